@@ -1,0 +1,56 @@
+# One program holds the tests. Each test file is a CTest entry, labelled with its folder.
+
+enable_testing()
+orvane_add_folders(tests ${ORVANE_TEST_PCH})
+
+orvane_choose_sources(test_sources tests *_test.cpp ${ORVANE_TEST_FOLDERS})
+orvane_add_program(orvane_tests PCH ${ORVANE_TEST_PCH} SOURCES tests/main.cpp ${test_sources} LIBRARIES gmock gtest)
+
+# A folder without tests is still compiled when it is chosen.
+foreach(chosen ${ORVANE_TEST_FOLDERS})
+    orvane_choose_sources(sources src *.cpp ${chosen})
+    if(NOT sources AND NOT test_sources AND NOT chosen MATCHES "^fuzz")
+        message(FATAL_ERROR "There is no folder '${chosen}' with sources or tests")
+    endif()
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        orvane_folder_target(target ${folder})
+        if(TARGET ${target})
+            add_dependencies(orvane_tests ${target})
+        endif()
+    endforeach()
+endforeach()
+
+set(test_environment
+    SDL_VIDEODRIVER=offscreen
+    ALSOFT_DRIVERS=null
+    ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-19
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leak_suppressions.txt:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1)
+
+# orvane_add_test(NAME FOLDER COMMAND...): runs from the root of the checkout, without a display or a sound card.
+function(orvane_add_test name folder)
+    add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS ${folder} TIMEOUT 600
+        ENVIRONMENT "${test_environment};ORVANE_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+foreach(source ${test_sources})
+    string(REGEX REPLACE "^tests/(.*)_test\\.cpp$" "\\1" name ${source})
+    cmake_path(GET name PARENT_PATH folder)
+    orvane_add_test(${name} ${folder} orvane_tests --gtest_brief=1 --source=${source})
+endforeach()
+
+# Each fuzz target is a program. As a test it replays its corpus; tools/fuzz makes the long runs.
+orvane_choose_sources(fuzz_sources tests *_fuzz.cpp ${ORVANE_TEST_FOLDERS})
+foreach(source ${fuzz_sources})
+    cmake_path(GET source STEM name)
+    orvane_add_program(${name} PCH ${ORVANE_TEST_PCH} SOURCES ${source})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(orvane_tests ${name})
+
+    string(REGEX REPLACE "_fuzz$" "" subject ${name})
+    file(GLOB corpus ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${subject}/*)
+    # Without any file libFuzzer would start fuzzing, so the target's own source serves as one more input.
+    orvane_add_test(fuzz/${subject} fuzz ${name} ${source} ${corpus})
+endforeach()

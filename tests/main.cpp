@@ -1,0 +1,58 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/log.h"
+
+namespace {
+
+// The framework logs an exception and carries on, so an error in the log has to fail the test.
+class FailOnError final : public Orvane::LogSink {
+    void Write(Orvane::LogLevel level, std::string_view text) override {
+        if (level == Orvane::LogLevel::Error) {
+            ADD_FAILURE() << "Unexpected error in the log: " << text;
+            return;
+        }
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    }
+};
+
+// Narrows the run to the tests written in one file. GoogleTest has no intersection of filters, so the others are
+// excluded by name, which leaves a filter given by the user in force.
+void KeepOnlyTestsOf(std::string_view source) {
+    std::string filter = GTEST_FLAG_GET(filter);
+    filter += filter.find('-') == std::string::npos ? "-" : ":";
+
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    for (int suiteIndex = 0; suiteIndex < all.total_test_suite_count(); ++suiteIndex) {
+        const testing::TestSuite& suite = *all.GetTestSuite(suiteIndex);
+        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
+            const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
+            if (!std::string_view(test.file()).ends_with(source)) {
+                filter += fmt::format("{}.{}:", suite.name(), test.name());
+            }
+        }
+    }
+    GTEST_FLAG_SET(filter, filter);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+
+    constexpr std::string_view sourceOption = "--source=";
+    if (argc > 1 && std::string_view(argv[1]).starts_with(sourceOption)) {
+        KeepOnlyTestsOf(argv[1] + sourceOption.size());
+    }
+
+    FailOnError sink;
+    Orvane::Log::SetSink(&sink);
+    const int result = RUN_ALL_TESTS();
+    Orvane::Log::SetSink(nullptr);
+    return result;
+}

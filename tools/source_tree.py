@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Answers questions about the include graph.
+
+  source_tree.py check           fails if a file includes from a layer further down the list
+  source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
+"""
+import os
+import re
+import sys
+from pathlib import Path
+
+LAYERS = ["platform", "relay", "core", "configuration", "state", "rules", "model", "services", "ui", "battle",
+          "client", "app"]
+INCLUDE_ROOTS = ["src", "tests", "benchmarks", "tools"]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+GENERATED_HEADER = re.compile(r"(\.grpc)?\.pb\.h$")
+# A program of its own, and so never part of its folder's library.
+PROGRAM = re.compile(r"(^|_)(test|fuzz|benchmark|main)\.cpp$")
+
+
+def includes(path):
+    """Yields the line number and the name of each quoted include."""
+    text = Path(path).read_text(encoding="utf-8")
+    for match in INCLUDE.finditer(text):
+        yield text.count("\n", 0, match.start(1)) + 1, match[1]
+
+
+def resolve(name):
+    name = GENERATED_HEADER.sub(".proto", name)
+    return next((path for root in INCLUDE_ROOTS if os.path.isfile(path := f"{root}/{name}")), None)
+
+
+def layer_faults():
+    for path in sorted(Path("src").rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        layer = path.parts[1]
+        if layer not in LAYERS:
+            yield f"{path}: '{layer}' is not a layer"
+            continue
+        allowed = LAYERS[: LAYERS.index(layer) + 1]
+        for line, name in includes(path):
+            if name.split("/")[0] not in allowed or ".." in name:
+                yield f'{path}:{line}: "{name}" is not in a layer that {layer}/ may include'
+
+
+def library_sources(folder):
+    return [f"{folder}/{name}" for name in os.listdir(folder) if name.endswith(".cpp") and not PROGRAM.search(name)]
+
+
+def needed_folders(files):
+    """A header's code lies in the header's folder, so including it needs all that the folder's sources need."""
+    folders, seen, pending = set(), set(files), list(files)
+    while pending:
+        for header in filter(None, (resolve(name) for _, name in includes(pending.pop()))):
+            reached = [header]
+            folder = os.path.dirname(header)
+            if folder not in folders:
+                folders.add(folder)
+                reached += library_sources(folder)
+            pending += [path for path in reached if path not in seen]
+            seen.update(reached)
+    return sorted(folders)
+
+
+def main(verb=None, *files):
+    os.chdir(Path(__file__).resolve().parent.parent)
+    if verb == "check":
+        sys.exit("\n".join(layer_faults()) or None)
+    elif verb == "needs":
+        print(";".join(needed_folders(files)), end="")
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

@@ -41,6 +41,15 @@ foreach(source ${test_sources})
     orvane_add_test(${name} ${folder} orvane_tests --gtest_brief=1 --source=${source})
 endforeach()
 
+# Code that must not compile. Its `expected-error` comments name the errors, and any other fails the test.
+orvane_choose_sources(refused_sources tests *_refused.cc ${ORVANE_TEST_FOLDERS})
+foreach(source ${refused_sources})
+    string(REGEX REPLACE "^tests/(.*)\\.cc$" "\\1" name ${source})
+    cmake_path(GET name PARENT_PATH folder)
+    orvane_add_test(${name} ${folder} ${CMAKE_CXX_COMPILER} -std=c++20 -Isrc -fsyntax-only
+        -Xclang -verify -Xclang -verify-ignore-unexpected=note ${source})
+endforeach()
+
 # Each fuzz target is a program. As a test it replays its corpus; tools/fuzz makes the long runs.
 orvane_choose_sources(fuzz_sources tests *_fuzz.cpp ${ORVANE_TEST_FOLDERS})
 foreach(source ${fuzz_sources})

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ class FailOnError final : public Orvane::LogSink {
         }
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     }
+};
+
+class ResetAfterEachTest final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { Orvane::ProcessState::Reset(); }
 };
 
 // Narrows the run to the tests written in one file. GoogleTest has no intersection of filters, so the others are
@@ -50,6 +55,7 @@ int main(int argc, char** argv) {
         KeepOnlyTestsOf(argv[1] + sourceOption.size());
     }
 
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest());
     FailOnError sink;
     Orvane::Log::SetSink(&sink);
     const int result = RUN_ALL_TESTS();

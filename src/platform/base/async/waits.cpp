@@ -1,0 +1,100 @@
+#include "platform/base/async/waits.h"
+
+#include "platform/base/async/completion_source.h"
+#include "platform/base/clock.h"
+#include "platform/base/exception.h"
+#include "platform/base/process_state.h"
+
+namespace Orvane {
+
+namespace {
+
+using TimeSource = double (*)();
+
+struct Wait {
+    bool IsOver() const { return Clock::FrameCount() >= FirstFrame && (!Now || Now() >= Deadline); }
+
+    CancellationToken Token;
+    int FirstFrame = 0;
+    TimeSource Now = nullptr;
+    double Deadline = 0;
+    CompletionSource<> Source = {};
+};
+
+struct PendingWaits {
+    std::vector<Wait> InFrame;
+    std::vector<Wait> AtEndOfFrame;
+};
+
+PendingWaits& Pending() {
+    return ProcessState::Get<PendingWaits>();
+}
+
+Task<> Begin(std::vector<Wait>& waits, const Wait& wait) {
+    waits.push_back(wait);
+    wait.Source.CancelOn(wait.Token);
+    return wait.Source.GetTask();
+}
+
+// The span is shortened by the precision of a float, or 0.1f would outlast a frame of exactly a tenth of a second.
+Task<> BeginTimed(float seconds, TimeSource now, CancellationToken token) {
+    const double span = seconds > 0 ? seconds * (1 - 2e-7) : 0;
+    return Begin(Pending().InFrame, {std::move(token), Clock::FrameCount() + 1, now, now() + span});
+}
+
+// Those that are over leave the list before the first resumes, since what resumes adds to it.
+void Resume(std::vector<Wait>& waits) {
+    std::vector<CompletionSource<>> over;
+    std::erase_if(waits, [&](const Wait& wait) {
+        if (!wait.Source.IsCompleted() && !wait.IsOver()) {
+            return false;
+        }
+        over.push_back(wait.Source);
+        return true;
+    });
+    for (const auto& source : over) {
+        source.TrySetResult();
+    }
+}
+
+} // namespace
+
+Task<> NextFrame(CancellationToken token) {
+    return Begin(Pending().InFrame, {std::move(token), Clock::FrameCount() + 1});
+}
+
+Task<> EndOfFrame(CancellationToken token) {
+    return Begin(Pending().AtEndOfFrame, {std::move(token)});
+}
+
+Task<> Delay(float seconds, CancellationToken token) {
+    return BeginTimed(seconds, Clock::PreciseTime, std::move(token));
+}
+
+Task<> DelayRealTime(float seconds, CancellationToken token) {
+    return BeginTimed(seconds, Clock::PreciseRealTime, std::move(token));
+}
+
+Task<> WaitUntil(Callback<bool()> condition, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    while (condition && !condition()) {
+        co_await NextFrame(token);
+    }
+    if (!condition) {
+        throw OperationCanceledException();
+    }
+}
+
+Task<> SwitchToMainThread() {
+    return {};
+}
+
+void ResumeFrameWaits() {
+    Resume(Pending().InFrame);
+}
+
+void ResumeEndOfFrameWaits() {
+    Resume(Pending().AtEndOfFrame);
+}
+
+} // namespace Orvane

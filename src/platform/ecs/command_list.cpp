@@ -1,0 +1,158 @@
+#include "platform/ecs/command_list.h"
+
+#include <new>
+
+#include "platform/base/log.h"
+
+namespace Orvane::Ecs {
+
+namespace {
+
+constexpr std::align_val_t ValueAlignment{alignof(Page)};
+
+std::int32_t NextSerial() {
+    static std::int32_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+CommandList::CommandList() : serial(NextSerial()) {}
+
+CommandList::~CommandList() {
+    for (const ValuePool& pool : poolsById) {
+        for (void* value : pool.Values) {
+            pool.Type->Destruct(value);
+            ::operator delete(value, ValueAlignment);
+        }
+    }
+}
+
+void CommandList::Record(Kind action, Entity target, const ComponentInfo* type) {
+    commands.push_back({.Action = action, .Target = target, .Type = type});
+}
+
+void CommandList::Record(Kind action, const std::shared_ptr<QueryState>& query, const ComponentInfo* type) {
+    commands.push_back({.Action = action, .Type = type, .Query = query, .Since = query->Since});
+}
+
+Entity CommandList::RecordCreation(Kind action, Entity original) {
+    Record(action, original);
+    return {-++deferredCount, serial};
+}
+
+void* CommandList::RecordValue(Kind action, Entity target, ComponentType type) {
+    const ComponentInfo& info = type.Info();
+    if (info.AssignId() >= poolsById.size()) {
+        poolsById.resize(info.Id + 1);
+    }
+    ValuePool& pool = poolsById[info.Id];
+    if (pool.Used == pool.Values.size()) {
+        pool.Type = &info;
+        info.Construct(pool.Values.emplace_back(::operator new(info.Size, ValueAlignment)));
+    }
+    void* value = pool.Values[pool.Used++];
+    commands.push_back({.Action = action, .Target = target, .Type = &info, .Value = value});
+    return value;
+}
+
+void CommandList::Play(EntityManager& entities) {
+    const EntityStore::Pin pin(entities.Store());
+    for (const Command& command : commands) {
+        if (entities.Store().IsHalted()) {
+            break;
+        }
+        if (command.Query) {
+            command.Query->Collect(command.Since, matched);
+        } else {
+            matched.assign(1, command.Target);
+            Apply(matched.front());
+        }
+        for (const Entity target : matched) {
+            Log::Guarded([&] { Execute(command, target, entities); });
+        }
+    }
+    Clear();
+}
+
+void CommandList::Clear() {
+    for (const Command& command : commands) {
+        if (command.Value) {
+            command.Type->Reset(command.Value);
+            poolsById[command.Type->Id].Used = 0;
+        }
+    }
+    commands.clear();
+    created.clear();
+    deferredCount = 0;
+    serial = NextSerial();
+}
+
+void CommandList::Apply(Entity& entity) const {
+    const std::size_t number = -1 - static_cast<std::int64_t>(entity.Index);
+    if (entity.IsDeferred() && entity.Version == serial && number < created.size()) {
+        entity = created[number];
+    }
+}
+
+void CommandList::Execute(const Command& command, Entity target, EntityManager& entities) {
+    EntityStore& store = entities.Store();
+    if (command.Action == Kind::Create || command.Action == Kind::Instantiate) {
+        // The place is taken first: it stays null if the entity cannot be made, and later ones keep their numbers.
+        Entity& made = created.emplace_back();
+        if (command.Action == Kind::Create) {
+            made = store.Create();
+        } else if (store.Exists(target) && !store.IsHusk(target)) {
+            made = store.Instantiate(target);
+        }
+        return;
+    }
+    if (!store.Exists(target)) {
+        return;
+    }
+    switch (command.Action) {
+    case Kind::Destroy:
+        store.Destroy(target);
+        break;
+    case Kind::EnableEntity:
+    case Kind::DisableEntity:
+        if (!store.IsHusk(target)) {
+            entities.SetEntityEnabled(target, command.Action == Kind::EnableEntity);
+        }
+        break;
+    case Kind::Remove:
+        store.Remove(target, ComponentType(*command.Type));
+        break;
+    default:
+        Store(command, target, store);
+    }
+}
+
+void CommandList::Store(const Command& command, Entity target, EntityStore& store) const {
+    const ComponentType type(*command.Type);
+    // A husk is a dead target for all but the components that it has kept.
+    if (store.IsHusk(target) && !store.Has(target, type)) {
+        return;
+    }
+    if (command.Value) {
+        command.Type->Remap(command.Value, *this);
+    }
+    switch (command.Action) {
+    case Kind::AddDefault:
+        store.AddDefault(target, type);
+        break;
+    case Kind::Add:
+        command.Type->Copy(store.AddToOverwrite(target, type), command.Value);
+        break;
+    case Kind::Set:
+        command.Type->Copy(store.Write(target, type), command.Value);
+        break;
+    case Kind::Append:
+        static_cast<BufferStorage*>(store.Write(target, type))->AddAll(*static_cast<BufferStorage*>(command.Value));
+        break;
+    default:
+        store.SetEnabled(target, type, command.Action == Kind::Enable);
+    }
+}
+
+} // namespace Orvane::Ecs

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ecs/entity_manager.h"
+#include "platform/ecs/query_state.h"
+
+namespace Orvane::Ecs {
+
+// The commands of a CommandBuffer between two playbacks. It keeps its memory, so a warm one allocates nothing.
+class CommandList final : EntityRemap {
+public:
+    enum class Kind : std::uint8_t {
+        Create,
+        Instantiate,
+        Destroy,
+        EnableEntity,
+        DisableEntity,
+        AddDefault,
+        Add,
+        Set,
+        Append,
+        Enable,
+        Disable,
+        Remove,
+    };
+
+    struct Command {
+        Kind Action;
+        Entity Target;
+        const ComponentInfo* Type = nullptr;
+        void* Value = nullptr;
+        // With a query, the command is for each of its entities instead of the target.
+        std::shared_ptr<QueryState> Query;
+        ChangeVersion Since = 0;
+    };
+
+    CommandList();
+    CommandList(const CommandList&) = delete;
+    CommandList& operator=(const CommandList&) = delete;
+    ~CommandList();
+
+    void Record(Kind action, Entity target, const ComponentInfo* type = nullptr);
+    void Record(Kind action, const std::shared_ptr<QueryState>& query, const ComponentInfo* type = nullptr);
+    // Returns the deferred entity that stands for the new one.
+    Entity RecordCreation(Kind action, Entity original);
+    // Returns a default value for the caller to fill in.
+    void* RecordValue(Kind action, Entity target, ComponentType type);
+
+    bool IsEmpty() const { return commands.empty(); }
+    void Play(EntityManager& entities);
+    void Clear();
+
+private:
+    // Constructed values of one type, of which the first Used belong to commands.
+    struct ValuePool {
+        const ComponentInfo* Type = nullptr;
+        std::vector<void*> Values;
+        std::size_t Used = 0;
+    };
+
+    void Apply(Entity& entity) const override;
+    void Execute(const Command& command, Entity target, EntityManager& entities);
+    void Store(const Command& command, Entity target, EntityStore& store) const;
+
+    std::vector<Command> commands;
+    std::vector<ValuePool> poolsById;
+    // The version of this list's deferred entities, which tells them from those of any other list.
+    std::int32_t serial;
+    std::int32_t deferredCount = 0;
+    std::vector<Entity> created;
+    std::vector<Entity> matched;
+};
+
+} // namespace Orvane::Ecs

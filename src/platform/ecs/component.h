@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ecs/entity.h"
+
+// All that a header of components needs. Any copyable struct is a component; one that is more than plain says so:
+//
+//     struct EffectRequest {
+//         static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Enableable;
+//         ...
+//     };
+namespace Orvane::Ecs {
+
+struct ComponentTraits {
+    bool IsEnableable = false;
+    bool IsCleanup = false;
+    int BufferCapacity = 0;
+
+    constexpr ComponentTraits operator|(ComponentTraits other) const {
+        return {IsEnableable || other.IsEnableable, IsCleanup || other.IsCleanup,
+                BufferCapacity + other.BufferCapacity};
+    }
+};
+
+// Can be switched off per entity, which hides it from queries and keeps its value.
+inline constexpr ComponentTraits Enableable{.IsEnableable = true};
+
+// Stays on a destroyed entity, which lives on as a husk until its last cleanup component is removed.
+inline constexpr ComponentTraits Cleanup{.IsCleanup = true};
+
+// The entity holds a growing list of these, a Buffer<T>, instead of one.
+constexpr ComponentTraits BufferOf(int initialCapacity = 8) {
+    return {.BufferCapacity = initialCapacity};
+}
+
+template <class T>
+inline constexpr ComponentTraits TraitsOf = {};
+
+template <class T>
+    requires std::is_same_v<decltype(T::Traits), const ComponentTraits>
+inline constexpr ComponentTraits TraitsOf<T> = T::Traits;
+
+// Marks an entity that only serves to be instantiated. Queries pass it over unless they ask for it.
+struct BlueprintTag {};
+
+// Marks an entity that is switched off as a whole. Queries pass it over unless they ask for it.
+struct DisabledTag {};
+
+// The entities that are instantiated, switched off and destroyed with the owner. The list may name the owner too.
+struct LinkedEntity {
+    static constexpr auto Traits = BufferOf(4);
+    Entity Value;
+};
+
+} // namespace Orvane::Ecs

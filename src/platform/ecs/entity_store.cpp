@@ -1,0 +1,417 @@
+#include "platform/ecs/entity_store.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "platform/base/exception.h"
+#include "platform/base/log.h"
+#include "platform/ecs/query_state.h"
+
+namespace Orvane::Ecs {
+
+namespace {
+
+constexpr ComponentType Links = ComponentType::Of<LinkedEntity>();
+constexpr ComponentType Blueprints = ComponentType::Of<BlueprintTag>();
+constexpr ComponentType SwitchedOff = ComponentType::Of<DisabledTag>();
+
+// Points references among a group of entities at their copies.
+class InstanceRemap final : public EntityRemap {
+public:
+    InstanceRemap(std::span<const Entity> originals, std::span<const Entity> copies)
+        : originals(originals), copies(copies) {}
+
+    void Apply(Entity& entity) const override {
+        if (const auto found = std::ranges::find(originals, entity); found != originals.end()) {
+            entity = copies[found - originals.begin()];
+        }
+    }
+
+private:
+    std::span<const Entity> originals;
+    std::span<const Entity> copies;
+};
+
+} // namespace
+
+EntityStore::EntityStore() {
+    AddBlock();
+    taken[0] = BitOf(Entity().Index);
+}
+
+EntityStore::~EntityStore() = default;
+
+template <class Visit>
+void EntityStore::ForEachColumnOf(std::int32_t index, Visit visit) const {
+    for (std::size_t word = 0; word < maskWords; ++word) {
+        for (BlockBits rest = masks[index * maskWords + word]; rest != 0; rest &= rest - 1) {
+            visit(*columns[word * BlockSize + std::countr_zero(rest)]);
+        }
+    }
+}
+
+inline BlockBits& EntityStore::MaskWord(std::int32_t index, const Column& column) {
+    return masks[index * maskWords + column.Ordinal / BlockSize];
+}
+
+inline void EntityStore::Attach(std::int32_t index, Column& column) {
+    column.Insert(index);
+    column.Stamp(index, version);
+    MaskWord(index, column) |= BlockBits{1} << column.Ordinal % BlockSize;
+    if (column.Info->Traits.IsCleanup) {
+        ++slots[index].CleanupCount;
+    }
+    ++epoch;
+}
+
+// Runs no code of the component: that waits for FinishRemoval, when the store is consistent again.
+inline void EntityStore::Detach(std::int32_t index, Column& column) {
+    column.Erase(index);
+    MaskWord(index, column) &= ~(BlockBits{1} << column.Ordinal % BlockSize);
+    if (column.Info->Traits.IsCleanup) {
+        --slots[index].CleanupCount;
+    }
+    if (column.Info->Dispose) [[unlikely]] {
+        toDispose.push_back({&column, index});
+    }
+    if (column.Info->HoldsResources) [[unlikely]] {
+        toReset.push_back({&column, index});
+    }
+    ++epoch;
+}
+
+Entity EntityStore::Create(std::span<const ComponentType> archetype) {
+    if (isClosed) {
+        throw InvalidOperationException("The world is disposed");
+    }
+    const std::int32_t index = TakeIndex();
+    slots[index] = {.Version = -slots[index].Version};
+    existing[BlockOf(index)] |= BitOf(index);
+    ++epoch;
+    const Entity entity = EntityAt(index);
+    for (const ComponentType type : archetype) {
+        AddDefault(entity, type);
+    }
+    return entity;
+}
+
+// Cleanup components are not copied: they record what systems have done for one particular entity.
+Entity EntityStore::Instantiate(Entity original) {
+    if (!Exists(original)) {
+        ThrowNonexistent(original);
+    }
+    originals.clear();
+    CollectLinked(original, originals);
+    copies.resize(originals.size());
+    std::ranges::generate(copies, [this] { return Create(); });
+
+    const InstanceRemap remap(originals, copies);
+    for (std::size_t member = 0; member < originals.size(); ++member) {
+        const std::int32_t source = originals[member].Index;
+        const std::int32_t target = copies[member].Index;
+        ForEachColumnOf(source, [&](Column& column) {
+            if (column.Info->Traits.IsCleanup || column.Info == &Blueprints.Info()) {
+                return;
+            }
+            Attach(target, column);
+            if (!column.IsEnabled(source)) {
+                column.Toggle(target);
+            }
+            column.Info->Copy(column.ValueAt(target), column.ValueAt(source));
+            column.Info->Remap(column.ValueAt(target), remap);
+        });
+    }
+    return copies.front();
+}
+
+void EntityStore::Destroy(Entity entity) {
+    Strip(entity);
+    FinishRemoval();
+}
+
+void EntityStore::Strip(Entity entity) {
+    if (!Exists(entity) || slots[entity.Index].IsDestroyed) {
+        return;
+    }
+    slots[entity.Index].IsDestroyed = true;
+    if (const auto* links = static_cast<const Buffer<LinkedEntity>*>(Find(entity, Links))) {
+        for (const LinkedEntity& link : *links) {
+            Strip(link.Value);
+        }
+    }
+    if (slots[entity.Index].CleanupCount == 0) {
+        Free(entity.Index);
+        return;
+    }
+    ForEachColumnOf(entity.Index, [&](Column& column) {
+        if (!column.Info->Traits.IsCleanup) {
+            Detach(entity.Index, column);
+        }
+    });
+}
+
+void EntityStore::Free(std::int32_t index) {
+    ForEachColumnOf(index, [&](Column& column) { Detach(index, column); });
+    std::int32_t& slotVersion = slots[index].Version;
+    slotVersion = slotVersion == std::numeric_limits<std::int32_t>::max() ? -1 : -(slotVersion + 1);
+    existing[BlockOf(index)] &= ~BitOf(index);
+    freedIndexes.push_back(index);
+    ++epoch;
+}
+
+void EntityStore::CollectLinked(Entity entity, std::vector<Entity>& group) const {
+    if (!Exists(entity) || std::ranges::find(group, entity) != group.end()) {
+        return;
+    }
+    group.push_back(entity);
+    if (const auto* links = static_cast<const Buffer<LinkedEntity>*>(Find(entity, Links))) {
+        for (const LinkedEntity& link : *links) {
+            if (!IsHusk(link.Value)) {
+                CollectLinked(link.Value, group);
+            }
+        }
+    }
+}
+
+Archetype EntityStore::TypesOf(Entity entity) const {
+    Archetype types;
+    if (Exists(entity)) {
+        ForEachColumnOf(entity.Index, [&](const Column& column) { types.emplace_back(*column.Info); });
+    }
+    return types;
+}
+
+void* EntityStore::Write(Entity entity, ComponentType type) {
+    Column& column = ColumnWith(entity, type);
+    column.Stamp(entity.Index, version);
+    return column.ValueAt(entity.Index);
+}
+
+void* EntityStore::GetObject(Entity entity, ComponentType type) const {
+    void* object = static_cast<const Detail::AttachedObject*>(Get(entity, type))->IfAlive();
+    if (!object) {
+        throw NullReferenceException("The {0} of {1} is unset or destroyed", type.Name(), entity.ToString());
+    }
+    return object;
+}
+
+void EntityStore::SetEnabled(Entity entity, ComponentType type, bool enabled) {
+    if (!type.IsEnableable()) {
+        throw ArgumentException("{0} is not enableable", type.Name());
+    }
+    Column& column = ColumnWith(entity, type);
+    column.Stamp(entity.Index, version);
+    if (column.IsEnabled(entity.Index) != enabled) {
+        column.Toggle(entity.Index);
+        ++epoch;
+    }
+}
+
+ChangeVersion EntityStore::StampOf(Entity entity, ComponentType type) const {
+    return ColumnWith(entity, type).StampAt(entity.Index);
+}
+
+void EntityStore::AddDefault(Entity entity, ComponentType type) {
+    if (!Exists(entity)) {
+        ThrowNonexistent(entity);
+    }
+    Column& column = ColumnOf(type);
+    if (!column.Has(entity.Index)) {
+        Attach(entity.Index, column);
+        column.Info->Reset(column.ValueAt(entity.Index));
+    }
+}
+
+void* EntityStore::AddToOverwrite(Entity entity, ComponentType type) {
+    if (!Exists(entity)) {
+        ThrowNonexistent(entity);
+    }
+    Column& column = ColumnOf(type);
+    if (column.Has(entity.Index)) {
+        column.Stamp(entity.Index, version);
+    } else {
+        Attach(entity.Index, column);
+    }
+    return column.ValueAt(entity.Index);
+}
+
+void EntityStore::Remove(Entity entity, ComponentType type) {
+    if (!Has(entity, type)) {
+        return;
+    }
+    Detach(entity.Index, FindColumn(type));
+    if (slots[entity.Index].IsDestroyed && slots[entity.Index].CleanupCount == 0) {
+        Free(entity.Index);
+    }
+    FinishRemoval();
+}
+
+const EntityStore::Singleton& EntityStore::CountSingleton(ComponentType type) {
+    const Column& column = ColumnOf(type);
+    const Column& blueprints = FindColumn(Blueprints);
+    const Column& switchedOff = FindColumn(SwitchedOff);
+    Singleton& singleton = singletons[column.Ordinal];
+    const std::uint64_t revision = column.Revision + blueprints.Revision + switchedOff.Revision;
+    if (singleton.Revision == revision) {
+        return singleton;
+    }
+    singleton = {.Revision = revision};
+    for (unsigned block = 0; block < column.BlockCount(); ++block) {
+        const BlockBits hidden = blueprints.BlockAt(block).Present | switchedOff.BlockAt(block).Present;
+        const BlockBits holders = column.BlockAt(block).Enabled & ~hidden;
+        if (holders != 0 && singleton.Count == 0) {
+            singleton.First = EntityAt(static_cast<std::int32_t>(block * BlockSize + std::countr_zero(holders)));
+        }
+        singleton.Count += std::popcount(holders);
+    }
+    return singleton;
+}
+
+Entity EntityStore::FindSingleton(ComponentType type) {
+    const Singleton& singleton = CountSingleton(type);
+    return singleton.Count == 1 ? singleton.First : Entity();
+}
+
+Entity EntityStore::GetSingleton(ComponentType type) {
+    const Singleton& singleton = CountSingleton(type);
+    if (singleton.Count != 1) {
+        throw InvalidOperationException("Exactly one entity must have {0}, but {1} do", type.Name(), singleton.Count);
+    }
+    return singleton.First;
+}
+
+ChangeVersion EntityStore::CloseVersion() {
+    const ChangeVersion closed = version;
+    version = std::max<ChangeVersion>(version + 1, 1);
+    // A loop carries the version with it, and looks at the store again only when the epoch has moved.
+    if (idleLoops.size() != loops.size()) {
+        ++epoch;
+    }
+    return closed;
+}
+
+void EntityStore::HaltThen(std::function<void()> action) {
+    const Pin pin(*this);
+    isHalted = true;
+    ++epoch;
+    afterHalt = std::move(action);
+}
+
+void EntityStore::Close() {
+    const Pin pin(*this);
+    isClosed = true;
+    for (std::size_t index = 1; index < slots.size(); ++index) {
+        if (slots[index].Version > 0) {
+            Free(static_cast<std::int32_t>(index));
+        }
+    }
+    FinishRemoval();
+}
+
+QueryLoop& EntityStore::BorrowLoop() {
+    if (idleLoops.empty()) {
+        return *loops.emplace_back(std::make_unique<QueryLoop>(*this));
+    }
+    QueryLoop& loop = *idleLoops.back();
+    idleLoops.pop_back();
+    return loop;
+}
+
+void EntityStore::ReturnLoop(QueryLoop& loop) {
+    idleLoops.push_back(&loop);
+}
+
+void EntityStore::ThrowMissing(Entity entity, ComponentType type) const {
+    if (!Exists(entity)) {
+        throw ArgumentException("{0} does not exist, so it has no {1}", entity.ToString(), type.Name());
+    }
+    throw ArgumentException("{0} has no {1}", entity.ToString(), type.Name());
+}
+
+void EntityStore::ThrowNonexistent(Entity entity) {
+    throw ArgumentException("{0} does not exist", entity.ToString());
+}
+
+Column& EntityStore::CreateColumn(ComponentType type) {
+    const std::uint32_t id = type.Info().AssignId();
+    if (id >= columnsById.size()) {
+        columnsById.resize(id + 1, &noColumn);
+    }
+    if (columns.size() == maskWords * BlockSize) {
+        std::vector<BlockBits> wider(slots.size() * (maskWords + 1));
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            std::copy_n(&masks[index * maskWords], maskWords, &wider[index * (maskWords + 1)]);
+        }
+        masks = std::move(wider);
+        ++maskWords;
+    }
+    columns.push_back(std::make_unique<Column>(type.Info(), columns.size()));
+    singletons.emplace_back();
+    columnsById[id] = columns.back().get();
+    return *columns.back();
+}
+
+// The lowest free index comes first, which keeps the columns dense and puts entities made in a row in that order.
+std::int32_t EntityStore::TakeIndex() {
+    while (~taken[firstOpenBlock] == 0) {
+        if (++firstOpenBlock == taken.size()) {
+            AddBlock();
+        }
+    }
+    const auto index = static_cast<std::int32_t>(firstOpenBlock * BlockSize + std::countr_one(taken[firstOpenBlock]));
+    taken[firstOpenBlock] |= BitOf(index);
+    return index;
+}
+
+void EntityStore::AddBlock() {
+    slots.resize(slots.size() + BlockSize);
+    masks.resize(slots.size() * maskWords);
+    existing.push_back(0);
+    taken.push_back(0);
+}
+
+inline void EntityStore::FinishRemoval() {
+    if (toDispose.empty() && toReset.empty()) {
+        if (pins == 0) {
+            RecycleIndexes();
+        }
+        return;
+    }
+    const Pin pin(*this);
+    while (!toDispose.empty()) {
+        const RemovedValue removed = toDispose.back();
+        toDispose.pop_back();
+        Log::Guarded([&] { removed.Owner->Info->Dispose(removed.Owner->ValueAt(removed.Index)); });
+    }
+}
+
+inline void EntityStore::RecycleIndexes() {
+    for (const std::int32_t index : freedIndexes) {
+        taken[BlockOf(index)] &= ~BitOf(index);
+        firstOpenBlock = std::min(firstOpenBlock, BlockOf(index));
+    }
+    freedIndexes.clear();
+}
+
+// The pin is still counted here, because destructors of values and the action may come back to the store.
+void EntityStore::ReleaseLastPin() noexcept {
+    while (!toReset.empty() || afterHalt) {
+        if (afterHalt) {
+            isHalted = false;
+            ++epoch;
+            Log::Guarded(std::exchange(afterHalt, nullptr));
+            continue;
+        }
+        const RemovedValue removed = toReset.back();
+        toReset.pop_back();
+        if (!removed.Owner->Has(removed.Index)) {
+            removed.Owner->Info->Reset(removed.Owner->ValueAt(removed.Index));
+        }
+    }
+    RecycleIndexes();
+    pins = 0;
+    ReleaseReference();
+}
+
+} // namespace Orvane::Ecs

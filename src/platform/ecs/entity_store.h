@@ -1,0 +1,179 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/ecs/column.h"
+
+namespace Orvane::Ecs {
+
+class QueryLoop;
+
+// The entities and components of one world, untyped. Game code uses it through an EntityManager.
+class EntityStore final : public Object {
+public:
+    // Held around code that may have references into the store: an update, a loop, a playback. While one exists, freed
+    // indexes are not handed out again, removed values keep their contents, and a disposal waits.
+    class Pin {
+    public:
+        explicit Pin(EntityStore& store) : store(store) {
+            if (store.pins++ == 0) {
+                store.RetainReference();
+            }
+        }
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+        ~Pin() {
+            if (store.pins > 1) {
+                --store.pins;
+            } else {
+                store.ReleaseLastPin();
+            }
+        }
+
+    private:
+        EntityStore& store;
+    };
+
+    EntityStore();
+    ~EntityStore() override;
+
+    Entity Create(std::span<const ComponentType> archetype = {});
+    Entity Instantiate(Entity original);
+    void Destroy(Entity entity);
+
+    bool Exists(Entity entity) const {
+        return static_cast<std::size_t>(entity.Index) < slots.size() && slots[entity.Index].Version == entity.Version;
+    }
+    bool IsHusk(Entity entity) const { return Exists(entity) && slots[entity.Index].IsDestroyed; }
+    Entity EntityAt(std::int32_t index) const { return {index, slots[index].Version}; }
+    // The entity followed by its linked entities, theirs included.
+    void CollectLinked(Entity entity, std::vector<Entity>& group) const;
+    Archetype TypesOf(Entity entity) const;
+
+    bool Has(Entity entity, ComponentType type) const { return Exists(entity) && FindColumn(type).Has(entity.Index); }
+    bool IsEnabled(Entity entity, ComponentType type) const {
+        return Exists(entity) && FindColumn(type).IsEnabled(entity.Index);
+    }
+    void* Find(Entity entity, ComponentType type) const {
+        return Has(entity, type) ? FindColumn(type).ValueAt(entity.Index) : nullptr;
+    }
+    void* Get(Entity entity, ComponentType type) const { return ColumnWith(entity, type).ValueAt(entity.Index); }
+    void* Write(Entity entity, ComponentType type);
+    void* GetObject(Entity entity, ComponentType type) const;
+    void SetEnabled(Entity entity, ComponentType type, bool enabled);
+    ChangeVersion StampOf(Entity entity, ComponentType type) const;
+
+    // Adds the component with its default value, unless the entity has it.
+    void AddDefault(Entity entity, ComponentType type);
+    // Adds the component if need be and returns its value, which the caller must overwrite.
+    void* AddToOverwrite(Entity entity, ComponentType type);
+    void Remove(Entity entity, ComponentType type);
+
+    // The one visible entity that has the component; null when there are none or several.
+    Entity FindSingleton(ComponentType type);
+    Entity GetSingleton(ComponentType type);
+
+    ChangeVersion Version() const { return version; }
+    // Ends the current version and returns it: whatever is written from now on is newer.
+    ChangeVersion CloseVersion();
+
+    // Loops stop at their next step; `action` runs as soon as nothing is pinned, and may use the store again.
+    void HaltThen(std::function<void()> action);
+    bool IsHalted() const { return isHalted; }
+    // Ends every entity, husks too, and refuses new ones.
+    void Close();
+
+    // For queries.
+    Column& ColumnOf(ComponentType type) {
+        Column& column = FindColumn(type);
+        return column.Info ? column : CreateColumn(type);
+    }
+    const std::vector<BlockBits>& ExistingBits() const { return existing; }
+    // Moves with every change to which entities exist, what they have and what is enabled.
+    const std::uint64_t& Epoch() const { return epoch; }
+    QueryLoop& BorrowLoop();
+    void ReturnLoop(QueryLoop& loop);
+
+private:
+    struct Slot {
+        // Negated while the index is free, so that no entity equals it.
+        std::int32_t Version = -1;
+        std::uint16_t CleanupCount = 0;
+        bool IsDestroyed = false;
+    };
+
+    struct RemovedValue {
+        Column* Owner;
+        std::int32_t Index;
+    };
+
+    struct Singleton {
+        std::uint64_t Revision = 0;
+        int Count = 0;
+        Entity First;
+    };
+
+    Column& FindColumn(ComponentType type) const {
+        const std::uint32_t id = type.Info().Id;
+        return *columnsById[id < columnsById.size() ? id : 0];
+    }
+    Column& ColumnWith(Entity entity, ComponentType type) const {
+        if (!Has(entity, type)) {
+            ThrowMissing(entity, type);
+        }
+        return FindColumn(type);
+    }
+    [[noreturn]] void ThrowMissing(Entity entity, ComponentType type) const;
+    [[noreturn]] static void ThrowNonexistent(Entity entity);
+
+    Column& CreateColumn(ComponentType type);
+    std::int32_t TakeIndex();
+    void AddBlock();
+    BlockBits& MaskWord(std::int32_t index, const Column& column);
+    template <class Visit>
+    void ForEachColumnOf(std::int32_t index, Visit visit) const;
+    void Attach(std::int32_t index, Column& column);
+    void Detach(std::int32_t index, Column& column);
+    void Strip(Entity entity);
+    void Free(std::int32_t index);
+    const Singleton& CountSingleton(ComponentType type);
+
+    void FinishRemoval();
+    void RecycleIndexes();
+    void ReleaseLastPin() noexcept;
+
+    std::uint64_t epoch = 1;
+    ChangeVersion version = 1;
+    int pins = 0;
+    bool isHalted = false;
+    bool isClosed = false;
+
+    std::vector<Slot> slots;
+    std::vector<BlockBits> existing;
+    // The existing indexes, those that wait to be recycled, and 0. No block before firstOpenBlock has a free one.
+    std::vector<BlockBits> taken;
+    unsigned firstOpenBlock = 0;
+
+    Column noColumn;
+    std::vector<Column*> columnsById{&noColumn};
+    std::vector<std::unique_ptr<Column>> columns;
+    std::vector<Singleton> singletons;
+    // For each entity, maskWords words with a bit for each column that it is in.
+    std::vector<BlockBits> masks;
+    std::size_t maskWords = 1;
+
+    std::vector<std::int32_t> freedIndexes;
+    std::vector<RemovedValue> toDispose;
+    std::vector<RemovedValue> toReset;
+    std::function<void()> afterHalt;
+
+    std::vector<Entity> originals;
+    std::vector<Entity> copies;
+    std::vector<std::unique_ptr<QueryLoop>> loops;
+    std::vector<QueryLoop*> idleLoops;
+};
+
+} // namespace Orvane::Ecs

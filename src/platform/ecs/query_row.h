@@ -1,0 +1,180 @@
+#pragma once
+
+#include <iterator>
+#include <utility>
+
+#include "platform/ecs/query_state.h"
+
+namespace Orvane::Ecs {
+
+// As a term of a query: the loop may change this component. It counts as changed only where Write is called.
+template <class T>
+class Writable {
+public:
+    Writable(ValueOf<T>& value, ChangeVersion& stamp, ChangeVersion version)
+        : value(value), stamp(stamp), version(version) {}
+
+    const ValueOf<T>& operator*() const { return value; }
+    const ValueOf<T>* operator->() const { return &value; }
+
+    ValueOf<T>& Write() const {
+        stamp = version;
+        return value;
+    }
+
+private:
+    ValueOf<T>& value;
+    ChangeVersion& stamp;
+    ChangeVersion version;
+};
+
+namespace Detail {
+
+// Where a loop stands.
+struct Cursor {
+    const EntityStore* Store = nullptr;
+    std::int32_t FirstIndex = 0;
+    unsigned Slot = 0;
+    ChangeVersion Version = 0;
+};
+
+template <class T>
+T& ValueIn(Page* page, const Cursor& at) {
+    return *reinterpret_cast<T*>(page->Value(at.Slot, sizeof(T)));
+}
+
+template <class... Types>
+struct TypeList {};
+
+template <class... Left, class... Right>
+TypeList<Left..., Right...> operator+(TypeList<Left...>, TypeList<Right...>);
+
+// What a term of a query adds to its filter, and what it gives to the loop.
+template <class T>
+struct Term {
+    using Fetched = TypeList<T>;
+    static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
+    static const ValueOf<T>& Fetch(Page* page, const Cursor& at) { return ValueIn<ValueOf<T>>(page, at); }
+};
+
+template <ObjectComponentClass T>
+struct Term<T> {
+    using Fetched = TypeList<T>;
+    static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
+    static Ref<T> Fetch(Page* page, const Cursor& at) {
+        const auto& attached = ValueIn<AttachedObject>(page, at);
+        return {static_cast<T*>(attached.IfAlive()), attached.Owner.AsObject()};
+    }
+};
+
+template <class T>
+struct Term<Writable<T>> {
+    using Fetched = TypeList<Writable<T>>;
+    static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Write, ComponentType::Of<T>()); }
+    static Writable<T> Fetch(Page* page, const Cursor& at) {
+        return {ValueIn<ValueOf<T>>(page, at), page->Stamps[at.Slot], at.Version};
+    }
+};
+
+template <>
+struct Term<Entity> {
+    using Fetched = TypeList<Entity>;
+    static void AddTo(QueryFilter& /*filter*/) {}
+    static Entity Fetch(Page* /*page*/, const Cursor& at) {
+        return at.Store->EntityAt(at.FirstIndex + static_cast<std::int32_t>(at.Slot));
+    }
+};
+
+template <QueryRule Rule, class... Components>
+struct Term<FilterTerm<Rule, Components...>> {
+    using Fetched = TypeList<>;
+    static void AddTo(QueryFilter& filter) { (filter.Add(Rule, ComponentType::Of<Components>()), ...); }
+};
+
+// The values of one entity, to be taken apart by a structured binding.
+template <class... Fetched>
+struct Row {
+    template <std::size_t Index>
+    decltype(auto) get() const {
+        return Term<__type_pack_element<Index, Fetched...>>::Fetch(Pages[Index], At);
+    }
+
+    Cursor At;
+    Page* Pages[sizeof...(Fetched)] = {};
+};
+
+template <class List>
+class QueryIterator;
+
+template <class... Fetched>
+class QueryIterator<TypeList<Fetched...>> {
+public:
+    [[gnu::always_inline]] explicit QueryIterator(QueryLoop* loop) : loop(loop) {
+        if (loop) {
+            row.At.Store = &loop->Store();
+            Advance();
+        }
+    }
+    QueryIterator(const QueryIterator&) = delete;
+    QueryIterator& operator=(const QueryIterator&) = delete;
+    ~QueryIterator() {
+        if (loop) {
+            loop->End();
+        }
+    }
+
+    decltype(auto) operator*() {
+        row.At.Slot = __builtin_ctzll(unvisited);
+        if constexpr (sizeof...(Fetched) == 1) {
+            return row.template get<0>();
+        } else {
+            return Row<Fetched...>(row);
+        }
+    }
+
+    [[gnu::always_inline]] void operator++() {
+        unvisited &= unvisited - 1;
+        if (unvisited == 0 || epoch != row.At.Store->Epoch()) [[unlikely]] {
+            Advance();
+        }
+    }
+
+    bool operator==(std::default_sentinel_t) const { return unvisited == 0; }
+
+private:
+    // Inlined so that the iterator's address goes nowhere and its fields can live in registers.
+    [[gnu::always_inline]] void Advance() {
+        unvisited = loop->Advance(unvisited);
+        epoch = row.At.Store->Epoch();
+        row.At.Version = row.At.Store->Version();
+        row.At.FirstIndex = loop->FirstIndex();
+        std::size_t term = 0;
+        std::size_t column = 0;
+        ((row.Pages[term++] = std::is_same_v<Fetched, Entity> ? nullptr : loop->PageOf(column++)), ...);
+    }
+
+    QueryLoop* loop;
+    BlockBits unvisited = 0;
+    std::uint64_t epoch = 0;
+    Row<Fetched...> row;
+};
+
+// A query that fetches nothing gives the entity.
+template <>
+class QueryIterator<TypeList<>> : public QueryIterator<TypeList<Entity>> {
+public:
+    using QueryIterator<TypeList<Entity>>::QueryIterator;
+};
+
+} // namespace Detail
+
+} // namespace Orvane::Ecs
+
+template <class... Fetched>
+struct std::tuple_size<Orvane::Ecs::Detail::Row<Fetched...>> : std::integral_constant<std::size_t, sizeof...(Fetched)> {
+};
+
+template <std::size_t Index, class... Fetched>
+struct std::tuple_element<Index, Orvane::Ecs::Detail::Row<Fetched...>> {
+    using type = decltype(std::declval<Orvane::Ecs::Detail::Row<Fetched...>>().template get<Index>());
+};

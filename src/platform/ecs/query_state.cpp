@@ -1,0 +1,187 @@
+#include "platform/ecs/query_state.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/base/exception.h"
+
+namespace Orvane::Ecs {
+
+QueryFilter& QueryFilter::Add(QueryRule rule, ComponentType type) {
+    terms.push_back({rule, type});
+    return *this;
+}
+
+void QueryState::Bind(EntityStore& bound) {
+    using enum QueryRule;
+    store = &bound;
+    epoch = &bound.Epoch();
+    for (const auto [rule, type] : filter.Terms()) {
+        Column* column = &bound.ColumnOf(type);
+        if (rule == Read || rule == Write) {
+            fetched.push_back(column);
+            AddCondition(Mentions(type, {Present, Disabled}) ? Present : With, type);
+            if (rule == Write) {
+                written.push_back(column);
+            }
+        } else if (rule == Changed) {
+            watched.push_back(column);
+            if (!Mentions(type, {Present, Disabled, AnyOf, Without})) {
+                AddCondition(With, type);
+            }
+        } else if (rule != Include) {
+            AddCondition(rule, type);
+        }
+    }
+    for (const ComponentType hiding : {ComponentType::Of<BlueprintTag>(), ComponentType::Of<DisabledTag>()}) {
+        if (!Mentions(hiding, {With, AnyOf, Present, Changed, Include, Read, Write})) {
+            AddCondition(Absent, hiding);
+        }
+    }
+}
+
+EntityStore& QueryState::Store() const {
+    if (!store) {
+        throw InvalidOperationException("A system's query cannot be used before OnCreate");
+    }
+    return *store;
+}
+
+bool QueryState::Mentions(ComponentType type, std::initializer_list<QueryRule> rules) const {
+    return std::ranges::any_of(filter.Terms(), [&](const QueryFilter::Term& term) {
+        return term.Type == type && std::ranges::find(rules, term.Rule) != rules.end();
+    });
+}
+
+void QueryState::AddCondition(QueryRule rule, ComponentType type) {
+    conditions.push_back({&store->ColumnOf(type), rule});
+}
+
+BlockBits QueryState::Narrow(unsigned block, BlockBits candidates) const {
+    BlockBits anyOf = 0;
+    bool asksAnyOf = false;
+    for (const auto [column, rule] : conditions) {
+        const Column::Block stored = column->BlockAt(block);
+        switch (rule) {
+        case QueryRule::AnyOf:
+            asksAnyOf = true;
+            anyOf |= stored.Enabled;
+            break;
+        case QueryRule::Without:
+            candidates &= ~stored.Enabled;
+            break;
+        case QueryRule::Present:
+            candidates &= stored.Present;
+            break;
+        case QueryRule::Absent:
+            candidates &= ~stored.Present;
+            break;
+        case QueryRule::Disabled:
+            candidates &= stored.Present & ~stored.Enabled;
+            break;
+        default:
+            candidates &= stored.Enabled;
+        }
+        if (candidates == 0) {
+            return 0;
+        }
+    }
+    return candidates & store->ExistingBits()[block] & (asksAnyOf ? anyOf : ~BlockBits{0});
+}
+
+void QueryState::Refresh() {
+    const EntityStore& bound = Store();
+    checkedEpoch = *epoch;
+
+    std::uint64_t revision = 0;
+    std::size_t blockCount = bound.ExistingBits().size();
+    bool needsComponent = false;
+    for (const auto [column, rule] : conditions) {
+        revision += column->Revision;
+        needsComponent |= rule != QueryRule::Without && rule != QueryRule::Absent;
+        if (rule == QueryRule::With || rule == QueryRule::Present || rule == QueryRule::Disabled) {
+            blockCount = std::min<std::size_t>(blockCount, column->BlockCount());
+        }
+    }
+    // A query that only excludes also gains and loses entities that are in none of its columns.
+    if (needsComponent && revision == checkedRevision) {
+        return;
+    }
+    checkedRevision = revision;
+    matches.clear();
+    for (unsigned block = 0; block < blockCount; ++block) {
+        if (const BlockBits bits = Narrow(block, ~BlockBits{0})) {
+            matches.push_back({block, bits});
+        }
+    }
+}
+
+bool QueryState::MayHaveChanges(ChangeVersion since) const {
+    return watched.empty() ||
+           std::ranges::any_of(watched, [since](const Column* column) { return IsNewer(column->LastWrite, since); });
+}
+
+BlockBits QueryState::ChangedAmong(BlockMatch match, ChangeVersion since) const {
+    BlockBits changed = watched.empty() ? match.Bits : 0;
+    for (const Column* column : watched) {
+        changed |= column->ChangedAmong(match.Block, match.Bits & ~changed, since);
+    }
+    return changed;
+}
+
+void QueryState::Collect(ChangeVersion since, std::vector<Entity>& entities) {
+    entities.clear();
+    for (const BlockMatch match : Matches()) {
+        for (BlockBits rest = ChangedAmong(match, since); rest != 0; rest &= rest - 1) {
+            const unsigned index = match.Block * BlockSize + std::countr_zero(rest);
+            entities.push_back(store->EntityAt(static_cast<std::int32_t>(index)));
+        }
+    }
+}
+
+QueryLoop* QueryLoop::Begin(const std::shared_ptr<QueryState>& query, ChangeVersion since) {
+    if (!query->MayHaveChanges(since) || query->Matches().empty()) {
+        return nullptr;
+    }
+    QueryLoop& loop = query->store->BorrowLoop();
+    loop.state = query;
+    loop.pin.emplace(loop.store);
+    loop.snapshot = query->matches;
+    loop.snapshotEpoch = loop.store.Epoch();
+    loop.next = 0;
+    if (query->HasChangeFilter()) {
+        for (BlockMatch& match : loop.snapshot) {
+            match.Bits = query->ChangedAmong(match, since);
+        }
+    }
+    return &loop;
+}
+
+void QueryLoop::End() noexcept {
+    // The last pin may take the store with it, and so this loop.
+    const EntityStore::Pin last(store);
+    pin.reset();
+    state.reset();
+    store.ReturnLoop(*this);
+}
+
+BlockBits QueryLoop::Advance(BlockBits unvisited) {
+    if (store.IsHalted()) {
+        return 0;
+    }
+    const bool isStale = snapshotEpoch != store.Epoch();
+    BlockBits bits = unvisited != 0 ? state->Narrow(block, unvisited) : 0;
+    for (; bits == 0 && next < snapshot.size(); ++next) {
+        block = snapshot[next].Block;
+        bits = isStale ? state->Narrow(block, snapshot[next].Bits) : snapshot[next].Bits;
+    }
+    if (bits != 0) {
+        // Said here once, so that a write in the loop costs only its own stamp.
+        for (Column* column : state->written) {
+            column->LastWrite = store.Version();
+        }
+    }
+    return bits;
+}
+
+} // namespace Orvane::Ecs

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ecs/entity_store.h"
+#include "platform/ecs/query_filter.h"
+
+namespace Orvane::Ecs {
+
+// The entities of one block that a query matches.
+struct BlockMatch {
+    unsigned Block;
+    BlockBits Bits;
+};
+
+// A filter bound to the columns of a world, and its last answer. Shared by a Query, its system and the commands that
+// were recorded for it.
+class QueryState {
+public:
+    explicit QueryState(QueryFilter filter) : filter(std::move(filter)) {}
+
+    void Bind(EntityStore& bound);
+    EntityStore& Store() const;
+
+    // These two ignore the change filter. The list has no block without a match.
+    const std::vector<BlockMatch>& Matches() {
+        if (checkedEpoch != *epoch) {
+            Refresh();
+        }
+        return matches;
+    }
+    BlockBits Narrow(unsigned block, BlockBits candidates) const;
+
+    bool HasChangeFilter() const { return !watched.empty(); }
+    // False when it is plain, without looking at any entity, that none passes the change filter.
+    bool MayHaveChanges(ChangeVersion since) const;
+    BlockBits ChangedAmong(BlockMatch match, ChangeVersion since) const;
+    void Collect(ChangeVersion since, std::vector<Entity>& entities);
+
+    // What the change filter compares with.
+    ChangeVersion Since = 0;
+
+private:
+    friend class QueryLoop;
+
+    struct Condition {
+        const Column* Source;
+        QueryRule Rule;
+    };
+
+    bool Mentions(ComponentType type, std::initializer_list<QueryRule> rules) const;
+    void AddCondition(QueryRule rule, ComponentType type);
+    void Refresh();
+
+    static constexpr std::uint64_t UnboundEpoch = 1;
+
+    const std::uint64_t* epoch = &UnboundEpoch;
+    std::uint64_t checkedEpoch = 0;
+    std::uint64_t checkedRevision = ~std::uint64_t{0};
+    std::vector<BlockMatch> matches;
+    std::vector<Condition> conditions;
+    std::vector<const Column*> watched;
+    std::vector<const Column*> fetched;
+    std::vector<Column*> written;
+    Ref<EntityStore> store;
+    QueryFilter filter;
+};
+
+// One pass over a query. It visits the entities that matched when it began and still do when their turn comes, so the
+// body of a loop may do anything to the world.
+class QueryLoop {
+public:
+    explicit QueryLoop(EntityStore& store) : store(store) {}
+
+    // Null when there is nothing to visit; otherwise End must follow.
+    static QueryLoop* Begin(const std::shared_ptr<QueryState>& query, ChangeVersion since);
+    void End() noexcept;
+
+    // The next entities to visit, given those of the current block that have not been yet; 0 at the end.
+    BlockBits Advance(BlockBits unvisited);
+
+    EntityStore& Store() const { return store; }
+    std::int32_t FirstIndex() const { return static_cast<std::int32_t>(block * BlockSize); }
+    Page* PageOf(std::size_t fetch) const { return state->fetched[fetch]->BlockAt(block).Values; }
+
+private:
+    EntityStore& store;
+    std::shared_ptr<QueryState> state;
+    std::optional<EntityStore::Pin> pin;
+    std::vector<BlockMatch> snapshot;
+    std::uint64_t snapshotEpoch = 0;
+    std::size_t next = 0;
+    unsigned block = 0;
+};
+
+} // namespace Orvane::Ecs

@@ -1,0 +1,147 @@
+#include "platform/ecs/system.h"
+
+#include <algorithm>
+
+#include "platform/base/exception.h"
+#include "platform/base/log.h"
+#include "platform/ecs/system_group.h"
+#include "platform/ecs/world.h"
+
+namespace Orvane::Ecs {
+
+System::System() = default;
+
+System::~System() = default;
+
+const std::string& System::Name() const {
+    static const std::string unplaced = "System";
+    return entry ? entry->Name() : unplaced;
+}
+
+World& System::GetWorld() const {
+    if (!world) {
+        throw InvalidOperationException("{0} is in no world", Name());
+    }
+    return *world;
+}
+
+void System::Update() {
+    if (isSwitchedOn && isStarted && HasWhatItRequires()) {
+        Run();
+    } else {
+        isRunning = false;
+    }
+}
+
+bool System::HasWhatItRequires() const {
+    for (const auto& query : required) {
+        if (query->Matches().empty()) {
+            return false;
+        }
+    }
+    return requiredAny.empty() ||
+           std::ranges::any_of(requiredAny, [](const auto& query) { return !query->Matches().empty(); });
+}
+
+void System::Run() {
+    EntityStore& entities = Store();
+    const EntityStore::Pin pin(entities);
+    try {
+        if (!std::exchange(isRunning, true)) {
+            OnStartRunning();
+        }
+        OnUpdate();
+    } catch (...) {
+        LogFailure();
+    }
+    // Taken after the run, so that the system is not woken by its own writes.
+    lastVersion = entities.CloseVersion();
+    for (const auto& query : queries) {
+        query->Since = lastVersion;
+    }
+}
+
+Entity System::OwnEntity() {
+    if (ownEntity.IsNull()) {
+        ownEntity = CreateEntity();
+        SetName(ownEntity, Name());
+    }
+    return ownEntity;
+}
+
+float System::DeltaTime() const {
+    return GetWorld().Time().Delta;
+}
+
+double System::ElapsedTime() const {
+    return GetWorld().Time().Elapsed;
+}
+
+CommandBuffer& System::Commands(Sync playback) const {
+    return GetWorld().Commands(playback);
+}
+
+CommandBuffer& System::GroupCommands() const {
+    for (const SystemGroup* outer = group; outer; outer = outer->group) {
+        if (CommandBuffer* commands = outer->OwnedCommands()) {
+            return *commands;
+        }
+    }
+    throw InvalidOperationException("{0} is in no group that owns a command buffer", Name());
+}
+
+void System::Require(ComponentType type) {
+    Adopt(std::make_shared<QueryState>(QueryFilter().With(type)), true);
+}
+
+void System::Adopt(std::shared_ptr<QueryState> query, bool isRequired) {
+    query->Since = lastVersion;
+    if (world) {
+        query->Bind(Store());
+    }
+    if (isRequired) {
+        required.push_back(query);
+    }
+    // A query that was only a local of some update is forgotten.
+    std::erase_if(queries, [](const auto& known) { return known.use_count() == 1; });
+    queries.push_back(std::move(query));
+}
+
+void System::Join(World& joined, const SystemEntry& placement) {
+    world = &joined;
+    entry = std::make_unique<SystemEntry>(placement);
+    BindStore(&joined.Store());
+    for (const auto& query : queries) {
+        query->Bind(Store());
+    }
+}
+
+void System::Start() {
+    try {
+        world->Prepare(*this);
+        OnCreate();
+        isStarted = world != nullptr;
+    } catch (...) {
+        LogFailure();
+    }
+}
+
+void System::Retire() {
+    try {
+        if (std::exchange(isStarted, false)) {
+            OnDestroy();
+        }
+    } catch (...) {
+        LogFailure();
+    }
+    DestroyEntity(ownEntity);
+    world = nullptr;
+    group = nullptr;
+    Expire();
+}
+
+void System::LogFailure() const {
+    Log::Error("{0} failed: {1}", Name(), Describe(std::current_exception()));
+}
+
+} // namespace Orvane::Ecs

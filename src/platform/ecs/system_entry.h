@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/base/object.h"
+
+namespace Orvane::Ecs {
+
+class System;
+enum class Sync;
+
+// The groups that every world has. A system goes into SimulationGroup unless its entry says otherwise.
+class InitializationGroup;
+class SimulationGroup;
+class FixedStepGroup;
+class PresentationGroup;
+
+// How to make a system, and where it runs. Groups and other systems are referred to by name, which is the class name
+// without namespaces, so a file needs no include to order its systems against those of another folder. The forms that
+// take a type need a forward declaration only.
+class SystemEntry {
+public:
+    enum class Partition { First, Middle, Last };
+
+    // The arguments are copied, and passed to the constructor for each world.
+    template <class T, class... Arguments>
+    static SystemEntry Of(Arguments... arguments) {
+        return SystemEntry(typeid(T*), [arguments...]() -> System* { return new T(arguments...); });
+    }
+
+    // For a class that is registered several times. A relation that names the class holds for all of them.
+    SystemEntry& Named(std::string_view newName);
+
+    SystemEntry& In(std::string_view groupName);
+    template <class Group>
+    SystemEntry& In() {
+        return In(NameOf(typeid(Group*)));
+    }
+
+    // A group runs its first systems, then the unmarked ones, then its last ones.
+    SystemEntry& First();
+    SystemEntry& Last();
+
+    // These hold between systems of the same group and partition; otherwise they say nothing.
+    // Where no relation decides, the system that was registered earlier runs earlier.
+    SystemEntry& Before(std::string_view other);
+    SystemEntry& After(std::string_view other);
+    SystemEntry& Before(Sync playback);
+    SystemEntry& After(Sync playback);
+    template <class Other>
+    SystemEntry& Before() {
+        return Before(NameOf(typeid(Other*)));
+    }
+    template <class Other>
+    SystemEntry& After() {
+        return After(NameOf(typeid(Other*)));
+    }
+
+    const std::string& Name() const { return name; }
+    const std::string& GroupName() const { return group; }
+    Partition Place() const { return partition; }
+    const std::vector<std::string>& Successors() const { return successors; }
+    const std::vector<std::string>& Predecessors() const { return predecessors; }
+    // The class name without template arguments, shared by a family of systems.
+    const std::string& FamilyName() const { return family; }
+    Ref<System> Create() const;
+
+private:
+    SystemEntry(const std::type_info& pointerType, std::function<System*()> factory);
+
+    static std::string NameOf(const std::type_info& pointerType);
+
+    std::function<System*()> factory;
+    std::string name;
+    std::string family;
+    std::string group;
+    Partition partition = Partition::Middle;
+    std::vector<std::string> successors;
+    std::vector<std::string> predecessors;
+};
+
+} // namespace Orvane::Ecs

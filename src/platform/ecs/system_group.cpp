@@ -1,0 +1,110 @@
+#include "platform/ecs/system_group.h"
+
+#include <algorithm>
+
+#include "platform/base/exception.h"
+#include "platform/ecs/system_order.h"
+#include "platform/ecs/world.h"
+
+namespace Orvane::Ecs {
+
+namespace {
+
+// Frame lengths are floats: without this, their rounding would put off a run that is due exactly now by a whole frame.
+constexpr double TimeTolerance = 1e-6;
+
+} // namespace
+
+void SystemGroup::OnUpdate() {
+    if (isWalking) {
+        throw InvalidOperationException("The group is being updated already");
+    }
+    if (std::exchange(isWalkedStale, false)) {
+        walked = ordered;
+    }
+    const EntityStore& entities = Store();
+    isWalking = true;
+    for (const Ref<System>& member : walked) {
+        if (entities.IsHalted()) {
+            break;
+        }
+        member->Update();
+    }
+    isWalking = false;
+}
+
+void SystemGroup::UpdateMembersAt(double elapsed, float delta) {
+    World& owner = GetWorld();
+    const WorldTime outer = std::exchange(owner.time, {elapsed, delta});
+    SystemGroup::OnUpdate();
+    owner.time = outer;
+}
+
+void SystemGroup::Insert(System& member, bool isClosing) {
+    members.insert(members.end() - (isClosing ? 0 : closingCount), &member);
+    closingCount += isClosing;
+    member.group = this;
+}
+
+void SystemGroup::Erase(System& member) {
+    const auto isMember = [&](const Ref<System>& other) { return other.Get() == &member; };
+    closingCount -= static_cast<int>(std::count_if(members.end() - closingCount, members.end(), isMember));
+    std::erase_if(members, isMember);
+    std::erase_if(ordered, isMember);
+    if (!isWalking) {
+        walked.clear();
+    }
+    isWalkedStale = true;
+}
+
+void SystemGroup::Sort() {
+    std::vector<const SystemEntry*> entries;
+    for (const Ref<System>& member : members) {
+        entries.push_back(member->entry.get());
+    }
+    const std::vector<std::size_t> order = OrderSystems(entries);
+    ordered.clear();
+    for (const std::size_t position : order) {
+        ordered.push_back(members[position]);
+    }
+    isWalkedStale = true;
+}
+
+void CommandBufferGroup::OnUpdate() {
+    commands = &GetWorld().CreateCommandBuffer(playback);
+    SystemGroup::OnUpdate();
+    commands = nullptr;
+}
+
+// Outside the update the group has no buffer of its own, and the shared one of the same moment serves.
+CommandBuffer* CommandBufferGroup::OwnedCommands() const {
+    return commands ? commands : &Commands(playback);
+}
+
+void RateLimitedGroup::OnUpdate() {
+    const double now = GetWorld().RealTime();
+    if (hasRun && now - lastRun + TimeTolerance < interval) {
+        return;
+    }
+    const float delta = hasRun ? static_cast<float>(now - lastRun) : DeltaTime();
+    hasRun = true;
+    lastRun = now;
+    UpdateMembersAt(ElapsedTime(), delta);
+}
+
+void FixedStepGroup::SetStep(float seconds) {
+    if (!(seconds > 0)) {
+        throw ArgumentOutOfRangeException("A fixed step of {0} seconds is not possible", seconds);
+    }
+    step = seconds;
+}
+
+void FixedStepGroup::OnUpdate() {
+    const double frameTime = ElapsedTime();
+    while (elapsed + step <= frameTime + TimeTolerance && IsAlive() && !Store().IsHalted()) {
+        elapsed += step;
+        UpdateMembersAt(elapsed, step);
+    }
+}
+
+} // namespace Orvane::Ecs

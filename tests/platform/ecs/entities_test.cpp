@@ -1,0 +1,253 @@
+#include <map>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/collections/fixed_list.h"
+#include "platform/base/exception.h"
+#include "platform/ecs/component_catalog.h"
+#include "platform/ecs/local_transform.h"
+#include "sample_components.h"
+
+namespace Orvane::Ecs {
+namespace {
+
+using namespace Samples;
+
+TEST(Entities, NullAndDestroyedOnesHaveNothing) {
+    World world;
+    const Entity gone = world.CreateEntityWith(Health{5});
+    world.DestroyEntity(gone);
+    const Entity heir = world.CreateEntity(ArchetypeOf<Health, Health>());
+    EXPECT_EQ(heir.Index, gone.Index);
+    EXPECT_EQ(world.Get<Health>(heir).Value, 0);
+
+    for (const Entity entity : {Entity(), gone, Entity(-1, 1), Entity(9999, 1)}) {
+        EXPECT_FALSE(world.Exists(entity));
+        EXPECT_EQ(world.Find<Health>(entity), nullptr);
+        EXPECT_FALSE(world.IsEnabled<Health>(entity));
+        EXPECT_THROW(world.Get<Health>(entity), ArgumentException);
+        EXPECT_THROW(world.Add<Marked>(entity), ArgumentException);
+        world.Remove<Health>(entity);
+        world.DestroyEntity(entity);
+    }
+    EXPECT_TRUE(world.Has<Health>(heir));
+    EXPECT_THROW(world.Write<Shield>(heir), ArgumentException);
+}
+
+TEST(Entities, BufferKeepsOrderAndDeclaredCapacity) {
+    World world;
+    const Entity unit = world.CreateEntity(ArchetypeOf<Threat>());
+    Buffer<Threat>& threats = world.Write<Threat>(unit);
+    const Threat& first = threats.Add({.Points = 1});
+    threats.Add({.Points = 2});
+    EXPECT_EQ(threats.Capacity(), 2);
+    threats.Add({.Points = 4});
+    threats.Insert(2, {.Points = 3});
+    EXPECT_EQ(threats.Capacity(), 4);
+    EXPECT_EQ(first.Points, 1) << "the reference survives growth";
+
+    threats.RemoveAt(0);
+    std::vector<int> seen;
+    for (const Threat& threat : threats) {
+        seen.push_back(threat.Points);
+        if (threat.Points == 3) {
+            threats.Clear();
+        }
+    }
+    EXPECT_EQ(seen, (std::vector{2, 3}));
+    EXPECT_THROW(threats[0], ArgumentOutOfRangeException);
+    EXPECT_THROW(threats.RemoveAt(0), ArgumentOutOfRangeException);
+
+    world.DestroyEntity(unit);
+    EXPECT_EQ(world.Get<Threat>(world.CreateEntity(ArchetypeOf<Threat>())).Capacity(), 2);
+}
+
+struct Tangle : Target {
+    Entity Pair[2];
+    std::optional<Entity> Maybe;
+    FixedList<Target, 2> Few;
+    std::vector<Target> Many;
+    std::map<int, Entity> Keyed;
+    LocalTransform Place;
+    std::string Text;
+};
+
+TEST(Entities, InstanceOfLinkedBlueprintRefersToItself) {
+    World world;
+    const Entity outsider = world.CreateEntity();
+    const Entity child = world.CreateEntityWith(BlueprintTag{}, Health{2});
+    const Entity root = world.CreateEntityWith(BlueprintTag{}, Shield{7}, Corpse{}, Buffer<Threat>{{child, 1}});
+    world.Add(root, Buffer<LinkedEntity>{{root}, {child}});
+    world.Add(root, Tangle{{child}, {outsider, child}, child, {{child}}, {{root}}, {{1, child}}});
+    world.SetEnabled<Shield>(root, false);
+    world.SetName(root, "Wolf");
+    const Query<With<Health>> visible(world);
+    EXPECT_TRUE(visible.IsEmpty());
+    EXPECT_EQ((Query<With<Health>, IncludeBlueprints>(world).Count()), 1);
+
+    const Entity copy = world.Instantiate(root);
+    const Entity childCopy = visible.SingleEntity();
+    const Tangle& tangle = world.Get<Tangle>(copy);
+    for (const Entity reference : {tangle.Value, tangle.Pair[1], *tangle.Maybe, tangle.Few[0].Value, tangle.Keyed.at(1),
+                                   world.Get<Threat>(copy)[0].Enemy, world.Get<LinkedEntity>(copy)[1].Value}) {
+        EXPECT_EQ(reference, childCopy);
+    }
+    EXPECT_EQ(tangle.Many[0].Value, copy);
+    EXPECT_EQ(tangle.Pair[0], outsider);
+    EXPECT_EQ(world.Get<Shield>(copy).Value, 7);
+    EXPECT_FALSE(world.IsEnabled<Shield>(copy));
+    EXPECT_FALSE(world.Has<Corpse>(copy));
+    EXPECT_EQ(world.NameOf(copy), "Wolf");
+
+    world.SetEntityEnabled(copy, false);
+    EXPECT_TRUE(visible.IsEmpty());
+    EXPECT_EQ((Query<With<Health, DisabledTag>>(world).SingleEntity()), childCopy);
+
+    const Entity grandchild = world.CreateEntity();
+    world.Add(childCopy, Buffer<LinkedEntity>{{grandchild}, {copy}});
+    world.DestroyEntity(copy);
+    EXPECT_FALSE(world.Exists(childCopy) || world.Exists(grandchild));
+    EXPECT_TRUE(world.Exists(child));
+}
+
+class Registry : public virtual Object {
+public:
+    using Object::Expire;
+    int Rows = 3;
+};
+
+class UnitRegistry final : public Registry {};
+
+TEST(Entities, ObjectsAreAttachedByReference) {
+    World world;
+    Ref<Registry> registry = MakeRef<UnitRegistry>();
+    const Handle<Registry> watch = registry;
+    const Entity holder = world.CreateEntity();
+    world.AddObject(holder, *registry);
+    EXPECT_EQ(&world.Singleton<UnitRegistry>(), registry.Get());
+    EXPECT_FALSE(world.HasSingleton<Registry>());
+
+    world.Add(holder, registry);
+    registry = nullptr;
+    for (const Ref<Registry> attached : Query<Registry>(world)) {
+        EXPECT_EQ(attached->Rows, 3);
+    }
+    world.DestroyEntity(holder);
+    EXPECT_FALSE(watch);
+
+    const Entity other = world.CreateEntityWith(MakeRef<Registry>());
+    world.Get<Registry>(other).Expire();
+    EXPECT_EQ(world.Find<Registry>(other), nullptr);
+    EXPECT_THROW(world.Get<Registry>(other), NullReferenceException);
+}
+
+struct Visual {
+    std::function<void()> Release;
+    void Dispose() { Release(); }
+};
+
+TEST(Entities, DisposableComponentIsDisposedOnceAndMayChangeTheWorld) {
+    World world;
+    int disposed = 0;
+    const Entity first = world.CreateEntity();
+    const Entity second = world.CreateEntityWith(Visual{[&] { ++disposed; }});
+    world.Add(first, Visual{[&] {
+                  ++disposed;
+                  world.DestroyEntity(first);
+                  world.DestroyEntity(second);
+              }});
+    world.CreateEntityWith(Visual{[&] { ++disposed; }});
+    world.DestroyEntity(first);
+    EXPECT_EQ(disposed, 2);
+    world.Dispose();
+    EXPECT_EQ(disposed, 3);
+    EXPECT_THROW(world.CreateEntity(), InvalidOperationException);
+}
+
+TEST(Entities, SingletonIsExactlyOneVisibleEntity) {
+    World world;
+    EXPECT_THROW(world.Singleton<Health>(), InvalidOperationException);
+    world.CreateEntityWith(Health{1}, BlueprintTag{});
+    world.CreateEntityWith(Health{2});
+    ++world.WriteSingleton<Health>().Value;
+    EXPECT_EQ(world.Singleton<Health>().Value, 3);
+    world.CreateEntityWith(Health{4});
+    EXPECT_EQ(world.FindSingleton<Health>(), nullptr);
+    EXPECT_THROW(world.Singleton<Health>(), InvalidOperationException);
+}
+
+template <int Number>
+struct Numbered : Health {};
+
+TEST(Entities, HoldHundredsOfTypesListedAtRunTime) {
+    struct INumbered {};
+    ComponentCatalog catalog;
+    [&]<int... Numbers>(std::integer_sequence<int, Numbers...>) {
+        catalog.Add<INumbered, Numbered<Numbers>...>();
+    }(std::make_integer_sequence<int, 130>());
+    catalog.Add<Marked, Health>();
+
+    World world;
+    const Entity early = world.CreateEntityWith(Health{1});
+    const Entity unit = world.CreateEntity(catalog.Implementing<INumbered>());
+    EXPECT_EQ(world.TypesOf(unit), catalog.Implementing<INumbered>());
+    EXPECT_EQ(world.TypesOf(early), ArchetypeOf<Health>());
+
+    constexpr auto key = ComponentKey<Health>::Of<Numbered<129>>();
+    world.Write(unit, key).Value = 9;
+    EXPECT_EQ(world.Get<Numbered<129>>(unit).Value, 9);
+    EXPECT_EQ(Query<>(world, QueryFilter().With(key)).SingleEntity(), unit);
+    world.DestroyEntity(unit);
+    EXPECT_TRUE(world.TypesOf(world.CreateEntity()).empty());
+}
+
+TEST(Queries, LoopVisitsWhatMatchedAtItsStartAndStillDoes) {
+    World world;
+    std::vector<Entity> units;
+    for (int number = 0; number < 150; ++number) {
+        units.push_back(world.CreateEntityWith(Health{number}, Shield{}));
+    }
+    std::vector<int> visited;
+    const Query<Entity, Health, With<Shield>> query(world);
+    for (auto [entity, health] : query) {
+        if (health.Value == 0) {
+            world.SetEnabled<Shield>(units[1], false);
+            for (int number = 3; number < 149; ++number) {
+                world.DestroyEntity(units[number]);
+            }
+        }
+        world.DestroyEntity(entity);
+        for (int spawned = 0; spawned < 100; ++spawned) {
+            world.CreateEntityWith(Health{-1}, Shield{});
+        }
+        visited.push_back(health.Value);
+    }
+    EXPECT_EQ(visited, (std::vector{0, 2, 149}));
+    EXPECT_EQ(query.Count(), 300);
+}
+
+TEST(Queries, ChangesCanBeWatchedFromOutside) {
+    World world;
+    const Entity quiet = world.CreateEntityWith(Shield{1});
+    const Entity written = world.CreateEntityWith(Shield{2});
+    world.SetEnabled<Shield>(written, false);
+    Query<Changed<Shield>, Present<Shield>> changed(world);
+    EXPECT_EQ(changed.Count(), 2);
+
+    const ChangeVersion mark = world.MarkVersion();
+    changed.SetChangedSince(mark);
+    EXPECT_TRUE(changed.IsEmpty());
+    EXPECT_FALSE(changed.IsEmptyIgnoringChanges());
+    for (const auto shield : Query<Writable<Shield>, Present<Shield>>(world)) {
+        if (shield->Value == 2) {
+            shield.Write();
+        }
+    }
+    EXPECT_EQ(changed.SingleEntity(), written);
+    EXPECT_FALSE(world.ChangedSince<Shield>(quiet, mark));
+    EXPECT_GT(world.VersionOf<Shield>(written), mark);
+}
+
+} // namespace
+} // namespace Orvane::Ecs

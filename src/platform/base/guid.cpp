@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/base/bytes.h"
 #include "platform/base/exception.h"
 
 namespace Orvane {
@@ -36,7 +37,7 @@ Guid Guid::FromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 Guid Guid::FromBytes(std::string_view bytes) {
-    return FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return FromBytes(AsBytes(bytes));
 }
 
 Guid::Bytes Guid::ToBytes() const {

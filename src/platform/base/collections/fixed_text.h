@@ -26,6 +26,8 @@ public:
     FixedText(const std::string& text) : FixedText(std::string_view(text)) {}
     FixedText(const char* text) : FixedText(std::string_view(text)) {}
 
+    static FixedText Parse(std::string_view text) { return text; }
+
     constexpr std::string_view View() const { return {characters.data(), length}; }
     std::string ToString() const { return std::string(View()); }
     std::size_t Hash() const { return std::hash<std::string_view>{}(View()); }

@@ -9,6 +9,8 @@ struct Bounds {
     Vector3 Center{};
     Vector3 Extents{}; // half the size
 
+    ORVANE_FIELDS(Center, Extents)
+
     static Bounds FromSize(const Vector3& center, const Vector3& size) { return {center, size * 0.5f}; }
     static Bounds FromCorners(const Vector3& min, const Vector3& max) {
         return FromSize((min + max) * 0.5f, max - min);

@@ -16,6 +16,8 @@ struct Color {
     float b = 0.0f;
     float a = 0.0f;
 
+    ORVANE_FIELDS(r, g, b, a)
+
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
     constexpr explicit Color(const Vector4& channels) : Color(channels.x, channels.y, channels.z, channels.w) {}

@@ -11,6 +11,8 @@ struct Rect {
     float Width = 0.0f;
     float Height = 0.0f;
 
+    ORVANE_FIELDS(X, Y, Width, Height)
+
     static Rect FromCorners(const Vector2& min, const Vector2& max) {
         return {min.x, min.y, max.x - min.x, max.y - min.y};
     }

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/math/scalar.h"
+#include "platform/base/types/fields.h"
 
 // Space is left-handed: x right, y up, z forward. Angles are in degrees.
 //
@@ -21,6 +22,13 @@ using Vector2Int = glm::ivec2;
 using Vector3Int = glm::ivec3;
 using Quaternion = glm::quat;
 using Matrix4 = glm::mat4;
+
+ORVANE_FIELDS_OF(Vector2, x, y)
+ORVANE_FIELDS_OF(Vector3, x, y, z)
+ORVANE_FIELDS_OF(Vector4, x, y, z, w)
+ORVANE_FIELDS_OF(Vector2Int, x, y)
+ORVANE_FIELDS_OF(Vector3Int, x, y, z)
+ORVANE_FIELDS_OF(Quaternion, x, y, z, w)
 
 namespace Axis {
 inline constexpr Vector3 Right{1.0f, 0.0f, 0.0f};

@@ -31,6 +31,12 @@
 #define ORVANE_ENUM(Enum, ...) ORVANE_ENUM_NAMES(Enum, false, __VA_ARGS__)
 #define ORVANE_FLAGS(Enum, ...) ORVANE_ENUM_NAMES(Enum, true, __VA_ARGS__)
 
+// As ORVANE_ENUM, for the few enumerations that JSON holds by name rather than by number.
+#define ORVANE_ENUM_BY_NAME(Enum, ...)                                                                                 \
+    ORVANE_ENUM(Enum, __VA_ARGS__)                                                                                     \
+    template <std::same_as<Enum> OrvaneEnum>                                                                           \
+    void OrvaneWrittenByName(OrvaneEnum);
+
 namespace Orvane {
 
 struct EnumName {

@@ -14,6 +14,7 @@ struct EnumShape {
     // Empty without ORVANE_ENUM or ORVANE_FLAGS.
     std::span<const EnumName> Names;
     bool IsFlags = false;
+    bool IsWrittenByName = false;
 };
 
 struct TextShape {

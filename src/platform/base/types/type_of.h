@@ -152,11 +152,15 @@ inline constexpr auto NamesOf = OrvaneEnumNames(T{});
 template <class T>
 constexpr EnumShape MakeEnumShape() {
     if constexpr (requires { OrvaneEnumNames(T{}); }) {
-        return {&TypeOf<std::underlying_type_t<T>>, NamesOf<T>.Names, NamesOf<T>.IsFlags};
-    } else {
-        return {&TypeOf<std::underlying_type_t<T>>, {}, false};
+        return {&TypeOf<std::underlying_type_t<T>>, NamesOf<T>.Names, NamesOf<T>.IsFlags,
+                requires {OrvaneWrittenByName(T{});
     }
+};
+} // namespace Describing
+else {
+    return {&TypeOf<std::underlying_type_t<T>>, {}, false};
 }
+} // namespace Orvane
 template <class T>
 inline constexpr EnumShape EnumShapeOf = MakeEnumShape<T>();
 

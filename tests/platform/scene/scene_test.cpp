@@ -1,0 +1,271 @@
+#include "platform/base/async/main_thread_dispatcher.h"
+#include "platform/base/clock.h"
+#include "platform/base/exception.h"
+#include "platform/base/process_state.h"
+#include "platform/base/types/type_of.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene.h"
+#include "support/expected_log.h"
+#include "support/scene/scene_test_fixture.h"
+
+namespace Orvane {
+namespace {
+
+std::string trace;
+
+struct IMarked : virtual Object {};
+
+// Notes each hook as "name.hook", and does what the test wants in one of them.
+struct Probe : Component, IMarked {
+    void Note(std::string_view hook) {
+        trace += fmt::format("{}{}.{}", trace.empty() ? "" : " ", Owner().Name(), hook);
+        if (hook == Trigger) {
+            std::exchange(Reaction, nullptr)();
+        }
+    }
+
+    void When(std::string hook, Action reaction) {
+        Trigger = std::move(hook);
+        Reaction = std::move(reaction);
+    }
+
+    void OnInstantiated() override { Note("new"); }
+    void OnEnabled() override { Note("on"); }
+    void OnDisabled() override { Note("off"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDestroyed() override { Note("gone"); }
+    void OnFocusChanged(bool) override { Note("focus"); }
+    void OnPauseChanged(bool) override { Note("pause"); }
+    void OnQuitting() override { Note("quit"); }
+
+    std::string Trigger;
+    Action Reaction;
+};
+
+struct Ticker : Component {
+    Routine Tick() {
+        while (true) {
+            if (++Ticks == DisableAt) {
+                SetEnabled(false);
+            }
+            co_await Delay(0);
+        }
+    }
+
+    Task<int> Outlive() {
+        co_await NextFrame();
+        co_return ++Ticks;
+    }
+
+    void OnFixedStep() override { ++Steps; }
+
+    int Ticks = 0;
+    int Steps = 0;
+    int DisableAt = -1;
+};
+
+// Sits at its parent's offset plus its own, as a rectangle follows its anchors.
+struct Anchored : Transform {
+    Type TransformOfChildren() const override { return TypeOf<Anchored>(); }
+    void Recalculate() override {
+        const auto* parent = dynamic_cast<Anchored*>(ParentTransform());
+        position.x = parent ? parent->Width / 2 : 0;
+    }
+    void SetWidth(float value) {
+        Width = value;
+        Invalidate();
+    }
+    float Width = 0;
+};
+
+struct Widget : Component {
+    Type RequiredTransform() const override { return TypeOf<Anchored>(); }
+};
+
+class SceneObjects : public Testing::SceneTest {
+protected:
+    SceneObjects() { trace.clear(); }
+
+    static Handle<Probe> Add(std::string name, const SceneParent& parent = {}) {
+        return SceneObject::Create(std::move(name), parent)->AddComponent<Probe>();
+    }
+
+    static std::string Trace() { return std::exchange(trace, {}); }
+};
+
+TEST_F(SceneObjects, HooksRunInTheirOrderAndOnlyOnceActive) {
+    const auto root = SceneObject::Create("root");
+    root->SetActive(false);
+    const auto first = Add("a", root);
+    Add("b", first)->SetEnabled(false);
+    EXPECT_EQ(Trace(), "");
+
+    root->SetActive(true);
+    EXPECT_EQ(Trace(), "a.new a.on b.new");
+    StepFrames(2);
+    EXPECT_EQ(Trace(), "a.first a.frame a.late a.frame a.late");
+
+    root->SetActive(false);
+    StepFrame();
+    root->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(Trace(), "a.off a.on a.frame a.late");
+
+    root->Destroy();
+    EXPECT_TRUE(first);
+    StepFrame();
+    EXPECT_EQ(Trace(), "a.frame a.late a.off a.gone b.gone");
+    EXPECT_FALSE(root || first);
+}
+
+TEST_F(SceneObjects, AnyHookMayDestroyTheTreeItIsIn) {
+    for (const std::string hook : {"new", "on", "first", "frame", "late", "off", "gone"}) {
+        SCOPED_TRACE(hook);
+        const auto root = SceneObject::Create("root");
+        root->SetActive(false);
+        const auto probe = Add("a", root);
+        const auto sibling = Add("b", root);
+        probe->When(hook, [root, raw = probe.Get()] {
+            root->DestroyNow();
+            raw->Trigger = "still in memory";
+        });
+
+        root->SetActive(true);
+        StepFrame();
+        if (probe) {
+            probe->Owner().DestroyNow();
+        }
+        EXPECT_FALSE(root || probe || sibling);
+        const std::string seen = Trace();
+        EXPECT_NE(seen.find("a.gone"), std::string::npos);
+        EXPECT_EQ(seen.find("a.gone"), seen.rfind("a.gone"));
+    }
+}
+
+TEST_F(SceneObjects, AFailingHookDoesNotStopTheFrame) {
+    Add("a")->When("frame", [] { throw Exception("bad frame"); });
+    const auto second = Add("b");
+    second->When("frame", [second] { second->DestroyComponentNow(); });
+    Trace();
+
+    const Testing::ExpectedLog expected(LogLevel::Error, "bad frame");
+    StepFrame();
+    EXPECT_EQ(Trace(), "a.first b.first a.frame b.frame b.off b.gone a.late");
+}
+
+TEST_F(SceneObjects, SearchesFindInterfacesAndPassOverTheInactive) {
+    const auto top = Add("top");
+    const auto hidden = Add("hidden", top);
+    const auto leaf = SceneObject::Create("leaf", hidden);
+    const auto shown = Add("shown", top);
+    hidden->Owner().SetActive(false);
+
+    EXPECT_EQ(top->GetComponentsInChildren<IMarked>(), (std::vector<Handle<IMarked>>{top, shown}));
+    EXPECT_EQ(top->GetComponentsInChildren<Probe>(true), (std::vector{top, hidden, shown}));
+    EXPECT_EQ(leaf->GetComponentInParents<Probe>(), top);
+    EXPECT_EQ(leaf->GetComponentInParents<Probe>(true), hidden);
+    EXPECT_EQ(top->Owner().FindChild("hidden/leaf"), leaf);
+    EXPECT_THROW(leaf->GetComponent<Probe>()->Note(""), NullReferenceException);
+    EXPECT_THROW(top->Owner().SetParent(leaf), InvalidOperationException);
+
+    shown->Owner().MoveToFirstSibling();
+    EXPECT_EQ(hidden->Owner().SiblingIndex(), 1);
+}
+
+TEST_F(SceneObjects, WorldValuesFollowTheParentAndCanSurviveAMove) {
+    Transform& parent = SceneObject::Create("parent")->GetTransform();
+    Transform& child = SceneObject::Create("child", parent)->GetTransform();
+    child.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(child.Position(), Vector3(0, 0, 1));
+
+    parent.SetPositionAndRotation({10, 0, 0}, RotationAround(Axis::Up, 90));
+    parent.SetLocalScale(Vector3(2));
+    EXPECT_TRUE(NearlyEqual(child.Position(), Vector3(12, 0, 0)));
+    EXPECT_TRUE(NearlyEqual(child.PointToLocal(child.PointToWorld({1, 2, 3})), Vector3(1, 2, 3)));
+
+    child.Owner().SetParent(nullptr, true);
+    EXPECT_TRUE(NearlyEqual(child.LocalPosition(), Vector3(12, 0, 0)));
+    EXPECT_TRUE(NearlyEqual(child.Forward(), Axis::Right));
+    EXPECT_EQ(child.LocalScale(), Vector3(2));
+}
+
+TEST_F(SceneObjects, AKindOfTransformComesWithItsComponentAndPassesToChildren) {
+    const auto panel = Spawn<Widget>();
+    const auto child = SceneObject::Create("child", panel);
+    EXPECT_EQ(child->GetTransform().Position().x, 0);
+
+    panel->GetComponent<Anchored>()->SetWidth(8);
+    EXPECT_EQ(child->GetTransform().Position().x, 4);
+    EXPECT_EQ(panel->GetComponents<Transform>().size(), 1u);
+}
+
+TEST_F(SceneObjects, ARoutineStopsWithItsComponentAndATaskDoesNot) {
+    const auto ticker = Spawn<Ticker>();
+    ticker->DisableAt = 3;
+    const Routine routine = ticker->Tick();
+    EXPECT_EQ(ticker->Ticks, 1);
+    StepFrames(5);
+    EXPECT_EQ(ticker->Ticks, 3);
+    EXPECT_TRUE(routine.IsCanceled());
+
+    ticker->SetEnabled(true);
+    const Routine second = ticker->Tick();
+    const Task<int> task = ticker->Outlive();
+    ticker->Owner().DestroyNow();
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_EQ(Await(task), 5);
+}
+
+TEST_F(SceneObjects, ASingleLoadSparesOnlyWhatIsKept) {
+    const auto kept = Add("kept", Add("old"));
+    Scenes::KeepAcrossLoads(kept->Owner());
+    const auto load = [](std::string name, LoadSceneMode mode) {
+        const auto root = SceneObject::CreateDetached(name);
+        root->AddComponent<Probe>();
+        return Scenes::Load(name, std::array{root}, mode);
+    };
+    Trace();
+
+    const auto level = load("level", LoadSceneMode::Single);
+    const auto overlay = load("overlay", LoadSceneMode::Additive);
+    EXPECT_EQ(Trace(), "old.off old.gone level.new level.on overlay.new overlay.on");
+    EXPECT_EQ(SceneObject::Create("new")->GetScene(), level);
+
+    Scenes::Unload(*level);
+    EXPECT_EQ(overlay, &Scenes::Active());
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneObjects, QuittingIsAnnouncedToAllBeforeAnythingIsDestroyed) {
+    Scenes::KeepAcrossLoads(Add("a")->Owner());
+    Add("b")->When("gone", [] { EXPECT_TRUE(Lifecycle::IsQuitting()); });
+    Trace();
+
+    Lifecycle::SetFocus(false);
+    ProcessState::Reset();
+    EXPECT_EQ(Trace(), "a.focus b.focus a.quit b.quit b.off b.gone a.off a.gone");
+    EXPECT_FALSE(Lifecycle::IsQuitting());
+    EXPECT_EQ(Clock::FrameCount(), 1);
+}
+
+TEST_F(SceneObjects, PhasesRunInOrderAndTheFixedOneAsOftenAsIsDue) {
+    const auto ticker = Spawn<Ticker>();
+    std::string order;
+    FrameLoop::Subscribe(Phase::Render, [&] { order += 'r'; });
+    FrameLoop::Subscribe(Phase::EarlyUpdate, [&] { MainThreadDispatcher::Schedule([&] { order += 'd'; }); });
+    EXPECT_TRUE(FrameLoop::InsertSystemAfter(Phase::Update, "Battle", [&] { order += 'a'; }));
+    EXPECT_FALSE(FrameLoop::InsertSystemAfter("Nothing", "Lost", [&] { order += '?'; }));
+    NextFrame().OnCompleted([&] { order += 'w'; });
+    EndOfFrame().OnCompleted([&] { order += 'e'; });
+
+    StepFrame(0.07);
+    EXPECT_EQ(order, "dawre");
+    EXPECT_EQ(ticker->Steps, 3);
+}
+
+} // namespace
+} // namespace Orvane

@@ -64,16 +64,19 @@ public:
 
     // Boxes a plain value and passes any form of an object on as it is. A text literal becomes a std::string.
     template <class T>
-    static Value Of(T value) {
+    static Value Of(T&& value) {
+        using Plain = std::decay_t<T>;
         if constexpr (std::is_convertible_v<T, Value>) {
             return value;
         } else if constexpr (requires { value.AsValue(); }) {
             return value.AsValue();
-        } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, std::string_view>) {
+        } else if constexpr (Counted<Plain>) {
+            static_assert(std::is_lvalue_reference_v<T>, "make a counted object with MakeRef");
+            return &value;
+        } else if constexpr (std::is_same_v<Plain, const char*> || std::is_same_v<Plain, std::string_view>) {
             return Of(std::string(value));
         } else {
-            static_assert(!Counted<T>, "pass a counted object as a Ref, not as a copy");
-            return MakeRef<Describing::BoxOf<T>>(std::move(value));
+            return MakeRef<Describing::BoxOf<Plain>>(std::forward<T>(value));
         }
     }
 

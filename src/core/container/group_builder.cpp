@@ -1,0 +1,152 @@
+#include "core/container/group_builder.h"
+
+#include "core/container/exception_service.h"
+#include "core/container/exceptions.h"
+#include "platform/base/async/waits.h"
+#include "platform/base/clock.h"
+#include "platform/base/math/scalar.h"
+
+namespace Orvane::inline Tessark {
+namespace {
+
+constexpr float HangingSeconds = 30;
+
+bool IsAbandoned(const DependencyTree& tree, const CancellationTokenSource& cancellation) {
+    return cancellation.IsCancellationRequested() || !tree.HasTargetGroup();
+}
+
+void HandleException(const DependencyTree& tree, const std::exception_ptr& exception) {
+    if (const auto service = tree.TargetGroup().Cast<IExceptionService>()) {
+        service->OnFatalException(exception);
+    }
+}
+
+Ref<GroupBuilderState> FindOrDefineState(GroupComponent& group) {
+    Ref<GroupBuilderState> state = group.Cast<GroupBuilderState>();
+    if (!state) {
+        state = MakeRef<GroupBuilderState>();
+        group.Define(state);
+    }
+    return state;
+}
+
+struct Pass {
+    bool IsProgressing = false;
+    std::vector<Ref<IDependencyActivator>> Ready;
+};
+
+Pass TryBuildInstancesForIteration(DependencyTree& tree, const CancellationTokenSource& cancellation) {
+    try {
+        const bool built = tree.TryBuildInstances();
+        const auto& ready = tree.TryBuildActivators();
+        return {built || !ready.empty(), ready};
+    } catch (...) {
+        if (tree.HasTargetGroup()) {
+            const DependencyTreeValidationException failure(MessageOf(std::current_exception()));
+            HandleException(tree, std::make_exception_ptr(failure));
+            cancellation.Cancel();
+        }
+        throw;
+    }
+}
+
+Task<> ExecuteActivatorAsync(IDependencyActivator& activator, DependencyTree& tree,
+                             CancellationTokenSource cancellation) {
+    try {
+        co_await activator.ActivateAsync(tree, cancellation);
+        if (auto* object = dynamic_cast<IDIObject*>(&activator); object && tree.HasTargetGroup()) {
+            tree.TargetGroup().Detach(*object);
+        }
+    } catch (...) {
+        if (IsAbandoned(tree, cancellation)) {
+            co_return;
+        }
+        HandleException(tree, std::make_exception_ptr(ActivatorException(activator, std::current_exception())));
+        cancellation.Cancel();
+        throw;
+    }
+}
+
+void RemoveFinishedTasks(std::vector<GroupBuildTask>& tasks, float now) {
+    std::erase_if(tasks, [](const GroupBuildTask& task) { return task.Task.IsCompleted(); });
+    for (auto task = tasks.rbegin(); task != tasks.rend(); ++task) {
+        if (!task->IsHanging && now - task->StartTime > HangingSeconds) {
+            task->IsHanging = true;
+            Log::Warning("It seems that {0} is hanging", ClassOf(*task->Activator));
+        }
+    }
+}
+
+void CheckFullBuild(const DependencyTree& tree) {
+    try {
+        tree.AssertFullBuild();
+    } catch (...) {
+        HandleException(tree, std::current_exception());
+        throw;
+    }
+}
+
+} // namespace
+
+ActivatorException::ActivatorException(IDependencyActivator& activator, const std::exception_ptr& baseException)
+    : Exception(fmt::format("Could not activate {0}:\n{1}", ClassOf(activator).Name(), MessageOf(baseException)),
+                baseException),
+      Activator(&activator),
+      BaseException(baseException) {}
+
+void GroupBuilderState::AddActivators(std::span<const Ref<IDependencyActivator>> started) {
+    for (const auto& activator : started) {
+        if (auto reporting = activator.As<IDependencyActivatorProgress>()) {
+            activators.push_back(std::move(reporting));
+        }
+    }
+}
+
+GroupBuilderProgress GroupBuilderState::GetProgress() const {
+    float sum = 0;
+    const IDependencyActivatorProgress* pending = nullptr;
+    for (const auto& activator : activators) {
+        sum += activator->Progress() * activator->TotalProgressPart();
+        if (!pending && activator->Progress() < 1) {
+            pending = activator.Get();
+        }
+    }
+    return {Clamp(sum, 0.0f, 1.0f), pending ? pending->Name() : ""};
+}
+
+Task<> GroupBuilder::BuildAsync(GroupComponent& group, std::span<const Ref<IDependencyActivator>> activators,
+                                const CancellationTokenSource& cancellation) {
+    const auto tree = MakeRef<DependencyTree>(group);
+    for (const auto& activator : activators) {
+        tree->Register(activator);
+    }
+    return BuildAsync(*tree, cancellation);
+}
+
+Task<> GroupBuilder::BuildAsync(DependencyTree& tree, CancellationTokenSource cancellation) {
+    const Ref<GroupBuilderState> state = FindOrDefineState(tree.TargetGroup());
+    bool progressing = true;
+    while (progressing && !IsAbandoned(tree, cancellation)) {
+        const float now = Clock::RealTime();
+        const Pass pass = TryBuildInstancesForIteration(tree, cancellation);
+        state->AddActivators(pass.Ready);
+        for (const auto& activator : pass.Ready) {
+            if (Task<> task = ExecuteActivatorAsync(*activator, tree, cancellation); !task.IsCompleted()) {
+                state->ActivationTasks.push_back({std::move(task), activator, now});
+            }
+        }
+        if (!pass.IsProgressing) {
+            progressing = state->HasPendingTasks();
+            RemoveFinishedTasks(state->ActivationTasks, now);
+            co_await NextFrame();
+        }
+    }
+    if (IsAbandoned(tree, cancellation)) {
+        // Dropping a failed activator's task is what writes its exception to the log.
+        RemoveFinishedTasks(state->ActivationTasks, 0);
+    } else {
+        CheckFullBuild(tree);
+    }
+}
+
+} // namespace Orvane::inline Tessark

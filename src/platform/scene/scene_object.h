@@ -28,6 +28,8 @@ public:
     template <class T>
     SceneParent(const Ref<T>& ref) : SceneParent(ref.Get()) {}
 
+    // There was a parent, and it has been destroyed since.
+    bool IsGone() const { return object.IsSet() && !object; }
     // Null for no parent.
     SceneObject* Get() const { return object.IsSet() ? &*object : nullptr; }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/base/async/completion_source.h"
+#include "platform/base/types/type.h"
+
+namespace Orvane {
+
+namespace Detail {
+
+struct LoadState final : Object {
+    CompletionSource<> Done;
+    Ref<Object> Result;
+    std::exception_ptr Error;
+    // Gives the load's share of the asset back to the catalog.
+    Action OnRelease;
+    bool IsReleased = false;
+};
+
+} // namespace Detail
+
+// A load of any type. Copies are the same load. It keeps its asset loaded until it is released.
+class LoadOperation {
+public:
+    LoadOperation() = default;
+    explicit LoadOperation(Ref<Detail::LoadState> state) : state(std::move(state)) {}
+
+    // False when it is empty or has been released. It then counts as done, without a result.
+    bool IsValid() const { return state && !state->IsReleased; }
+    bool IsDone() const { return !IsValid() || state->Done.IsCompleted(); }
+    bool IsSucceeded() const { return IsValid() && state->Result; }
+    std::exception_ptr Error() const { return IsValid() ? state->Error : nullptr; }
+    Ref<Object> UntypedResult() const { return state ? state->Result : nullptr; }
+
+    // Ends with the load and never fails.
+    Task<> Completion() const { return state ? state->Done.GetTask() : Task<>(); }
+    // At once when it is done.
+    void OnCompleted(Action continuation) const { Completion().OnCompleted(std::move(continuation)); }
+
+    // The asset is unloaded once no other load and no Ref holds it.
+    void Release() const;
+
+    bool operator==(const LoadOperation& other) const = default;
+
+protected:
+    // Throws the error of the load, or OperationCanceledException when it is not valid.
+    void ThrowUnlessSucceeded() const;
+
+private:
+    Ref<Detail::LoadState> state;
+};
+
+// A load of a T. Await it for the asset or the error, or await its Completion and look at the Result.
+template <class T>
+class LoadHandle : public LoadOperation {
+public:
+    LoadHandle() = default;
+    explicit LoadHandle(LoadOperation operation) : LoadOperation(std::move(operation)) {}
+
+    // Empty until it is done, and when it has failed.
+    Ref<T> Result() const { return UntypedResult().template As<T>(); }
+
+    // Ends cancelled when the handle is not valid.
+    Task<Ref<T>> AsAwaitable() const { return HandleResult(*this); }
+    auto operator co_await() const { return AsAwaitable().operator co_await(); }
+
+private:
+    static Task<Ref<T>> HandleResult(LoadHandle handle) {
+        co_await handle.Completion();
+        handle.ThrowUnlessSucceeded();
+        co_return handle.Result();
+    }
+};
+
+} // namespace Orvane

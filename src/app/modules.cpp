@@ -1,8 +1,11 @@
 #include "app/modules.h"
 
 #include "core/container/module.h"
+#include "core/endpoints/module.h"
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
+#include "services/time/module.h"
+#include "state/time/module.h"
 
 namespace Orvane::App {
 
@@ -11,6 +14,9 @@ namespace Orvane::App {
 void RegisterModules() {
     TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
     TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
+    TypeRegistry::AddModule("orvane.core.endpoints", &Core::RegisterEndpointTypes);
+    TypeRegistry::AddModule("orvane.state.time", &State::RegisterTimeStateTypes);
+    TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
 }
 
 } // namespace Orvane::App

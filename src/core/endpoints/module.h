@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Core {
+
+void RegisterEndpointTypes(Module& module);
+
+} // namespace Orvane::Core

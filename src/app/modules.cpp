@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "core/container/module.h"
+#include "core/content/module.h"
 #include "core/endpoints/module.h"
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
@@ -17,6 +18,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.core.endpoints", &Core::RegisterEndpointTypes);
     TypeRegistry::AddModule("orvane.state.time", &State::RegisterTimeStateTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
+    TypeRegistry::AddModule("orvane.core.content", &Core::RegisterContentTypes);
 }
 
 } // namespace Orvane::App

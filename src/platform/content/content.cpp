@@ -76,14 +76,6 @@ Ref<Object> PartOf(const Ref<Object>& whole, const std::string& name) {
     return asset ? asset->FindSubAsset(name) : nullptr;
 }
 
-Ref<Object> AsWanted(const Ref<Object>& object, Type wanted) {
-    if (!object || ClassOf(*object).Is(wanted)) {
-        return object;
-    }
-    const auto sceneObject = object.As<SceneObject>();
-    return sceneObject ? sceneObject->FindComponent(wanted).Lock() : nullptr;
-}
-
 } // namespace
 
 class Content::Cache {
@@ -108,7 +100,7 @@ public:
     Found Find(const AssetReference& reference, Type wanted) {
         for (const Ref<Entry>& entry : Candidates(reference, wanted)) {
             const Ref<Object> whole = entry->Loaded ? entry->Loaded.Lock() : Read(*entry);
-            if (const auto result = AsWanted(PartOf(whole, reference.SubObjectName()), wanted)) {
+            if (const auto result = Detail::ViewAs(PartOf(whole, reference.SubObjectName()), wanted)) {
                 if (const auto part = result.As<Asset>(); part && part->assetPath.empty()) {
                     part->assetPath = entry->Source.PathWithoutExtension() + '#' + reference.SubObjectName();
                 }

@@ -16,6 +16,9 @@ struct LoadState final : Object {
     bool IsReleased = false;
 };
 
+// The object if it is a `wanted`. A scene object and its components stand for each other. Empty otherwise.
+Ref<Object> ViewAs(const Ref<Object>& object, Type wanted);
+
 } // namespace Detail
 
 // A load of any type. Copies are the same load. It keeps its asset loaded until it is released.
@@ -43,7 +46,7 @@ public:
 
 protected:
     // Throws the error of the load, or OperationCanceledException when it is not valid.
-    void ThrowUnlessSucceeded() const;
+    void ThrowUnlessItGave(Type wanted) const;
 
 private:
     Ref<Detail::LoadState> state;
@@ -57,7 +60,7 @@ public:
     explicit LoadHandle(LoadOperation operation) : LoadOperation(std::move(operation)) {}
 
     // Empty until it is done, and when it has failed.
-    Ref<T> Result() const { return UntypedResult().template As<T>(); }
+    Ref<T> Result() const { return Detail::ViewAs(UntypedResult(), TypeId<T>()).template As<T>(); }
 
     // Ends cancelled when the handle is not valid.
     Task<Ref<T>> AsAwaitable() const { return HandleResult(*this); }
@@ -66,7 +69,7 @@ public:
 private:
     static Task<Ref<T>> HandleResult(LoadHandle handle) {
         co_await handle.Completion();
-        handle.ThrowUnlessSucceeded();
+        handle.ThrowUnlessItGave(TypeId<T>());
         co_return handle.Result();
     }
 };

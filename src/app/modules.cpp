@@ -15,10 +15,10 @@ namespace Orvane::App {
 void RegisterModules() {
     TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
     TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
+    TypeRegistry::AddModule("orvane.core.content", &Core::RegisterContentTypes);
     TypeRegistry::AddModule("orvane.core.endpoints", &Core::RegisterEndpointTypes);
     TypeRegistry::AddModule("orvane.state.time", &State::RegisterTimeStateTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
-    TypeRegistry::AddModule("orvane.core.content", &Core::RegisterContentTypes);
 }
 
 } // namespace Orvane::App

@@ -50,7 +50,7 @@ struct ChildGroup {
 
 // What one group holds: its values, its DI objects, its child groups, and who among them needs which type.
 struct GroupDataInjector {
-    // Every member that mentions the type and has not been destroyed.
+    // Destroyed members too: an activator whose scene is gone still gets its inputs, and is started.
     void ForEachMember(Type type, const auto& action) {
         if (const auto* mentioning = Type2Component.Find(type)) {
             ForEachOf(*mentioning, action);
@@ -59,9 +59,7 @@ struct GroupDataInjector {
 
     void ForEachOf(const OrderedSet<GroupMember>& members, const auto& action) {
         MemberWalks.ForEach(members, [&](const GroupMember& member) {
-            if (member.Instance->IsAlive()) {
-                action(*member.Plan, *member.Instance);
-            }
+action(*member.Plan, *member.Instance);
         });
     }
 

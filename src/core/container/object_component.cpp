@@ -52,7 +52,7 @@ void ObjectComponent::DetachFromCurrentGroup() {
 }
 
 void ObjectComponent::UpdateActiveStatus() {
-    if (!inited && ShouldBeActive()) {
+    if (!inited && !IsDestroyed() && ShouldBeActive()) {
         inited = true;
         DataInjector::ExecuteInit(*this);
     }

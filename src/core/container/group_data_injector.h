@@ -58,9 +58,7 @@ struct GroupDataInjector {
     }
 
     void ForEachOf(const OrderedSet<GroupMember>& members, const auto& action) {
-        MemberWalks.ForEach(members, [&](const GroupMember& member) {
-action(*member.Plan, *member.Instance);
-        });
+        MemberWalks.ForEach(members, [&](const GroupMember& member) { action(*member.Plan, *member.Instance); });
     }
 
     DefinedTypeMap DefinedTypes;

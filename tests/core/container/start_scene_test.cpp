@@ -42,7 +42,7 @@ struct Fire final : SceneDependencyActivator {
 
 class StartScene : public Testing::SceneTest {
 protected:
-    static void Start(std::string_view activators) {
+    static void Start(std::string_view activators, int frames = 5) {
         TypeRegistry::AddModule("orvane.core.container", RegisterContainerTypes);
         TypeRegistry::AddModule("orvane.pottery", [](Module& module) { module.Add<Dig, Fire, Shelf>(); });
         Catalog::Get().AddFile("props/shelf.blueprint", "<Shelf/>");
@@ -51,7 +51,7 @@ protected:
         </Scene>)",
                                                                  activators));
         LoadScene(SceneNamed("Start"));
-        StepFrames(5);
+        StepFrames(frames);
     }
 };
 
@@ -60,6 +60,13 @@ TEST_F(StartScene, StartsActivatorsAsTheirInputsAllowAndInjectsABlueprint) {
     const auto shelf = Scenes::FindComponent<Shelf>();
     EXPECT_TRUE(shelf->jug && shelf->IsSwitchedOn());
     EXPECT_FALSE(Content::Load<Shelf>("props/shelf")->jug);
+}
+
+TEST_F(StartScene, TheBuildOutlivesTheScene) {
+    Start(R"(<Fire shelf="@props/shelf"/><Dig/>)", 0);
+    Scenes::Unload(Scenes::Active());
+    StepFrames(5);
+    EXPECT_TRUE(StaticGroup::Instance()->Cast<Jug>());
 }
 
 TEST_F(StartScene, ReportsAnInputThatNeverComes) {

@@ -10,6 +10,13 @@ namespace Orvane::Markup {
 
 namespace {
 
+// Every line loses the indentation of the first, so that a text of several lines keeps its own shape.
+std::string Unindented(std::string_view text) {
+    const std::string_view lead = text.substr(0, text.size() - TrimStart(text).size());
+    const std::size_t lineBreak = lead.rfind('\n');
+    return ReplaceAll(Trim(text), lineBreak == std::string_view::npos ? "\n" : lead.substr(lineBreak), "\n");
+}
+
 // The text is parsed where it lies, so the address of a name tells its line, even that of an attribute.
 class Parser {
 public:
@@ -51,7 +58,7 @@ private:
             if (child.type() == pugi::node_element) {
                 element.Children.push_back(Convert(child));
             } else {
-                element.Text += Trim(child.value());
+                element.Text += Unindented(child.value());
             }
         }
         return element;

@@ -3,6 +3,7 @@
 #include "core/container/module.h"
 #include "core/content/module.h"
 #include "core/endpoints/module.h"
+#include "core/network/core_codecs.h"
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
 #include "services/time/module.h"
@@ -17,6 +18,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
     TypeRegistry::AddModule("orvane.core.content", &Core::RegisterContentTypes);
     TypeRegistry::AddModule("orvane.core.endpoints", &Core::RegisterEndpointTypes);
+    Core::RegisterCoreCodecs();
     TypeRegistry::AddModule("orvane.state.time", &State::RegisterTimeStateTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
 }

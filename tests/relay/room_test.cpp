@@ -190,6 +190,13 @@ TEST_F(RelayRoom, DisposingDeliversLastSendsAndTakesOnlyTheMembersObjects) {
     EXPECT_THAT(relay.Join(annSeat)->Reader.GetCreatedObjectsInCurrentUpdate(), ElementsAre(Root, roomUnit));
 }
 
+TEST_F(RelayRoom, AClientDisposedOfBeforeItConnectedStillDelivers) {
+    const auto hasty = relay.Connect(relay.AddMember());
+    hasty->Writer.AddItem(Root, Lines, 8);
+    hasty->Dispose();
+    EXPECT_THAT(LinesIn(Receive(bob)), ElementsAre(8));
+}
+
 TEST_F(RelayRoom, AMemberThatDidNotDisconnectComesBackToItsObjects) {
     const NetworkObjectId unit = SpawnUnit(*ann);
     ann->Writer.SetLong(unit, Level, 6);

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/base/json/own_converter.h"
 #include "platform/base/text/to_string_formatter.h"
 #include "platform/base/types/fields.h"
 
@@ -20,8 +21,13 @@ struct NumericId {
     ORVANE_SCALAR(Value)
 };
 
+// Writes the bare number, and also reads {"value": 17}.
+const JsonConverter& GetConfigIdConverter();
+
 // The base of every id that keys configuration. The whole signed range is in use.
-struct IConfigId : NumericId<std::int32_t> {};
+struct IConfigId : NumericId<std::int32_t> {
+    ORVANE_JSON_CONVERTER(GetConfigIdConverter)
+};
 
 template <typename T>
 concept TypedIdType = std::same_as<typename T::IdType, T>;

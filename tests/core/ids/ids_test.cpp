@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/ids/ids.h"
 #include "core/ids/user_id.h"
 #include "platform/base/collections/ordered_map.h"
-#include "platform/base/exception.h"
+#include "platform/base/json/json.h"
 #include "platform/base/types/scalars.h"
 #include "platform/base/types/type_of.h"
 
@@ -38,6 +38,27 @@ TEST(TypedIds, AreTheirNumberInData) {
 
     InstanceId narrow;
     EXPECT_THROW(ParseScalar(TypeOf<InstanceId>(), &narrow, "65536"), Exception);
+}
+
+TEST(TypedIds, AreTheirNumberInJson) {
+    using Rewards = OrderedMap<LocationId, std::vector<ItemId>>;
+    const auto rewards = FromJson<Rewards>(R"({"-17": [17, {"value": -18}]})");
+    EXPECT_THAT(rewards.At(LocationId(-17)), testing::ElementsAre(ItemId(17), ItemId(-18)));
+    EXPECT_EQ(ToJson(rewards), R"({"-17":[17,-18]})");
+    EXPECT_EQ(ToJson(FromJson<UnitPackId>("12")), "12");
+    EXPECT_EQ(ToJson(UserId()), R"({"Guid":"00000000-0000-0000-0000-000000000000"})");
+}
+
+TEST(TypedIds, OtherJsonIsRefused) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {R"({"Value": 17})", R"(Property name "Value" is not "value")"},
+        {R"({"value": 17, "x": 1})", "Expected end of object, but got PropertyName"},
+        {"{}", "value"},
+        {"2147483648", "does not fit"},
+    };
+    for (const auto& [json, message] : refusals) {
+        EXPECT_THAT([&] { FromJson<ItemId>(json); }, testing::ThrowsMessage<Exception>(testing::HasSubstr(message)));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/network/core_codecs.h"
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
+#include "platform/render/module.h"
 #include "services/time/module.h"
 #include "state/time/module.h"
 
@@ -14,6 +15,7 @@ namespace Orvane::App {
 // One line for each folder, layer by layer. Collectors list their classes in this order, and pick modules by the start
 // of their names.
 void RegisterModules() {
+    TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
     TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
     TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
     TypeRegistry::AddModule("orvane.core.content", &Core::RegisterContentTypes);

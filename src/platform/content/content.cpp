@@ -172,6 +172,10 @@ void Content::AddLoader(std::string extension, Type produced, Loader loader) {
     Cache::Get().Loaders.push_back({std::move(extension), produced, std::move(loader)});
 }
 
+void Content::AddBlueprintLoader(std::string extension, Loader loader) {
+    AddLoader(std::move(extension), TypeId<SceneObject>(), std::move(loader));
+}
+
 void Content::AddAsset(const std::string& path, Ref<Asset> asset) {
     const std::string file = path + std::string(BuiltInExtension);
     Catalog::Get().AddFile(file, {});

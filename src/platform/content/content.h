@@ -23,6 +23,9 @@ public:
         AddLoader(std::move(extension), TypeId<T>(), std::move(loader));
     }
 
+    // The same for files that become a detached SceneObject, and can then stand wherever a blueprint does.
+    static void AddBlueprintLoader(std::string extension, Loader loader);
+
     // Lists an asset that is made by code, such as "shapes/cube". It stays loaded.
     static void AddAsset(const std::string& path, Ref<Asset> asset);
 

@@ -7,6 +7,8 @@
 #include "platform/base/process_state.h"
 #include "platform/content/asset.h"
 #include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
 #include "platform/content/markup/object_builder.h"
 #include "platform/content/markup/styles.h"
 
@@ -99,8 +101,12 @@ Ref<SceneObject> ReadBlueprint(const AssetFile& file) {
 }
 
 Ref<SceneObject> ReadNestedBlueprint(const Attribute& from) {
-    const AssetFile* file =
-        from.Where.Blame([&] { return &Catalog::Get().Require(AssetReference::Parse(from.Text), ".blueprint"); });
+    const AssetReference reference = AssetReference::Parse(from.Text);
+    const auto files = Catalog::Get().Find(reference);
+    if (!files.empty() && std::ranges::count(files, ".blueprint", &AssetFile::Extension) == 0) {
+        return from.Where.Blame([&] { return Clone(*Content::Load<SceneObject>(reference)); });
+    }
+    const AssetFile* file = from.Where.Blame([&] { return &Catalog::Get().Require(reference, ".blueprint"); });
     if (std::ranges::count(Library::Get().Building, file) > 0) {
         from.Where.Fail("{0} contains itself", file->Path);
     }

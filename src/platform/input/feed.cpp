@@ -1,0 +1,58 @@
+#include "platform/input/feed.h"
+
+#include "platform/input/input_state.h"
+
+namespace Orvane::Input::Feed {
+namespace {
+
+void Enqueue(InputState::Event event) {
+    InputState::Get().Queue.push_back(std::move(event));
+}
+
+} // namespace
+
+Signal<>& Polling() {
+    return InputState::Get().Polling;
+}
+
+void PressTouch(int id, const Vector2& position) {
+    Enqueue(InputState::TouchEvent{id, TouchPhase::Began, position});
+}
+
+void MoveTouch(int id, const Vector2& position) {
+    Enqueue(InputState::TouchEvent{id, TouchPhase::Moved, position});
+}
+
+void ReleaseTouch(int id) {
+    Enqueue(InputState::TouchEvent{id, TouchPhase::Ended});
+}
+
+void PressKey(Key key) {
+    Enqueue(InputState::KeyEvent{key, true});
+}
+
+void ReleaseKey(Key key) {
+    Enqueue(InputState::KeyEvent{key, false});
+}
+
+void MoveMouse(const Vector2& position) {
+    Enqueue(InputState::MouseEvent{position});
+}
+
+void Scroll(const Vector2& notches) {
+    Enqueue(InputState::ScrollEvent{notches});
+}
+
+void MovePad(PadAxis axis, float value) {
+    Enqueue(InputState::PadEvent{axis, value});
+}
+
+void TypeText(std::string_view text) {
+    Enqueue(Keystroke{.Text = std::string(text)});
+}
+
+void ReleaseAll() {
+    Enqueue(InputState::ReleaseAllEvent{});
+}
+
+} // namespace Orvane::Input::Feed

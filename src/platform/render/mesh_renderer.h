@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+
+namespace Orvane::Render {
+
+// Draws a mesh at its object.
+class MeshRenderer final : public Renderer {
+public:
+    const Ref<Mesh>& GetMesh() const { return mesh; }
+    void SetMesh(Ref<Mesh> value) { mesh = std::move(value); }
+
+    // Scenery that seldom changes is merged with its neighbours and drawn in one call. It may still be moved, hidden
+    // or given other materials, at the price of merging its neighbourhood again.
+    bool IsStatic() const { return isStatic; }
+    void SetStatic(bool value);
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+private:
+    friend class StaticBatches;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Ref<Mesh> mesh;
+    bool isStatic = false;
+
+    ORVANE_FIELDS(mesh, (isStatic, "static"))
+};
+
+// Makes every mesh renderer static that is at or below its object when that is instantiated.
+class StaticScenery final : public Component {
+    void OnInstantiated() override;
+};
+
+} // namespace Orvane::Render

@@ -1,0 +1,151 @@
+#include "platform/render/pipeline/draw_queue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/base/log.h"
+#include "platform/render/layers.h"
+
+namespace Orvane::Render {
+namespace {
+
+const PropertyId Forward("Forward");
+const PropertyId ShadowCaster("ShadowCaster");
+
+// A figure that was combined from parts has a submesh and a material for each, and they mostly look alike.
+bool Continues(const DrawCall& call, const DrawCall& next, bool ignoresLook) {
+    return next.Mesh == call.Mesh && next.Range.FirstIndex == call.Range.FirstIndex + call.Range.IndexCount &&
+           next.Pose == call.Pose && next.ToWorld == call.ToWorld && next.Properties == call.Properties &&
+           next.BaseMap == call.BaseMap && next.Scissor == call.Scissor && next.Stencil == call.Stencil &&
+           next.ColorWrite == call.ColorWrite && (ignoresLook || next.Material->LooksLike(*call.Material));
+}
+
+} // namespace
+
+void DrawQueue::CollectWorld(const View& from, int layerMask, const std::optional<Frustum>& sunlit) {
+    Begin(from);
+    usesSpotShadows = !sunlit;
+    const Frustum seen(view.ViewProjection);
+    for (Drawable* drawable : Drawable::Shown(DrawSpace::World)) {
+        Log::Guarded([&] {
+            source.Placement = drawable->GetPlacement();
+            Placement& placement = source.Placement;
+            if (!HasLayer(layerMask, placement.Layer)) {
+                return;
+            }
+            source.IsSeen = seen.Touches(placement.Bounds);
+            placement.CastsShadows = placement.CastsShadows && sunlit && sunlit->Touches(placement.Bounds);
+            if (source.IsSeen || placement.CastsShadows) {
+                const float distance = DistanceSq(view.Position, placement.Bounds.Center);
+                source.Distance = std::isnan(distance) ? 0 : distance;
+                drawable->Submit(*this);
+            }
+        });
+    }
+    source = {};
+    spotShadows.Submit(*this);
+    Sort(IsBeforeInWorld);
+}
+
+void DrawQueue::CollectScreen(const View& from) {
+    Begin(from);
+    for (Drawable* drawable : Drawable::Shown(DrawSpace::Screen)) {
+        Log::Guarded([&] {
+            source.Placement = drawable->GetPlacement();
+            drawable->Submit(*this);
+        });
+    }
+    Sort(IsBeforeOnScreen);
+}
+
+void DrawQueue::DrawRenderers(const DrawFilter& filter) {
+    Draw(filter.Tag, [&filter](const Item& item) {
+        return item.From.IsSeen && item.Queue >= filter.MinQueue && item.Queue <= filter.MaxQueue &&
+               HasLayer(filter.LayerMask, item.From.Placement.Layer);
+    });
+}
+
+void DrawQueue::DrawShadowCasters() {
+    Draw(ShadowCaster, [](const Item& item) { return item.From.Placement.CastsShadows; });
+}
+
+void DrawQueue::Add(const DrawCall& call) {
+    if (!call.Mesh || !call.Material) {
+        return;
+    }
+    const int pass = call.Material->FindPass(Forward);
+    const auto& passes = call.Material->GetShader()->Description().Passes;
+    const bool writesStencil = pass >= 0 && passes[pass].State.Stencil.Write != StencilWrite::Keep;
+    items.push_back({call, source, call.Material->Queue(), writesStencil});
+}
+
+void DrawQueue::AddSpotShadow(const Vector3& center, float radius) {
+    if (usesSpotShadows) {
+        spotShadows.Add(center, radius);
+    }
+}
+
+void DrawQueue::Begin(const View& from) {
+    view = from;
+    source = {};
+    usesSpotShadows = false;
+    spotShadows.Clear();
+    items.clear();
+    order.clear();
+}
+
+// The items lie in the order they came, so their addresses break ties without the memory a stable sort would take.
+void DrawQueue::Sort(bool (*isBefore)(const Item&, const Item&)) {
+    for (const Item& item : items) {
+        order.push_back(&item);
+    }
+    std::ranges::sort(order, [isBefore](const Item* first, const Item* second) {
+        return isBefore(*first, *second) || (!isBefore(*second, *first) && first < second);
+    });
+}
+
+template <class Predicate>
+void DrawQueue::Draw(PropertyId tag, Predicate accepts) {
+    DrawCall pending;
+    int pendingPass = -1;
+    const auto flush = [&] {
+        if (pendingPass >= 0) {
+            Log::Guarded([&] { device.Draw(pending, pendingPass); });
+        }
+    };
+    for (const Item* item : order) {
+        const int pass = accepts(*item) ? item->Call.Material->FindPass(tag) : -1;
+        if (pass < 0) {
+            continue;
+        }
+        if (Continues(pending, item->Call, tag == ShadowCaster)) {
+            pending.Range.IndexCount += item->Call.Range.IndexCount;
+            continue;
+        }
+        flush();
+        pending = item->Call;
+        pendingPass = pass;
+    }
+    flush();
+}
+
+bool DrawQueue::IsBeforeInWorld(const Item& first, const Item& second) {
+    const auto key = [](const Item& item) {
+        const Source& from = item.From;
+        if (item.Queue > RenderQueue::LastOpaque) {
+            return std::tuple(2, from.Placement.SortingLayer, from.Placement.SortingOrder, item.Queue, -from.Distance);
+        }
+        // What marks the stencil comes last, so that the mark is left only where it stays in sight.
+        return std::tuple(item.WritesStencil ? 1 : 0, 0, 0, item.Queue, from.Distance);
+    };
+    return key(first) < key(second);
+}
+
+bool DrawQueue::IsBeforeOnScreen(const Item& first, const Item& second) {
+    const auto key = [](const Placement& placement) {
+        return std::pair(placement.SortingLayer, placement.SortingOrder);
+    };
+    return key(first.From.Placement) < key(second.From.Placement);
+}
+
+} // namespace Orvane::Render

@@ -1,0 +1,73 @@
+#include "platform/render/skinned_mesh_renderer.h"
+
+#include "platform/render/quality.h"
+#include "platform/render/skinning.h"
+#include "platform/scene/scene_object.h"
+
+namespace Orvane::Render {
+namespace {
+
+Transform* FindByName(const SceneObject& object, std::string_view name) {
+    if (object.Name() == name) {
+        return &object.GetTransform();
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (Transform* found = FindByName(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<Handle<Transform>>& SkinnedMeshRenderer::Bones() {
+    if (bones.empty() && mesh) {
+        FindBonesByName();
+    }
+    return bones;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    return LocalBounds.value_or(mesh ? mesh->Data().Bounds : Bounds{}).Transformed(Root().LocalToWorld());
+}
+
+const Mesh& SkinnedMeshRenderer::Pose() {
+    const MeshData& data = mesh->Data();
+    const auto& movers = Bones();
+    const Matrix4& unbent = Root().LocalToWorld();
+    palette.resize(data.BindPoses.size());
+    for (std::size_t index = 0; index < palette.size(); ++index) {
+        const Transform* bone = index < movers.size() ? movers[index].Get() : nullptr;
+        palette[index] = bone ? bone->LocalToWorld() * data.BindPoses[index] : unbent;
+    }
+    Skin(data, palette, unbent, Quality::Preset().SkinWeights, pose.Edit());
+    return pose;
+}
+
+// The bounds are those of the figure at rest; it may reach out or lie down as far as it is large.
+Placement SkinnedMeshRenderer::GetPlacement() {
+    Placement placement = Renderer::GetPlacement();
+    placement.Bounds.Extents = Vector3(2 * Length(placement.Bounds.Extents));
+    return placement;
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+    if (!mesh) {
+        return;
+    }
+    SubmitMaterials(list, {.Mesh = mesh.Get(), .Pose = &Pose()});
+    if (CastsShadows) {
+        const Vector3 extents = WorldBounds().Extents;
+        list.AddSpotShadow(Root().Position(), 0.7f * Length(extents));
+    }
+}
+
+void SkinnedMeshRenderer::FindBonesByName() {
+    const SceneObject& top = RootBone ? RootBone->Owner() : Owner().Parent() ? *Owner().Parent() : Owner();
+    for (const std::string& name : mesh->Data().BoneNames) {
+        bones.emplace_back(FindByName(top, name));
+    }
+}
+
+} // namespace Orvane::Render

@@ -1,0 +1,177 @@
+#include "platform/render/static_batches.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/base/process_state.h"
+#include "platform/scene/scene_object.h"
+
+namespace Orvane::Render {
+namespace {
+
+bool CanBeMerged(const MeshRenderer& renderer) {
+    const auto isOpaque = [](const Ref<Material>& material) {
+        return material && material->Queue() <= RenderQueue::LastOpaque;
+    };
+    const auto& materials = renderer.SharedMaterials();
+    return renderer.GetMesh() && renderer.Properties().IsEmpty() &&
+           materials.size() == renderer.GetMesh()->Data().Submeshes.size() && std::ranges::all_of(materials, isOpaque);
+}
+
+// The triangles of a batch that one material draws.
+struct Part {
+    Ref<Render::Material> Material;
+    std::vector<int> Triangles;
+};
+
+// Parts that look alike are kept side by side, where they are drawn as one for as long as they do.
+Part& PartFor(std::vector<Part>& parts, const Ref<Material>& material) {
+    if (const auto same = std::ranges::find(parts, material, &Part::Material); same != parts.end()) {
+        return *same;
+    }
+    const auto alike =
+        std::ranges::find_if(parts, [&](const Part& part) { return part.Material->LooksLike(*material); });
+    return *parts.insert(alike, {material, {}});
+}
+
+void AppendTo(MeshData& merged, std::vector<Part>& parts, const MeshRenderer& renderer) {
+    const MeshData& data = renderer.GetMesh()->Data();
+    const Matrix4& toWorld = renderer.GetTransform().LocalToWorld();
+    const std::array corners = Mirrors(toWorld) ? std::array{0, 2, 1} : std::array{0, 1, 2};
+    data.Validate();
+    const int firstVertex = merged.AppendVertices(data, toWorld);
+    for (std::size_t index = 0; index < data.Submeshes.size(); ++index) {
+        const Submesh& submesh = data.Submeshes[index];
+        std::vector<int>& triangles = PartFor(parts, renderer.SharedMaterials()[index]).Triangles;
+        for (int at = 0; at + 2 < submesh.IndexCount; at += 3) {
+            for (const int corner : corners) {
+                triangles.push_back(firstVertex + data.Index(submesh.FirstIndex + at + corner));
+            }
+        }
+    }
+}
+
+} // namespace
+
+class StaticBatches::Batch final : public Drawable {
+public:
+    Batch(int layer, bool castsShadows) : placement{.Layer = layer, .CastsShadows = castsShadows} { Show(); }
+
+    bool IsEmpty() const { return renderers.empty(); }
+
+    void Add(MeshRenderer& renderer) {
+        renderers.push_back(&renderer);
+        isStale = true;
+    }
+
+    void Remove(MeshRenderer& renderer) {
+        std::erase(renderers, &renderer);
+        isStale = true;
+    }
+
+    Placement GetPlacement() override {
+        if (std::exchange(isStale, false)) {
+            placement.Bounds = renderers.front()->WorldBounds();
+            for (const MeshRenderer* renderer : renderers) {
+                placement.Bounds.Include(renderer->WorldBounds());
+            }
+            isMerged = false;
+        }
+        return placement;
+    }
+
+    // Merging waits until the batch is in sight, which spreads the work of a large location over its exploration.
+    void Submit(DrawList& list) override {
+        if (!std::exchange(isMerged, true)) {
+            Merge();
+        }
+        for (std::size_t index = 0; index < materials.size(); ++index) {
+            list.Add({.Mesh = &mesh, .Range = mesh.Data().Submeshes[index], .Material = materials[index].Get()});
+        }
+    }
+
+private:
+    void Merge() {
+        MeshData& merged = mesh.Edit();
+        merged.Clear();
+        materials.clear();
+        std::vector<Part> parts;
+        for (const MeshRenderer* renderer : renderers) {
+            Log::Guarded([&] { AppendTo(merged, parts, *renderer); });
+        }
+        for (const Part& part : parts) {
+            merged.AddSubmesh(part.Triangles);
+            materials.push_back(part.Material);
+        }
+    }
+
+    std::vector<MeshRenderer*> renderers;
+    Placement placement;
+    Mesh mesh;
+    std::vector<Ref<Material>> materials;
+    bool isStale = false;
+    bool isMerged = false;
+};
+
+StaticBatches::StaticBatches() = default;
+StaticBatches::~StaticBatches() = default;
+
+StaticBatches& StaticBatches::Get() {
+    return ProcessState::Get<StaticBatches>();
+}
+
+void StaticBatches::Add(MeshRenderer& renderer) {
+    members.Add(&renderer, {});
+}
+
+void StaticBatches::Remove(MeshRenderer& renderer) {
+    if (Member* member = members.Find(&renderer)) {
+        Leave(renderer, *member);
+        members.Remove(&renderer);
+    }
+}
+
+void StaticBatches::Update() {
+    for (auto& [renderer, member] : members) {
+        const bool canBeMerged = CanBeMerged(*renderer);
+        if (member.MergedInto && !(canBeMerged && member.Matches(*renderer))) {
+            Leave(*renderer, member);
+            renderer->Show();
+        }
+        if (!member.MergedInto && canBeMerged) {
+            Join(*renderer, member);
+            renderer->Hide();
+        }
+    }
+    std::erase_if(batches, [](const auto& entry) { return entry.second->IsEmpty(); });
+}
+
+bool StaticBatches::Member::Matches(const MeshRenderer& renderer) const {
+    return Mesh == renderer.GetMesh() && MeshRevision == Mesh->Revision() && Materials == renderer.SharedMaterials() &&
+           TransformRevision == renderer.GetTransform().Revision() && Layer == renderer.Owner().Layer() &&
+           CastsShadows == renderer.CastsShadows;
+}
+
+void StaticBatches::Join(MeshRenderer& renderer, Member& member) {
+    member = {.Mesh = renderer.GetMesh(),
+              .Materials = renderer.SharedMaterials(),
+              .MeshRevision = renderer.GetMesh()->Revision(),
+              .TransformRevision = renderer.GetTransform().Revision(),
+              .Layer = renderer.Owner().Layer(),
+              .CastsShadows = renderer.CastsShadows};
+    const Vector3 cell = renderer.WorldBounds().Center / CellSize;
+    auto& batch = batches[{FloorToInt(cell.x), FloorToInt(cell.z), member.Layer, member.CastsShadows}];
+    if (!batch) {
+        batch = std::make_unique<Batch>(member.Layer, member.CastsShadows);
+    }
+    batch->Add(renderer);
+    member.MergedInto = batch.get();
+}
+
+void StaticBatches::Leave(MeshRenderer& renderer, Member& member) {
+    if (member.MergedInto) {
+        std::exchange(member.MergedInto, nullptr)->Remove(renderer);
+    }
+}
+
+} // namespace Orvane::Render

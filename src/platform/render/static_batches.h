@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "platform/base/collections/ordered_map.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace Orvane::Render {
+
+// Merges the static mesh renderers of each square of the world into one mesh, which is culled and drawn in their
+// place. A renderer that is see-through or has properties of its own goes on drawing itself.
+class StaticBatches {
+public:
+    static constexpr float CellSize = 16;
+
+    StaticBatches();
+    ~StaticBatches();
+    static StaticBatches& Get();
+
+    void Add(MeshRenderer& renderer);
+    // Does nothing for one that was not added.
+    void Remove(MeshRenderer& renderer);
+
+    // Before a picture: merges anew where something has changed.
+    void Update();
+
+private:
+    class Batch;
+
+    // A renderer, and how it was when it was last looked at.
+    struct Member {
+        Batch* MergedInto = nullptr;
+        Ref<Render::Mesh> Mesh;
+        std::vector<Ref<Material>> Materials;
+        int MeshRevision = 0;
+        std::uint32_t TransformRevision = 0;
+        int Layer = 0;
+        bool CastsShadows = false;
+
+        bool Matches(const MeshRenderer& renderer) const;
+    };
+
+    // The cell's x and z, the layer, and whether it casts shadows.
+    using Key = std::tuple<int, int, int, bool>;
+
+    void Join(MeshRenderer& renderer, Member& member);
+    static void Leave(MeshRenderer& renderer, Member& member);
+
+    OrderedMap<MeshRenderer*, Member> members;
+    std::map<Key, std::unique_ptr<Batch>> batches;
+};
+
+} // namespace Orvane::Render

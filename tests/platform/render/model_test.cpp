@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/exception.h"
+#include "platform/base/text/strings.h"
+#include "platform/render/display.h"
+#include "platform/render/model.h"
+#include "platform/render/quality.h"
+#include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "support/files/temporary_directory.h"
+#include "support/render/figure.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+
+namespace Orvane::Render {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+bool IsRed(const Color& color) {
+    return color.r > 0.3f && color.g < 0.05f && color.b < 0.05f;
+}
+
+TEST(ModelTest, ASkinnedAnimatedFileMovesOnScreen) {
+    const auto model = LoadFigure();
+    const auto figure = AddFigure(*model, {});
+    Screen::SetSize(200, 200);
+    AddCamera({4, 1, 0}, {0, 1, 0});
+    const Vector3 hanging(0.45f, 0.84f, 0);
+    const Vector3 shoulder(0.45f, 1.38f, 0);
+    const Vector3 swung = shoulder + 0.54f * Vector3(0, -std::cos(Pi / 3), std::sin(Pi / 3));
+    EXPECT_TRUE(IsRed(Picture::Take().AtWorld(hanging))) << "the right hand is at +x";
+
+    const ClipData& run = *model->FindClip("Run");
+    EXPECT_EQ(run.Length, 0.8f);
+    for (const ClipChannel& channel : run.Channels) {
+        const Vector4 turn = channel.Sample(0.2f);
+        figure->FindChild(channel.Path)
+            ->GetTransform()
+            .SetLocalRotation(QuaternionFromXyzw(turn.x, turn.y, turn.z, turn.w));
+    }
+    const Picture running = Picture::Take("render/figure");
+    EXPECT_FALSE(IsRed(running.AtWorld(hanging)));
+    EXPECT_TRUE(IsRed(running.AtWorld(swung)));
+}
+
+TEST(ModelTest, PartsCombineIntoOneSkinThatFindsItsBonesByNameAndIsDrawnInOneCall) {
+    const auto model = LoadFigure();
+    const auto figure = AddFigure(*model, {});
+    const auto skin = figure->GetComponentInChildren<SkinnedMeshRenderer>();
+    MeshData combined = skin->GetMesh()->Data();
+    MeshData cape = BoxMesh(Bounds::FromSize({0, 1, -0.3f}, Vector3(0.2f)));
+    cape.BoneWeights.assign(cape.VertexCount(), {.Bones = {0, 1}, .Weights = {0.75f, 0.25f}});
+    const int firstOfCape = combined.VertexCount();
+    combined.Append(cape);
+    skin->SetMesh(MakeRef<Mesh>(combined));
+    skin->SetMaterials({skin->SharedMaterial(), MakeRef<Material>(*skin->SharedMaterial())});
+    skin->SetBones({});
+
+    Transform& chest = figure->FindChild("Hips/Chest")->GetTransform();
+    chest.SetPosition(chest.Position() + Vector3(0, 0, 4));
+    EXPECT_TRUE(NearlyEqual(skin->Pose().Data().Position(firstOfCape), cape.Position(0) + Axis::Forward));
+
+    AddCamera({0, 1, -5}, {});
+    Quality::SetLevel(1);
+    Picture::Take();
+    EXPECT_EQ(Display::LastFrame().DrawCalls, 2) << "the shadow and the figure";
+}
+
+TEST(ModelTest, ChannelsStepBlendAndCurve) {
+    ClipChannel channel{.Times = {1, 3}, .Values = {Vector4(2), Vector4(4)}};
+    EXPECT_EQ(channel.Sample(0).x, 2);
+    EXPECT_EQ(channel.Sample(1.5f).x, 2.5f);
+    EXPECT_EQ(channel.Sample(9).x, 4);
+    channel.Mode = Interpolation::Step;
+    EXPECT_EQ(channel.Sample(2.9f).x, 2);
+    channel.Mode = Interpolation::Cubic;
+    channel.Values = {Vector4(9), Vector4(2), Vector4(2), Vector4(0), Vector4(4), Vector4(9)};
+    EXPECT_EQ(channel.Sample(2).x, 3.5f);
+}
+
+TEST(ModelTest, ReadsFlatStripsTexturesAndNodeMatrices) {
+    const TemporaryDirectory folder;
+    const float corners[] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 1};
+    File::Write(folder / "tile.bin", std::string_view(reinterpret_cast<const char*>(corners), sizeof(corners)));
+    Bitmap(3, 2).SavePng(folder / "tile.png");
+    File::Write(folder / "tile.gltf", R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
+        "nodes":[{"mesh":0,"matrix":[0,0,-2,0, 0,2,0,0, 2,0,0,0, 5,6,7,1]}],
+        "meshes":[{"name":"Tile","primitives":[{"attributes":{"POSITION":0},"mode":5,"material":0}]}],
+        "materials":[{"name":"Glass","alphaMode":"BLEND",
+            "pbrMetallicRoughness":{"baseColorFactor":[0.214,0,1,0.5],"baseColorTexture":{"index":0}}}],
+        "textures":[{"source":0}],"images":[{"uri":"tile.png"}],"buffers":[{"uri":"tile.bin","byteLength":48}],
+        "bufferViews":[{"buffer":0,"byteLength":48}],
+        "accessors":[{"bufferView":0,"componentType":5126,"count":4,"type":"VEC3"}]})");
+
+    const auto model = Model::Load(folder / "tile.gltf");
+    const ModelNode& node = model->Nodes.at(0);
+    EXPECT_EQ(node.Position, Vector3(-5, 6, 7));
+    EXPECT_EQ(node.Scale, Vector3(2));
+    EXPECT_TRUE(NearlyEqual(node.Rotation * Axis::Forward, Axis::Left));
+
+    const MeshData& tile = model->FindSubAsset("Tile").As<Mesh>()->Data();
+    ASSERT_EQ(tile.VertexCount(), 6);
+    for (int vertex = 0; vertex < 6; ++vertex) {
+        EXPECT_EQ(Vector3(tile.Get(VertexAttribute::Normal, vertex)), Axis::Up);
+    }
+    const auto glass = model->FindSubAsset("Glass").As<Material>();
+    EXPECT_THAT(glass->GetColor("_BaseColor"), IsNearColor({0.5f, 0, 1}));
+    EXPECT_EQ(glass->Queue(), RenderQueue::Transparent);
+    EXPECT_EQ(glass->GetTexture("_BaseMap")->Width(), 3);
+}
+
+TEST(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
+    const TemporaryDirectory folder;
+    const Path file = folder / "hero.gltf";
+    WriteFigure(file);
+    const std::string whole = File::Read(file);
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {R"("accessors":[)", R"("accessors":)"},   {R"("count":240)", R"("count":24000)"},
+        {R"("count":240)", R"("count":24)"},       {R"("count":5,"type":"VEC4")", R"("count":4,"type":"VEC4")"},
+        {R"("count":7)", R"("count":6)"},          {R"("byteOffset":0,)", R"("byteOffset":99999999,)"},
+        {R"("buffer":0)", R"("buffer":3)"},        {R"("mesh":0)", R"("mesh":1)"},
+        {R"("children":[])", R"("children":[0])"}, {R"([0,1,2,3,4,5,6])", R"([0,1,2])"},
+        {R"("node":4)", R"("node":40)"},           {"hero.bin", "gone.bin"},
+    };
+    for (const auto& [sound, damaged] : damages) {
+        File::Write(file, ReplaceAll(whole, sound, damaged));
+        EXPECT_THAT([&] { Model::Load(file); }, ThrowsMessage<FormatException>(HasSubstr("hero.gltf"))) << damaged;
+    }
+}
+
+} // namespace
+} // namespace Orvane::Render

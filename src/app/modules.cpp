@@ -5,6 +5,8 @@
 #include "core/endpoints/module.h"
 #include "core/network/core_codecs.h"
 #include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
+#include "platform/audio/module.h"
 #include "platform/base/types/registry.h"
 #include "platform/render/module.h"
 #include "services/time/module.h"
@@ -17,6 +19,8 @@ namespace Orvane::App {
 void RegisterModules() {
     TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
     TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+    TypeRegistry::AddModule("orvane.platform.animation.particles", &Animation::RegisterParticleTypes);
+    TypeRegistry::AddModule("orvane.platform.audio", &Audio::RegisterAudioTypes);
     TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
     TypeRegistry::AddModule("orvane.core.content", &Core::RegisterContentTypes);
     TypeRegistry::AddModule("orvane.core.endpoints", &Core::RegisterEndpointTypes);

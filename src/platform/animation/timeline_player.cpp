@@ -61,6 +61,13 @@ TimelinePlayer::TimelinePlayer(Ref<Timeline> timeline, bool playOnEnable)
 
 TimelinePlayer::~TimelinePlayer() = default;
 
+void TimelinePlayer::SetText(const std::string& text) {
+    if (!groups.empty()) {
+        throw InvalidOperationException("{0} has used its timeline already", ToString());
+    }
+    timeline = Timeline::Parse(text, "timeline");
+}
+
 void TimelinePlayer::Play() {
     wasSwitchedOff = false;
     if (playing) {

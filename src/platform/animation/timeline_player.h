@@ -21,6 +21,9 @@ public:
     explicit TimelinePlayer(Ref<Timeline> timeline, bool playOnEnable = false);
     ~TimelinePlayer() override;
 
+    // For a blueprint that holds the text of its timeline itself.
+    void SetText(const std::string& text);
+
     // From the current time, whose frame shows at once. Nothing changes when it is playing already.
     void Play();
     // Leaves the objects as they are and puts the time back to 0, as the end of the timeline does.
@@ -70,7 +73,7 @@ private:
     bool wasSwitchedOff = false;
 
     ORVANE_FIELDS(timeline, playOnEnable)
-    ORVANE_METHODS(Play, Stop, Restart)
+    ORVANE_METHODS(Play, Stop, Restart, SetText)
 };
 
 // Where the signals of timelines arrive: on the object that a signal names or the nearest one above it.

@@ -8,6 +8,7 @@
 #include "platform/animation/particles/module.h"
 #include "platform/audio/module.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/module.h"
 #include "platform/render/module.h"
 #include "services/time/module.h"
 #include "state/time/module.h"
@@ -18,6 +19,7 @@ namespace Orvane::App {
 // of their names.
 void RegisterModules() {
     TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+    TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
     TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
     TypeRegistry::AddModule("orvane.platform.animation.particles", &Animation::RegisterParticleTypes);
     TypeRegistry::AddModule("orvane.platform.audio", &Audio::RegisterAudioTypes);

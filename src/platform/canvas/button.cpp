@@ -1,0 +1,70 @@
+#include "platform/canvas/button.h"
+
+#include "platform/canvas/pointers.h"
+
+namespace Orvane::Canvas {
+
+Button::Button() {
+    shortcut.Performed.Subscribe(this, &Button::OnShortcut);
+}
+
+void Button::Click() {
+    if (Responds()) {
+        OnClick.Emit();
+    }
+}
+
+void Button::OnPointerClick(PointerEvent& event) {
+    if (event.IsPrimary()) {
+        Click();
+    }
+}
+
+void Button::OnEnabled() {
+    Selectable::OnEnabled();
+    if (shortcut.IsBound()) {
+        shortcut.Enable();
+    }
+}
+
+void Button::OnDisabled() {
+    shortcut.Disable();
+    Selectable::OnDisabled();
+}
+
+void Button::OnShortcut() {
+    const auto hit = Pointers::FrontmostAt(GetRect().LocalToScreen(GetRect().LocalRect().Center()));
+    if (hit && hit->IsWithin(Owner())) {
+        Click();
+    }
+}
+
+void Toggle::SetOn(bool value) {
+    if (isOn != value) {
+        SetOnSilently(value);
+        OnChanged.Emit(value);
+    }
+}
+
+void Toggle::SetOnSilently(bool value) {
+    isOn = value;
+    if (onMark) {
+        onMark->SetActive(value);
+    }
+    if (offMark) {
+        offMark->SetActive(!value);
+    }
+}
+
+void Toggle::OnPointerClick(PointerEvent& event) {
+    if (event.IsPrimary() && Responds()) {
+        SetOn(!isOn);
+    }
+}
+
+void Toggle::OnEnabled() {
+    Selectable::OnEnabled();
+    SetOnSilently(isOn);
+}
+
+} // namespace Orvane::Canvas

@@ -1,0 +1,115 @@
+#include "platform/canvas/canvas_walk.h"
+
+#include <ranges>
+
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/drawing/painter.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/mask.h"
+#include "platform/canvas/ui_canvas.h"
+
+namespace Orvane::Canvas {
+namespace {
+
+const Roles& RolesOf(const SceneObject& object) {
+    static const Roles none;
+    const RectTransform* rect = RectTransform::Of(object);
+    return rect ? rect->GetRoles() : none;
+}
+
+bool BelongsToParentCanvas(const SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) {
+        return false;
+    }
+    const Handle<UICanvas>& canvas = RolesOf(object).Canvas;
+    return !canvas || (canvas->IsSwitchedOn() && !canvas->StandsAlone());
+}
+
+Placement PlaceInParent(const SceneObject& object) {
+    const Transform& transform = object.GetTransform();
+    Placement place{.Origin = Vector2(transform.LocalPosition())};
+    if (transform.LocalRotation() != IdentityRotation) {
+        place.Right = Vector2(transform.LocalRotation() * Axis::Right);
+        place.Up = Vector2(transform.LocalRotation() * Axis::Up);
+    }
+    place.Right *= transform.LocalScale().x;
+    place.Up *= transform.LocalScale().y;
+    return place;
+}
+
+struct Inherited {
+    Placement Place;
+    float Alpha = 1;
+    int Clip = -1;
+};
+
+void PaintGraphics(const Roles& roles, const Inherited& state, Painter& painter) {
+    for (const Handle<Graphic>& handle : roles.Graphics) {
+        Graphic* graphic = SwitchedOn(handle);
+        if (!graphic) {
+            continue;
+        }
+        DrawItem item = graphic->Describe();
+        item.Place = state.Place;
+        item.Tint.a *= state.Alpha;
+        item.Clip = state.Clip;
+        if (item.Tint.a > 0 && !item.Mesh->IsEmpty()) {
+            painter.Add(item);
+        }
+    }
+}
+
+void Paint(const SceneObject& object, Inherited state, Painter& painter) {
+    const Roles& roles = RolesOf(object);
+    if (const CanvasGroup* group = SwitchedOn(roles.Group)) {
+        state.Alpha *= group->Alpha();
+    }
+    if (state.Alpha <= 0 || state.Place.IsFlat()) {
+        return;
+    }
+
+    const Mask* mask = SwitchedOn(roles.Mask);
+    if (!mask || !mask->HidesOwnGraphics()) {
+        PaintGraphics(roles, state, painter);
+    }
+    if (mask) {
+        state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (BelongsToParentCanvas(*child)) {
+            Paint(*child, {state.Place * PlaceInParent(*child), state.Alpha, state.Clip}, painter);
+        }
+    }
+}
+
+} // namespace
+
+void PaintTree(const SceneObject& canvas, float alpha, Painter& painter) {
+    Paint(canvas, {.Alpha = alpha}, painter);
+}
+
+void HitTree(SceneObject& object, const Vector2& point, std::vector<Handle<SceneObject>>& hits) {
+    const Roles& roles = RolesOf(object);
+    if (const CanvasGroup* group = SwitchedOn(roles.Group); group && !group->BlocksPointer()) {
+        return;
+    }
+
+    if (const Mask* mask = SwitchedOn(roles.Mask); !mask || mask->Area().Contains(point)) {
+        for (const Ref<SceneObject>& child : object.Children() | std::views::reverse) {
+            if (!BelongsToParentCanvas(*child)) {
+                continue;
+            }
+            if (const Placement place = PlaceInParent(*child); !place.IsFlat()) {
+                HitTree(*child, place.Inverse()(point), hits);
+            }
+        }
+    }
+    const auto catches = [&](const Handle<Element>& element) {
+        return SwitchedOn(element) && element->CatchesPointer(point);
+    };
+    if (std::ranges::any_of(roles.Elements, catches)) {
+        hits.emplace_back(&object);
+    }
+}
+
+} // namespace Orvane::Canvas

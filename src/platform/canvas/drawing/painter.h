@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/canvas/drawing/batcher.h"
+#include "platform/render/drawable.h"
+#include "platform/render/mesh.h"
+#include "platform/render/properties.h"
+
+namespace Orvane::Canvas {
+
+// Draws what a canvas lists for it each frame, and works the batches out anew only when the list has changed.
+class Painter {
+public:
+    void Begin();
+    void Add(const DrawItem& item) { items.push_back(item); }
+    // Returns the number by which items and inner clips refer to it.
+    int Add(const Clip& clip);
+    void Submit(Render::DrawList& list, const Matrix4& toWorld);
+
+    int DrawCallCount() const { return static_cast<int>(batcher.Batches().size()); }
+
+private:
+    void Upload();
+
+    std::vector<DrawItem> items;
+    std::vector<Clip> clips;
+    std::vector<DrawItem> paintedItems;
+    std::vector<Clip> paintedClips;
+
+    Batcher batcher;
+    Render::Mesh mesh;
+    std::vector<Render::PropertyBlock> textures; // of each batch
+};
+
+} // namespace Orvane::Canvas

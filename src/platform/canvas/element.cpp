@@ -1,0 +1,18 @@
+#include "platform/canvas/element.h"
+
+#include "platform/base/types/type_of.h"
+#include "platform/canvas/layout.h"
+
+namespace Orvane::Canvas {
+
+void Element::MarkLayoutDirty() const {
+    if (GetType() && IsAlive()) {
+        Layout::MarkDirty(GetRect());
+    }
+}
+
+Type Element::RequiredTransform() const {
+    return TypeOf<RectTransform>();
+}
+
+} // namespace Orvane::Canvas

@@ -1,0 +1,101 @@
+#include "platform/canvas/pointer.h"
+
+#include <algorithm>
+
+#include "platform/canvas/pointers.h"
+
+namespace Orvane::Canvas {
+
+using Pointers::FindHandler;
+using Pointers::Send;
+
+void Pointer::MoveTo(const Vector2& position) {
+    event.Delta = isDown ? position - event.Position : Vector2();
+    event.Position = position;
+    event.Hit = Pointers::FrontmostAt(position);
+    if (hovers) {
+        Hover(event.Hit);
+    }
+    if (event.Dragged && event.Delta != Vector2()) {
+        Drag();
+    }
+}
+
+void Pointer::Press() {
+    Release(false);
+    isDown = true;
+    event.PressPosition = event.Position;
+    event.CanClick = true;
+    clickTarget = FindHandler<IClickHandler>(event.Hit);
+    event.Dragged = FindHandler<IDragHandler>(event.Hit);
+    event.Pressed = FindHandler<IPressHandler>(event.Hit);
+    if (!event.Pressed) {
+        event.Pressed = clickTarget;
+    }
+
+    if (event.IsPrimary()) {
+        Pointers::SetFocus(FindHandler<IFocusHandler>(event.Hit));
+    }
+    Send(event.Pressed, &IPressHandler::OnPointerDown, event);
+    Send(event.Dragged, &IDragHandler::OnDragPossible, event);
+}
+
+void Pointer::Drag() {
+    if (!event.IsDragging) {
+        if (Distance(event.Position, event.PressPosition) < Pointers::DragThreshold()) {
+            return;
+        }
+        event.IsDragging = true;
+        Send(event.Dragged, &IDragHandler::OnBeginDrag, event);
+        event.CanClick = clickTarget == event.Dragged;
+        if (event.Pressed != event.Dragged) {
+            Send(std::exchange(event.Pressed, nullptr), &IPressHandler::OnPointerUp, event);
+        }
+    }
+    Send(event.Dragged, &IDragHandler::OnDrag, event);
+}
+
+void Pointer::Release(bool isDeliberate) {
+    if (!std::exchange(isDown, false)) {
+        return;
+    }
+    Send(event.Pressed, &IPressHandler::OnPointerUp, event);
+    if (isDeliberate && event.CanClick && clickTarget && clickTarget == FindHandler<IClickHandler>(event.Hit)) {
+        Send(clickTarget, &IClickHandler::OnPointerClick, event);
+    } else if (isDeliberate && event.IsDragging) {
+        Send(FindHandler<IDropHandler>(event.Hit), &IDropHandler::OnDrop, event);
+    }
+    if (event.IsDragging) {
+        Send(event.Dragged, &IDragHandler::OnEndDrag, event);
+    }
+    event = {.Id = event.Id, .Button = event.Button, .Position = event.Position, .Hit = event.Hit};
+}
+
+void Pointer::TurnWheel(const Vector2& notches) {
+    event.Wheel = notches;
+    Send(FindHandler<IWheelHandler>(event.Hit), &IWheelHandler::OnWheel, event);
+    event.Wheel = {};
+}
+
+void Pointer::Leave() {
+    Release(false);
+    Hover(nullptr);
+}
+
+void Pointer::Hover(const Handle<SceneObject>& object) {
+    std::erase_if(hovered, [&](const Handle<SceneObject>& former) {
+        const bool hasLeft = !former || !object || !object->IsWithin(*former);
+        if (hasLeft) {
+            Send(former, &IHoverHandler::OnPointerExit, event);
+        }
+        return hasLeft;
+    });
+    for (Handle<SceneObject> under = object; under; under = under ? under->Parent() : nullptr) {
+        if (std::ranges::find(hovered, under) == hovered.end()) {
+            hovered.push_back(under);
+            Send(under, &IHoverHandler::OnPointerEnter, event);
+        }
+    }
+}
+
+} // namespace Orvane::Canvas

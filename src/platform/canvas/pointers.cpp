@@ -1,0 +1,119 @@
+#include "platform/canvas/pointers.h"
+
+#include <algorithm>
+
+#include "platform/base/process_state.h"
+#include "platform/canvas/canvas_list.h"
+#include "platform/canvas/pointer.h"
+#include "platform/canvas/ui_canvas.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+
+namespace Orvane::Canvas::Pointers {
+namespace {
+
+constexpr float MinDragPixels = 10;
+constexpr float DragInches = 0.06f;
+
+struct State {
+    Pointer Mouse{Input::MouseTouchId, PointerButton::Primary, true};
+    Pointer RightButton{Input::MouseTouchId, PointerButton::Secondary, false};
+    Pointer MiddleButton{Input::MouseTouchId, PointerButton::Middle, false};
+    std::vector<Pointer> Fingers;
+    Handle<SceneObject> Focused;
+    std::vector<Handle<SceneObject>> Hits;
+};
+
+void Follow(Pointer& pointer, const Input::Touch& touch) {
+    if (touch.Phase == Input::TouchPhase::Began) {
+        pointer.Release(false);
+        pointer.MoveTo(touch.StartPosition);
+        pointer.Press();
+        return;
+    }
+    pointer.MoveTo(touch.Position);
+    if (!touch.IsInProgress()) {
+        pointer.Release(touch.Phase == Input::TouchPhase::Ended);
+    }
+}
+
+void Follow(Pointer& pointer, Input::Key button) {
+    if (!pointer.IsDown() && !Input::WasPressed(button)) {
+        return;
+    }
+    pointer.MoveTo(Input::MousePosition());
+    if (Input::WasPressed(button)) {
+        pointer.Press();
+    }
+    if (!Input::IsHeld(button)) {
+        pointer.Release();
+    }
+}
+
+void UpdateMouse(State& state) {
+    if (const Input::Touch* touch = Input::FindTouch(Input::MouseTouchId)) {
+        Follow(state.Mouse, *touch);
+    } else if (Input::HasMouse()) {
+        state.Mouse.MoveTo(Input::MousePosition());
+    }
+    if (Input::MouseScroll() != Vector2()) {
+        state.Mouse.TurnWheel(Input::MouseScroll());
+    }
+    Follow(state.RightButton, Input::Key::MouseRight);
+    Follow(state.MiddleButton, Input::Key::MouseMiddle);
+}
+
+void UpdateFinger(std::vector<Pointer>& fingers, const Input::Touch& touch) {
+    auto finger = std::ranges::find(fingers, touch.Id, &Pointer::Id);
+    if (finger == fingers.end()) {
+        finger = fingers.emplace(fingers.end(), touch.Id, PointerButton::Primary, true);
+    }
+    Follow(*finger, touch);
+    if (!touch.IsInProgress()) {
+        finger->Leave();
+        fingers.erase(finger);
+    }
+}
+
+} // namespace
+
+void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) {
+    hits.clear();
+    for (const Handle<UICanvas>& canvas : CanvasList::FrontToBack()) {
+        canvas->Raycast(screenPoint, hits);
+    }
+}
+
+Handle<SceneObject> FrontmostAt(const Vector2& screenPoint) {
+    auto& hits = ProcessState::Get<State>().Hits;
+    Raycast(screenPoint, hits);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+float DragThreshold() {
+    return Max(MinDragPixels, DragInches * Render::Screen::Dpi());
+}
+
+const Handle<SceneObject>& Focused() {
+    return ProcessState::Get<State>().Focused;
+}
+
+void SetFocus(const Handle<SceneObject>& object) {
+    Handle<SceneObject>& focused = ProcessState::Get<State>().Focused;
+    if (focused != object) {
+        Send(std::exchange(focused, object), &IFocusHandler::OnFocusLost);
+        Send(focused, &IFocusHandler::OnFocusGained);
+    }
+}
+
+void Update() {
+    auto& state = ProcessState::Get<State>();
+    UpdateMouse(state);
+    for (const Input::Touch& touch : Input::Touches()) {
+        if (touch.Id != Input::MouseTouchId) {
+            UpdateFinger(state.Fingers, touch);
+        }
+    }
+}
+
+} // namespace Orvane::Canvas::Pointers

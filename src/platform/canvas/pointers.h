@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/log.h"
+#include "platform/canvas/pointer_event.h"
+#include "platform/scene/scene_object.h"
+
+// Turns touches and the mouse into the events of pointer_event.h.
+namespace Orvane::Canvas::Pointers {
+
+// Replaces the content of `hits` by the objects under a point of the screen, the frontmost first.
+void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits);
+// Empty when nothing on any canvas is there.
+Handle<SceneObject> FrontmostAt(const Vector2& screenPoint);
+
+// How far a pointer moves, in pixels, before it drags.
+float DragThreshold();
+
+const Handle<SceneObject>& Focused();
+void SetFocus(const Handle<SceneObject>& object);
+
+// For the frame loop.
+void Update();
+
+// Whether the object itself has a switched-on handler of this kind.
+template <class Handler>
+bool Handles(const SceneObject& object) {
+    for (const Ref<Component>& component : object.Components()) {
+        if (component->IsSwitchedOn() && dynamic_cast<Handler*>(component.Get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest object with such a handler, from this one upwards; empty when there is none.
+template <class Handler>
+Handle<SceneObject> FindHandler(Handle<SceneObject> object) {
+    while (object && !Handles<Handler>(*object)) {
+        object = object->Parent();
+    }
+    return object ? object : nullptr;
+}
+
+// Calls every switched-on handler on an object, if there is one. What a handler throws is logged.
+// To pass an event on: Send(FindHandler<IDragHandler>(Owner().Parent()), &IDragHandler::OnDrag, event).
+template <class Handler, class... Args>
+void Send(Handle<SceneObject> object, void (Handler::*method)(Args&...), Args&... args) {
+    for (std::size_t index = 0; object && index < object->Components().size(); ++index) {
+        const Ref<Component> component = object->Components()[index];
+        if (auto* handler = component->IsSwitchedOn() ? dynamic_cast<Handler*>(component.Get()) : nullptr) {
+            Log::Guarded([&] { (handler->*method)(args...); });
+        }
+    }
+}
+
+} // namespace Orvane::Canvas::Pointers

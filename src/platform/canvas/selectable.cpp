@@ -1,0 +1,114 @@
+#include "platform/canvas/selectable.h"
+
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/pointers.h"
+
+namespace Orvane::Canvas {
+namespace {
+
+constexpr float TintSeconds = 0.08f;
+
+} // namespace
+
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::TotalAt(&Owner()).IsInteractable;
+}
+
+void Selectable::SetInteractable(bool value) {
+    if (Change(interactable, value)) {
+        ShowState();
+    }
+}
+
+SelectionState Selectable::State() const {
+    if (!IsInteractable()) {
+        return SelectionState::Disabled;
+    }
+    if (isPressed) {
+        return SelectionState::Pressed;
+    }
+    if (isHovered) {
+        return SelectionState::Highlighted;
+    }
+    return hasFocus ? SelectionState::Selected : SelectionState::Normal;
+}
+
+void Selectable::SetPressed(bool value) {
+    isPressed = value;
+    ShowState();
+}
+
+void Selectable::OnPointerDown(PointerEvent& event) {
+    if (event.IsPrimary()) {
+        SetPressed(true);
+    }
+}
+
+void Selectable::OnPointerUp(PointerEvent& event) {
+    if (event.IsPrimary()) {
+        SetPressed(false);
+    }
+}
+
+void Selectable::OnPointerEnter(PointerEvent& /*event*/) {
+    isHovered = true;
+    ShowState();
+}
+
+void Selectable::OnPointerExit(PointerEvent& /*event*/) {
+    isHovered = false;
+    ShowState();
+}
+
+void Selectable::OnFocusGained() {
+    hasFocus = true;
+    ShowState();
+}
+
+void Selectable::OnFocusLost() {
+    hasFocus = false;
+    ShowState();
+}
+
+void Selectable::OnEnabled() {
+    shownState = State();
+    OnStateChanged(shownState, true);
+}
+
+void Selectable::OnDisabled() {
+    isPressed = isHovered = hasFocus = false;
+    if (Pointers::Focused() == &Owner()) {
+        Pointers::SetFocus(nullptr);
+    }
+    shownState = SelectionState::Normal;
+    OnStateChanged(shownState, true);
+}
+
+void Selectable::ShowState() {
+    if (IsSwitchedOn() && Change(shownState, State())) {
+        OnStateChanged(shownState, false);
+    }
+}
+
+void Selectable::OnStateChanged(SelectionState state, bool isInstant) {
+    const auto& own = GetRect().GetRoles().Graphics;
+    Graphic* tinted = target.IsSet() || own.empty() ? target.Get() : own.front().Get();
+    if (tints && tinted) {
+        tinted->FadeTint(TintOf(state), isInstant ? 0 : TintSeconds);
+    }
+}
+
+Color Selectable::TintOf(SelectionState state) const {
+    switch (state) {
+    case SelectionState::Highlighted:
+        return highlightedTint;
+    case SelectionState::Pressed:
+        return pressedTint;
+    case SelectionState::Disabled:
+        return disabledTint;
+    default:
+        return Colors::White;
+    }
+}
+
+} // namespace Orvane::Canvas

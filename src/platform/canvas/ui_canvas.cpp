@@ -1,0 +1,162 @@
+#include "platform/canvas/ui_canvas.h"
+
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/canvas_list.h"
+#include "platform/canvas/canvas_walk.h"
+#include "platform/canvas/drawing/painter.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+
+namespace Orvane::Canvas {
+namespace {
+
+using Render::DrawSpace;
+
+// What is drawn may reach beyond the rectangle, and a free text has none. In the units of the world.
+constexpr float CullingMargin = 4;
+
+UICanvas* CanvasOn(const SceneObject& object) {
+    const RectTransform* rect = RectTransform::Of(object);
+    return rect ? rect->GetRoles().Canvas.Get() : nullptr;
+}
+
+} // namespace
+
+float CanvasScaler::ScaleFor(const Vector2& screenSize) const {
+    const Vector2 ratio = screenSize / Reference;
+    switch (Mode) {
+    case ScaleMode::Expand:
+        return Min(ratio.x, ratio.y);
+    case ScaleMode::Shrink:
+        return Max(ratio.x, ratio.y);
+    case ScaleMode::Match:
+        return std::pow(ratio.x, 1 - Match) * std::pow(ratio.y, Match);
+    default:
+        return 1;
+    }
+}
+
+UICanvas::UICanvas(DrawSpace space) : space(space) {}
+UICanvas::~UICanvas() = default;
+
+UICanvas* UICanvas::RootAbove(const SceneObject& object) {
+    UICanvas* above = object.Parent() ? RootAbove(*object.Parent()) : nullptr;
+    return above ? above : CanvasOn(object);
+}
+
+void UICanvas::SetSpace(DrawSpace value) {
+    space = value;
+    UpdateListing();
+}
+
+void UICanvas::SetSortingOrder(int value) {
+    order = value;
+    UpdateListing();
+}
+
+void UICanvas::SetScaler(const CanvasScaler& value) {
+    scaler = value;
+    FitToScreen();
+}
+
+float UICanvas::ScaleFactor() const {
+    return Space() == DrawSpace::Screen ? Root().scaler.ScaleFor(PixelRect().Size()) : 1;
+}
+
+Rect UICanvas::PixelRect() const {
+    return Rect::FromCorners({}, Max(Render::Screen::Size(), Vector2Int(1)));
+}
+
+void UICanvas::FitToScreen() {
+    if (space != DrawSpace::Screen || &Root() != this) {
+        return;
+    }
+    const float scale = ScaleFactor();
+    RectTransform& rect = GetRect();
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetWorldScale(Vector3(scale));
+    rect.SetPositionAndRotation({PixelRect().Center(), 0}, IdentityRotation);
+    rect.SetSize(PixelRect().Size() / scale);
+}
+
+const Render::Camera* UICanvas::ViewingCamera() const {
+    return Root().camera ? Root().camera.Get() : Render::Camera::Main().Get();
+}
+
+std::optional<Vector3> UICanvas::ScreenToWorld(const Vector2& screenPoint, const Transform& plane) const {
+    if (Space() == DrawSpace::Screen) {
+        return Vector3(screenPoint, 0);
+    }
+    const Render::Camera* viewer = ViewingCamera();
+    if (!viewer) {
+        return std::nullopt;
+    }
+    const auto ray = viewer->ScreenRay(screenPoint);
+    const float distance = Dot(plane.Position() - ray.Origin, plane.Forward()) / Dot(ray.Direction, plane.Forward());
+    return std::isfinite(distance) && distance >= 0 ? std::optional(ray.Origin + ray.Direction * distance)
+                                                    : std::nullopt;
+}
+
+Vector2 UICanvas::WorldToScreen(const Vector3& worldPoint) const {
+    const Render::Camera* viewer = Space() == DrawSpace::World ? ViewingCamera() : nullptr;
+    return Vector2(viewer ? viewer->WorldToScreen(worldPoint) : worldPoint);
+}
+
+int UICanvas::DrawCallCount() const {
+    return painter ? painter->DrawCallCount() : 0;
+}
+
+bool UICanvas::IsHiddenFromAbove() const {
+    for (const SceneObject* object = Owner().Parent().Get(); object; object = object->Parent().Get()) {
+        if (const UICanvas* canvas = CanvasOn(*object); canvas && !canvas->IsSwitchedOn()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UICanvas::Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) const {
+    if (!takesPointer || IsHiddenFromAbove() || !CanvasGroup::TotalAt(Owner().Parent().Get()).BlocksPointer) {
+        return;
+    }
+    const Vector3 scale = GetRect().WorldScale();
+    if (const auto point = GetRect().ScreenToLocal(screenPoint); point && scale.x * scale.y != 0) {
+        HitTree(Owner(), *point, hits);
+    }
+}
+
+void UICanvas::UpdateListing() {
+    const auto wanted = IsSwitchedOn() && StandsAlone() ? std::optional(Space()) : std::nullopt;
+    if (Change(listedIn, wanted)) {
+        Hide();
+        CanvasList::Remove(*this);
+        if (wanted) {
+            Show(*wanted);
+            CanvasList::Add(*this);
+        }
+    }
+    if (wanted) {
+        FitToScreen();
+    }
+}
+
+Render::Placement UICanvas::GetPlacement() {
+    const Rect rect = GetRect().LocalRect();
+    Bounds bounds = Bounds::FromSize({rect.Center(), 0}, {rect.Size(), 0}).Transformed(GetRect().LocalToWorld());
+    bounds.Extents += CullingMargin;
+    return {.Layer = Owner().Layer(), .Bounds = bounds, .SortingOrder = SortingOrder()};
+}
+
+void UICanvas::Submit(Render::DrawList& list) {
+    if (IsHiddenFromAbove()) {
+        return;
+    }
+    if (!painter) {
+        painter = std::make_unique<Painter>();
+    }
+    painter->Begin();
+    PaintTree(Owner(), CanvasGroup::TotalAt(Owner().Parent().Get()).Alpha, *painter);
+    painter->Submit(list, GetRect().LocalToWorld());
+}
+
+} // namespace Orvane::Canvas

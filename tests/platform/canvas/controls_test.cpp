@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/input_field.h"
+#include "platform/canvas/slider.h"
+#include "platform/content/instantiate.h"
+#include "platform/input/input.h"
+#include "support/canvas/canvas_test_fixture.h"
+
+namespace Orvane::Canvas {
+namespace {
+
+using Input::Key;
+using testing::ElementsAre;
+namespace Player = Testing::Player;
+
+class CanvasControls : public Testing::CanvasTest {
+protected:
+    InputField& ShowField(std::string_view attributes = {}) {
+        Show(fmt::format(R"(<InputField name="Field" anchor="BottomLeft" size="100 40" {0}>
+                              <Text name="Label" fontSize="20"/><Text as="placeholder">Name</Text>
+                            </InputField>)",
+                         attributes));
+        return Get<InputField>("Field");
+    }
+};
+
+TEST_F(CanvasControls, AButtonCallsWhatDataBindsWhileItIsInteractable) {
+    Show(R"x(<CanvasGroup name="Group">
+              <Image name="Lamp" size="10" at="0 100" active="false"/>
+              <Button name="Switch" with="Image" size="200 60" onClick="Lamp.SetActive(true)"><Text>Light</Text></Button>
+            </CanvasGroup>)x");
+    Get<CanvasGroup>("Group").SetInteractable(false);
+    Player::TapText("Light");
+    StepSeconds(0.2);
+    EXPECT_FALSE(Named("Lamp").IsActiveSelf());
+    EXPECT_LT(Get<Image>("Switch").CurrentTint().a, 1);
+
+    Get<CanvasGroup>("Group").SetInteractable(true);
+    Player::Press(Named("Switch"));
+    EXPECT_EQ(Get<Button>("Switch").State(), SelectionState::Pressed);
+    Player::Release();
+    StepSeconds(0.2);
+    EXPECT_TRUE(Named("Lamp").IsActiveSelf());
+    EXPECT_EQ(Get<Image>("Switch").CurrentTint(), Colors::White);
+}
+
+TEST_F(CanvasControls, AShortcutClicksOnlyAButtonThatIsWithinReach) {
+    int clicks = 0;
+    Show("<Button name='Bag' size='50' shortcut='I'/>")->GetComponent<Button>()->OnClick.Subscribe([&] { ++clicks; });
+    Player::HitKey(Key::I);
+    EXPECT_EQ(clicks, 1);
+
+    const auto cover = Show("<Image/>");
+    Player::HitKey(Key::I);
+    cover->DestroyNow();
+    Named("Bag").SetActive(false);
+    Player::HitKey(Key::I);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasControls, AToggleTellsOfClicksButNotOfSilentChanges) {
+    Show("<Toggle name='Box' size='50'><Image as='onMark'/></Toggle>");
+    auto& toggle = Get<Toggle>("Box");
+    std::vector<bool> changes;
+    toggle.OnChanged.Subscribe([&](bool isOn) { changes.push_back(isOn); });
+    EXPECT_FALSE(Named("onMark").IsActiveSelf());
+
+    toggle.SetOnSilently(true);
+    EXPECT_TRUE(Named("onMark").IsActiveSelf());
+    toggle.SetOn(true);
+    Player::Tap(toggle);
+    EXPECT_THAT(changes, ElementsAre(false));
+}
+
+TEST_F(CanvasControls, ASliderFollowsThePointerWithinItsLimits) {
+    Show(R"(<Slider name="Slider" anchor="BottomLeft" size="200 40" min="10" max="30" wholeNumbers="true">
+              <Image as="bar"/><Image as="knob" size="40"/>
+            </Slider>)");
+    auto& slider = Get<Slider>("Slider");
+    std::vector<float> values;
+    slider.OnChanged.Subscribe([&](float value) { values.push_back(value); });
+
+    Player::Tap({102, 20});
+    EXPECT_EQ(ScreenRectOf("bar").Width, 100);
+    Player::Press({115, 20});
+    Player::Move({165, 300});
+    Player::Move({900, 20});
+    Player::Release();
+    slider.SetValueSilently(28);
+    slider.SetRange(0, 5);
+    EXPECT_THAT(values, ElementsAre(20, 25, 30, 5));
+    EXPECT_EQ(ScreenRectOf("knob").Center().x, 200);
+}
+
+TEST_F(CanvasControls, AFieldEditsAtItsCaretUpToItsLimit) {
+    InputField& field = ShowField("limit='6'");
+    std::vector<std::string> submitted;
+    field.OnSubmit.Subscribe([&](const std::string& text) { submitted.push_back(text); });
+    Player::Type("ignored");
+    Player::Tap(field);
+    EXPECT_TRUE(Input::IsTextEntryOn());
+
+    Player::Type("<b>\nя");
+    EXPECT_TRUE(Player::FindText("<b>я"));
+    EXPECT_FALSE(Player::FindText("Name"));
+    Player::HitKey(Key::Left);
+    Player::HitKey(Key::Backspace);
+    Player::Type("界😀xyz");
+    Player::HitKey(Key::Home);
+    Player::HitKey(Key::Delete);
+    Player::HitKey(Key::Enter);
+    EXPECT_THAT(submitted, ElementsAre("b界😀я"));
+    EXPECT_FALSE(Input::IsTextEntryOn());
+}
+
+TEST_F(CanvasControls, AFieldScrollsToItsCaretAndSurvivesAListenerThatRewritesIt) {
+    InputField& field = ShowField();
+    field.StartEditing();
+    Player::Type("あいうえおかき");
+    EXPECT_EQ(Get<Text>("Label").GetText(), "うえおかき");
+    Player::Tap({38, 20});
+    EXPECT_EQ(field.Caret(), 4);
+    EXPECT_NEAR(ScreenRectOf("Caret").X, 40, 0.01);
+
+    int changes = 0;
+    field.OnChanged.Subscribe([&](const std::string&) {
+        ++changes;
+        field.SetTextSilently("ok");
+    });
+    Player::Type("!");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(field.Caret(), 2);
+    EXPECT_EQ(Instantiate(field, canvas)->GetComponentsInChildren<Image>().size(), 1u);
+
+    Named("Field").SetActive(false);
+    EXPECT_FALSE(Input::IsTextEntryOn());
+}
+
+} // namespace
+} // namespace Orvane::Canvas

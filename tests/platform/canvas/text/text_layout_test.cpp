@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/exception.h"
+#include "platform/base/text/unicode.h"
+#include "platform/canvas/text/font.h"
+#include "platform/canvas/text/shaped_text.h"
+#include "platform/canvas/text/text_layout.h"
+
+namespace Orvane::Canvas {
+namespace {
+
+using testing::ElementsAre;
+
+class TextLayoutTest : public testing::Test {
+protected:
+    // A line is 25 high at this size, and a Japanese character 20 wide.
+    TextFrame frame{.Box = {0, 0, 100, 100}, .FontSize = 20};
+    ShapedText text;
+    TextLayout layout;
+
+    std::vector<std::string> Arrange(std::string_view markup) {
+        text.Shape(markup, Font::Default());
+        layout.Arrange(text, frame);
+        std::vector<std::string> shown;
+        for (const TextLine& line : layout.Lines()) {
+            const auto first = text.Content().Characters.begin();
+            shown.push_back(ToUtf8(std::u32string_view(first + line.Characters.First, first + line.ShownEnd)) +
+                            (line.HasEllipsis ? "…" : ""));
+        }
+        return shown;
+    }
+};
+
+TEST_F(TextLayoutTest, HasGlyphsForEveryLanguageInBothWeights) {
+    for (const bool isBold : {false, true}) {
+        text.Shape("Größe façade ação ñ İğş Привет ё こんにちは世界 안녕 Tiếng Việt → ★ ≥ ×", Font::Default(),
+                   {.IsBold = isBold});
+
+        for (const ShapedGlyph& glyph : text.Glyphs()) {
+            EXPECT_NE(glyph.Index, 0u) << "character " << glyph.Character;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, ShapesKerningAndCombiningAccents) {
+    const auto widthOf = [&](std::string_view markup) {
+        Arrange(markup);
+        return layout.Lines()[0].Width;
+    };
+    EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 0.1f);
+    EXPECT_FLOAT_EQ(widthOf("e\u0323\u0302"), widthOf("ệ"));
+    EXPECT_GT(widthOf("<b>mmm"), widthOf("mmm"));
+}
+
+TEST_F(TextLayoutTest, AFallbackServesWhatTheFontLacks) {
+    const auto symbols = MakeRef<Font>("/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf");
+    const auto serif = MakeRef<Font>("/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf");
+    EXPECT_EQ(&symbols->FaceFor(U'Ж', false), &Font::Default().FaceFor(U'Ж', false));
+
+    symbols->Fallbacks = {serif};
+    serif->Fallbacks = {symbols};
+    EXPECT_EQ(&symbols->FaceFor(U'Ж', false), &serif->FaceFor(U'Ж', false));
+    EXPECT_THROW(Font("/no such font.ttf").FaceFor('a', false), IOException);
+}
+
+TEST_F(TextLayoutTest, WrapsEachScriptByItsOwnRules) {
+    EXPECT_THAT(Arrange("one two three four"), ElementsAre("one two", "three four"));
+    EXPECT_THAT(Arrange("well-mannered"), ElementsAre("well-", "mannered"));
+    EXPECT_THAT(Arrange("mmmmmmmm"), ElementsAre("mmmmm", "mmm"));
+    EXPECT_THAT(Arrange("a\n\nb\n"), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(Arrange("あいうえお。かき「くけ」"), ElementsAre("あいうえ", "お。かき", "「くけ」"));
+    EXPECT_THAT(Arrange("안녕하세요 여러분"), ElementsAre("안녕하세요", "여러분"));
+
+    frame.Box.Width = 0;
+    EXPECT_THAT(Arrange("ab"), ElementsAre("a", "b"));
+}
+
+TEST_F(TextLayoutTest, ABoxOfTheMeasuredSizeHoldsTheText) {
+    text.Shape("Several words in a row", Font::Default());
+    frame.Wraps = false;
+    const Vector2 size = TextLayout::Measure(text, frame);
+    frame.Wraps = true;
+    frame.Box = {-size.x / 2, 0, size.x, size.y};
+
+    EXPECT_EQ(size.y, 25);
+    EXPECT_THAT(Arrange("Several words in a row"), testing::SizeIs(1));
+}
+
+TEST_F(TextLayoutTest, AlignsAndIndentsOnlyTheFirstLineOfAParagraph) {
+    Arrange("<line-indent=48>あいうえ");
+    EXPECT_EQ(layout.CharacterBox(0), (Rect{48, 75, 20, 25}));
+    EXPECT_EQ(layout.CharacterBox(2), (Rect{0, 50, 20, 25}));
+
+    frame.Align = Alignment::BottomRight;
+    Arrange("あい  ");
+    EXPECT_NEAR(layout.CharacterBox(0).X, 60, 0.01);
+    EXPECT_NEAR(layout.CharacterBox(0).Y, 0, 0.01);
+    EXPECT_THROW(layout.CharacterBox(5), ArgumentOutOfRangeException);
+}
+
+TEST_F(TextLayoutTest, ShrinksUntilItFitsWithoutSplittingWords) {
+    frame.MinFontSize = 8;
+    Arrange("fits");
+    EXPECT_EQ(layout.FontSize(), 20);
+
+    EXPECT_THAT(Arrange("Unabhängigkeit"), ElementsAre("Unabhängigkeit"));
+    EXPECT_NEAR(layout.Lines()[0].Width, 99, 1.1);
+
+    Arrange(std::string(60, 'm'));
+    EXPECT_EQ(layout.FontSize(), 8);
+}
+
+TEST_F(TextLayoutTest, CutsPagesAndEllipses) {
+    frame.Box.Height = 55;
+    frame.Overflow = TextOverflow::Pages;
+    Arrange("a\nb\nc\nd\n");
+    EXPECT_EQ(layout.PageCount(), 2);
+    EXPECT_EQ(layout.CharactersOnPage(1), (CharacterRange{4, 8}));
+    EXPECT_EQ(layout.CharacterBox(4).Y, layout.CharacterBox(0).Y);
+
+    frame.Overflow = TextOverflow::Ellipsis;
+    EXPECT_THAT(Arrange("あいうえおかきくけこさ"), ElementsAre("あいうえお", "かきくけ…", "さ"));
+    EXPECT_EQ(layout.PageCount(), 1);
+    frame.Wraps = false;
+    EXPECT_THAT(Arrange("あいうえおか"), ElementsAre("あいうえ…"));
+}
+
+} // namespace
+} // namespace Orvane::Canvas

@@ -1,0 +1,52 @@
+#include "support/canvas/canvas_test_fixture.h"
+
+#include "platform/base/exception.h"
+#include "platform/base/types/registry.h"
+#include "platform/canvas/module.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/render/module.h"
+
+namespace Orvane::Testing {
+
+CanvasTest::CanvasTest() {
+    TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+    TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
+    canvas = Spawn<Canvas::UICanvas>();
+    canvas->SetScaler({.Mode = Canvas::ScaleMode::Pixels});
+}
+
+Handle<SceneObject> CanvasTest::Show(std::string_view markup) {
+    return Add(markup, canvas);
+}
+
+Handle<SceneObject> CanvasTest::ShowAlone(std::string_view markup) {
+    return Add(markup, nullptr);
+}
+
+Handle<SceneObject> CanvasTest::Add(std::string_view markup, const SceneParent& parent) {
+    const std::string path = fmt::format("shown/{0}.blueprint", shown.size());
+    Catalog::Get().AddFile(path, std::string(markup));
+    shown.push_back(Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(path)), parent));
+    StepFrame();
+    return shown.back();
+}
+
+SceneObject& CanvasTest::Named(std::string_view name) const {
+    for (const Handle<SceneObject>& root : shown) {
+        for (const Handle<Transform>& each :
+             root ? root->GetComponentsInChildren<Transform>(true) : std::vector<Handle<Transform>>()) {
+            if (each->Owner().Name() == name) {
+                return each->Owner();
+            }
+        }
+    }
+    throw KeyNotFoundException("No object named {0} was shown", name);
+}
+
+Rect CanvasTest::ScreenRectOf(std::string_view name) const {
+    const auto corners = Get<Canvas::RectTransform>(name).WorldCorners();
+    return Rect::FromCorners(corners[0], corners[2]);
+}
+
+} // namespace Orvane::Testing

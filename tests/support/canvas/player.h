@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/canvas/text.h"
+#include "platform/input/key.h"
+
+// Uses the screens as a player does: through the touches, the mouse and the keyboard, running frames on the driven
+// clock as it goes. It works in any test that has such a clock.
+namespace Orvane::Testing::Player {
+
+constexpr int FirstFinger = 1;
+
+// A point of the screen, or the middle of an object given as itself or as one of its components. An object has to be
+// within reach: one that is switched off, off the screen or covered throws, and says what is in the way.
+class Spot {
+public:
+    Spot(const Vector2& point) : Point(point) {}
+    Spot(float x, float y) : Point(x, y) {}
+    Spot(const SceneObject& object);
+    Spot(const Component& component) : Spot(component.Owner()) {}
+    template <class T>
+    Spot(const Handle<T>& handle) : Spot(*handle) {}
+
+    Vector2 Point;
+};
+
+// Each takes one frame.
+void Press(const Spot& spot, int finger = FirstFinger);
+void Release(int finger = FirstFinger);
+// A finger that is down, in even steps.
+void Move(const Spot& spot, int frames = 1, int finger = FirstFinger);
+
+void Tap(const Spot& spot);
+// Taps the text that reads so on the screen.
+void TapText(std::string_view shown);
+void Hold(const Spot& spot, double seconds);
+// Slowly, and with a rest before the release, so that nothing flies on.
+void Drag(const Spot& from, const Spot& to);
+// Quickly, and released in motion.
+void Swipe(const Spot& from, const Vector2& pixels);
+
+void Hover(const Spot& spot);
+// Notches away from the player are positive, and scroll up.
+void TurnWheel(const Spot& spot, float notches);
+void Type(std::string_view text);
+void HitKey(Input::Key key);
+
+// The texts that can be seen, in the order they are drawn: switched on, not faded out, not masked away or off the
+// screen. What other graphics cover still counts.
+std::vector<Handle<Canvas::Text>> VisibleTexts();
+// The frontmost of them that reads so without its tags; empty when there is none.
+Handle<Canvas::Text> FindText(std::string_view shown);
+// What a player would find wrong with the visible texts below an object: those that spill out of their rectangle,
+// leave the screen or overlap one another.
+std::vector<std::string> FindTextFaults(const SceneObject& root);
+
+} // namespace Orvane::Testing::Player

@@ -9,6 +9,7 @@
 #include "platform/audio/module.h"
 #include "platform/base/types/registry.h"
 #include "platform/canvas/module.h"
+#include "platform/navigation/module.h"
 #include "platform/render/module.h"
 #include "services/time/module.h"
 #include "state/time/module.h"
@@ -20,6 +21,7 @@ namespace Orvane::App {
 void RegisterModules() {
     TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
     TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
+    TypeRegistry::AddModule("orvane.platform.navigation", &Navigation::RegisterNavigationTypes);
     TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
     TypeRegistry::AddModule("orvane.platform.animation.particles", &Animation::RegisterParticleTypes);
     TypeRegistry::AddModule("orvane.platform.audio", &Audio::RegisterAudioTypes);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/ecs/sync_system.h"
 #include "platform/ecs/system_group.h"
+#include "platform/scene/frame_loop.h"
 
 namespace Orvane::Ecs {
 
@@ -45,6 +47,7 @@ void World::AddStandardSystems() {
 
 void World::Dispose() {
     if (std::exchange(isCreated, false)) {
+        LeaveFrameLoop();
         Store().HaltThen([self = Ref<World>(this)] { self->TearDown(); });
     }
 }
@@ -183,6 +186,25 @@ std::vector<std::string> World::DanglingRelations() const {
         check("after", system->entry->Predecessors());
     }
     return dangling;
+}
+
+void World::JoinFrameLoop() {
+    LeaveFrameLoop();
+    const auto subscribe = [this, joinedIn = Clock::FrameCount()](std::string_view framePhase, Phase phase) {
+        const auto run = [this, joinedIn, phase] {
+            if (Clock::FrameCount() == joinedIn) {
+                return;
+            }
+            if (phase == Phase::Initialization) {
+                AdvanceTime(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
+            }
+            Run(phase);
+        };
+        frameCalls.emplace_back(FrameLoop::Subscribe(framePhase, run));
+    };
+    subscribe(Orvane::Phase::Dispatcher, Phase::Initialization);
+    subscribe(Orvane::Phase::Update, Phase::Simulation);
+    subscribe(Orvane::Phase::Waits, Phase::Presentation);
 }
 
 void World::Update(float deltaTime) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/signal.h"
 #include "platform/ecs/system.h"
 #include "platform/ecs/system_registry.h"
 
@@ -60,6 +61,11 @@ public:
     // Relations that name no system of this world. That is fine in a world of a few systems, and a slip in a whole one.
     std::vector<std::string> DanglingRelations() const;
 
+    // From the next frame on, the frame loop runs the world: initialization before the scene's OnFrame, simulation
+    // after it, presentation before animations and OnLateFrame. Disposal ends that too.
+    void JoinFrameLoop();
+    void LeaveFrameLoop() { frameCalls.clear(); }
+
     // A whole frame, in which game time and real time pass alike.
     void Update(float deltaTime);
     // The same in parts, for the frame loop.
@@ -95,6 +101,7 @@ private:
     std::function<void(System&)> initializer;
     // In the order they were added.
     std::vector<Ref<System>> systems;
+    std::vector<ScopedSubscription> frameCalls;
     std::array<Ref<System>, 3> roots;
     std::array<Ref<SyncSystem>, 5> syncSystems;
 };

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/ecs/system_group.h"
+#include "platform/scene/frame_loop.h"
 #include "sample_components.h"
 #include "support/expected_log.h"
 
@@ -152,6 +154,29 @@ TEST_F(Systems, ExceptionIsLoggedAndTheFrameGoesOn) {
     world.AddSystem(Note("next"));
     const Testing::ExpectedLog expected(LogLevel::Error, "Faulty failed: ArgumentException");
     EXPECT_EQ(Frame(), "next");
+}
+
+TEST_F(Systems, FrameLoopRunsWholeFramesUntilDisposal) {
+    Clock::Drive();
+    world.AddSystem(Note("i").In<InitializationGroup>());
+    world.AddSystem(Note("f").In<FixedStepGroup>());
+    world.AddSystem(Note("p").In<PresentationGroup>());
+    const ScopedSubscription late = FrameLoop::Subscribe(Phase::LateUpdate, [&] { trace += "|"; });
+    const ScopedSubscription early = FrameLoop::Subscribe(Phase::FixedStep, [&, hasJoined = false]() mutable {
+        if (!std::exchange(hasJoined, true)) {
+            world.JoinFrameLoop();
+        }
+    });
+    FrameLoop::RunFrame();
+    trace.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        if (frame == 2) {
+            world.Dispose();
+        }
+        Clock::Advance(0.045);
+        FrameLoop::RunFrame();
+    }
+    EXPECT_EQ(trace, "|iffp||");
 }
 
 struct Story {

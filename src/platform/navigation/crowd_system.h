@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Orvane::Ecs {
+class SystemRegistry;
+}
+
+namespace Orvane::Navigation {
+
+// Adds CrowdSystem to the simulation group: it moves every agent over the default mesh. Systems that give agents their
+// destinations run before it, and those that read their positions after it.
+void RegisterCrowdSystem(Ecs::SystemRegistry& systems);
+
+} // namespace Orvane::Navigation

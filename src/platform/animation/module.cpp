@@ -2,8 +2,8 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_library.h"
-#include "platform/animation/clip_player.h"
 #include "platform/animation/override_table.h"
+#include "platform/animation/skeleton_player.h"
 #include "platform/animation/timeline.h"
 #include "platform/animation/timeline_player.h"
 #include "platform/base/exception.h"
@@ -39,7 +39,7 @@ Ref<ClipLibrary> ClipsOfModel(const AssetFile& file) {
 } // namespace
 
 void RegisterAnimationTypes(Module& module) {
-    module.Add<Animator, ClipPlayer, TimelinePlayer, SignalReceiver>();
+    module.Add<Animator, ClipPlayer, SkeletonPlayer, TimelinePlayer, SignalReceiver>();
 
     AddTextLoader<Timeline>(".timeline");
     AddTextLoader<Clip>(".clip");

@@ -12,9 +12,9 @@ namespace Orvane::Animation {
 
 class Timeline;
 
-// Plays a timeline on the objects under its own, in game time. Every Play is followed by exactly one Stopped: at the
-// end, which is never reached inside Play itself, or inside Stop. A player that is switched off while it plays shows
-// its last frame and stops at the next update; one that was off when it was told to play simply plays.
+// Plays a timeline on the objects under its own, in game time. Unless the player is destroyed, every run ends in one
+// Stopped: at its end, which is never reached inside Play itself, or inside Stop. A player that is switched off while
+// it plays shows its last frame and stops at the next update; one that was off when it was told to play simply plays.
 class TimelinePlayer final : public Component, public Animated {
 public:
     TimelinePlayer();

@@ -28,6 +28,7 @@ class Graphic : public Element {
 public:
     const Color& GetColor() const { return color; }
     void SetColor(const Color& value) { Set(color, value); }
+    float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
     // Both multiply the colour, apart from it and from each other. A selectable uses the tint.

@@ -5,6 +5,9 @@
 #include "platform/base/types/registry.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/render/screen.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
 #include "support/scene/scene_test_fixture.h"
 
 namespace Orvane::Animation {
@@ -78,6 +81,24 @@ TEST_F(ParticleTest, OverridesAreInTheWorldAndTheRestComesFromTheSettings) {
 
         system->Owner().SetActive(false);
         EXPECT_EQ(system->ParticleCount(), 0);
+    }
+}
+
+TEST_F(ParticleTest, QuadsFaceAsTheRendererSays) {
+    Render::Screen::SetSize(200, 200);
+    Testing::AddCamera({0, 7, -7}, {})->Background = Colors::Black;
+    // Each is drawn long in one direction, and reaches a point that the others do not.
+    const std::pair<const char*, Vector3> cases[] = {
+        {"Viewer", {0, 0.7f, 0.7f}}, {"Velocity", {0.7f, 0.5f, 0.5f}}, {"Rotation", {1, 0, 0}}};
+    for (const auto& [facing, reached] : cases) {
+        const auto system =
+            Make(fmt::format(R"(ParticleRenderer.facing="{0}" ParticleRenderer.sendsCustomData="true")", facing));
+        system->Emit(1, {.Velocity = Vector3(7, 5, 5), .Size = Vector3(0.5f, 6, 6), .Rotation = Vector3(0, 90, 0)});
+        const auto picture = Testing::Picture::Take();
+        for (const auto& [other, point] : cases) {
+            EXPECT_EQ(picture.AtWorld(point).r > 0.5f, point == reached) << facing << " at the point of " << other;
+        }
+        system->Owner().DestroyNow();
     }
 }
 

@@ -1,8 +1,18 @@
 #include "platform/canvas/button.h"
 
+#include "platform/base/clock.h"
+#include "platform/base/process_state.h"
 #include "platform/canvas/pointers.h"
 
 namespace Orvane::Canvas {
+namespace {
+
+// A key that closes one window must not go on to close the window that this uncovers.
+struct LastShortcut {
+    int Frame = 0;
+};
+
+} // namespace
 
 Button::Button() {
     shortcut.Performed.Subscribe(this, &Button::OnShortcut);
@@ -34,7 +44,8 @@ void Button::OnDisabled() {
 
 void Button::OnShortcut() {
     const auto hit = Pointers::FrontmostAt(GetRect().LocalToScreen(GetRect().LocalRect().Center()));
-    if (hit && hit->IsWithin(Owner())) {
+    if (hit && hit->IsWithin(Owner()) && IsInteractable() &&
+        Change(ProcessState::Get<LastShortcut>().Frame, Clock::FrameCount())) {
         Click();
     }
 }

@@ -61,6 +61,16 @@ TEST_F(CanvasControls, AShortcutClicksOnlyAButtonThatIsWithinReach) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(CanvasControls, AShortcutClosesOneWindowAtATime) {
+    for (const char* name : {"Front", "Back"}) {
+        Show(fmt::format("<Button name='{0}' shortcut='Escape' onClick='SetActive(false)'/>", name));
+    }
+    Named("Front").MoveToLastSibling();
+    Player::HitKey(Key::Escape);
+    EXPECT_FALSE(Named("Front").IsActiveSelf());
+    EXPECT_TRUE(Named("Back").IsActiveSelf());
+}
+
 TEST_F(CanvasControls, AToggleTellsOfClicksButNotOfSilentChanges) {
     Show("<Toggle name='Box' size='50'><Image as='onMark'/></Toggle>");
     auto& toggle = Get<Toggle>("Box");

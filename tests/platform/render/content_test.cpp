@@ -51,7 +51,7 @@ TEST_F(RenderContentTest, SmallSpritesShareAPageUntilItIsFull) {
     std::vector<Ref<Sprite>> sprites;
     for (int index = 0; index < 20; ++index) {
         const std::string path = fmt::format("{0}.svg", index);
-        Add(path, Svg(100, R"(data-scale="2" data-border="8")"));
+        Add(path, Svg(96, R"(data-scale="2" data-border="8")"));
         sprites.push_back(Content::Load<Sprite>(AssetReference::Parse("art/" + path)));
     }
     Add("extra.svg", Svg(300));
@@ -63,7 +63,7 @@ TEST_F(RenderContentTest, SmallSpritesShareAPageUntilItIsFull) {
         EXPECT_EQ(ColorOf(*sprite, {1, 1}), Colors::Red) << "the margin repeats the edge";
         EXPECT_EQ(ColorOf(*sprite, {0, 0}), Colors::Blue);
     }
-    EXPECT_EQ(sprites[0]->Size, Vector2(100));
+    EXPECT_EQ(sprites[0]->Size, Vector2(96));
     EXPECT_EQ(sprites[0]->Border, Vector4(8));
     Add("tall.svg", Svg(256));
     EXPECT_NE(Content::Load<Sprite>("art/tall")->Texture, sprites[0]->Texture);

@@ -26,6 +26,8 @@ void main() {
 }
 )";
 
+// The bias keeps a picture at full detail until it is shown at nearly half its size.
+//
 // The gaps are the samplers, the choice among them, and the shader's own part. The edge of a glyph is as wide as a
 // pixel of the screen, whatever the scale: the field changes by 64 from one side of an atlas page to the other.
 constexpr const char* FragmentSource = R"(
@@ -51,7 +53,7 @@ vec4 Picture() {{
 void main() {{
     outColor = Shade();
 #ifdef HAS_MaskMap
-    outColor.a *= mix(1.0, texture(_MaskMap, maskUv).a, fract(style.x) * 2.0);
+    outColor.a *= mix(1.0, texture(_MaskMap, maskUv, -0.4).a, fract(style.x) * 2.0);
 #endif
 }}
 )";
@@ -119,7 +121,8 @@ Ref<Render::Shader> Define(std::string_view name, std::string_view source, Rende
         const std::string_view slot = TextureSlot(index).Name();
         pass.Keywords.push_back(fmt::format("HAS{0}", slot));
         samplers += fmt::format("uniform sampler2D {0};\n", slot);
-        choice += fmt::format("\n#ifdef HAS{0}\nif (slot == {1}) texel = texture({0}, uv);\n#endif\n", slot, index + 1);
+        choice +=
+            fmt::format("\n#ifdef HAS{0}\nif (slot == {1}) texel = texture({0}, uv, -0.4);\n#endif\n", slot, index + 1);
     }
     pass.Fragment = fmt::format(FragmentSource, samplers, choice, source);
     defaults.SetFloat(Marker, 1);

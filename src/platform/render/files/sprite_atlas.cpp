@@ -9,8 +9,10 @@ namespace {
 
 constexpr int PageSize = 1024;
 constexpr int LargestPacked = 256;
-// The edge pixels are repeated once around a sprite, so that filtering never picks up its neighbours.
-constexpr int Margin = 1;
+// The edge pixels are repeated around a sprite, so that filtering does not pick up its neighbours even when it is shown
+// at a quarter of its size.
+constexpr int Margin = 4;
+constexpr Sampling SpriteSampling{.Mipmaps = true};
 
 // The page that is being filled, in rows of sprites that are about equally high.
 struct OpenPage {
@@ -43,8 +45,9 @@ void CopyWithMargin(const Bitmap& picture, Bitmap& page, const Vector2Int& corne
     for (int y = -Margin; y < picture.Height() + Margin; ++y) {
         const auto source = picture.Row(Clamp(y, 0, picture.Height() - 1));
         auto target = page.Row(corner.y + y).begin() + (corner.x - Margin) * pixelSize;
-        for (const auto& run : {source.first(pixelSize), source, source.last(pixelSize)}) {
-            target = std::ranges::copy(run, target).out;
+        for (int step = -Margin; step <= Margin; ++step) {
+            const auto edge = step < 0 ? source.first(pixelSize) : source.last(pixelSize);
+            target = std::ranges::copy(step == 0 ? source : edge, target).out;
         }
     }
 }
@@ -54,14 +57,14 @@ void CopyWithMargin(const Bitmap& picture, Bitmap& page, const Vector2Int& corne
 Ref<Sprite> PackSprite(Bitmap picture) {
     const Vector2Int size(picture.Width(), picture.Height());
     if (Max(size.x, size.y) > LargestPacked || Min(size.x, size.y) < 1 || picture.Format() != PixelFormat::Rgba) {
-        return MakeRef<Sprite>(MakeRef<Texture>(std::move(picture)));
+        return MakeRef<Sprite>(MakeRef<Texture>(std::move(picture), SpriteSampling));
     }
 
     auto& open = ProcessState::Get<OpenPage>();
     Ref<Texture> page = open.Texture.Lock();
     std::optional<Vector2Int> place = page ? open.Allocate(size + 2 * Margin) : std::nullopt;
     if (!place) {
-        page = MakeRef<Texture>(Bitmap(PageSize, PageSize));
+        page = MakeRef<Texture>(Bitmap(PageSize, PageSize), SpriteSampling);
         open = {.Texture = page};
         place = open.Allocate(size + 2 * Margin);
     }

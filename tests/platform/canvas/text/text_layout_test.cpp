@@ -1,10 +1,14 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/exception.h"
 #include "platform/base/text/unicode.h"
+#include "platform/canvas/drawing/canvas_mesh.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/shaped_text.h"
 #include "platform/canvas/text/text_layout.h"
+#include "platform/canvas/text/text_mesh.h"
 
 namespace Orvane::Canvas {
 namespace {
@@ -123,6 +127,55 @@ TEST_F(TextLayoutTest, CutsPagesAndEllipses) {
     EXPECT_EQ(layout.PageCount(), 1);
     frame.Wraps = false;
     EXPECT_THAT(Arrange("あいうえおか"), ElementsAre("あいうえ…"));
+}
+
+TEST_F(TextLayoutTest, AnyTextInAnyBoxKeepsEveryCharacter) {
+    constexpr std::array pieces{"a",
+                                "word ",
+                                " ",
+                                "\n",
+                                "\t",
+                                "-",
+                                "。",
+                                "あ",
+                                "\u0301",
+                                "\u200d",
+                                "😀",
+                                "\xff",
+                                "<",
+                                "<b>",
+                                "<s>",
+                                "</color>",
+                                "<#f00>",
+                                "<line-indent=-900>",
+                                "<line-indent=900>",
+                                "<sprite name=>"};
+    constexpr std::array lengths{-10.0f, 0.0f, 15.0f, 80.0f};
+    constexpr std::array overflows{TextOverflow::Spill, TextOverflow::Ellipsis, TextOverflow::Pages};
+    std::mt19937 random(1);
+    const auto anyOf = [&](const auto& choices) { return choices[random() % choices.size()]; };
+
+    for (int round = 0; round < 500; ++round) {
+        std::string markup;
+        for (int count = round % 20; count > 0; --count) {
+            markup += anyOf(pieces);
+        }
+        frame = {.Box = {0, 0, anyOf(lengths), anyOf(lengths)},
+                 .FontSize = 20,
+                 .MinFontSize = anyOf(lengths),
+                 .Overflow = anyOf(overflows),
+                 .Wraps = round % 3 > 0};
+        Arrange(markup);
+
+        int next = 0;
+        for (const TextLine& line : layout.Lines()) {
+            ASSERT_EQ(std::exchange(next, line.Characters.End), line.Characters.First) << markup;
+        }
+        ASSERT_EQ(next, text.Count()) << markup;
+        ASSERT_EQ(layout.CharacterBox(next).Width, 0);
+        CanvasMesh mesh;
+        AddText(mesh, text, layout, {.Page = layout.PageCount() - 1});
+    }
 }
 
 } // namespace

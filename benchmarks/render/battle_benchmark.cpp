@@ -29,14 +29,18 @@ void DrawBattleground(benchmark::State& state) {
     for (auto _ : state) {
         FrameLoop::RunFrame();
     }
-    const std::string name = fmt::format("render.battleground_quality_{0}{1}", Quality::Level(), blooms ? "_bloom" : "");
+    const std::string name =
+        fmt::format("render.battleground_quality_{0}{1}", Quality::Level(), blooms ? "_bloom" : "");
     ReportFigure(name + "_ms", 1000 * BestSeconds(20, FrameLoop::RunFrame));
     ReportFigure("render.battleground_draw_calls", Display::LastFrame().DrawCalls);
     ReportFigure("render.battleground_triangles", Display::LastFrame().Triangles);
-    Display::TakePicture().SavePng("/tmp/" + name + ".png"); //TMP
     ProcessState::Reset();
 }
-BENCHMARK(DrawBattleground)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(DrawBattleground)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 
 } // namespace
 } // namespace Orvane::Benchmarks

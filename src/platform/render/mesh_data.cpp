@@ -136,6 +136,10 @@ int MeshData::Index(int at) const {
     return reinterpret_cast<const int*>(indices.data())[at];
 }
 
+bool MeshData::Contains(const Submesh& range) const {
+    return range.FirstIndex >= 0 && range.IndexCount >= 0 && range.IndexCount <= IndexCount() - range.FirstIndex;
+}
+
 void MeshData::RecalculateBounds() {
     Vector3 min = vertexCount > 0 ? Position(0) : Vector3(0);
     Vector3 max = min;
@@ -201,8 +205,7 @@ int MeshData::AppendVertices(const MeshData& part, const Matrix4& matrix) {
 
 void MeshData::Validate() const {
     for (const Submesh& submesh : Submeshes) {
-        if (submesh.FirstIndex < 0 || submesh.IndexCount < 0 ||
-            submesh.IndexCount > IndexCount() - submesh.FirstIndex) {
+        if (!Contains(submesh)) {
             throw InvalidOperationException("A submesh lies outside the mesh's {0} indices", IndexCount());
         }
     }

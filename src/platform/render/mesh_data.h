@@ -77,6 +77,8 @@ public:
     void Set(VertexAttribute attribute, int vertex, const Vector4& value);
     Vector3 Position(int vertex) const { return Vector3(Get(VertexAttribute::Position, vertex)); }
     int Index(int at) const;
+    // Whether all of the range lies among the indices.
+    bool Contains(const Submesh& range) const;
 
     void RecalculateBounds();
     // A vertex gets the mean normal of its triangles: they look flat where they share no vertices.

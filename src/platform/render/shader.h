@@ -15,7 +15,8 @@ namespace Orvane::Render {
 // One way of drawing with a shader. The sources are GLSL ES 3.00 without the version line; docs/rendering.md lists
 // what is declared for them. A uniform gets the property of its name.
 struct ShaderPass {
-    // "Forward" draws the picture and "ShadowCaster" the shadow; a RenderPass draws any other tag.
+    // "Forward" draws the picture and "ShadowCaster" the shadow; any other tag is for a custom pass. Small meshes
+    // cast the shadow of their plain geometry, whatever their "ShadowCaster" pass does to it.
     std::string Tag = "Forward";
     std::string Vertex;
     std::string Fragment;

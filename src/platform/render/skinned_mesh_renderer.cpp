@@ -59,7 +59,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     SubmitMaterials(list, {.Mesh = mesh.Get(), .Pose = &Pose()});
     if (CastsShadows) {
         const Vector3 extents = WorldBounds().Extents;
-        list.AddSpotShadow(Root().Position(), 0.7f * Length(extents));
+        list.AddSpotShadow(Root().Position(), 0.65f * Length(extents));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/render/skinning.h"
 
-#include <cstring>
+#include "platform/render/vector_reader.h"
 
 namespace Orvane::Render {
 namespace {
@@ -8,33 +8,6 @@ namespace {
 struct PosedVertex {
     Vector3 Position;
     Vector3 Normal; // not of length 1: the shader sees to that
-};
-
-// Reads one attribute of vertex after vertex, without the checks of MeshData::Get where the layout allows.
-class VectorReader {
-public:
-    VectorReader(const MeshData& mesh, VertexAttribute attribute) : mesh(mesh), attribute(attribute) {
-        const VertexElement& element = mesh.Layout()[attribute];
-        if (element.Format == VertexFormat::Float && element.Dimension >= 3 && mesh.VertexCount() > 0) {
-            first = mesh.StreamBytes(element.Stream).data() + element.Offset;
-            stride = static_cast<std::size_t>(mesh.Layout().Stride(element.Stream));
-        }
-    }
-
-    Vector3 operator[](std::size_t vertex) const {
-        if (!first) {
-            return Vector3(mesh.Get(attribute, static_cast<int>(vertex)));
-        }
-        float values[3];
-        std::memcpy(values, first + vertex * stride, sizeof(values));
-        return {values[0], values[1], values[2]};
-    }
-
-private:
-    const MeshData& mesh;
-    VertexAttribute attribute;
-    const std::byte* first = nullptr;
-    std::size_t stride = 0;
 };
 
 PosedVertex Moved(const Matrix4& matrix, const Vector3& position, const Vector3& normal) {

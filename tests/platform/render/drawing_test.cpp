@@ -6,9 +6,12 @@
 #include "platform/render/post_processing.h"
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/standard_shaders.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/scene.h"
 #include "support/expected_log.h"
+#include "support/render/battleground.h"
 #include "support/render/figure.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
@@ -184,6 +187,7 @@ TEST_F(DrawingTest, ABadMeshOrShaderIsReportedOnceAndTheRestIsDrawn) {
 }
 
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatAnotherShows) {
+    Quality::SetLevel(2);
     const auto preview = AddCamera({100, 0, -3}, {100, 0, 0});
     preview->TargetTexture = MakeRef<RenderTexture>(32, 32);
     preview->Background = Colors::Blue;
@@ -310,6 +314,23 @@ TEST_F(DrawingTest, FramesAreDrawnOnlyOnceADisplayIsOpenAndAssetsOutliveIt) {
         EXPECT_EQ(Picture::Take().Pixels().Width(), width);
         EXPECT_THAT(Middle(), IsNearColor(Colors::Red));
     }
+}
+
+TEST(BattlegroundTest, LeavesDrawCallsForTheInterfaceAndShowsOnlyTheHiddenFigureAsASilhouette) {
+    BuildBattleground();
+    const Picture picture = Picture::Take("render/battleground");
+    EXPECT_LE(Display::LastFrame().DrawCalls, 80);
+
+    for (const auto& root : Camera::Main()->Owner().GetScene()->Roots()) {
+        if (const auto renderer = root->GetComponentInChildren<SkinnedMeshRenderer>()) {
+            renderer->OwnMaterial()->SetKeyword("HIGHLIGHT_ON", false);
+        }
+    }
+    const Picture without = Picture::Take();
+    const Vector2 hidden(Camera::Main()->WorldToScreen({-4.5f, 1, 6.8f}));
+    const int silhouette = picture.CountDifferences(without, Rect::FromCorners(hidden - 60.0f, hidden + 60.0f));
+    EXPECT_GT(silhouette, 800);
+    EXPECT_LT(picture.CountDifferences(without) - silhouette, 50) << "figures do not hide each other or themselves";
 }
 
 TEST(DisplayTest, SaysInOneLineThatThereIsNoDisplay) {

@@ -24,7 +24,8 @@ float Grain(int x, int z) {
 void AddTile(int x, int z, const Ref<Material>& stone) {
     const Vector3 place = Vector3(x, 0, z) * TileSize;
     const auto add = [&](float height, const Vector3& size, const Color& color) {
-        const auto piece = AddBox(place + Axis::Up * height, size, Lerp(color, Colors::Black, Grain(x, z) * 0.14f), stone);
+        const auto piece =
+            AddBox(place + Axis::Up * height, size, Lerp(color, Colors::Black, Grain(x, z) * 0.14f), stone);
         piece->SetStatic(true);
         return piece;
     };
@@ -38,7 +39,9 @@ void AddTile(int x, int z, const Ref<Material>& stone) {
     } else if ((across == 0 && isWall(along)) || (along == 0 && isWall(across))) {
         add(1.1f, {across == 0 ? 0.7f : TileSize, 2.2f, along == 0 ? 0.7f : TileSize}, {0.6f, 0.56f, 0.52f});
     } else if (Grain(z, x) > 0.95f) {
-        add(0.4f, Vector3(0.8f), {0.62f, 0.42f, 0.22f})->GetTransform().SetRotation(RotationAround(Axis::Up, Grain(x, z) * 90));
+        add(0.4f, Vector3(0.8f), {0.62f, 0.42f, 0.22f})
+            ->GetTransform()
+            .SetRotation(RotationAround(Axis::Up, Grain(x, z) * 90));
     }
 }
 
@@ -47,7 +50,9 @@ void AddFighter(const Model& figure, const Vector3& place, float yaw) {
     fighter->GetComponentInChildren<SkinnedMeshRenderer>()->OwnMaterial()->SetKeyword("HIGHLIGHT_ON", true);
     for (const ClipChannel& channel : figure.FindClip("Run")->Channels) {
         const Vector4 turn = channel.Sample(Wrap(yaw / 100, 0.8f));
-        fighter->FindChild(channel.Path)->GetTransform().SetLocalRotation(QuaternionFromXyzw(turn.x, turn.y, turn.z, turn.w));
+        fighter->FindChild(channel.Path)
+            ->GetTransform()
+            .SetLocalRotation(QuaternionFromXyzw(turn.x, turn.y, turn.z, turn.w));
     }
 }
 
@@ -60,16 +65,17 @@ void AddGlow(const Vector3& place, const Color& color) {
     const auto crystal = MakeRef<Material>(StandardShaders::SimpleLit);
     crystal->SetKeyword("_EMISSION", true);
     crystal->SetColor("_EmissionColor", Colors::Gray);
-    AddBox(place + Axis::Up, Vector3(0.5f), color, crystal)->GetTransform().SetRotation(RotationFromEuler({45, 20, 45}));
+    AddBox(place + Axis::Up, Vector3(0.5f), color, crystal)
+        ->GetTransform()
+        .SetRotation(RotationFromEuler({45, 20, 45}));
 }
 
 } // namespace
 
 void BuildBattleground() {
     AddCamera({-5, 16, -12}, {});
-    AfterOpaques().Subscribe([](PassContext& context) {
-        context.DrawRenderers({.Tag = "Highlight", .MaxQueue = RenderQueue::LastOpaque});
-    });
+    AfterOpaques().Subscribe(
+        [](PassContext& context) { context.DrawRenderers({.Tag = "Highlight", .MaxQueue = RenderQueue::LastOpaque}); });
 
     const auto stone = MakeRef<Material>(StandardShaders::SimpleLit);
     for (int x = -Reach; x <= Reach; ++x) {

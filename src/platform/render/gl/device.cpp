@@ -64,7 +64,7 @@ bool BindGeometry(const DrawCall& call) {
     const MeshBuffers* buffers = BuffersOf(*call.Mesh);
     const bool isPosed = call.Pose && call.Pose->Data().VertexCount() == data.VertexCount();
     const MeshBuffers* pose = isPosed ? BuffersOf(*call.Pose) : nullptr;
-    if (!buffers || call.Range.FirstIndex < 0 || call.Range.IndexCount > data.IndexCount() - call.Range.FirstIndex) {
+    if (!buffers || !data.Contains(call.Range)) {
         return false;
     }
     for (GLuint location = 0; location < VertexAttributeCount; ++location) {

@@ -38,7 +38,9 @@ constexpr const char* Shrink = "void main() { outColor = vec4(Blurred(), 1.0); }
 constexpr const char* Widen = "void main() { outColor = vec4(Blurred(), 0.65); }";
 constexpr const char* Combine = R"(
 void main() {
-    outColor = vec4(texture(_BaseMap, uv).rgb + texture(_GlowMap, uv).rgb * _Intensity, 1.0);
+    vec3 color = texture(_BaseMap, uv).rgb;
+    // Less is added to what is bright already, which would only lose its shading.
+    outColor = vec4(color + texture(_GlowMap, uv).rgb * _Intensity * (2.0 - 1.7 * color), 1.0);
 }
 )";
 

@@ -13,11 +13,11 @@ const PropertyId Forward("Forward");
 const PropertyId ShadowCaster("ShadowCaster");
 
 // A figure that was combined from parts has a submesh and a material for each, and they mostly look alike.
-bool Continues(const DrawCall& call, const DrawCall& next, bool ignoresLook) {
+bool Continues(const DrawCall& call, const DrawCall& next) {
     return next.Mesh == call.Mesh && next.Range.FirstIndex == call.Range.FirstIndex + call.Range.IndexCount &&
            next.Pose == call.Pose && next.ToWorld == call.ToWorld && next.Properties == call.Properties &&
            next.BaseMap == call.BaseMap && next.Scissor == call.Scissor && next.Stencil == call.Stencil &&
-           next.ColorWrite == call.ColorWrite && (ignoresLook || next.Material->LooksLike(*call.Material));
+           next.ColorWrite == call.ColorWrite && next.Material->LooksLike(*call.Material);
 }
 
 } // namespace
@@ -59,14 +59,36 @@ void DrawQueue::CollectScreen(const View& from) {
 }
 
 void DrawQueue::DrawRenderers(const DrawFilter& filter) {
-    Draw(filter.Tag, [&filter](const Item& item) {
-        return item.From.IsSeen && item.Queue >= filter.MinQueue && item.Queue <= filter.MaxQueue &&
-               HasLayer(filter.LayerMask, item.From.Placement.Layer);
-    });
+    DrawCall pending;
+    int pendingPass = -1;
+    for (const Item* item : order) {
+        const bool isWanted = item->From.IsSeen && item->Queue >= filter.MinQueue && item->Queue <= filter.MaxQueue &&
+                              HasLayer(filter.LayerMask, item->From.Placement.Layer);
+        const int pass = isWanted ? item->Call.Material->FindPass(filter.Tag) : -1;
+        if (pass < 0) {
+            continue;
+        }
+        if (Continues(pending, item->Call)) {
+            pending.Range.IndexCount += item->Call.Range.IndexCount;
+            continue;
+        }
+        Draw(pending, pendingPass);
+        pending = item->Call;
+        pendingPass = pass;
+    }
+    Draw(pending, pendingPass);
 }
 
 void DrawQueue::DrawShadowCasters() {
-    Draw(ShadowCaster, [](const Item& item) { return item.From.Placement.CastsShadows; });
+    mergedCasters.Clear();
+    for (const Item& item : items) {
+        const int pass = item.From.Placement.CastsShadows ? item.Call.Material->FindPass(ShadowCaster) : -1;
+        if (pass >= 0 && !mergedCasters.TryAdd(item.Call)) {
+            Draw(item.Call, pass);
+        }
+    }
+    const DrawCall merged = mergedCasters.Finish();
+    Draw(merged, merged.Material->FindPass(ShadowCaster));
 }
 
 void DrawQueue::Add(const DrawCall& call) {
@@ -104,29 +126,11 @@ void DrawQueue::Sort(bool (*isBefore)(const Item&, const Item&)) {
     });
 }
 
-template <class Predicate>
-void DrawQueue::Draw(PropertyId tag, Predicate accepts) {
-    DrawCall pending;
-    int pendingPass = -1;
-    const auto flush = [&] {
-        if (pendingPass >= 0) {
-            Log::Guarded([&] { device.Draw(pending, pendingPass); });
-        }
-    };
-    for (const Item* item : order) {
-        const int pass = accepts(*item) ? item->Call.Material->FindPass(tag) : -1;
-        if (pass < 0) {
-            continue;
-        }
-        if (Continues(pending, item->Call, tag == ShadowCaster)) {
-            pending.Range.IndexCount += item->Call.Range.IndexCount;
-            continue;
-        }
-        flush();
-        pending = item->Call;
-        pendingPass = pass;
+// Does nothing without a pass.
+void DrawQueue::Draw(const DrawCall& call, int pass) {
+    if (pass >= 0) {
+        Log::Guarded([&] { device.Draw(call, pass); });
     }
-    flush();
 }
 
 bool DrawQueue::IsBeforeInWorld(const Item& first, const Item& second) {

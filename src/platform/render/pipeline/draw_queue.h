@@ -4,6 +4,7 @@
 
 #include "platform/render/frustum.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/pipeline/merged_casters.h"
 #include "platform/render/pipeline/spot_shadows.h"
 #include "platform/render/render_pass.h"
 
@@ -43,8 +44,7 @@ private:
 
     void Begin(const View& from);
     void Sort(bool (*isBefore)(const Item&, const Item&));
-    template <class Predicate>
-    void Draw(PropertyId tag, Predicate accepts);
+    void Draw(const DrawCall& call, int pass);
     static bool IsBeforeInWorld(const Item& first, const Item& second);
     static bool IsBeforeOnScreen(const Item& first, const Item& second);
 
@@ -53,6 +53,7 @@ private:
     Source source;
     bool usesSpotShadows = false;
     SpotShadows spotShadows;
+    MergedCasters mergedCasters;
     std::vector<Item> items;
     std::vector<const Item*> order;
 };

@@ -32,11 +32,26 @@ FrameStatistics Pipeline::Draw(const RenderTexture& screen) {
     }
     auto next = cameras.begin();
     for (; next != cameras.end() && (*next)->TargetTexture; ++next) {
-        DrawCamera(**next, *(*next)->TargetTexture);
+        DrawIntoTexture(**next, static_cast<std::size_t>(next - cameras.begin()));
     }
     DrawWorld({next, cameras.end()}, screen);
     DrawScreenSpace(screen);
     return device.Statistics;
+}
+
+void Pipeline::DrawIntoTexture(const Camera& camera, std::size_t place) {
+    const RenderTexture& texture = *camera.TargetTexture;
+    if (!Quality::Preset().SmoothEdges || camera.KeepsPicture) {
+        DrawCamera(camera, texture);
+        return;
+    }
+    while (smoothedTextures.size() <= place) {
+        smoothedTextures.push_back(MakeRef<RenderTexture>(1, 1, SurfaceKind::Multisampled));
+    }
+    RenderTexture& samples = *smoothedTextures[place];
+    samples.Resize(texture.Width(), texture.Height());
+    DrawCamera(camera, samples);
+    device.Copy(samples, texture);
 }
 
 void Pipeline::DrawWorld(std::span<const Camera* const> screenCameras, const RenderTexture& screen) {

@@ -18,6 +18,7 @@ public:
     Bitmap Read(const RenderTexture& surface) { return device.Read(surface); }
 
 private:
+    void DrawIntoTexture(const Camera& camera, std::size_t place);
     void DrawWorld(std::span<const Camera* const> screenCameras, const RenderTexture& screen);
     void DrawCamera(const Camera& camera, const RenderTexture& target);
     void DrawShadowMap(const SunView& sun, int size);
@@ -33,6 +34,7 @@ private:
     Ref<RenderTexture> shadowMap = MakeRef<RenderTexture>(1, 1, SurfaceKind::Shadow);
     RenderTexture smoothed{1, 1, SurfaceKind::Multisampled};
     RenderTexture world{1, 1};
+    std::vector<Ref<RenderTexture>> smoothedTextures; // one for each camera with a texture, as their sizes differ
 };
 
 } // namespace Orvane::Render

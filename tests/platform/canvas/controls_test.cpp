@@ -6,6 +6,8 @@
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/slider.h"
 #include "platform/content/instantiate.h"
+#include "platform/device/clipboard.h"
+#include "platform/input/feed.h"
 #include "platform/input/input.h"
 #include "support/canvas/canvas_test_fixture.h"
 
@@ -124,6 +126,15 @@ TEST_F(CanvasControls, AFieldEditsAtItsCaretUpToItsLimit) {
     Player::HitKey(Key::Enter);
     EXPECT_THAT(submitted, ElementsAre("b界😀я"));
     EXPECT_FALSE(Input::IsTextEntryOn());
+}
+
+TEST_F(CanvasControls, AFieldTakesAPasteAsOneLine) {
+    InputField& field = ShowField();
+    field.StartEditing();
+    Clipboard::SetText("one\r\ntwo");
+    Input::Feed::PressKey(Key::Control);
+    Player::HitKey(Key::V);
+    EXPECT_EQ(field.GetText(), "onetwo");
 }
 
 TEST_F(CanvasControls, AFieldScrollsToItsCaretAndSurvivesAListenerThatRewritesIt) {

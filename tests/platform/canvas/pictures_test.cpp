@@ -54,6 +54,7 @@ TEST_F(CanvasPictures, ImagesMasksAndEffects) {
               <Image name="Shining" sprite="ui/panel" with="GraphicEffect EffectTweener" transition="Shine"/>
               <PolygonGraphic name="Chart" corners="1, 0.5, 0.8, 0.9, 0.4" color="#48f"><PolygonGraphic thickness="3"/></PolygonGraphic>
               <Image name="Glowing" color="black"/>
+              <RawImage name="Raw" texture="ui/flag" uv="0 0 1 0.4"/>
               <Image name="Foreign" sprite="ui/flag"/>
             </GridGroup>)");
     Get<EffectTweener>("Shining").SetTime(3);
@@ -75,6 +76,7 @@ TEST_F(CanvasPictures, ImagesMasksAndEffects) {
     EXPECT_THAT(At(picture, "Gray", 0.5f, 0.9f), IsNearColor({0.3f, 0.3f, 0.3f}));
     EXPECT_GT(Testing::Brightness(At(picture, "Shining")), 0.7f);
     EXPECT_THAT(At(picture, "Glowing"), IsNearColor(Colors::Magenta));
+    EXPECT_THAT(At(picture, "Raw", 0.5f, 0.9f), IsNearColor(Colors::Blue));
     EXPECT_THAT(At(picture, "Foreign", 0.5f, 0.1f), IsNearColor(Colors::Blue));
 
     const Rect dissolving = ScreenRectOf("Dissolving");
@@ -112,6 +114,13 @@ TEST_F(CanvasPictures, TextInEveryScript) {
     EXPECT_GT(picture.CountNear(Color::FromBytes(255, 204, 51), ScreenRectOf("Tags")), 200);
     EXPECT_GT(picture.CountNear(Colors::Black, ScreenRectOf("Huge")), 3000);
     EXPECT_EQ(canvas->DrawCallCount(), 1);
+}
+
+TEST_F(CanvasPictures, AFontComesFromTheContent) {
+    Catalog::Get().Mount("/usr/share/fonts/truetype");
+    Catalog::Get().AddFile("ui/title.asset", "<Font regular='noto/NotoSerif-Regular.ttf'/>");
+    Show("<Image><Text name='Serif' font='ui/title'>III</Text><Text name='Sans'>III</Text></Image>");
+    EXPECT_GT(Get<Text>("Serif").PreferredWidth(), Get<Text>("Sans").PreferredWidth());
 }
 
 TEST_F(CanvasPictures, TextIsCrispAtAnyScaleAndRevealsItsPages) {

@@ -78,6 +78,18 @@ TEST_F(CanvasScroll, TheWheelAndTheNormalizedPositionStopAtTheEnds) {
     EXPECT_NEAR(Scrolled(), 1900, 0.01);
 }
 
+TEST_F(CanvasScroll, ARowFollowsTheWheelAndOnlyTheSidewaysPartOfADrag) {
+    Show(R"(<ScrollView name="Row" horizontal="true" vertical="false" anchor="BottomLeft" size="400">
+              <Image name="Wide" anchor="LeftEdge" size="1400 0"/>
+            </ScrollView>)");
+    Player::TurnWheel({200, 200}, -1);
+    Player::Press({350, 100});
+    Player::Move({300, 100});
+    Player::Move({100, 300});
+    EXPECT_EQ(ScreenRectOf("Wide").Min(), Vector2(-300, 0));
+    EXPECT_NEAR(Get<ScrollView>("Row").NormalizedPosition().x, 0.3, 0.001);
+}
+
 TEST_F(CanvasScroll, ShortContentStaysAtItsStart) {
     ScrollView& list = ShowList("", 2);
     Player::Swipe({200, 100}, {0, 150});

@@ -1,5 +1,8 @@
 #include "app/modules.h"
 
+#include "configuration/core/module.h"
+#include "configuration/localization/module.h"
+#include "configuration/values/progressive.h"
 #include "core/container/module.h"
 #include "core/content/module.h"
 #include "core/endpoints/module.h"
@@ -29,6 +32,9 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.core.content", &Core::RegisterContentTypes);
     TypeRegistry::AddModule("orvane.core.endpoints", &Core::RegisterEndpointTypes);
     Core::RegisterCoreCodecs();
+    Configuration::RegisterProgressionCodecs();
+    TypeRegistry::AddModule("orvane.configuration.core", &Configuration::RegisterCoreConfigurationTypes);
+    TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
     TypeRegistry::AddModule("orvane.state.time", &State::RegisterTimeStateTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
 }

@@ -35,10 +35,21 @@ void ReadEnum(const JsonValue& json, Type type, void* value) {
     ReadScalar(json, isName ? WithDeclaredCase(type, json.AsString()) : json.NumberText(), type, value);
 }
 
+[[noreturn]] void RefuseMember(const JsonValue& member, Type type) {
+    std::string known;
+    for (const Field& field : type.Fields()) {
+        known += known.empty() ? "" : ", ";
+        known += field.Key;
+    }
+    member.Fail(fmt::format("{0} (of {1}) has no member '{2}'", type.Name(), known, member.Name()));
+}
+
 void ReadRecord(const JsonValue& json, Type type, void* record, const JsonOptions& options) {
     for (const JsonValue& member : json.Members()) {
         if (const Field* field = type.FindField(member.Name())) {
             options.Read(member, field->Type, field->In(record));
+        } else if (options.UnknownMembers == JsonUnknownMembers::Refuse) {
+            RefuseMember(member, type);
         }
     }
 }

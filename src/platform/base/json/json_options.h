@@ -26,16 +26,25 @@ public:
     virtual Value ReadNew(const JsonValue& json, Type type, const JsonOptions& options) const;
 };
 
+// What reading does with a member that the record does not list. Refusing finds the typos of hand-written files.
+enum class JsonUnknownMembers { Skip, Refuse };
+
 // How values of described types become JSON and back; docs/json.md has the forms.
 class JsonOptions {
 public:
     JsonLayout Layout = JsonLayout::Compact;
     JsonComments Comments = JsonComments::Refuse;
+    JsonUnknownMembers UnknownMembers = JsonUnknownMembers::Skip;
 
     // The first converter that accepts a type serves it.
     template <class Converter, class... Arguments>
     void Add(Arguments&&... arguments) {
         converters.push_back(std::make_shared<const Converter>(std::forward<Arguments>(arguments)...));
+    }
+
+    template <class Converter, class... Arguments>
+    void AddFirst(Arguments&&... arguments) {
+        converters.insert(converters.begin(), std::make_shared<const Converter>(std::forward<Arguments>(arguments)...));
     }
 
     void Read(const JsonValue& json, Type type, void* value) const;

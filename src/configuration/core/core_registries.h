@@ -1,0 +1,33 @@
+#pragma once
+
+#include "configuration/core/time_entry.h"
+#include "configuration/registry/config_registry.h"
+#include "core/ids/rarity_type.h"
+
+// The small tables of the package "core".
+namespace Orvane::Configuration {
+
+struct RarityEntry {
+    Core::RarityType RarityType = Core::RarityType::Common;
+
+    ORVANE_FIELDS(RarityType)
+};
+
+struct FractionEntry {
+    int SortingOrder = 0;
+
+    ORVANE_FIELDS(SortingOrder)
+};
+
+struct AnalyticSettingsEntry {
+    bool RevenueAnalytics = false;
+
+    ORVANE_FIELDS(RevenueAnalytics)
+};
+
+struct TimeRegistry final : ConfigRegistry<Core::ConfigId, TimeEntry> {};
+struct RarityRegistry final : ConfigRegistry<Core::RarityId, RarityEntry> {};
+struct FractionRegistry final : ConfigRegistry<Core::FractionId, FractionEntry> {};
+struct AnalyticSettingsRegistry final : ConfigRegistry<Core::ConfigId, AnalyticSettingsEntry> {};
+
+} // namespace Orvane::Configuration

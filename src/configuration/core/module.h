@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Configuration {
+
+void RegisterCoreConfigurationTypes(Module& module);
+
+} // namespace Orvane::Configuration

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "configuration/localization/localization_loader.h"
+#include "configuration/localization/localized_strings.h"
+#include "configuration/localization/module.h"
+#include "configuration/registry/config_serializer.h"
+#include "platform/base/types/registry.h"
+#include "support/configuration/memory_loader.h"
+
+namespace Orvane::Configuration {
+namespace {
+
+TEST(Localization, EnglishStandsInForWhatIsNotTranslated) {
+    TypeRegistry::AddModule("orvane.configuration.localization", &RegisterLocalizationTypes);
+    const auto packages = MakeRef<Testing::MemoryLoader>();
+    const auto add = [&](int id, std::string_view json) {
+        packages->Packages["localization"].push_back(
+            Testing::MakeConfig(id, "ui_localization", "UILocalizedString", json));
+    };
+    add(0, R"({"En": "Nothing"})");
+    add(1, R"({"En": "Sword", "De": "Schwert"})");
+    add(2, R"({"En": "Axe", "De": ""})");
+    add(3, R"({"En": null, "De": "Bogen"})");
+    const auto loader = MakeRef<LocalizationLoader>(packages, MakeRef<ConfigSerializer>(JsonOptions()));
+    const auto textsIn = [&](Locale locale) {
+        const Ref<ILocalizationProvider> provider = loader->LoadAsync(locale).Result();
+        std::vector<std::string> texts;
+        for (int id = 0; id <= 4; ++id) {
+            texts.push_back(provider->GetLocalizedString(Core::UILocalizationId(id)));
+        }
+        return texts;
+    };
+    EXPECT_THAT(textsIn(Locale::DE), testing::ElementsAre("", "Schwert", "Axe", "Bogen", ""));
+    EXPECT_THAT(textsIn(Locale::EN), testing::ElementsAre("", "Sword", "Axe", "", ""));
+
+    add(1, "{}");
+    EXPECT_THROW(textsIn(Locale::EN), ArgumentException);
+}
+
+TEST(Localization, ANumberThatIsNoLocale) {
+    UILocalizedString text{.En = "Sword"};
+    text.SetValue(Locale::VI, "Kiếm");
+    text.SetValue(Locale{11}, "lost");
+    EXPECT_EQ(text.Vi, "Kiếm");
+    EXPECT_EQ(text.GetValue(Locale{11}), "Sword");
+    EXPECT_EQ(GetDisplayName(Locale::VI), "Tiếng việt");
+    EXPECT_THROW(GetDisplayName(Locale{11}), ArgumentException);
+}
+
+} // namespace
+} // namespace Orvane::Configuration

@@ -1,5 +1,6 @@
-#include "core/ids/typed_id.h"
+#include "core/ids/id_of_name.h"
 #include "platform/base/json/json.h"
+#include "platform/content/markup/value_syntax.h"
 
 namespace Orvane::Core {
 namespace {
@@ -28,11 +29,19 @@ private:
     }
 };
 
+void ParseNumberOrName(void* id, std::string_view text) {
+    text = Trim(text);
+    static_cast<IConfigId*>(id)->Value =
+        text.empty() ? 0 : TryParseNumber<std::int32_t>(text).value_or(HashOfName(text));
+}
+
 } // namespace
 
-const JsonConverter& GetConfigIdConverter() {
+void DescribeConfigId(Type type) {
     static const ConfigIdConverter converter;
-    return converter;
+    static constexpr ValueSyntax syntax{ParseNumberOrName};
+    type.Attach<JsonConverter>(converter);
+    type.Attach(syntax);
 }
 
 } // namespace Orvane::Core

@@ -7,7 +7,6 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/base/json/own_converter.h"
 #include "platform/base/text/to_string_formatter.h"
 #include "platform/base/types/fields.h"
 
@@ -21,12 +20,15 @@ struct NumericId {
     ORVANE_SCALAR(Value)
 };
 
-// Writes the bare number, and also reads {"value": 17}.
-const JsonConverter& GetConfigIdConverter();
+// In JSON the id is written as the bare number, and also read as {"value": 17}. A blueprint may give its name.
+void DescribeConfigId(Type type);
 
 // The base of every id that keys configuration. The whole signed range is in use.
 struct IConfigId : NumericId<std::int32_t> {
-    ORVANE_JSON_CONVERTER(GetConfigIdConverter)
+    template <class>
+    static void OnDescribed(Type type) {
+        DescribeConfigId(type);
+    }
 };
 
 template <typename T>

@@ -87,5 +87,14 @@ TEST(RankedValues, IntervalsCountFromOneAndPeriodsLeaveGaps) {
     EXPECT_FALSE(PeriodicProgressiveInt{}.GetByRank(4));
 }
 
+TEST(RankedValues, TravelThroughTheRelay) {
+    RegisterProgressionCodecs();
+    const auto codecs = Relay::CodecRegistryBuilder::Build();
+    const ProgressiveInt value{258, {GEOMETRIC, 3, 1.5f}};
+    const std::string wire = "00 00 01 02 01 00 03 3f c0 00 00";
+    EXPECT_THAT(Testing::Encoded(*codecs, value), testing::StrCaseEq(wire));
+    EXPECT_EQ(Testing::Decoded<ProgressiveInt>(*codecs, wire), value);
+}
+
 } // namespace
 } // namespace Orvane::Configuration

@@ -1,8 +1,13 @@
 #include "platform/base/json/json_options.h"
 
 #include "platform/base/json/described_form.h"
+#include "platform/base/json/own_converter.h"
 
 namespace Orvane {
+
+void AttachJsonConverter(Type type, const JsonConverter& converter) {
+    type.Attach(converter);
+}
 
 Value JsonConverter::ReadNew(const JsonValue& json, Type type, const JsonOptions& options) const {
     Value value = type.Create();

@@ -9,5 +9,6 @@ if(NOT ORVANE_FLAGS MATCHES "-fsanitize")
 elseif(benchmark_sources)
     # They are compiled all the same, so that they cannot rot unnoticed.
     add_library(orvane_benchmarks OBJECT ${benchmark_sources})
-    orvane_set_up_target(orvane_benchmarks ${ORVANE_TEST_PCH})
+    orvane_set_up_target(orvane_benchmarks)
+    orvane_use_pch(${ORVANE_TEST_PCH} ${benchmark_sources})
 endif()

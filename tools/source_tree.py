@@ -3,6 +3,7 @@
 
   source_tree.py check           fails if a file includes from a layer further down the list
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
+  source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
 """
 import os
 import re
@@ -13,7 +14,8 @@ LAYERS = ["platform", "relay", "core", "configuration", "state", "rules", "model
           "client", "app"]
 INCLUDE_ROOTS = ["src", "tests", "benchmarks", "tools"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
-GENERATED_HEADER = re.compile(r"(\.grpc)?\.pb\.h$")
+IMPORT = re.compile(r'^import\s+"([^"]+)"', re.MULTILINE)
+GENERATED_HEADER = re.compile(r"\.pb\.h$")
 # A program of its own, and so never part of its folder's library.
 PROGRAM = re.compile(r"(^|_)(test|fuzz|benchmark|main)\.cpp$")
 
@@ -48,19 +50,52 @@ def library_sources(folder):
     return [f"{folder}/{name}" for name in os.listdir(folder) if name.endswith(".cpp") and not PROGRAM.search(name)]
 
 
+def imported_contracts(contract):
+    paths = (os.path.join(os.path.dirname(contract), name) for name in IMPORT.findall(Path(contract).read_text()))
+    return list(filter(os.path.isfile, paths))
+
+
+def dependencies(path):
+    if path.endswith(".proto"):
+        return imported_contracts(path)
+    return list(filter(None, (resolve(name) for _, name in includes(path))))
+
+
 def needed_folders(files):
-    """A header's code lies in the header's folder, so including it needs all that the folder's sources need."""
+    """A header's code lies in the header's folder, so including it needs all that the folder's sources need.
+
+    A contract is a library by itself, and is listed like a folder.
+    """
     folders, seen, pending = set(), set(files), list(files)
     while pending:
-        for header in filter(None, (resolve(name) for _, name in includes(pending.pop()))):
+        for header in dependencies(pending.pop()):
             reached = [header]
             folder = os.path.dirname(header)
-            if folder not in folders:
+            if header.endswith(".proto"):
+                folders.add(header)
+            elif folder not in folders:
                 folders.add(folder)
                 reached += library_sources(folder)
             pending += [path for path in reached if path not in seen]
             seen.update(reached)
     return sorted(folders)
+
+
+def contract_users():
+    """Contracts belong to services/, so the layers above it need not be read."""
+    roots = [f"src/{layer}" for layer in LAYERS[LAYERS.index("services"):]] + INCLUDE_ROOTS[1:]
+    includers, pending = {}, []
+    for path in (str(path) for root in roots for path in Path(root).rglob("*") if path.suffix in (".h", ".cpp")):
+        for _, name in includes(path):
+            includers.setdefault(name, []).append(path)
+            if GENERATED_HEADER.search(name):
+                pending.append(path)
+    users = set()
+    while pending:
+        if (path := pending.pop()) not in users:
+            users.add(path)
+            pending += includers.get(path.split("/", 1)[1], [])
+    return sorted(path for path in users if path.endswith(".cpp"))
 
 
 def main(verb=None, *files):
@@ -69,6 +104,8 @@ def main(verb=None, *files):
         sys.exit("\n".join(layer_faults()) or None)
     elif verb == "needs":
         print(";".join(needed_folders(files)), end="")
+    elif verb == "contract-users":
+        print(";".join(contract_users()), end="")
     else:
         sys.exit(__doc__)
 

@@ -15,7 +15,8 @@
 #include "platform/navigation/module.h"
 #include "platform/render/module.h"
 #include "services/time/module.h"
-#include "state/time/module.h"
+#include "state/items/item_codecs.h"
+#include "state/modules.h"
 
 namespace Orvane::App {
 
@@ -35,7 +36,8 @@ void RegisterModules() {
     Configuration::RegisterProgressionCodecs();
     TypeRegistry::AddModule("orvane.configuration.core", &Configuration::RegisterCoreConfigurationTypes);
     TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
-    TypeRegistry::AddModule("orvane.state.time", &State::RegisterTimeStateTypes);
+    State::RegisterItemCodecs();
+    State::RegisterStateModules();
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
 }
 

@@ -17,6 +17,11 @@ constexpr void Set(Flags& flags, std::type_identity_t<Flags> flag) {
     flags = static_cast<Flags>(static_cast<std::uint64_t>(flags) | static_cast<std::uint64_t>(flag));
 }
 
+template <class Flags>
+constexpr void Unset(Flags& flags, std::type_identity_t<Flags> flag) {
+    flags = static_cast<Flags>(static_cast<std::uint64_t>(flags) & ~static_cast<std::uint64_t>(flag));
+}
+
 // The lowest bit that is set, or 0.
 template <class Flags>
 constexpr Flags GetFirstFlag(Flags flags) {

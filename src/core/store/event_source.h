@@ -22,7 +22,12 @@ struct EventSource : IEventSource {
     using StateType = TState;
 
     Type GetStateType() const { return StateTypeOf<TState>(); }
-    bool operator==(const EventSource&) const { return true; }
+
+    // Lets an event default its own comparison, without making all events that have none compare equal.
+    template <std::same_as<EventSource> Self>
+    friend bool operator==(const Self&, const Self&) {
+        return true;
+    }
 };
 
 template <class TState>

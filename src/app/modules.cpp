@@ -14,6 +14,11 @@
 #include "platform/canvas/module.h"
 #include "platform/navigation/module.h"
 #include "platform/render/module.h"
+#include "rules/battle/module.h"
+#include "rules/classes/module.h"
+#include "rules/items/item_config_module.h"
+#include "rules/maze/module.h"
+#include "rules/stats/module.h"
 #include "services/time/module.h"
 #include "state/items/item_codecs.h"
 #include "state/modules.h"
@@ -38,6 +43,11 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
     State::RegisterItemCodecs();
     State::RegisterStateModules();
+    TypeRegistry::AddModule("orvane.rules.battle", &Rules::RegisterBattleRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.classes", &Rules::RegisterClassRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.stats", &Rules::RegisterStatRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);
+    TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "core/ids/ids.h"
+
+namespace Orvane::Rules {
+
+struct DamageTypeEntry {
+    Core::DamageTypeId VulnerableTo;
+    Core::UnitParameterId DamageBonusParameter; // names the parameter that multiplies damage of this type
+    Core::UnitParameterId VulnerabilityParameter;
+
+    ORVANE_FIELDS(VulnerableTo, DamageBonusParameter, VulnerabilityParameter)
+};
+
+struct DamageTypeRegistry final : Configuration::ConfigRegistry<Core::DamageTypeId, DamageTypeEntry> {};
+
+} // namespace Orvane::Rules

@@ -1,0 +1,63 @@
+#include "rules/battle/module.h"
+
+#include "configuration/registry/registration.h"
+#include "relay/codecs/record_codec.h"
+#include "rules/battle/battle_config_registry.h"
+#include "rules/battle/damage_type_registry.h"
+#include "rules/battle/elemental_registry.h"
+#include "rules/battle/equipment_presets.h"
+#include "rules/battle/interaction_config.h"
+#include "rules/battle/location_kind_registry.h"
+#include "rules/battle/location_rank_modifier_registry.h"
+#include "rules/battle/maze_ability_registry.h"
+#include "rules/battle/maze_ability_set.h"
+#include "rules/battle/mine_registry.h"
+#include "rules/battle/opponent_level_scale_registry.h"
+#include "rules/battle/skill_registry.h"
+#include "rules/battle/unit_parameter_registry.h"
+#include "rules/battle/unit_spawner_group_registry.h"
+#include "rules/battle/weapon_preset.h"
+#include "rules/battle/weapon_registry.h"
+
+namespace Orvane::Rules {
+namespace {
+
+using WeaponSlotCodec = Relay::RecordCodec<WeaponSlot>;
+using WeaponPresetCodec = Relay::RecordCodec<WeaponPreset>;
+using WeaponPresetIndexCodec = Relay::RecordCodec<WeaponPresetIndex>;
+using ItemSlotCodec = Relay::RecordCodec<ItemSlot>;
+using ArmorSlotCodec = Relay::RecordCodec<ArmorSlot>;
+using ArmorPresetCodec = Relay::RecordCodec<ArmorPreset>;
+using AccessoryPresetCodec = Relay::RecordCodec<AccessoryPreset>;
+using BackpackPresetCodec = Relay::RecordCodec<BackpackPreset>;
+using CustomizationPresetCodec = Relay::RecordCodec<CustomizationPreset>;
+using MazeAbilitySetCodec = Relay::RecordCodec<MazeAbilitySet>;
+
+} // namespace
+
+void RegisterBattleRuleTypes(Module& module) {
+    using Configuration::AddRegistry;
+    const char* const package = "battle.core";
+    AddRegistry<BattleConfigRegistry>(module, package, "battle", "BattleConfig");
+    AddRegistry<SkillRegistry>(module, package, "skills", "SkillEntry");
+    AddRegistry<WeaponRegistry>(module, package, "items", "Weapon");
+    AddRegistry<ElementalRegistry>(module, package, "elementals", "ElementalConfig");
+    AddRegistry<UnitParameterRegistry>(module, package, "unitParameters", "UnitParameterEntry");
+    AddRegistry<DamageTypeRegistry>(module, package, "damageTypes", "DamageType");
+    AddRegistry<InteractionConfigRegistry>(module, package, "interactions", "InteractionConfig");
+    AddRegistry<MineRegistry>(module, package, "mine", "Mine");
+    AddRegistry<UnitSpawnerGroupRegistry>(module, package, "unitGroup", "UnitSpawnerGroupEntry");
+    AddRegistry<LocationKindRegistry>(module, package, "locationKinds", "LocationKind");
+    AddRegistry<LocationQuestRegistry>(module, package, "locationQuests", "LocationQuest");
+    AddRegistry<LocationRankModifierRegistry>(module, package, "locations", "LocationRankModifier");
+    AddRegistry<OpponentLevelScaleRegistry>(module, package, "opponentLevelScale", "OpponentLevelScale");
+    AddRegistry<MatchMakingConfigRegistry>(module, package, "matchmaking", "MatchMakingConfig");
+    AddRegistry<MazeAbilityRegistry>(module, package, "mazeAbility", "MazeAbilityEntry");
+    AddRegistry<MazeAbilityParameterRegistry>(module, package, "mazeAbilityModifier", "MazeAbilityParameterEntry");
+
+    Relay::RegisterCodecs<WeaponSlotCodec, WeaponPresetCodec, WeaponPresetIndexCodec, ItemSlotCodec, ArmorSlotCodec,
+                          ArmorPresetCodec, AccessoryPresetCodec, BackpackPresetCodec, CustomizationPresetCodec,
+                          MazeAbilitySetCodec>();
+}
+
+} // namespace Orvane::Rules

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "core/ids/ids.h"
+#include "rules/battle/unit_parameter_type.h"
+
+namespace Orvane::Rules {
+
+struct UnitParameterLimit {
+    bool IsLimited = false;
+    float UpperBound = 0;
+
+    ORVANE_FIELDS(IsLimited, UpperBound)
+};
+
+struct UnitParameterEntry {
+    UnitParameterType Type{};
+    UnitParameterLimit Limit;
+
+    ORVANE_FIELDS(Type, Limit)
+};
+
+// The caps of the parameters. A type has at most one entry, and no cap without one.
+struct UnitParameterRegistry final : Configuration::ConfigRegistry<Core::UnitParameterId, UnitParameterEntry> {};
+
+} // namespace Orvane::Rules

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "core/ids/ids.h"
+
+namespace Orvane::Rules {
+
+struct BackpackEntry {
+    int Capacity = 0; // pocket slots
+
+    ORVANE_FIELDS(Capacity)
+};
+
+struct BackpackRegistry final : Configuration::ConfigRegistry<Core::BackpackId, BackpackEntry> {};
+
+struct BeltEntry {
+    int Capacity = 0; // quick slots
+
+    ORVANE_FIELDS(Capacity)
+};
+
+struct BeltRegistry final : Configuration::ConfigRegistry<Core::BeltId, BeltEntry> {};
+
+} // namespace Orvane::Rules

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "core/ids/ids.h"
+
+namespace Orvane::Rules {
+
+struct ConsumableEntry {
+    Core::EffectChainId EffectChainId; // what using the item starts
+
+    ORVANE_FIELDS(EffectChainId)
+};
+
+struct ConsumableRegistry final : Configuration::ConfigRegistry<Core::ConsumableId, ConsumableEntry> {};
+
+} // namespace Orvane::Rules

@@ -1,0 +1,26 @@
+#include "rules/maze/module.h"
+
+#include "configuration/registry/registration.h"
+#include "rules/maze/maze_abilities_registry.h"
+#include "rules/maze/maze_floor_rewards_registry.h"
+#include "rules/maze/maze_registry.h"
+#include "rules/maze/maze_season_registry.h"
+#include "rules/maze/maze_visual_registries.h"
+
+namespace Orvane::Rules {
+
+void RegisterMazeRuleTypes(Module& module) {
+    using Configuration::AddRegistry;
+    const char* const package = "maze";
+    AddRegistry<MazeRegistry>(module, package, "mazeGlobalConfig", "MazeEntry");
+    AddRegistry<MazeFloorRewardsRegistry>(module, package, "mazeGlobalConfig", "MazeFloorRewardsEntry");
+    AddRegistry<MazeSeasonRegistry>(module, package, "mazeGlobalConfig", "MazeSeasonEntry");
+    AddRegistry<MazeAbilitiesRegistry>(module, package, "mazeGlobalConfig", "MazeAbilitiesEntry");
+    AddRegistry<MazeBiomLocationsRegistry>(module, package, "mazeBiom", "MazeBiomLocationsEntry");
+    AddRegistry<MazeBiomVisualRegistry>(module, package, "mazeBiom", "MazeBiomVisualEntry");
+    AddRegistry<MazeAbilityVisualRegistry>(module, package, "mazeAbility", "MazeAbilityVisualEntry");
+    AddRegistry<MazeAbilityModifierVisualRegistry>(module, package, "mazeAbilityModifier",
+                                                   "MazeAbilityModifierVisualEntry");
+}
+
+} // namespace Orvane::Rules

@@ -23,11 +23,6 @@ struct AttackSeries {
 struct AttackSeriesElement : Rules::SeriesAttackConfig {
     static constexpr auto Traits = Ecs::BufferOf(6);
 };
-float DamageMultiplier = 0;
-float CritChanceMultiplier = 0;
-Rules::ActionTimeParameters Timings;
-Core::EffectChainId EffectChainId;
-};
 
 // The active weapon's sequence.
 struct AttackSeriesTypeElement {

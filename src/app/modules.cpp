@@ -1,5 +1,7 @@
 #include "app/modules.h"
 
+#include "battle/core/replication/systems/module.h"
+#include "battle/core/world/systems/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -49,6 +51,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
+    TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
+    TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
 }
 
 } // namespace Orvane::App

@@ -26,10 +26,15 @@ class SystemEntry {
 public:
     enum class Partition { First, Middle, Last };
 
-    // The arguments are copied, and passed to the constructor for each world.
+    // The arguments are copied, and passed to the constructor for each world. A base class places its whole family
+    // with `static constexpr std::string_view DefaultGroup`.
     template <class T, class... Arguments>
     static SystemEntry Of(Arguments... arguments) {
-        return SystemEntry(typeid(T*), [arguments...]() -> System* { return new T(arguments...); });
+        SystemEntry entry(typeid(T*), [arguments...]() -> System* { return new T(arguments...); });
+        if constexpr (requires { T::DefaultGroup; }) {
+            entry.In(T::DefaultGroup);
+        }
+        return entry;
     }
 
     // For a class that is registered several times. A relation that names the class holds for all of them.

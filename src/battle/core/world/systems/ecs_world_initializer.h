@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "battle/core/world/battle_systems.h"
+#include "configuration/registry/config_registry.h"
+#include "core/container/group_component.h"
+#include "platform/ecs/world.h"
+
+namespace Orvane::Battle {
+
+using ConfigRegistries = std::vector<Ref<Configuration::IConfigRegistry>>;
+
+// Makes each registry a singleton of its own class.
+void CreateRegistriesEntity(EntityManager& entities, const ConfigRegistries& registries);
+
+// Makes battle worlds.
+class EcsWorldInitializer final : public virtual Object {
+public:
+    explicit EcsWorldInitializer(ConfigRegistries registries) : registries(std::move(registries)) {}
+
+    // A world with its support entities and its systems, which the frame loop runs from the next frame on.
+    Ref<Ecs::World> CreateWorld(std::string name, const SystemRegistry& systems = BattleSystems()) const;
+
+    // Whether the units of the next world are replicas.
+    bool IsConnectedToServer = false;
+    // The groups that its systems find as singletons.
+    std::vector<Handle<GroupComponent>> Groups;
+
+private:
+    void Initialize(Ecs::World& world) const;
+
+    ConfigRegistries registries;
+};
+
+} // namespace Orvane::Battle

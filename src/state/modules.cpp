@@ -1,16 +1,40 @@
 #include "state/modules.h"
 
 #include "platform/base/types/registry.h"
+#include "state/battle_pass/module.h"
+#include "state/classes/module.h"
 #include "state/containers/module.h"
+#include "state/energy/module.h"
+#include "state/equipment/module.h"
+#include "state/global_map/module.h"
 #include "state/inventory/module.h"
+#include "state/maze/module.h"
+#include "state/npcs/module.h"
+#include "state/player/module.h"
+#include "state/rewards/module.h"
+#include "state/settings/module.h"
 #include "state/time/module.h"
+#include "state/tracking/module.h"
+#include "state/tutorial/module.h"
 
 namespace Orvane::State {
 
 void RegisterStateModules() {
+    TypeRegistry::AddModule("orvane.state.battle_pass", &RegisterBattlePassStateTypes);
+    TypeRegistry::AddModule("orvane.state.classes", &RegisterClassStateTypes);
     TypeRegistry::AddModule("orvane.state.containers", &RegisterContainerStateTypes);
+    TypeRegistry::AddModule("orvane.state.energy", &RegisterEnergyStateTypes);
+    TypeRegistry::AddModule("orvane.state.equipment", &RegisterEquipmentStateTypes);
+    TypeRegistry::AddModule("orvane.state.global_map", &RegisterGlobalMapStateTypes);
     TypeRegistry::AddModule("orvane.state.inventory", &RegisterInventoryStateTypes);
+    TypeRegistry::AddModule("orvane.state.maze", &RegisterMazeStateTypes);
+    TypeRegistry::AddModule("orvane.state.npcs", &RegisterNpcStateTypes);
+    TypeRegistry::AddModule("orvane.state.player", &RegisterPlayerStateTypes);
+    TypeRegistry::AddModule("orvane.state.rewards", &RegisterRewardStateTypes);
+    TypeRegistry::AddModule("orvane.state.settings", &RegisterSettingsStateTypes);
     TypeRegistry::AddModule("orvane.state.time", &RegisterTimeStateTypes);
+    TypeRegistry::AddModule("orvane.state.tracking", &RegisterTrackingStateTypes);
+    TypeRegistry::AddModule("orvane.state.tutorial", &RegisterTutorialStateTypes);
 }
 
 } // namespace Orvane::State

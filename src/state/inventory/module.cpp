@@ -2,6 +2,7 @@
 
 #include "platform/base/types/registry.h"
 #include "state/inventory/currency_state.h"
+#include "state/inventory/load_handler.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
 
@@ -11,6 +12,7 @@ void RegisterInventoryStateTypes(Module& module) {
     module.Add<PlayerInventoryState>("3211D309-0F9F-4D32-B45A-C0D38C30D58B");
     module.Add<PlayerPocketsStateChangedEvent>("5E3EED08-4259-4D7B-9856-7DEBC8428E44");
     module.Add<PlayerPresetStateChangedEvent>("958A43DB-D550-4218-A340-0F143369CC32");
+    module.Add<PlayerInventoryLoadHandler>();
 
     module.Add<PlayerStorageState>("22198590-AC23-461E-A7EF-97701F129FAD");
     module.Add<PlayerStorageElementAddedEvent>("188577FE-42BA-4A25-B654-A2803D0A64A3");

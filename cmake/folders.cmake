@@ -61,6 +61,9 @@ function(orvane_add_program name)
             target_link_libraries(${name} PRIVATE ${target})
         endif()
     endforeach()
+    if(tests/support/built_content IN_LIST folders)
+        add_dependencies(${name} orvane_content)
+    endif()
 endfunction()
 
 # Finds the files that match pattern in the chosen folders of root, or in all of root when none is chosen.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/container/group_component.h"
+
+// The sample game, as the content build leaves it beside the programs. Including this header makes a program wait for
+// that build, and so for most of the client: a test of one rule is better off with support/configuration/registries.h.
+namespace Orvane::Testing {
+
+// Registers every module and mounts the assets. A test that starts the real client needs only the include.
+void MountBuiltContent();
+
+// The same, and defines every registry and the English texts in the group. Nothing is written.
+void DefineBuiltContent(GroupComponent& group);
+
+} // namespace Orvane::Testing

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "configuration/core/module.h"
+#include "configuration/localization/module.h"
+#include "configuration/registry/registration.h"
+#include "content_build/package_builder.h"
+#include "core/ids/id_of_name.h"
+#include "platform/base/bytes.h"
+#include "platform/base/math/color.h"
+#include "platform/content/catalog.h"
+#include "support/files/temporary_directory.h"
+
+namespace Orvane::ContentBuild {
+namespace {
+
+using namespace Configuration;
+using Core::HashOfName;
+using testing::ElementsAre;
+
+struct ChestEntry {
+    Core::ItemId Key;
+    OrderedMap<Core::ItemId, int> Contents;
+    int Plain = 0;
+    Core::ItemCategoryId Takes;
+    std::vector<Core::UILocalizationId> Lines;
+    AssetReference Icon;
+    Color Tint;
+
+    ORVANE_FIELDS(Key, Contents, Plain, Takes, Lines, Icon, Tint)
+};
+
+struct ChestRegistry final : ConfigRegistry<Core::MineId, ChestEntry> {};
+
+struct ContentBuilding : testing::Test {
+    ContentBuilding() {
+        TypeRegistry::AddModule("core", &RegisterCoreConfigurationTypes);
+        TypeRegistry::AddModule("localization", &RegisterLocalizationTypes);
+        TypeRegistry::AddModule("chests",
+                                [](Module& module) { AddRegistry<ChestRegistry>(module, "maze", "chests", "Chest"); });
+        Catalog::Get().AddFile("ui/chest.svg", "");
+        File::Write(root / "items/a_keys.json", R"({"key": {"Item": {}}, /* code knows it */ "gold": {"Item": {}}})");
+        File::Write(root / "items/b_numbers.json", R"({"gold": {"id": 5}})");
+    }
+
+    std::vector<std::string> Built(const std::string& package) const {
+        const PackageMap packages = BuildPackages(root.Root());
+        EXPECT_EQ(packages.Count(), 20);
+        std::vector<std::string> lines;
+        for (const ConfigData& data : packages.At({package})) {
+            lines.push_back(fmt::format("{0} {1}", data.Id.Value, AsText(data.Data)));
+        }
+        return lines;
+    }
+
+    Testing::TemporaryDirectory root;
+};
+
+TEST_F(ContentBuilding, NamesBecomeIds) {
+    File::Write(root / "itemCategories.json", R"({"keys": {"id": 3}})");
+    File::Write(root / "ui_localization/chests.json",
+                R"({"open": "Open", "shut": {"id": 9, "En": "Shut", "De": "Zu"}})");
+    File::Write(root / "configs/main/items/rings/Band/id.json", "11");
+    File::Write(root / "configs/main/items/rings/Band/core/Item.json", R"({"Category": "keys"})");
+    File::Write(root / "chests.json", R"({"old": {"id": 1, "Chest": {
+        "Key": "gold", "Contents": {"gold": 2, "rings/Band": 1, "8": 3}, "Plain": "@items/gold", "Takes": "keys",
+        "Lines": ["shut", {"En": "Locked"}, {"En": "Locked"}], "Icon": "ui/chest", "Tint": "#ff0000"}}})");
+
+    const int locked = HashOfName(R"({"En":"Locked"})");
+    EXPECT_THAT(Built("maze"),
+                ElementsAre(fmt::format(R"(1 {{"Key":5,"Contents":{{"5":2,"11":1,"8":3}},"Plain":5,"Takes":3,)"
+                                        R"("Lines":[9,{0},{0}],"Icon":"ui/chest","Tint":{{"r":1,"g":0,"b":0,"a":1}}}})",
+                                        locked)));
+    EXPECT_THAT(Built("core"), ElementsAre(fmt::format("{0} {{}}", HashOfName("key")), "5 {}", R"(11 {"Category":3})"));
+    EXPECT_THAT(Built("localization"),
+                ElementsAre(fmt::format(R"({0} {{"En":"Open"}})", HashOfName("open")), R"(9 {"En":"Shut","De":"Zu"})",
+                            fmt::format(R"({0} {{"En":"Locked"}})", locked)));
+}
+
+TEST_F(ContentBuilding, AFaultNamesFileEntryAndReason) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {R"({"old": {"Chest": {"Kye": 1}}})", "old, Chest: ChestEntry (of Key, Contents, "},
+        {R"({"old": {"Chest": {"Plain": "many"}}})", "old, Chest: Expected a number but found a string at $.Plain"},
+        {R"({"old": {"Chest": {"Plain": 1, "Plain": 2}}})", "old, Chest: The member is written twice at $.Plain"},
+        {R"({"old": {"Chest": {"Key": "old"}}})", "old, Chest: There is no 'old' in items at $.Key"},
+        {R"({"old": {"Chest": {"Icon": "ui/box"}}})", "old, Chest: There is no asset 'ui/box' at $.Icon"},
+        {R"({"old": {"Chest": {"Tint": "#red"}}})", "old, Chest: '#red' is not a colour"},
+        {R"({"old": {"Chest": {"Lines": [{"English": "Hi"}]}}})", R"({"English":"Hi"}, UILocalizedString: )"},
+        {R"({"old": {"Chest": null}})", "old, Chest: An entry cannot be null"},
+        {R"({"old": {"Box": {}}})", "old, Box: No registry takes this entry; those of the section 'chests' are: Chest"},
+        {R"({"old": {"Chest": {}}, "old": {"Chest": {}}})", "old, Chest: It is also in "},
+        {R"({"old": {"id": 1}, "new": {"id": 1}})", "new, id: Its id 1 is also that of 'old'"},
+        {R"({"gold": {"Chest": {"Takes": "gold"}}})", "gold, Chest: Several sections have a 'gold'"},
+        {R"({"old": )", ""},
+    };
+    const Path file = root / "chests.json";
+    for (const auto& [sheet, fault] : cases) {
+        File::Write(file, sheet);
+        EXPECT_THAT([&] { BuildPackages(root.Root()); },
+                    testing::ThrowsMessage<ContentFaultsException>(
+                        testing::StartsWith(fmt::format("{0}: {1}", file.string(), fault))));
+    }
+}
+
+} // namespace
+} // namespace Orvane::ContentBuild

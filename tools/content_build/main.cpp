@@ -1,0 +1,39 @@
+// orvane_content_build CONTENT DATA: turns CONTENT/configuration into the packages in DATA/configs.
+
+#include <cstdio>
+
+#include "app/modules.h"
+#include "content_build/package_builder.h"
+#include "core/version/client_version.h"
+#include "platform/base/process_state.h"
+#include "platform/content/catalog.h"
+
+namespace Orvane {
+namespace {
+
+void Build(const Path& content, const Path& data) {
+    App::RegisterModules();
+    Catalog::Get().Mount(content / "assets");
+    const Configuration::PackageMap packages = ContentBuild::BuildPackages(content / "configuration");
+    Configuration::PackageRoot::Embedded(data).WriteAllConfigs(Core::ClientVersionUtils::GetBuildVersionInt(),
+                                                               packages);
+}
+
+} // namespace
+} // namespace Orvane
+
+int main(int count, char** arguments) {
+    if (count != 3) {
+        fmt::print(stderr, "Usage: {0} CONTENT_FOLDER DATA_FOLDER\n", arguments[0]);
+        return 2;
+    }
+    int status = 0;
+    try {
+        Orvane::Build(arguments[1], arguments[2]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{0}\n", error.what());
+        status = 1;
+    }
+    Orvane::ProcessState::Reset();
+    return status;
+}

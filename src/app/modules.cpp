@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "app/core_package_activator.h"
 #include "battle/core/replication/systems/module.h"
 #include "battle/core/world/systems/module.h"
 #include "configuration/core/module.h"
@@ -18,6 +19,7 @@
 #include "platform/render/module.h"
 #include "rules/battle/module.h"
 #include "rules/classes/module.h"
+#include "rules/client_core/module.h"
 #include "rules/items/item_config_module.h"
 #include "rules/maze/module.h"
 #include "rules/stats/module.h"
@@ -26,6 +28,14 @@
 #include "state/modules.h"
 
 namespace Orvane::App {
+namespace {
+
+// The installers that scenes name.
+void RegisterInstallerTypes(Module& module) {
+    module.Add<CorePackageActivator>();
+}
+
+} // namespace
 
 // One line for each folder, layer by layer. Collectors list their classes in this order, and pick modules by the start
 // of their names.
@@ -49,10 +59,12 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.classes", &Rules::RegisterClassRuleTypes);
     TypeRegistry::AddModule("orvane.rules.stats", &Rules::RegisterStatRuleTypes);
     TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);
+    TypeRegistry::AddModule("orvane.rules.client_core", &Rules::RegisterClientCoreTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
+    TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
 }
 
 } // namespace Orvane::App

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+
+namespace Orvane::Rules {
+
+struct ContainerSlotsEntry {
+    std::uint16_t SlotsCount = 0;
+    bool CanSetItem = false;
+
+    ORVANE_FIELDS(SlotsCount, CanSetItem)
+};
+
+struct ContainerSlotsConfigRegistry final
+    : Configuration::ConfigRegistry<Core::ContainerSlotsConfigId, ContainerSlotsEntry> {};
+
+} // namespace Orvane::Rules

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "platform/content/asset_reference.h"
+
+namespace Orvane::Rules {
+
+struct DiaryStageVisualEntry {
+    Core::UILocalizationId NameTextId;
+    Core::UILocalizationId DisplayTextId;
+    AssetReference Image;
+
+    ORVANE_FIELDS(NameTextId, DisplayTextId, Image)
+};
+
+struct DiaryUnlockEntry {
+    bool IsUnlockOnTutorialComplete = false;
+    bool IsUnlockOnQuestComplete = false;
+    Core::QuestId QuestId;
+
+    ORVANE_FIELDS(IsUnlockOnTutorialComplete, IsUnlockOnQuestComplete, QuestId)
+};
+
+struct DiaryStageVisualRegistry final : Configuration::ConfigRegistry<Core::DiaryStageId, DiaryStageVisualEntry> {};
+struct DiaryUnlockRegistry final : Configuration::ConfigRegistry<Core::DiaryId, DiaryUnlockEntry> {};
+
+} // namespace Orvane::Rules

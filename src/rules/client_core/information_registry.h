@@ -1,0 +1,24 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "platform/content/asset_reference.h"
+
+namespace Orvane::Rules {
+
+struct InformationLine {
+    AssetReference Icon;
+    Core::UILocalizationId LineId;
+
+    ORVANE_FIELDS(Icon, LineId)
+};
+
+struct InformationEntry {
+    Core::UILocalizationId HeaderId;
+    std::vector<InformationLine> Lines;
+
+    ORVANE_FIELDS(HeaderId, Lines)
+};
+
+struct InformationRegistry final : Configuration::ConfigRegistry<Core::InformationId, InformationEntry> {};
+
+} // namespace Orvane::Rules

@@ -1,0 +1,35 @@
+#include "rules/client_core/start_tutorial_registry.h"
+
+#include "platform/base/collections/list.h"
+#include "platform/base/exception.h"
+
+namespace Orvane::Rules {
+
+std::vector<Core::GoodsPackConfigId> TutorialQuestConfig::GetAllRewardsForClass(Core::ClassId classId) const {
+    std::vector<Core::GoodsPackConfigId> rewards;
+    for (const ClassReward& reward : RewardsByClasses) {
+        if (reward.ClassId == classId) {
+            rewards.push_back(reward.GoodsPackId);
+        }
+    }
+    rewards.push_back(RewardId);
+    return rewards;
+}
+
+int StartTutorialEntry::GetQuestIndex(Core::QuestId questId) const {
+    return FindIndex(QuestSequence, [&](const TutorialQuestConfig& quest) { return quest.QuestId == questId; });
+}
+
+const TutorialQuestConfig* StartTutorialEntry::TryGetTutorialQuest(Core::QuestId questId) const {
+    return TryGetAtIndex(QuestSequence, GetQuestIndex(questId));
+}
+
+const TutorialQuestConfig& StartTutorialEntry::GetTutorialQuest(Core::QuestId questId) const {
+    const TutorialQuestConfig* quest = TryGetTutorialQuest(questId);
+    if (!quest) {
+        throw KeyNotFoundException("Tutorial quest is not found. QuestId={0}", questId);
+    }
+    return *quest;
+}
+
+} // namespace Orvane::Rules

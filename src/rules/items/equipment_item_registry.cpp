@@ -1,6 +1,7 @@
 #include "rules/items/equipment_item_registry.h"
 
 #include "platform/base/collections/list.h"
+#include "state/equipment/equipments_state.h"
 
 namespace Orvane::Rules::EquipmentItemRegistryUtils {
 
@@ -23,6 +24,10 @@ float GetCraftTimeMultiplier(const EquipmentItemEntry& entry, Core::RecipeId rec
         }
     }
     return 1;
+}
+
+Core::EquipmentId GetEquipmentId(const State::EquipmentState& source) {
+    return Core::EquipmentId(source.EquipmentId.Value);
 }
 
 } // namespace Orvane::Rules::EquipmentItemRegistryUtils

@@ -8,6 +8,10 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 
+namespace Orvane::State {
+struct EquipmentState;
+}
+
 // Equipment is what stands in a location: crafting stations, storage containers and effect stations.
 
 namespace Orvane::Rules {
@@ -101,6 +105,8 @@ std::optional<TierRecipe> TryGetRecipeConfig(const EquipmentItemEntry& entry, Co
 
 // That of the lowest tier up to the given one that speeds the recipe up; 1 when none does.
 float GetCraftTimeMultiplier(const EquipmentItemEntry& entry, Core::RecipeId recipeId, int equipmentTier);
+
+Core::EquipmentId GetEquipmentId(const State::EquipmentState& source);
 
 } // namespace EquipmentItemRegistryUtils
 

@@ -1,11 +1,13 @@
 #include "rules/items/item_config_module.h"
 
 #include "configuration/registry/registration.h"
+#include "core/container/constructor.h"
 #include "rules/items/armor_registry.h"
 #include "rules/items/armor_set_registry.h"
 #include "rules/items/capacity_registries.h"
 #include "rules/items/consumable_registry.h"
 #include "rules/items/equipment_item_registry.h"
+#include "rules/items/item_enchanters.h"
 #include "rules/items/item_leveling_registry.h"
 #include "rules/items/item_modifier_registries.h"
 #include "rules/items/item_parameters_registry.h"
@@ -36,6 +38,9 @@ void RegisterItemConfigTypes(Module& module) {
     AddRegistry<ItemModifierElementalRegistry>(module, package, "itemModifiers", "ItemModifierElemental");
     AddRegistry<ItemModifierOrbEffectRegistry>(module, package, "itemModifiers", "ItemModifierOrbEffect");
     AddRegistry<ItemModifierWeaponDamageTypeRegistry>(module, package, "itemModifiers", "ItemModifierWeaponDamageType");
+
+    AddConstructible<ItemSplitEnchanter, ItemRankEnchanter, ItemStatsEnchanter, ItemRarityEnchanter,
+                     ItemRarityModifiersEnchanter>(module);
 }
 
 } // namespace Orvane::Rules

@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/core_package_activator.h"
+#include "battle/core/equipment/systems/module.h"
 #include "battle/core/replication/systems/module.h"
 #include "battle/core/world/systems/module.h"
 #include "configuration/core/module.h"
@@ -65,6 +66,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
+    TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
 }
 
 } // namespace Orvane::App

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "client/maze/maze_activators.h"
+#include "client/maze/maze_match_utils.h"
+#include "client/maze/maze_utils.h"
+#include "model/maze/maze_floor_data.h"
+#include "platform/base/async/completion_source.h"
+#include "rules/maze/maze_floor_state.h"
+#include "support/configuration/registries.h"
+#include "support/container/container_test_fixture.h"
+
+namespace Orvane::Client::Maze {
+namespace {
+
+using Core::LocationId;
+
+struct RecordingSwitcher final : Model::IMatchSwitcher {
+    Task<> GoToMatchAsync(Model::GoToMatch request) override {
+        Request = std::move(request);
+        return {};
+    }
+    Task<> GoToGlobalMapAsync() override { return {}; }
+    Task<> SwitchStageAsync(LocationId) override { return {}; }
+
+    Model::GoToMatch Request;
+};
+
+struct SlowLeaderboard final : Model::IFloorLeaderboardProvider {
+    using Records = std::vector<Model::MazeLeaderboardRecord>;
+
+    Task<Records> GetFloorLeaderboardAsync() override { return Answer.GetTask(); }
+
+    CompletionSource<Records> Answer;
+};
+
+struct MazeStart : Testing::ContainerTest {};
+
+TEST_F(MazeStart, TheActivatorsBuildTheLocationTables) {
+    group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"FloorToBioms": [{"Bioms": [1]}]})"));
+    group->Define(Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>(R"({"1": {"BigLocationId": 7}})"));
+    Install([](DependencyTree& tree) {
+        tree.Register<MazeLocationProviderActivator>();
+        tree.Register<MazePackageActivator>();
+        tree.Register<Rules::ConfigRegistryProvider<Rules::MazeRegistry>>();
+        tree.Register<Rules::ConfigRegistryProvider<Rules::MazeBiomLocationsRegistry>>();
+    });
+    EXPECT_EQ(group->Cast<Rules::IMazeLocationsService>()->GetLocationStage(LocationId(7)), Rules::MazeStage::Big);
+    EXPECT_TRUE(group->Cast<Model::MazeRuntimeState>());
+}
+
+TEST_F(MazeStart, AFloorIsDefinedForAsLongAsItsGroupLives) {
+    const auto switcher = MakeRef<RecordingSwitcher>();
+    const Handle<GroupComponent> scene = Add<GroupComponent>();
+    const std::vector stages{LocationId(1), LocationId(2), LocationId(3)};
+    for (const std::uint16_t floor : {3, 4}) {
+        MazeMatchUtils::StartMatch(floor, stages, *scene, *switcher, nullptr, Rules::MatchMakingSearchType::Solo, 9);
+    }
+
+    EXPECT_EQ(switcher->Request.LocationId, stages[0]);
+    EXPECT_EQ(switcher->Request.LocationRank, 4);
+    EXPECT_EQ(switcher->Request.MatchType, Rules::MatchType::Maze);
+    EXPECT_EQ(group->Cast<Rules::MazeFloorState>()->FloorIndex, 4);
+    EXPECT_TRUE(group->Cast<Model::IQuestTargetingBlocker>());
+    const auto data = group->Cast<Model::MazeFloorData>();
+    EXPECT_EQ(GetNextStageLocationId(*data, stages[1]), stages[2]);
+    EXPECT_EQ(GetNextStageLocationId(*data, stages[2]), LocationId());
+    EXPECT_EQ(GetNextStageLocationId(*data, LocationId(8)), LocationId());
+
+    scene->Owner().DestroyNow();
+    EXPECT_FALSE(group->Cast<Model::MazeFloorData>());
+    EXPECT_FALSE(group->Cast<Rules::MazeFloorState>());
+}
+
+TEST_F(MazeStart, TheLeaderRaisesTheFloorsShown) {
+    const auto leaderboard = MakeRef<SlowLeaderboard>();
+    const auto highest = [&] { return MazeUtils::GetMaxMazeLevel(store->GetSnapshot<Model::MazeRuntimeState>()); };
+    store->Dispatch(State::MazeFloorOpenedEvent{.Delta = 7});
+
+    MazeUtils::UpdateMazeMaxOpenedFloorAsync({.MaxVisibleFloorIndex = 5}, *leaderboard,
+                                             *store->Get<State::MazeProgressState>(), *store);
+    EXPECT_EQ(highest(), 8);
+    leaderboard->Answer.SetResult(SlowLeaderboard::Records{{.Floor = 20}, {.Floor = 12}});
+    EXPECT_EQ(highest(), 21);
+}
+
+} // namespace
+} // namespace Orvane::Client::Maze

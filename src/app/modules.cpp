@@ -11,6 +11,7 @@
 #include "core/content/module.h"
 #include "core/endpoints/module.h"
 #include "core/network/core_codecs.h"
+#include "model/user/module.h"
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
 #include "platform/audio/module.h"
@@ -24,6 +25,7 @@
 #include "rules/items/item_config_module.h"
 #include "rules/maze/module.h"
 #include "rules/stats/module.h"
+#include "services/entrance/module.h"
 #include "services/time/module.h"
 #include "state/items/item_codecs.h"
 #include "state/modules.h"
@@ -62,6 +64,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);
     TypeRegistry::AddModule("orvane.rules.client_core", &Rules::RegisterClientCoreTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
+    TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
+    TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);

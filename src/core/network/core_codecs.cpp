@@ -1,6 +1,7 @@
 #include "core/network/core_codecs.h"
 
 #include "core/ids/ids.h"
+#include "core/ids/session.h"
 #include "core/ids/user_id.h"
 #include "core/network/network_event.h"
 #include "relay/codecs/record_codec.h"
@@ -34,6 +35,7 @@ public:
 };
 
 using UserIdCodec = Relay::RecordCodec<UserId, &UserId::Guid>;
+using SessionCodec = Relay::RecordCodec<Session, &Session::Guid>;
 using EmptyEventCodec = Relay::EmptyCodec<EmptyEvent>;
 
 template <typename... Ids>
@@ -44,7 +46,7 @@ void RegisterIdCodecs() {
 } // namespace
 
 void RegisterCoreCodecs() {
-    Relay::RegisterCodecs<GuidCodec, UserIdCodec, EmptyEventCodec>();
+    Relay::RegisterCodecs<GuidCodec, UserIdCodec, SessionCodec, EmptyEventCodec>();
     RegisterIdCodecs<ItemId, ItemModifierId, RarityId, ArmorSetId, ConsumableId, WeaponId, ArmorId, BackpackId,
                      ToolId>();
     RegisterIdCodecs<ClassId, ClassTalentId, RoleId, StatId, SkillId, ExperienceModifierId, UnitCustomizationId,

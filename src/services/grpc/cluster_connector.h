@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "model/user/jwt.h"
 #include "services/grpc/channel_pool.h"
 #include "services/grpc/grpc_channel.h"
-#include "services/grpc/jwt.h"
 
 namespace Orvane::Services {
 
@@ -23,12 +23,13 @@ struct GrpcChannelWithMetadata final : Object {
 class ClusterConnector final : public virtual Object {
 public:
     static constexpr std::string_view RequestId = "RequestID";
+    static constexpr std::uint8_t UsualAttempts = 5;
 
     // `retryAttempts` counts the first attempt too; 0 means one.
     ClusterConnector(std::string address, std::uint8_t retryAttempts);
 
-    void SetUserToken(JWT userToken) { token = std::move(userToken); }
-    const std::optional<JWT>& GetUserToken() const { return token; }
+    void SetUserToken(Model::JWT userToken) { token = std::move(userToken); }
+    const std::optional<Model::JWT>& GetUserToken() const { return token; }
 
     // Cancelling stops the call and ends the task as cancelled, because an empty response could pass for an answer.
     template <class Request, class Response>
@@ -82,7 +83,7 @@ private:
 
     ChannelPool<GrpcChannelWithMetadata> channelsPool;
     std::string grpcConfig;
-    std::optional<JWT> token;
+    std::optional<Model::JWT> token;
 };
 
 // Tells whether the client plays online. Unlike the connector itself, it is defined before anybody signs in.

@@ -27,6 +27,10 @@ struct CallCounter {
 struct CallState {
     explicit CallState(const Metadata& headers) {
         for (const auto& [key, value] : headers.Entries()) {
+            // gRPC would abort the process, and a token comes from a file or from the backend.
+            if (!std::ranges::all_of(value, [](char letter) { return letter >= ' ' && letter <= '~'; })) {
+                throw RpcException(StatusCode::Internal, "The header '" + key + "' is not printable ASCII");
+            }
             Context.AddMetadata(key, value);
         }
     }

@@ -42,9 +42,9 @@ struct Connector : Testing::BackendTest {
 TEST_F(Connector, StampsAFreshRequestIdAndTheLatestToken) {
     const auto fresh = MakeRef<ClusterConnector>(backend.Address(), 5);
     EXPECT_TRUE(Await(fresh->Call(CanEnter)).compatible());
-    fresh->SetUserToken(JWT("first"));
+    fresh->SetUserToken(Model::JWT("first"));
     Await(fresh->Call(CanEnter));
-    fresh->SetUserToken(JWT("second"));
+    fresh->SetUserToken(Model::JWT("second"));
     Await(fresh->Call(CanEnter));
     Await(fresh->CallWithoutHeaders(CanEnter));
 

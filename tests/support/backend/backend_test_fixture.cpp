@@ -1,5 +1,6 @@
 #include "support/backend/backend_test_fixture.h"
 
+#include "core/container/group_builder.h"
 #include "platform/base/clock.h"
 #include "platform/base/process_state.h"
 
@@ -9,6 +10,12 @@ BackendTest::BackendTest() {
     HurryRetries();
     connector = MakeRef<Services::ClusterConnector>(backend.Address(), 5);
     connector->SetUserToken(users.IssueToken(user));
+}
+
+Task<> BackendTest::BeginInstall(const std::function<void(DependencyTree&)>& install) {
+    const auto tree = MakeRef<DependencyTree>(*group);
+    install(*tree);
+    return GroupBuilder::BuildAsync(*tree, group->Cast<IDIDestroyTokenSource>()->Source());
 }
 
 void BackendTest::HurryRetries() {

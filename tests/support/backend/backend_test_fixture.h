@@ -19,6 +19,10 @@ public:
         return task.Result();
     }
 
+    // Runs an installer and starts the build of what it registered.
+    Task<> BeginInstall(const std::function<void(DependencyTree&)>& install);
+    void Install(const std::function<void(DependencyTree&)>& install) { Await(BeginInstall(install)); }
+
     // Shortens the waits between the attempts of a call to milliseconds, until the next reset of the process.
     static void HurryRetries();
 

@@ -27,10 +27,10 @@ Core::UserId BackendUsers::Register() {
     return Registered.emplace_back(Core::UserId{Guid::New()});
 }
 
-Services::JWT BackendUsers::IssueToken(Core::UserId user) {
+Model::JWT BackendUsers::IssueToken(Core::UserId user) {
     const std::string token = "token-" + Guid::New().ToCompactString();
     tokens.emplace("Bearer " + token, user);
-    return Services::JWT(token);
+    return Model::JWT(token);
 }
 
 Core::UserId BackendUsers::UserOf(const BackendCall& call) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ids/user_id.h"
-#include "services/grpc/jwt.h"
+#include "model/user/jwt.h"
 #include "support/backend/test_backend.h"
 
 namespace Orvane::Testing {
@@ -12,7 +12,7 @@ public:
     explicit BackendUsers(TestBackend& backend);
 
     Core::UserId Register();
-    Services::JWT IssueToken(Core::UserId user);
+    Model::JWT IssueToken(Core::UserId user);
     void RevokeTokens() { tokens.clear(); }
 
     // Whose call it is. Without a good token it throws Unauthenticated, which a handler lets through.

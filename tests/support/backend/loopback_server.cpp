@@ -87,8 +87,10 @@ public:
     void Poll(std::chrono::microseconds wait) {
         void* tag = nullptr;
         bool succeeded = false;
-        while (queue->AsyncNext(&tag, &succeeded, std::chrono::system_clock::now() + std::exchange(wait, {})) ==
-               grpc::CompletionQueue::GOT_EVENT) {
+        // gRPC rounds a deadline up to the next millisecond, so "do not wait" has to be one that is long past.
+        using Deadline = std::chrono::system_clock::time_point;
+        Deadline deadline = wait.count() > 0 ? std::chrono::system_clock::now() + wait : Deadline();
+        while (queue->AsyncNext(&tag, &succeeded, std::exchange(deadline, {})) == grpc::CompletionQueue::GOT_EVENT) {
             const auto step = steps.extract(tag);
             if (!isStopping) {
                 (*step.mapped())(succeeded);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Orvane::Services {
+namespace Orvane::Model {
 
 // The backend's session token. The client never looks inside, and it has no text form, so it cannot reach the log.
 class JWT {
@@ -19,11 +19,11 @@ private:
     std::string sessionToken;
 };
 
-} // namespace Orvane::Services
+} // namespace Orvane::Model
 
 template <>
-struct std::hash<Orvane::Services::JWT> {
-    std::size_t operator()(const Orvane::Services::JWT& token) const {
+struct std::hash<Orvane::Model::JWT> {
+    std::size_t operator()(const Orvane::Model::JWT& token) const {
         return token.SessionToken().empty() ? 0 : std::hash<std::string>()(token.SessionToken());
     }
 };

@@ -1,0 +1,77 @@
+#include "support/backend/backend_notifications.h"
+
+#include "services/contracts/system.notification.public.pb.h"
+#include "support/backend/backend_users.h"
+
+namespace Orvane::Testing {
+
+namespace wire = system_::notification::public_;
+
+BackendNotifications::BackendNotifications(TestBackend& backend) : backend(backend) {
+    backend.ServeStream(wire::NotificationPublicService::GetNotifications, *this);
+}
+
+void BackendNotifications::Send(Core::UserId user, Guid type, std::string json) {
+    SendBatch(user, {{type.ToByteString(), std::move(json)}});
+}
+
+void BackendNotifications::SendBatch(Core::UserId user, const std::vector<Notification>& notifications) {
+    wire::GetNotificationsResponse batch;
+    for (const auto& [typeGuid, body] : notifications) {
+        wire::Notification& added = *batch.add_notifications();
+        added.set_typeguid(typeGuid);
+        added.set_body(body);
+    }
+    unsent[user].push_back(batch.SerializeAsString());
+    Flush();
+}
+
+void BackendNotifications::CloseStreams(Services::StatusCode status) {
+    for (auto& [id, stream] : streams) {
+        stream.IsClosing = true;
+        backend.Finish(stream.Call, status);
+    }
+}
+
+bool BackendNotifications::IsIdle() const {
+    return unsent.empty() && std::ranges::all_of(streams, [](const auto& open) { return !open.second.Unacknowledged; });
+}
+
+void BackendNotifications::OnOpened(const BackendCall& call) {
+    const auto user = backend.Get<BackendUsers>().FindUser(call);
+    if (!user) {
+        backend.Finish(call, Services::StatusCode::Unauthenticated);
+        return;
+    }
+    streams.emplace(call.Id, Stream{call, *user});
+    Flush();
+}
+
+void BackendNotifications::OnMessage(const BackendCall& call, const std::string&) {
+    --streams.at(call.Id).Unacknowledged;
+    ++Acknowledgments;
+}
+
+void BackendNotifications::OnClosed(const BackendCall& call) {
+    streams.erase(call.Id);
+}
+
+bool BackendNotifications::IsWaitingForClient(const BackendCall& call) const {
+    const auto found = streams.find(call.Id);
+    return found == streams.end() || found->second.IsClosing || found->second.Unacknowledged > 0;
+}
+
+void BackendNotifications::Flush() {
+    for (auto& [id, stream] : streams) {
+        if (stream.IsClosing || !unsent.contains(stream.User)) {
+            continue;
+        }
+        const auto batches = unsent.extract(stream.User);
+        for (const std::string& batch : batches.mapped()) {
+            ++stream.Unacknowledged;
+            backend.Send(stream.Call, batch);
+        }
+    }
+}
+
+} // namespace Orvane::Testing

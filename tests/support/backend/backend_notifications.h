@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ids/user_id.h"
+#include "support/backend/test_backend.h"
+
+namespace Orvane::Testing {
+
+// The backend's end of the notification streams. What is sent to a user waits until they have a stream open.
+class BackendNotifications final : StreamHandler {
+public:
+    struct Notification {
+        std::string TypeGuid;
+        std::string Body;
+    };
+
+    explicit BackendNotifications(TestBackend& backend);
+
+    void Send(Core::UserId user, Guid type, std::string json);
+    void SendBatch(Core::UserId user, const std::vector<Notification>& notifications);
+    void CloseStreams(Services::StatusCode status);
+
+    int OpenStreams() const { return static_cast<int>(streams.size()); }
+    // Whether every batch has been sent and acknowledged.
+    bool IsIdle() const;
+
+    int Acknowledgments = 0;
+
+private:
+    struct Stream {
+        BackendCall Call;
+        Core::UserId User;
+        int Unacknowledged = 0;
+        bool IsClosing = false;
+    };
+
+    void OnOpened(const BackendCall& call) override;
+    void OnMessage(const BackendCall& call, const std::string& message) override;
+    void OnClosed(const BackendCall& call) override;
+    bool IsWaitingForClient(const BackendCall& call) const override;
+    void Flush();
+
+    TestBackend& backend;
+    std::map<LoopbackServer::CallId, Stream> streams;
+    std::map<Core::UserId, std::vector<std::string>> unsent;
+};
+
+} // namespace Orvane::Testing

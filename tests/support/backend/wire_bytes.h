@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <fmt/ranges.h>
+#include <google/protobuf/text_format.h>
+
+#include "platform/base/bytes.h"
+#include "platform/base/exception.h"
+
+namespace Orvane::Testing {
+
+// "0a 02 68 69", to compare a message with the bytes that the backend is known to speak.
+inline std::string Hex(std::string_view bytes) {
+    return fmt::format("{0:02x}", fmt::join(AsBytes(bytes), " "));
+}
+
+// From protobuf's text form: MessageFrom<DeviceMapResponse>("key: 255").
+template <class Message>
+Message MessageFrom(const std::string& text) {
+    Message message;
+    if (!google::protobuf::TextFormat::ParseFromString(text, &message)) {
+        throw FormatException("Not a {0}: {1}", message.GetTypeName(), text);
+    }
+    return message;
+}
+
+template <class Message>
+std::string Encoded(const std::string& text) {
+    return Hex(MessageFrom<Message>(text).SerializeAsString());
+}
+
+} // namespace Orvane::Testing

@@ -26,6 +26,7 @@
 #include "rules/maze/module.h"
 #include "rules/stats/module.h"
 #include "services/entrance/module.h"
+#include "services/meta_store/module.h"
 #include "services/time/module.h"
 #include "state/items/item_codecs.h"
 #include "state/modules.h"
@@ -66,6 +67,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
+    TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);

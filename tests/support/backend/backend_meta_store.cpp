@@ -1,0 +1,124 @@
+#include "support/backend/backend_meta_store.h"
+
+#include "platform/base/collections/ordered_set.h"
+#include "services/contracts/meta.store.pb.h"
+#include "services/grpc/wire_type.h"
+#include "services/meta_store/change_notices.h"
+#include "support/backend/backend_notifications.h"
+#include "support/backend/backend_users.h"
+
+namespace Orvane::Testing {
+
+using meta::store::MetaStore;
+using meta::store::common::Empty;
+using Services::RpcException;
+using Services::StatusCode;
+using Services::WireTypeOf;
+
+BackendMetaStore::BackendMetaStore(TestBackend& backend) : backend(backend) {
+    backend.Get<BackendNotifications>();
+    ServeLoading();
+    ServeSubscriptions();
+    backend.Serve(MetaStore::Store, [this](const auto& tasks, const BackendCall& call) {
+        Store(tasks, call);
+        return Empty();
+    });
+}
+
+void BackendMetaStore::Change(Core::UserId user, const StoreEvents& events, Notice notice) {
+    OrderedSet<Type> changed;
+    for (const EventView event : events) {
+        event.ApplyTo(*EntryOf(user, event.GetStateType()).State);
+        changed.Add(event.GetStateType());
+    }
+    for (const Type stateType : changed) {
+        Entry& entry = EntryOf(user, stateType);
+        ++entry.Revision;
+        if (notice == Notice::Sent) {
+            Send(user, MakeRef<Services::CurrentUserMetaStoreChangeState>(entry.State, entry.Revision));
+        }
+        for (const Core::UserId watcher : watchers[{user, WireTypeOf(stateType)}]) {
+            Send(watcher, MakeRef<Services::AnotherUserMetaStoreChangeState>(user.Guid, entry.State));
+        }
+    }
+}
+
+BackendMetaStore::Key BackendMetaStore::KeyOf(const meta::store::StateKey& key, const BackendCall& call) const {
+    const Core::UserId caller = backend.Get<BackendUsers>().UserOf(call);
+    return {key.current() ? caller : Core::UserId{Guid::FromBytes(key.userguid())},
+            Guid::FromBytes(key.statetypeguid())};
+}
+
+BackendMetaStore::Entry& BackendMetaStore::EntryOf(Core::UserId user, Type stateType) {
+    Entry& entry = states[{user, WireTypeOf(stateType)}];
+    if (!entry.State) {
+        entry.State = stateType.Create().AsRef<IStoredState>();
+    }
+    return entry;
+}
+
+void BackendMetaStore::ServeLoading() {
+    meta::store::common::MigrationResult migrated;
+    migrated.set_stateversion(StateVersion);
+    backend.Answer(MetaStore::Migrate, migrated);
+
+    backend.Serve(MetaStore::Load, [this](const meta::store::LoadStatesRequest& request, const BackendCall& call) {
+        if (request.stateversion() != StateVersion) {
+            throw RpcException(StatusCode::FailedPrecondition, "The states were not migrated");
+        }
+        meta::store::common::Snapshots snapshots;
+        for (const meta::store::StateKey& requested : request.values()) {
+            const Key key = KeyOf(requested, call);
+            if (const Entry& entry = states[key]; entry.Revision > 0) {
+                meta::store::common::Snapshot& snapshot = *snapshots.add_values();
+                snapshot.set_statetypeguid(requested.statetypeguid());
+                snapshot.set_userguid(key.first.Guid.ToByteString());
+                snapshot.set_revision(entry.Revision);
+                snapshot.set_state(serializer.Serialize(Value(entry.State)));
+            }
+        }
+        return snapshots;
+    });
+}
+
+void BackendMetaStore::ServeSubscriptions() {
+    const BackendUsers& users = backend.Get<BackendUsers>();
+    backend.Serve(MetaStore::Subscribe, [this, &users](const auto& request, const BackendCall& call) {
+        for (const meta::store::UserStateGrpc& state : request.states()) {
+            watchers[{{Guid::FromBytes(state.userguid())}, Guid::FromBytes(state.typeguid())}].insert(
+                users.UserOf(call));
+        }
+        return Empty();
+    });
+    backend.Serve(MetaStore::Unsubscribe, [this, &users](const auto& request, const BackendCall& call) {
+        for (const std::string& type : request.typeguids()) {
+            watchers[{{Guid::FromBytes(request.targetuserguid())}, Guid::FromBytes(type)}].erase(users.UserOf(call));
+        }
+        return Empty();
+    });
+}
+
+void BackendMetaStore::Store(const meta::store::StoreTasks& tasks, const BackendCall& call) {
+    for (const meta::store::StoreTask& task : tasks.values()) {
+        if (task.revision() != states[KeyOf(task.statekey(), call)].Revision) {
+            throw RpcException(StatusCode::InvalidArgument, "4000");
+        }
+    }
+    for (const meta::store::StoreTask& task : tasks.values()) {
+        StoreEvents events;
+        for (const meta::store::common::StoreEvent& event : task.events()) {
+            const Type eventType = TypeRegistry::Find(Guid::FromBytes(event.type()));
+            events.emplace_back(serializer.Deserialize(AsBytes(event.json()), eventType));
+        }
+        // The sender knows of its own change; the owner is told only when somebody else made it.
+        Change(KeyOf(task.statekey(), call).first, events, task.statekey().current() ? Notice::Withheld : Notice::Sent);
+        Stored.insert(Stored.end(), events.begin(), events.end());
+    }
+}
+
+void BackendMetaStore::Send(Core::UserId receiver, const Value& notification) {
+    backend.Get<BackendNotifications>().Send(receiver, WireTypeOf(notification.GetType()),
+                                             serializer.Serialize(notification));
+}
+
+} // namespace Orvane::Testing

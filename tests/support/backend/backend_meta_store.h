@@ -1,0 +1,64 @@
+#pragma once
+
+#include <set>
+
+#include "core/ids/user_id.h"
+#include "core/store/event_source.h"
+#include "services/meta_store/store_serializer.h"
+#include "support/backend/test_backend.h"
+
+namespace meta::store {
+class StateKey;
+class StoreTasks;
+} // namespace meta::store
+
+namespace Orvane::Testing {
+
+// The backend's stored states. It applies the events it is sent, and refuses a request that names a wrong revision.
+// Ask for it after the modules of the states and events, and that of services/meta_store, are registered.
+class BackendMetaStore {
+public:
+    static constexpr int StateVersion = 7;
+
+    enum class Notice { Sent, Withheld };
+
+    explicit BackendMetaStore(TestBackend& backend);
+
+    // A state that the backend does not hold yet reads as a new one, at revision 0.
+    template <class T>
+    Ref<T> Get(Core::UserId user) {
+        return EntryOf(user, TypeOf<T>()).State.template As<T>();
+    }
+    template <class T>
+    std::uint64_t Revision(Core::UserId user) {
+        return EntryOf(user, TypeOf<T>()).Revision;
+    }
+
+    // What a command does: applies the events, raises each state they touch by one and tells its owner and watchers.
+    void Change(Core::UserId user, const StoreEvents& events, Notice notice = Notice::Sent);
+
+    // Every event that a client has had stored, in the order it was applied.
+    StoreEvents Stored;
+
+private:
+    struct Entry {
+        Ref<IStoredState> State;
+        std::uint64_t Revision = 0;
+    };
+
+    using Key = std::pair<Core::UserId, Guid>;
+
+    Key KeyOf(const meta::store::StateKey& key, const BackendCall& call) const;
+    Entry& EntryOf(Core::UserId user, Type stateType);
+    void ServeLoading();
+    void ServeSubscriptions();
+    void Store(const meta::store::StoreTasks& tasks, const BackendCall& call);
+    void Send(Core::UserId receiver, const Value& notification);
+
+    TestBackend& backend;
+    Services::StoreSerializer serializer{Services::StoreSerializer::CreateOptions()};
+    std::map<Key, Entry> states;
+    std::map<Key, std::set<Core::UserId>> watchers;
+};
+
+} // namespace Orvane::Testing

@@ -2,7 +2,9 @@
 
 #include "app/core_package_activator.h"
 #include "battle/core/equipment/systems/module.h"
+#include "battle/core/parameters/systems/module.h"
 #include "battle/core/replication/systems/module.h"
+#include "battle/core/units/systems/module.h"
 #include "battle/core/world/systems/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
@@ -25,6 +27,7 @@
 #include "rules/items/item_config_module.h"
 #include "rules/maze/module.h"
 #include "rules/stats/module.h"
+#include "rules/units/module.h"
 #include "services/entrance/module.h"
 #include "services/meta_store/module.h"
 #include "services/time/module.h"
@@ -73,6 +76,12 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
+    TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);
+    TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
+    TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
+    TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
+    TypeRegistry::AddModule("orvane.battle.units", &Battle::RegisterUnitTypes);
+    TypeRegistry::AddModule("orvane.battle.parameters", &Battle::RegisterParameterTypes);
 }
 
 } // namespace Orvane::App

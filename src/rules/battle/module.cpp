@@ -5,6 +5,7 @@
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/damage_type_registry.h"
 #include "rules/battle/effect_chain_registry.h"
+#include "rules/battle/effect_config_registry.h"
 #include "rules/battle/elemental_registry.h"
 #include "rules/battle/equipment_presets.h"
 #include "rules/battle/interaction_config.h"
@@ -44,6 +45,7 @@ void RegisterBattleRuleTypes(Module& module) {
     AddRegistry<WeaponRegistry>(module, package, "items", "Weapon");
     AddRegistry<ElementalRegistry>(module, package, "elementals", "ElementalConfig");
     AddRegistry<EffectChainRegistry>(module, package, "effectChains", "EffectChainEntry");
+    AddRegistry<EffectConfigRegistry>(module, package, "effects", "EffectConfigEntry");
     AddRegistry<UnitParameterRegistry>(module, package, "unitParameters", "UnitParameterEntry");
     AddRegistry<DamageTypeRegistry>(module, package, "damageTypes", "DamageType");
     AddRegistry<InteractionConfigRegistry>(module, package, "interactions", "InteractionConfig");

@@ -13,7 +13,10 @@ void RegisterStatRuleTypes(Module& module) {
     AddRegistry<StatRegistry>(module, package, "stats", "StatEntry");
     AddRegistry<StatLevelUpRegistry>(module, package, "statLevelUp", "StatLevelUp");
     AddRegistry<ItemStatsRegistry>(module, package, "items", "ItemStats");
+    RegisterStatCodecs();
+}
 
+void RegisterStatCodecs() {
     using StatsBufferElementCodec = Relay::RecordCodec<StatsBufferElement>;
     Relay::RegisterCodecs<StatsBufferElementCodec>();
 }

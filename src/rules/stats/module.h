@@ -7,5 +7,6 @@ class Module;
 namespace Orvane::Rules {
 
 void RegisterStatRuleTypes(Module& module);
+void RegisterStatCodecs();
 
 } // namespace Orvane::Rules

@@ -30,6 +30,9 @@ Ref<Ecs::World> EcsWorldInitializer::CreateWorld(std::string name, const SystemR
 
 void EcsWorldInitializer::Initialize(Ecs::World& world) const {
     CreateRegistriesEntity(world, registries);
+    if (blueprints) {
+        blueprints->CreateBlueprints(world, IsConnectedToServer);
+    }
     CreateHolder(world, "BattleGroup", Groups);
 }
 

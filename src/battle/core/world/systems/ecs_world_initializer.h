@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/blueprint_source.h"
 #include "configuration/registry/config_registry.h"
 #include "core/container/group_component.h"
 #include "platform/ecs/world.h"
@@ -19,7 +19,9 @@ void CreateRegistriesEntity(EntityManager& entities, const ConfigRegistries& reg
 // Makes battle worlds.
 class EcsWorldInitializer final : public virtual Object {
 public:
-    explicit EcsWorldInitializer(ConfigRegistries registries) : registries(std::move(registries)) {}
+    // Without a source of blueprints the worlds have none.
+    EcsWorldInitializer(Ref<IBlueprintSource> blueprints, ConfigRegistries registries)
+        : blueprints(std::move(blueprints)), registries(std::move(registries)) {}
 
     // A world with its support entities and its systems, which the frame loop runs from the next frame on.
     Ref<Ecs::World> CreateWorld(std::string name, const SystemRegistry& systems = BattleSystems()) const;
@@ -32,6 +34,7 @@ public:
 private:
     void Initialize(Ecs::World& world) const;
 
+    Ref<IBlueprintSource> blueprints;
     ConfigRegistries registries;
 };
 

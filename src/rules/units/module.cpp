@@ -1,0 +1,16 @@
+#include "rules/units/module.h"
+
+#include "configuration/registry/registration.h"
+#include "rules/units/unit_config_registry.h"
+
+namespace Orvane::Rules {
+
+void RegisterUnitRuleTypes(Module& module) {
+    using Configuration::AddRegistry;
+    const char* const package = "battle.core";
+    AddRegistry<UnitConfigRegistry>(module, package, "units", "UnitConfig");
+    AddRegistry<UnitTypeRegistry>(module, package, "unitTypes", "UnitType");
+    AddRegistry<UnitAIRoamingParametersRegistry>(module, package, "unitAIRoaming", "UnitAIRoamingEntry");
+}
+
+} // namespace Orvane::Rules

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "platform/content/catalog.h"
 #include "platform/render/screen.h"
+#include "support/built_assets/built_assets.h"
 #include "support/canvas/canvas_test_fixture.h"
 #include "support/render/picture.h"
 
@@ -29,7 +29,7 @@ std::vector<std::string> IconsIn(const std::string& folder) {
 
 struct Theme : CanvasTest {
     Theme() {
-        Catalog::Get().Mount(Assets);
+        MountBuiltAssets();
         Render::Screen::SetSize(1920, 1080);
     }
 };

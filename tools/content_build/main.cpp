@@ -13,7 +13,7 @@ namespace {
 
 void Build(const Path& content, const Path& data) {
     App::RegisterModules();
-    Catalog::Get().Mount(content / "assets");
+    Catalog::Get().Mount(data / "assets");
     const Configuration::PackageMap packages = ContentBuild::BuildPackages(content / "configuration");
     Configuration::PackageRoot::Embedded(data).WriteAllConfigs(Core::ClientVersionUtils::GetBuildVersionInt(),
                                                                packages);

@@ -6,14 +6,13 @@
 #include "configuration/packages/package_root.h"
 #include "configuration/registry/config_registry_factory.h"
 #include "configuration/registry/config_serializer.h"
-#include "platform/content/catalog.h"
-#include "platform/device/data_folders.h"
+#include "support/built_assets/built_assets.h"
 
 namespace Orvane::Testing {
 
 void MountBuiltContent() {
     App::RegisterModules();
-    Catalog::Get().Mount(DataFolders::ReadOnly() / "assets");
+    MountBuiltAssets();
 }
 
 void DefineBuiltContent(GroupComponent& group) {

@@ -80,10 +80,10 @@ void Component::UpdateSwitch() {
     isSwitchedOn = shouldBeOn;
     if (shouldBeOn) {
         Detail::FrameCalls::Enlist(*this);
-        Log::Guarded([this] { OnEnabled(); });
+        Log::Guarded([this] { OnSwitchedOn(); });
     } else {
         StopAllRoutines();
-        Log::Guarded([this] { OnDisabled(); });
+        Log::Guarded([this] { OnSwitchedOff(); });
     }
 }
 

@@ -55,6 +55,9 @@ protected:
     virtual void OnInstantiated() {}
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
+    // What calls those two: a base class puts its own work around them here, and its subclasses need not call it.
+    virtual void OnSwitchedOn() { OnEnabled(); }
+    virtual void OnSwitchedOff() { OnDisabled(); }
     // Once, while it is switched on, before any other frame hook.
     virtual void OnFirstFrame() {}
     // Only if OnInstantiated has run. Handles to everything that goes with it are still alive.

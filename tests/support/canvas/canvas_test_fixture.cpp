@@ -9,30 +9,30 @@
 
 namespace Orvane::Testing {
 
-CanvasTest::CanvasTest() {
+TestCanvas::TestCanvas(const SceneParent& parent) {
     TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
     TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
-    canvas = Spawn<Canvas::UICanvas>();
+    canvas = SceneTest::Spawn<Canvas::UICanvas>(parent);
     canvas->SetScaler({.Mode = Canvas::ScaleMode::Pixels});
 }
 
-Handle<SceneObject> CanvasTest::Show(std::string_view markup) {
+Handle<SceneObject> TestCanvas::Show(std::string_view markup) {
     return Add(markup, canvas);
 }
 
-Handle<SceneObject> CanvasTest::ShowAlone(std::string_view markup) {
+Handle<SceneObject> TestCanvas::ShowAlone(std::string_view markup) {
     return Add(markup, nullptr);
 }
 
-Handle<SceneObject> CanvasTest::Add(std::string_view markup, const SceneParent& parent) {
+Handle<SceneObject> TestCanvas::Add(std::string_view markup, const SceneParent& parent) {
     const std::string path = fmt::format("shown/{0}.blueprint", shown.size());
     Catalog::Get().AddFile(path, std::string(markup));
     shown.push_back(Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(path)), parent));
-    StepFrame();
+    SceneTest::StepFrame();
     return shown.back();
 }
 
-SceneObject& CanvasTest::Named(std::string_view name) const {
+SceneObject& TestCanvas::Named(std::string_view name) const {
     for (const Handle<SceneObject>& root : shown) {
         for (const Handle<Transform>& each :
              root ? root->GetComponentsInChildren<Transform>(true) : std::vector<Handle<Transform>>()) {
@@ -44,7 +44,7 @@ SceneObject& CanvasTest::Named(std::string_view name) const {
     throw KeyNotFoundException("No object named {0} was shown", name);
 }
 
-Rect CanvasTest::ScreenRectOf(std::string_view name) const {
+Rect TestCanvas::ScreenRectOf(std::string_view name) const {
     const auto corners = Get<Canvas::RectTransform>(name).WorldCorners();
     return Rect::FromCorners(corners[0], corners[2]);
 }

@@ -9,9 +9,9 @@
 namespace Orvane::Testing {
 
 // A canvas of 1280 x 720 on which a unit is a pixel, and blueprints written in the test.
-class CanvasTest : public SceneTest {
+class TestCanvas {
 protected:
-    CanvasTest();
+    explicit TestCanvas(const SceneParent& parent = {});
 
     // Puts a blueprint on the canvas, and runs a frame.
     Handle<SceneObject> Show(std::string_view markup);
@@ -33,5 +33,7 @@ private:
 
     std::vector<Handle<SceneObject>> shown;
 };
+
+class CanvasTest : public SceneTest, protected TestCanvas {};
 
 } // namespace Orvane::Testing

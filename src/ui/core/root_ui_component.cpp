@@ -1,0 +1,112 @@
+#include "ui/core/root_ui_component.h"
+
+#include "platform/canvas/rect_transform.h"
+#include "ui/core/ui_update_controller.h"
+
+namespace Orvane::UI {
+
+Canvas::RectTransform& RootUIComponentBase::GetRect() const {
+    return static_cast<Canvas::RectTransform&>(GetTransform());
+}
+
+Type RootUIComponentBase::RequiredTransform() const {
+    return TypeOf<Canvas::RectTransform>();
+}
+
+void RootUIComponentBase::Follow(Type stateType, void* field, SnapshotWriter write) {
+    targetStateTypes.push_back({stateType, field, write});
+}
+
+void RootUIComponentBase::OnInstantiated() {
+    ObjectComponent::OnInstantiated();
+    OnCreate();
+}
+
+void RootUIComponentBase::OnDestroyed() {
+    subscriptions.clear();
+    ObjectComponent::OnDestroyed();
+}
+
+// It goes by being enabled rather than switched on, so that a root whose object is hidden can show it again.
+void RootUIComponentBase::UpdateActiveStatus() {
+    ObjectComponent::UpdateActiveStatus();
+    if (IsDestroyed()) {
+        return;
+    }
+    if (!IsEnabled()) {
+        defined = false;
+    } else if (!defined) {
+        BecomeLive();
+    }
+}
+
+void RootUIComponentBase::BecomeLive() {
+    defined = true;
+    core.IsInited = true;
+    UpdateState();
+    OnDefined();
+    // The hook may have taken away what the root needs.
+    if (!defined || IsDestroyed()) {
+        return;
+    }
+    UpdateSubscription();
+    if (!isPaused) {
+        core.HandleStateChange();
+        core.ScheduleRender();
+    }
+}
+
+void RootUIComponentBase::UpdateState() {
+    for (const Target& target : targetStateTypes) {
+        target.Write(target.Field, store->GetSnapshot(target.StateType));
+    }
+}
+
+void RootUIComponentBase::UpdateSubscription() {
+    subscriptions.clear();
+    subscriptions.emplace_back(updateController->Subscribe({this, &RootUIComponentBase::UpdateIfDirty}));
+    for (const Target& target : targetStateTypes) {
+        subscriptions.emplace_back(store->Subscribe(target.StateType, {this, &RootUIComponentBase::OnChange}));
+    }
+}
+
+// What the hooks themselves dispatch is absorbed, since the mark is cleared after them.
+void RootUIComponentBase::UpdateIfDirty() {
+    if (!isDirty || isPaused || IsDestroyed() || !IsEnabled() || !store) {
+        return;
+    }
+    UpdateState();
+    core.HandleStateChange();
+    core.ScheduleRender();
+    isDirty = false;
+}
+
+void RootUIComponentBase::Pause() {
+    isPaused = true;
+    if (defined) {
+        OnSwitchedOff();
+        SetEnabled(false);
+    }
+}
+
+void RootUIComponentBase::Unpause() {
+    isPaused = false;
+    if (defined) {
+        OnSwitchedOn();
+        SetEnabled(true);
+    }
+}
+
+void RootUIComponentBase::OnSwitchedOn() {
+    if (!isPaused) {
+        OnEnabled();
+        core.ResumeScheduledUpdate();
+    }
+}
+
+void RootUIComponentBase::OnSwitchedOff() {
+    core.StopScheduledUpdate();
+    OnDisabled();
+}
+
+} // namespace Orvane::UI

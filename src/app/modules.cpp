@@ -33,6 +33,7 @@
 #include "services/time/module.h"
 #include "state/items/item_codecs.h"
 #include "state/modules.h"
+#include "ui/module.h"
 
 namespace Orvane::App {
 namespace {
@@ -82,6 +83,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
     TypeRegistry::AddModule("orvane.battle.units", &Battle::RegisterUnitTypes);
     TypeRegistry::AddModule("orvane.battle.parameters", &Battle::RegisterParameterTypes);
+    TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
 }
 
 } // namespace Orvane::App

@@ -1,7 +1,6 @@
 #include "ui/core/container_ui_component.h"
 
 #include "platform/canvas/layout.h"
-#include "platform/canvas/layout_group.h"
 #include "platform/content/instantiate.h"
 
 namespace Orvane::UI {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "platform/canvas/layout_group.h"
 #include "ui/core/ui_component.h"
 #include "ui/core/view_list.h"
-
-namespace Orvane::Canvas {
-class LayoutGroup;
-}
 
 namespace Orvane::UI {
 

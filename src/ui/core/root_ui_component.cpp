@@ -1,7 +1,6 @@
 #include "ui/core/root_ui_component.h"
 
 #include "platform/canvas/rect_transform.h"
-#include "ui/core/ui_update_controller.h"
 
 namespace Orvane::UI {
 

@@ -3,10 +3,9 @@
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "ui/core/ui_component_core.h"
+#include "ui/core/ui_update_controller.h"
 
 namespace Orvane::UI {
-
-class UIUpdateController;
 
 class IRootUIComponent : public IUIComponent {
 public:
@@ -85,8 +84,8 @@ private:
     ORVANE_FIELDS(store, updateController)
 };
 
-// The top of a screen. It is injected, and its CurrentState is read from the store: however many events reach the states
-// of its snapshots, it reads them again and runs OnStateChanges and OnRender once, in the next frame.
+// The top of a screen. It is injected, and its CurrentState is read from the store: however many events reach the
+// states of its snapshots, it reads them again and runs OnStateChanges and OnRender once, in the next frame.
 template <class TCurrentState, class TInternalState = None>
 class RootUIComponent : public WithStates<TCurrentState, TInternalState, RootUIComponentBase> {
 protected:

@@ -24,13 +24,15 @@ protected:
     // Runs OnRender now.
     void ScheduleRender() { core.ScheduleRender(); }
 
+    // For base classes that have work of their own around OnCreate and OnEnabled.
+    void OnInstantiated() override { OnCreate(); }
+    void OnSwitchedOn() override;
+
     UIComponentCore core{*this, *this};
 
 private:
     void OnStateChange() final { OnStateChanges(); }
     void OnRenderChange() final { OnRender(); }
-    void OnInstantiated() final { OnCreate(); }
-    void OnSwitchedOn() final;
     void OnSwitchedOff() final;
     Type RequiredTransform() const final;
 };

@@ -1,9 +1,18 @@
 #include "ui/core/ui_component_core.h"
 
-#include "platform/base/async/waits.h"
 #include "platform/base/log.h"
 
 namespace Orvane::UI {
+
+namespace {
+
+// The routine belongs to the first.
+Routine UpdateAfter(Component& /*owner*/, IUIComponent& component, float delay) {
+    co_await Delay(delay);
+    component.OnStateChange();
+}
+
+} // namespace
 
 void EditedState::Bind(void* newState, void* newPreviousState, const StateLayout& newLayout) {
     state = newState;
@@ -61,21 +70,12 @@ void UIComponentCore::ScheduleUpdate(float delay) {
         return;
     }
     scheduledUpdateDelay = -1;
-    UpdateAfter(&owner, *this, delay);
+    scheduledUpdate = UpdateAfter(owner, component, delay);
 }
 
 void UIComponentCore::ResumeScheduledUpdate() {
     if (scheduledUpdateDelay > 0) {
         ScheduleUpdate(scheduledUpdateDelay);
-    }
-}
-
-Task<> UIComponentCore::UpdateAfter([[maybe_unused]] Ref<Component> keptOwner,
-                                    std::reference_wrapper<UIComponentCore> core, float delay) {
-    const int update = core.get().scheduledUpdate;
-    co_await Delay(delay);
-    if (core.get().scheduledUpdate == update) {
-        core.get().HandleStateChange();
     }
 }
 

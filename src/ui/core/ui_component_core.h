@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/base/async/task.h"
-#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 #include "ui/core/ui_state.h"
 
 namespace Orvane::Canvas {
@@ -55,20 +54,16 @@ public:
     void ScheduleUpdate(float delay);
     // Starts the delay that was asked for while the owner was switched off.
     void ResumeScheduledUpdate();
-    void StopScheduledUpdate() { ++scheduledUpdate; }
+    void StopScheduledUpdate() { scheduledUpdate.Stop(); }
 
     EditedState Current;
     EditedState Internal;
     bool IsInited = false;
 
 private:
-    // `keptOwner` keeps the core in memory.
-    static Task<> UpdateAfter(Ref<Component> keptOwner, std::reference_wrapper<UIComponentCore> core, float delay);
-
     IUIComponent& component;
     Component& owner;
-    // Tells the wait that is still wanted from those that are not.
-    int scheduledUpdate = 0;
+    Routine scheduledUpdate;
     float scheduledUpdateDelay = 0;
 };
 

@@ -17,14 +17,14 @@ TestCanvas::TestCanvas(const SceneParent& parent) {
 }
 
 Handle<SceneObject> TestCanvas::Show(std::string_view markup) {
-    return Add(markup, canvas);
+    return Put(markup, canvas);
 }
 
 Handle<SceneObject> TestCanvas::ShowAlone(std::string_view markup) {
-    return Add(markup, nullptr);
+    return Put(markup, nullptr);
 }
 
-Handle<SceneObject> TestCanvas::Add(std::string_view markup, const SceneParent& parent) {
+Handle<SceneObject> TestCanvas::Put(std::string_view markup, const SceneParent& parent) {
     const std::string path = fmt::format("shown/{0}.blueprint", shown.size());
     Catalog::Get().AddFile(path, std::string(markup));
     shown.push_back(Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(path)), parent));

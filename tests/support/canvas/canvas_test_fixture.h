@@ -29,7 +29,7 @@ protected:
     Handle<Canvas::UICanvas> canvas;
 
 private:
-    Handle<SceneObject> Add(std::string_view markup, const SceneParent& parent);
+    Handle<SceneObject> Put(std::string_view markup, const SceneParent& parent);
 
     std::vector<Handle<SceneObject>> shown;
 };

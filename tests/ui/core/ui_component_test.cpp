@@ -1,11 +1,11 @@
-#include "ui/core/ui_component.h"
-
+#include "platform/base/exception.h"
 #include "support/expected_log.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
+#include "ui/core/ui_component.h"
 #include "ui/core/ui_update_controller.h"
 
 namespace Orvane::UI {

@@ -36,7 +36,7 @@ in vec2 uv, maskUv;
 flat in vec3 style;
 uniform sampler2D _MaskMap;
 {0}
-vec4 Picture() {{
+vec4 PictureAt(vec2 place) {{
     float pixel = length(vec4(dFdx(uv), dFdy(uv))) * 0.7071 * 64.0;
     int slot = int(style.x);
     vec4 texel = vec4(1.0);
@@ -46,6 +46,10 @@ vec4 Picture() {{
         texel = vec4(1.0, 1.0, 1.0, clamp((texel.a - max(style.y, min(width * 0.5, 0.5))) / width + 0.5, 0.0, 1.0));
     }}
     return texel;
+}}
+
+vec4 Picture() {{
+    return PictureAt(uv);
 }}
 
 {2}
@@ -98,12 +102,28 @@ vec4 Shade() {
 }
 )";
 
+// The length of the smear is measured on the screen, so that it does not depend on the size of a sprite's sheet.
+constexpr const char* BlurSource = R"(
+uniform float _BlurAmount, _IsHorizontal;
+
+vec4 Shade() {
+    vec2 tap = (_IsHorizontal > 0.5 ? dFdx(uv) : dFdy(uv)) * _BlurAmount * 12.0;
+    vec4 sum = vec4(0.0);
+    for (int index = -3; index <= 3; ++index) {
+        vec4 texel = PictureAt(uv + tap * float(index));
+        sum += vec4(texel.rgb * texel.a, texel.a);
+    }
+    return vec4(sum.rgb / max(sum.a, 0.001), sum.a / 7.0) * color;
+}
+)";
+
 struct StandardMaterials {
     StandardMaterials() {
         Render::PropertyBlock defaults;
         defaults.SetColor("_Color", Colors::White);
         Default = MakeRef<Render::Material>(Define(DefaultName, DefaultSource, defaults));
         Effect = MakeRef<Render::Material>(Define(EffectName, EffectSource));
+        Define(BlurName, BlurSource);
     }
 
     Ref<Render::Material> Default;
@@ -121,8 +141,8 @@ Ref<Render::Shader> Define(std::string_view name, std::string_view source, Rende
         const std::string_view slot = TextureSlot(index).Name();
         pass.Keywords.push_back(fmt::format("HAS{0}", slot));
         samplers += fmt::format("uniform sampler2D {0};\n", slot);
-        choice +=
-            fmt::format("\n#ifdef HAS{0}\nif (slot == {1}) texel = texture({0}, uv, -0.4);\n#endif\n", slot, index + 1);
+        choice += fmt::format("\n#ifdef HAS{0}\nif (slot == {1}) texel = texture({0}, place, -0.4);\n#endif\n", slot,
+                              index + 1);
     }
     pass.Fragment = fmt::format(FragmentSource, samplers, choice, source);
     defaults.SetFloat(Marker, 1);

@@ -1,0 +1,32 @@
+#include "ui/drop_down/drop_down_element.h"
+
+#include "platform/base/text/unicode.h"
+
+namespace Orvane::UI {
+
+void DropDownElementUIComponent::OnCreate() {
+    button->OnClick.Subscribe(this, [this] { currentState.OnClick(); });
+}
+
+void DropDownElementUIComponent::OnRender() {
+    valueText->SetText(currentState.DropDownElement.Value);
+    for (const auto& decoration : decorationComponents) {
+        UpdateComponent(decoration, currentState);
+    }
+}
+
+void DropDownElementIconDecorationUIComponent::OnRender() {
+    const AssetReference& reference = currentState.DropDownElement.Icon;
+    icon->Owner().SetActive(reference.IsSet());
+    icon->SetReference(reference);
+}
+
+void DropDownElementIconOrLatterDecorationUIComponent::OnRender() {
+    DropDownElementIconDecorationUIComponent::OnRender();
+    const DropDownElement& element = currentState.DropDownElement;
+    background->SetColor(element.IconColor);
+    letterText->Owner().SetActive(!element.Icon.IsSet());
+    letterText->SetLiteral(ToUtf8(ToUtf32(element.Value).substr(0, 1)));
+}
+
+} // namespace Orvane::UI

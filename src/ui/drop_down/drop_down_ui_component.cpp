@@ -1,0 +1,47 @@
+#include "ui/drop_down/drop_down_ui_component.h"
+
+namespace Orvane::UI {
+
+void DropDownUIComponent::OnCreate() {
+    button->OnClick.Subscribe(this, [this] { OnChangeOpenState(!internalState.IsOpeden); });
+}
+
+void DropDownUIComponent::OnStateChanges() {
+    const SharedList<DropDownElement>& elements = currentState.DropDownElements;
+    if (elements.IsEmpty()) {
+        return;
+    }
+    GetOrCreateItemViews(elements.Count());
+    for (int index = 0; index < views.Count(); ++index) {
+        UpdateComponent(views[index], {.IsLast = index + 1 == views.Count(),
+                                       .IsSelected = index == currentState.SelectedIndex,
+                                       .DropDownElement = elements[index],
+                                       .OnClick = {this, [this, index] { OnVariantClick(index); }}});
+    }
+}
+
+void DropDownUIComponent::OnRender() {
+    if (currentState.DropDownElements.IsEmpty()) {
+        return;
+    }
+    variantsRoot->SetActive(internalState.IsOpeden);
+    selectedValueText->SetText(currentState.DropDownElements[currentState.SelectedIndex].Value);
+}
+
+void DropDownUIComponent::OnFrame() {
+    if (internalState.IsOpeden && currentState.ScreenInput && IsPressedOutsideWindow()) {
+        OnChangeOpenState(false);
+    }
+}
+
+void DropDownUIComponent::OnVariantClick(int index) {
+    currentState.OnClick(index);
+    OnChangeOpenState(false);
+}
+
+bool DropDownUIComponent::IsPressedOutsideWindow() const {
+    return ScreenInputUtils::IsPressedOutsideWindow(*currentState.ScreenInput, *viewRect) &&
+           ScreenInputUtils::IsPressedOutsideWindow(*currentState.ScreenInput, button->GetRect());
+}
+
+} // namespace Orvane::UI

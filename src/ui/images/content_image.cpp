@@ -1,0 +1,45 @@
+#include "ui/images/content_image.h"
+
+#include "core/content/content_extensions.h"
+
+namespace Orvane::UI {
+
+template <class T>
+void ContentImage::Load(const AssetReference& reference, LoadHandle<T> ContentImage::* operation) {
+    const auto load =
+        reference.IsSet() ? Core::ContentExtensions::LoadAssetSafeWithGCAsync<T>(reference) : LoadHandle<T>();
+    if (!load.IsDone() && !IsLoading()) {
+        SetEnabled(doNotDisableOnLoad && GetSprite());
+    }
+    this->*operation = load;
+    load.OnCompleted({this, [this, operation, load] {
+                          if (this->*operation != load) {
+                              return;
+                          }
+                          Show(load.Result());
+                          this->*operation = {};
+                          if (!IsLoading()) {
+                              SetEnabled(true);
+                              OnLoadCompletedEvent();
+                          }
+                      }});
+}
+
+// The part after the GUID counts too, since the sprites of one sheet share that.
+void ContentImage::SetReference(const AssetReference& reference) {
+    if (Canvas::Change(spriteReference, reference)) {
+        Load(reference, &ContentImage::spriteLoadOp);
+    }
+}
+
+void ContentImage::SetReferenceMaterial(const AssetReference& reference) {
+    Load(reference, &ContentImage::materialLoadOp);
+}
+
+void ContentImage::BuildMesh(Canvas::CanvasMesh& mesh) {
+    if (GetSprite()) {
+        Image::BuildMesh(mesh);
+    }
+}
+
+} // namespace Orvane::UI

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+
+#include "core/store/event_source.h"
+#include "platform/base/math/rect.h"
+#include "state/items/item.h"
+#include "ui/drag_and_drop/container_slot_ui_data.h"
+
+namespace Orvane::inline EventSourcing {
+class IStore;
+}
+
+namespace Orvane::Canvas {
+class RectTransform;
+}
+
+namespace Orvane::UI {
+
+enum class InfoTooltipTargetAnchor { Auto = 0, Top = 1, Right = 2, Bottom = 3, Left = 4 };
+ORVANE_ENUM(InfoTooltipTargetAnchor, Auto, Top, Right, Bottom, Left)
+
+// The element that a tooltip points at.
+struct InfoTooltipTarget final : virtual Object {
+    InfoTooltipTarget(const Orvane::Rect& rect, const Vector3& position, InfoTooltipTargetAnchor anchor)
+        : Rect(rect), Position(position), Anchor(anchor) {}
+
+    Orvane::Rect Rect; // in the element's own space
+    Vector3 Position;  // in the world
+    InfoTooltipTargetAnchor Anchor;
+};
+
+// What a tooltip shows.
+class ITooltipData : public virtual Object {};
+
+struct ItemInfoTooltipData : ITooltipData {
+    ItemInfoTooltipData(const State::Item& item, const ContainerSlotUIData& containerSlotData, bool isCreatedItem)
+        : Item(item), ContainerSlotData(containerSlotData), IsCreatedItem(isCreatedItem) {}
+
+    bool IsPreset() const { return ContainerSlotData.Reference.Container == State::ContainerReference::Preset; }
+
+    State::Item Item;
+    ContainerSlotUIData ContainerSlotData;
+    bool IsCreatedItem;
+};
+
+// The tooltip that is asked for; both fields are empty when there is none.
+struct InfoTooltipState final : IMutableState {
+    Ref<InfoTooltipTarget> Target;
+    Ref<ITooltipData> TooltipData;
+};
+
+// A base for the events that point the tooltip at something.
+struct InfoTooltipTargetChangedEvent : EventSource<InfoTooltipState> {
+    Ref<InfoTooltipTarget> Target;
+};
+
+struct InfoTooltipDataChangedEvent : InfoTooltipTargetChangedEvent {
+    InfoTooltipDataChangedEvent(Ref<InfoTooltipTarget> target, Ref<ITooltipData> tooltipData)
+        : InfoTooltipTargetChangedEvent{{}, std::move(target)}, TooltipData(std::move(tooltipData)) {}
+
+    void ApplyTo(InfoTooltipState& state) const {
+        state.Target = Target;
+        state.TooltipData = TooltipData;
+    }
+
+    Ref<ITooltipData> TooltipData;
+};
+
+struct InfoTooltipClearedEvent : EventSource<InfoTooltipState> {
+    void ApplyTo(InfoTooltipState& state) const {
+        state.Target = nullptr;
+        state.TooltipData = nullptr;
+    }
+};
+
+// An element that can show the tooltip of an item.
+class IInfoTooltipTarget : public virtual Object {
+public:
+    virtual Canvas::RectTransform& GetRectTransform() const = 0;
+    virtual State::Item GetItem() const = 0;
+};
+
+namespace IntoTooltipUtils {
+
+// Without a component it hides the tooltip.
+void ShowItemInfo(IStore& store, const IInfoTooltipTarget* component);
+// An empty item leaves the tooltip as it is.
+void ShowItemInfo(IStore& store, const Canvas::RectTransform& rectTransform, const State::Item& compItem,
+                  const ContainerSlotUIData& containerSlotUIData, bool isCreated);
+void HideItemInfo(IStore& store);
+
+} // namespace IntoTooltipUtils
+
+} // namespace Orvane::UI

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/canvas/scroll_view.h"
+
+namespace Orvane::UI {
+
+using DynamicScrollRectEvent = Signal<Canvas::PointerEvent&>;
+
+// A scroll view whose content is no larger than its viewport, and whose limits a DynamicScroll tells it. It makes its
+// own elastic return to them. By default the viewport is the child "Viewport", and the content that one's "Content".
+class DynamicScrollRect final : public Canvas::ScrollView {
+public:
+    // Done when it is instantiated, and by whoever needs the parts sooner.
+    void FindParts();
+
+    void OnBeginDrag(Canvas::PointerEvent& event) override;
+    void OnDrag(Canvas::PointerEvent& event) override;
+    void OnEndDrag(Canvas::PointerEvent& event) override;
+    void OnWheel(Canvas::PointerEvent& event) override;
+
+    DynamicScrollRectEvent DragBegan;
+    DynamicScrollRectEvent DragEnded;
+    // The movement that the blueprint asked for; the scroll view's own is unrestricted.
+    Canvas::ScrollMovement RealMovementType = Canvas::ScrollMovement::Unrestricted;
+    bool NeedElasticReturn = false;
+    // Where the content returns to.
+    Vector2 ClampedPosition{};
+
+private:
+    void OnInstantiated() override { FindParts(); }
+    void OnLateFrame() override;
+
+    bool IsElastic() const { return RealMovementType == Canvas::ScrollMovement::Elastic; }
+    // The way back to the clamped position, were the content moved by `delta`.
+    Vector2 Offset(const Vector2& delta) const;
+    void Glide(float deltaTime);
+
+    Vector2 pointerStartLocalCursor{};
+    int dragPointer = 0;
+};
+
+} // namespace Orvane::UI

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/base/math/curve.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "ui/core/container_ui_component.h"
+#include "ui/core/shared_list.h"
+
+namespace Orvane::UI {
+
+// Takes the index of the tab and its rectangle.
+using TabCallback = Callback<void(int, Canvas::RectTransform&)>;
+
+struct ButtonTabCurrentState {
+    int Index = 0;
+    int SelectedIndex = 0;
+    std::string Label;
+    TabCallback OnClick;
+};
+
+// One tab. It can be clicked unless it is the selected one.
+class ButtonTabUIComponent final : public UIComponent<ButtonTabCurrentState> {
+public:
+    // Its own unless another is set.
+    Canvas::RectTransform& GetRectTransform() const { return rectTransform ? *rectTransform : GetRect(); }
+
+private:
+    void OnCreate() override;
+    void OnRender() override;
+
+    Handle<Canvas::Text> labelText;
+    Handle<Canvas::Button> button;
+    Handle<Canvas::RectTransform> rectTransform;
+
+    ORVANE_FIELDS(labelText, button, rectTransform)
+};
+
+struct TabsSelectionCurrentState {
+    Handle<Canvas::RectTransform> TargetRect;
+};
+
+// The marker that glides to the selected tab.
+class TabsSelectionUIComponent final : public UIComponent<TabsSelectionCurrentState> {
+    void OnRender() override { StartMovement(focusDuration); }
+    void OnEnabled() override { StartMovement(0); }
+    void StartMovement(float duration);
+    Routine Move(Handle<Canvas::RectTransform> target, float duration);
+
+    Handle<Canvas::RectTransform> selectionRect;
+    Handle<Canvas::RectTransform> targetsRoot;
+    float focusDuration = 0.2f;
+    Curve focusCurve = Curve::Eased();
+    Routine movement;
+
+    ORVANE_FIELDS(selectionRect, targetsRoot, focusDuration, focusCurve)
+};
+
+struct ButtonTabsContainerCurrentState {
+    int SelectedIndex = 0;
+    SharedList<std::string> Tabs;
+    TabCallback OnClick;
+};
+
+// A row of text tabs. The selection changes only when the owner answers OnClick with a new index.
+class ButtonTabsContainerUIComponent final
+    : public ContainerUIComponent<ButtonTabsContainerCurrentState, None, ButtonTabUIComponent> {
+    void OnStateChanges() override;
+    void OnTabClick(int index, Canvas::RectTransform& rect) { currentState.OnClick(index, rect); }
+
+    Handle<TabsSelectionUIComponent> mainTabsSelection;
+
+    ORVANE_FIELDS(mainTabsSelection)
+};
+
+} // namespace Orvane::UI

@@ -1,0 +1,30 @@
+#include "ui/text/timer_ui_component.h"
+
+namespace Orvane::UI {
+
+int TimerUIComponent::SecondsLeft() const {
+    return TruncateToInt((currentState.EndTime - currentState.TimeProvider->Current()).TotalSeconds());
+}
+
+void TimerUIComponent::OnRender() {
+    valueText->SetText(
+        TimeUtils::FormatSecondsToString(internalState.RemainingTime, currentState.LocalizationProvider, format));
+}
+
+void TimerUIComponent::OnFrame() {
+    if (currentState.IsActive && currentState.TimeProvider) {
+        UpdateInternalState()->RemainingTime = Max(SecondsLeft(), 0);
+    }
+}
+
+void StopwatchUIComponent::OnFrame() {
+    if (!currentState.TimeProvider) {
+        return;
+    }
+    const int delta = TruncateToInt((currentState.TimeProvider->Current() - currentState.StartTime).TotalSeconds());
+    if (Canvas::Change(internalState.Delta, delta)) {
+        valueText->SetText(TimeUtils::FormatSecondsToString(delta, currentState.LocalizationProvider, format));
+    }
+}
+
+} // namespace Orvane::UI

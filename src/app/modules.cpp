@@ -2,9 +2,12 @@
 
 #include "app/core_package_activator.h"
 #include "battle/core/equipment/systems/module.h"
+#include "battle/core/package/module.h"
 #include "battle/core/parameters/systems/module.h"
+#include "battle/core/replication/controllers/module.h"
 #include "battle/core/replication/systems/module.h"
 #include "battle/core/units/systems/module.h"
+#include "battle/core/world/controllers/module.h"
 #include "battle/core/world/systems/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
@@ -75,6 +78,9 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
+    TypeRegistry::AddModule("orvane.battle.package", &Battle::RegisterBattleCorePackageTypes);
+    TypeRegistry::AddModule("orvane.battle.world.controllers", &Battle::RegisterWorldControllerTypes);
+    TypeRegistry::AddModule("orvane.battle.replication.controllers", &Battle::RegisterRelayControllerTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
     TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);

@@ -18,6 +18,7 @@ void OpenWithSystem(const std::string& link) {
 
 struct State {
     bool IsQuitRequested = false;
+    int ExitCode = 0;
     std::function<void(const std::string&)> LinkOpener = OpenWithSystem;
 };
 
@@ -31,6 +32,15 @@ bool IsWebOrMailLink(std::string_view link) {
 
 void Quit() {
     ProcessState::Get<State>().IsQuitRequested = true;
+}
+
+void QuitWithCode(int exitCode) {
+    ProcessState::Get<State>().ExitCode = exitCode;
+    Quit();
+}
+
+int ExitCode() {
+    return ProcessState::Get<State>().ExitCode;
 }
 
 bool IsQuitRequested() {

@@ -12,7 +12,10 @@ inline constexpr std::string_view Version = "0.2.1";
 
 // Asks the main loop to end once the frame is over.
 void Quit();
+void QuitWithCode(int exitCode);
 bool IsQuitRequested();
+// What the process is to end with.
+int ExitCode();
 
 // Hands an http, https or mailto link to the user's program for it, as one argument and through no shell.
 // Anything else, and a failure, is logged as a warning: links come from servers too.

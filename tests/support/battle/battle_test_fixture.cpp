@@ -68,7 +68,8 @@ Ecs::World& BattleTest::CreateWorld(bool isConnected) {
     const Handle<GameGroup> gameGroup = Spawn<GameGroup>();
     const Handle<BattleGroup> battleGroup = Spawn<BattleGroup>(gameGroup);
 
-    const auto initializer = MakeRef<EcsWorldInitializer>(group->Cast<IBlueprintSource>(), registries);
+    const auto initializer = MakeRef<EcsWorldInitializer>(group->Cast<IBlueprintSource>());
+    initializer->Registries = registries;
     initializer->IsConnectedToServer = isConnected;
     initializer->Groups = {gameGroup, battleGroup};
     const Ref<Ecs::World> world = initializer->CreateWorld("Battle", SystemsThatHaveTheirGroups());

@@ -29,7 +29,7 @@ Ref<Ecs::World> EcsWorldInitializer::CreateWorld(std::string name, const SystemR
 }
 
 void EcsWorldInitializer::Initialize(Ecs::World& world) const {
-    CreateRegistriesEntity(world, registries);
+    CreateRegistriesEntity(world, Registries);
     if (blueprints) {
         blueprints->CreateBlueprints(world, IsConnectedToServer);
     }

@@ -20,22 +20,21 @@ void CreateRegistriesEntity(EntityManager& entities, const ConfigRegistries& reg
 class EcsWorldInitializer final : public virtual Object {
 public:
     // Without a source of blueprints the worlds have none.
-    EcsWorldInitializer(Ref<IBlueprintSource> blueprints, ConfigRegistries registries)
-        : blueprints(std::move(blueprints)), registries(std::move(registries)) {}
+    explicit EcsWorldInitializer(Ref<IBlueprintSource> blueprints) : blueprints(std::move(blueprints)) {}
 
     // A world with its support entities and its systems, which the frame loop runs from the next frame on.
     Ref<Ecs::World> CreateWorld(std::string name, const SystemRegistry& systems = BattleSystems()) const;
 
     // Whether the units of the next world are replicas.
     bool IsConnectedToServer = false;
-    // The groups that its systems find as singletons.
+    // What its systems find as singletons.
+    ConfigRegistries Registries;
     std::vector<Handle<GroupComponent>> Groups;
 
 private:
     void Initialize(Ecs::World& world) const;
 
     Ref<IBlueprintSource> blueprints;
-    ConfigRegistries registries;
 };
 
 } // namespace Orvane::Battle

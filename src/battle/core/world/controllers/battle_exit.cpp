@@ -1,0 +1,40 @@
+#include "battle/core/world/controllers/battle_exit.h"
+
+namespace Orvane::Battle {
+
+void BattleExitOrchestrator::Exit() {
+    if (IsAttachedToGroup()) {
+        Send(Model::ExitBattle{});
+    }
+}
+
+void BattleExitOrchestrator::OnExitBattle(const Model::ExitBattle&) {
+    if (!hasQuit) {
+        SendSteps(true);
+        hasQuit = true;
+    }
+}
+
+void BattleExitOrchestrator::OnExitStage(const Model::ExitStage&) {
+    SendSteps(false);
+}
+
+void BattleExitOrchestrator::SendSteps(bool disconnects) {
+    Send(Model::BeforeBattleExit{});
+    Send(Model::FinishNetworkCycle{});
+    Send(Model::DeleteNetworkObjects{});
+    if (disconnects) {
+        Send(Model::DisconnectFromBattle{});
+    }
+    Send(Model::DisposeEcsWorld{});
+    Send(Model::CleanStatic{});
+}
+
+void DisposeWorldOnBattleExit::OnDisposeRequest(const Model::DisposeEcsWorld&) {
+    if (const Ref<EcsWorld> held = world; held && held->IsCreated()) {
+        held->Value().Dispose();
+        Undefine(held);
+    }
+}
+
+} // namespace Orvane::Battle

@@ -2,6 +2,8 @@
 
 #include "configuration/registry/registration.h"
 #include "relay/codecs/record_codec.h"
+#include "rules/battle/ally_group_registries.h"
+#include "rules/battle/arena_registry.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/damage_type_registry.h"
 #include "rules/battle/effect_chain_registry.h"
@@ -13,9 +15,12 @@
 #include "rules/battle/location_rank_modifier_registry.h"
 #include "rules/battle/maze_ability_registry.h"
 #include "rules/battle/maze_ability_set.h"
+#include "rules/battle/maze_battle_registry.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/battle/opponent_level_scale_registry.h"
+#include "rules/battle/room_terminal_registry.h"
 #include "rules/battle/skill_registry.h"
+#include "rules/battle/trap_registry.h"
 #include "rules/battle/unit_parameter_registry.h"
 #include "rules/battle/unit_spawner_group_registry.h"
 #include "rules/battle/weapon_preset.h"
@@ -56,6 +61,12 @@ void RegisterBattleRuleTypes(Module& module) {
     AddRegistry<LocationRankModifierRegistry>(module, package, "locations", "LocationRankModifier");
     AddRegistry<OpponentLevelScaleRegistry>(module, package, "opponentLevelScale", "OpponentLevelScale");
     AddRegistry<MatchMakingConfigRegistry>(module, package, "matchmaking", "MatchMakingConfig");
+    AddRegistry<TrapRegistry>(module, package, "traps", "Trap");
+    AddRegistry<RoomTerminalRegistry>(module, package, "roomTerminal", "RoomTerminal");
+    AddRegistry<AllyGroupsRegistry>(module, package, "allyGroups", "AllyGroupEntry");
+    AddRegistry<AllyPresetRegistry>(module, package, "allyPresets", "AllyPresetEntry");
+    AddRegistry<ArenaRegistry>(module, package, "arenaGlobalConfig", "Arena");
+    AddRegistry<MazeBattleRegistry>(module, package, "mazeGlobalConfig", "MazeBattleEntry");
     AddRegistry<MazeAbilityRegistry>(module, package, "mazeAbility", "MazeAbilityEntry");
     AddRegistry<MazeAbilityParameterRegistry>(module, package, "mazeAbilityModifier", "MazeAbilityParameterEntry");
 

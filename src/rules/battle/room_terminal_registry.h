@@ -1,0 +1,17 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "core/ids/ids.h"
+#include "rules/battle/interaction_config.h"
+
+namespace Orvane::Rules {
+
+struct RoomTerminalEntry {
+    Rules::InteractionConfig InteractionConfig;
+
+    ORVANE_FIELDS(InteractionConfig)
+};
+
+struct RoomTerminalRegistry final : Configuration::ConfigRegistry<Core::RoomTerminalId, RoomTerminalEntry> {};
+
+} // namespace Orvane::Rules

@@ -27,6 +27,7 @@
 #include "rules/battle/module.h"
 #include "rules/classes/module.h"
 #include "rules/client_core/module.h"
+#include "rules/exchange/config/module.h"
 #include "rules/items/item_config_module.h"
 #include "rules/maze/module.h"
 #include "rules/stats/module.h"
@@ -71,6 +72,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.stats", &Rules::RegisterStatRuleTypes);
     TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);
     TypeRegistry::AddModule("orvane.rules.client_core", &Rules::RegisterClientCoreTypes);
+    TypeRegistry::AddModule("orvane.rules.exchange.config", &Rules::RegisterExchangeConfigTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Orvane::inline Tessark {
+class DependencyTree;
+}
+
+namespace Orvane::Services::PlayerItemsActivator {
+
+// The three providers of container contexts, and PlayerItems over them.
+void Install(DependencyTree& tree);
+
+} // namespace Orvane::Services::PlayerItemsActivator

@@ -1,7 +1,11 @@
 #include "app/modules.h"
 
 #include "app/core_package_activator.h"
+#include "battle/core/actions/systems/module.h"
 #include "battle/core/equipment/systems/module.h"
+#include "battle/core/interaction/systems/module.h"
+#include "battle/core/life/systems/module.h"
+#include "battle/core/movement/systems/module.h"
 #include "battle/core/package/module.h"
 #include "battle/core/parameters/systems/module.h"
 #include "battle/core/replication/controllers/module.h"
@@ -86,11 +90,12 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
     TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);
-    TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
-    TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
-    TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
     TypeRegistry::AddModule("orvane.battle.units", &Battle::RegisterUnitTypes);
     TypeRegistry::AddModule("orvane.battle.parameters", &Battle::RegisterParameterTypes);
+    TypeRegistry::AddModule("orvane.battle.actions", &Battle::RegisterActionTypes);
+    TypeRegistry::AddModule("orvane.battle.life", &Battle::RegisterLifeTypes);
+    TypeRegistry::AddModule("orvane.battle.interaction", &Battle::RegisterInteractionTypes);
+    TypeRegistry::AddModule("orvane.battle.movement", &Battle::RegisterMovementTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
 }
 

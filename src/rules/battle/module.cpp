@@ -6,6 +6,7 @@
 #include "rules/battle/arena_registry.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/damage_type_registry.h"
+#include "rules/battle/durability_config_registry.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
 #include "rules/battle/elemental_registry.h"
@@ -55,6 +56,7 @@ void RegisterBattleRuleTypes(Module& module) {
     AddRegistry<DamageTypeRegistry>(module, package, "damageTypes", "DamageType");
     AddRegistry<InteractionConfigRegistry>(module, package, "interactions", "InteractionConfig");
     AddRegistry<MineRegistry>(module, package, "mine", "Mine");
+    AddRegistry<DurabilityConfigRegistry>(module, package, "durability", "DurabilityConfig");
     AddRegistry<UnitSpawnerGroupRegistry>(module, package, "unitGroup", "UnitSpawnerGroupEntry");
     AddRegistry<LocationKindRegistry>(module, package, "locationKinds", "LocationKind");
     AddRegistry<LocationQuestRegistry>(module, package, "locationQuests", "LocationQuest");

@@ -1,6 +1,7 @@
 #include "rules/units/module.h"
 
 #include "configuration/registry/registration.h"
+#include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
 
 namespace Orvane::Rules {
@@ -11,6 +12,7 @@ void RegisterUnitRuleTypes(Module& module) {
     AddRegistry<UnitConfigRegistry>(module, package, "units", "UnitConfig");
     AddRegistry<UnitTypeRegistry>(module, package, "unitTypes", "UnitType");
     AddRegistry<UnitAIRoamingParametersRegistry>(module, package, "unitAIRoaming", "UnitAIRoamingEntry");
+    AddRegistry<AllyConfigRegistry>(module, package, "allies", "AllyEntry");
 }
 
 } // namespace Orvane::Rules

@@ -32,6 +32,8 @@ struct ExecuteParameters {
 
 struct InteractionObjectState {
     bool IsActive = false;
+
+    bool operator==(const InteractionObjectState&) const = default;
 };
 
 // How near a unit must be to start an interaction with the object.

@@ -48,6 +48,8 @@ struct RotationPresent {
 struct TargetPosition {
     static constexpr auto Traits = Ecs::Enableable;
     Vector3 Value;
+
+    bool operator==(const TargetPosition&) const = default;
 };
 
 // Where another member's unit has warped to. On until the unit here has followed.

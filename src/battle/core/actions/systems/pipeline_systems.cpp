@@ -1,0 +1,107 @@
+#include "battle/core/actions/action_components.h"
+#include "battle/core/actions/action_utils.h"
+#include "battle/core/actions/systems/registration.h"
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/units/blocker_utils.h"
+
+namespace Orvane::Battle {
+namespace {
+
+// The target outlives its action by the rest of a step, so that the senders and the presentation still see it.
+class DisableActionTargetSystem final : public System {
+    void OnUpdate() override {
+        for (const Entity unit : idle) {
+            SetEnabled<ActionTarget>(unit, false);
+        }
+    }
+
+    Query<With<ActionTarget>, Disabled<ActionRequest, ActionPrepareState, ActionCastState>> idle{*this};
+};
+
+// Starts what was requested without looking at what runs: that is the requester's to interrupt.
+class ActionPrepareSystem final : public System {
+    void OnUpdate() override {
+        for (auto [unit, request] : requests) {
+            SetAndEnable(unit, ActionPrepareState{.EndTime = ElapsedTime() + request.PrepareDuration});
+            SetAndEnable(unit, ActionData{
+                                   .Action = request.Action,
+                                   .InterruptMask = request.InterruptMask,
+                                   .PrepareDuration = request.PrepareDuration,
+                                   .CastDuration = request.CastDuration,
+                                   .EndDuration = request.EndDuration,
+                                   .GapDuration = request.GapDuration,
+                                   .CanTransitToNextAttack = request.CanTransitToNextAttack,
+                                   .Priority = request.Priority,
+                               });
+            BlockerUtils::AddBlocker<MoveBlocker, WeaponChangeBlocker>(*this, unit, BlockerSource::Action);
+            SetEnabled<ActionRequest>(unit, false);
+        }
+    }
+
+    Query<Entity, ActionRequest> requests{*this};
+};
+
+// The cast is counted from the end of the prepare phase, so the step that notices it late does not lengthen the action.
+class ActionPrepareTimerSystem final : public System {
+    void OnUpdate() override {
+        for (auto [unit, action, prepare] : preparing) {
+            if (prepare.EndTime <= ElapsedTime()) {
+                SetAndEnable(unit, ActionCastState{.EndTime = prepare.EndTime + action.CastDuration});
+                SetEnabled<ActionPrepareState>(unit, false);
+            }
+        }
+    }
+
+    Query<Entity, ActionData, ActionPrepareState> preparing{*this};
+};
+
+// Leaves an intent to face the target, without force, so that the unit still looks that way once the cast is over.
+class RotateCastActionSystem final : public System {
+    void OnUpdate() override {
+        for (auto [aim, transform, intent] : casting) {
+            const std::optional<Vector2> direction = ActionUtils::AimDirection(*this, transform.Position, aim);
+            if (direction && *intent != MoveIntent{.Direction = *direction}) {
+                intent.Write() = {.Direction = *direction};
+            }
+        }
+    }
+
+    Query<ActionTarget, LocalTransform, Writable<MoveIntent>, With<ActionCastState>> casting{*this};
+};
+
+class ActionCastTimerSystem final : public System {
+    void OnUpdate() override {
+        for (auto [unit, cast] : casting) {
+            if (cast.EndTime <= ElapsedTime()) {
+                SetEnabled<ActionCastState>(unit, false);
+            }
+        }
+    }
+
+    Query<Entity, ActionCastState> casting{*this};
+};
+
+class RemoveActionDataSystem final : public System {
+    void OnUpdate() override {
+        for (const Entity unit : finished) {
+            ActionUtils::Finish(*this, unit);
+        }
+    }
+
+    Query<With<ActionData>, Without<ActionPrepareState, ActionCastState>> finished{*this};
+};
+
+} // namespace
+
+// In this order an action without a prepare time starts, casts and, if it is short enough, ends within one step.
+void AddActionPipelineSystems(SystemRegistry& systems) {
+    constexpr auto group = "ActionFixedStepSystemGroup";
+    systems.Add<DisableActionTargetSystem>().In(group).Before("InterruptActionSystem");
+    systems.Add<ActionPrepareSystem>().In(group).After("InterruptActionSystem");
+    systems.Add<ActionPrepareTimerSystem>().In(group).After("ActionPrepareSystem");
+    systems.Add<RotateCastActionSystem>().In(group).After("ActionPrepareTimerSystem").Before("ActionCastTimerSystem");
+    systems.Add<ActionCastTimerSystem>().In(group).After("ActionPrepareTimerSystem");
+    systems.Add<RemoveActionDataSystem>().In(group).After("ActionCastTimerSystem");
+}
+
+} // namespace Orvane::Battle

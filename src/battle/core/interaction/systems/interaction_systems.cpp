@@ -1,0 +1,122 @@
+#include "battle/core/actions/action_components.h"
+#include "battle/core/interaction/interaction_components.h"
+#include "battle/core/interaction/interaction_utils.h"
+#include "battle/core/interaction/systems/registration.h"
+#include "battle/core/life/resurrection.h"
+#include "battle/core/replication/replica.h"
+#include "core/container/static_group.h"
+#include "model/flow/flow_events.h"
+
+namespace Orvane::Battle {
+namespace {
+
+class CreateInteractCastRequestSystem final : public System {
+    void OnUpdate() override {
+        for (const Entity unit : preparing) {
+            SetEnabled<InteractCastRequest>(unit, true);
+        }
+    }
+
+    Query<With<InteractActionParameters, ActionPrepareState>, Without<InteractCastRequest>> preparing{*this};
+};
+
+class RemoveInteractCastRequestSystem final : public System {
+    void OnUpdate() override {
+        for (const Entity unit : prepared) {
+            SetEnabled<InteractCastRequest>(unit, false);
+        }
+    }
+
+    Query<With<InteractCastRequest>, Without<ActionPrepareState>> prepared{*this};
+};
+
+class RemoveInteractActionParametersSystem final : public System {
+    void OnUpdate() override {
+        for (const Entity unit : prepared) {
+            SetEnabled<InteractActionParameters>(unit, false);
+        }
+    }
+
+    Query<With<InteractActionParameters>, Without<ActionPrepareState, ActionRequest>> prepared{*this};
+};
+
+// Tells the game scene, once, that an own unit has carried an interaction through.
+template <Core::InteractionId Id, class Done>
+class AnnounceCastSystem : public System {
+    void OnCreate() final { Require<GameGroup>(); }
+
+    void OnUpdate() final {
+        for (auto [unit, interaction] : justCast) {
+            if (interaction.Id == Id) {
+                // First, because a handler may do away with the world.
+                SetEnabled<InteractCastRequest>(unit, false);
+                Singleton<GameGroup>().Send(Done::Instance());
+            }
+        }
+    }
+
+    Query<Entity, InteractActionParameters, With<Self, ActionCastState, InteractCastRequest>, Changed<ActionCastState>>
+        justCast{*this};
+};
+
+class ExitLocationCastActionSystem final
+    : public AnnounceCastSystem<InteractionUtils::ExitLocationId, Model::LocationExitDone> {};
+
+class ClassChangeCastActionSystem final
+    : public AnnounceCastSystem<InteractionUtils::ChangeClassId, Model::ClassChangeDone> {};
+
+// Raising somebody takes the prepare phase, so it begins with that and not with the cast.
+class ResurrectPrepareActionSystem final : public System {
+    void OnUpdate() override {
+        for (auto [unit, interaction, aim] : justBegun) {
+            const auto* owner = Find<InteractableObjectOwner>(aim.Target);
+            if (interaction.Id == InteractionUtils::ResurrectInteractionId && owner) {
+                Set(unit, ResurrectInteractionData{.InProgress = true, .Target = owner->Entity});
+            }
+        }
+    }
+
+    // The marker stays on when one interaction replaces another within a step; the new prepare phase tells that.
+    Query<Entity, InteractActionParameters, ActionTarget, With<InteractCastRequest>, Without<ResurrectRequest>,
+          Changed<InteractCastRequest, ActionPrepareState>>
+        justBegun{*this};
+};
+
+class ResurrectInterruptSystem final : public System {
+    void OnUpdate() override {
+        for (auto [unit, interaction] : interrupted) {
+            if (interaction.Id == InteractionUtils::ResurrectInteractionId) {
+                Write<ResurrectInteractionData>(unit).InProgress = false;
+            }
+        }
+    }
+
+    Query<Entity, InteractActionParameters, With<InterruptActionRequest>> interrupted{*this};
+};
+
+} // namespace
+
+void AddInteractionCastSystems(SystemRegistry& systems) {
+    constexpr auto group = "ActionFixedStepSystemGroup";
+    // After every source of interrupts, but before the interrupt takes the parameters away.
+    systems.Add<ResurrectInterruptSystem>()
+        .In(group)
+        .After("InterruptInteractActionByDamageSystem")
+        .After("InterruptActionByPlayerActionRequestSystem")
+        .Before("InterruptActionSystem");
+    systems.Add<CreateInteractCastRequestSystem>().In(group).After("ActionPrepareSystem");
+    systems.Add<ResurrectPrepareActionSystem>()
+        .In(group)
+        .After("CreateInteractCastRequestSystem")
+        .Before("ActionPrepareTimerSystem");
+    systems.Add<ExitLocationCastActionSystem>().In(group).After("ActionPrepareTimerSystem");
+    systems.Add<ClassChangeCastActionSystem>()
+        .In(group)
+        .After("ExitLocationCastActionSystem")
+        .Before("ActionCastTimerSystem");
+
+    systems.Add<RemoveInteractActionParametersSystem>().In(group).Last();
+    systems.Add<RemoveInteractCastRequestSystem>().In(group).Last();
+}
+
+} // namespace Orvane::Battle

@@ -2,7 +2,10 @@
 
 #include "app/core_package_activator.h"
 #include "battle/core/actions/systems/module.h"
+#include "battle/core/attacks/systems/module.h"
+#include "battle/core/damage/systems/module.h"
 #include "battle/core/equipment/systems/module.h"
+#include "battle/core/healing/systems/module.h"
 #include "battle/core/interaction/systems/module.h"
 #include "battle/core/life/systems/module.h"
 #include "battle/core/movement/systems/module.h"
@@ -10,7 +13,9 @@
 #include "battle/core/parameters/systems/module.h"
 #include "battle/core/replication/controllers/module.h"
 #include "battle/core/replication/systems/module.h"
+#include "battle/core/skills/systems/module.h"
 #include "battle/core/units/systems/module.h"
+#include "battle/core/weapons/systems/module.h"
 #include "battle/core/world/controllers/module.h"
 #include "battle/core/world/systems/module.h"
 #include "configuration/core/module.h"
@@ -96,6 +101,11 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.life", &Battle::RegisterLifeTypes);
     TypeRegistry::AddModule("orvane.battle.interaction", &Battle::RegisterInteractionTypes);
     TypeRegistry::AddModule("orvane.battle.movement", &Battle::RegisterMovementTypes);
+    TypeRegistry::AddModule("orvane.battle.weapons", &Battle::RegisterWeaponTypes);
+    TypeRegistry::AddModule("orvane.battle.attacks", &Battle::RegisterAttackTypes);
+    TypeRegistry::AddModule("orvane.battle.skills", &Battle::RegisterSkillTypes);
+    TypeRegistry::AddModule("orvane.battle.damage", &Battle::RegisterDamageTypes);
+    TypeRegistry::AddModule("orvane.battle.healing", &Battle::RegisterHealingTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "battle/core/replication/receive_system.h"
@@ -13,7 +14,8 @@ namespace Orvane::Battle {
 template <class TComponent, class TValue = TComponent>
 class ReceiveChangesSystem final : public ReceiveSystem<TValue> {
 public:
-    using Map = std::function<TComponent(const TValue&)>;
+    // An empty result drops the value.
+    using Map = std::function<std::optional<TComponent>(const TValue&)>;
 
     template <class TField>
     explicit ReceiveChangesSystem(TField field, Map map = std::identity())
@@ -26,14 +28,14 @@ private:
     }
 
     void Set(CommandBuffer& commands, Entity entity, const TValue& value) override {
-        const TComponent received = map(value);
+        const std::optional<TComponent> received = map(value);
         const TComponent* current = this->template Find<TComponent>(entity);
         // One batch may hold a change and the change back, which only looks like a repeat.
-        if (!current || (received == *current && std::ranges::count(overwritten, entity) == 0)) {
+        if (!received || !current || (*received == *current && std::ranges::count(overwritten, entity) == 0)) {
             return;
         }
         overwritten.push_back(entity);
-        commands.Set(entity, received);
+        commands.Set(entity, *received);
         if constexpr (Ecs::EnableableComponent<TComponent>) {
             commands.SetEnabled<TComponent>(entity, true);
         }

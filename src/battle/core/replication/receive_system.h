@@ -74,7 +74,7 @@ private:
     std::function<std::vector<Relay::NetworkCommand<TValue>>(const Relay::Reader&)> read;
 };
 
-// Stores what arrives in a component, or a list in a buffer: as it is, or as a function maps it.
+// Stores what arrives in a component, or a list in a buffer, and enables that: as it is, or as a function maps it.
 // An entity that lacks the component is left alone, so a member cannot put one where it does not belong.
 template <class TComponent, class TValue = TComponent>
 class ReceiveComponentSystem final : public ReceiveSystem<TValue> {
@@ -95,6 +95,9 @@ private:
             commands.Set(entity, map ? map(value) : value);
         } else {
             commands.Set(entity, map(value));
+        }
+        if constexpr (Ecs::EnableableComponent<TComponent>) {
+            commands.SetEnabled<TComponent>(entity, true);
         }
     }
 

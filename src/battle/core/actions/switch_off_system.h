@@ -1,0 +1,19 @@
+#pragma once
+
+#include "battle/core/world/battle_systems.h"
+
+namespace Orvane::Battle {
+
+// Switches a flag off again on the entities that match the filters.
+template <class Flag, class... Filters>
+class SwitchOffSystem : public System {
+    void OnUpdate() final {
+        for (const Entity entity : raised) {
+            SetEnabled<Flag>(entity, false);
+        }
+    }
+
+    Query<With<Flag>, Filters...> raised{*this};
+};
+
+} // namespace Orvane::Battle

@@ -1,0 +1,50 @@
+#include "battle/core/actions/switch_off_system.h"
+#include "battle/core/attacks/attack_components.h"
+#include "battle/core/attacks/systems/module.h"
+
+namespace Orvane::Battle {
+namespace {
+
+// An attack that comes before the pause of the last one has begun cancels it. That is how a series flows.
+class AttackCooldownResetByNextAttackSystem final
+    : public SwitchOffSystem<AttackCooldownRequest, With<AttackCastRequest>> {};
+
+// A request that comes due while a cooldown runs waits for its end.
+class AttackStartCooldownSystem final : public System {
+    void OnUpdate() override {
+        for (auto [unit, request] : units) {
+            if (ElapsedTime() >= request.StartTime) {
+                SetAndEnable(unit, AttackCooldown{request.StartTime, request.StartTime + request.Cooldown});
+                SetEnabled<AttackCooldownRequest>(unit, false);
+            }
+        }
+    }
+
+    Query<Entity, AttackCooldownRequest, Disabled<AttackCooldown>> units{*this};
+};
+
+class AttackCooldownTimerSystem final : public System {
+    void OnUpdate() override {
+        for (auto [unit, cooldown] : units) {
+            if (ElapsedTime() >= cooldown.End) {
+                SetEnabled<AttackCooldown>(unit, false);
+            }
+        }
+    }
+
+    Query<Entity, AttackCooldown> units{*this};
+};
+
+} // namespace
+
+void AddAttackCooldownSystems(SystemRegistry& systems) {
+    constexpr std::string_view step = "ActionFixedStepSystemGroup";
+    systems.Add<AttackCooldownTimerSystem>().In(step).Before("ActionPrepareSystem");
+    systems.Add<AttackCooldownResetByNextAttackSystem>()
+        .In(step)
+        .After("CreateAttackCastRequestSystem")
+        .Before("AttackCastActionSystem");
+    systems.Add<AttackStartCooldownSystem>().In(step).After("AttackCastActionSystem");
+}
+
+} // namespace Orvane::Battle

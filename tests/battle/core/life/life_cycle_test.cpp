@@ -1,5 +1,6 @@
 #include "battle/core/effects/dispel_all_effect_request.h"
 #include "battle/core/healing/heal_request.h"
+#include "battle/core/healing/systems/module.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/life/destroy_tombstone.h"
@@ -22,14 +23,14 @@ namespace {
 using enum LifeCycleType;
 
 struct LifeCycle : Testing::ActingUnitTest {
+    explicit LifeCycle(std::initializer_list<RegisterFunction> moreFolders = {}) : ActingUnitTest(moreFolders) {}
+
     static LifeCycleType StateOf(const Ecs::World& world, Entity unit) { return world.Get<LifeCycleState>(unit).Value; }
 
     static void Fell(Ecs::World& world, Entity unit) { world.Write<HealthParameter>(unit).Value = 0; }
 
     // Null when there is none.
     static Entity KnockdownIn(Ecs::World& world) { return Query<With<KnockdownTarget>>(world).FirstEntity(); }
-
-    static float RequestedHeal(Ecs::World& world) { return world.Singleton<HealRequest>().Delta; }
 };
 
 TEST_F(LifeCycle, APlayerIsKnockedDownOnlyWhileAnotherIsStanding) {
@@ -88,7 +89,7 @@ TEST_F(LifeCycle, TheDeadComeBackFreeAndWholeButOnlyForPay) {
     Step(10);
     EXPECT_EQ(StateOf(world, unit), Alive);
     EXPECT_FALSE(world.Has<DeadTag>(unit));
-    EXPECT_EQ(RequestedHeal(world), 1000);
+    EXPECT_EQ(world.Singleton<HealRequest>().Delta, 1000);
 
     world.Write<HealthParameter>(unit).Value = 1;
     Step();
@@ -99,7 +100,8 @@ TEST_F(LifeCycle, TheDeadComeBackFreeAndWholeButOnlyForPay) {
 
 // Ann has just fallen, and Bob stands beside her.
 struct Rescue : LifeCycle {
-    Rescue() {
+    Rescue() : LifeCycle({&RegisterHealingTypes}) {
+        ann.Write<IncomingHealMultiplierParameter>(fallen.Own).Value = 1;
         Fell(ann, fallen.Own);
         Step(5);
     }
@@ -145,8 +147,9 @@ TEST_F(Rescue, HeldToTheEndRaisesThePlayerEvenPastTheirTime) {
     EXPECT_FALSE(bob.Has<KnockdownTag>(fallen.Copy));
     EXPECT_FALSE(ann.IsEnabled<MoveBlocker>(fallen.Own));
     EXPECT_FALSE(ann.IsEnabled<ControlBlocker>(fallen.Own));
-    EXPECT_FLOAT_EQ(RequestedHeal(ann), 300);
-    EXPECT_FALSE(bob.HasSingleton<HealRequest>());
+    EXPECT_FLOAT_EQ(ann.Get<HealthParameter>(fallen.Own).Value, 300);
+    EXPECT_FLOAT_EQ(bob.Get<HealthParameter>(fallen.Copy).Value, 300);
+    EXPECT_FALSE(ann.IsEnabled<ResurrectedTag>(fallen.Own));
     EXPECT_TRUE(KnockdownIn(ann).IsNull());
     EXPECT_TRUE(KnockdownIn(bob).IsNull());
 }

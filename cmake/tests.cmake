@@ -26,6 +26,7 @@ set(test_environment
     ALSOFT_DRIVERS=null
     ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-19
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leak_suppressions.txt:print_suppressions=0
+    TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread_suppressions.txt:external_symbolizer_path=/usr/bin/llvm-symbolizer-19
     UBSAN_OPTIONS=print_stacktrace=1)
 
 # orvane_add_test(NAME FOLDER COMMAND...): runs from the root of the checkout, without a display or a sound card.

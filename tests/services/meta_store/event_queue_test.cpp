@@ -3,6 +3,9 @@
 #include "core/container/static_group.h"
 #include "services/contracts/meta.store.pb.h"
 #include "services/meta_store/sample_states.h"
+#include "state/containers/module.h"
+#include "state/inventory/module.h"
+#include "state/inventory/player_inventory_state.h"
 #include "support/backend/wire_bytes.h"
 #include "support/expected_log.h"
 
@@ -60,6 +63,26 @@ TEST_F(EventQueue, TheEventsOfAFrameTravelInOneRequestWithOneTaskPerState) {
     EXPECT_EQ(KnownRevision<Ledger>(), 1u);
     ExpectInStep<Diary>();
     ExpectInStep<Ledger>();
+}
+
+TEST_F(EventQueue, TheInventoryAndItsNestedEventsTravelBothWays) {
+    TypeRegistry::AddModule("orvane.state.containers", &State::RegisterContainerStateTypes);
+    TypeRegistry::AddModule("orvane.state.inventory", &State::RegisterInventoryStateTypes);
+    StartOnline();
+    const State::Item sword{.Id = Core::ItemId(7), .Count = 1, .Durability = 0.3f};
+    store->Dispatch(
+        State::PlayerPocketsStateChangedEvent{.ContainerEvent = State::ItemMovedEvent{.SlotId = 2, .Item = sword}});
+    Settle();
+    EXPECT_THAT(backend.LastRequest(MetaStore::Store).values(0).events(0).json(),
+                testing::StartsWith(R"({"ContainerEvent":["e38945a0-82bf-4545-9dbc-566a041da076",{"SlotId":2,)"));
+
+    Server().Change(user, {State::PlayerPocketsStateChangedEvent{
+                              .ContainerEvent = State::ItemCountChangedEvent{.SlotId = 2, .Delta = 4}}});
+    Settle();
+    const auto inventory = store->Get<State::PlayerInventoryState>();
+    EXPECT_EQ(inventory->Pockets.Items.at(2)->Count, 5u);
+    EXPECT_EQ(inventory->Pockets, Server().Get<State::PlayerInventoryState>(user)->Pockets);
+    EXPECT_EQ(inventory->Preset, Server().Get<State::PlayerInventoryState>(user)->Preset);
 }
 
 TEST_F(EventQueue, ANoticeIsCopiedIntoTheSameObjectUnlessItIsOld) {

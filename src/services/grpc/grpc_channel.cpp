@@ -19,8 +19,19 @@ namespace {
 
 constexpr int WorkerThreads = 3;
 
-struct CallCounter {
-    int Count = 0;
+// Counts as one in GrpcChannel::CallsInFlight while it lives.
+class InFlight {
+public:
+    InFlight() { ++Count(); }
+    InFlight(const InFlight&) = delete;
+    ~InFlight() { --Count(); }
+
+    static int& Count() { return ProcessState::Get<Counter>().Value; }
+
+private:
+    struct Counter {
+        int Value = 0;
+    };
 };
 
 // All that gRPC writes into during a call. Each operation under way shares it, so it outlives a task that is dropped.
@@ -113,12 +124,7 @@ Transport& TheTransport() {
 class ActiveCall {
 public:
     ActiveCall(const Metadata& headers, const CancellationToken& token)
-        : State(std::make_shared<CallState>(headers)),
-          cancellation(token.Register([call = State] { call->Context.TryCancel(); })) {
-        ++ProcessState::Get<CallCounter>().Count;
-    }
-    ActiveCall(const ActiveCall&) = delete;
-    ~ActiveCall() { --ProcessState::Get<CallCounter>().Count; }
+        : State(std::make_shared<CallState>(headers)), cancellation(token.Register([this] { Cancel(); })) {}
 
     template <class Start>
     Task<bool> Perform(Start start) const {
@@ -142,6 +148,13 @@ public:
     const std::shared_ptr<CallState> State;
 
 private:
+    void Cancel() {
+        cancelling.emplace();
+        State->Context.TryCancel();
+    }
+
+    InFlight counted;
+    std::optional<InFlight> cancelling;
     ScopedSubscription cancellation;
 };
 
@@ -172,7 +185,8 @@ public:
     }
 
     Task<> Write(std::string message) override {
-        return call.Perform([&](void* tag) { call.State->Stream->Write(ToBuffer(message), tag); });
+        const InFlight counted;
+        co_await call.Perform([&](void* tag) { call.State->Stream->Write(ToBuffer(message), tag); });
     }
 
 private:
@@ -259,7 +273,7 @@ Task<Ref<GrpcStream>> GrpcChannel::Open(RpcMethod method, Metadata headers, Canc
 }
 
 int GrpcChannel::CallsInFlight() {
-    return ProcessState::Get<CallCounter>().Count;
+    return InFlight::Count();
 }
 
 } // namespace Orvane::Services

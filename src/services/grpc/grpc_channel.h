@@ -49,7 +49,7 @@ public:
     Task<std::string> Call(RpcMethod method, std::string request, Metadata headers, CancellationToken token = {});
     Task<Ref<GrpcStream>> Open(RpcMethod method, Metadata headers, CancellationToken token = {});
 
-    // The calls of all channels that have begun and not ended.
+    // The calls of all channels that have begun and not ended, plus one for each write or cancellation under way.
     static int CallsInFlight();
 
 private:

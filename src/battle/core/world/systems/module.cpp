@@ -4,6 +4,7 @@
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/systems/server_time_systems.h"
+#include "battle/core/world/time_provider_authoring.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Battle {
@@ -24,7 +25,7 @@ class FinishSpawnSystem final : public System {
 } // namespace
 
 void RegisterWorldTypes(Module& module) {
-    module.Add<BattleGroup>();
+    module.Add<TimeProviderAuthoring, BattleGroup>();
 
     SystemRegistry& systems = BattleSystems();
     AddServerTimeSystems(systems);

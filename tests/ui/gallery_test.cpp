@@ -4,6 +4,7 @@
 #include "support/ui/ui_test_fixture.h"
 #include "support/ui_gallery/gallery.h"
 #include "ui/fly/fly_ui_elements.h"
+#include "ui/progress/cooldown_ui_component.h"
 #include "ui/scroll/scroll_ui_component.h"
 
 namespace Orvane::Testing {
@@ -138,6 +139,23 @@ TEST_F(UIGallery, TheReelStopsOnItsResult) {
     }
     EXPECT_THAT(phases, testing::ElementsAre(1, 2, 0, 1, 2));
     EXPECT_TRUE(Player::FindText("You won a star"));
+}
+
+TEST_F(UIGallery, TimedBarsRunOutAndReportOnce) {
+    Open();
+    const auto timer = gallery->GetComponentInChildren<UI::ProgressTimerUIComponent>();
+    int completions = 0;
+    timer->InitState().OnTimerComplete = [&] { ++completions; };
+    EXPECT_TRUE(Player::FindText("7.5"));
+    for (int step = 0; step < 64; ++step) {
+        StepFrame(0.25);
+    }
+    EXPECT_TRUE(Player::FindText("0.0"));
+    EXPECT_EQ(completions, 1);
+
+    const auto cooldown = gallery->GetComponentInChildren<UI::ImageCooldownUIComponent>();
+    UpdateComponent(cooldown)->CooldownState = {0, 3};
+    EXPECT_FALSE(cooldown->IsSwitchedOn());
 }
 
 TEST_F(UIGallery, AnIconFliesAndTheMarqueeMoves) {

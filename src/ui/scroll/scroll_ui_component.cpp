@@ -1,6 +1,7 @@
 #include "ui/scroll/scroll_ui_component.h"
 
 #include "platform/base/clock.h"
+#include "platform/canvas/layout.h"
 
 namespace Orvane::UI {
 
@@ -16,6 +17,7 @@ float ShareOf(float part, float whole) {
 
 // The padding, which may be negative, centres the views that can be seen.
 void ScrollUIComponentBase::InitElements() {
+    Canvas::Layout::Flush();
     const Canvas::LayoutAxis axis = Axis();
     const float length = scrollRect->Viewport().Size()[axis];
     const float spacing = contentGridLayoutGroup->Spacing()[axis];

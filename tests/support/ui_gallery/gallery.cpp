@@ -5,6 +5,7 @@
 #include "platform/canvas/module.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/render/mesh.h"
 #include "platform/render/module.h"
 #include "ui/buttons/buttons.h"
 #include "ui/core/root_ui_component.h"
@@ -125,7 +126,9 @@ class GalleryRoot final : public RootUIComponent<GalleryCurrentState> {
             timer,
             {.IsActive = true, .TimeProvider = clock, .EndTime = now.AddSeconds(3725), .LocalizationProvider = texts});
         UpdateComponent(stopwatch, {.StartTime = now.AddSeconds(-75), .TimeProvider = clock});
-        UpdateComponent(cooldown, {.CooldownState = {0, 12}, .TimeProvider = clock});
+        for (const auto& cooldown : cooldowns) {
+            UpdateComponent(cooldown, {.CooldownState = {0, 12}, .TimeProvider = clock});
+        }
         UpdateComponent(progressTimer, {true, now.AddSeconds(-5), now.AddSeconds(15), clock});
     }
 
@@ -183,7 +186,7 @@ class GalleryRoot final : public RootUIComponent<GalleryCurrentState> {
     Handle<ImageTextButton> flyButton;
     std::vector<Handle<ProgressUIComponent>> bars;
     Handle<ProgressTimerUIComponent> progressTimer;
-    Handle<BaseCooldownUIComponent> cooldown;
+    std::vector<Handle<BaseCooldownUIComponent>> cooldowns;
     Handle<TimerUIComponent> timer;
     Handle<StopwatchUIComponent> stopwatch;
     Handle<ContentPortraitPreviewUIComponent> portrait;
@@ -197,7 +200,7 @@ class GalleryRoot final : public RootUIComponent<GalleryCurrentState> {
     Handle<GalleryGrid> grid;
 
     ORVANE_FIELDS(input, clock, texts, tabs, pages, languages, slider, dots, twoState, flyButton, bars, progressTimer,
-                  cooldown, timer, stopwatch, portrait, rank, icons, bag, slots, reel, prize, list, grid)
+                  cooldowns, timer, stopwatch, portrait, rank, icons, bag, slots, reel, prize, list, grid)
 };
 
 } // namespace
@@ -211,6 +214,11 @@ void Prepare() {
         module.Add<GalleryRoot, GalleryCard, GalleryList, GalleryGrid, GallerySlot, GalleryReel>();
     });
     Catalog::Get().Mount("tests/support/ui_gallery/content");
+
+    const auto triangle = MakeRef<Render::Mesh>();
+    triangle->Edit().SetPositions(std::array{Vector3(-0.5f, -0.5f, 0), Vector3(0, 0.5f, 0), Vector3(0.5f, -0.5f, 0)});
+    triangle->Edit().SetTriangles(std::array{0, 1, 2});
+    Content::AddAsset("gallery/triangle", triangle);
 }
 
 Handle<SceneObject> Open(GroupComponent& group) {

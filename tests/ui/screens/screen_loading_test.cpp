@@ -1,3 +1,4 @@
+#include "core/container/markers.h"
 #include "core/container/module.h"
 #include "platform/content/content.h"
 #include "platform/content/scene_loading.h"
@@ -70,6 +71,17 @@ TEST_F(ScreenLoading, ScreensAreLoadedOnceAndFollowTheGameState) {
     EXPECT_TRUE(bag->GetComponent<Canvas::UICanvas>()->IsEnabled());
     cache->Dispose();
     EXPECT_FALSE(hud || bag);
+}
+
+TEST_F(ScreenLoading, TheSplashScreenGoesOnceTheBlueprintsAreThere) {
+    Catalog::Get().AddFile("screens/menu.blueprint", R"(<Object name="Menu" active="false"/>)");
+    Show(R"(<UIScreenBlueprintLoader><set.screens><item Reference="screens/menu" ActivateOnLoad="true"/></set.screens>
+              <Image as="splashScreen"/></UIScreenBlueprintLoader>)");
+    EXPECT_TRUE(IsShown("splashScreen"));
+    DefineNew<Core::ContentInitialized>();
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("Menu"));
+    EXPECT_FALSE(IsShown("splashScreen"));
 }
 
 TEST_F(ScreenLoading, EachSceneGetsTheNextSortingOrder) {

@@ -77,6 +77,21 @@ TEST_F(LongLists, AListThatGrowsKeepsItsPlaceAndReachesTheNewElements) {
     EXPECT_NEAR(TopOf(13) - 64, Bottom, 1);
 }
 
+TEST_F(LongLists, AClampedRowStopsAtItsPadding) {
+    const auto row = ShowWidget<Gallery::GalleryList>(R"(
+      <Use from="gallery/list" size="400 80" horizontal="true" vertical="false" movement="Clamped">
+        <At path="Content" padding="20 0"/>
+      </Use>)");
+    UpdateComponent(row)->Count = 12;
+    for (const auto& [pixels, card, left] : {std::tuple(-400, "#11", 840 - 20 - 96), {400, "#0", 440 + 20}}) {
+        for (int fling = 0; fling < 3; ++fling) {
+            Player::Swipe(Middle, Vector2(pixels, 0));
+            StepSeconds(2);
+        }
+        EXPECT_NEAR(Player::FindText(card)->GetRect().WorldCorners()[0].x, left, 0.1f);
+    }
+}
+
 TEST_F(LongLists, AGridFocusesScrollsAndEmpties) {
     const auto grid =
         ShowWidget<Gallery::GalleryGrid>(R"(<Use from="gallery/grid" size="300 400" focusPosition="Center"/>)");

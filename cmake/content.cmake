@@ -9,7 +9,7 @@ file(CONFIGURE OUTPUT content_files.txt CONTENT "${content_files}" @ONLY)
 # content/assets becomes data/assets: descriptions are turned into models and sounds, and the rest is linked.
 orvane_add_program(orvane_asset_build PCH ${ORVANE_SOURCE_PCH} SOURCES tools/asset_build/main.cpp)
 set(descriptions ${content_files})
-list(FILTER descriptions INCLUDE REGEX "\\.(sounds)$")
+list(FILTER descriptions INCLUDE REGEX "\\.(models|sounds)$")
 add_custom_command(
     OUTPUT ${data}/assets.stamp
     COMMAND orvane_asset_build content/assets ${data}/assets

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "asset_build/converter.h"
+#include "asset_build/model/model_file.h"
 #include "asset_build/sound/sound_file.h"
 
 namespace Orvane::AssetBuild {
@@ -19,6 +20,7 @@ struct Kind {
 
 // cmake/content.cmake lists the same extensions.
 constexpr Kind Kinds[] = {
+    {".models", &ConvertModels},
     {".sounds", &ConvertSounds},
 };
 

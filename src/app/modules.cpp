@@ -37,8 +37,11 @@
 #include "rules/classes/module.h"
 #include "rules/client_core/module.h"
 #include "rules/exchange/config/module.h"
+#include "rules/global_map/module.h"
+#include "rules/goods_packs/config/module.h"
 #include "rules/items/item_config_module.h"
 #include "rules/maze/module.h"
+#include "rules/shop/config/module.h"
 #include "rules/stats/module.h"
 #include "rules/units/module.h"
 #include "services/entrance/module.h"
@@ -83,6 +86,9 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.client_core", &Rules::RegisterClientCoreTypes);
     TypeRegistry::AddModule("orvane.rules.exchange.config", &Rules::RegisterExchangeConfigTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.goods_packs.config", &Rules::RegisterGoodsPackConfigTypes);
+    TypeRegistry::AddModule("orvane.rules.shop.config", &Rules::RegisterShopConfigTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);

@@ -13,6 +13,7 @@
 #include "state/player/module.h"
 #include "state/rewards/module.h"
 #include "state/settings/module.h"
+#include "state/shop/module.h"
 #include "state/time/module.h"
 #include "state/tracking/module.h"
 #include "state/tutorial/module.h"
@@ -32,6 +33,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.player", &RegisterPlayerStateTypes);
     TypeRegistry::AddModule("orvane.state.rewards", &RegisterRewardStateTypes);
     TypeRegistry::AddModule("orvane.state.settings", &RegisterSettingsStateTypes);
+    TypeRegistry::AddModule("orvane.state.shop", &RegisterShopStateTypes);
     TypeRegistry::AddModule("orvane.state.time", &RegisterTimeStateTypes);
     TypeRegistry::AddModule("orvane.state.tracking", &RegisterTrackingStateTypes);
     TypeRegistry::AddModule("orvane.state.tutorial", &RegisterTutorialStateTypes);

@@ -8,7 +8,9 @@
 #include "rules/battle/damage_type_registry.h"
 #include "rules/battle/durability_config_registry.h"
 #include "rules/battle/effect_chain_registry.h"
+#include "rules/battle/effect_chain_rotation_registry.h"
 #include "rules/battle/effect_config_registry.h"
+#include "rules/battle/effect_emitter_registry.h"
 #include "rules/battle/elemental_registry.h"
 #include "rules/battle/equipment_presets.h"
 #include "rules/battle/interaction_config.h"
@@ -22,6 +24,7 @@
 #include "rules/battle/room_terminal_registry.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/trap_registry.h"
+#include "rules/battle/unit_effect_drop_registry.h"
 #include "rules/battle/unit_parameter_registry.h"
 #include "rules/battle/unit_spawner_group_registry.h"
 #include "rules/battle/weapon_preset.h"
@@ -57,6 +60,9 @@ void RegisterBattleRuleTypes(Module& module) {
     AddRegistry<InteractionConfigRegistry>(module, package, "interactions", "InteractionConfig");
     AddRegistry<MineRegistry>(module, package, "mine", "Mine");
     AddRegistry<DurabilityConfigRegistry>(module, package, "durability", "DurabilityConfig");
+    AddRegistry<EffectChainRotationRegistry>(module, package, "effectChains", "EffectChainRotation");
+    AddRegistry<EffectEmitterRegistry>(module, package, "effectEmitters", "EffectEmitter");
+    AddRegistry<UnitEffectDropRegistry>(module, package, "unitTypes", "UnitEffectDrop");
     AddRegistry<UnitSpawnerGroupRegistry>(module, package, "unitGroup", "UnitSpawnerGroupEntry");
     AddRegistry<LocationKindRegistry>(module, package, "locationKinds", "LocationKind");
     AddRegistry<LocationQuestRegistry>(module, package, "locationQuests", "LocationQuest");

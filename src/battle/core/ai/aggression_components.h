@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ecs/buffer.h"
+#include "platform/ecs/component.h"
+
+// What a unit's AI holds against its enemies is kept on an entity of its own, the aggression entity.
+namespace Orvane::Battle {
+
+// On the unit.
+struct AIAggressionReference {
+    Ecs::Entity Entity;
+};
+
+// An enemy; each occurs at most once.
+struct AggressionBufferElement {
+    static constexpr auto Traits = Ecs::BufferOf(16);
+
+    Ecs::Entity Entity;
+    float Points = 0;
+    bool Visible = false;
+};
+
+// The most hated enemy, and the limits in points that decide when another takes its place.
+struct AIAggressionLimits {
+    Ecs::Entity Leader;
+    float LowerLimit = 0;
+    float UpperLimit = 0;
+};
+
+namespace AggroUtils {
+
+// The first element that names the entity, or -1.
+template <class Element>
+int FindIndex(const Ecs::Buffer<Element>& list, Ecs::Entity entity) {
+    for (int index = 0; index < list.Count(); ++index) {
+        if (list[index].Entity == entity) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+} // namespace AggroUtils
+
+} // namespace Orvane::Battle

@@ -4,6 +4,7 @@
 #include "battle/core/actions/systems/module.h"
 #include "battle/core/attacks/systems/module.h"
 #include "battle/core/damage/systems/module.h"
+#include "battle/core/effects/systems/module.h"
 #include "battle/core/equipment/systems/module.h"
 #include "battle/core/healing/systems/module.h"
 #include "battle/core/interaction/systems/module.h"
@@ -112,6 +113,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.skills", &Battle::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.battle.damage", &Battle::RegisterDamageTypes);
     TypeRegistry::AddModule("orvane.battle.healing", &Battle::RegisterHealingTypes);
+    TypeRegistry::AddModule("orvane.battle.effects", &Battle::RegisterEffectTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
 }
 

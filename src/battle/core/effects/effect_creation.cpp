@@ -5,6 +5,7 @@
 #include "battle/core/effects/effect_tags.h"
 #include "battle/core/units/blockers.h"
 #include "platform/base/log.h"
+#include "platform/base/types/scalars.h"
 #include "platform/ecs/command_buffer.h"
 #include "platform/ecs/local_transform.h"
 #include "rules/battle/effect_config_registry.h"
@@ -20,7 +21,26 @@ TagTable TableOf() {
 }
 
 const TagTable& TagsByType() {
-    static const TagTable tags = TableOf<EmptyEffectTag, ActivityPointsEffectTag, ArmorParameterEffectTag, AttackDamageEffectTag, AttackDamageMultiplierParameterEffectTag, AttackExplosionChanceEffectTag, AttackSpeedParameterAdditiveEffectTag, BuffTimeMultiplierParameterEffectTag, ClassWeaponDamageParameterEffectTag, CleansEffectTag, ControlBlockerEffectTag, CooldownMultiplierParameterEffectTag, CriticalChanceParameterAdditiveEffectTag, DeathBlockerEffectTag, DamageOverTimeTag, PercentDamageOverTimeTag, DashTag, DashWithActionTag, DebuffResistParameterAdditiveEffectTag, DisarmTag, EnemyTargetBlockerEffectTag, EnergyShieldChargeTag, EnergyShieldPowerParameterAdditiveEffectTag, FrontResistParameterEffectTag, HealOverTimeTag, ProportionalHealOverTimeTag, IncomingHealMultiplierParameterAdditiveEffectTag, InvisibilityEffectTag, InvulnerableEffectTag, KillEffectTag, MaxHealthParameterEffectTag, MoveSpeedParameterEffectTag, OutgoingHealMultiplierParameterAdditiveEffectTag, ProjectileTag, DamageResistParameterAdditiveEffectTag, RicochetEffect, RootEffectTag, RotationSpeedParameterEffectTag, ScannerEffectTag, SkillPowerMultiplierParameterEffectTag, DispelChainEffectTag, ExitChainEffectTag, SetAttackSeriesEffectTag, SimpleAttackEffectTag, StunTag, TrackTargetBlockerEffectTag, UntargetedDashTag, WarpTag, WeaponEffectTag, WeaponChangeBlockerEffectTag, ZoneEffectTag, CompleteChainEffectTag, RotationBlockerEffectTag, FrontDamageResistBlockerEffectTag, EffectImmunityEffectTag, AddAggroEffectTag, EvasionParameterAdditiveEffectTag, OrbCollectedEffectTag, CriticalMultiplierParameterAdditiveEffectTag, FixedLifeGainOnHitParameterAdditiveEffectTag, EnergyDamageMultiplierParameterAdditiveEffectTag, MeleeDamageMultiplierParameterAdditiveEffectTag, RangeDamageMultiplierParameterAdditiveEffectTag, ArmorMultiplierParameterAdditiveEffectTag, SilenceTag>();
+    static const TagTable tags = TableOf<
+        EmptyEffectTag, ActivityPointsEffectTag, ArmorParameterEffectTag, AttackDamageEffectTag,
+        AttackDamageMultiplierParameterEffectTag, AttackExplosionChanceEffectTag, AttackSpeedParameterAdditiveEffectTag,
+        BuffTimeMultiplierParameterEffectTag, ClassWeaponDamageParameterEffectTag, CleansEffectTag,
+        ControlBlockerEffectTag, CooldownMultiplierParameterEffectTag, CriticalChanceParameterAdditiveEffectTag,
+        DeathBlockerEffectTag, DamageOverTimeTag, PercentDamageOverTimeTag, DashTag, DashWithActionTag,
+        DebuffResistParameterAdditiveEffectTag, DisarmTag, EnemyTargetBlockerEffectTag, EnergyShieldChargeTag,
+        EnergyShieldPowerParameterAdditiveEffectTag, FrontResistParameterEffectTag, HealOverTimeTag,
+        ProportionalHealOverTimeTag, IncomingHealMultiplierParameterAdditiveEffectTag, InvisibilityEffectTag,
+        InvulnerableEffectTag, KillEffectTag, MaxHealthParameterEffectTag, MoveSpeedParameterEffectTag,
+        OutgoingHealMultiplierParameterAdditiveEffectTag, ProjectileTag, DamageResistParameterAdditiveEffectTag,
+        RicochetEffect, RootEffectTag, RotationSpeedParameterEffectTag, ScannerEffectTag,
+        SkillPowerMultiplierParameterEffectTag, DispelChainEffectTag, ExitChainEffectTag, SetAttackSeriesEffectTag,
+        SimpleAttackEffectTag, StunTag, TrackTargetBlockerEffectTag, UntargetedDashTag, WarpTag, WeaponEffectTag,
+        WeaponChangeBlockerEffectTag, ZoneEffectTag, CompleteChainEffectTag, RotationBlockerEffectTag,
+        FrontDamageResistBlockerEffectTag, EffectImmunityEffectTag, AddAggroEffectTag,
+        EvasionParameterAdditiveEffectTag, OrbCollectedEffectTag, CriticalMultiplierParameterAdditiveEffectTag,
+        FixedLifeGainOnHitParameterAdditiveEffectTag, EnergyDamageMultiplierParameterAdditiveEffectTag,
+        MeleeDamageMultiplierParameterAdditiveEffectTag, RangeDamageMultiplierParameterAdditiveEffectTag,
+        ArmorMultiplierParameterAdditiveEffectTag, SilenceTag>();
     return tags;
 }
 
@@ -49,7 +69,8 @@ EffectData DataOf(const Rules::EffectConfigEntry& config, const EffectStart& sta
     };
 }
 
-void Aim(Ecs::CommandBuffer& commands, Ecs::Entity effect, const Rules::EffectConfigEntry& config, const EffectStart& start) {
+void Aim(Ecs::CommandBuffer& commands, Ecs::Entity effect, const Rules::EffectConfigEntry& config,
+         const EffectStart& start) {
     const Vector3 origin = config.StartFromCasterPosition ? start.Source.Position : start.ChainPosition;
     commands.Set(effect, EffectTarget{start.Target.IsNull(), start.Target, start.TargetPosition});
     commands.Set(effect, EffectAim{config.Targeting.MaxDistance, config.Targeting.AngleWidth, start.Direction, origin});
@@ -59,7 +80,8 @@ void Aim(Ecs::CommandBuffer& commands, Ecs::Entity effect, const Rules::EffectCo
     }
 }
 
-void AddOptionalComponents(Ecs::CommandBuffer& commands, Ecs::Entity effect, const Rules::EffectConfigEntry& config, const EffectStart& start) {
+void AddOptionalComponents(Ecs::CommandBuffer& commands, Ecs::Entity effect, const Rules::EffectConfigEntry& config,
+                           const EffectStart& start) {
     if (start.Target.IsNull()) {
         commands.Add<NonTargetEffectTag>(effect);
     }
@@ -77,20 +99,24 @@ void AddOptionalComponents(Ecs::CommandBuffer& commands, Ecs::Entity effect, con
 } // namespace
 
 const Ecs::Archetype& CreateEffectArchetype() {
-    static const Ecs::Archetype components = Ecs::ArchetypeOf<Core::EffectId, EffectData, EffectBatch, EffectSource, EffectTarget, EffectLifeTime, Ecs::LocalTransform, EffectTickTag, EffectInBufferTag, ParentEffectChain, EffectInChainIndex, EffectAim, IndividualRandomData, Core::DamageTypeId, BlockerMask>();
+    static const Ecs::Archetype components =
+        Ecs::ArchetypeOf<Core::EffectId, EffectData, EffectBatch, EffectSource, EffectTarget, EffectLifeTime,
+                         Ecs::LocalTransform, EffectTickTag, EffectInBufferTag, ParentEffectChain, EffectInChainIndex,
+                         EffectAim, IndividualRandomData, Core::DamageTypeId, BlockerMask>();
     return components;
 }
 
 std::optional<Ecs::ComponentType> TryGetEffectType(const Rules::EffectConfigEntry& config) {
     const auto found = TagsByType().find(config.Type);
     if (found == TagsByType().end()) {
-        Log::Error("Try get unknown EffectType for {0}", config.Type);
+        Log::Error("Try get unknown EffectType for {0}", EnumToString(config.Type));
         return std::nullopt;
     }
     return found->second;
 }
 
-EffectLifeTime CalculateLifeTime(const Rules::EffectConfigEntry& config, float durationMultiplier, double currentTime, float age) {
+EffectLifeTime CalculateLifeTime(const Rules::EffectConfigEntry& config, float durationMultiplier, double currentTime,
+                                 float age) {
     EffectLifeTime life{.TickLeft = config.TickCount, .Duration = config.Duration * durationMultiplier};
     if (config.Duration > 0 && config.TickCount >= 2) {
         life.TickPeriod = config.Duration / static_cast<float>(config.TickCount);
@@ -110,8 +136,10 @@ EffectLifeTime CalculateLifeTime(const Rules::EffectConfigEntry& config, float d
     return life;
 }
 
-std::optional<Ecs::Entity> TryCreateEffectEntity(Ecs::CommandBuffer& commands, Core::EffectId id, const Rules::EffectConfigEntry& config, const EffectStart& start) {
-    const EffectLifeTime life = CalculateLifeTime(config, start.DurationMultiplier, start.CurrentTime, start.InitialAge);
+std::optional<Ecs::Entity> TryCreateEffectEntity(Ecs::CommandBuffer& commands, Core::EffectId id,
+                                                 const Rules::EffectConfigEntry& config, const EffectStart& start) {
+    const EffectLifeTime life =
+        CalculateLifeTime(config, start.DurationMultiplier, start.CurrentTime, start.InitialAge);
     if (life.TimeLeft <= 0 && life.TickLeft < 1) {
         return std::nullopt;
     }

@@ -46,10 +46,12 @@ const Ecs::Archetype& CreateEffectArchetype();
 std::optional<Ecs::ComponentType> TryGetEffectType(const Rules::EffectConfigEntry& config);
 
 // A longer effect keeps its period and gains ticks; one that is created late loses the ticks it has missed.
-EffectLifeTime CalculateLifeTime(const Rules::EffectConfigEntry& config, float durationMultiplier, double currentTime, float age);
+EffectLifeTime CalculateLifeTime(const Rules::EffectConfigEntry& config, float durationMultiplier, double currentTime,
+                                 float age);
 
 // The deferred entity; nothing for an effect that would have neither time nor ticks left.
-std::optional<Ecs::Entity> TryCreateEffectEntity(Ecs::CommandBuffer& commands, Core::EffectId id, const Rules::EffectConfigEntry& config, const EffectStart& start);
+std::optional<Ecs::Entity> TryCreateEffectEntity(Ecs::CommandBuffer& commands, Core::EffectId id,
+                                                 const Rules::EffectConfigEntry& config, const EffectStart& start);
 
 } // namespace EffectUtils
 

@@ -15,7 +15,8 @@ Ecs::Archetype EffectEmitterSpawnerComponents() {
 }
 
 Ecs::Archetype EffectEmitterComponents() {
-    return Ecs::ArchetypeOf<Core::EffectEmitterId, EmitEffectTag, IndividualRandomData, Ecs::LinkedEntity, Ecs::LocalTransform>();
+    return Ecs::ArchetypeOf<Core::EffectEmitterId, EmitEffectTag, IndividualRandomData, Ecs::LinkedEntity,
+                            Ecs::LocalTransform>();
 }
 
 Ecs::Archetype SelfEffectEmitterComponents() {

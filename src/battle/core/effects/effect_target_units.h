@@ -9,6 +9,8 @@
 #include "battle/core/units/unit_tags.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
+#include "platform/ecs/system.h"
+#include "platform/relay/records/network_object_id.h"
 
 namespace Orvane::Battle {
 
@@ -21,17 +23,21 @@ struct EffectTargetUnit {
     TeamParameters Team;
     bool PvPMode = false;
     bool IsTargetBlocked = false;
+    Relay::NetworkObjectId ObjectId;
 };
 
 // A field of a system that looks for targets: the units that are neither knocked down nor dead.
 class EffectTargetUnits {
 public:
-    explicit EffectTargetUnits(Ecs::System& owner, const Ecs::QueryFilter& extra = {}) : query(owner, extra) {}
+    explicit EffectTargetUnits(Ecs::System& owner, const Ecs::QueryFilter& extra = {})
+        : entities(owner), query(owner, extra) {}
 
-    // The candidates as they are now. Valid until the next call.
+    // The candidates as they are now, in an order that all members share, so that the same draws pick the same units.
+    // Valid until the next call.
     std::span<const EffectTargetUnit> Snapshot();
 
 private:
+    const Ecs::EntityManager& entities;
     Ecs::Query<Ecs::Entity, Ecs::LocalTransform, TeamParameters, PvPMode, TargetBlocker, Ecs::Present<TargetBlocker>,
                Ecs::With<UnitTag>, Ecs::Without<KnockdownTag, DeadTag>>
         query;

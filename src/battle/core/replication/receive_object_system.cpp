@@ -40,6 +40,9 @@ void ReceiveObjectSystem::Receive(const ReceivedObject& object) {
     Entity entity = object.NetworkObjects.EntityOf(object.Constructor.NetworkObject.ObjectId);
     if (entity.IsNull()) {
         entity = CreateObject(commands, object);
+        if (entity.IsNull()) {
+            return;
+        }
         commands.Add(entity, Replica{object.Constructor.NetworkObject});
     }
     UpdateObject(commands, entity, object);

@@ -28,10 +28,11 @@ public:
 protected:
     explicit ReceiveObjectSystem(std::uint16_t templateId);
 
-    // Records the entity of an object that has none yet. Its Replica is seen to.
+    // Records the entity of an object that has none yet. Its Replica is seen to. Null refuses the object.
     virtual Entity CreateObject(CommandBuffer& commands, const ReceivedObject& object) = 0;
     // Records the object's fields. The entity is deferred if it is new, and real when a reconnect replays the object.
-    virtual void UpdateObject(CommandBuffer& commands, Entity entity, const ReceivedObject& object) = 0;
+    // An object that is read once, as it is created, needs none.
+    virtual void UpdateObject(CommandBuffer&, Entity, const ReceivedObject&) {}
 
     void OnUpdate() override;
 

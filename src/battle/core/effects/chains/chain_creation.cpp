@@ -6,6 +6,7 @@
 #include "battle/core/replication/replica.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/system.h"
+#include "rules/battle/effect_chain_chance_config.h"
 #include "rules/battle/effect_chain_registry.h"
 
 namespace Orvane::Battle::EffectUtils {
@@ -58,6 +59,10 @@ const Ecs::Archetype& OwnEffectChainComponents() {
         return own;
     }();
     return components;
+}
+
+bool ShouldCreateEffect(const Rules::EffectChainChanceConfig& config, IndividualRandomData& random) {
+    return config.Chance >= 1 || config.Chance >= random.Value.NextFloat();
 }
 
 Ecs::Entity CreateEffectChain(Ecs::CommandBuffer& commands, const Ecs::Archetype& archetype, Core::EffectChainId id,

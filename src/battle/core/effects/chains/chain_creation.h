@@ -9,10 +9,13 @@ class System;
 }
 
 namespace Orvane::Rules {
+struct EffectChainChanceConfig;
 struct EffectChainEntry;
-}
+} // namespace Orvane::Rules
 
 namespace Orvane::Battle {
+
+struct IndividualRandomData;
 
 // All that a chain is started with, besides its configuration.
 struct EffectChainStart {
@@ -34,6 +37,9 @@ namespace EffectUtils {
 const Ecs::Archetype& EffectChainComponents();
 // The same and Self, for the chains that this member's own simulation starts.
 const Ecs::Archetype& OwnEffectChainComponents();
+
+// Rolls the chance; one of 1 or more takes no draw.
+bool ShouldCreateEffect(const Rules::EffectChainChanceConfig& config, IndividualRandomData& random);
 
 // Returns the deferred entity.
 Ecs::Entity CreateEffectChain(Ecs::CommandBuffer& commands, const Ecs::Archetype& archetype, Core::EffectChainId id,

@@ -33,15 +33,19 @@ const Rules::EffectChainStage* FindStageOf(const Ecs::EntityManager& entities, E
     if (chain.IsNull()) {
         return nullptr;
     }
-    const Rules::EffectChainEntry& entry = entities.Singleton<Rules::EffectChainRegistry>().Get(entities.Get<Core::EffectChainId>(chain));
+    const Rules::EffectChainEntry& entry =
+        entities.Singleton<Rules::EffectChainRegistry>().Get(entities.Get<Core::EffectChainId>(chain));
     return &GetChainStage(entry, entities.Get<EffectInChainIndex>(effect).Stage);
 }
 
 bool HasTarget(const Ecs::Buffer<HitTargetBufferElement>& hitTargets, Ecs::Entity target, Core::EffectId effectId) {
-    return std::ranges::any_of(hitTargets.Span(), [&](const HitTargetBufferElement& hit) { return hit.Entity == target && hit.EffectId == effectId; });
+    return std::ranges::any_of(hitTargets.Span(), [&](const HitTargetBufferElement& hit) {
+        return hit.Entity == target && hit.EffectId == effectId;
+    });
 }
 
-void AddEffectRequest(Ecs::EntityManager& entities, Ecs::Entity chain, EffectInChainIndex index, double startTime, const Vector3& position) {
+void AddEffectRequest(Ecs::EntityManager& entities, Ecs::Entity chain, EffectInChainIndex index, double startTime,
+                      const Vector3& position) {
     entities.Write<EffectRequestBufferElement>(chain).Add({index, startTime, position});
     entities.SetEnabled<EffectRequestBufferElement>(chain, true);
 }

@@ -6,12 +6,12 @@
 namespace Orvane::Ecs {
 class EntityManager;
 class System;
-}
+} // namespace Orvane::Ecs
 
 namespace Orvane::Rules {
 struct EffectChainEntry;
 struct EffectChainStage;
-}
+} // namespace Orvane::Rules
 
 namespace Orvane::Battle::EffectUtils {
 
@@ -23,7 +23,8 @@ const Rules::EffectChainStage* FindStageOf(const Ecs::EntityManager& entities, E
 bool HasTarget(const Ecs::Buffer<HitTargetBufferElement>& hitTargets, Ecs::Entity target, Core::EffectId effectId);
 
 // Asks the chain for a pass, which it targets in its next update.
-void AddEffectRequest(Ecs::EntityManager& entities, Ecs::Entity chain, EffectInChainIndex index, double startTime, const Vector3& position = {});
+void AddEffectRequest(Ecs::EntityManager& entities, Ecs::Entity chain, EffectInChainIndex index, double startTime,
+                      const Vector3& position = {});
 
 // Asks the effect's chain for the OnTick effects of the effect's group, now and around the position.
 void RequestFollowUpPass(Ecs::System& system, Ecs::Entity effect, const Vector3& position);

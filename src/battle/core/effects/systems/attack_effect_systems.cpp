@@ -69,7 +69,8 @@ private:
             const Rules::EffectChainEntry& entry = Singleton<Rules::EffectChainRegistry>().Get(addition.EffectChainId);
             // A shared chain comes to the other members from the one that simulates the source.
             if (Has<Self>(effect.Source.Entity) || entry.SyncStrategy == Rules::EffectChainSyncStrategy::None) {
-                EffectUtils::CreateEffectChain(GroupCommands(), EffectUtils::OwnEffectChainComponents(), addition.EffectChainId, entry, start);
+                EffectUtils::CreateEffectChain(GroupCommands(), EffectUtils::OwnEffectChainComponents(),
+                                               addition.EffectChainId, entry, start);
             }
         }
     }
@@ -86,7 +87,9 @@ private:
         if (!aggression || !Exists(effect.Source.Entity) || !Has<AggressionBufferElement>(aggression->Entity)) {
             return;
         }
-        const AggressionBufferElement taunter{.Entity = effect.Source.Entity, .Points = effect.Data.Value + Get<AIAggressionLimits>(aggression->Entity).UpperLimit};
+        const AggressionBufferElement taunter{.Entity = effect.Source.Entity,
+                                              .Points = effect.Data.Value +
+                                                        Get<AIAggressionLimits>(aggression->Entity).UpperLimit};
         Buffer<AggressionBufferElement>& enemies = Write<AggressionBufferElement>(aggression->Entity);
         if (const int index = AggroUtils::FindIndex(enemies, taunter.Entity); index >= 0) {
             enemies[index] = taunter;
@@ -109,7 +112,9 @@ class PlayerAggroSystem final : public System {
         }
     }
 
-    Query<AggroActionData, Writable<TargetIntent>, Without<ActionRequest, ActionPrepareState, ActionCastState, AttackCooldown>> players{*this};
+    Query<AggroActionData, Writable<TargetIntent>,
+          Without<ActionRequest, ActionPrepareState, ActionCastState, AttackCooldown>>
+        players{*this};
 };
 
 } // namespace

@@ -44,7 +44,8 @@ constexpr BlockerEffect BlockerEffects[] = {
 };
 
 // Its ticks are applied with those of the other effects that deal damage.
-constexpr BlockerEffect AttackDamage{"AttackDamage", TagOf<AttackDamageEffectTag>, KeysOf<MoveBlocker, RotationBlocker>};
+constexpr BlockerEffect AttackDamage{"AttackDamage", TagOf<AttackDamageEffectTag>,
+                                     KeysOf<MoveBlocker, RotationBlocker>};
 
 bool CanBlock(const EntityManager& entities, Entity unit, const BlockerEffect& row) {
     if (row.Targets == Reach::LivingUnits && entities.Has<DeadTag>(unit)) {
@@ -138,7 +139,8 @@ void AddBlockerEffectSystems(SystemRegistry& systems) {
     systems.Add<BlockerEffectDispelSystem>(AttackDamage).Named("AttackDamageEffectDispelSystem");
     systems.Add<TrackTargetBlockerEffectApplySystem>();
     systems.Add<TrackTargetBlockerEffectDispelSystem>();
-    systems.Add<EffectInterruptByActionSystem>(EnemyTargetBlockerEffectTag::Id).Named("EnemyTargetBlockerEffectInterruptSystem");
+    systems.Add<EffectInterruptByActionSystem>(EnemyTargetBlockerEffectTag::Id)
+        .Named("EnemyTargetBlockerEffectInterruptSystem");
     systems.Add<EffectInterruptByActionSystem>(InvulnerableEffectTag::Id).Named("InvulnerableEffectInterruptSystem");
 }
 

@@ -13,23 +13,25 @@ namespace {
 // Turns ticks into hits.
 class DamageEffectSystem : public EffectApplySystem {
 protected:
-    explicit DamageEffectSystem(Ecs::ComponentType tag, Ecs::Archetype archetype = DamageUtils::DamageComponents()) : EffectApplySystem(tag), archetype(std::move(archetype)) {}
+    explicit DamageEffectSystem(Ecs::ComponentType tag, Ecs::Archetype archetype = DamageUtils::DamageComponents())
+        : EffectApplySystem(tag), archetype(std::move(archetype)) {}
 
     // The effect's first value is raw damage, and its second pure damage.
     Hit HitOf(const DueEffect& effect, HealthChangeType type) const {
         return {
-            .Request = {
-                .DamageRaw = effect.Data.Value,
-                .DamagePure = effect.Data.Value2,
-                .Target = effect.Target.Entity,
-                .Source = effect.Source.Entity,
-                .TickCount = 1,
-                .Duration = Get<EffectLifeTime>(effect.Entity).Duration,
-                .CustomIndicatorId = effect.Data.CustomIndicatorId,
-                .IgnoreDamageResist = effect.Data.IgnoreDamageResist,
-                .IgnoreEnergyShield = effect.Data.IgnoreEnergyShield,
-                .WeaponType = effect.Source.WeaponType,
-            },
+            .Request =
+                {
+                    .DamageRaw = effect.Data.Value,
+                    .DamagePure = effect.Data.Value2,
+                    .Target = effect.Target.Entity,
+                    .Source = effect.Source.Entity,
+                    .TickCount = 1,
+                    .Duration = Get<EffectLifeTime>(effect.Entity).Duration,
+                    .CustomIndicatorId = effect.Data.CustomIndicatorId,
+                    .IgnoreDamageResist = effect.Data.IgnoreDamageResist,
+                    .IgnoreEnergyShield = effect.Data.IgnoreEnergyShield,
+                    .WeaponType = effect.Source.WeaponType,
+                },
             .DamageType = Get<Core::DamageTypeId>(effect.Entity),
             .SkillId = effect.Source.SkillId,
             .HealthChangeType = type,
@@ -44,7 +46,8 @@ protected:
         if (!Has<Self>(effect.Source.Entity)) {
             return {};
         }
-        return DamageUtils::CreateDamageRequest(GroupCommands(), archetype, hit, Write<IndividualRandomData>(effect.Entity));
+        return DamageUtils::CreateDamageRequest(GroupCommands(), archetype, hit,
+                                                Write<IndividualRandomData>(effect.Entity));
     }
 
 private:
@@ -78,7 +81,8 @@ private:
 // A hit that counts as an attack, and so may set off the weapon's explosion.
 class SimpleAttackEffectSystem final : public DamageEffectSystem {
 public:
-    SimpleAttackEffectSystem() : DamageEffectSystem(TagOf<SimpleAttackEffectTag>, DamageUtils::CreateDamageArchetype<AttackExplosionTag>()) {}
+    SimpleAttackEffectSystem()
+        : DamageEffectSystem(TagOf<SimpleAttackEffectTag>, DamageUtils::CreateDamageArchetype<AttackExplosionTag>()) {}
 
 private:
     void Apply(const DueEffect& effect) override { Deal(effect, HitOf(effect, HealthChangeType::Damage)); }
@@ -94,7 +98,8 @@ private:
         if (!Has<MoveBlocker>(effect.Target.Entity)) {
             return;
         }
-        BlockerUtils::AddBlocker<MoveBlocker, RotationBlocker>(*this, effect.Target.Entity, Write<BlockerMask>(effect.Entity));
+        BlockerUtils::AddBlocker<MoveBlocker, RotationBlocker>(*this, effect.Target.Entity,
+                                                               Write<BlockerMask>(effect.Entity));
 
         Hit hit = HitOf(effect, HealthChangeType::Damage);
         hit.Request.InterruptAction = true;
@@ -126,7 +131,9 @@ private:
             .IgnoreEnergyShield = effect.Data.IgnoreEnergyShield,
             .WeaponType = effect.Source.WeaponType,
         };
-        Deal(effect, {.Request = request, .EnableLifegain = effect.Data.EnableLifegain, .IgnoreEvasion = effect.Data.IgnoreEvasion});
+        Deal(effect, {.Request = request,
+                      .EnableLifegain = effect.Data.EnableLifegain,
+                      .IgnoreEvasion = effect.Data.IgnoreEvasion});
     }
 };
 

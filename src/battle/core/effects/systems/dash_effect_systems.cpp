@@ -29,7 +29,8 @@ bool CanDash(const EntityManager& entities, Entity unit) {
 void BeginDash(EntityManager& entities, const DueEffect& effect, float speedBonus) {
     const Entity unit = effect.Source.Entity;
     BlockerUtils::AddBlocker<ControlBlocker>(entities, unit, entities.Write<BlockerMask>(effect.Entity));
-    UnitModificatorUtil::SetModificator(entities.Write<ParameterModificator>(unit), MoveSpeed, speedBonus, ModificatorSource::DASH_SPEED_EFFECT);
+    UnitModificatorUtil::SetModificator(entities.Write<ParameterModificator>(unit), MoveSpeed, speedBonus,
+                                        ModificatorSource::DASH_SPEED_EFFECT);
 }
 
 // All dashes of a unit share one modificator, and it goes with the first of them to end.
@@ -45,7 +46,8 @@ private:
             return;
         }
         BlockerUtils::RemoveBlocker<ControlBlocker>(*this, unit, effect.Blocks);
-        UnitModificatorUtil::RemoveModificator(Write<ParameterModificator>(unit), MoveSpeed, ModificatorSource::DASH_SPEED_EFFECT);
+        UnitModificatorUtil::RemoveModificator(Write<ParameterModificator>(unit), MoveSpeed,
+                                               ModificatorSource::DASH_SPEED_EFFECT);
 
         const auto* dash = Find<ActionData>(unit);
         if (!dash) {
@@ -73,7 +75,11 @@ private:
             return;
         }
         const float reach = RadiusOf(effect.Target.Entity) + RadiusOf(effect.Source.Entity) + DASH_DISTANCE_TOLERANCE;
-        GroupCommands().Add(effect.Source.Entity, DashActionData{.Target = effect.Target.Entity, .EffectEntity = effect.Entity, .DistanceSq = Square(reach), .TriggerEffects = Has<DashWithActionTag>(effect.Entity)});
+        GroupCommands().Add(effect.Source.Entity,
+                            DashActionData{.Target = effect.Target.Entity,
+                                           .EffectEntity = effect.Entity,
+                                           .DistanceSq = Square(reach),
+                                           .TriggerEffects = Has<DashWithActionTag>(effect.Entity)});
         BeginDash(*this, effect, effect.Data.Value);
     }
 
@@ -92,7 +98,8 @@ class DashMoveSystem final : public System {
             }
             CommandBuffer& commands = Commands(Sync::EndOfSimulation);
             const Vector3 way = target->Position - transform.Position;
-            const Vector2 direction = LengthSq(way) > std::numeric_limits<float>::epsilon() ? OnTheGround(Normalize(way)) : Vector2();
+            const Vector2 direction =
+                LengthSq(way) > std::numeric_limits<float>::epsilon() ? OnTheGround(Normalize(way)) : Vector2();
             if (LengthSq(way) > dash->DistanceSq) {
                 commands.Set(unit, MoveIntent{direction, 1, target->Position});
                 continue;
@@ -123,7 +130,8 @@ private:
         }
         const EffectAim& aim = Get<EffectAim>(effect.Entity);
         const float duration = Get<EffectLifeTime>(effect.Entity).Duration;
-        GroupCommands().Add(unit, UntargetedDashActionData{.EffectEntity = effect.Entity, .DashDirection = aim.Direction});
+        GroupCommands().Add(unit,
+                            UntargetedDashActionData{.EffectEntity = effect.Entity, .DashDirection = aim.Direction});
         BeginDash(*this, effect, duration > 0 ? aim.MaxDistance / duration - Get<MoveSpeedParameter>(unit).Value : 0);
     }
 };
@@ -155,14 +163,16 @@ class UntargetedDashBumpIntoObstacleSystem final : public System {
             const auto* shape = Find<Navigation::CrowdShape>(agent.Entity);
             const float radius = shape ? shape->Radius : 0;
             const Vector3 ahead = transform.Position + (radius + LookAhead) * dash->DashDirection;
-            const Navigation::RayHit ray = NavigationUtils::Raycast(Navigation::MeshQuery(), transform.Position, ahead, offset);
+            const Navigation::RayHit ray =
+                NavigationUtils::Raycast(Navigation::MeshQuery(), transform.Position, ahead, offset);
             if (!ray.IsBlocked && CountBodiesAhead(transform.Position + offset, radius, dash->DashDirection) <= 1) {
                 continue;
             }
 
             const bool isOffTheMesh = ray.Position == Vector3();
             dash.Write().IsCompleted = true;
-            dash.Write().BumpPosition = isOffTheMesh ? transform.Position : ray.Position - NavMeshCollisionOffset * dash->DashDirection;
+            dash.Write().BumpPosition =
+                isOffTheMesh ? transform.Position : ray.Position - NavMeshCollisionOffset * dash->DashDirection;
             EffectUtils::RequestFollowUpPass(*this, dash->EffectEntity, transform.Position);
             Commands(Sync::EndOfSimulation).DestroyEntity(dash->EffectEntity);
         }
@@ -172,15 +182,18 @@ class UntargetedDashBumpIntoObstacleSystem final : public System {
         int count = 0;
         for (const auto [shape, transform] : bodies) {
             const Vector3 toBody = transform.Position - position;
-            if (Length(toBody) <= shape.Radius + radius + NavMeshCollisionOffset && Dot(Normalize(toBody), direction) > DotThreshold) {
+            if (Length(toBody) <= shape.Radius + radius + NavMeshCollisionOffset &&
+                Dot(Normalize(toBody), direction) > DotThreshold) {
                 ++count;
             }
         }
         return count;
     }
 
-    Query<Writable<UntargetedDashActionData>, LocalTransform, NavMeshAgentReference, Without<DeadTag>> dashing{*this, Required};
-    Query<Navigation::CrowdShape, LocalTransform, With<Navigation::CrowdAgent>, Without<IgnoreNavColliderStatusTag>> bodies{*this};
+    Query<Writable<UntargetedDashActionData>, LocalTransform, NavMeshAgentReference, Without<DeadTag>> dashing{
+        *this, Required};
+    Query<Navigation::CrowdShape, LocalTransform, With<Navigation::CrowdAgent>, Without<IgnoreNavColliderStatusTag>>
+        bodies{*this};
 };
 
 } // namespace
@@ -194,9 +207,14 @@ void AddDashEffectSystems(SystemRegistry& systems) {
     systems.Add<DashMoveSystem>().After("EffectGroup");
 
     systems.Add<UntargetedDashEffectApplySystem>();
-    systems.Add<DashDispelSystem<UntargetedDashActionData>>(TagOf<UntargetedDashTag>).Named("UntargetedDashEffectDispelSystem");
+    systems.Add<DashDispelSystem<UntargetedDashActionData>>(TagOf<UntargetedDashTag>)
+        .Named("UntargetedDashEffectDispelSystem");
     systems.Add<UntargetedDashBumpIntoObstacleSystem>().In("EffectGroup");
-    systems.Add<UntargetedDashMoveSystem>().In("EffectGroup").Last().After("EffectTickGroup").Before("EffectCompleteSystem");
+    systems.Add<UntargetedDashMoveSystem>()
+        .In("EffectGroup")
+        .Last()
+        .After("EffectTickGroup")
+        .Before("EffectCompleteSystem");
 }
 
 } // namespace Orvane::Battle

@@ -10,7 +10,8 @@ void EffectApplySystem::OnUpdate() {
     }
 }
 
-EffectUndoSystem::EffectUndoSystem(Ecs::ComponentType tag) : tag(tag), husks(*this, Required, QueryFilter().With(tag)) {}
+EffectUndoSystem::EffectUndoSystem(Ecs::ComponentType tag)
+    : tag(tag), husks(*this, Required, QueryFilter().With(tag)) {}
 
 void EffectUndoSystem::OnUpdate() {
     for (const auto [husk, source, target, blocks] : husks) {

@@ -3,8 +3,8 @@
 #include "battle/core/effects/effect_emitter.h"
 #include "battle/core/effects/systems/registration.h"
 #include "battle/core/replication/replica.h"
-#include "battle/core/spawning/room_components.h"
 #include "battle/core/spawning/reset_location_request.h"
+#include "battle/core/spawning/room_components.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/unit_blueprints.h"
 #include "battle/core/world/is_calculating_allowed.h"
@@ -30,7 +30,8 @@ void SpawnEmittersOf(System& system, Entity room) {
             .Rotation = RotationAround(Axis::Up, config.EulerY),
             .EmitOnSpawn = system.Singleton<Rules::EffectEmitterRegistry>().Get(config.EffectEmitterId).EmitOnSpawn,
         };
-        EffectEmitterUtils::SpawnEffectEmitter(system.Commands(Sync::BeginOfInitialization), system.Singleton<UnitBlueprints>().SelfEffectEmitter, emitter);
+        EffectEmitterUtils::SpawnEffectEmitter(system.Commands(Sync::BeginOfInitialization),
+                                               system.Singleton<UnitBlueprints>().SelfEffectEmitter, emitter);
     }
 }
 
@@ -81,7 +82,8 @@ class SpawnEffectByEmitterSystem final : public System {
     }
 
     Query<With<LocationEffectSource, Self>> locations{*this, Required};
-    Query<Entity, Core::EffectEmitterId, IndividualRandomData, LocalTransform, With<EmitEffectTag>> emitting{*this, Required};
+    Query<Entity, Core::EffectEmitterId, IndividualRandomData, LocalTransform, With<EmitEffectTag>> emitting{*this,
+                                                                                                             Required};
 };
 
 } // namespace

@@ -20,7 +20,9 @@ public:
     ZoneEffectTickSystem() : EffectApplySystem(TagOf<ZoneEffectTag>) {}
 
 private:
-    void Apply(const DueEffect& effect) override { EffectUtils::RequestFollowUpPass(*this, effect.Entity, effect.Target.Position); }
+    void Apply(const DueEffect& effect) override {
+        EffectUtils::RequestFollowUpPass(*this, effect.Entity, effect.Target.Position);
+    }
 };
 
 // A projectile arrives exactly when its time is up, wherever its target has gone meanwhile.
@@ -66,7 +68,9 @@ public:
     ProjectileEffectTickSystem() : EffectApplySystem(TagOf<ProjectileTag>) {}
 
 private:
-    void Apply(const DueEffect& effect) override { EffectUtils::RequestFollowUpPass(*this, effect.Entity, Get<LocalTransform>(effect.Entity).Position); }
+    void Apply(const DueEffect& effect) override {
+        EffectUtils::RequestFollowUpPass(*this, effect.Entity, Get<LocalTransform>(effect.Entity).Position);
+    }
 };
 
 // Each tick may jump to a unit that the ricochet has not hit yet. The first tick that does not is the end of it.
@@ -124,9 +128,12 @@ private:
         targeting.MinTargets = CandidateCount;
         targeting.MaxTargets = CandidateCount;
         targets.clear();
-        TargetingUtil::FillTargetList(effect.Source, effect.Target, targeting, effect.Target.Position, SearchDirection, RandomOf(effect), candidates, targets);
+        TargetingUtil::FillTargetList(effect.Source, effect.Target, targeting, effect.Target.Position, SearchDirection,
+                                      RandomOf(effect), candidates, targets);
 
-        const auto next = std::ranges::find_if(targets, [&](const EntityWithDistance& target) { return !EffectUtils::HasTarget(HitsOf(effect), target.Entity, Get<Core::EffectId>(effect.Entity)); });
+        const auto next = std::ranges::find_if(targets, [&](const EntityWithDistance& target) {
+            return !EffectUtils::HasTarget(HitsOf(effect), target.Entity, Get<Core::EffectId>(effect.Entity));
+        });
         return next == targets.end() ? Entity() : next->Entity;
     }
 
@@ -148,7 +155,9 @@ private:
         Set(effect.Entity, EffectTarget{.Entity = unit, .Position = Get<LocalTransform>(unit).Position});
     }
 
-    Buffer<HitTargetBufferElement>& HitsOf(const DueEffect& effect) { return Write<HitTargetBufferElement>(Get<ParentEffectChain>(effect.Entity).Entity); }
+    Buffer<HitTargetBufferElement>& HitsOf(const DueEffect& effect) {
+        return Write<HitTargetBufferElement>(Get<ParentEffectChain>(effect.Entity).Entity);
+    }
 
     XorshiftRandom& RandomOf(const DueEffect& effect) { return Write<IndividualRandomData>(effect.Entity).Value; }
 

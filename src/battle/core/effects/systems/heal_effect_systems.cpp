@@ -14,7 +14,9 @@ namespace {
 // Every member plays the effect, but only the one that simulates its target heals.
 void Heal(System& system, const DueEffect& effect, float amount, Entity healer) {
     if (system.Has<Self>(effect.Target.Entity)) {
-        HealthUtils::CreateHealRequest(system.GroupCommands(), HealthUtils::HealRequestComponents(), effect.Target.Entity, amount, healer, false, HealthChangeType::Heal, effect.Source.SkillId, effect.Data.IsCrit);
+        HealthUtils::CreateHealRequest(system.GroupCommands(), HealthUtils::HealRequestComponents(),
+                                       effect.Target.Entity, amount, healer, false, HealthChangeType::Heal,
+                                       effect.Source.SkillId, effect.Data.IsCrit);
     }
 }
 
@@ -68,12 +70,15 @@ class MaxHealthResizeDamageSystem final : public System {
     void OnUpdate() override {
         for (const auto [unit, health, maxHealth] : resized) {
             if (maxHealth.Value < health.Value) {
-                HealthUtils::CreateHealRequest(Commands(Sync::EndOfSimulation), HealthUtils::HealRequestComponents(), unit, 0, unit, false, HealthChangeType::ChangeMaxHealth);
+                HealthUtils::CreateHealRequest(Commands(Sync::EndOfSimulation), HealthUtils::HealRequestComponents(),
+                                               unit, 0, unit, false, HealthChangeType::ChangeMaxHealth);
             }
         }
     }
 
-    Query<Entity, HealthParameter, MaxHealthParameter, Changed<MaxHealthParameter>, With<Self>, Present<HealthChangeRequestElement>> resized{*this};
+    Query<Entity, HealthParameter, MaxHealthParameter, Changed<MaxHealthParameter>, With<Self>,
+          Present<HealthChangeRequestElement>>
+        resized{*this};
 };
 
 } // namespace

@@ -36,7 +36,8 @@ private:
 };
 
 bool IsSameEffect(const EffectBufferElement& active, Core::EffectId id, const EffectBatch& batch) {
-    return active.EffectId == id || (active.BatchTag != Rules::EffectBatchTag::None && active.BatchTag == batch.BatchTag);
+    return active.EffectId == id ||
+           (active.BatchTag != Rules::EffectBatchTag::None && active.BatchTag == batch.BatchTag);
 }
 
 // Lists each new effect among the active effects of its target, if the rules of stacking let it in.
@@ -51,7 +52,8 @@ class EffectStackSystem final : public System {
                 Commands(Sync::EndOfInitialization).DestroyEntity(effect);
                 continue;
             }
-            Write<EffectBufferElement>(target.Entity).Add({id, effect, batch.Type, batch.BatchTag, batch.Level, life.StartEffect, life.EndEffect});
+            Write<EffectBufferElement>(target.Entity)
+                .Add({id, effect, batch.Type, batch.BatchTag, batch.Level, life.StartEffect, life.EndEffect});
             Commands(Sync::EndOfInitialization).SetEnabled<EffectInBufferTag>(effect, true);
         }
     }
@@ -74,7 +76,9 @@ class EffectStackSystem final : public System {
         return true;
     }
 
-    Query<Entity, Core::EffectId, EffectBatch, EffectTarget, EffectLifeTime, Without<EffectInBufferTag, NonTargetEffectTag>> unlisted{*this};
+    Query<Entity, Core::EffectId, EffectBatch, EffectTarget, EffectLifeTime,
+          Without<EffectInBufferTag, NonTargetEffectTag>>
+        unlisted{*this};
 };
 
 // A source that falls loses the effects it put on itself and on the ground; those on others last while it exists.
@@ -166,7 +170,9 @@ class EffectDispelSystem final : public System {
         CommandBuffer& commands = GroupCommands();
         for (const auto [husk, target] : husks) {
             if (Has<EffectBufferElement>(target.Entity)) {
-                Write<EffectBufferElement>(target.Entity).RemoveAll([&](const EffectBufferElement& active) { return active.EffectEntity == husk; });
+                Write<EffectBufferElement>(target.Entity).RemoveAll([&](const EffectBufferElement& active) {
+                    return active.EffectEntity == husk;
+                });
             }
             commands.Remove<EffectTarget>(husk);
             commands.Remove<EffectSource>(husk);
@@ -196,7 +202,9 @@ void AddEffectLifeCycleSystems(SystemRegistry& systems) {
     systems.Add<EffectDispelSystem>().In<EffectDestroyGroup>().Last();
 
     // Lasting tags whose effects leave nothing else behind.
-    for (const Ecs::ComponentType tag : Ecs::ArchetypeOf<AddAggroEffectTag, EffectImmunityEffectTag, EnergyShieldChargeTag, KillEffectTag, SimpleAttackEffectTag>()) {
+    for (const Ecs::ComponentType tag :
+         Ecs::ArchetypeOf<AddAggroEffectTag, EffectImmunityEffectTag, EnergyShieldChargeTag, KillEffectTag,
+                          SimpleAttackEffectTag>()) {
         systems.Add<EffectUndoSystem>(tag).Named(fmt::format("Remove{0}System", tag.Name()));
     }
 }

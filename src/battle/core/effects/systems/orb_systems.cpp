@@ -8,6 +8,7 @@
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/core/weapons/weapon_in_hand.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/unit_effect_drop_registry.h"
 #include "rules/battle/weapon_preset.h"
@@ -34,7 +35,8 @@ class InitUnitEffectDropSystem final : public System {
 
     void OnUpdate() override {
         for (auto [unit, type, armed, random] : unarmed) {
-            for (const Rules::DropParameters& drop : Singleton<Rules::UnitEffectDropRegistry>().GetOrDefault(type).EffectDrops) {
+            for (const Rules::DropParameters& drop :
+                 Singleton<Rules::UnitEffectDropRegistry>().GetOrDefault(type).EffectDrops) {
                 const int count = random.Write().GetNext(drop.MinCount, Max(drop.MinCount, drop.MaxCount));
                 armed.Write().Add({drop.HealthPercent, drop.EffectChain.Chance, count, drop.EffectChain.ChainId});
             }
@@ -42,7 +44,9 @@ class InitUnitEffectDropSystem final : public System {
         }
     }
 
-    Query<Entity, Core::UnitTypeId, Writable<UnitEffectDropParameters>, Writable<IndividualRandomData>, With<Self>, Disabled<UnitEffectDropInitedTag>> unarmed{*this};
+    Query<Entity, Core::UnitTypeId, Writable<UnitEffectDropParameters>, Writable<IndividualRandomData>, With<Self>,
+          Disabled<UnitEffectDropInitedTag>>
+        unarmed{*this};
 };
 
 // A threshold is used up when health first reaches it, whether or not its roll succeeds.
@@ -66,7 +70,7 @@ class SpawnUnitEffectDropSystem final : public System {
             return;
         }
         EffectChainStart start = ChainStartOf(*this, unit);
-        start.Source.WeaponType = ActiveWeaponTypeOf(*this, unit);
+        start.Source.WeaponType = WeaponInHand(*this, unit).WeaponType;
         start.Target = {};
         for (int dropped = 0; dropped < drop.Count; ++dropped) {
             start.Random = random;
@@ -75,7 +79,9 @@ class SpawnUnitEffectDropSystem final : public System {
         }
     }
 
-    Query<Entity, Writable<UnitEffectDropParameters>, HealthParameter, MaxHealthParameter, Changed<HealthParameter>, With<Self>> hurt{*this};
+    Query<Entity, Writable<UnitEffectDropParameters>, HealthParameter, MaxHealthParameter, Changed<HealthParameter>,
+          With<Self>>
+        hurt{*this};
 };
 
 // Starts the chain of each orb modifier on the collector's weapons, once.

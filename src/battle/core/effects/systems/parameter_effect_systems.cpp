@@ -60,7 +60,8 @@ private:
             return;
         }
         const float delta = row.Kind == Additive ? effect.Data.Value : parameter->BaseValue * effect.Data.Value;
-        UnitModificatorUtil::SetModificator(Write<ParameterModificator>(unit), row.Parameter, delta, ModificatorSource::OfEffect(effect.Entity));
+        UnitModificatorUtil::SetModificator(Write<ParameterModificator>(unit), row.Parameter, delta,
+                                            ModificatorSource::OfEffect(effect.Entity));
     }
 
     ParameterEffect row;
@@ -68,12 +69,14 @@ private:
 
 class DispelParameterEffectSystem final : public EffectUndoSystem {
 public:
-    explicit DispelParameterEffectSystem(const ParameterEffect& row) : EffectUndoSystem(row.Tag), parameter(row.Parameter) {}
+    explicit DispelParameterEffectSystem(const ParameterEffect& row)
+        : EffectUndoSystem(row.Tag), parameter(row.Parameter) {}
 
 private:
     void Undo(const EndedEffect& effect) override {
         if (Has<ParameterModificator>(effect.Target.Entity)) {
-            UnitModificatorUtil::RemoveModificator(Write<ParameterModificator>(effect.Target.Entity), parameter, ModificatorSource::OfEffect(effect.Entity));
+            UnitModificatorUtil::RemoveModificator(Write<ParameterModificator>(effect.Target.Entity), parameter,
+                                                   ModificatorSource::OfEffect(effect.Entity));
         }
     }
 
@@ -84,7 +87,8 @@ private:
 
 void AddParameterEffectSystems(SystemRegistry& systems) {
     for (const ParameterEffect& row : ParameterEffects) {
-        const char* const family = row.Kind == Additive ? "ParameterAdditiveEffectSystem" : "ParameterMultiplicativeEffectSystem";
+        const char* const family =
+            row.Kind == Additive ? "ParameterAdditiveEffectSystem" : "ParameterMultiplicativeEffectSystem";
         const std::string parameter(KeyOf(row.Parameter).Name());
         systems.Add<ParameterEffectSystem>(row).Named(fmt::format("{0}<{1}>", family, parameter));
         systems.Add<DispelParameterEffectSystem>(row).Named(fmt::format("DispelParameterEffectSystem<{0}>", parameter));

@@ -9,6 +9,7 @@
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/core/weapons/weapon_in_hand.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/weapon_preset.h"
 #include "rules/battle/weapon_registry.h"
@@ -77,22 +78,26 @@ class ClassTalentEffectSystem final : public System {
         EffectChainStart start = ChainStartOf(*this, player);
         start.Source.PvPMode = false;
         start.Source.WeaponType = passive.RequiredWeapon;
-        return EffectUtils::CreateEffectChain(commands, EffectUtils::EffectChainComponents(), passive.Chain, Singleton<Rules::EffectChainRegistry>().Get(passive.Chain), start);
+        return EffectUtils::CreateEffectChain(commands, EffectUtils::EffectChainComponents(), passive.Chain,
+                                              Singleton<Rules::EffectChainRegistry>().Get(passive.Chain), start);
     }
 
-    Query<Entity, Rules::ActiveClass, Rules::WeaponPreset, TalentEffect, With<UpdateUnitBaseParametersRequestTag>, Without<DestroyTombstone>> players{*this, Required};
+    Query<Entity, Rules::ActiveClass, Rules::WeaponPreset, TalentEffect, With<UpdateUnitBaseParametersRequestTag>,
+          Without<DestroyTombstone>>
+        players{*this, Required};
 };
 
 // Starts the chain that comes with a paid resurrection.
 class ResurrectRequestEffectSystem final : public System {
     void OnUpdate() override {
         for (const auto [request, transform, random] : requests) {
-            const bool hasChain = request.ResurrectEffect != Core::EffectChainId() && Singleton<Rules::EffectChainRegistry>().ContainsKey(request.ResurrectEffect);
+            const bool hasChain = request.ResurrectEffect != Core::EffectChainId() &&
+                                  Singleton<Rules::EffectChainRegistry>().ContainsKey(request.ResurrectEffect);
             if (!hasChain || !Has<UnitTag>(request.Target)) {
                 continue;
             }
             EffectChainStart start = ChainStartOf(*this, request.Target);
-            start.Source.WeaponType = ActiveWeaponTypeOf(*this, request.Target);
+            start.Source.WeaponType = WeaponInHand(*this, request.Target).WeaponType;
             start.Random = random.Value;
             start.SourcePosition = transform.Position;
             EffectUtils::StartOwnChain(*this, request.ResurrectEffect, start);

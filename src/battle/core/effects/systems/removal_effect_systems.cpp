@@ -15,7 +15,9 @@ public:
     CompleteChainEffectSystem() : EffectApplySystem(TagOf<CompleteChainEffectTag>) {}
 
 private:
-    void Apply(const DueEffect& effect) override { Set(Get<ParentEffectChain>(effect.Entity).Entity, EffectLifeTime{}); }
+    void Apply(const DueEffect& effect) override {
+        Set(Get<ParentEffectChain>(effect.Entity).Entity, EffectLifeTime{});
+    }
 };
 
 // The chain ends without OnComplete.

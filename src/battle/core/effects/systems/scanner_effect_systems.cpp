@@ -62,7 +62,8 @@ private:
             return;
         }
         const Entity chain = Get<ParentEffectChain>(scanner.Entity).Entity;
-        const Scan scan{scanner.Entity, chain, Get<EffectInChainIndex>(scanner.Entity), Get<LocalTransform>(chain).Position, Get<ScannerEffectTag>(scanner.Entity).DistanceSq};
+        const Scan scan{scanner.Entity, chain, Get<EffectInChainIndex>(scanner.Entity),
+                        Get<LocalTransform>(chain).Position, Get<ScannerEffectTag>(scanner.Entity).DistanceSq};
         ReleaseLostSources(scan);
 
         const int capacity = CapacityOf(Get<Nested>(scanner.Entity));
@@ -76,7 +77,8 @@ private:
     }
 
     static int CapacityOf(const Buffer<Nested>& nested) {
-        return nested.IsEmpty() ? 0 : std::ranges::min(nested.Span(), {}, &Nested::StackLimit).StackLimit * nested.Count();
+        return nested.IsEmpty() ? 0
+                                : std::ranges::min(nested.Span(), {}, &Nested::StackLimit).StackLimit * nested.Count();
     }
 
     // False for an effect that has ended.

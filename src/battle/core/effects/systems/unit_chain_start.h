@@ -8,7 +8,4 @@ namespace Orvane::Battle {
 // How a unit starts a chain on itself where it stands, with neither a skill nor a hit.
 EffectChainStart ChainStartOf(const EntityManager& entities, Entity unit);
 
-// That of the weapon in hand.
-Rules::WeaponType ActiveWeaponTypeOf(const EntityManager& entities, Entity unit);
-
 } // namespace Orvane::Battle

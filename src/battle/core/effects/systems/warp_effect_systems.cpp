@@ -34,7 +34,8 @@ private:
             warp.Position = target->Position + target->Forward() * effect.Data.Value;
             warp.Direction = FacingAt(warp.Position, *target, from->Position);
         }
-        const std::optional<Vector3> landing = FindLanding(warp.Position, from->Position, effect.Data.EnableWarpThroughWalls);
+        const std::optional<Vector3> landing =
+            FindLanding(warp.Position, from->Position, effect.Data.EnableWarpThroughWalls);
         if (!landing) {
             GroupCommands().DestroyEntity(effect.Entity);
             return;
@@ -74,7 +75,9 @@ class WarpMoveSystem final : public System {
         }
     }
 
-    Query<Entity, WarpActionData, NavMeshAgentReference, Writable<MovePresent>, Writable<MoveIntent>, With<Self>, Without<DeadTag>> warping{*this};
+    Query<Entity, WarpActionData, NavMeshAgentReference, Writable<MovePresent>, Writable<MoveIntent>, With<Self>,
+          Without<DeadTag>>
+        warping{*this};
 };
 
 class WarpEffectDispelSystem final : public EffectUndoSystem {

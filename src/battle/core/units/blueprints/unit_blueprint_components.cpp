@@ -110,10 +110,6 @@ Archetype DefaultPlayerComponents() {
                        Rules::MazeAbilitySet>();
 }
 
-Archetype EffectEmitterComponents() {
-    return Join({BlueprintEssentials(), ArchetypeOf<Core::EffectEmitterId, EmitEffectTag, IndividualRandomData>()});
-}
-
 } // namespace
 
 UnitBlueprintComponents::UnitBlueprintComponents()
@@ -161,8 +157,10 @@ void UnitBlueprintComponents::CreateBlueprints(Ecs::EntityManager& entities, boo
         .SelfUnit = author("SelfUnitBlueprint", {GetUnitComponents(), replica, self, ArchetypeOf<AIEnable>()}),
         .SelfAlly = author("SelfAllyBlueprint",
                            {GetAllyComponents(), replica, self, ArchetypeOf<AIEnable, ConsumableCooldown>()}),
-        .EffectEmitter = author("EffectEmitterBlueprint", {EffectEmitterComponents()}),
-        .SelfEffectEmitter = author("SelfEffectEmitterBlueprint", {EffectEmitterComponents(), self}),
+        .EffectEmitter =
+            author("EffectEmitterBlueprint", {BlueprintEssentials(), EffectEmitterUtils::EffectEmitterComponents()}),
+        .SelfEffectEmitter = author("SelfEffectEmitterBlueprint",
+                                    {BlueprintEssentials(), EffectEmitterUtils::SelfEffectEmitterComponents()}),
     };
     entities.SetEnabled<AIEnable>(blueprints.SelfAlly, true);
     entities.SetName(entities.CreateEntityWith(blueprints), "UnitBlueprints");

@@ -17,7 +17,9 @@ class EffectChainBindToEffectSystem final : public System {
         }
     }
 
-    Query<Entity, Ecs::LinkedEntity, Disabled<EffectChainBindTarget>, With<Core::EffectChainId>, Without<EffectChainPendingDependency, CompletingTag>> unbound{*this, Required};
+    Query<Entity, Ecs::LinkedEntity, Disabled<EffectChainBindTarget>, With<Core::EffectChainId>,
+          Without<EffectChainPendingDependency, CompletingTag>>
+        unbound{*this, Required};
 };
 
 // A chain completes when what it follows is gone or dead. A knockdown is not enough.
@@ -32,7 +34,8 @@ class EffectChainBindLifetimeSystem final : public System {
         }
     }
 
-    Query<Entity, EffectChainBindTarget, Writable<EffectLifeTime>, Without<EffectChainPendingDependency>> bound{*this, Required};
+    Query<Entity, EffectChainBindTarget, Writable<EffectLifeTime>, Without<EffectChainPendingDependency>> bound{
+        *this, Required};
 };
 
 class EffectChainUpdateBindPositionSystem final : public System {
@@ -51,7 +54,9 @@ class EffectChainUpdateBindPositionSystem final : public System {
 
 void AddChainBindingSystems(SystemRegistry& systems) {
     systems.Add<EffectChainBindToEffectSystem>().In("EffectChainInitializeGroup").Before("EffectChainCleanUpSystem");
-    systems.Add<EffectChainBindLifetimeSystem>().In("EffectChainInitializeGroup").After("EffectChainBindToEffectSystem");
+    systems.Add<EffectChainBindLifetimeSystem>()
+        .In("EffectChainInitializeGroup")
+        .After("EffectChainBindToEffectSystem");
     systems.Add<EffectChainUpdateBindPositionSystem>().In("EffectChainGroup").First();
 }
 

@@ -28,7 +28,9 @@ private:
                 continue;
             }
             const auto& registry = Singleton<Rules::EffectConfigRegistry>();
-            waiting.Write().RemoveAll([&](TickTarget& effect) { return effect.StartTime <= now && !Admit(effect, registry.GetOrDefault(effect.EffectId)); });
+            waiting.Write().RemoveAll([&](TickTarget& effect) {
+                return effect.StartTime <= now && !Admit(effect, registry.GetOrDefault(effect.EffectId));
+            });
         }
     }
 
@@ -59,7 +61,10 @@ class EffectChainDebuffTimeSystem final : public DueEffectFilterSystem {
 class EffectChainImmunityEffectSystem final : public DueEffectFilterSystem {
     bool Admit(TickTarget& due, const Rules::EffectConfigEntry& config) override {
         const auto keepsOff = [&](const EffectBufferElement& active) {
-            return active.EffectType == Rules::EffectType::EffectImmunityEffectTag && EffectUtils::IsRelated(Singleton<Rules::EffectConfigRegistry>().GetOrDefault(active.EffectId).Relation, due.EffectId, config.Type, config.BatchTag, config.Level);
+            return active.EffectType == Rules::EffectType::EffectImmunityEffectTag &&
+                   EffectUtils::IsRelated(
+                       Singleton<Rules::EffectConfigRegistry>().GetOrDefault(active.EffectId).Relation, due.EffectId,
+                       config.Type, config.BatchTag, config.Level);
         };
         const auto* activeEffects = Find<EffectBufferElement>(due.Target);
         return !activeEffects || std::ranges::none_of(activeEffects->Span(), keepsOff);
@@ -99,7 +104,8 @@ class EffectChainCreateEffectSystem final : public System {
         };
         CommandBuffer& commands = Commands(Sync::EndOfSimulation);
         const Rules::EffectConfigEntry& config = Singleton<Rules::EffectConfigRegistry>().Get(due.EffectId);
-        if (const std::optional<Entity> effect = EffectUtils::TryCreateEffectEntity(commands, due.EffectId, config, start)) {
+        if (const std::optional<Entity> effect =
+                EffectUtils::TryCreateEffectEntity(commands, due.EffectId, config, start)) {
             commands.Append(chain, Ecs::LinkedEntity{*effect});
         }
     }
@@ -109,7 +115,10 @@ class EffectChainCreateEffectSystem final : public System {
 
 template <class Filter>
 void AddFilter(SystemRegistry& systems) {
-    systems.Add<Filter>().In("EffectChainGroup").After("EffectChainTargetingSystem").Before("EffectChainCreateEffectSystem");
+    systems.Add<Filter>()
+        .In("EffectChainGroup")
+        .After("EffectChainTargetingSystem")
+        .Before("EffectChainCreateEffectSystem");
 }
 
 } // namespace

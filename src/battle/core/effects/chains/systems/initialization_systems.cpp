@@ -19,7 +19,9 @@ class EffectChainCleanUpSystem final : public System {
             commands.Remove<ParentEffectChain>(husk);
             commands.Remove<EffectInChainIndex>(husk);
             if (Has<Ecs::LinkedEntity>(chain.Entity)) {
-                Write<Ecs::LinkedEntity>(chain.Entity).RemoveAll([&](Ecs::LinkedEntity link) { return link.Value == husk; });
+                Write<Ecs::LinkedEntity>(chain.Entity).RemoveAll([&](Ecs::LinkedEntity link) {
+                    return link.Value == husk;
+                });
             }
         }
     }
@@ -33,7 +35,9 @@ class EffectChainRotationInitializeSystem final : public System {
     void OnUpdate() override {
         for (const auto [chain, id] : chains) {
             if (const auto* swing = Singleton<Rules::EffectChainRotationRegistry>().TryGet(id)) {
-                Commands(Sync::EndOfInitialization).Add(chain, EffectChainRotation{swing->StartAngle, swing->AngularSpeed, swing->MinAngle, swing->MaxAngle});
+                Commands(Sync::EndOfInitialization)
+                    .Add(chain,
+                         EffectChainRotation{swing->StartAngle, swing->AngularSpeed, swing->MinAngle, swing->MaxAngle});
             }
         }
     }
@@ -59,11 +63,13 @@ class EffectChainOnCreateEffectsSystem final : public System {
                 continue;
             }
             const auto* age = Find<Age>(chain);
-            EffectUtils::AddEffectRequest(*this, chain, EffectInChainIndex::OnCreate(), ElapsedTime() - (age ? age->Value : 0));
+            EffectUtils::AddEffectRequest(*this, chain, EffectInChainIndex::OnCreate(),
+                                          ElapsedTime() - (age ? age->Value : 0));
         }
     }
 
-    Query<Entity, Core::EffectChainId, Present<EffectRequestBufferElement>, Without<SkipOnCreateEffectsTag>, IsNew> chains{*this, Required};
+    Query<Entity, Core::EffectChainId, Present<EffectRequestBufferElement>, Without<SkipOnCreateEffectsTag>, IsNew>
+        chains{*this, Required};
 };
 
 } // namespace

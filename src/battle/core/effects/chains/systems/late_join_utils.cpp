@@ -19,7 +19,11 @@ void ApplyLateJoinLogic(CommandBuffer& commands, Entity chain, const Rules::Effe
 }
 
 void FastForwardLifetime(CommandBuffer& commands, Entity chain, const Rules::EffectChainEntry& entry, float age) {
-    EffectLifeTime life{.TickLeft = entry.TickCount, .TickPeriod = entry.TickPeriod, .Duration = entry.Duration, .TimeLeft = entry.Duration - age, .TickTimeLeft = entry.TickPeriod};
+    EffectLifeTime life{.TickLeft = entry.TickCount,
+                        .TickPeriod = entry.TickPeriod,
+                        .Duration = entry.Duration,
+                        .TimeLeft = entry.Duration - age,
+                        .TickTimeLeft = entry.TickPeriod};
     if (entry.TickPeriod > 0) {
         const int ticksPassed = FloorToInt(age / entry.TickPeriod);
         life.TickLeft = Max(0, entry.TickCount - ticksPassed);
@@ -28,7 +32,8 @@ void FastForwardLifetime(CommandBuffer& commands, Entity chain, const Rules::Eff
     commands.Set(chain, life);
 }
 
-void UpdateBindingTarget(CommandBuffer& commands, Entity chain, const Rules::EffectChainEntry& entry, Entity source, Entity target) {
+void UpdateBindingTarget(CommandBuffer& commands, Entity chain, const Rules::EffectChainEntry& entry, Entity source,
+                         Entity target) {
     if (entry.BindTo == Rules::EffectChainBinding::SourceEntity) {
         commands.Add(chain, EffectChainBindTarget{source});
     } else if (entry.BindTo == Rules::EffectChainBinding::TargetEntity) {

@@ -10,6 +10,7 @@ namespace Orvane::Battle::EffectChainLateJoinUtils {
 void ApplyLateJoinLogic(CommandBuffer& commands, Entity chain, const Rules::EffectChainEntry& entry, float age);
 void FastForwardLifetime(CommandBuffer& commands, Entity chain, const Rules::EffectChainEntry& entry, float age);
 // For a chain that was created before its units were known.
-void UpdateBindingTarget(CommandBuffer& commands, Entity chain, const Rules::EffectChainEntry& entry, Entity source, Entity target);
+void UpdateBindingTarget(CommandBuffer& commands, Entity chain, const Rules::EffectChainEntry& entry, Entity source,
+                         Entity target);
 
 } // namespace Orvane::Battle::EffectChainLateJoinUtils

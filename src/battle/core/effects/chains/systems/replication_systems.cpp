@@ -31,13 +31,16 @@ struct SharedChain {
 
 CreateEffectChainNetworkEvent CreateEvent(const SharedChain& chain) {
     const EffectChainSourceData& source = chain.Source;
-    return {chain.Id, source.Entity, source.DamageMultiplier, source.TeamId, source.PvPMode, source.SkillId, source.WeaponType, chain.RandomSeed, chain.Target.Entity, chain.Target.Position, chain.Position, chain.IsCrit, chain.DamageType};
+    return {chain.Id,       source.Entity,     source.DamageMultiplier, source.TeamId,       source.PvPMode,
+            source.SkillId, source.WeaponType, chain.RandomSeed,        chain.Target.Entity, chain.Target.Position,
+            chain.Position, chain.IsCrit,      chain.DamageType};
 }
 
 SharedChain ChainOf(const CreateEffectChainNetworkEvent& event) {
     return {
         .Id = event.ChainId,
-        .Source = {event.SourceEntity, event.SourceDamageMultiplier, event.SourceTeamId, event.SourcePvPMode, event.SourceSkillId, event.SourceWeaponType},
+        .Source = {event.SourceEntity, event.SourceDamageMultiplier, event.SourceTeamId, event.SourcePvPMode,
+                   event.SourceSkillId, event.SourceWeaponType},
         .Target = {event.TargetEntity, event.TargetPosition},
         .RandomSeed = event.RandomSeed,
         .Position = event.ChainPosition,
@@ -72,7 +75,8 @@ SharedChain ChainOf(const Relay::NetworkObjectConstructor& fields) {
 }
 
 bool AreUnitsKnown(const NetworkObjectStorage& objects, const NetworkObjectId& source, const NetworkObjectId& target) {
-    return !objects.EntityOf(source).IsNull() && (target == NetworkObjectId::Empty || !objects.EntityOf(target).IsNull());
+    return !objects.EntityOf(source).IsNull() &&
+           (target == NetworkObjectId::Empty || !objects.EntityOf(target).IsNull());
 }
 
 // The source's position does not travel, so an effect that starts from the caster starts from the caster's copy.
@@ -95,7 +99,8 @@ Entity CreateReceivedChain(const System& system, const SharedChain& chain, const
     const EffectChainSourceData& sent = chain.Source;
     const Entity source = objects.EntityOf(sent.Entity);
     const EffectChainStart start{
-        .Source = {source, PositionOf(system, source), sent.TeamId, sent.PvPMode, sent.DamageMultiplier, sent.SkillId, sent.WeaponType},
+        .Source = {source, PositionOf(system, source), sent.TeamId, sent.PvPMode, sent.DamageMultiplier, sent.SkillId,
+                   sent.WeaponType},
         .Random = {chain.RandomSeed},
         .DamageType = chain.DamageType,
         .Target = objects.EntityOf(chain.Target.Entity),
@@ -103,7 +108,8 @@ Entity CreateReceivedChain(const System& system, const SharedChain& chain, const
         .TargetPosition = chain.Target.Position,
         .IsCrit = chain.IsCrit,
     };
-    return EffectUtils::CreateEffectChain(system.GroupCommands(), EffectUtils::EffectChainComponents(), chain.Id, entry, start);
+    return EffectUtils::CreateEffectChain(system.GroupCommands(), EffectUtils::EffectChainComponents(), chain.Id, entry,
+                                          start);
 }
 
 // Shares each chain of this member once, before it has drawn a number or moved.
@@ -119,7 +125,8 @@ class SendEffectChainSystem final : public System {
                 continue;
             }
             if (entry->SyncStrategy == Rules::EffectChainSyncStrategy::Event) {
-                client.Writer.SendEvent(chain.Source.Entity, CreateEffectChainNetworkEvent::EventId, CreateEvent(chain));
+                client.Writer.SendEvent(chain.Source.Entity, CreateEffectChainNetworkEvent::EventId,
+                                        CreateEvent(chain));
             } else if (entry->SyncStrategy == Rules::EffectChainSyncStrategy::NetworkObject) {
                 const Replica replica{BuildObject(client, chain, Singleton<ServerTimeProvider>().Time)};
                 Commands(Sync::EndOfInitialization).Add(entity, replica);
@@ -132,7 +139,8 @@ class SendEffectChainSystem final : public System {
         const EffectTarget& target = Get<EffectTarget>(chain);
         return {
             .Id = Get<Core::EffectChainId>(chain),
-            .Source = {IdOf(source.Entity), source.DamageMultiplier, source.TeamId, source.PvPMode, source.SkillId, source.WeaponType},
+            .Source = {IdOf(source.Entity), source.DamageMultiplier, source.TeamId, source.PvPMode, source.SkillId,
+                       source.WeaponType},
             .Target = {IdOf(target.Entity), target.Position},
             .RandomSeed = Get<IndividualRandomData>(chain).Value.State,
             .Position = Get<LocalTransform>(chain).Position,
@@ -155,7 +163,8 @@ class ReceiveEffectChainEventSystem final : public System {
 
     void OnUpdate() override {
         const Relay::Reader& reader = Singleton<NetworkClientComponent>().Value->Reader;
-        for (const auto& command : reader.GetEvents<CreateEffectChainNetworkEvent>(CreateEffectChainNetworkEvent::EventId)) {
+        for (const auto& command :
+             reader.GetEvents<CreateEffectChainNetworkEvent>(CreateEffectChainNetworkEvent::EventId)) {
             const SharedChain chain = ChainOf(command.Data);
             const Rules::EffectChainEntry* entry = FindReceivedEntry(*this, chain.Id);
             if (entry && !Singleton<NetworkObjectStorage>().EntityOf(chain.Source.Entity).IsNull()) {
@@ -180,9 +189,11 @@ private:
 
         const Entity chain = CreateReceivedChain(*this, received, *entry);
         if (AreUnitsKnown(object.NetworkObjects, received.Source.Entity, received.Target.Entity)) {
-            EffectChainLateJoinUtils::ApplyLateJoinLogic(commands, chain, *entry, static_cast<float>(object.ServerTime - startTime));
+            EffectChainLateJoinUtils::ApplyLateJoinLogic(commands, chain, *entry,
+                                                         static_cast<float>(object.ServerTime - startTime));
         } else {
-            commands.Add(chain, EffectChainPendingDependency{received.Source.Entity, received.Target.Entity, startTime, ElapsedTime()});
+            commands.Add(chain, EffectChainPendingDependency{received.Source.Entity, received.Target.Entity, startTime,
+                                                             ElapsedTime()});
         }
         return chain;
     }
@@ -210,7 +221,8 @@ class EffectChainResolveDependencySystem final : public System {
         Write<EffectTarget>(chain).Entity = target;
 
         CommandBuffer& commands = GroupCommands();
-        const Rules::EffectChainEntry& entry = Singleton<Rules::EffectChainRegistry>().Get(Get<Core::EffectChainId>(chain));
+        const Rules::EffectChainEntry& entry =
+            Singleton<Rules::EffectChainRegistry>().Get(Get<Core::EffectChainId>(chain));
         const double age = Singleton<ServerTimeProvider>().SmoothTime - pending.StartServerTime;
         EffectChainLateJoinUtils::UpdateBindingTarget(commands, chain, entry, source, target);
         EffectChainLateJoinUtils::ApplyLateJoinLogic(commands, chain, entry, static_cast<float>(age));

@@ -22,7 +22,9 @@ class EffectChainDestroySystem final : public System {
         }
     }
 
-    Query<Entity, EffectTickTargetBufferElement, Ecs::LinkedEntity, With<CompletingTag>, Disabled<EffectRequestBufferElement>> completing{*this, Required};
+    Query<Entity, EffectTickTargetBufferElement, Ecs::LinkedEntity, With<CompletingTag>,
+          Disabled<EffectRequestBufferElement>>
+        completing{*this, Required};
 };
 
 class EffectChainRotationSystem final : public System {
@@ -49,7 +51,8 @@ class EffectChainUpdateDirectionSystem final : public System {
         }
     }
 
-    Query<EffectChainRotation, EffectTarget, Writable<LocalTransform>, With<InitializedTag>, Without<CompletingTag>> chains{*this};
+    Query<EffectChainRotation, EffectTarget, Writable<LocalTransform>, With<InitializedTag>, Without<CompletingTag>>
+        chains{*this};
 };
 
 // Requests the OnTick and OnComplete passes. It is EffectLifeTimeSystem, later in the frame, that uses the tick up.
@@ -74,7 +77,8 @@ class EffectChainTickSystem final : public System {
         }
     }
 
-    Query<Entity, Core::EffectChainId, EffectLifeTime, With<InitializedTag>, Without<CompletingTag>> chains{*this, Required};
+    Query<Entity, Core::EffectChainId, EffectLifeTime, With<InitializedTag>, Without<CompletingTag>> chains{*this,
+                                                                                                            Required};
 };
 
 } // namespace

@@ -54,7 +54,12 @@ class EffectChainTargetingSystem final : public System {
 
     void PlayStage(Entity chain, const Rules::EffectChainStage& stage, const EffectRequestBufferElement& request) {
         const Vector3 position = PlaceOfStage(chain, stage.Targets);
-        const Pass pass{chain, stage.Targets, stage.OncePerTarget, request.StartTime, position, DirectionOf(chain, stage.Targets, position)};
+        const Pass pass{chain,
+                        stage.Targets,
+                        stage.OncePerTarget,
+                        request.StartTime,
+                        position,
+                        DirectionOf(chain, stage.Targets, position)};
         FindTargets(pass);
         for (int index = 0; const Rules::EffectChainEffectGroup& group : stage.Effects) {
             AddTickTargets(pass, group.Effect, EffectInChainIndex::OnStageEffect(request.Index.Stage, index++));
@@ -64,8 +69,14 @@ class EffectChainTargetingSystem final : public System {
     // The effect that asked gives the place, and its own configuration says how to aim.
     void PlayFollowUp(Entity chain, const Rules::EffectChainStage& stage, const EffectRequestBufferElement& request) {
         const Rules::EffectChainEffectGroup& group = At(stage.Effects, request.Index.Index);
-        const EffectTargeting& targeting = Singleton<Rules::EffectConfigRegistry>().Get(group.Effect.EffectId).Targeting;
-        const Pass pass{chain, targeting, stage.OncePerTarget, request.StartTime, request.Position, DirectionOf(chain, targeting, request.Position)};
+        const EffectTargeting& targeting =
+            Singleton<Rules::EffectConfigRegistry>().Get(group.Effect.EffectId).Targeting;
+        const Pass pass{chain,
+                        targeting,
+                        stage.OncePerTarget,
+                        request.StartTime,
+                        request.Position,
+                        DirectionOf(chain, targeting, request.Position)};
         FindTargets(pass);
         for (int index = 0; const Rules::DelayedEffect& effect : group.OnTick) {
             AddTickTargets(pass, effect, EffectInChainIndex::OnStageEffectTick(request.Index, index++));
@@ -80,7 +91,9 @@ class EffectChainTargetingSystem final : public System {
         case SkillTarget::TargetDirection:
             return transform.Position + transform.Forward() * targeting.MaxDistance;
         case SkillTarget::RandomPosition: {
-            const Vector3 point = NavigationUtils::RandomPointInCircle(Navigation::MeshQuery(), transform.Position, targeting.MinDistance, targeting.MaxDistance, Singleton<NavMeshOffset>().Value, Write<IndividualRandomData>(chain).Value);
+            const Vector3 point = NavigationUtils::RandomPointInCircle(
+                Navigation::MeshQuery(), transform.Position, targeting.MinDistance, targeting.MaxDistance,
+                Singleton<NavMeshOffset>().Value, Write<IndividualRandomData>(chain).Value);
             const bool isOffTheMesh = point == Vector3();
             return isOffTheMesh ? transform.Position : point;
         }
@@ -101,13 +114,21 @@ class EffectChainTargetingSystem final : public System {
     void FindTargets(const Pass& pass) {
         targets.clear();
         if (TargetingUtil::CanHaveTarget(pass.Targeting.TargetType)) {
-            TargetingUtil::FillTargetList(Get<EffectSource>(pass.Chain), Get<EffectTarget>(pass.Chain), pass.Targeting, pass.Position, pass.Direction, Write<IndividualRandomData>(pass.Chain).Value, candidates, targets);
+            TargetingUtil::FillTargetList(Get<EffectSource>(pass.Chain), Get<EffectTarget>(pass.Chain), pass.Targeting,
+                                          pass.Position, pass.Direction, Write<IndividualRandomData>(pass.Chain).Value,
+                                          candidates, targets);
         }
     }
 
     void AddTickTargets(const Pass& pass, const Rules::DelayedEffect& effect, EffectInChainIndex index) {
         const auto addTickTarget = [&](Entity target, const Vector3& position) {
-            Write<EffectTickTargetBufferElement>(pass.Chain).Add({.EffectId = effect.EffectId, .Target = target, .Position = position, .Direction = pass.Direction, .StartTime = pass.StartTime + effect.Delay, .Index = index});
+            Write<EffectTickTargetBufferElement>(pass.Chain)
+                .Add({.EffectId = effect.EffectId,
+                      .Target = target,
+                      .Position = position,
+                      .Direction = pass.Direction,
+                      .StartTime = pass.StartTime + effect.Delay,
+                      .Index = index});
         };
 
         if (TargetingUtil::IsPositionTarget(pass.Targeting.TargetType)) {

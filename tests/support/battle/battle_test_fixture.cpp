@@ -13,6 +13,7 @@
 #include "core/network/core_codecs.h"
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
+#include "platform/relay/client/ostrel_client.h"
 #include "platform/scene/frame_loop.h"
 #include "support/relay/loopback_relay.h"
 
@@ -107,6 +108,8 @@ LoopbackRelay& BattleTest::RelayServer() {
 void BattleTest::SettleRelay() {
     relay->SetClock(RoundToInt<std::uint64_t>(Clock::PreciseRealTime() * 1000));
     LoopbackRelay::Settle();
+    // Or what one world sends could reach the next in this very frame, as the threads happen to run.
+    Relay::hold_arrivals();
 }
 
 void BattleTest::Step(int frames) {

@@ -34,12 +34,24 @@ std::uint64_t ClientConnection::ServerTime() {
 std::size_t ClientConnection::Receive(std::span<Relay::S2CCommand> commands) {
     const std::scoped_lock lock(mutex);
     std::size_t count = 0;
-    for (; count < commands.size() && !inbox.empty(); inbox.pop_front()) {
+    for (; count < commands.size() && inbox.size() > heldCount.value_or(0); inbox.pop_front()) {
         if (TranslateToCommand(inbox.front(), commands[count])) {
             ++count;
         }
     }
     return count;
+}
+
+void ClientConnection::HoldArrivals() {
+    const std::scoped_lock lock(mutex);
+    heldCount = 0;
+}
+
+void ClientConnection::ReleaseArrivals() {
+    const std::scoped_lock lock(mutex);
+    if (heldCount) {
+        heldCount = 0;
+    }
 }
 
 void ClientConnection::SetLane(Lane lane) {
@@ -185,6 +197,9 @@ void ClientConnection::OnMessage(Message message) {
         }
     } else {
         inbox.push_back(std::move(message));
+        if (heldCount) {
+            ++*heldCount;
+        }
     }
 }
 

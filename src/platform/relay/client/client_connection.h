@@ -38,6 +38,10 @@ public:
     // Moves received commands out until `commands` is full, and returns how many.
     std::size_t Receive(std::span<Relay::S2CCommand> commands);
 
+    // From now on, Receive gives only what had arrived at the last call of either of these.
+    void HoldArrivals();
+    void ReleaseArrivals();
+
     // The lane of all following field writes.
     void SetLane(Lane lane);
 
@@ -86,6 +90,7 @@ private:
     SteadyClock::time_point lastHeard;
     std::vector<Outgoing> outbox;
     std::deque<Message> inbox;
+    std::optional<std::size_t> heldCount; // at the back of the inbox; nothing while arrivals are not held
     Lane fieldLane = Lane::Reliable;
     std::uint32_t lastObjectNumber = 0;
     std::unordered_set<NetworkObjectId> drafts;

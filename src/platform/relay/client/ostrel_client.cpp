@@ -255,6 +255,17 @@ ResultCode flush_clients(std::uint64_t timeoutInMs) noexcept {
                 }
             }
         }
+        for (const SharedConnection& connection : connections) {
+            connection->ReleaseArrivals();
+        }
+    });
+}
+
+ResultCode hold_arrivals() noexcept {
+    return Attempt(ResultCode::SendTaskError, [] {
+        for (const SharedConnection& connection : Clients().All()) {
+            connection->HoldArrivals();
+        }
     });
 }
 

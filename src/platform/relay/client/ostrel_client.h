@@ -57,6 +57,9 @@ ResultCode send_event(std::uint16_t client, const NetworkObjectId* objectId, std
 // came of it is ready for `receive`. `SendTaskError` when the time ran out first.
 ResultCode flush_clients(std::uint64_t timeoutInMs) noexcept;
 
+// For a run that must repeat exactly: from now on, the present clients receive only what a `flush_clients` has brought.
+ResultCode hold_arrivals() noexcept;
+
 void get_last_error_msg(NetworkBuffer* text) noexcept;
 
 void init_logger() noexcept;

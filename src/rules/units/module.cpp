@@ -3,6 +3,7 @@
 #include "configuration/registry/registration.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
+#include "rules/units/unit_container_config_registry.h"
 
 namespace Orvane::Rules {
 
@@ -13,6 +14,7 @@ void RegisterUnitRuleTypes(Module& module) {
     AddRegistry<UnitTypeRegistry>(module, package, "unitTypes", "UnitType");
     AddRegistry<UnitAIRoamingParametersRegistry>(module, package, "unitAIRoaming", "UnitAIRoamingEntry");
     AddRegistry<AllyConfigRegistry>(module, package, "allies", "AllyEntry");
+    AddRegistry<UnitContainerConfigRegistry>(module, "battle.client", "units", "UnitContainerEntry");
 }
 
 } // namespace Orvane::Rules

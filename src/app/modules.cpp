@@ -37,11 +37,13 @@
 #include "rules/battle/module.h"
 #include "rules/classes/module.h"
 #include "rules/client_core/module.h"
+#include "rules/diaries/module.h"
 #include "rules/exchange/config/module.h"
 #include "rules/global_map/module.h"
 #include "rules/goods_packs/config/module.h"
 #include "rules/items/item_config_module.h"
 #include "rules/maze/module.h"
+#include "rules/quests/module.h"
 #include "rules/shop/config/module.h"
 #include "rules/stats/module.h"
 #include "rules/units/module.h"
@@ -81,6 +83,8 @@ void RegisterModules() {
     State::RegisterItemCodecs();
     State::RegisterStateModules();
     TypeRegistry::AddModule("orvane.rules.battle", &Rules::RegisterBattleRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.quests", &Rules::RegisterQuestRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.diaries", &Rules::RegisterDiaryRuleTypes);
     TypeRegistry::AddModule("orvane.rules.classes", &Rules::RegisterClassRuleTypes);
     TypeRegistry::AddModule("orvane.rules.stats", &Rules::RegisterStatRuleTypes);
     TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);

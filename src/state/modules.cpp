@@ -4,6 +4,7 @@
 #include "state/battle_pass/module.h"
 #include "state/classes/module.h"
 #include "state/containers/module.h"
+#include "state/diaries/module.h"
 #include "state/energy/module.h"
 #include "state/equipment/module.h"
 #include "state/global_map/module.h"
@@ -11,6 +12,7 @@
 #include "state/maze/module.h"
 #include "state/npcs/module.h"
 #include "state/player/module.h"
+#include "state/quests/module.h"
 #include "state/rewards/module.h"
 #include "state/settings/module.h"
 #include "state/shop/module.h"
@@ -24,6 +26,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.battle_pass", &RegisterBattlePassStateTypes);
     TypeRegistry::AddModule("orvane.state.classes", &RegisterClassStateTypes);
     TypeRegistry::AddModule("orvane.state.containers", &RegisterContainerStateTypes);
+    TypeRegistry::AddModule("orvane.state.diaries", &RegisterDiaryStateTypes);
     TypeRegistry::AddModule("orvane.state.energy", &RegisterEnergyStateTypes);
     TypeRegistry::AddModule("orvane.state.equipment", &RegisterEquipmentStateTypes);
     TypeRegistry::AddModule("orvane.state.global_map", &RegisterGlobalMapStateTypes);
@@ -31,6 +34,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.maze", &RegisterMazeStateTypes);
     TypeRegistry::AddModule("orvane.state.npcs", &RegisterNpcStateTypes);
     TypeRegistry::AddModule("orvane.state.player", &RegisterPlayerStateTypes);
+    TypeRegistry::AddModule("orvane.state.quests", &RegisterQuestStateTypes);
     TypeRegistry::AddModule("orvane.state.rewards", &RegisterRewardStateTypes);
     TypeRegistry::AddModule("orvane.state.settings", &RegisterSettingsStateTypes);
     TypeRegistry::AddModule("orvane.state.shop", &RegisterShopStateTypes);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/base/types/fields.h"
+
+namespace Orvane::Rules {
+
+// Configuration gives the number, so the gaps stay.
+enum class QuestType {
+    None = -1,
+    KillUnit = 0,
+    Collect = 1,
+    OpenContainer = 2,
+    RepairEquipment = 3,
+    DealDamage = 4,
+    UseEquipment = 5,
+    UseItem = 6,
+    CraftFromInventory = 7,
+    Mine = 9,
+    UpgradeEquipment = 10,
+    UpgradeNpcShop = 11,
+    AddElementalEffect = 12,
+    GetReputationLevel = 13,
+    CraftFromEquipment = 14,
+    InteractNpc = 15,
+    BlockDamageByArmor = 16,
+    Heal = 17,
+    ExchangeItems = 19,
+    VisitLocation = 21,
+    CompleteLocation = 22,
+    InteractTerminal = 23,
+    Move = 24,
+    InteractUnitContainer = 25,
+    InteractFinalLocationChest = 26,
+    StartFastPartySearch = 27,
+    FuseRecipe = 28,
+    GainItemLevel = 30,
+    GetSumClassRank = 31,
+    SpendEnergyKeys = 32,
+    CastSkill = 33,
+    GainItemExperience = 34,
+    SpendCurrency = 35,
+    SpendRepairEnergy = 36,
+    ObtainClassExperience = 37,
+    EnterAtBattlePassNewDay = 38,
+    GetAnyClassesRank = 39,
+    WearItemsWithRank = 40,
+    KillUnitPack = 41,
+    GetLocationRank = 42,
+    EnterZone = 43,
+    SpendItems = 44,
+    ShowDialogue = 45,
+    ItemTypedLevelUpgrade = 46,
+    InteractWithQuestObject = 47,
+    GetSumClassLevel = 48,
+    ItemTierUpgrade = 49,
+};
+ORVANE_ENUM(QuestType, None, KillUnit, Collect, OpenContainer, RepairEquipment, DealDamage, UseEquipment, UseItem,
+            CraftFromInventory, Mine, UpgradeEquipment, UpgradeNpcShop, AddElementalEffect, GetReputationLevel,
+            CraftFromEquipment, InteractNpc, BlockDamageByArmor, Heal, ExchangeItems, VisitLocation, CompleteLocation,
+            InteractTerminal, Move, InteractUnitContainer, InteractFinalLocationChest, StartFastPartySearch, FuseRecipe,
+            GainItemLevel, GetSumClassRank, SpendEnergyKeys, CastSkill, GainItemExperience, SpendCurrency,
+            SpendRepairEnergy, ObtainClassExperience, EnterAtBattlePassNewDay, GetAnyClassesRank, WearItemsWithRank,
+            KillUnitPack, GetLocationRank, EnterZone, SpendItems, ShowDialogue, ItemTypedLevelUpgrade,
+            InteractWithQuestObject, GetSumClassLevel, ItemTierUpgrade)
+
+} // namespace Orvane::Rules

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/effects/effect_creation.h"
-#include "battle/core/effects/systems/module.h"
 #include "platform/ecs/command_buffer.h"
 #include "rules/battle/effect_config_registry.h"
 

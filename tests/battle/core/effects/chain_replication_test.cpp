@@ -177,8 +177,10 @@ TEST_F(SharedChains, ThatAreNotConfiguredAreIgnored) {
     const Testing::ExpectedLog ignored(LogLevel::Warning, "not configured");
     const Core::EffectChainId unknown(999);
     const Relay::NetworkObjectId source = ann.Get<BattleObjectId>(hero.Own).Value;
-    ClientOf(ann).Writer.SendEvent(source, CreateEffectChainNetworkEvent::EventId, CreateEffectChainNetworkEvent{unknown, source});
-    ClientOf(ann).NewObjectBuilder(EffectChainTemplate::Id, AccessGroups::User)
+    ClientOf(ann).Writer.SendEvent(source, CreateEffectChainNetworkEvent::EventId,
+                                   CreateEffectChainNetworkEvent{unknown, source});
+    ClientOf(ann)
+        .NewObjectBuilder(EffectChainTemplate::Id, AccessGroups::User)
         .SetStructure(EffectChainTemplate::ChainId, unknown)
         .SetDouble(EffectChainTemplate::StartServerTime, 0)
         .SetLong(EffectChainTemplate::RandomSeed, 1)

@@ -42,6 +42,7 @@
 #include "rules/global_map/module.h"
 #include "rules/goods_packs/config/module.h"
 #include "rules/items/item_config_module.h"
+#include "rules/locations/module.h"
 #include "rules/maze/module.h"
 #include "rules/quests/module.h"
 #include "rules/shop/config/module.h"
@@ -90,6 +91,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);
     TypeRegistry::AddModule("orvane.rules.client_core", &Rules::RegisterClientCoreTypes);
     TypeRegistry::AddModule("orvane.rules.exchange.config", &Rules::RegisterExchangeConfigTypes);
+    TypeRegistry::AddModule("orvane.rules.locations", &Rules::RegisterLocationRuleTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
     TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.config", &Rules::RegisterGoodsPackConfigTypes);

@@ -2,11 +2,20 @@
 
 #include "configuration/registry/registration.h"
 #include "rules/global_map/node_registry.h"
+#include "rules/global_map/node_restriction_registries.h"
 
 namespace Orvane::Rules {
 
 void RegisterGlobalMapRuleTypes(Module& module) {
-    Configuration::AddRegistry<GlobalMapNodeRegistry>(module, "battle.locations", "globalmap", "GlobalMapNode");
+    using Configuration::AddRegistry;
+    const char* const package = "battle.locations";
+
+    AddRegistry<GlobalMapNodeRegistry>(module, package, "globalmap", "GlobalMapNode");
+    AddRegistry<GlobalMapNodeOverrideUnlockRestrictionRegistry>(module, package, "globalmap",
+                                                                "GlobalMapNodeOverrideUnlockRestriction");
+    AddRegistry<GlobalMapNodeTutorialRestrictionRegistry>(module, package, "globalmap",
+                                                          "GlobalMapNodeTutorialRestriction");
+    AddRegistry<LocationRestrictionRegistry>(module, package, "locations", "LocationRestriction");
 }
 
 } // namespace Orvane::Rules

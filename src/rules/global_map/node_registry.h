@@ -25,4 +25,19 @@ struct GlobalMapNodeEntry {
 
 struct GlobalMapNodeRegistry final : Configuration::ConfigRegistry<Core::GlobalMapNodeId, GlobalMapNodeEntry> {};
 
+namespace GlobalMapNodeRegistryUtils {
+
+// Unlike the GlobalMapProvider, this also finds a node that is always disabled.
+inline std::optional<Core::GlobalMapNodeId> TryGetGlobalMapNodeByLocationId(const GlobalMapNodeRegistry& registry,
+                                                                            Core::LocationId locationId) {
+    for (const auto& [nodeId, node] : registry) {
+        if (node.LocationByRank.Contains(locationId)) {
+            return nodeId;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace GlobalMapNodeRegistryUtils
+
 } // namespace Orvane::Rules

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "configuration/core/currency_item.h"
+#include "state/items/item.h"
+
+namespace Orvane::Rules {
+
+enum class FinalContainerOpenError : std::uint16_t {
+    None,
+    NotEnoughResources,
+    AlreadyOpened,
+    UnknownUser,
+    NoRewards,
+    CouldNotLoadOrSaveState,
+    UnknownLocation,
+    LocationMismatch
+};
+ORVANE_ENUM(FinalContainerOpenError, None, NotEnoughResources, AlreadyOpened, UnknownUser, NoRewards,
+            CouldNotLoadOrSaveState, UnknownLocation, LocationMismatch)
+
+// What came of opening a final container.
+struct OpenResult {
+    OpenResult() = default;
+    OpenResult(FinalContainerOpenError error) : Error(error) {}
+    OpenResult(State::ItemList rewards) : Rewards(std::move(rewards)) {}
+
+    FinalContainerOpenError Error = FinalContainerOpenError::None;
+    State::ItemList Rewards;
+    int EnergyKeysCost = 0;
+    Configuration::CurrencyItem SpendPrice;
+};
+
+} // namespace Orvane::Rules

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Orvane::inline Tessark {
+class DependencyTree;
+}
+
+namespace Orvane::Rules::LocationModifierActivator {
+
+// The selection of modifiers, and all that applies them outside the battle world.
+void Install(DependencyTree& tree);
+
+} // namespace Orvane::Rules::LocationModifierActivator

@@ -19,6 +19,7 @@
 #include "battle/core/weapons/systems/module.h"
 #include "battle/core/world/controllers/module.h"
 #include "battle/core/world/systems/module.h"
+#include "client/items/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -41,6 +42,7 @@
 #include "rules/exchange/config/module.h"
 #include "rules/global_map/module.h"
 #include "rules/goods_packs/config/module.h"
+#include "rules/inventory/module.h"
 #include "rules/items/item_config_module.h"
 #include "rules/locations/module.h"
 #include "rules/maze/module.h"
@@ -90,6 +92,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.stats", &Rules::RegisterStatRuleTypes);
     TypeRegistry::AddModule("orvane.rules.items.config", &Rules::RegisterItemConfigTypes);
     TypeRegistry::AddModule("orvane.rules.client_core", &Rules::RegisterClientCoreTypes);
+    TypeRegistry::AddModule("orvane.rules.inventory", &Rules::RegisterInventoryRuleTypes);
     TypeRegistry::AddModule("orvane.rules.exchange.config", &Rules::RegisterExchangeConfigTypes);
     TypeRegistry::AddModule("orvane.rules.locations", &Rules::RegisterLocationRuleTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
@@ -105,6 +108,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.package", &Battle::RegisterBattleCorePackageTypes);
     TypeRegistry::AddModule("orvane.battle.world.controllers", &Battle::RegisterWorldControllerTypes);
     TypeRegistry::AddModule("orvane.battle.replication.controllers", &Battle::RegisterRelayControllerTypes);
+    TypeRegistry::AddModule("orvane.client.items", &Client::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
     TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);

@@ -1,7 +1,8 @@
 #include "rules/exchange/config/module.h"
 
 #include "configuration/registry/registration.h"
-#include "rules/exchange/config/altar_desires_registry.h"
+#include "core/container/constructor.h"
+#include "rules/exchange/config/altar_load_handler.h"
 #include "rules/exchange/config/item_donation_registries.h"
 #include "rules/exchange/config/npc_shop_registries.h"
 #include "rules/exchange/config/price_table_registries.h"
@@ -31,6 +32,8 @@ void RegisterExchangeConfigTypes(Module& module) {
     AddRegistry<PlayerCraftRecipeRegistry>(module, package, "recipes", "PlayerCraftRecipe");
     AddRegistry<RecipeFuseParametersRegistry>(module, package, "recipes", "RecipeFuseParameters");
     AddRegistry<RecipeDisassemblyParametersRegistry>(module, package, "recipes", "RecipeDisassemblyParameters");
+
+    AddConstructible<AltarDesiresMetaStoreLoadHandler>(module);
 }
 
 } // namespace Orvane::Rules

@@ -1,0 +1,12 @@
+#include "client/items/module.h"
+
+#include "client/items/durability_indicator.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client {
+
+void RegisterItemWidgetTypes(Module& module) {
+    module.Add<DurabilityIndicatorUIComponent>();
+}
+
+} // namespace Orvane::Client

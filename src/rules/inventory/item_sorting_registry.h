@@ -1,0 +1,18 @@
+#pragma once
+
+#include "configuration/core/item_registry.h"
+
+namespace Orvane::Rules {
+
+// Moves an item in the order of the lists. Most have no entry.
+struct ItemSortingEntry {
+    bool OverrideItemType = false;
+    Configuration::ItemType ItemType{}; // sorts as this, when overridden
+    float Valuation = 0;                // within a type, higher comes first
+
+    ORVANE_FIELDS(OverrideItemType, ItemType, Valuation)
+};
+
+struct ItemSortingRegistry final : Configuration::ConfigRegistry<Core::ItemId, ItemSortingEntry> {};
+
+} // namespace Orvane::Rules

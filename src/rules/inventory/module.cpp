@@ -1,0 +1,12 @@
+#include "rules/inventory/module.h"
+
+#include "configuration/registry/registration.h"
+#include "rules/inventory/item_sorting_registry.h"
+
+namespace Orvane::Rules {
+
+void RegisterInventoryRuleTypes(Module& module) {
+    Configuration::AddRegistry<ItemSortingRegistry>(module, "battle.core", "items", "ItemSorting");
+}
+
+} // namespace Orvane::Rules

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Orvane::inline Tessark {
+class DependencyTree;
+}
+
+namespace Orvane::Services {
+
+// The thirteen interfaces of exchange_apis.h for local play: each runs its shared rule on the client's own store.
+void RegisterEmbeddedExchangeApis(DependencyTree& tree);
+
+} // namespace Orvane::Services

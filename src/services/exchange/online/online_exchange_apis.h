@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/base/async/cancellation.h"
+
+namespace Orvane::inline Tessark {
+class DependencyTree;
+}
+
+namespace Orvane::Services {
+
+// The thirteen interfaces of exchange_apis.h as clients of the backend, built once there is a ClusterConnector.
+void RegisterOnlineExchangeApis(DependencyTree& tree, const CancellationToken& cancellation);
+
+} // namespace Orvane::Services

@@ -2,6 +2,8 @@
 
 #include "app/core_package_activator.h"
 #include "battle/core/actions/systems/module.h"
+#include "battle/core/allies/systems/module.h"
+#include "battle/core/arenas/systems/module.h"
 #include "battle/core/attacks/systems/module.h"
 #include "battle/core/damage/systems/module.h"
 #include "battle/core/effects/systems/module.h"
@@ -9,12 +11,18 @@
 #include "battle/core/healing/systems/module.h"
 #include "battle/core/interaction/systems/module.h"
 #include "battle/core/life/systems/module.h"
+#include "battle/core/match/systems/module.h"
+#include "battle/core/maze/systems/module.h"
+#include "battle/core/mines/systems/module.h"
 #include "battle/core/movement/systems/module.h"
 #include "battle/core/package/module.h"
 #include "battle/core/parameters/systems/module.h"
 #include "battle/core/replication/controllers/module.h"
 #include "battle/core/replication/systems/module.h"
 #include "battle/core/skills/systems/module.h"
+#include "battle/core/spawning/systems/module.h"
+#include "battle/core/teams/systems/module.h"
+#include "battle/core/traps/systems/module.h"
 #include "battle/core/units/systems/module.h"
 #include "battle/core/weapons/systems/module.h"
 #include "battle/core/world/controllers/module.h"
@@ -124,6 +132,14 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.damage", &Battle::RegisterDamageTypes);
     TypeRegistry::AddModule("orvane.battle.healing", &Battle::RegisterHealingTypes);
     TypeRegistry::AddModule("orvane.battle.effects", &Battle::RegisterEffectTypes);
+    TypeRegistry::AddModule("orvane.battle.spawning", &Battle::RegisterSpawningTypes);
+    TypeRegistry::AddModule("orvane.battle.match", &Battle::RegisterMatchTypes);
+    TypeRegistry::AddModule("orvane.battle.teams", &Battle::RegisterTeamTypes);
+    TypeRegistry::AddModule("orvane.battle.allies", &Battle::RegisterAllyTypes);
+    TypeRegistry::AddModule("orvane.battle.traps", &Battle::RegisterTrapTypes);
+    TypeRegistry::AddModule("orvane.battle.mines", &Battle::RegisterMineTypes);
+    TypeRegistry::AddModule("orvane.battle.arenas", &Battle::RegisterArenaTypes);
+    TypeRegistry::AddModule("orvane.battle.maze", &Battle::RegisterMazeBattleTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
 }
 

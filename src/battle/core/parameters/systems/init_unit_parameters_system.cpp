@@ -2,8 +2,8 @@
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/match/players_counter.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/spawn_initializer.h"
 #include "battle/core/parameters/systems/module.h"
-#include "battle/core/parameters/systems/spawn_initializer.h"
 #include "battle/core/parameters/weapon_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
@@ -73,31 +73,8 @@ class InitUnitParametersSystem final : public SpawnInitializer {
     }
 
     void InitParameters(Entity unit, const Rules::BattleParameters& base) {
-        StartAt<AttackSpeedParameter>(unit, base.AttackSpeed);
-        StartAt<ClassWeaponDamageParameter>(unit, base.ClassWeaponDamage);
-        StartAt<MoveSpeedParameter>(unit, base.MoveSpeed);
-        StartAt<RotationSpeedParameter>(unit, base.RotationSpeed);
-        StartAt<DebuffResistParameter>(unit, base.DebuffResist);
-        StartAt<EvasionParameter>(unit, base.Evasion);
-        StartAt<ArmorMultiplierParameter>(unit, base.ArmorMultiplier);
-        StartAt<AttackDamageMultiplierParameter>(unit, base.AttackDamageMultiplier);
-        StartAt<MeleeDamageMultiplierParameter>(unit, base.WeaponMeleeDamageMultiplier);
-        StartAt<RangeDamageMultiplierParameter>(unit, base.WeaponRangeDamageMultiplier);
-        StartAt<EnergyDamageMultiplierParameter>(unit, base.WeaponEnergyDamageMultiplier);
-        StartAt<DamageResistParameter>(unit, base.DamageResist);
-        StartAt<FrontResistParameter>(unit, base.FrontResist);
-        StartAt<IncomingHealMultiplierParameter>(unit, base.IncomingHealMultiplier);
-        StartAt<OutgoingHealMultiplierParameter>(unit, base.OutgoingHealMultiplier);
-        StartAt<CriticalChanceParameter>(unit, base.CriticalChance);
-        StartAt<CriticalChanceReductionParameter>(unit, base.CriticalChanceReduction);
-        StartAt<CriticalDamageAdditionalMultiplierParameter>(unit, base.CriticalDamageAdditionalMultiplier);
+        StartCommonParameters(unit, base);
         StartAt<AttackExplosionChanceParameter>(unit, base.AttackExplosionChance);
-        StartAt<AstralDebuffResistParameter>(unit, base.AstralDebuffResist);
-        StartAt<BuffTimeMultiplierParameter>(unit, base.BuffTimeMultiplier);
-        StartAt<VisibilityMultiplierParameter>(unit, base.VisibilityMultiplier);
-        StartAt<HearingMultiplierParameter>(unit, base.HearingMultiplier);
-        StartAt<CooldownMultiplierParameter>(unit, base.CooldownMultiplier);
-        StartAt<SkillPowerMultiplierParameter>(unit, base.SkillPowerMultiplier);
         StartAt<DamageFromMissingHealthMultiplierParameter>(unit, base.DamageFromMissingHealthMultiplier);
     }
 

@@ -4,6 +4,7 @@
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/world/battle_systems.h"
 #include "core/random/random_utils.h"
+#include "rules/battle/battle_parameters.h"
 
 namespace Orvane::Battle {
 
@@ -13,6 +14,7 @@ public:
     static constexpr std::string_view DefaultGroup = "SpawnSystemGroup";
 
 protected:
+    XorshiftRandom& Generator() { return random; }
     void SeedRandom(Entity unit) { Set(unit, IndividualRandomData{XorshiftRandom::FromIndex(random.NextUInt())}); }
 
     // Its cap comes later in the spawn group, and its full value with the first recalculation.
@@ -22,6 +24,9 @@ protected:
     void StartAt(Entity unit, float value) {
         (Set(unit, Parameters{{StartingAt(value)}}), ...);
     }
+
+    // Those that computer-controlled units and traps both take from their configuration.
+    void StartCommonParameters(Entity unit, const Rules::BattleParameters& base);
 
 private:
     XorshiftRandom random = Core::RandomUtils::CreateFromDateTime();

@@ -1,0 +1,150 @@
+#include "battle/core/ai/individual_random_data.h"
+#include "battle/core/effects/chains/chain_creation.h"
+#include "battle/core/life/resurrection.h"
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/replication/replica.h"
+#include "battle/core/spawning/on_spawn_effect_created_tag.h"
+#include "battle/core/spawning/spawn_components.h"
+#include "battle/core/spawning/spawn_utils.h"
+#include "battle/core/spawning/systems/registration.h"
+#include "battle/core/teams/team_parameters.h"
+#include "battle/core/units/navigation_utils.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/weapons/weapon_in_hand.h"
+#include "core/random/random_utils.h"
+#include "rules/battle/effect_chain_registry.h"
+#include "rules/battle/weapon_preset.h"
+#include "rules/units/unit_config_registry.h"
+
+namespace Orvane::Battle {
+namespace {
+
+class SpawnAtRandomSpawnerSystem final : public System {
+    void OnCreate() override { Require<NavMeshOffset>(); }
+
+    void OnUpdate() override {
+        const std::vector<Entity> candidates = zones.Entities();
+        for (const SpawnRequest& request : requests) {
+            Set(request.Entity, DrawPlaceIn(At(candidates, random.NextInt(CountOf(candidates)))));
+        }
+    }
+
+    // As far towards a random point of the zone as one can walk from its centre.
+    LocalTransform DrawPlaceIn(Entity zone) {
+        const LocalTransform& center = Get<LocalTransform>(zone);
+        const Vector3& size = Get<SpawnZone>(zone).Size;
+        Vector3 point = center.Position;
+        point.x += size.x * (random.NextFloat() - 0.5f);
+        point.z += size.y * (random.NextFloat() - 0.5f);
+        const Vector3 reached = NavigationUtils::GetPointOnRay(Navigation::MeshQuery(), center.Position, point,
+                                                               Singleton<NavMeshOffset>().Value);
+        return {SpawnUtils::PointOr(reached, center.Position), center.Rotation};
+    }
+
+    XorshiftRandom random = Core::RandomUtils::CreateFromDateTime();
+    Query<With<SpawnZone, Player, LocalTransform>> zones{*this, Required};
+    Query<SpawnRequest, With<SpawnAtRandomSpawner>> requests{*this, Required};
+};
+
+class SetUnitRadiusSystem final : public System {
+    static constexpr float PLAYER_RADIUS = 0.33f;
+
+    void OnUpdate() override {
+        for (const SpawnRequest& request : requests) {
+            const auto* unitId = Find<Core::UnitId>(request.Entity);
+            Write<UnitRadius>(request.Entity).Radius =
+                unitId ? Singleton<Rules::UnitConfigRegistry>().Get(*unitId).BattleParameters.Radius : PLAYER_RADIUS;
+        }
+    }
+
+    Query<SpawnRequest> requests{*this};
+};
+
+// In local play there are no relay objects, and the ids are made up as if member 1 had created some.
+class SetBattleObjectIdSystem final : public System {
+    void OnUpdate() override {
+        for (const SpawnRequest& request : requests) {
+            const Entity unit = request.Entity;
+            const auto* replica = Find<Replica>(unit);
+            Set(unit, BattleObjectId{replica ? replica->NetworkObject.ObjectId
+                                             : Relay::NetworkObjectId::CreateMemberObjectId(1, unit.Index, 0)});
+        }
+    }
+
+    Query<SpawnRequest> requests{*this};
+};
+
+class SetUnitNameSystem final : public System {
+    void OnUpdate() override {
+        for (const SpawnRequest& request : requests) {
+            const Entity unit = request.Entity;
+            const Relay::NetworkObjectId id = Get<BattleObjectId>(unit).Value;
+            SetName(unit, fmt::format("{0}:{1}, BattleId({2}-{3}-{4})", Has<Player>(unit) ? "Player" : "Unit",
+                                      unit.Index, id.MemberId(), id.Id(), id.ConnectionId()));
+        }
+    }
+
+    Query<SpawnRequest> requests{*this};
+};
+
+// A unit has one chance in each life to start with its chain.
+class UnitOnSpawnEffectSystem final : public System {
+    void OnCreate() override { Require<Rules::UnitConfigRegistry, Rules::EffectChainRegistry>(); }
+
+    void OnUpdate() override {
+        const auto& registry = Singleton<Rules::UnitConfigRegistry>();
+        for (auto [unit, unitId, random] : units) {
+            if (unitId.Value == 0) {
+                continue;
+            }
+            const Rules::EffectChainChanceConfig& effect = registry.Get(unitId).OnSpawnEffect;
+            if (effect.ChainId.Value == 0) {
+                continue;
+            }
+            Commands(Sync::EndOfSimulation).SetEnabled<OnSpawnEffectCreatedTag>(unit, true);
+            if (EffectUtils::ShouldCreateEffect(effect, random.Write())) {
+                StartChain(unit, effect.ChainId, random->Value);
+            }
+        }
+    }
+
+    void StartChain(Entity unit, Core::EffectChainId chainId, XorshiftRandom random) const {
+        const EffectSource source{.Entity = unit,
+                                  .TeamId = Get<TeamParameters>(unit).TeamId,
+                                  .WeaponType = WeaponInHand(*this, unit).WeaponType};
+        EffectUtils::StartOwnChain(
+            *this, chainId,
+            {.Source = source, .Random = random, .Target = unit, .SourcePosition = Get<LocalTransform>(unit).Position});
+    }
+
+    Query<Entity, Core::UnitId, Writable<IndividualRandomData>,
+          With<TeamParameters, LocalTransform, Rules::WeaponPresetIndex, WeaponParameters, Self, Replica>,
+          Disabled<OnSpawnEffectCreatedTag>>
+        units{*this};
+};
+
+// Only when the unit has just risen: the mark of a resurrection stays until the heal has arrived.
+class OnSpawnEffectCreatedResetSystem final : public System {
+    void OnUpdate() override {
+        for (const Entity unit : risen) {
+            SetEnabled<OnSpawnEffectCreatedTag>(unit, false);
+        }
+    }
+
+    Query<With<Self, ResurrectedTag, OnSpawnEffectCreatedTag>, Changed<ResurrectedTag>> risen{*this};
+};
+
+} // namespace
+
+void AddSpawnInitializationSystems(SystemRegistry& systems) {
+    constexpr auto group = "SpawnSystemGroup";
+    systems.Add<SpawnAtRandomSpawnerSystem>().In(group).First();
+    systems.Add<SetUnitRadiusSystem>().In(group).Before("CreateUnitNavigationSystem");
+    systems.Add<SetBattleObjectIdSystem>().In(group).Last().After("SendUnitSpawnSystem").After("SendPlayerSpawnSystem");
+    systems.Add<SetUnitNameSystem>().In(group).Last().After("SetBattleObjectIdSystem");
+
+    systems.Add<UnitOnSpawnEffectSystem>();
+    systems.Add<OnSpawnEffectCreatedResetSystem>().Before("CompleteResurrectSystem");
+}
+
+} // namespace Orvane::Battle

@@ -181,6 +181,7 @@ void AddMineSystems(SystemRegistry& systems) {
     systems.Add<SetMineOwnerSystem>().In(actions).After("ActionPrepareSystem");
     systems.Add<ResetOwnerByInterruptSystem>()
         .In(actions)
+        .After("ResurrectInterruptSystem")
         .After("InterruptInteractActionByDamageSystem")
         .Before("InterruptActionSystem");
     systems.Add<MineCollectedSystem>()

@@ -68,7 +68,8 @@ void RegisterTeamTypes(Module&) {
     systems.Add<PVPModeCastActionSystem>()
         .In("ActionFixedStepSystemGroup")
         .After("InterruptActionSystem")
-        .After("ActionPrepareTimerSystem");
+        .After("ActionPrepareTimerSystem")
+        .Before("ActionCastTimerSystem");
     systems.Add<DisablePVPWhenKnockdownSystem>().First().After(Sync::BeginOfSimulation);
     systems.Add<UpdateTeamSystem>();
 

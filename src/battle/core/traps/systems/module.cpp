@@ -5,6 +5,7 @@
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/traps/trap_template.h"
 #include "platform/base/types/registry.h"
+#include "platform/scene/scene_object.h"
 #include "relay/codecs/record_codec.h"
 
 namespace Orvane::Battle {

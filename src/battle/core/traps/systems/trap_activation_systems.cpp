@@ -155,7 +155,8 @@ void AddTrapActivationSystems(SystemRegistry& systems) {
     systems.Add<TrapInteractCastActionSystem>()
         .In("ActionFixedStepSystemGroup")
         .After("InterruptActionSystem")
-        .After("ActionPrepareTimerSystem");
+        .After("ActionPrepareTimerSystem")
+        .Before("ActionCastTimerSystem");
     // When the event and a later state come in one batch, the state has the last word.
     systems.Add<ReceiveActivateTrapEventSystem>().Before("ReceiveTrapStateSystem");
 }

@@ -1,0 +1,116 @@
+#include "support/computing_member/computing_member.h"
+
+#include "battle/core/allies/ally_components.h"
+#include "battle/core/match/match_template.h"
+#include "battle/core/maze/maze_utils.h"
+#include "battle/core/replication/receive_system.h"
+#include "battle/core/spawning/reset_location_request.h"
+#include "battle/core/spawning/spawn_network_events.h"
+#include "battle/core/spawning/spawn_utils.h"
+#include "battle/core/units/unit_blueprints.h"
+#include "battle/core/world/is_calculating_allowed.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace Battle;
+
+constexpr float SecondsToVote = 30;
+
+// A singleton, from OpenMatch on.
+struct OpenedMatch {
+    Relay::NetworkObjectId Object;
+    StageSwitchState Vote;
+};
+
+template <class Request>
+void SpawnAskedUnit(const EntityManager& entities, CommandBuffer& commands, const Request& request) {
+    SpawnUtils::SpawnUnit(commands, entities.Singleton<UnitBlueprints>().SelfUnit,
+                          SpawnUtils::SelfSpawnUnitRequestComponents(),
+                          SpawnUtils::SpawnParameters(request.UnitId, {}, {}, request.Position, request.EulerY));
+}
+
+class AnswerRequestsSystem final : public ReceiveSystemBase {
+    void OnUpdate() override {
+        CommandBuffer& commands = GroupCommands();
+        Answer<SpawnUnitNetworkEvent>([&](const auto& request) { SpawnAskedUnit(*this, commands, request); });
+        Answer<ScenarioSpawnUnitNetworkEvent>([&](const auto& request) { SpawnAskedUnit(*this, commands, request); });
+        Answer<SpawnAllyNetworkEvent>([&](const SpawnAllyNetworkEvent& request) {
+            SpawnUtils::SpawnAlly(commands, Singleton<UnitBlueprints>().SelfAlly,
+                                  SpawnUtils::SelfSpawnAllyRequestComponents(), {request.Position}, request.AllyId,
+                                  request.AutoBalance);
+        });
+        Answer<ResetLocationNetworkEvent>([&](const auto&) { commands.CreateEntityWith(ResetLocationRequest{}); });
+        Answer<DebugRemoveAlliesNetworkEvent>([&](const auto&) { commands.CreateEntityWith(AlliesDespawnRequest{}); });
+        Answer<MazeResurrectNetworkEvent>([&](const MazeResurrectNetworkEvent& request) {
+            MazeBattleUtils::CreatePlayerResurrectedEvent(commands, request.IsPaid);
+        });
+    }
+
+    template <class Request>
+    void Answer(auto&& answer) {
+        for (const auto& command : Reader().GetEvents<Request>(Request::EventId)) {
+            answer(command.Data);
+        }
+    }
+};
+
+class CountVotesSystem final : public ReceiveSystem<SwitchStageNetworkEvent> {
+    void OnCreate() override { Require<OpenedMatch>(); }
+
+    void Set(CommandBuffer&, Entity player, const SwitchStageNetworkEvent& event) override {
+        auto& [object, vote] = WriteSingleton<OpenedMatch>();
+        if (vote.Step != StageSwitchStep::GatheringVotes) {
+            vote = NewVote(event.TargetLocationId);
+        }
+        bool isUnanimous = true;
+        for (int slot = 0; slot < vote.PlayerCount; ++slot) {
+            auto ballot = vote.PlayerVotes.Get<PlayerVote>(slot);
+            ballot.HasAccepted |= ballot.MemberId == ObjectIdOf(*this, player).MemberId();
+            vote.PlayerVotes.Set(slot, ballot);
+            isUnanimous &= ballot.HasAccepted;
+        }
+
+        Relay::Writer& writer = Singleton<NetworkClientComponent>().Value->Writer;
+        if (isUnanimous) {
+            vote.Step = StageSwitchStep::ShowingResult;
+            writer.SetLong(object, MatchTemplate::StageId, vote.TargetLocationId);
+        }
+        writer.SetStructure(object, MatchTemplate::StageSwitchState, vote);
+    }
+
+    StageSwitchState NewVote(int locationId) const {
+        StageSwitchState vote{StageSwitchStep::GatheringVotes, locationId, SecondsToVote};
+        for (const Replica& player : players) {
+            vote.PlayerVotes.Set(vote.PlayerCount++,
+                                 PlayerVote{static_cast<std::uint16_t>(player.NetworkObject.ObjectId.MemberId())});
+        }
+        return vote;
+    }
+
+    Query<Replica, With<Player, UnitTag>, Without<Core::AllyId>> players{*this};
+};
+
+} // namespace
+
+ComputingMember::ComputingMember(Ecs::World& world) : world(world) {
+    world.CreateEntityWith(IsCalculatingAllowed{});
+    world.AddSystem(Ecs::SystemEntry::Of<AnswerRequestsSystem>());
+    world.AddSystem(Ecs::SystemEntry::Of<CountVotesSystem>());
+}
+
+void ComputingMember::OpenMatch(Core::LocationId stage) {
+    const Relay::NetworkObject object = world.Singleton<NetworkClientComponent>()
+                                            .Value->NewObjectBuilder(MatchTemplate::Id, AccessGroups::User)
+                                            .SetLong(MatchTemplate::StageId, stage.Value)
+                                            .SetStructure(MatchTemplate::StageSwitchState, StageSwitchState{})
+                                            .Build();
+    world.CreateEntityWith(OpenedMatch{object.ObjectId});
+}
+
+void ComputingMember::ReportFloorCompleted(const MazeFloorCompletedList& results) const {
+    world.Singleton<NetworkClientComponent>().Value->Writer.SetStructure(
+        ObjectIdOf(world, world.SingletonEntity<MazeFloor>()), MazeFloorTemplate::FloorCompleted, results);
+}
+
+} // namespace Orvane::Testing

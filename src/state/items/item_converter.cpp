@@ -32,6 +32,13 @@ public:
         return member ? member->AsNumber<Number>() : Number{};
     }
 
+    // Through the options, so that content may give it by name.
+    template <class Id>
+    Id TakeId(const JsonOptions& options) {
+        const JsonValue* member = Take("Id");
+        return member ? ReadJson<Id>(*member, options) : Id();
+    }
+
 private:
     std::span<const JsonValue> members;
 };
@@ -40,7 +47,7 @@ std::string ModifierName(int index) {
     return fmt::format("Modifier{0}", index);
 }
 
-Modifiers ReadModifiers(const JsonValue& json) {
+Modifiers ReadModifiers(const JsonValue& json, const JsonOptions& options) {
     Modifiers modifiers;
     MemberCursor slots(json, "Item 'Modifiers' property");
     for (int index = 0; index < MaxModifiers && slots.Peek(); ++index) {
@@ -50,7 +57,7 @@ Modifiers ReadModifiers(const JsonValue& json) {
             throw JsonException("Expected {0} but got {1}", name, slots.Peek()->Name());
         }
         MemberCursor members(*slot, "Item " + name);
-        modifiers[index] = {.Id = Core::ItemModifierId(members.TakeOrZero<std::int32_t>("Id")),
+        modifiers[index] = {.Id = members.TakeId<Core::ItemModifierId>(options),
                             .NormalizedValue = members.TakeOrZero<float>("NormalizedValue")};
     }
     return modifiers;
@@ -79,9 +86,9 @@ void WriteModifiers(JsonWriter& writer, const Modifiers& modifiers) {
 
 // The compact form of an item, in which whatever is zero is left out.
 class ItemConverter final : public TypedJsonConverter<Item> {
-    void ReadValue(const JsonValue& json, Item& item, const JsonOptions&) const override {
+    void ReadValue(const JsonValue& json, Item& item, const JsonOptions& options) const override {
         MemberCursor members(json, "Item");
-        item.Id = Core::ItemId(members.TakeOrZero<std::int32_t>("Id"));
+        item.Id = members.TakeId<Core::ItemId>(options);
         item.Count = members.TakeOrZero<std::uint32_t>("Count");
         item.Rank = members.TakeOrZero<std::uint16_t>("Rank");
         item.Rarity = members.TakeOrZero<std::uint16_t>("Rarity");
@@ -89,7 +96,7 @@ class ItemConverter final : public TypedJsonConverter<Item> {
         item.Durability = members.TakeOrZero<float>("Durability");
         item.Flags = static_cast<ItemFlags>(members.TakeOrZero<std::uint16_t>("Flags"));
         const JsonValue* modifiers = members.Take("Modifiers");
-        item.Modifiers = modifiers ? ReadModifiers(*modifiers) : Modifiers{};
+        item.Modifiers = modifiers ? ReadModifiers(*modifiers, options) : Modifiers{};
     }
 
     void WriteValue(JsonWriter& writer, const Item& item, const JsonOptions&) const override {

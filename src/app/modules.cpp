@@ -28,6 +28,7 @@
 #include "battle/core/world/controllers/module.h"
 #include "battle/core/world/systems/module.h"
 #include "client/items/module.h"
+#include "client/special_offers/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -43,12 +44,14 @@
 #include "platform/canvas/module.h"
 #include "platform/navigation/module.h"
 #include "platform/render/module.h"
+#include "rules/availability/module.h"
 #include "rules/battle/module.h"
 #include "rules/classes/module.h"
 #include "rules/client_core/module.h"
 #include "rules/diaries/module.h"
 #include "rules/exchange/config/module.h"
 #include "rules/global_map/module.h"
+#include "rules/goods_packs/components/module.h"
 #include "rules/goods_packs/config/module.h"
 #include "rules/inventory/module.h"
 #include "rules/items/item_config_module.h"
@@ -58,8 +61,10 @@
 #include "rules/shop/config/module.h"
 #include "rules/stats/module.h"
 #include "rules/units/module.h"
+#include "services/ads/module.h"
 #include "services/entrance/module.h"
 #include "services/meta_store/module.h"
+#include "services/shop/module.h"
 #include "services/time/module.h"
 #include "state/items/item_codecs.h"
 #include "state/modules.h"
@@ -104,12 +109,16 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.exchange.config", &Rules::RegisterExchangeConfigTypes);
     TypeRegistry::AddModule("orvane.rules.locations", &Rules::RegisterLocationRuleTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.availability", &Rules::RegisterAvailabilityRuleTypes);
     TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.config", &Rules::RegisterGoodsPackConfigTypes);
+    TypeRegistry::AddModule("orvane.rules.goods_packs.components", &Rules::RegisterGoodsPackComponentTypes);
     TypeRegistry::AddModule("orvane.rules.shop.config", &Rules::RegisterShopConfigTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
+    TypeRegistry::AddModule("orvane.services.shop", &Services::RegisterShopServiceTypes);
+    TypeRegistry::AddModule("orvane.services.ads", &Services::RegisterAdsServiceTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
@@ -141,6 +150,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.arenas", &Battle::RegisterArenaTypes);
     TypeRegistry::AddModule("orvane.battle.maze", &Battle::RegisterMazeBattleTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
+    TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
 }
 
 } // namespace Orvane::App

@@ -45,6 +45,10 @@ auto MapToArray(const auto& collection, auto&& map) {
     return mapped;
 }
 
+void AddRange(auto& list, const auto& elements) {
+    list.insert(list.end(), std::begin(elements), std::end(elements));
+}
+
 // A new list of the head's elements and then the tail's.
 template <std::ranges::range Head, std::ranges::range Tail>
     requires std::convertible_to<std::ranges::range_value_t<Tail>, std::ranges::range_value_t<Head>>

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "client/special_offers/trigger_controllers.h"
+#include "configuration/core/location_constant.h"
+#include "services/shop/special_offers_service.h"
+#include "state/shop/shop_state.h"
+#include "support/configuration/registries.h"
+#include "support/container/container_test_fixture.h"
+#include "support/time/test_time.h"
+
+namespace Orvane::Client::Shop {
+
+namespace {
+
+using namespace Rules;
+using Offers = std::vector<Core::ShopOfferConfigId>;
+using Testing::MakeRegistry;
+
+// Rule n holds while special offer n is active, and rule -n while it is not.
+struct ByActivity final : IAvailabilityService {
+    explicit ByActivity(Ref<State::ShopSpecialOffersState> state) : state(std::move(state)) {}
+
+    bool IsAvailable(const Configuration::AvailabilityRules& rules, const DateTime& now) const override {
+        return std::ranges::all_of(rules.AndRules, [&](Core::AvailabilityId rule) {
+            return IsSpecialOfferActive(*state, Core::ShopSpecialOfferId(std::abs(rule.Value)), now) ==
+                   (rule.Value > 0);
+        });
+    }
+
+    Ref<State::ShopSpecialOffersState> state;
+};
+
+struct SpecialOffers : Testing::ContainerTest {
+    SpecialOffers() {
+        store->Dispatch(InitializeState(state), InitializeState::Of<State::PlayerLocationState>());
+        group->Define(Model::LoadCompleted::Instance());
+        group->Define(MakeRegistry<ShopSpecialOfferRegistry>(
+            R"({"1": {"DurationInSeconds": 60}, "2": {"DurationInSeconds": 60}})"));
+        group->Define(MakeRegistry<ShopSpecialOfferActivationAvailabilityRegistry>(R"({
+            "1": {"Trigger": 3, "Rules": {"AndRules": [-2]}},
+            "2": {"Trigger": 3, "Priority": 1, "Rules": {"AndRules": [-1]}},
+            "3": {"Trigger": 0}})"));
+        group->Define(MakeRegistry<ShopSpecialOfferActivationLimitResetRegistry>(R"({"2": {"ShopOfferIds": [8]}})"));
+        Add<ShopSpecialOfferActivationLimitResetController>();
+        Add<ShopSpecialOfferRespawnOnHomeLocationTriggerController>();
+        StepFrame();
+    }
+
+    // And arrives in a scene with a trigger of its own.
+    void RespawnFrom(Core::LocationId location) {
+        store->Get<State::PlayerLocationState>()->CurrentLocationId = location;
+        group->Send(Model::InitRespawn());
+        Add<ShopSpecialOfferRespawnOnHomeLocationTriggerController>();
+        StepFrame();
+    }
+
+    Ref<State::ShopSpecialOffersState> state = MakeRef<State::ShopSpecialOffersState>();
+    Ref<ByActivity> availability = DefineNew<ByActivity>(state);
+    Ref<Testing::TestTime> time = DefineNew<Testing::TestTime>();
+};
+
+TEST_F(SpecialOffers, ARespawnActivatesByPriorityAndResetsLimits) {
+    const Core::ShopOfferConfigId limited(8);
+    const Core::ShopSpecialOfferId first(2);
+    store->Dispatch(State::ShopPurchasedOfferCountChanged{.Id = limited, .Delta = 1});
+    RespawnFrom(Configuration::LocationConstant::TutorialCatacombId);
+    EXPECT_EQ(state->SpecialOfferStates.Count(), 0);
+
+    RespawnFrom(Core::LocationId(1));
+    RespawnFrom(Core::LocationId(1));
+    EXPECT_EQ(state->SpecialOfferStates.Count(), 1) << "the two exclude each other";
+    EXPECT_EQ(state->SpecialOfferStates.At(first).ActivationCount, 1);
+    EXPECT_EQ(store->Get<State::ShopState>()->ShopOfferToCurrentPurchaseCount.At(limited), 0);
+    EXPECT_EQ(store->Get<State::ShopState>()->ShopOfferToTotalPurchaseCount.At(limited), 1);
+
+    time->Skipped += TimeSpan::FromSeconds(60);
+    RespawnFrom(Core::LocationId(1));
+    EXPECT_EQ(state->SpecialOfferStates.At(first).ActivationCount, 2);
+}
+
+TEST_F(SpecialOffers, ListTheirOffersByTheirEnd) {
+    const auto service = MakeRef<Services::ShopSpecialOffersService>(
+        MakeRegistry<ShopOfferAvailabilityRegistry>(R"({
+            "10": {"Rules": {"AndRules": [1]}}, "20": {"Rules": {"AndRules": [2, 1]}},
+            "30": {"Rules": {"AndRules": [3, -1]}}, "40": {"Rules": {"OrRules": [1]}}})"),
+        MakeRegistry<AvailabilityByShopSpecialOfferActivityRegistry>(
+            R"({"1": {"SpecialOfferId": 1}, "2": {"SpecialOfferId": 2}, "3": {"SpecialOfferId": 3}})"));
+    const DateTime now(2025, 3, 1);
+    for (const int id : {1, 2, 3}) {
+        state->SpecialOfferStates[Core::ShopSpecialOfferId(id)].End = now.AddMinutes(4 - id);
+    }
+
+    EXPECT_EQ(service->GetActiveShopOffersBySpecialOffer(*availability, *state, now),
+              (Offers{Core::ShopOfferConfigId(20), Core::ShopOfferConfigId(10)}));
+    EXPECT_EQ(service->GetCompletedShopOffersBySpecialOfferId(Core::ShopSpecialOfferId(3), *availability, now),
+              Offers{Core::ShopOfferConfigId(30)});
+    EXPECT_EQ(service->TryGetClosestEndTime(*availability, *state, now), now.AddMinutes(2));
+    EXPECT_EQ(service->TryGetClosestEndTime(*availability, *state, now.AddMinutes(3)), std::nullopt);
+}
+
+} // namespace
+
+} // namespace Orvane::Client::Shop

@@ -3,6 +3,7 @@
 #include "rules/client_core/multiclass_registries.h"
 #include "services/goods_packs/embedded_apis.h"
 #include "services/goods_packs/goods_pack_services_activator.h"
+#include "services/goods_packs/wire/converter.h"
 #include "services/grpc/cluster_connector.h"
 #include "state/diaries/diary_events.h"
 #include "state/player/player_state.h"
@@ -107,7 +108,9 @@ TEST_F(EmbeddedGoodsPacks, RaiseAndLowerANode) {
 
 TEST_F(EmbeddedGoodsPacks, GiveOneEnterRewardADay) {
     const auto collect = [&](int index) {
-        return group->Cast<IGoodsPackEnterRewardsServiceApi>()->CollectRewardsAsync(index).Result().Status;
+        const auto result = group->Cast<IGoodsPackEnterRewardsServiceApi>()->CollectRewardsAsync(index).Result();
+        EXPECT_EQ(result, Converter::Convert(Converter::Convert(result))) << "as the backend would answer";
+        return result.Status;
     };
     time->JumpTo(DateTime(2025, 3, 1).AddHours(12));
     EXPECT_EQ((std::vector{collect(1), collect(0), collect(0), collect(1)}),

@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/core_package_activator.h"
+#include "battle/client/locations/systems/module.h"
 #include "battle/core/actions/systems/module.h"
 #include "battle/core/allies/systems/module.h"
 #include "battle/core/arenas/systems/module.h"
@@ -27,7 +28,13 @@
 #include "battle/core/weapons/systems/module.h"
 #include "battle/core/world/controllers/module.h"
 #include "battle/core/world/systems/module.h"
+#include "battle/locations/modifiers/systems/module.h"
+#include "battle/locations/package/battle_locations_package_activator.h"
+#include "battle/locations/progress/systems/module.h"
+#include "battle/locations/rooms/systems/module.h"
+#include "battle/locations/setup/module.h"
 #include "client/items/module.h"
+#include "client/location_entry/module.h"
 #include "client/special_offers/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
@@ -62,6 +69,7 @@
 #include "rules/stats/module.h"
 #include "rules/units/module.h"
 #include "services/ads/module.h"
+#include "services/astral_tide/astral_tide_activator.h"
 #include "services/entrance/module.h"
 #include "services/meta_store/module.h"
 #include "services/shop/module.h"
@@ -119,6 +127,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
     TypeRegistry::AddModule("orvane.services.shop", &Services::RegisterShopServiceTypes);
     TypeRegistry::AddModule("orvane.services.ads", &Services::RegisterAdsServiceTypes);
+    TypeRegistry::AddModule("orvane.services.astral_tide", &Services::RegisterAstralTideTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
@@ -149,8 +158,15 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.mines", &Battle::RegisterMineTypes);
     TypeRegistry::AddModule("orvane.battle.arenas", &Battle::RegisterArenaTypes);
     TypeRegistry::AddModule("orvane.battle.maze", &Battle::RegisterMazeBattleTypes);
+    TypeRegistry::AddModule("orvane.battle.locations.package", &Battle::RegisterBattleLocationsPackageTypes);
+    TypeRegistry::AddModule("orvane.battle.locations.setup", &Battle::RegisterLocationSetupTypes);
+    TypeRegistry::AddModule("orvane.battle.locations.rooms", &Battle::RegisterRoomTypes);
+    TypeRegistry::AddModule("orvane.battle.locations.progress", &Battle::RegisterLocationProgressTypes);
+    TypeRegistry::AddModule("orvane.battle.locations.modifiers", &Battle::RegisterLocationModifierTypes);
+    TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
+    TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
 }
 
 } // namespace Orvane::App

@@ -1,0 +1,79 @@
+#include "services/astral_tide/astral_tide_activator.h"
+
+#include "core/container/service.h"
+#include "model/locations/astral_tide_state.h"
+#include "platform/base/types/registry.h"
+#include "services/grpc/cluster_connector.h"
+
+namespace Orvane::Services {
+namespace {
+
+class AstralTideServiceActivator final : public IDependencyActivator {
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource) override {
+        if (connector->IsLocalPlay()) {
+            tree.Register<EmbeddedAstralTideService>();
+        } else {
+            tree.Register<GrpcAstralTideService>(connector->Value);
+        }
+        return {};
+    }
+
+    Need<AnonymousConnector> connector;
+
+    ORVANE_FIELDS(connector)
+};
+
+class AstralTideProviderActivator final : public ISingleDependencyAsyncActivator<Rules::AstralTideProvider> {
+    Task<Ref<Rules::AstralTideProvider>> ActivateAsync(CancellationTokenSource) override {
+        co_return MakeRef<Rules::AstralTideProvider>(co_await service->GetAstralTideParametersAsync());
+    }
+
+    Need<IAstralTideService> service;
+
+    ORVANE_FIELDS(service)
+};
+
+class AstralTideStateUpdater final : public Service {
+    void Init() override {
+        provider->OnSeasonsChange.Subscribe(this, &AstralTideStateUpdater::UpdateState);
+        UpdateState(provider->GetSeasons());
+    }
+
+    void UpdateState(const Rules::AstralTideSeasons& seasons) {
+        store->Dispatch(Model::AstralTideStateChangedEvent{.Seasons = seasons});
+    }
+
+    Need<IStore> store;
+    Need<Rules::AstralTideProvider> provider;
+
+    ORVANE_FIELDS(store, provider)
+};
+
+} // namespace
+
+void AstralTideActivator::Install(DependencyTree& tree) {
+    tree.Register<AstralTideServiceActivator>();
+    tree.Register<AstralTideProviderActivator>();
+    tree.Register<AstralTideStateUpdater>();
+}
+
+Task<> AstralTideActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    Install(tree);
+    return {};
+}
+
+Task<> AstralTideProviderUpdater::RefreshAsync() {
+    // The location may be left before the answer comes, which empties the fields.
+    const Ref<Rules::AstralTideProvider> provider = astralTideProvider;
+    try {
+        provider->SetData(co_await astralTideService->GetAstralTideParametersAsync());
+    } catch (const std::exception& error) {
+        Log::Warning("Could not refresh the astral tide: {0}", error.what());
+    }
+}
+
+void RegisterAstralTideTypes(Module& module) {
+    module.Add<AstralTideProviderUpdater>();
+}
+
+} // namespace Orvane::Services

@@ -1,0 +1,10 @@
+#include "battle/client/input/systems/module.h"
+
+namespace Orvane::Battle {
+
+void RegisterPlayerInputTypes(Module& module) {
+    AddInputAuthorings(module);
+    AddEffectAuthorings(module);
+}
+
+} // namespace Orvane::Battle

@@ -1,0 +1,114 @@
+#include "battle/client/interaction/systems/module.h"
+
+#include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/interactable_object_system_utils.h"
+#include "battle/client/interaction/interaction_events.h"
+#include "battle/client/interaction/player_interaction.h"
+#include "battle/core/actions/action_components.h"
+#include "battle/core/interaction/interaction_components.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "core/container/group_component.h"
+#include "core/ids/ids.h"
+#include "rules/battle/mine_registry.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+using InteractableObjectSystemUtils::GroupOf;
+
+enum class Outcome { Undecided, Failed, Succeeded };
+
+// Decides the open requests that match the filter, and tells the objects of those that succeed.
+template <class Filter>
+class InteractCompletionSystem : public System {
+    virtual Outcome Judge(const InteractRequest& request) const = 0;
+
+    void OnUpdate() final {
+        for (auto request : requests) {
+            const Outcome outcome = request->IsComplete ? Outcome::Undecided : Judge(*request);
+            if (outcome == Outcome::Undecided) {
+                continue;
+            }
+            request.Write().IsComplete = true;
+            GroupComponent* group = GroupOf(*this, request->InteractableObject);
+            if (group && outcome == Outcome::Succeeded) {
+                group->Send(ObjectInteracted{});
+            }
+        }
+    }
+
+    Query<Writable<InteractRequest>, Filter> requests{*this};
+};
+
+// An object of this client's own only takes time.
+class InteractWithLocalObjectSystem final : public InteractCompletionSystem<Without<SharedObjectTag>> {
+    Outcome Judge(const InteractRequest& request) const override {
+        if (!IsEnabled<ActionData>(request.Actor)) {
+            return Outcome::Failed;
+        }
+        return ElapsedTime() > request.InteractionEndTime ? Outcome::Succeeded : Outcome::Undecided;
+    }
+};
+
+// A shared object is done when the member that computes the world says that somebody has used it up.
+class InteractWithSharedObjectSystem final : public InteractCompletionSystem<With<SharedObjectTag>> {
+    void OnCreate() override { Require<PlayerControlTarget, Rules::MineRegistry>(); }
+
+    Outcome Judge(const InteractRequest& request) const override {
+        const Entity object = request.InteractableObject;
+        const auto* owner = Find<InteractableObjectOwner>(object);
+        const auto* execution = owner ? Find<ExecuteParameters>(owner->Entity) : nullptr;
+        if (!execution || (execution->ActionId == request.ActionId && execution->IsInterrupted)) {
+            return Outcome::Failed;
+        }
+        if (execution->Owner.IsNull() || Get<InteractionObjectState>(owner->Entity).IsActive) {
+            return Outcome::Undecided;
+        }
+
+        const Entity player = SingletonEntity<PlayerControlTarget>();
+        const bool isExecutor = execution->Owner == player;
+        if (!YieldsToPlayer(owner->Entity, isExecutor)) {
+            return Outcome::Failed;
+        }
+        if (!GroupOf(*this, object)) {
+            return Outcome::Undecided;
+        }
+        return isExecutor && Get<ActionTarget>(player).Target != object ? Outcome::Failed : Outcome::Succeeded;
+    }
+
+    // Terminals and boxes open for all who were at them; a mine only for the one who mined it.
+    bool YieldsToPlayer(Entity owner, bool isExecutor) const {
+        const auto* mineId = Find<Core::MineId>(owner);
+        if (!mineId) {
+            return true;
+        }
+        const Rules::MineEntry* mine = Singleton<Rules::MineRegistry>().TryGet(*mineId);
+        return mine && (isExecutor || mine->ContainerType == Rules::LootContainers::ContainerType::Box);
+    }
+};
+
+class InteractRequestDestroySystem final : public System {
+    void OnUpdate() override {
+        for (const auto [entity, request] : requests) {
+            if (request.IsComplete) {
+                Commands(Sync::EndOfSimulation).DestroyEntity(entity);
+            }
+        }
+    }
+
+    Query<Entity, InteractRequest> requests{*this};
+};
+
+} // namespace
+
+void AddInteractCompletionSystems(SystemRegistry& systems) {
+    const char* const group = "InteractionRequestGroup";
+    systems.AddGroup(group);
+    systems.Add<InteractWithLocalObjectSystem>().In(group);
+    systems.Add<InteractWithSharedObjectSystem>().In(group);
+    systems.Add<InteractRequestDestroySystem>().In(group).Last();
+}
+
+} // namespace Orvane::Battle

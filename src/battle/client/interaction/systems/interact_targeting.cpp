@@ -1,0 +1,88 @@
+#include "battle/client/interaction/systems/module.h"
+
+#include "battle/client/actions/player_action_requests.h"
+#include "battle/client/attack/distance_to_player.h"
+#include "battle/client/input/player_input.h"
+#include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/player_interaction.h"
+#include "battle/core/actions/action_components.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+
+#include <cstdint>
+
+namespace Orvane::Battle {
+
+namespace {
+
+class SetInteractionBlockerSystem final : public System {
+    void OnCreate() override { SetName(CreateEntityWith(BlockInteractableObjects{}), "BlockInteractableObjects"); }
+
+    void OnUpdate() override {
+        for (const BlockInteractableObjects& block : changedBlocks) {
+            const auto mask = static_cast<std::uint32_t>(block.Mask);
+            for (const auto [entity, object] : objects) {
+                const bool isWithinMask = (static_cast<std::uint32_t>(object.Type) & ~mask) == 0;
+                SetEnabled<InteractionBlocked>(entity, mask != 0 && isWithinMask);
+            }
+        }
+    }
+
+    Query<BlockInteractableObjects, Changed<BlockInteractableObjects>> changedBlocks{*this};
+    Query<Entity, InteractableObject, Present<InteractionBlocked>> objects{*this};
+};
+
+class ClosestInteractableObjectTargetingSystem final : public System {
+    void OnUpdate() override {
+        for (const auto [player, current] : players) {
+            if (const InteractTarget closest = FindClosest(); closest != current) {
+                Commands(Sync::EndOfSimulation).Set(player, closest);
+            }
+        }
+    }
+
+    InteractTarget FindClosest() const {
+        InteractTarget closest;
+        float best = DistanceToPlayer::Far;
+        for (const auto [object, distance, range, active] : objects) {
+            if (active.Value && distance.Value <= range.DistanceSq && distance.Value < best) {
+                best = distance.Value;
+                closest = {true, object};
+            }
+        }
+        return closest;
+    }
+
+    Query<Entity, InteractTarget, With<PlayerControlTarget>> players{*this};
+    Query<Entity, DistanceToPlayer, TargetingDistance, IsActive, With<InteractableObject>, Without<InteractionBlocked>> objects{*this};
+};
+
+// A press waits for the attack button to be released, and is then used up, target or not.
+class PlayerInputInteractActionRequestSystem final : public System {
+    void OnCreate() override { Require<PlayerAttackInput, PlayerInteractInput>(); }
+
+    void OnUpdate() override {
+        if (Singleton<PlayerAttackInput>().IsPressed || !Singleton<PlayerInteractInput>().IsPressed) {
+            return;
+        }
+        for (const auto [player, target] : ready) {
+            if (target.HasTarget) {
+                SetAndEnable(player, PlayerInputInteractActionRequest{true, target.Value});
+            }
+        }
+        WriteSingleton<PlayerInteractInput>().IsPressed = false;
+    }
+
+    Query<Entity, InteractTarget, With<PlayerControlTarget>, Without<DeadTag, KnockdownTag, ActionCastState>> ready{*this};
+};
+
+} // namespace
+
+void AddInteractTargetingSystems(SystemRegistry& systems) {
+    systems.Add<SetInteractionBlockerSystem>();
+    systems.Add<ClosestInteractableObjectTargetingSystem>();
+    systems.Add<PlayerInputInteractActionRequestSystem>().In("ActionFixedStepSystemGroup").Before("PlayerActionRequestSelectSystem");
+}
+
+} // namespace Orvane::Battle

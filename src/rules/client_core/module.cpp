@@ -1,6 +1,7 @@
 #include "rules/client_core/module.h"
 
 #include "configuration/registry/registration.h"
+#include "rules/client_core/tutorial_step_registry.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/client_core/diary_registries.h"
 #include "rules/client_core/equipment_registries.h"
@@ -52,6 +53,7 @@ void RegisterClientCoreTypes(Module& module) {
                                                       "EquipmentCustomizationVisualEntry");
     AddRegistry<DiaryStageVisualRegistry>(module, "client.core", "diaryStage", "DiaryStageVisualEntry");
     AddRegistry<DiaryUnlockRegistry>(module, "client.core", "diary", "DiaryUnlockEntry");
+    AddRegistry<TutorialStepRegistry>(module, "client.core", "tutorial", "TutorialStepEntry");
 }
 
 } // namespace Orvane::Rules

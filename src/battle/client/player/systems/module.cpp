@@ -1,0 +1,10 @@
+#include "battle/client/player/systems/module.h"
+
+namespace Orvane::Battle {
+
+void RegisterPlayerTypes(Module& module) {
+    AddPlayerAuthorings(module);
+    AddPlayerSpawnControllers(module);
+}
+
+} // namespace Orvane::Battle

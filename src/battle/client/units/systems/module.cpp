@@ -1,0 +1,16 @@
+#include "battle/client/units/systems/module.h"
+
+#include "battle/core/world/battle_systems.h"
+
+namespace Orvane::Battle {
+
+void RegisterClientUnitTypes(Module& module) {
+    AddUnitClientControllers(module);
+
+    SystemRegistry& systems = BattleSystems();
+    AddUnitLogicSystems(systems);
+    AddUnitPackSystems(systems);
+    AddSwitchControlSystem(systems);
+}
+
+} // namespace Orvane::Battle

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "core/ids/ids.h"
+#include "rules/screens/notification_type.h"
+#include "rules/screens/screen_type.h"
+
+#include <vector>
+
+namespace Orvane::Rules {
+
+// When a step may be shown. An empty list accepts anything.
+struct StepConditions {
+    std::vector<ScreenType> Screens;
+    std::vector<NotificationType> NotificationTypes;
+
+    ORVANE_FIELDS(Screens, NotificationTypes)
+};
+
+// One instruction that the tutorial lays over the game.
+struct TutorialStepEntry {
+    StepConditions Conditions;
+
+    ORVANE_FIELDS(Conditions)
+};
+
+struct TutorialStepRegistry final : Configuration::ConfigRegistry<Core::TutorialStepId, TutorialStepEntry> {};
+
+} // namespace Orvane::Rules

@@ -2,6 +2,7 @@
 
 #include "app/core_package_activator.h"
 #include "battle/client/locations/systems/module.h"
+#include "battle/client/bootstrap/modules.h"
 #include "battle/core/actions/systems/module.h"
 #include "battle/core/allies/systems/module.h"
 #include "battle/core/arenas/systems/module.h"
@@ -164,6 +165,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.locations.progress", &Battle::RegisterLocationProgressTypes);
     TypeRegistry::AddModule("orvane.battle.locations.modifiers", &Battle::RegisterLocationModifierTypes);
     TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
+    Battle::RegisterPlayerControlModules();
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "core/ids/ids.h"
 #include "core/store/event_source.h"
 #include "platform/base/callback.h"
 #include "platform/base/collections/list.h"
 #include "rules/client_core/tutorial_step_registry.h"
 #include "rules/screens/screen_type.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace Orvane::Model {
 
@@ -47,12 +47,14 @@ namespace TutorialUtils {
 inline bool IsScreenStateSuitable(const Rules::TutorialStepEntry* entry, Rules::ScreenType screen,
                                   Rules::NotificationType notification) {
     const auto accepts = [](const auto& allowed, auto value) { return allowed.empty() || Contains(allowed, value); };
-    return !entry || (accepts(entry->Conditions.Screens, screen) && accepts(entry->Conditions.NotificationTypes, notification));
+    return !entry ||
+           (accepts(entry->Conditions.Screens, screen) && accepts(entry->Conditions.NotificationTypes, notification));
 }
 
 // The step that the overlay would show; 0 when there is none.
 inline Core::TutorialStepId GetSuitableStep(const ActiveTutorialStepsState& state, Rules::ScreenType screen,
-                                            Rules::NotificationType notification, const Rules::TutorialStepRegistry& registry) {
+                                            Rules::NotificationType notification,
+                                            const Rules::TutorialStepRegistry& registry) {
     for (const ActiveStep& step : state.ActiveSteps) {
         if (IsScreenStateSuitable(&registry.Get(step.Id), screen, notification)) {
             return step.Id;

@@ -1,11 +1,11 @@
 #include "platform/device/crash_report.h"
 
-#include "platform/base/collections/ordered_map.h"
-#include "platform/base/process_state.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+#include "platform/base/collections/ordered_map.h"
+#include "platform/base/process_state.h"
 
 namespace Orvane::CrashReport {
 

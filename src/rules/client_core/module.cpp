@@ -1,7 +1,6 @@
 #include "rules/client_core/module.h"
 
 #include "configuration/registry/registration.h"
-#include "rules/client_core/tutorial_step_registry.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/client_core/diary_registries.h"
 #include "rules/client_core/equipment_registries.h"
@@ -17,6 +16,7 @@
 #include "rules/client_core/splash_screen_registry.h"
 #include "rules/client_core/start_tutorial_registry.h"
 #include "rules/client_core/stat_visual_registry.h"
+#include "rules/client_core/tutorial_step_registry.h"
 
 namespace Orvane::Rules {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
-
-#include <vector>
 
 namespace Orvane::Rules {
 

@@ -1,6 +1,7 @@
 #include "battle/client/bootstrap/battle_client_package_activator.h"
 
 #include "battle/client/attack/distance_to_player.h"
+#include "battle/client/input/input_system_activator.h"
 #include "battle/core/units/blueprints/unit_blueprint_components.h"
 #include "configuration/packages/config_activators.h"
 #include "core/container/injected.h"

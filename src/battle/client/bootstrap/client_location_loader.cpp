@@ -8,7 +8,8 @@
 
 namespace Orvane::Battle {
 
-Task<Handle<BattleGroup>> ClientLocationLoader::LoadLocationAsync(Core::LocationId locationId, Rules::LocationEntry location) {
+Task<Handle<BattleGroup>> ClientLocationLoader::LoadLocationAsync(Core::LocationId locationId,
+                                                                  Rules::LocationEntry location) {
     CrashReport::SetUserMetadata("LocationId", std::to_string(locationId.Value));
     const auto switchingScene = Model::BootstrapUtils::SwitchScenesAsync(*downloadController, location.SceneReference);
     const auto buildingGroups = InstantiateLogicAsync(locationId, location.LogicReference);
@@ -24,12 +25,14 @@ Task<Handle<BattleGroup>> ClientLocationLoader::LoadLocationAsync(Core::Location
     co_return groups.Battle;
 }
 
-Task<ClientLocationLoader::Groups> ClientLocationLoader::InstantiateLogicAsync(Core::LocationId locationId, AssetReference logicReference) {
+Task<ClientLocationLoader::Groups> ClientLocationLoader::InstantiateLogicAsync(Core::LocationId locationId,
+                                                                               AssetReference logicReference) {
     using Core::ContentExtensions::InstantiateObjectAsync;
     co_await RemovePreviousLogicAsync();
 
     // Under the static group it survives the switch of scenes that is under way.
-    const Handle<SceneObject> game = co_await InstantiateObjectAsync(gameGroupReference->Value, StaticGroup::Instance());
+    const Handle<SceneObject> game =
+        co_await InstantiateObjectAsync(gameGroupReference->Value, StaticGroup::Instance());
     const Handle<GameGroup> gameGroup = game->GetComponent<GameGroup>();
     // Noted at once, so that the next load clears it away even if the logic cannot be loaded.
     currentSceneInstance->GameGroup = gameGroup;

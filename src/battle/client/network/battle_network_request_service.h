@@ -1,16 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/container/markers.h"
 #include "core/container/object_component.h"
 #include "core/container/static_group.h"
-#include "core/network/network_client_extensions.h"
+#include "core/network/send_event.h"
 #include "platform/base/async/completion_source.h"
 #include "platform/base/async/task.h"
 #include "platform/base/time/time_span.h"
 #include "relay/network_client.h"
-
-#include <string>
-#include <vector>
 
 namespace Orvane::Battle {
 
@@ -27,7 +27,8 @@ public:
 template <Core::INetworkEvent TRequest, Core::INetworkEvent TResponse>
 class RequestContext final : public IRequestContext {
 public:
-    RequestContext(const Relay::NetworkObjectId& objectId, const TRequest& request) : objectId(objectId), request(request) {}
+    RequestContext(const Relay::NetworkObjectId& objectId, const TRequest& request)
+        : objectId(objectId), request(request) {}
 
     Task<TResponse> GetTask() const { return tcs.GetTask(); }
 
@@ -58,7 +59,8 @@ public:
     // The answer is the first TResponse about the same object. The task is cancelled when none comes in time; a
     // timeout of zero is 30 seconds.
     template <Core::INetworkEvent TRequest, Core::INetworkEvent TResponse>
-    Task<TResponse> RequestAsync(const Relay::NetworkObjectId& objectId, const TRequest& request, TimeSpan timeout = {}) {
+    Task<TResponse> RequestAsync(const Relay::NetworkObjectId& objectId, const TRequest& request,
+                                 TimeSpan timeout = {}) {
         const auto context = MakeRef<RequestContext<TRequest, TResponse>>(objectId, request);
         Enqueue(context, timeout);
         return context->GetTask();
@@ -69,7 +71,8 @@ protected:
 };
 
 // While the client is not attached to its room, requests neither go out nor age.
-class BattleNetworkRequestService final : public AutoDefineComponentInGroup<StaticGroup>, public IBattleNetworkRequestService {
+class BattleNetworkRequestService final : public AutoDefineComponentInGroup<StaticGroup>,
+                                          public IBattleNetworkRequestService {
     struct Pending {
         Ref<IRequestContext> Context;
         double SecondsLeft = 0;

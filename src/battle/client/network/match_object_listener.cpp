@@ -1,11 +1,11 @@
 #include "battle/client/network/match_object_listener.h"
 
+#include <vector>
+
 #include "battle/core/match/match_template.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
-
-#include <vector>
 
 namespace Orvane::Battle::MatchObjectListener {
 

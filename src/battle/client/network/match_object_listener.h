@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "core/ids/ids.h"
 #include "platform/base/async/task.h"
 #include "relay/field_id.h"
 #include "relay/network_client.h"
 #include "relay/network_object_constructor.h"
-
-#include <optional>
 
 namespace Orvane::Battle::MatchObjectListener {
 

@@ -9,10 +9,12 @@
 namespace Orvane::Battle::NetworkUtils {
 
 // Whether the member that computes the world answers a ping in time. False without a service, as in local play.
-Task<bool> CheckConnectionAsync(Ref<IBattleNetworkRequestService> service, const Model::PlayerInGameState& state, TimeSpan timeOut);
+Task<bool> CheckConnectionAsync(Ref<IBattleNetworkRequestService> service, const Model::PlayerInGameState& state,
+                                TimeSpan timeOut);
 
 // The same, but true at once in a location that is played alone.
 Task<bool> CheckConnectionAsync(const Rules::LocationRegistry& locations, Core::LocationId locationId,
-                                Ref<IBattleNetworkRequestService> service, const Model::PlayerInGameState& state, TimeSpan timeOut);
+                                Ref<IBattleNetworkRequestService> service, const Model::PlayerInGameState& state,
+                                TimeSpan timeOut);
 
 } // namespace Orvane::Battle::NetworkUtils

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ids/ids.h"
 #include "core/store/store.h"
 #include "rules/classes/class_config_registry.h"
 #include "state/classes/player_class_stats_state.h"
-
-#include <vector>
 
 namespace Orvane::Battle::PlayerClassStatsInitializeUtil {
 

@@ -1,6 +1,5 @@
-#include "battle/client/actions/systems/module.h"
-
 #include "battle/client/actions/player_action_requests.h"
+#include "battle/client/actions/systems/module.h"
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/interrupt_utils.h"
@@ -75,16 +74,27 @@ class PlayerActionRequestSelectSystem final : public System {
     PlayerActionRequestData CreateRequest(Entity player, Rules::WeaponPresetIndex weapon) const {
         if (IsEnabled<PlayerInputSkillActionRequest>(player)) {
             const auto& skill = Get<PlayerInputSkillActionRequest>(player);
-            return {.Action = PlayerActions::Skill, .SkillId = skill.SkillId, .HasTarget = skill.HasTarget, .Target = skill.Target,
-                    .IsAiming = skill.IsAiming, .Direction = skill.Direction, .PresetIndex = skill.PresetIndex};
+            return {.Action = PlayerActions::Skill,
+                    .SkillId = skill.SkillId,
+                    .HasTarget = skill.HasTarget,
+                    .Target = skill.Target,
+                    .IsAiming = skill.IsAiming,
+                    .Direction = skill.Direction,
+                    .PresetIndex = skill.PresetIndex};
         }
         if (IsEnabled<PlayerInputAttackActionRequest>(player)) {
             const auto& attack = Get<PlayerInputAttackActionRequest>(player);
-            return {.Action = PlayerActions::Attack, .HasTarget = attack.HasTarget, .Target = attack.Target,
-                    .PresetIndex = weapon, .Priority = attack.Priority};
+            return {.Action = PlayerActions::Attack,
+                    .HasTarget = attack.HasTarget,
+                    .Target = attack.Target,
+                    .PresetIndex = weapon,
+                    .Priority = attack.Priority};
         }
         const auto& interaction = Get<PlayerInputInteractActionRequest>(player);
-        return {.Action = PlayerActions::Interact, .HasTarget = interaction.HasTarget, .Target = interaction.Target, .PresetIndex = weapon};
+        return {.Action = PlayerActions::Interact,
+                .HasTarget = interaction.HasTarget,
+                .Target = interaction.Target,
+                .PresetIndex = weapon};
     }
 
     Query<Entity, Rules::WeaponPresetIndex, With<PlayerControlTarget>, Without<KnockdownTag, DeadTag>,
@@ -139,11 +149,17 @@ class ResetPlayerActionKnockdownSystem final : public System {
 void AddActionSelectionSystems(SystemRegistry& systems) {
     const char* const step = "ActionFixedStepSystemGroup";
     systems.Add<InterruptActionByMoveSystem>().In(step).First();
-    systems.Add<InterruptActionByPlayerActionRequestSystem>().In(step)
-        .After("PlayerInputAttackActionRequestSystem").After("PlayerInputInteractActionRequestSystem")
-        .Before("PlayerActionRequestSelectSystem").Before("ResurrectInterruptSystem");
+    systems.Add<InterruptActionByPlayerActionRequestSystem>()
+        .In(step)
+        .After("PlayerInputAttackActionRequestSystem")
+        .After("PlayerInputInteractActionRequestSystem")
+        .Before("PlayerActionRequestSelectSystem")
+        .Before("ResurrectInterruptSystem");
     systems.Add<PlayerActionRequestSelectSystem>().In(step).Before("InterruptActionSystem");
-    systems.Add<DisablePlayerActionRequestSystem>().In(step).After("ActionPrepareTimerSystem").Before("ActionCastTimerSystem");
+    systems.Add<DisablePlayerActionRequestSystem>()
+        .In(step)
+        .After("ActionPrepareTimerSystem")
+        .Before("ActionCastTimerSystem");
     systems.Add<DisablePlayerTypedActionRequestSystem>().In(step).Last();
     systems.Add<StopPlayerOnActionSystem>().In(step).Last();
     systems.Add<ResetPlayerActionKnockdownSystem>();

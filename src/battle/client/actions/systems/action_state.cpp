@@ -1,13 +1,12 @@
-#include "battle/client/actions/systems/module.h"
+#include <optional>
 
 #include "battle/client/actions/player_action_requests.h"
+#include "battle/client/actions/systems/module.h"
 #include "battle/client/proxies/store_proxy_system.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "model/battle/player_action_state.h"
-
-#include <optional>
 
 namespace Orvane::Battle {
 
@@ -43,8 +42,10 @@ class PlayerActionStateUpdateSystem final : public System {
 using Model::PlayerActionActivityChangedEvent;
 
 class PlayerActionDataStateToStorePoxySystem final
-    : public BaseStoreProxySystem<PlayerActionData, Model::PlayerActionActivityChangedEvent, Changed<PlayerActionData>> {
-    std::optional<PlayerActionActivityChangedEvent> TryConvertToEventSourcingEvent(Entity, const PlayerActionData& data) override {
+    : public BaseStoreProxySystem<PlayerActionData, Model::PlayerActionActivityChangedEvent,
+                                  Changed<PlayerActionData>> {
+    std::optional<PlayerActionActivityChangedEvent>
+    TryConvertToEventSourcingEvent(Entity, const PlayerActionData& data) override {
         return PlayerActionActivityChangedEvent{.IsActive = data.IsActive};
     }
 };
@@ -53,7 +54,10 @@ class PlayerActionDataStateToStorePoxySystem final
 
 void AddActionStateSystems(SystemRegistry& systems) {
     systems.Add<SetSpawnPlayerActionDataSystem>();
-    systems.Add<PlayerActionStateUpdateSystem>().In("ActionFixedStepSystemGroup").Last().Before("DisablePlayerTypedActionRequestSystem");
+    systems.Add<PlayerActionStateUpdateSystem>()
+        .In("ActionFixedStepSystemGroup")
+        .Last()
+        .Before("DisablePlayerTypedActionRequestSystem");
     systems.Add<PlayerActionDataStateToStorePoxySystem>();
 }
 

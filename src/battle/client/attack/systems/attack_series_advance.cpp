@@ -1,5 +1,6 @@
-#include "battle/client/attack/systems/module.h"
+#include <cstdint>
 
+#include "battle/client/attack/systems/module.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/replication/replica.h"
@@ -12,8 +13,6 @@
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/weapon_preset.h"
 
-#include <cstdint>
-
 namespace Orvane::Battle {
 
 namespace {
@@ -23,7 +22,8 @@ void SetNextAttack(EntityManager& entities, Entity unit, int index, Rules::Serie
     AttackSeries& series = entities.Write<AttackSeries>(unit);
     series.CurrentAttackIndex = static_cast<std::uint16_t>(index);
     series.AttackSeriesType = type;
-    series.EffectChainId = AttackSeriesUtils::GetSeriesAttackConfig(entities.Get<AttackSeriesElement>(unit), type).EffectChainId;
+    series.EffectChainId =
+        AttackSeriesUtils::GetSeriesAttackConfig(entities.Get<AttackSeriesElement>(unit), type).EffectChainId;
 }
 
 void ResetAttackSeries(EntityManager& entities, Entity unit) {
@@ -55,7 +55,8 @@ class AttackSeriesUpdateSystem final : public System {
             const int index = (Get<AttackSeries>(unit).CurrentAttackIndex + 1) % length;
             SetNextAttack(*this, unit, index, sequence[index].SeriesAttackType);
 
-            const float transitionTime = Singleton<Rules::BattleConfigRegistry>().GetSingleton().AttackSeriesTransitionTime;
+            const float transitionTime =
+                Singleton<Rules::BattleConfigRegistry>().GetSingleton().AttackSeriesTransitionTime;
             Write<AttackSeries>(unit).ResetTime =
                 AttackSeriesUtils::CalculateResetTime(action, static_cast<float>(cast.EndTime), transitionTime);
         }
@@ -105,7 +106,11 @@ class ResetAttackSeriesByWeaponChangeSystem final : public System {
 void AddAttackSeriesAdvanceSystems(SystemRegistry& systems) {
     const char* const step = "ActionFixedStepSystemGroup";
     systems.Add<SetEffectAttackSeriesSystem>().In(step).Before("AttackSeriesUpdateSystem");
-    systems.Add<AttackSeriesUpdateSystem>().In(step).After("AttackCastActionSystem").Before("RemoveActionDataSystem").Before("DisableAttackCastCompleteSystem");
+    systems.Add<AttackSeriesUpdateSystem>()
+        .In(step)
+        .After("AttackCastActionSystem")
+        .Before("RemoveActionDataSystem")
+        .Before("DisableAttackCastCompleteSystem");
     systems.Add<ResetAttackSeriesByResetRequestSystem>().In(step);
     systems.Add<ResetAttackSeriesByWeaponChangeSystem>().In(step).After("WeaponAttackSeriesUpdateSystem");
     systems.Add<ResetAttackSeriesByTimeSystem>();

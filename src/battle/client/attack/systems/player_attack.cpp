@@ -1,8 +1,7 @@
-#include "battle/client/attack/systems/module.h"
-
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/attack/distance_to_player.h"
+#include "battle/client/attack/systems/module.h"
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
@@ -95,8 +94,11 @@ class PlayerRequestAttackActionSystem final : public System {
         if (IsEnabled<AttackCooldown>(player)) {
             return;
         }
-        const AttackOrder order{.StartTime = ElapsedTime(), .HasTarget = request.HasTarget, .Target = request.Target,
-                                .SeriesAttackType = Get<AttackSeries>(player).AttackSeriesType, .Priority = request.Priority};
+        const AttackOrder order{.StartTime = ElapsedTime(),
+                                .HasTarget = request.HasTarget,
+                                .Target = request.Target,
+                                .SeriesAttackType = Get<AttackSeries>(player).AttackSeriesType,
+                                .Priority = request.Priority};
         CombatActionUtils::CreateAttackRequest(commands, player, Get<WeaponAttackTimeParameters>(player),
                                                Get<AttackSpeedParameter>(player), order);
         commands.SetEnabled<PlayerActionRequestData>(player, false);
@@ -117,7 +119,11 @@ class PlayerRequestAttackActionSystem final : public System {
 void AddPlayerAttackSystems(SystemRegistry& systems) {
     const char* const step = "ActionFixedStepSystemGroup";
     systems.Add<PlayerInputAttackActionRequestSystem>().In(step).Before("PlayerActionRequestSelectSystem");
-    systems.Add<PlayerRequestAttackActionSystem>().In(step).After("PlayerActionRequestSelectSystem").After("InterruptActionSystem").Before("ActionPrepareSystem");
+    systems.Add<PlayerRequestAttackActionSystem>()
+        .In(step)
+        .After("PlayerActionRequestSelectSystem")
+        .After("InterruptActionSystem")
+        .Before("ActionPrepareSystem");
 }
 
 } // namespace Orvane::Battle

@@ -1,7 +1,10 @@
-#include "battle/client/attack/systems/module.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/attack/player_targets.h"
+#include "battle/client/attack/systems/module.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/effects/effect_tags.h"
 #include "battle/core/life/life_cycle.h"
@@ -15,10 +18,6 @@
 #include "platform/base/math/scalar.h"
 #include "platform/base/math/vector.h"
 #include "rules/battle/battle_config_registry.h"
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace Orvane::Battle {
 
@@ -61,7 +60,8 @@ class ClosestUnitTargetingSystem final : public System {
         nearby.clear();
         for (const auto [unit, distance] : units) {
             if (distance.Value < RangeSq) {
-                const auto place = std::ranges::upper_bound(nearby, distance.Value, {}, &PlayerPerceptedTarget::DistanceSq);
+                const auto place =
+                    std::ranges::upper_bound(nearby, distance.Value, {}, &PlayerPerceptedTarget::DistanceSq);
                 nearby.insert(place, {unit, distance.Value});
             }
         }

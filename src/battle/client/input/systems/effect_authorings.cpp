@@ -1,5 +1,6 @@
-#include "battle/client/input/systems/module.h"
+#include <optional>
 
+#include "battle/client/input/systems/module.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/effects/effect_source.h"
@@ -19,8 +20,6 @@
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/items/consumable_registry.h"
 
-#include <optional>
-
 namespace Orvane::Battle {
 
 namespace {
@@ -37,8 +36,9 @@ protected:
                                      .Random = random,
                                      .Target = player,
                                      .SourcePosition = entities.Get<Ecs::LocalTransform>(player).Position};
-        EffectUtils::CreateEffectChain(entities.Commands(Ecs::Sync::EndOfSimulation), EffectUtils::OwnEffectChainComponents(),
-                                       chainId, effectChainRegistry->Get(chainId), start);
+        EffectUtils::CreateEffectChain(entities.Commands(Ecs::Sync::EndOfSimulation),
+                                       EffectUtils::OwnEffectChainComponents(), chainId,
+                                       effectChainRegistry->Get(chainId), start);
     }
 
     Need<EcsWorld> world;

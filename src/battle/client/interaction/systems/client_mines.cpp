@@ -1,5 +1,4 @@
 #include "battle/client/interaction/systems/module.h"
-
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/mines/mine_components.h"
@@ -33,10 +32,12 @@ class ContainerInterruptInteractionByOwnerSystem final : public System {
             return true;
         }
         const Rules::MineEntry* mine = Singleton<Rules::MineRegistry>().TryGet(*mineId);
-        return mine && (mine->ContainerType != Rules::LootContainers::ContainerType::Box || Get<InteractionObjectState>(owner).IsActive);
+        return mine && (mine->ContainerType != Rules::LootContainers::ContainerType::Box ||
+                        Get<InteractionObjectState>(owner).IsActive);
     }
 
-    Query<Entity, InteractActionParameters, AnyOf<ActionPrepareState, ActionCastState>, Disabled<InterruptActionRequest>>
+    Query<Entity, InteractActionParameters, AnyOf<ActionPrepareState, ActionCastState>,
+          Disabled<InterruptActionRequest>>
         interacting{*this};
 };
 
@@ -52,13 +53,16 @@ class MineCollectedBySelfSystem final : public System {
     }
 
     Query<With<PlayerControlTarget, Replica>> players{*this, Required};
-    Query<MinerBufferElement, Writable<InteractionObjectState>, Changed<MinerBufferElement, InteractionObjectState>> mines{*this, Required};
+    Query<MinerBufferElement, Writable<InteractionObjectState>, Changed<MinerBufferElement, InteractionObjectState>>
+        mines{*this, Required};
 };
 
 } // namespace
 
 void AddClientMineSystems(SystemRegistry& systems) {
-    systems.Add<ContainerInterruptInteractionByOwnerSystem>().In("ActionFixedStepSystemGroup").Before("ResurrectInterruptSystem");
+    systems.Add<ContainerInterruptInteractionByOwnerSystem>()
+        .In("ActionFixedStepSystemGroup")
+        .Before("ResurrectInterruptSystem");
     systems.Add<MineCollectedBySelfSystem>();
 }
 

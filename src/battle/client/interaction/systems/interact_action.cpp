@@ -1,5 +1,3 @@
-#include "battle/client/interaction/systems/module.h"
-
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/attack/distance_to_player.h"
@@ -9,6 +7,7 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/client/interaction/systems/interaction_request.h"
+#include "battle/client/interaction/systems/module.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/interaction/interaction_components.h"
@@ -92,15 +91,20 @@ class PlayerRequestInteractActionSystem final : public System {
 
     ObjectInteractionStarted StartInteraction(Entity player, Entity object) {
         const InteractActionParameters parameters{.Id = Get<Core::InteractionId>(object),
-            .ObjectOwner = Get<InteractableObjectOwner>(object).Entity, .TickCount = Get<InteractionTickCount>(object).TickCount,
-            .ActionId = static_cast<int>(Clock::FrameCount())};
+                                                  .ObjectOwner = Get<InteractableObjectOwner>(object).Entity,
+                                                  .TickCount = Get<InteractionTickCount>(object).TickCount,
+                                                  .ActionId = static_cast<int>(Clock::FrameCount())};
         const double now = ElapsedTime();
-        RequestInteraction(*this, player, Singleton<Rules::InteractionConfigRegistry>().Get(parameters.Id), now, parameters);
+        RequestInteraction(*this, player, Singleton<Rules::InteractionConfigRegistry>().Get(parameters.Id), now,
+                           parameters);
         SetAndEnable(player, ActionTarget{.HasTarget = true, .Target = object});
 
         const float duration = Get<ActionRequest>(player).PrepareDuration;
-        InteractableObjectSystemUtils::CreateInteractableRequest(*this, player, object, now + duration, parameters.ActionId);
-        return {.TickCount = parameters.TickCount, .InteractionTime = duration, .Position = Get<LocalTransform>(player).Position};
+        InteractableObjectSystemUtils::CreateInteractableRequest(*this, player, object, now + duration,
+                                                                 parameters.ActionId);
+        return {.TickCount = parameters.TickCount,
+                .InteractionTime = duration,
+                .Position = Get<LocalTransform>(player).Position};
     }
 
     void Cancel(Entity player) {
@@ -108,7 +112,8 @@ class PlayerRequestInteractActionSystem final : public System {
         SetEnabled<PlayerActionRequestData>(player, false);
     }
 
-    Query<Entity, PlayerActionRequestData, With<PlayerControlTarget>, Without<ActionData, ActionRequest>> requesting{*this};
+    Query<Entity, PlayerActionRequestData, With<PlayerControlTarget>, Without<ActionData, ActionRequest>> requesting{
+        *this};
 };
 
 class InteractCastActionSystem final : public System {
@@ -147,8 +152,8 @@ class InterruptInteractActionByInteractionStageChangeSystem final : public Syste
         }
     }
 
-    Query<Entity, ActionTarget, With<InteractActionParameters>, AnyOf<ActionPrepareState, ActionCastState, AttackCooldown>,
-          Without<InterruptActionRequest>>
+    Query<Entity, ActionTarget, With<InteractActionParameters>,
+          AnyOf<ActionPrepareState, ActionCastState, AttackCooldown>, Without<InterruptActionRequest>>
         interacting{*this};
 };
 
@@ -169,12 +174,24 @@ class InterruptActionToMineProxySystem final : public System {
 
 void AddInteractActionSystems(SystemRegistry& systems) {
     const char* const step = "ActionFixedStepSystemGroup";
-    systems.Add<PlayerRequestInteractActionSystem>().In(step).After("PlayerActionRequestSelectSystem").After("InterruptActionSystem").Before("SendActionRequestSystem").Before("ActionPrepareSystem");
-    systems.Add<InteractCastActionSystem>().In(step).After("InterruptActionSystem").After("ActionPrepareTimerSystem").Before("ActionCastTimerSystem");
+    systems.Add<PlayerRequestInteractActionSystem>()
+        .In(step)
+        .After("PlayerActionRequestSelectSystem")
+        .After("InterruptActionSystem")
+        .Before("SendActionRequestSystem")
+        .Before("ActionPrepareSystem");
+    systems.Add<InteractCastActionSystem>()
+        .In(step)
+        .After("InterruptActionSystem")
+        .After("ActionPrepareTimerSystem")
+        .Before("ActionCastTimerSystem");
     systems.Add<RemoveInteractCooldownSystem>().In(step);
     systems.Add<InterruptInteractActionByInteractionStageChangeSystem>();
     // Every source of interrupts has had its say by the time ResurrectInterruptSystem runs.
-    systems.Add<InterruptActionToMineProxySystem>().In(step).After("ResurrectInterruptSystem").Before("InterruptActionSystem");
+    systems.Add<InterruptActionToMineProxySystem>()
+        .In(step)
+        .After("ResurrectInterruptSystem")
+        .Before("InterruptActionSystem");
 }
 
 } // namespace Orvane::Battle

@@ -1,16 +1,15 @@
-#include "battle/client/interaction/systems/module.h"
+#include <cstdint>
 
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/input/player_input.h"
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/player_interaction.h"
+#include "battle/client/interaction/systems/module.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
-
-#include <cstdint>
 
 namespace Orvane::Battle {
 
@@ -55,7 +54,8 @@ class ClosestInteractableObjectTargetingSystem final : public System {
     }
 
     Query<Entity, InteractTarget, With<PlayerControlTarget>> players{*this};
-    Query<Entity, DistanceToPlayer, TargetingDistance, IsActive, With<InteractableObject>, Without<InteractionBlocked>> objects{*this};
+    Query<Entity, DistanceToPlayer, TargetingDistance, IsActive, With<InteractableObject>, Without<InteractionBlocked>>
+        objects{*this};
 };
 
 // A press waits for the attack button to be released, and is then used up, target or not.
@@ -74,7 +74,8 @@ class PlayerInputInteractActionRequestSystem final : public System {
         WriteSingleton<PlayerInteractInput>().IsPressed = false;
     }
 
-    Query<Entity, InteractTarget, With<PlayerControlTarget>, Without<DeadTag, KnockdownTag, ActionCastState>> ready{*this};
+    Query<Entity, InteractTarget, With<PlayerControlTarget>, Without<DeadTag, KnockdownTag, ActionCastState>> ready{
+        *this};
 };
 
 } // namespace
@@ -82,7 +83,9 @@ class PlayerInputInteractActionRequestSystem final : public System {
 void AddInteractTargetingSystems(SystemRegistry& systems) {
     systems.Add<SetInteractionBlockerSystem>();
     systems.Add<ClosestInteractableObjectTargetingSystem>();
-    systems.Add<PlayerInputInteractActionRequestSystem>().In("ActionFixedStepSystemGroup").Before("PlayerActionRequestSelectSystem");
+    systems.Add<PlayerInputInteractActionRequestSystem>()
+        .In("ActionFixedStepSystemGroup")
+        .Before("PlayerActionRequestSelectSystem");
 }
 
 } // namespace Orvane::Battle

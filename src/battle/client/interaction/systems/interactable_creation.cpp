@@ -1,10 +1,9 @@
-#include "battle/client/interaction/systems/module.h"
-
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interactable_object_system_utils.h"
 #include "battle/client/interaction/interaction_blueprints.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/systems/module.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/knockdown.h"
 #include "battle/core/life/life_cycle.h"
@@ -23,6 +22,7 @@
 #include "core/ids/ids.h"
 #include "platform/base/closing_scope.h"
 #include "platform/base/math/vector.h"
+#include "platform/content/instantiate.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/interaction_config.h"
 #include "rules/battle/room_terminal_registry.h"
@@ -42,9 +42,11 @@ protected:
     }
 
     // Its type is declared by the scene object that shows it.
-    Entity CreateObject(const SceneObject& shown, const IInteractionProvider& provider, GroupComponent& group, const Vector3& position) {
+    Entity CreateObject(const SceneObject& shown, const IInteractionProvider& provider, GroupComponent& group,
+                        const Vector3& position) {
         const InteractableObjectType type = shown.GetComponentInChildren<InteractableObjectTypeProvider>()->Type();
-        return InteractableObjectSystemUtils::CreateInteractableObject(*this, Singleton<Rules::InteractionConfigRegistry>(), {provider, type, group, position});
+        return InteractableObjectSystemUtils::CreateInteractableObject(
+            *this, Singleton<Rules::InteractionConfigRegistry>(), {provider, type, group, position});
     }
 
     void SetOwner(Entity object, Entity owner) {
@@ -98,19 +100,24 @@ class CreateTerminalInteractableObjectSystem final : public InteractableCreation
         }
     }
 
-    Query<Entity, Core::RoomTerminalId, With<LocalTransform, InteractionObjectState>, Absent<InteractableObjectReference>> newTerminals{*this};
+    Query<Entity, Core::RoomTerminalId, With<LocalTransform, InteractionObjectState>,
+          Absent<InteractableObjectReference>>
+        newTerminals{*this};
 };
 
 class CreateTrapInteractableObjectSystem final : public InteractableCreationSystem {
-    void OnCreate() override { Require<TrapInteractionBlueprint, Rules::TrapRegistry, Rules::InteractionConfigRegistry>(); }
+    void OnCreate() override {
+        Require<TrapInteractionBlueprint, Rules::TrapRegistry, Rules::InteractionConfigRegistry>();
+    }
 
     void OnUpdate() override {
         for (const auto [request, trapId] : requests) {
             const Rules::TrapEntry& entry = Singleton<Rules::TrapRegistry>().Get(trapId);
-            if (!entry.CanInteract) {
+            const Entity root = Get<RootEntityReference>(request.Entity).Value;
+            // The root gets its group from the presentation.
+            if (!entry.CanInteract || !Has<UnitGroup>(root)) {
                 continue;
             }
-            const Entity root = Get<RootEntityReference>(request.Entity).Value;
             UnitGroup& group = Get<UnitGroup>(root);
             const LocalTransform& place = Get<LocalTransform>(request.Entity);
             const Handle<SceneObject> shown = Show<TrapInteractionBlueprint>(place, group);
@@ -129,7 +136,8 @@ class CreateUnitInteractableObjectSystem final : public InteractableCreationSyst
     static constexpr int InstancePerFrame = 5;
 
     void OnCreate() override {
-        Require<LocationParameters, UnitContainerBlueprint, Rules::InteractionConfigRegistry, Rules::UnitContainerConfigRegistry>();
+        Require<LocationParameters, UnitContainerBlueprint, Rules::InteractionConfigRegistry,
+                Rules::UnitContainerConfigRegistry>();
     }
 
     void OnUpdate() override {
@@ -172,11 +180,13 @@ class CreateUnitInteractableObjectSystem final : public InteractableCreationSyst
         SceneObject& blueprint = *Singleton<UnitContainerBlueprint>().Value;
         blueprint.SetActive(false);
         const ClosingScope switchOnAgain([&] { blueprint.SetActive(true); });
-        return Show<UnitContainerBlueprint>(Get<LocalTransform>(unit), Get<Transform>(Get<RootEntityReference>(unit).Value));
+        return Show<UnitContainerBlueprint>(Get<LocalTransform>(unit),
+                                            Get<Transform>(Get<RootEntityReference>(unit).Value));
     }
 
     int id = 0;
-    Query<Entity, Core::UnitId, With<UnitTag, DeadTag, RootEntityReference, Core::InstanceId, LocalTransform, RespawnParameters>,
+    Query<Entity, Core::UnitId,
+          With<UnitTag, DeadTag, RootEntityReference, Core::InstanceId, LocalTransform, RespawnParameters>,
           Disabled<ResurrectedTag>, Absent<Player, UnitContainerSpawnedTag, SpawnedDeadTag>>
         dead{*this};
 };
@@ -202,7 +212,8 @@ class CreateUnitKnockdownInteractableObjectSystem final : public InteractableCre
                 continue;
             }
             const Entity root = Get<RootEntityReference>(fallen.Entity).Value;
-            const Handle<SceneObject> shown = Orvane::Instantiate(*Singleton<UnitKnockdownBlueprint>().Value, Get<Transform>(root));
+            const Handle<SceneObject> shown =
+                Orvane::Instantiate(*Singleton<UnitKnockdownBlueprint>().Value, Get<Transform>(root));
             const auto provider = shown->GetComponentInChildren<IInteractionProvider>();
             const Vector3& position = Get<LocalTransform>(fallen.Entity).Position;
             LinkToOwner(CreateObject(*shown, *provider, Get<UnitGroup>(root), position), knockdown, *shown);
@@ -216,7 +227,7 @@ class CreateUnitKnockdownInteractableObjectSystem final : public InteractableCre
 
 void AddInteractableCreationSystems(SystemRegistry& systems) {
     systems.Add<CreateTerminalInteractableObjectSystem>();
-    systems.Add<CreateTrapInteractableObjectSystem>().In("SpawnSystemGroup");
+    systems.Add<CreateTrapInteractableObjectSystem>().In("SpawnSystemGroup").Last().Before("FinishSpawnSystem");
     systems.Add<CreateUnitInteractableObjectSystem>().Before("LifeCycleTagSystem").Before("ResetInteractableTagSystem");
     systems.Add<ResetInteractableTagSystem>().Before("CompleteResurrectSystem");
     systems.Add<CreateUnitKnockdownInteractableObjectSystem>().In("KnockdownInitSystemGroup");

@@ -1,10 +1,10 @@
-#include "battle/client/interaction/systems/module.h"
-
 #include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/systems/module.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/life/knockdown.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/world/battle_systems.h"
+#include "platform/scene/scene_object.h"
 
 namespace Orvane::Battle {
 

@@ -1,10 +1,9 @@
-#include "battle/client/interaction/systems/module.h"
-
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interactable_object_system_utils.h"
 #include "battle/client/interaction/interaction_blueprints.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/systems/module.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/core/world/visual_blueprint_authoring.h"
@@ -12,6 +11,8 @@
 #include "battle/locations/scene/obstacle_config.h"
 #include "core/container/object_component.h"
 #include "platform/base/types/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 #include "rules/battle/interaction_config.h"
 
 namespace Orvane::Battle {
@@ -21,7 +22,9 @@ namespace {
 // Stands on an object that is placed in the scene, and asks the location for its entity.
 class InteractableObjectSpawnRequest final : public ObjectComponent {
 public:
-    InteractableObjectSetup Setup() const { return {*interactionProvider, typeProvider->Type(), Group(), GetTransform().Position()}; }
+    InteractableObjectSetup Setup() const {
+        return {*interactionProvider, typeProvider->Type(), Group(), GetTransform().Position()};
+    }
     Ref<ObstacleConfig> Obstacle() const { return obstacle; }
     bool HasSpawned() const { return hasSpawned; }
     void MarkSpawned() { hasSpawned = true; }
@@ -65,7 +68,8 @@ class InteractableObjectAuthoring final : public ObjectComponent {
         }
         Ecs::World& entities = world->Value();
         const InteractableObjectSetup setup = request.Setup();
-        const Ecs::Entity object = InteractableObjectSystemUtils::CreateInteractableObject(entities, *interactionConfigs, setup);
+        const Ecs::Entity object =
+            InteractableObjectSystemUtils::CreateInteractableObject(entities, *interactionConfigs, setup);
         entities.SetName(object, "InteractableObject:" + setup.Group.Owner().Name());
         request.MarkSpawned();
 
@@ -95,7 +99,8 @@ class ChangeInteractableObjectStateRequestAuthoring final : public ObjectCompone
         }
         // A screen may still be showing a container whose time has run out.
         if (world->Value().Has<ChangeInteractableObjectStateRequest>(request.Entity)) {
-            InteractableObjectSystemUtils::SetInteractableObjectStage(world->Value(), request.Entity, request.InteractionStage);
+            InteractableObjectSystemUtils::SetInteractableObjectStage(world->Value(), request.Entity,
+                                                                      request.InteractionStage);
         }
         Undefine<LocationGroup>(request);
     }

@@ -13,10 +13,14 @@ namespace Orvane::Battle {
 void RequestInteraction(auto& writer, Entity player, const Rules::InteractionConfigEntry& entry, double now,
                         const InteractActionParameters& parameters) {
     const Rules::ActionTimeParameters& times = entry.ActionTimeParameters;
-    writer.SetAndEnable(player, ActionRequest{.Action = PlayerActions::Interact,
-        .InterruptMask = InterruptUtils::CreateInterruptMask(entry.InterruptSources), .StartTime = now,
-        .PrepareDuration = times.PrepareTime * static_cast<float>(parameters.TickCount), .CastDuration = times.CastTime,
-        .EndDuration = times.EndTime, .GapDuration = times.GapTime});
+    writer.SetAndEnable(player,
+                        ActionRequest{.Action = PlayerActions::Interact,
+                                      .InterruptMask = InterruptUtils::CreateInterruptMask(entry.InterruptSources),
+                                      .StartTime = now,
+                                      .PrepareDuration = times.PrepareTime * static_cast<float>(parameters.TickCount),
+                                      .CastDuration = times.CastTime,
+                                      .EndDuration = times.EndTime,
+                                      .GapDuration = times.GapTime});
     writer.SetAndEnable(player, parameters);
 }
 

@@ -1,14 +1,13 @@
-#include "battle/client/interaction/systems/module.h"
+#include <cstdint>
 
 #include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/systems/module.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/spawning/room_components.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/is_calculating_allowed.h"
 #include "core/ids/ids.h"
-
-#include <cstdint>
 
 namespace Orvane::Battle {
 

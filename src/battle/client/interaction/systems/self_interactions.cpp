@@ -1,7 +1,6 @@
-#include "battle/client/interaction/systems/module.h"
-
 #include "battle/client/input/player_input.h"
 #include "battle/client/interaction/systems/interaction_request.h"
+#include "battle/client/interaction/systems/module.h"
 #include "battle/client/proxies/di_proxy_system.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
@@ -66,7 +65,8 @@ class PlayerPVPModeInputInteractActionRequestSystem final : public SelfInteracti
         }
         const Entity player = IdlePlayer();
         const bool isOn = Get<PvPMode>(player).IsActive;
-        Start(Commands(Sync::EndOfSimulation), player, isOn ? InteractionUtils::DisablePVPId : InteractionUtils::EnablePVPId);
+        Start(Commands(Sync::EndOfSimulation), player,
+              isOn ? InteractionUtils::DisablePVPId : InteractionUtils::EnablePVPId);
         WriteSingleton<PvPModeInput>().HasClicked = false;
     }
 };
@@ -80,7 +80,8 @@ public:
 private:
     Value TryConvertToDIData(Entity player, const InterruptActionRequest&) override {
         // The parameters keep their id after the interaction, through any attacks and skills that follow.
-        const bool isRunning = IsEnabled<InteractActionParameters>(player) && Get<InteractActionParameters>(player).Id == id;
+        const bool isRunning =
+            IsEnabled<InteractActionParameters>(player) && Get<InteractActionParameters>(player).Id == id;
         return isRunning ? Value::Of(Notice{}) : Value();
     }
 
@@ -88,10 +89,21 @@ private:
 };
 
 template <class Requester, class Notice>
-void AddSelfInteraction(SystemRegistry& systems, Core::InteractionId id, const char* requesterName, const char* proxyName) {
+void AddSelfInteraction(SystemRegistry& systems, Core::InteractionId id, const char* requesterName,
+                        const char* proxyName) {
     const char* const step = "ActionFixedStepSystemGroup";
-    systems.Add<Requester>(id).Named(requesterName).In(step).After("InterruptActionSystem").Before("SendActionRequestSystem").Before("ActionPrepareSystem");
-    systems.Add<InterruptNoticeProxy<Notice>>(id).Named(proxyName).In(step).After("InterruptInteractActionByDamageSystem").After("ResurrectInterruptSystem").Before("InterruptActionSystem");
+    systems.Add<Requester>(id)
+        .Named(requesterName)
+        .In(step)
+        .After("InterruptActionSystem")
+        .Before("SendActionRequestSystem")
+        .Before("ActionPrepareSystem");
+    systems.Add<InterruptNoticeProxy<Notice>>(id)
+        .Named(proxyName)
+        .In(step)
+        .After("InterruptInteractActionByDamageSystem")
+        .After("ResurrectInterruptSystem")
+        .Before("InterruptActionSystem");
 }
 
 } // namespace
@@ -100,9 +112,11 @@ void AddSelfInteractionSystems(SystemRegistry& systems) {
     using ExitSystem = FlaggedInteractionSystem<PlayerExitLocationInput, &PlayerExitLocationInput::IsExit>;
     using ClassChangeSystem = FlaggedInteractionSystem<PlayerClassChangeInput, &PlayerClassChangeInput::IsChanged>;
     AddSelfInteraction<ExitSystem, Model::LocationExitInterrupt>(systems, InteractionUtils::ExitLocationId,
-        "PlayerExitRequestInteractActionSystem", "InterruptExitLocationProxy");
+                                                                 "PlayerExitRequestInteractActionSystem",
+                                                                 "InterruptExitLocationProxy");
     AddSelfInteraction<ClassChangeSystem, Model::ClassChangeInterrupt>(systems, InteractionUtils::ChangeClassId,
-        "PlayerClassChangeRequestInteractActionSystem", "InterruptClassChangeProxy");
+                                                                       "PlayerClassChangeRequestInteractActionSystem",
+                                                                       "InterruptClassChangeProxy");
     systems.Add<PlayerPVPModeInputInteractActionRequestSystem>();
 }
 

@@ -1,5 +1,7 @@
 #include "battle/client/movement/systems/module.h"
 
+#include <limits>
+
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/life/life_cycle.h"
@@ -14,8 +16,6 @@
 #include "platform/base/types/registry.h"
 #include "rules/battle/match_type.h"
 #include "rules/locations/location_registry.h"
-
-#include <limits>
 
 namespace Orvane::Battle {
 

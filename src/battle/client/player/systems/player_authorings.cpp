@@ -1,6 +1,8 @@
-#include "battle/client/player/systems/module.h"
+#include <algorithm>
+#include <optional>
 
 #include "battle/client/player/player_entity.h"
+#include "battle/client/player/systems/module.h"
 #include "battle/client/player/systems/stored_player_reader.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/health_utils.h"
@@ -19,9 +21,6 @@
 #include "state/containers/container_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_presentation_state.h"
-
-#include <algorithm>
-#include <optional>
 
 namespace Orvane::Battle {
 
@@ -62,7 +61,8 @@ class PlayerClassAuthoring final : public ObjectComponent {
         } else if (Rules::ClassUtils::GetCurrentClassLevel(*classState) > classLevel) {
             RememberClass();
             HealthUtils::CreateHealRequest(entities, HealthUtils::HealRequestComponents(), *player,
-                entities.Get<MaxHealthParameter>(*player).Value, *player, false, HealthChangeType::ChangeHealth);
+                                           entities.Get<MaxHealthParameter>(*player).Value, *player, false,
+                                           HealthChangeType::ChangeHealth);
         }
     }
 
@@ -89,7 +89,8 @@ class PlayerClassStatsAuthoring final : public StoredPlayerReader {
 
     // The store has not applied the event yet.
     void OnPresetChanging(const State::PlayerPresetStateChangedEvent& change) {
-        if (change.ContainerEvent.As<State::ItemMovedEvent>() || change.ContainerEvent.As<State::ItemCountChangedEvent>()) {
+        if (change.ContainerEvent.As<State::ItemMovedEvent>() ||
+            change.ContainerEvent.As<State::ItemCountChangedEvent>()) {
             isDirty = true;
         }
     }

@@ -1,10 +1,11 @@
-#include "battle/client/player/systems/module.h"
+#include <cstdint>
 
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/attack/player_targets.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/client/player/player_invulnerability_controller.h"
+#include "battle/client/player/systems/module.h"
 #include "battle/client/player/systems/stored_player_reader.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/equipment/consumable_cooldown.h"
@@ -27,7 +28,7 @@
 #include "core/container/object_component.h"
 #include "core/container/static_group.h"
 #include "core/ids/ids.h"
-#include "core/network/network_client_extensions.h"
+#include "core/network/send_event.h"
 #include "core/random/random_utils.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/additional_level_data.h"
@@ -54,8 +55,6 @@
 #include "state/player/customization_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
-
-#include <cstdint>
 
 namespace Orvane::Battle {
 
@@ -92,8 +91,8 @@ class PlayerSpawnController final : public StoredPlayerReader {
         commands.Set(player, ReadAccessories());
         commands.Set(player, Rules::CustomizationUtils::GetCustomizationPreset(*customizationState));
         commands.Set(player, Rules::ClassUtils::GetActiveClass(*classState, timeProvider->Current()));
-        commands.Set(player, NameParameter{FixedString128Bytes::Truncated(playerState->Name)});
-        commands.Add(player, UserIdComponent{userIdProvider->UserId()});
+        commands.Set(player, NameParameter{FixedString128Bytes(playerState->Name)});
+        commands.Add(player, UserIdComponent{userIdProvider->GetUserId()});
         commands.Set(player, SexParameter{playerState->Sex});
 
         // Whoever left a battle lying down comes back dead.
@@ -126,7 +125,8 @@ class PlayerSpawnController final : public StoredPlayerReader {
         }
         const Rules::WeaponPreset preset = ReadWeapons();
         for (const Rules::WeaponSlot& slot : {preset.Weapon1, preset.Weapon2}) {
-            const auto* weapon = slot.Id != Rules::WeaponIdUtils::EmptyHandsWeaponId ? weapons->TryGet(slot.Id) : nullptr;
+            const auto* weapon =
+                slot.Id != Rules::WeaponIdUtils::EmptyHandsWeaponId ? weapons->TryGet(slot.Id) : nullptr;
             if (weapon && weapon->SkillId != Core::SkillId()) {
                 add(weapon->SkillId, SkillSource::Weapon);
             }
@@ -134,8 +134,10 @@ class PlayerSpawnController final : public StoredPlayerReader {
     }
 
     void SetAutoBalance(CommandBuffer& commands, Entity player) {
-        const DateTime time = Model::PlayerLocationStateUtils::GetModifierReferenceTime(*playerLocationState, *timeProvider);
-        const float appendix = levelAppendix->GetOpponentLevelAppendix({location->Id, location->Tier, location->Rank, time});
+        const DateTime time =
+            Model::PlayerLocationStateUtils::GetModifierReferenceTime(*playerLocationState, *timeProvider);
+        const float appendix =
+            levelAppendix->GetOpponentLevelAppendix({location->Id, location->Tier, location->Rank, time});
         const auto levels = static_cast<std::uint16_t>(TruncateToInt(appendix));
         commands.Set(player, LocationAutoBalance{levels, location->Rank, location->Tier});
 
@@ -187,17 +189,22 @@ class SpawnUnitController final : public ObjectComponent {
     void OnRequest(const Model::SpawnUnitRequest& request) {
         Ecs::World& entities = world->Value();
         const Vector3 player = entities.Get<LocalTransform>(playerEntity->Value).Position;
-        const Vector3 position = request.Position != Vector3() ? request.Position
-            : Core::RandomUtils::RandomPointInCircle(player, 0, ScatterRadius, random);
-        const float eulerY = request.EulerY != 0 ? request.EulerY : -AngleBetween(Quaternion(), RotationFacing(player - position));
+        const Vector3 position = request.Position != Vector3()
+                                     ? request.Position
+                                     : Core::RandomUtils::RandomPointInCircle(player, 0, ScatterRadius, random);
+        const float eulerY =
+            request.EulerY != 0 ? request.EulerY : -AngleBetween(Quaternion(), RotationFacing(player - position));
 
         if (noServer) {
-            SpawnUtils::SpawnUnit(entities.Commands(Sync::BeginOfInitialization), entities.Singleton<UnitBlueprints>().SelfUnit,
-                                  SpawnUtils::SelfSpawnUnitRequestComponents(), {request.UnitId, {}, {}, position, eulerY});
+            SpawnUtils::SpawnUnit(
+                entities.Commands(Sync::BeginOfInitialization), entities.Singleton<UnitBlueprints>().SelfUnit,
+                SpawnUtils::SelfSpawnUnitRequestComponents(), {request.UnitId, {}, {}, position, eulerY});
         } else if (request.RequestedByScenario()) {
-            Core::SendEvent(*networkClient, playerInGameState->Id, ScenarioSpawnUnitNetworkEvent{request.ScenarioId, request.UnitId, position, eulerY});
+            Core::SendEvent(*networkClient, playerInGameState->Id,
+                            ScenarioSpawnUnitNetworkEvent{request.ScenarioId, request.UnitId, position, eulerY});
         } else {
-            Core::SendEvent(*networkClient, playerInGameState->Id, SpawnUnitNetworkEvent{position, request.UnitId, eulerY});
+            Core::SendEvent(*networkClient, playerInGameState->Id,
+                            SpawnUnitNetworkEvent{position, request.UnitId, eulerY});
         }
     }
 

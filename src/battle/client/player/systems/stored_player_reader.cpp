@@ -1,10 +1,10 @@
 #include "battle/client/player/systems/stored_player_reader.h"
 
+#include <vector>
+
 #include "core/ids/ids.h"
 #include "rules/items/inventory_utils.h"
 #include "rules/stats/player_stats_utils.h"
-
-#include <vector>
 
 namespace Orvane::Battle {
 
@@ -13,8 +13,9 @@ Ecs::Buffer<Rules::StatsBufferElement> StoredPlayerReader::ReadStats() const {
     for (const auto& [id, entry] : *statRegistry) {
         statIds.push_back(id);
     }
-    const auto stats = Rules::PlayerStatsUtils::GetStatsStates(*classStatsState, *inventoryState, classState->CurrentClassId,
-        statIds, *classes, *itemStatsRegistry, *itemStatEnchantRegistry, *itemModifierStatRegistry);
+    const auto stats = Rules::PlayerStatsUtils::GetStatsStates(
+        *classStatsState, *inventoryState, classState->CurrentClassId, statIds, *classes, *itemStatsRegistry,
+        *itemStatEnchantRegistry, *itemModifierStatRegistry);
 
     Ecs::Buffer<Rules::StatsBufferElement> levels;
     for (const Core::StatId id : statIds) {
@@ -28,7 +29,8 @@ Rules::WeaponPreset StoredPlayerReader::ReadWeapons() const {
 }
 
 Rules::ArmorPreset StoredPlayerReader::ReadArmor() const {
-    return Rules::InventoryUtils::GetPreset(*inventoryState, armorSets->Get(Rules::ArmorSetUtility::NakedSetId), *itemRegistry);
+    return Rules::InventoryUtils::GetPreset(*inventoryState, armorSets->Get(Rules::ArmorSetUtility::NakedSetId),
+                                            *itemRegistry);
 }
 
 Rules::BackpackPreset StoredPlayerReader::ReadBackpack() const {

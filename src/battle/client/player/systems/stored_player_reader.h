@@ -46,8 +46,9 @@ private:
     Need<Rules::ArmorSetRegistry> armorSets;
     Need<Configuration::ItemRegistry> itemRegistry;
 
-    ORVANE_FIELDS(world, classState, classStatsState, inventoryState, presentationState, classes, statRegistry, itemStatsRegistry,
-                  itemStatEnchantRegistry, itemModifierStatRegistry, itemModifierElementalRegistry, armorSets, itemRegistry)
+    ORVANE_FIELDS(world, classState, classStatsState, inventoryState, presentationState, classes, statRegistry,
+                  itemStatsRegistry, itemStatEnchantRegistry, itemModifierStatRegistry, itemModifierElementalRegistry,
+                  armorSets, itemRegistry)
 };
 
 } // namespace Orvane::Battle

@@ -1,6 +1,8 @@
-#include "battle/client/skill/systems/module.h"
+#include <algorithm>
+#include <vector>
 
 #include "battle/client/player/player_entity.h"
+#include "battle/client/skill/systems/module.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/skills/skill_components.h"
 #include "battle/core/skills/skill_utils.h"
@@ -13,9 +15,6 @@
 #include "rules/classes/active_class.h"
 #include "rules/classes/class_utils.h"
 #include "state/classes/player_class_state.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace Orvane::Battle {
 
@@ -51,7 +50,8 @@ class PlayerSkillsAuthoring final : public ObjectComponent {
         const float multiplier = entities.Get<CooldownMultiplierParameter>(player).Value;
         for (const Core::SkillId id : selectedSkills) {
             if (std::ranges::find(skills, id, &ActiveSkill::Id) == skills.end()) {
-                const auto cooldown = SkillUtils::CreateCooldown(id, skillRegistry->Get(id), multiplier, entities.Time().Elapsed);
+                const auto cooldown =
+                    SkillUtils::CreateCooldown(id, skillRegistry->Get(id), multiplier, entities.Time().Elapsed);
                 SkillUtils::AddSkill(entities, player, id, SkillSource::Class);
                 entities.Write<SkillCooldown>(player).Add(cooldown);
             }

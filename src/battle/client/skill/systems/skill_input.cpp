@@ -1,7 +1,8 @@
-#include "battle/client/skill/systems/module.h"
+#include <algorithm>
 
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/input/player_input.h"
+#include "battle/client/skill/systems/module.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/life_cycle.h"
@@ -16,8 +17,6 @@
 #include "rules/battle/weapon_type.h"
 #include "rules/classes/active_class.h"
 #include "rules/classes/class_config_registry.h"
-
-#include <algorithm>
 
 namespace Orvane::Battle {
 
@@ -38,14 +37,19 @@ class PlayerInputSkillActionRequestSystem final : public System {
             if (IsSkillPending(player) || IsOnCooldown(player, input.SkillId)) {
                 continue;
             }
-            SetAndEnable(player, PlayerInputSkillActionRequest{.SkillId = input.SkillId, .HasTarget = target.HasTarget,
-                .Target = target.Value, .IsAiming = input.IsAiming, .Direction = input.Direction,
-                .PresetIndex = GetPresetIndexForSkill(player, input.SkillId)});
+            SetAndEnable(player,
+                         PlayerInputSkillActionRequest{.SkillId = input.SkillId,
+                                                       .HasTarget = target.HasTarget,
+                                                       .Target = target.Value,
+                                                       .IsAiming = input.IsAiming,
+                                                       .Direction = input.Direction,
+                                                       .PresetIndex = GetPresetIndexForSkill(player, input.SkillId)});
         }
     }
 
     bool IsSkillPending(Entity player) const {
-        return IsEnabled<PlayerActionRequestData>(player) && Get<PlayerActionRequestData>(player).Action == PlayerActions::Skill;
+        return IsEnabled<PlayerActionRequestData>(player) &&
+               Get<PlayerActionRequestData>(player).Action == PlayerActions::Skill;
     }
 
     bool IsOnCooldown(Entity player, Core::SkillId skill) const {
@@ -65,11 +69,12 @@ class PlayerInputSkillActionRequestSystem final : public System {
         }
 
         const auto& classEntry = Singleton<Rules::ClassConfigRegistry>().Get(Get<Rules::ActiveClass>(player).Id);
-        const auto usable = Rules::SkillUtils::GetRequiredWeaponMask(Singleton<Rules::SkillRegistry>().Get(skill), classEntry);
+        const auto usable =
+            Rules::SkillUtils::GetRequiredWeaponMask(Singleton<Rules::SkillRegistry>().Get(skill), classEntry);
         const WeaponPresetIndex current = Get<WeaponPresetIndex>(player);
         for (const WeaponPresetIndex slot : {current, WeaponPresetIndex::Main, WeaponPresetIndex::Secondary}) {
             const Rules::WeaponEntry* weapon = At(inSlot, slot.Value);
-            if (weapon && (weapon->Type & usable) != Rules::WeaponType{}) {
+            if (weapon && (static_cast<int>(weapon->Type) & static_cast<int>(usable)) != 0) {
                 return slot;
             }
         }

@@ -1,8 +1,9 @@
-#include "battle/client/skill/systems/module.h"
+#include <optional>
 
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/attack/distance_to_player.h"
+#include "battle/client/skill/systems/module.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/life_cycle.h"
@@ -17,8 +18,6 @@
 #include "platform/base/math/vector.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/weapon_preset.h"
-
-#include <optional>
 
 namespace Orvane::Battle {
 
@@ -37,7 +36,8 @@ float GetTapSkillOffset(const Rules::SkillEntry& skill) {
 
 bool CanUseSelectedTarget(const PlayerActionRequestData& request, const Rules::SkillEntry& skill) {
     using Rules::SkillTarget;
-    const bool goesToEnemy = skill.TargetType == SkillTarget::Enemy || skill.TargetType == SkillTarget::TargetPosition ||
+    const bool goesToEnemy = skill.TargetType == SkillTarget::Enemy ||
+                             skill.TargetType == SkillTarget::TargetPosition ||
                              skill.TargetType == SkillTarget::TargetDirection;
     return request.HasTarget && skill.TapTargetPriority == Rules::SkillTapTargetPriority::SelectedTarget && goesToEnemy;
 }
@@ -70,15 +70,18 @@ class PlayerRequestSkillActionSystem final : public System {
     }
 
     // Nothing while the target is out of range.
-    std::optional<SkillOrder> Aim(Entity player, const PlayerActionRequestData& request, const Rules::SkillEntry& skill) {
+    std::optional<SkillOrder> Aim(Entity player, const PlayerActionRequestData& request,
+                                  const Rules::SkillEntry& skill) {
         const LocalTransform& transform = Get<LocalTransform>(player);
         const float minOffset = NonZeroOffset(skill.SkillParameters.MinOffset);
         const auto along = [&](const Vector3& direction, float offset) {
-            return SkillOrder{.Target = player, .TargetPosition = transform.Position + offset * direction, .Direction = direction};
+            return SkillOrder{
+                .Target = player, .TargetPosition = transform.Position + offset * direction, .Direction = direction};
         };
 
         if (skill.IsAimable && request.IsAiming) {
-            return along({request.Direction.x, 0, request.Direction.y}, minOffset + NonZeroOffset(skill.SkillParameters.MaxOffset));
+            return along({request.Direction.x, 0, request.Direction.y},
+                         minOffset + NonZeroOffset(skill.SkillParameters.MaxOffset));
         }
         const auto* target = CanUseSelectedTarget(request, skill) ? Find<LocalTransform>(request.Target) : nullptr;
         if (!target) {
@@ -133,14 +136,19 @@ class PlayerRequestSkillActionSystem final : public System {
         commands.Set(player, TargetIntent{});
     }
 
-    Query<Entity, PlayerActionRequestData, With<PlayerControlTarget, AttackTarget>, Without<DeadTag, ActionData, ActionRequest>>
+    Query<Entity, PlayerActionRequestData, With<PlayerControlTarget, AttackTarget>,
+          Without<DeadTag, ActionData, ActionRequest>>
         requesting{*this};
 };
 
 } // namespace
 
 void AddSkillRequestSystem(SystemRegistry& systems) {
-    systems.Add<PlayerRequestSkillActionSystem>().In("ActionFixedStepSystemGroup").After("PlayerActionRequestSelectSystem").After("InterruptActionSystem").Before("ActionPrepareSystem");
+    systems.Add<PlayerRequestSkillActionSystem>()
+        .In("ActionFixedStepSystemGroup")
+        .After("PlayerActionRequestSelectSystem")
+        .After("InterruptActionSystem")
+        .Before("ActionPrepareSystem");
 }
 
 } // namespace Orvane::Battle

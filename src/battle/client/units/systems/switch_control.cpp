@@ -1,14 +1,14 @@
-#include "battle/client/units/systems/module.h"
+#include "battle/client/player/switch_control.h"
+
+#include <vector>
 
 #include "battle/client/attack/player_targets.h"
-#include "battle/client/player/switch_control.h"
+#include "battle/client/units/systems/module.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
-
-#include <vector>
 
 namespace Orvane::Battle {
 
@@ -49,7 +49,8 @@ class SwitchControlSystem final : public System {
         return delta > 0 ? units.front() : units.back();
     }
 
-    const Ecs::Archetype control = Ecs::ArchetypeOf<PlayerControlTarget, AttackTarget, PlayerPerceptedTarget, PlayerVisibleTarget>();
+    const Ecs::Archetype control =
+        Ecs::ArchetypeOf<PlayerControlTarget, AttackTarget, PlayerPerceptedTarget, PlayerVisibleTarget>();
     Query<Entity, SwitchControlRequest, LastControlEntity> requests{*this};
     Query<With<PlayerControlTarget>> controlled{*this};
     Query<With<UnitTag, Self>, Without<PlayerControlTarget>> candidates{*this};

@@ -1,6 +1,5 @@
-#include "battle/client/units/systems/module.h"
-
 #include "battle/client/units/life_events.h"
+#include "battle/client/units/systems/module.h"
 #include "battle/client/units/unit_components.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
@@ -17,7 +16,8 @@ namespace {
 class UnitClientLogicBlueprintAuthoring final : public ObjectComponent {
     void Init() override {
         Ecs::World& entities = world->Value();
-        entities.SetName(entities.CreateEntityWith(UnitClientLogicBlueprints{unit, player, selfPlayer}), "UnitClientLogicBlueprints");
+        entities.SetName(entities.CreateEntityWith(UnitClientLogicBlueprints{unit, player, selfPlayer}),
+                         "UnitClientLogicBlueprints");
     }
 
     Need<EcsWorld> world;
@@ -54,7 +54,8 @@ class UnitLifeCycleUpdateController final : public ObjectComponent {
 
 // Tells the store of each pack whose last member has died.
 class UnitPackDeadController final : public ObjectComponent {
-    using ChangedPacks = Query<Core::UnitPackPersistentId, AliveUnitInPackBufferElement, Changed<AliveUnitInPackBufferElement>>;
+    using ChangedPacks =
+        Query<Core::UnitPackPersistentId, AliveUnitInPackBufferElement, Changed<AliveUnitInPackBufferElement>>;
 
     void Init() override { query = ChangedPacks(ecsWorld->Value()); }
 

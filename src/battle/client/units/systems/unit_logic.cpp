@@ -1,6 +1,7 @@
-#include "battle/client/units/systems/module.h"
+#include <vector>
 
 #include "battle/client/attack/distance_to_player.h"
+#include "battle/client/units/systems/module.h"
 #include "battle/client/units/unit_components.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
@@ -12,8 +13,8 @@
 #include "platform/base/async/task.h"
 #include "platform/base/collections/list.h"
 #include "platform/content/instantiate.h"
-
-#include <vector>
+#include "platform/ecs/world.h"
+#include "platform/scene/transform.h"
 
 namespace Orvane::Battle {
 
@@ -78,7 +79,8 @@ class CreateUnitLogicSystem final : public System {
     void OnCreate() override { Require<UnitClientLogicBlueprints>(); }
 
     void OnUpdate() override {
-        for (const Blueprint kind : {&UnitClientLogicBlueprints::Unit, &UnitClientLogicBlueprints::Player, &UnitClientLogicBlueprints::SelfPlayer}) {
+        for (const Blueprint kind : {&UnitClientLogicBlueprints::Unit, &UnitClientLogicBlueprints::Player,
+                                     &UnitClientLogicBlueprints::SelfPlayer}) {
             std::vector<Entity> units;
             for (const SpawnRequest& request : query) {
                 if (GetUnitType(request.Entity) == kind) {
@@ -96,7 +98,8 @@ class CreateUnitLogicSystem final : public System {
         if (!Has<Player>(unit)) {
             return &UnitClientLogicBlueprints::Unit;
         }
-        return Has<Self>(unit) && !Has<Core::AllyId>(unit) ? &UnitClientLogicBlueprints::SelfPlayer : &UnitClientLogicBlueprints::Player;
+        return Has<Self>(unit) && !Has<Core::AllyId>(unit) ? &UnitClientLogicBlueprints::SelfPlayer
+                                                           : &UnitClientLogicBlueprints::Player;
     }
 
     void Load(const SceneObject& blueprint, const std::vector<Entity>& units) const {

@@ -1,8 +1,8 @@
 #include "app/modules.h"
 
 #include "app/core_package_activator.h"
-#include "battle/client/locations/systems/module.h"
 #include "battle/client/bootstrap/modules.h"
+#include "battle/client/locations/systems/module.h"
 #include "battle/core/actions/systems/module.h"
 #include "battle/core/allies/systems/module.h"
 #include "battle/core/arenas/systems/module.h"

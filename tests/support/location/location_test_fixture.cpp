@@ -6,11 +6,15 @@
 #include "battle/client/bootstrap/battle_client_package_activator.h"
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "battle/client/bootstrap/modules.h"
+#include "battle/client/locations/systems/module.h"
 #include "battle/client/player/player_entity.h"
+#include "battle/core/allies/systems/module.h"
+#include "battle/core/arenas/systems/module.h"
 #include "battle/core/effects/systems/module.h"
 #include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/match/systems/module.h"
+#include "battle/core/maze/systems/module.h"
 #include "battle/core/mines/systems/module.h"
 #include "battle/core/replication/controllers/module.h"
 #include "battle/core/spawning/systems/module.h"
@@ -21,6 +25,9 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/controllers/module.h"
 #include "battle/core/world/ecs_world.h"
+#include "battle/core/world/systems/ecs_world_initializer.h"
+#include "battle/locations/modifiers/systems/module.h"
+#include "battle/locations/progress/systems/module.h"
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/scene/location_loading.h"
 #include "battle/locations/setup/module.h"
@@ -39,6 +46,7 @@
 #include "model/battle/spawn_requests.h"
 #include "model/flow/scene_loading.h"
 #include "model/locations/current_location_data.h"
+#include "model/locations/location_progress_state.h"
 #include "model/locations/location_state_provider.h"
 #include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
@@ -73,7 +81,6 @@
 #include "state/player/player_presentation_state.h"
 #include "state/player/player_state.h"
 #include "support/configuration/memory_loader.h"
-#include "battle/core/world/systems/ecs_world_initializer.h"
 
 namespace Orvane::Testing {
 
@@ -117,7 +124,13 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                   &RegisterTrapTypes,
                   &RegisterMineTypes,
                   &RegisterRoomTypes,
-                  &RegisterLocationSetupTypes}),
+                  &RegisterLocationSetupTypes,
+                  &RegisterLocationProgressTypes,
+                  &RegisterLocationModifierTypes,
+                  &RegisterClientLocationTypes,
+                  &RegisterAllyTypes,
+                  &RegisterArenaTypes,
+                  &RegisterMazeBattleTypes}),
       YardEntry{.Name = "Yard",
                 .SceneReference = "locations/yard",
                 .LogicReference = "locations/yard_logic",
@@ -173,7 +186,7 @@ void LocationTest::ConfigurePlayer() {
     store->Dispatch(InitializeState(classes));
     CreateStates<State::PlayerState, State::PlayerInventoryState, State::PlayerClassStatsState,
                  State::PlayerPresentationState, State::CustomizationState, State::PlayerLocationState,
-                 Model::PlayerInGameState>(*store);
+                 Model::PlayerInGameState, Model::LocationProgressState>(*store);
     Wear(State::PresetSlot::Weapon, Sword.Value);
 }
 

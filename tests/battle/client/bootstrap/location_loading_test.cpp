@@ -45,6 +45,7 @@ TEST_F(LocationLoading, NestsTheGroupsInTheNewScene) {
     EXPECT_EQ(CurrentBattle->Cast<Model::CurrentLocationId>()->Value, Yard);
     EXPECT_EQ(CurrentBattle->Cast<Model::PlayersCountData>()->AliveCount, 1);
     EXPECT_TRUE(World().HasSingleton<AllowNavColliders>());
+    EXPECT_EQ(World().DanglingRelations(), std::vector<std::string>());
     EXPECT_EQ(CrashReport::DescribeUserMetadata(), "LocationId: 1\n");
 }
 
@@ -70,7 +71,7 @@ TEST_F(LocationLoading, LeavesNothingOfTheFirstLoad) {
         EXPECT_FALSE(firstWorld && firstWorld->IsCreated());
         EXPECT_EQ(Query<With<UnitTag>>(World()).Count(), 1);
         EXPECT_EQ(CountAllObjects(), objects);
-        EXPECT_LE(group->GetDefinedValues().size(), values + 1); // the progress of the location is a state by now
+        EXPECT_EQ(group->GetDefinedValues().size(), values);
     }
 }
 

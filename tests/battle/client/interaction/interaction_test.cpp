@@ -9,6 +9,7 @@
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
+#include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/knockdown.h"
@@ -26,7 +27,6 @@
 #include "model/flow/flow_events.h"
 #include "model/locations/location_progress_state.h"
 #include "platform/base/math/vector.h"
-#include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
 #include "rules/battle/mine_registry.h"
@@ -73,14 +73,8 @@ struct GameScreens final : ObjectComponent {
 
 struct Interaction : Testing::LocationTest {
     Handle<ObjectScreens> PlaceChest(const Vector3& position) const {
-        if (!hasBlueprint) {
-            Catalog::Get().AddFile("chest.blueprint",
-                                   R"(<GroupComponent with="ContainerNavObstacle InteractableObjectSpawnRequest"
-                InteractableObjectTypeProvider.type="Container" InteractionProvider.interactionId="1"
-                InteractionProvider.tickCount="2"/>)");
-            hasBlueprint = true;
-        }
-        return Instantiate(*Content::Load<SceneObject>("chest"), position, {}, Logic())->AddComponent<ObjectScreens>();
+        return Instantiate(*Content::Load<SceneObject>("locations/chest"), position, {}, Logic())
+            ->AddComponent<ObjectScreens>();
     }
 
     static Entity EntityOf(const Handle<ObjectScreens>& object) {
@@ -96,8 +90,6 @@ struct Interaction : Testing::LocationTest {
         Stick->Value = {};
         StepFor(1);
     }
-
-    mutable bool hasBlueprint = false;
 };
 
 TEST_F(Interaction, WalksToTheNearestObjectAndUsesIt) {
@@ -222,6 +214,9 @@ TEST_F(Interaction, ATerminalOpensItsRoomAndTheDeadLeaveContainers) {
 }
 
 TEST_F(Interaction, AFallenPartnerCanBeTargetedUntilItsKnockdownEnds) {
+    auto& interactions = Configure<Rules::InteractionConfigRegistry>();
+    interactions.Replace(Core::ConfigId(InteractionUtils::ResurrectInteractionId.Value),
+                         Value::Of(interactions.Get(Use)));
     Enter();
     const Entity partner = SpawnEnemy({0, 0, 2});
     World().Remove<Self>(partner);

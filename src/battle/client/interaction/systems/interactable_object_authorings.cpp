@@ -62,8 +62,8 @@ class InteractableObjectAuthoring final : public ObjectComponent {
     }
 
     void CreateInteractableObjectEntity(InteractableObjectSpawnRequest& request) {
-        // One that was defined before the world came may have been switched off or destroyed since.
-        if (request.HasSpawned() || !request.IsAlive() || !request.IsEnabled()) {
+        // One that was defined before the world came may have been destroyed since.
+        if (request.HasSpawned() || !request.IsAlive()) {
             return;
         }
         Ecs::World& entities = world->Value();

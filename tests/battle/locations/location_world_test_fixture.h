@@ -1,24 +1,11 @@
 #pragma once
 
 #include "battle/core/world/battle_group.h"
-#include "core/container/object_component.h"
 #include "model/locations/current_location_data.h"
 #include "rules/locations/location_registry.h"
 #include "support/world_content/world_content_test_fixture.h"
 
 namespace Orvane::Testing {
-
-// Keeps the events of one class that reach its group.
-template <class T>
-class Heard final : public ObjectComponent {
-public:
-    std::vector<T> Events;
-
-private:
-    void OnEvent(const T& event) { Events.push_back(event); }
-
-    ORVANE_HANDLERS(OnEvent)
-};
 
 // Battle worlds with the systems of locations, in the location that a test configures as "1".
 class LocationWorldTest : public WorldContentTest {

@@ -15,6 +15,7 @@
 #include "platform/content/catalog.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/battle/unit_spawner_group_registry.h"
+#include "support/container/heard.h"
 
 namespace Orvane::Battle {
 namespace {

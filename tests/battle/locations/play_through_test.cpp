@@ -1,0 +1,79 @@
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/spawning/spawn_components.h"
+#include "battle/core/units/navigation_utils.h"
+#include "battle/locations/progress/final_container.h"
+#include "model/locations/location_events.h"
+#include "model/locations/location_progress_state.h"
+#include "platform/content/catalog.h"
+#include "platform/render/module.h"
+#include "rules/battle/room_terminal_registry.h"
+#include "support/container/heard.h"
+#include "support/location/location_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Testing::Heard;
+
+// The gate is ahead of the player, and the doors and the exit are to the left.
+constexpr const char* KeepLogic = R"(<LocationGroup name="Logic">
+  <RoomGroup id="1"><RoomGate with="NavigationObstacle" NavigationObstacle.size="4 4 1" position="0 0 6"/></RoomGroup>
+  <LocationPartGroup name="Cellar" id="1">
+    <LocationPartDoorSpawnRequest><Object as="triggerPoint" position="-9 0 0"/></LocationPartDoorSpawnRequest>
+  </LocationPartGroup>
+  <LocationPartGroup name="Vault" id="2">
+    <LocationPartDoorSpawnRequest><Object as="triggerPoint" position="-9 0 0"/></LocationPartDoorSpawnRequest>
+  </LocationPartGroup>
+  <LocationExitZone BoxCollider.size="8" position="-12 0 0"/>
+</LocationGroup>)";
+
+struct LoadedLocation : Testing::LocationTest {
+    LoadedLocation() : LocationTest({&Render::RegisterRenderTypes}) {
+        Catalog::Get().AddFile("locations/keep_logic.blueprint", KeepLogic);
+        Configure<Rules::RoomTerminalRegistry>(R"({"1": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
+        YardEntry.LogicReference = "locations/keep_logic";
+        YardEntry.LocationParts = {{1, 0}, {2, 5}};
+        YardEntry.FinalRewardConfig =
+            Testing::ReadEntry<Rules::FinalRewardConfig>(R"({"FinalContainerId": 1, "GeneratorGroupId": 1})");
+        YardEntry.Rooms = {Testing::ReadEntry<Rules::RoomConfig>(R"({"Id": 1, "IsLocked": true,
+            "Terminal": {"TerminalId": 1, "Position": {"z": 1}},
+            "Spawners": [{"UnitId": 1, "Position": {"z": 10}, "IncludeInLocationProgress": true}]})")};
+    }
+
+    bool IsGateShut() const {
+        return NavigationUtils::Raycast(World().Singleton<NavMeshOffset>().Value, {0, 0, 3}, {0, 0, 9}).has_value();
+    }
+};
+
+TEST_F(LoadedLocation, IsPlayedFromTheLockedRoomToTheChestAndTheExit) {
+    Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
+    const auto cellar = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Cellar"));
+    const auto vault = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Vault"));
+    const Query<With<LocationProgressTarget>> opponents(World());
+    EXPECT_TRUE(IsGateShut());
+    EXPECT_TRUE(opponents.IsEmpty());
+
+    PressInteract();
+    StepFor(1.5);
+    EXPECT_FALSE(IsGateShut());
+
+    Kill(opponents.SingleEntity());
+    StepFor(0.2);
+    EXPECT_EQ(store->Get<Model::LocationProgressState>()->Progress, (Model::LocationOpponentsProgress{1, 1}));
+    EXPECT_TRUE(store->Get<Model::LocationProgressState>()->CanTakeRewards);
+    EXPECT_TRUE(World().HasSingleton<FinalContainerState>());
+
+    Stick->Value = {-1, 0};
+    StepFor(2.2);
+    EXPECT_EQ(exits->Events.size(), 1u);
+    ASSERT_EQ(cellar->Events.size(), 1u);
+    ASSERT_EQ(vault->Events.size(), 1u);
+    EXPECT_TRUE(cellar->Events[0].IsOpenToPlayer);
+    EXPECT_TRUE(cellar->Events[0].IsOpenToAllPartyMembers);
+    EXPECT_FALSE(vault->Events[0].IsOpenToPlayer);
+}
+
+} // namespace
+
+} // namespace Orvane::Battle

@@ -36,6 +36,7 @@
 #include "configuration/localization/localization_loader.h"
 #include "configuration/registry/config_registry.h"
 #include "configuration/registry/config_serializer.h"
+#include "configuration/values/progressive.h"
 #include "core/container/dependency_tree.h"
 #include "core/container/module.h"
 #include "core/ids/user_id.h"
@@ -137,6 +138,7 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                 .LocationKind = Core::LocationKindId(1),
                 .PlayerSpawners = {{}}},
       Stick(DefineNew<TestStick>()) {
+    Configuration::RegisterProgressionCodecs();
     RegisterPlayerControlModules();
     for (const RegisterFunction folder : moreFolders) {
         TypeRegistry::AddModule(fmt::format("orvane.battle.{}", TypeRegistry::Modules().size()), folder);

@@ -2,11 +2,13 @@
 
 #include "battle/client/attack/player_targets.h"
 #include "battle/client/input/player_input.h"
+#include "battle/client/player/switch_control.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_components.h"
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/blockers.h"
+#include "battle/core/units/unit_tags.h"
 #include "configuration/core/item_registry.h"
 #include "core/ids/ids.h"
 #include "model/battle/player_action_state.h"
@@ -172,6 +174,15 @@ TEST_F(PlayerControl, TheSkillOfTheOtherWeaponWalksIntoRangeAndDrawsIt) {
     EXPECT_EQ(World().Get<Rules::WeaponPresetIndex>(PlayerUnit()), Rules::WeaponPresetIndex::Secondary);
     EXPECT_EQ(Aim().Target, enemy);
     EXPECT_NEAR(Distance(PositionOf(PlayerUnit()), PositionOf(enemy)), 3.9, 0.5);
+}
+
+TEST_F(PlayerControl, CanBeHandedToAnotherUnit) {
+    Enter();
+    const Entity unit = SpawnEnemy({0, 0, 4});
+    World().CreateEntityWith(SwitchControlRequest{1}, LastControlEntity{});
+    Step(10);
+    EXPECT_EQ(World().SingletonEntity<PlayerControlTarget>(), unit);
+    EXPECT_EQ(World().Singleton<LastControlEntity>().Value, unit);
 }
 
 TEST_F(PlayerControl, OnlyTheEightNearestUnitsAreLookedAt) {

@@ -13,9 +13,12 @@
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/knockdown.h"
+#include "battle/core/mines/mine_components.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/replication/replica.h"
+#include "battle/core/spawning/spawn_request.h"
 #include "battle/core/teams/team_parameters.h"
+#include "battle/core/traps/trap_components.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
@@ -31,6 +34,7 @@
 #include "platform/content/instantiate.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/battle/room_terminal_registry.h"
+#include "rules/battle/trap_registry.h"
 #include "rules/locations/room_config.h"
 #include "rules/units/unit_container_config_registry.h"
 #include "support/location/location_test_fixture.h"
@@ -231,6 +235,47 @@ TEST_F(Interaction, AFallenPartnerCanBeTargetedUntilItsKnockdownEnds) {
     EXPECT_TRUE(Chosen().IsNull());
     ASSERT_TRUE(partnerGroup);
     EXPECT_FALSE(partnerGroup->Cast<IInteractionProvider>());
+}
+
+// Stands in for the presentation.
+class ShowTrapsSystem final : public System {
+    void OnUpdate() override {
+        for (const SpawnRequest& request : traps) {
+            const auto shown = Testing::SceneTest::Spawn<UnitGroup>(Singleton<TrapSpawnParent>().Transform);
+            Add(Get<RootEntityReference>(request.Entity).Value, Ref<UnitGroup>(&*shown));
+        }
+    }
+
+    Query<SpawnRequest, With<Core::TrapId>> traps{*this};
+};
+
+TEST_F(Interaction, ATrapCanBeUsedIfItsKindAllowsAndUntilItGoesOff) {
+    BattleSystems().Add<ShowTrapsSystem>().In("SpawnSystemGroup");
+    Configure<Rules::TrapRegistry>(
+        R"({"1": {"InteractionId": 1, "CanInteract": true, "BattleParameters": {"Health": 9}},
+                                       "2": {"BattleParameters": {"Health": 9}}})");
+    YardEntry.Rooms = {{.Traps = {{Core::TrapId(1), {0, 0, 3}}, {Core::TrapId(2), {0, 0, 2}}}}};
+    Enter();
+    const Entity object = Query<With<InteractableObject>>(World()).SingleEntity();
+    EXPECT_EQ(Chosen(), object);
+
+    World().Set(World().Get<InteractableObjectOwner>(object).Entity, TrapState{TrapStateType::Completed});
+    Step(3);
+    EXPECT_TRUE(Chosen().IsNull());
+}
+
+TEST_F(Interaction, AMineIsSpentForThoseOnItsList) {
+    Enter();
+    const auto self = Relay::NetworkObjectId::CreateRoomObjectId(7);
+    World().Add<Replica>(PlayerUnit());
+    World().Write<Replica>(PlayerUnit()).NetworkObject.ObjectId = self;
+    const Entity mine = World().CreateEntityWith(
+        InteractionObjectState{true}, Buffer<MinerBufferElement>{{Relay::NetworkObjectId::CreateRoomObjectId(8)}});
+    Step();
+    EXPECT_TRUE(World().Get<InteractionObjectState>(mine).IsActive);
+    World().Write<MinerBufferElement>(mine).Add({self});
+    Step();
+    EXPECT_FALSE(World().Get<InteractionObjectState>(mine).IsActive);
 }
 
 TEST_F(Interaction, LeavingAndChangingClassReportOnlyTheirOwnInterrupts) {

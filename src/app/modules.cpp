@@ -71,6 +71,7 @@
 #include "rules/units/module.h"
 #include "services/ads/module.h"
 #include "services/astral_tide/astral_tide_activator.h"
+#include "services/availability/module.h"
 #include "services/entrance/module.h"
 #include "services/meta_store/module.h"
 #include "services/shop/module.h"
@@ -109,6 +110,8 @@ void RegisterModules() {
     State::RegisterStateModules();
     TypeRegistry::AddModule("orvane.rules.battle", &Rules::RegisterBattleRuleTypes);
     TypeRegistry::AddModule("orvane.rules.quests", &Rules::RegisterQuestRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.availability", &Rules::RegisterAvailabilityRuleTypes);
+    TypeRegistry::AddModule("orvane.services.availability", &Services::RegisterAvailabilityServiceTypes);
     TypeRegistry::AddModule("orvane.rules.diaries", &Rules::RegisterDiaryRuleTypes);
     TypeRegistry::AddModule("orvane.rules.classes", &Rules::RegisterClassRuleTypes);
     TypeRegistry::AddModule("orvane.rules.stats", &Rules::RegisterStatRuleTypes);
@@ -118,7 +121,6 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.exchange.config", &Rules::RegisterExchangeConfigTypes);
     TypeRegistry::AddModule("orvane.rules.locations", &Rules::RegisterLocationRuleTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
-    TypeRegistry::AddModule("orvane.rules.availability", &Rules::RegisterAvailabilityRuleTypes);
     TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.config", &Rules::RegisterGoodsPackConfigTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.components", &Rules::RegisterGoodsPackComponentTypes);

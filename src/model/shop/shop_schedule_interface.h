@@ -23,8 +23,11 @@ public:
     virtual std::optional<ScheduleTime> TryGetActiveScheduleTimeByShopOffer(Core::ShopOfferConfigId id) const = 0;
     virtual std::optional<ScheduleTime>
     TryGetActiveScheduleTimeByShopOfferOrHierarchyParent(Core::ShopOfferConfigId id) const = 0;
+    // When a schedule next starts or ends; the latest of all times when none will.
     virtual DateTime GetNextUpdateTime() const = 0;
+    // Of the running schedules; the earliest of all times when none runs.
     virtual DateTime GetFurthestEndTime() const = 0;
+    virtual bool HasActiveScheduledOffers() const = 0;
 };
 
 } // namespace Orvane::Model

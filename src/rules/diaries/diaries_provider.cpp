@@ -2,18 +2,11 @@
 
 #include <limits>
 
+#include "platform/base/collections/list.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 
 namespace Orvane::Rules {
-namespace {
-
-template <class T>
-const T* ElementOrNull(const std::vector<T>& list, int index) {
-    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
-}
-
-} // namespace
 
 using Core::DiaryId;
 using Core::QuestId;
@@ -56,7 +49,7 @@ std::optional<QuestId> DiariesProvider::TryGetDiaryQuest(DiaryId diaryId, const 
         return std::nullopt;
     }
     const QuestId* quest =
-        ElementOrNull(questChainRegistry->Get(chain->QuestChainId).Quests, progress.ActiveQuestIndex);
+        TryGetAtIndex(questChainRegistry->Get(chain->QuestChainId).Quests, progress.ActiveQuestIndex);
     return quest ? std::optional(*quest) : std::nullopt;
 }
 
@@ -78,7 +71,7 @@ const QuestData* DiariesProvider::TryGetQuestData(QuestId questId) const {
 }
 
 const DiaryStageData* DiariesProvider::TryGetDiaryStageDataByIndex(DiaryId diaryId, int stageIndex) const {
-    const Core::DiaryStageId* stageId = ElementOrNull(diaryRegistry->GetOrDefault(diaryId).Stages, stageIndex);
+    const Core::DiaryStageId* stageId = TryGetAtIndex(diaryRegistry->GetOrDefault(diaryId).Stages, stageIndex);
     return stageId ? TryGetDiaryStageData(*stageId) : nullptr;
 }
 
@@ -94,7 +87,7 @@ bool DiariesProvider::IsMaxStage(DiaryId diaryId, int stageIndex) const {
 
 const DiaryQuestChain* DiariesProvider::TryGetDiaryQuestChain(DiaryId diaryId, const DiaryProgress& progress) const {
     const DiaryStageData* stage = TryGetDiaryStageDataByIndex(diaryId, progress.ActiveStageIndex);
-    return stage ? ElementOrNull(stage->DiaryStageEntry->QuestChains, progress.ActiveChainIndex) : nullptr;
+    return stage ? TryGetAtIndex(stage->DiaryStageEntry->QuestChains, progress.ActiveChainIndex) : nullptr;
 }
 
 DiaryId DiariesProvider::SelectDiaryWithMaxProgress(std::span<const Core::FractionId> fractionIds,

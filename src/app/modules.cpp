@@ -36,6 +36,7 @@
 #include "battle/locations/setup/module.h"
 #include "client/items/module.h"
 #include "client/location_entry/module.h"
+#include "client/party/module.h"
 #include "client/special_offers/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
@@ -44,6 +45,7 @@
 #include "core/content/module.h"
 #include "core/endpoints/module.h"
 #include "core/network/core_codecs.h"
+#include "model/global_map/module.h"
 #include "model/user/module.h"
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
@@ -65,6 +67,7 @@
 #include "rules/items/item_config_module.h"
 #include "rules/locations/module.h"
 #include "rules/maze/module.h"
+#include "rules/party/module.h"
 #include "rules/quests/module.h"
 #include "rules/shop/config/module.h"
 #include "rules/stats/module.h"
@@ -74,6 +77,9 @@
 #include "services/availability/module.h"
 #include "services/entrance/module.h"
 #include "services/meta_store/module.h"
+#include "services/moderation/module.h"
+#include "services/news/module.h"
+#include "services/party/module.h"
 #include "services/shop/module.h"
 #include "services/time/module.h"
 #include "state/items/item_codecs.h"
@@ -121,17 +127,23 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.exchange.config", &Rules::RegisterExchangeConfigTypes);
     TypeRegistry::AddModule("orvane.rules.locations", &Rules::RegisterLocationRuleTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.party", &Rules::RegisterPartyRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.availability", &Rules::RegisterAvailabilityRuleTypes);
     TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.config", &Rules::RegisterGoodsPackConfigTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.components", &Rules::RegisterGoodsPackComponentTypes);
     TypeRegistry::AddModule("orvane.rules.shop.config", &Rules::RegisterShopConfigTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
+    TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
     TypeRegistry::AddModule("orvane.services.shop", &Services::RegisterShopServiceTypes);
     TypeRegistry::AddModule("orvane.services.ads", &Services::RegisterAdsServiceTypes);
     TypeRegistry::AddModule("orvane.services.astral_tide", &Services::RegisterAstralTideTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
+    TypeRegistry::AddModule("orvane.services.party", &Services::RegisterPartyServiceTypes);
+    TypeRegistry::AddModule("orvane.services.moderation", &Services::RegisterModerationTypes);
+    TypeRegistry::AddModule("orvane.services.news", &Services::RegisterNewsTypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
     TypeRegistry::AddModule("orvane.battle.package", &Battle::RegisterBattleCorePackageTypes);
@@ -169,6 +181,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
     Battle::RegisterPlayerControlModules();
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
+    TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
 }

@@ -76,10 +76,10 @@ public:
     OrderedSet<std::uint64_t> GetAttachedMemberInUpdate() const { return MembersIn(CommandType::MemberAttached); }
     OrderedSet<std::uint64_t> GetDetachedMemberInUpdate() const { return MembersIn(CommandType::MemberDetached); }
 
-private:
-    // The buffers that the batch holds for a structure, event or items field.
+    // The buffers that the batch holds for a structure, event or items field, for whoever decodes them one by one.
     std::vector<NetworkCommand<NetworkBuffer*>> Select(FieldId field) const;
 
+private:
     template <typename T>
     void Decode(FieldId field, std::vector<NetworkCommand<T>>& result) const {
         for (const auto& [objectId, buffer] : Select(field)) {

@@ -3,6 +3,7 @@
 #include "configuration/packages/config_activators.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/maze/maze_runtime_state.h"
+#include "services/rooms/room_services_grpc.h"
 
 namespace Orvane::Client::Maze {
 
@@ -18,6 +19,9 @@ Task<> MazePackageActivator::ActivateAsync(DependencyTree& tree, CancellationTok
     store->Dispatch(InitializeState::Of<Model::MazeRuntimeState>());
     tree.Register<Rules::MazeLocationsProvider>();
     tree.Register<Rules::MazeLocationsService>();
+    if (!connector->IsLocalPlay()) {
+        tree.Register<Services::MazeRoomsMatchmakingServiceGrpc>();
+    }
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "core/container/activator.h"
 #include "core/store/store.h"
 #include "rules/maze/maze_locations_provider.h"
+#include "services/grpc/cluster_connector.h"
 
 namespace Orvane::Client::Maze {
 
@@ -16,7 +17,8 @@ public:
 
 private:
     Need<IStore> store;
-    ORVANE_FIELDS(store)
+    Need<Services::AnonymousConnector> connector;
+    ORVANE_FIELDS(store, connector)
 };
 
 // Holds the start-up until the tables of the maze's locations are built.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/ids/ids.h"
+#include "model/connection/connection_params.h"
 #include "platform/base/async/cancellation.h"
 #include "platform/base/async/task.h"
 #include "relay/network_client.h"
@@ -11,12 +12,12 @@ namespace Orvane::Model {
 
 // The battle that this client was last connected to.
 struct PreviousConnection {
-    Relay::ConnectionParameters ConnectionParams;
+    Model::ConnectionParams ConnectionParams;
     Core::LocationId LocationId;
     std::uint8_t LocationTier = 0;
     std::uint16_t LocationRank = 0;
 
-    bool IsValid() const { return !ConnectionParams.ServerUdpHost.empty(); }
+    bool IsValid() const { return !ConnectionParams.OstrelServerGameHost.empty(); }
 };
 
 // Either a client, or one of the three reasons why there is none.
@@ -31,7 +32,7 @@ struct ReconnectResult {
 class IReconnectService : public virtual Object {
 public:
     virtual std::optional<PreviousConnection> TryGetPreviousConnection() const = 0;
-    virtual void RegisterConnection(const Relay::ConnectionParameters& connectionParams, Core::LocationId locationId,
+    virtual void RegisterConnection(const ConnectionParams& connectionParams, Core::LocationId locationId,
                                     std::uint8_t customPartyLocationTier, std::uint16_t customPartyLocationRank) = 0;
     virtual Task<ReconnectResult> ReconnectAsync(PreviousConnection previousConnection,
                                                  CancellationToken cancellation) = 0;

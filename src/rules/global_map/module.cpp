@@ -1,6 +1,7 @@
 #include "rules/global_map/module.h"
 
 #include "configuration/registry/registration.h"
+#include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/global_map/node_restriction_registries.h"
 
@@ -16,6 +17,9 @@ void RegisterGlobalMapRuleTypes(Module& module) {
     AddRegistry<GlobalMapNodeTutorialRestrictionRegistry>(module, package, "globalmap",
                                                           "GlobalMapNodeTutorialRestriction");
     AddRegistry<LocationRestrictionRegistry>(module, package, "locations", "LocationRestriction");
+    AddRegistry<LocationBonusRegistry>(module, "client.core", "locationBonuses", "LocationBonusEntry");
+    AddRegistry<LocationBonusesPreviewPresetRegistry>(module, "client.core", "locationBonusesPreviewPreset",
+                                                      "LocationBonusesPreviewPresetEntry");
 }
 
 } // namespace Orvane::Rules

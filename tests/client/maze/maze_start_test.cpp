@@ -38,6 +38,7 @@ struct MazeStart : Testing::ContainerTest {};
 TEST_F(MazeStart, TheActivatorsBuildTheLocationTables) {
     group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"FloorToBioms": [{"Bioms": [1]}]})"));
     group->Define(Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>(R"({"1": {"BigLocationId": 7}})"));
+    DefineNew<Services::AnonymousConnector>();
     Install([](DependencyTree& tree) {
         tree.Register<MazeLocationProviderActivator>();
         tree.Register<MazePackageActivator>();

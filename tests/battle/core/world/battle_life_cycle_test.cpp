@@ -41,7 +41,7 @@ private:
 class ScriptedReconnectService final : public IReconnectService {
 public:
     std::optional<PreviousConnection> TryGetPreviousConnection() const override { return Previous; }
-    void RegisterConnection(const Relay::ConnectionParameters& seat, Core::LocationId, std::uint8_t,
+    void RegisterConnection(const Model::ConnectionParams& seat, Core::LocationId, std::uint8_t,
                             std::uint16_t) override {
         Previous = PreviousConnection{seat};
     }
@@ -160,7 +160,7 @@ TEST_F(BattleLifeCycle, TheWorldNeverOutlivesItsScene) {
 
 struct NetworkBattle : BattleLifeCycle {
     NetworkBattle() {
-        service->RegisterConnection(seat, {}, 0, 0);
+        service->RegisterConnection({.OstrelServerGameHost = seat.ServerUdpHost}, {}, 0, 0);
         group->Define(RelayServer().Connect(seat));
         Enter(false);
         const auto object = Client()->NewObjectBuilder(CrateTemplate, AccessGroups::User).Build();

@@ -1,0 +1,38 @@
+#include "client/party/party_activators.h"
+
+#include "client/party/party_controllers.h"
+#include "configuration/packages/config_activators.h"
+#include "services/party/group_service_grpc.h"
+#include "services/party/match_service_grpc.h"
+#include "services/party/party_service_stubs.h"
+
+namespace Orvane::Client::Party {
+
+void CustomPartyActivator::Install(DependencyTree& tree) {
+    tree.Register<Configuration::LoadConfigsActivator>("customparty");
+    CustomPartyControllersActivator::Install(tree);
+    tree.Register<CustomPartyServicesActivator>();
+}
+
+void CustomPartyControllersActivator::Install(DependencyTree& tree) {
+    tree.Register<CustomPartyInvitationController>();
+    tree.Register<CustomPartyLocationRequestController>();
+    tree.Register<CustomPartyServiceController>();
+}
+
+Task<> CustomPartyServicesActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    store->Dispatch(InitializeState::Of<Model::CustomPartyState>());
+    store->Dispatch(InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>());
+
+    if (connector->IsLocalPlay()) {
+        tree.Register<Services::CustomPartyMatchServiceStub>();
+        tree.Register<Services::CustomPartyGroupServiceStub>();
+    } else {
+        tree.Register<Services::CustomPartyMatchServiceGrpcImpl>(Model::LocationRequestTime,
+                                                                 destroyTokenSource->Token());
+        tree.Register<Services::CustomPartyGroupServiceGrpcImpl>(destroyTokenSource->Token());
+    }
+    return {};
+}
+
+} // namespace Orvane::Client::Party

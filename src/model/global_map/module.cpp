@@ -1,0 +1,12 @@
+#include "model/global_map/module.h"
+
+#include "model/global_map/selection_state.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Model {
+
+void RegisterGlobalMapModelTypes(Module& module) {
+    module.Add<GlobalMapSelectionState>();
+}
+
+} // namespace Orvane::Model

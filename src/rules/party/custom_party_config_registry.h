@@ -1,0 +1,19 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+
+namespace Orvane::Rules {
+
+// In seconds.
+struct CustomPartyConfigEntry {
+    // How long the popup shows one invitation.
+    float InvitationPopupTime = 0;
+    // How long the player may still change their mind about leaving.
+    float LeavePartyTime = 0;
+
+    ORVANE_FIELDS(InvitationPopupTime, LeavePartyTime)
+};
+
+struct CustomPartyConfigRegistry final : Configuration::ConfigRegistry<Core::ConfigId, CustomPartyConfigEntry> {};
+
+} // namespace Orvane::Rules

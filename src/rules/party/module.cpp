@@ -1,0 +1,12 @@
+#include "rules/party/module.h"
+
+#include "configuration/registry/registration.h"
+#include "rules/party/custom_party_config_registry.h"
+
+namespace Orvane::Rules {
+
+void RegisterPartyRuleTypes(Module& module) {
+    Configuration::AddRegistry<CustomPartyConfigRegistry>(module, "customparty", "customParty", "CustomPartyConfig");
+}
+
+} // namespace Orvane::Rules

@@ -138,7 +138,7 @@ void GlobalMapReputationRestrictionProvider::CollectRestriction(GoodsPackConfigI
 void GlobalMapReputationRestrictionProvider::CollectNodeRestrictions(
     const GlobalMapNodeOverrideUnlockRestrictionRegistry& nodeOverrides) {
     for (const auto& [locationId, restriction] : locationRestrictions) {
-        const auto nodeId = TryGetGlobalMapNodeByLocationId(*nodes, locationId);
+        const auto nodeId = GlobalMapNodeRegistryUtils::TryGetGlobalMapNodeByLocationId(*nodes, locationId);
         if (!nodeId) {
             continue;
         }

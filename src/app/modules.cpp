@@ -56,11 +56,14 @@
 #include "platform/render/module.h"
 #include "rules/availability/module.h"
 #include "rules/battle/module.h"
+#include "rules/battle_pass/module.h"
+#include "rules/class_rank/module.h"
 #include "rules/classes/module.h"
 #include "rules/client_core/module.h"
 #include "rules/diaries/module.h"
 #include "rules/exchange/config/module.h"
 #include "rules/global_map/module.h"
+#include "rules/goods_packs/collectors/module.h"
 #include "rules/goods_packs/components/module.h"
 #include "rules/goods_packs/config/module.h"
 #include "rules/inventory/module.h"
@@ -75,6 +78,7 @@
 #include "services/ads/module.h"
 #include "services/astral_tide/astral_tide_activator.h"
 #include "services/availability/module.h"
+#include "services/battle_pass/battle_pass_activators.h"
 #include "services/entrance/module.h"
 #include "services/meta_store/module.h"
 #include "services/moderation/module.h"
@@ -92,6 +96,7 @@ namespace {
 // The installers that scenes name.
 void RegisterInstallerTypes(Module& module) {
     module.Add<CorePackageActivator>();
+    module.Add<Services::BattlePassPackageActivator>();
 }
 
 } // namespace
@@ -132,6 +137,9 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.config", &Rules::RegisterGoodsPackConfigTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.components", &Rules::RegisterGoodsPackComponentTypes);
+    TypeRegistry::AddModule("orvane.rules.goods_packs.collectors", &Rules::RegisterGoodsPackCollectorTypes);
+    TypeRegistry::AddModule("orvane.rules.battle_pass", &Rules::RegisterBattlePassRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.class_rank", &Rules::RegisterClassRankRuleTypes);
     TypeRegistry::AddModule("orvane.rules.shop.config", &Rules::RegisterShopConfigTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);

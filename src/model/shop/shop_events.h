@@ -10,6 +10,12 @@ struct ShopOfferOpenedEvent : Event {
     Core::ShopOfferConfigId ShopOfferConfigId;
 };
 
+// The player lacks a currency, and is shown where to buy it.
+struct ShopPurchaseCurrencyScreenOpenedEvent : Event {
+    Core::ItemId CurrencyId;
+    std::string Source;
+};
+
 struct ShopSpecialOfferActivated : Event {
     Core::ShopSpecialOfferId Id;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "core/store/event_source.h"
+#include "platform/base/exception.h"
+
+namespace Orvane::Model {
+
+enum class MessagePopupPosition { Default, Top, Bot, MiddleLow };
+ORVANE_ENUM(MessagePopupPosition, Default, Top, Bot, MiddleLow)
+
+// A short text that shows over any screen for a few seconds.
+struct PopupMessage {
+    MessagePopupPosition Position = MessagePopupPosition::Default;
+    std::string Message; // already localized
+
+    bool operator==(const PopupMessage&) const = default;
+};
+
+struct PopupState final : IMutableState {
+    std::deque<PopupMessage> MessagesQueue; // the first is on screen
+};
+
+// Does not repeat the message that is on screen.
+struct PopupMessageAddedEvent : EventSource<PopupState> {
+    PopupMessage Message;
+
+    void ApplyTo(PopupState& state) const {
+        if (state.MessagesQueue.empty() || state.MessagesQueue.front() != Message) {
+            state.MessagesQueue.push_back(Message);
+        }
+    }
+};
+
+struct PopupMessageDequeuedEvent : EventSource<PopupState> {
+    void ApplyTo(PopupState& state) const {
+        if (state.MessagesQueue.empty()) {
+            throw InvalidOperationException("No popup message is shown");
+        }
+        state.MessagesQueue.pop_front();
+    }
+};
+
+} // namespace Orvane::Model

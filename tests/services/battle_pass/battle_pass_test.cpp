@@ -1,0 +1,173 @@
+#include "model/screens/notification_state.h"
+#include "rules/battle_pass/module.h"
+#include "services/battle_pass/battle_pass_activators.h"
+#include "services/battle_pass/client_battle_pass_service.h"
+#include "state/quests/quests_state.h"
+#include "state/time/player_time_state.h"
+#include "support/configuration/registries.h"
+#include "support/container/container_test_fixture.h"
+#include "support/time/test_time.h"
+
+namespace Orvane::Services {
+namespace {
+
+using namespace Rules;
+using Core::QuestId;
+using Ids = std::vector<int>;
+using enum BattlePassRewardsError;
+
+struct Everything final : IAvailabilityService {
+    bool IsAvailable(const Configuration::AvailabilityRules& rules, const DateTime&) const override {
+        return rules.AndRules.empty();
+    }
+};
+
+struct Registrar final : Model::IClientGoodsPackService {
+    GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>&, UnpackingSource,
+                                    const GoodsPackDecorations&) override {
+        return {};
+    }
+    void RegisterUnpackResult(const GoodsPackUnpackingResult& result, UnpackingSource) override {
+        Unpacked.emplace_back(result.UnpackedIds.begin(), result.UnpackedIds.end());
+    }
+
+    std::vector<Ids> Unpacked;
+};
+
+// A season of 28 days in local play. The reward of a quest is the pack of ten times its number.
+struct BattlePass : Testing::ContainerTest {
+    BattlePass() {
+        TypeRegistry::AddModule("orvane.rules.battle_pass", &RegisterBattlePassRuleTypes);
+        Configure<BattlePassScheduleRegistry>(R"({"5": {"StartDate": "2030-01-01", "EndDate": "2030-01-29",
+            "BattlePasses": [{"BattlePassId": 8, "Rules": {"AndRules": [1]}}, {"BattlePassId": 9}]}})");
+        Configure<BattlePassLevelsRegistry>(R"({"9": {"Levels": [
+            {"Experience": 100, "FreeReward": 101, "PremiumReward": 201},
+            {"Experience": 200, "FreeReward": 102, "PremiumReward": 202}]}})");
+        Configure<BattlePassQuestsRegistry>(R"({"9": {
+            "DailyQuests": [
+                {"FreeQuests": [{"QuestId": 1, "RewardId": 10}], "PremiumQuests": [{"QuestId": 2, "RewardId": 20}]},
+                {"FreeQuests": [{"QuestId": 3, "RewardId": 30}]}],
+            "WeeklyQuests": [
+                {"FreeQuests": [{"QuestId": 4, "RewardId": 40}]}, {"FreeQuests": [{"QuestId": 5, "RewardId": 50}]}]}})");
+        Configure<QuestRegistry>(
+            R"({"1": {"Type": 0}, "2": {"Type": 0}, "3": {"Type": 0}, "4": {"Type": 0}, "5": {"Type": 0}})");
+        Configure<UnpackingBattlePassExperienceConfigRegistry>(R"({"10": {"Experience": 130}})");
+        Configure<UnpackingBattlePassLevelConfigRegistry>(R"({"901": {"Level": 5}})");
+        Configure<UnpackingBattlePassPremiumConfigRegistry>(R"({"902": {}})");
+        DefineNew<Everything>();
+        DefineNew<AnonymousConnector>();
+        DefineNew<StubMetaStoreTransactionOrchestrator>();
+        Install([](DependencyTree& tree) {
+            GoodsPackUnpackingServiceActivator::Install(tree);
+            tree.Register<BattlePassServiceActivator>();
+        });
+        client = group->Cast<ClientBattlePassService>();
+        rules = group->Cast<BattlePassService>();
+        UpdateOnDay(1);
+    }
+
+    template <class Registry>
+    void Configure(std::string_view json) {
+        group->Define(Testing::MakeRegistry<Registry>(json));
+    }
+
+    void UpdateOnDay(int day) {
+        time->JumpTo(DateTime(2030, 1, 1, 12).AddDays(day - 1));
+        store->Get<State::PlayerTimeState>()->SecondsOffset = static_cast<int>(time->Skipped.TotalSeconds());
+        Await(client->UpdateBattlePassAsync(false));
+    }
+
+    void Finish(int quest) { store->Dispatch(State::QuestProgressChangedEvent{.QuestId = QuestId(quest), .Delta = 1}); }
+    void Grant(int pack) { group->Cast<IGoodsPackUnpackingService>()->Unpack(Core::GoodsPackConfigId(pack), {}, {}); }
+
+    Ids Quests() {
+        const auto ids = store->Get<State::QuestsState>()->Quests.Keys();
+        return {ids.begin(), ids.end()};
+    }
+
+    Ref<Testing::TestTime> time = DefineNew<Testing::TestTime>();
+    Ref<Registrar> packs = DefineNew<Registrar>();
+    Ref<State::BattlePassState> pass = store->Get<State::BattlePassState>();
+    Ref<ClientBattlePassService> client;
+    Ref<BattlePassService> rules;
+};
+
+TEST_F(BattlePass, TurnsItsDaysWhileTheClientRunsAndPaysWhatExpires) {
+    EXPECT_EQ(pass->CurrentBattlePassId.Value, 9);
+    EXPECT_EQ(Quests(), (Ids{1, 2, 4}));
+    Finish(1);
+    Finish(2);
+    UpdateOnDay(2);
+    EXPECT_EQ(Quests(), (Ids{4, 3}));
+    EXPECT_EQ(packs->Unpacked.back(), Ids{10});
+    EXPECT_EQ(std::pair(pass->Level, pass->Experience), std::pair(1, 30));
+
+    UpdateOnDay(8);
+    EXPECT_EQ(Quests(), (Ids{3, 5}));
+    Finish(5);
+    UpdateOnDay(29);
+    EXPECT_EQ(packs->Unpacked.back(), (Ids{101, 50}));
+    EXPECT_FALSE(HasBattlePass(*pass));
+    EXPECT_EQ(Quests(), Ids{});
+}
+
+TEST_F(BattlePass, KeepsTheQuestsOfADayThatComesAgain) {
+    UpdateOnDay(2);
+    Finish(3);
+    UpdateOnDay(1);
+    UpdateOnDay(2);
+    EXPECT_EQ(pass->Day, 2);
+    EXPECT_EQ(store->Get<State::QuestsState>()->Quests.At(QuestId(3)).Progress, 1);
+}
+
+TEST_F(BattlePass, GivesEachLevelRewardOnce) {
+    EXPECT_EQ(rules->CollectRewardByIndex(0, true, {}).Error, NoPremium);
+    EXPECT_EQ(rules->CollectRewardByIndex(0, false, {}).Error, NotEnoughLevel);
+    Grant(901);
+    EXPECT_EQ(rules->CollectRewardByIndex(2, false, {}).Error, NoReward);
+    EXPECT_EQ(rules->CollectRewardByIndex(-1, false, {}).Error, NoReward);
+    EXPECT_EQ(pass->FreeRewardsCollectedMask.Value, 0u);
+
+    Await(client->CollectRewardByIndexAsync(1, false));
+    EXPECT_EQ(packs->Unpacked.back(), Ids{102});
+    EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification, NotificationType::ItemReceived);
+    EXPECT_EQ(rules->CollectRewardByIndex(1, false, {}).Error, RewardCollected);
+    Grant(902);
+    Await(client->CollectAllOpenedRewardsAsync());
+    EXPECT_EQ(packs->Unpacked.back(), (Ids{101, 201, 202}));
+}
+
+TEST_F(BattlePass, GivesTheRewardsOfQuestsThatAreDoneAndOpenToThePlayer) {
+    Finish(2);
+    EXPECT_EQ(rules->CollectQuestRewards(QuestId(1)).Error, NoReward);
+    EXPECT_EQ(rules->CollectQuestRewards(QuestId(2)).Error, NoReward);
+    Grant(902);
+    Await(client->CollectAllQuestRewardsAsync(true));
+    EXPECT_EQ(packs->Unpacked.back(), Ids{20});
+    EXPECT_EQ(Quests(), (Ids{1, 4}));
+}
+
+TEST_F(BattlePass, CarriesExperienceOverLevelsUpToTheLast) {
+    const auto levels = group->Cast<BattlePassLevelsRegistry>();
+    for (const auto& [gain, level, rest] : {std::tuple(99, 0, 99), {100, 1, 0}, {350, 2, 50}}) {
+        const auto deltas = BattlePassLevelOperations::TryGetLevelAndExperienceDeltas(*pass, gain, *levels);
+        EXPECT_EQ(std::pair(deltas->LevelDelta, deltas->ExperienceDelta), std::pair(level, rest));
+    }
+    Grant(901);
+    Grant(10);
+    EXPECT_EQ(pass->Experience, 0);
+}
+
+TEST_F(BattlePass, CountsBothEndsOfItsSeason) {
+    using namespace BattlePassScheduleOperations;
+    const auto schedule = group->Cast<BattlePassScheduleRegistry>();
+    const Core::ConfigId season(5);
+    EXPECT_EQ(GetCurrentDay(season, DateTime(2030, 1, 1), *schedule), 1);
+    EXPECT_EQ(GetCurrentDay(season, DateTime(2030, 1, 29), *schedule), 29);
+    EXPECT_EQ(GetCurrentDay(season, DateTime(2030, 2, 9), *schedule), 28);
+    EXPECT_EQ(TryGetNextUpdateTime(season, DateTime(2030, 1, 3, 5), *schedule), DateTime(2030, 1, 4));
+    EXPECT_EQ(NextWeekStartTime(schedule->Get(season), DateTime(2030, 1, 8)), DateTime(2030, 1, 15));
+}
+
+} // namespace
+} // namespace Orvane::Services

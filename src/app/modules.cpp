@@ -133,7 +133,6 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.locations", &Rules::RegisterLocationRuleTypes);
     TypeRegistry::AddModule("orvane.rules.maze", &Rules::RegisterMazeRuleTypes);
     TypeRegistry::AddModule("orvane.rules.party", &Rules::RegisterPartyRuleTypes);
-    TypeRegistry::AddModule("orvane.rules.availability", &Rules::RegisterAvailabilityRuleTypes);
     TypeRegistry::AddModule("orvane.rules.global_map", &Rules::RegisterGlobalMapRuleTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.config", &Rules::RegisterGoodsPackConfigTypes);
     TypeRegistry::AddModule("orvane.rules.goods_packs.components", &Rules::RegisterGoodsPackComponentTypes);

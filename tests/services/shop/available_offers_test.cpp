@@ -27,6 +27,7 @@ struct OfferThreeIsOff final : Model::IShopScheduleService {
     }
     DateTime GetNextUpdateTime() const override { return {}; }
     DateTime GetFurthestEndTime() const override { return {}; }
+    bool HasActiveScheduledOffers() const override { return false; }
 };
 
 struct AvailableOffers : Testing::ContainerTest {};

@@ -20,8 +20,8 @@ const Model::ConnectionParams Seat{"h", 2, {'k'}, 4, 5, 6};
 const std::string SeatText =
     R"({OstrelServerGameHost: "h" OstrelServerGamePort: 2 PrivateMemberKey: "k" MemberId: 4 RoomId: 5 ConnectionId: 6})";
 
-struct Rooms : Testing::NotifiedBackendTest {
-    Rooms() {
+struct RoomServices : Testing::NotifiedBackendTest {
+    RoomServices() {
         Install(&InstallRoomServices);
         Answer(Group::CreateTicket, R"(id: "t")");
         Answer(Group::GetTicketStatus, "NotReady: true");
@@ -35,7 +35,7 @@ struct Rooms : Testing::NotifiedBackendTest {
     CancellationTokenSource search;
 };
 
-TEST_F(Rooms, AGroupSearchPollsOnceASecondUntilARoomIsFormed) {
+TEST_F(RoomServices, AGroupSearchPollsOnceASecondUntilARoomIsFormed) {
     const auto result = Search();
     StepSeconds(2.5);
     EXPECT_EQ(Sent(Group::CreateTicket), "0a 06 08 07 10 02 18 03");
@@ -51,7 +51,7 @@ TEST_F(Rooms, AGroupSearchPollsOnceASecondUntilARoomIsFormed) {
     EXPECT_FALSE(Await(Search()));
 }
 
-TEST_F(Rooms, ASearchThatEndsEarlyWithdrawsItsTicket) {
+TEST_F(RoomServices, ASearchThatEndsEarlyWithdrawsItsTicket) {
     for (const double seconds : {0.0, 1.5}) { // while the ticket is made, and between two polls
         search = {};
         const auto result = Search();
@@ -66,7 +66,7 @@ TEST_F(Rooms, ASearchThatEndsEarlyWithdrawsItsTicket) {
     EXPECT_EQ(Sent(Group::CancelTicket), "0a 01 74");
 }
 
-TEST_F(Rooms, EntersAndReconnects) {
+TEST_F(RoomServices, EntersAndReconnects) {
     const auto hub = group->Cast<IHubRoomsMatchmakingService>();
     Answer(Hub::Enter, "connection " + SeatText);
     EXPECT_EQ(Await(hub->EnterAsync(Core::LocationId(9))), Seat);

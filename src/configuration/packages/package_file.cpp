@@ -1,6 +1,8 @@
 #include "configuration/packages/package_file.h"
 
 #include "configuration/packages/record_stream.h"
+#include "core/ids/id_of_name.h"
+#include "platform/base/bytes.h"
 #include "platform/base/exception.h"
 
 namespace Orvane::Configuration {
@@ -25,6 +27,20 @@ struct Classes {
     Records::ClassLayout Package{"Orvane.EmbeddedConfigurationLoader+EmbeddedConfigs", {{"data", Class, List.Name}}};
     Records::ClassLayout Version{"Orvane.EmbeddedConfigurationLoader+ConfigsVersion", {{"value", Int32}}};
 };
+
+// The change counter of the list may hold any number, and ours is a checksum. Without one, a changed byte inside an
+// entry would pass for content, and a damaged copy would fail every start instead of being fetched again.
+std::int32_t ChecksumOf(std::span<const ConfigData> configs) {
+    std::int32_t checksum = 0;
+    for (const ConfigData& config : configs) {
+        for (const std::int32_t part :
+             {config.Id.Value, Core::HashOfName(config.Category), Core::HashOfName(config.EntryName.Name),
+              Core::HashOfName(AsText(config.Data))}) {
+            checksum = checksum * 31 + part;
+        }
+    }
+    return checksum;
+}
 
 void WriteConfig(Records::Writer& writer, std::int32_t id, const ConfigData& config) {
     const Classes& classes = Classes::Get();
@@ -53,7 +69,6 @@ ConfigData ReadConfig(const Records::Graph& graph, std::int32_t id) {
 
 std::vector<std::uint8_t> SerializePackage(std::span<const ConfigData> configs) {
     const Classes& classes = Classes::Get();
-    const auto count = static_cast<std::int32_t>(configs.size());
     Records::Writer writer;
     const std::int32_t listId = writer.NewId();
     const std::int32_t arrayId = writer.NewId();
@@ -63,8 +78,8 @@ std::vector<std::uint8_t> SerializePackage(std::span<const ConfigData> configs) 
 
     writer.BeginObject(listId, classes.List);
     writer.Reference(arrayId);
-    writer.Int32(count);
-    writer.Int32(/* one change for each entry added */ count);
+    writer.Int32(static_cast<std::int32_t>(configs.size()));
+    writer.Int32(ChecksumOf(configs));
 
     std::vector<std::int32_t> configIds;
     writer.BeginArray(arrayId, classes.Config.Name, configs.size());
@@ -96,6 +111,9 @@ std::optional<std::vector<ConfigData>> DeserializePackage(std::span<const std::u
         if (dataSize > bytes.size()) {
             throw FormatException("The entries of the package hold more bytes than its file");
         }
+    }
+    if (ChecksumOf(configs) != list[2]) {
+        throw FormatException("The entries of the package are not those that were written");
     }
     return configs;
 }

@@ -48,7 +48,7 @@ TEST(PackageFile, NoCutOrChangedByteGetsPastTheChecks) {
         std::vector<std::uint8_t> changed = file;
         changed[place] ^= 0x7f;
         try {
-            EXPECT_EQ(DeserializePackage(changed).value_or(Configs).size(), Configs.size()) << place;
+            EXPECT_EQ(DeserializePackage(changed).value_or(Configs), Configs) << place;
         } catch (const FormatException&) {
             continue;
         }

@@ -3,6 +3,7 @@
 #include "configuration/packages/config_activators.h"
 #include "configuration/packages/embedded_configuration_loader.h"
 #include "core/version/client_version.h"
+#include "platform/base/text/strings.h"
 #include "support/configuration/memory_loader.h"
 #include "support/configuration_start/start_test_fixture.h"
 #include "support/expected_log.h"
@@ -106,6 +107,18 @@ TEST_F(ConfigurationStart, AnyDamagedOrLostFileIsMended) {
             File::Delete(file);
             EXPECT_EQ(StartOnline(version), version) << file;
         }
+    }
+}
+
+TEST_F(ConfigurationStart, AChangedByteInsideAnEntryIsMended) {
+    const Testing::ExpectedLog warning(LogLevel::Warning, "Could not deserialize ");
+    StartOnline(5);
+    const Path file = PackageRoot::Persistent().GetPath({"core"});
+    const std::string sound = File::Read(file);
+    for (const auto& [text, changed] : {std::pair(": 5}", ": 5]"), {": 5}", ": 4}"}, {"TimeEntry", "TameEntry"}}) {
+        File::Write(file, ReplaceAll(sound, text, changed));
+        EXPECT_EQ(StartOnline(5), 5) << changed;
+        EXPECT_EQ(File::Read(file), sound) << changed;
     }
 }
 

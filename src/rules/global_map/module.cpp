@@ -1,6 +1,8 @@
 #include "rules/global_map/module.h"
 
 #include "configuration/registry/registration.h"
+#include "core/container/constructor.h"
+#include "rules/global_map/load_handler.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/global_map/node_restriction_registries.h"
@@ -20,6 +22,8 @@ void RegisterGlobalMapRuleTypes(Module& module) {
     AddRegistry<LocationBonusRegistry>(module, "client.core", "locationBonuses", "LocationBonusEntry");
     AddRegistry<LocationBonusesPreviewPresetRegistry>(module, "client.core", "locationBonusesPreviewPreset",
                                                       "LocationBonusesPreviewPresetEntry");
+
+    AddConstructible<GlobalMapStateMetaStoreLoadHandler>(module);
 }
 
 } // namespace Orvane::Rules

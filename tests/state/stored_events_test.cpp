@@ -47,6 +47,50 @@ TEST_F(StoredEvents, Player) {
            R"({"HeadId": 1, "SuitId": 2, "BackpackId": 3, "UnlockedCustomizations": [4]})");
 }
 
+TEST_F(StoredEvents, SmallPlayerStates) {
+    Expect(R"(SexChangedEvent {"Sex": 1})", R"({"Sex": 1})");
+    Expect(R"(LastOnlineTimeChangedEvent {"Value": "2025-01-06T12:00:00Z"})",
+           R"({"LastOnlineTime": "2025-01-06T12:00:00+00:00"})");
+    Expect(R"(PlayerTimeState {"SecondsOffset": 60}
+              PlayerTimerOffsetChangedEvent {"Delta": -90})",
+           R"({"SecondsOffset": -30})");
+    Expect("PlayerTimeOffsetResetEvent {}", R"({"SecondsOffset": 0})");
+    Expect(R"(PlayerPresentationBackpackHideStateChangedEvent {"IsHidden": true})", R"({"IsBackpackHidden": true})");
+    Expect(R"(GlobalMapIsActiveStateChangedEvent {"IsActive": true, "ChangeTime": "2025-01-06T12:00:00Z"})",
+           R"({"IsGlobalMapActive": true, "LocationChangeTime": "2025-01-06T12:00:00+00:00"})");
+    Expect(
+        R"(PrivacyVersionUpdatedEvent {"PrivacyPolicyVersion": 1, "LicenseAgreementVersion": 2, "GameRulesVersion": 3})",
+        R"({"PrivacyPolicyVersion": 1, "LicenseAgreementVersion": 2, "GameRulesVersion": 3})");
+    Expect(R"(EnergyState {"Keys": 2}
+              EnergyKeysChangedEvent {"Delta": -3}
+              EnergyLastRestoreTimeChangedEvent {"Value": "2025-01-06T12:00:00Z"})",
+           R"({"Keys": -1, "LastRestoreTime": "2025-01-06T12:00:00+00:00"})");
+}
+
+TEST_F(StoredEvents, TrackingAndCharacters) {
+    Expect(R"(TargetQuestChangedEvent {"QuestId": 1})", R"({"QuestId": 1})");
+    Expect(R"(DiaryTrackingIdChangedEvent {"DiaryId": 2})", R"({"DiaryId": 2})");
+    Expect(R"(TargetFractionChangedEvent {"FractionId": 3}
+              FractionTrackingActiveEvent {"IsActive": true})",
+           R"({"FractionId": 3, "IsFractionTrackingActive": true})");
+    Expect(R"(NpcsState {"NpcStates": {"4": {"IsFirstInteractionCompleted": false}}}
+              NpcInteractionCompletedEvent {"NpcId": 4})",
+           R"({"NpcStates": {"4": {"IsFirstInteractionCompleted": true}}})");
+    Expect(R"(RepairEnergyTimeChangedEvent {"Id": 5, "FullChargeTime": "2025-01-06T12:00:00Z"})",
+           R"({"RepairStates": {"5": {"FullChargeTime": "2025-01-06T12:00:00+00:00"}}})");
+}
+
+TEST_F(StoredEvents, Storage) {
+    Expect(
+        R"(PlayerStorageElementAddedEvent {"Element": {"LabelKey": "gift", "LabelId": 2, "IconGuid": "a", "Id": 638000000000000001}}
+              PlayerStorageElementItemsChangedEvent {"ElementId": 638000000000000001, "NewItems": [{"Id": 1, "Count": 5}, null]}
+              PlayerStorageItemChangedEvent {"ElementId": 638000000000000001, "ItemIndex": 1, "Item": {"Id": 2, "Count": 1}}
+              PlayerStorageItemDurabilityChangedEvent {"ElementId": 638000000000000001, "ItemIndex": 1, "Delta": 0.5}
+              PlayerStorageItemCountChangedEvent {"ElementId": 638000000000000001, "ItemIndex": 0, "Delta": -5})",
+        R"({"Elements": {"638000000000000001": {"LabelKey": "gift", "LabelId": 2, "IconGuid": "a",
+               "Id": 638000000000000001, "Items": [null, {"Id": 2, "Count": 1, "Durability": 0.5}]}}})");
+}
+
 TEST_F(StoredEvents, Tutorial) {
     Expect(R"(TutorialStartedEvent {"QuestId": 3}
               TutorialStepCompletedEvent {"Step": 19}

@@ -27,7 +27,7 @@ public:
     }
 
     StoreEvents GetUpdateEventsAndClearContext() override {
-        DropOverwrittenCountChanges();
+        PutPlacementsFirst();
         return StoreContainerUpdateContext::GetUpdateEventsAndClearContext();
     }
 
@@ -36,13 +36,19 @@ private:
         return State::PlayerStorageStateUtils::ToStorageEvent(event, elementId);
     }
 
-    // A swap empties a slot and then fills it. In a kit of one item, the first would erase the kit under the second.
-    void DropOverwrittenCountChanges() {
+    // A swap, or a move within the kit, empties a slot and then fills one. In a kit of one item, the first would erase
+    // the kit under the second.
+    void PutPlacementsFirst() {
         for (int index = CountOf(updateEvents) - 2; index >= 0; --index) {
             const auto* change = updateEvents[index].As<State::ItemCountChangedEvent>();
             const auto* placement = updateEvents[index + 1].As<State::ItemMovedEvent>();
-            if (change && placement && change->SlotId == placement->SlotId) {
+            if (!change || !placement) {
+                continue;
+            }
+            if (change->SlotId == placement->SlotId) {
                 RemoveAt(updateEvents, index);
+            } else {
+                std::swap(updateEvents[index], updateEvents[index + 1]);
             }
         }
     }

@@ -13,9 +13,12 @@ SlotEditor SlotEditor::Recording(IContainerUpdateContext& context) {
 }
 
 void SlotEditor::Place(std::uint16_t slotId, const Item& item) const {
-    const ItemMovedEvent placed{.SlotId = slotId, .Item = item};
-    placed.ApplyTo(slots);
-    Record(placed);
+    // Only growth is limited: a storage element may already be longer than any other container.
+    if (slotId >= slots.size()) {
+        Fill(slots, slotId + 1);
+    }
+    slots[slotId] = item;
+    Record(ItemMovedEvent{.SlotId = slotId, .Item = item});
 }
 
 void SlotEditor::Add(std::uint16_t slotId, std::uint32_t amount) const {

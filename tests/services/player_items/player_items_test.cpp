@@ -78,6 +78,16 @@ TEST_F(OwnedItems, AKitOfOneItemSurvivesASwapAndGoesWhenEmptied) {
     EXPECT_THROW(playerItems.GetContainer(kit), KeyNotFoundException);
 }
 
+TEST_F(OwnedItems, TheLastItemOfAKitSurvivesAMoveWithinIt) {
+    const ContainerReference kit = player.AddKit({ItemOf("sword"), ItemOf("axe")});
+    Rules::RemoveByReference(playerItems, {kit, 1});
+
+    const auto storage = playerItems.GetContainer(kit);
+    MoveToSlot(*storage, 0, *storage, 1, true);
+    storage->Dispatch();
+    EXPECT_EQ(playerItems.GetItems(kit), (State::SlotList{{}, ItemOf("sword")}));
+}
+
 TEST_F(OwnedItems, AKitLongerThanAnyContainerCanBeOpened) {
     Rules::RemoveByReference(playerItems, {player.AddKit(ItemList(70, ItemOf("sword"))), 69});
     EXPECT_EQ(player.Count("sword"), 69u);

@@ -106,6 +106,15 @@ TEST(ContainerSearches, SharedTypes) {
     EXPECT_EQ(TryFindEmptySlot(target), 2);
 }
 
+TEST(ContainerMoves, ASwapReachesEverySlotOfAnOverlongStorageElement) {
+    TestContainer kit(SlotList(70, Stack(1, 2)));
+    TestContainer pockets({Stack(2, 3)});
+    MoveToSlot(kit, 69, pockets, 0, true);
+    EXPECT_EQ(kit.Recorded(), "69:-2 69=2x3");
+    EXPECT_EQ(pockets.Commit(), SlotList{Stack(1, 2)});
+    EXPECT_THROW(MoveToSlot(pockets, 0, pockets, 64, true), ArgumentOutOfRangeException);
+}
+
 constexpr int SlotCount = 9;
 
 void DoSomething(Random& random, TestContainer& source, TestContainer& target) {

@@ -2,6 +2,7 @@
 
 #include "core/container/activator.h"
 #include "core/container/exception_service.h"
+#include "platform/base/async/waits.h"
 #include "platform/scene/scene_object.h"
 #include "services/meta_store/meta_store_grpc_service.h"
 #include "services/meta_store/transaction_orchestrator.h"
@@ -16,6 +17,42 @@ void DispatchOneByOne(IStore& store, const StoreEvents& events) {
         store.Dispatch(event);
     }
 }
+
+// Keeps the latest notice of each state while the states are on their way. Such a notice would otherwise be missed, or
+// be overwritten by the older state that the start-up installs.
+class EarlyNotices final : public virtual Object {
+public:
+    explicit EarlyNotices(Model::INotificationService& notificationService) {
+        notificationService.AddNotificationListener<CurrentUserMetaStoreChangeState>({this, &EarlyNotices::Keep});
+    }
+
+    void Apply(IStore& store, const State::MetaStoreLoadResult& loaded, ServerStateRevisions& revisions,
+               MetaStoreEventSourcingMiddleware& middleware) const {
+        for (const auto& [stateType, change] : latest) {
+            // The known revision may be this very notice's.
+            if (change.Revision > loaded.Revisions.GetOrDefault(stateType) &&
+                change.Revision >= revisions.Revisions().GetOrDefault(stateType)) {
+                revisions.UpdateRevision(stateType, change.Revision);
+                middleware.UpdateStateFromServer(stateType, change.Revision);
+                ServerStateUpdater::UpdateState(store, *change.State);
+            }
+        }
+    }
+
+private:
+    struct Change {
+        Ref<IStoredState> State;
+        std::uint64_t Revision = 0;
+    };
+
+    void Keep(const CurrentUserMetaStoreChangeState& notice) {
+        if (Change& kept = latest.GetOrCreate(ClassOf(*notice.State)); notice.Revision > kept.Revision) {
+            kept = {notice.State, notice.Revision};
+        }
+    }
+
+    OrderedMap<Type, Change> latest;
+};
 
 } // namespace
 
@@ -33,6 +70,7 @@ class MetaStoreLoadActivator::Local final : public IUpdateDependencyAsyncActivat
 
 class MetaStoreLoadActivator::Server final : public IDependencyActivator {
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override {
+        const auto earlyNotices = MakeRef<EarlyNotices>(*notificationService);
         const State::MetaStoreLoadResult loaded = co_await registry->LoadAsync();
         cancellation.Token().ThrowIfCancellationRequested();
         const auto revisions = MakeRef<ServerStateRevisions>(loaded.Revisions);
@@ -40,8 +78,12 @@ class MetaStoreLoadActivator::Server final : public IDependencyActivator {
 
         const auto middleware = StartEventQueue(tree.TargetGroup(), revisions);
         co_await StoreInitEvents(*middleware, loaded.InitEvents);
+        // The builder's next pass makes the ServerStateUpdater, which takes the notices from there on.
+        co_await NextFrame();
+        cancellation.Token().ThrowIfCancellationRequested();
         // The store gets its middleware only now, or the events would be sent a second time.
         DispatchOneByOne(*store, loaded.InitEvents);
+        earlyNotices->Apply(*store, loaded, *revisions, *middleware);
         store->AddMiddleware(Ref<IEventMiddleware>(middleware));
 
         tree.Register(middleware);

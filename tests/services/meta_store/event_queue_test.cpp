@@ -50,6 +50,27 @@ TEST_F(EventQueue, AReturningPlayerGoesOnFromTheBackendsRevision) {
     ExpectInStep<Diary>();
 }
 
+TEST_F(EventQueue, ANoticeDuringStartUpIsNeitherMissedNorOverwritten) {
+    Server().Change(user, {Append<Ledger>(1)}, Testing::BackendMetaStore::Notice::Withheld);
+    backend.Delay(MetaStore::Load, 0, 1);
+    backend.Delay(MetaStore::Store, 0, 1);
+    const Task<> startUp = BeginStartOnline();
+
+    // One notice overtakes the answer to the load, and one the answer to the diary's creation.
+    StepUntil([&] { return !backend.Calls(MetaStore::Load).empty(); });
+    StepSeconds(0.5);
+    Server().Change(user, {Append<Ledger>(2)});
+    StepUntil([&] { return !Server().Stored.empty(); });
+    Server().Change(user, {Append<Diary>(3)});
+    Await(startUp);
+    ExpectInStep<Ledger>();
+    ExpectInStep<Diary>();
+
+    Await(store->DispatchAsync({Append<Ledger>(4), Append<Diary>(5)}));
+    EXPECT_THAT(store->Get<Ledger>()->Entries, ElementsAre(1, 2, 4));
+    EXPECT_THAT(store->Get<Diary>()->Entries, ElementsAre(0, 3, 5));
+}
+
 TEST_F(EventQueue, TheEventsOfAFrameTravelInOneRequestWithOneTaskPerState) {
     StartOnline();
     store->Dispatch(InitializeState::Of<LastSeen>());

@@ -15,6 +15,31 @@ std::int32_t NextSerial() {
     return ++last;
 }
 
+// Points the deferred entities of one list at those that it has created so far.
+class DeferredRemap final : public EntityRemap {
+public:
+    DeferredRemap(std::int32_t serial, std::span<const Entity> created) : serial(serial), created(created) {}
+
+    void Apply(Entity& entity) const override {
+        if (!entity.IsDeferred() || entity.Version != serial) {
+            return;
+        }
+        const std::size_t number = -1 - static_cast<std::int64_t>(entity.Index);
+        if (number < created.size()) {
+            entity = created[number];
+        } else {
+            hasMetUncreated = true;
+        }
+    }
+
+    bool HasMetUncreated() const { return hasMetUncreated; }
+
+private:
+    std::int32_t serial;
+    std::span<const Entity> created;
+    mutable bool hasMetUncreated = false;
+};
+
 } // namespace
 
 CommandList::CommandList() : serial(NextSerial()) {}
@@ -66,7 +91,7 @@ void CommandList::Play(EntityManager& entities) {
             command.Query->Collect(command.Since, matched);
         } else {
             matched.assign(1, command.Target);
-            Apply(matched.front());
+            DeferredRemap(serial, created).Apply(matched.front());
         }
         for (const Entity target : matched) {
             Log::Guarded([&] { Execute(command, target, entities); });
@@ -84,15 +109,22 @@ void CommandList::Clear() {
     }
     commands.clear();
     created.clear();
+    unfinished.clear();
     deferredCount = 0;
     serial = NextSerial();
 }
 
-void CommandList::Apply(Entity& entity) const {
-    const std::size_t number = -1 - static_cast<std::int64_t>(entity.Index);
-    if (entity.IsDeferred() && entity.Version == serial && number < created.size()) {
-        entity = created[number];
-    }
+bool CommandList::Resolve(ComponentType type, void* value) const {
+    const DeferredRemap remap(serial, created);
+    type.Info().Remap(value, remap);
+    return !remap.HasMetUncreated();
+}
+
+void CommandList::ResolveUnfinished(const EntityStore& store) {
+    std::erase_if(unfinished, [&](const UnfinishedValue& value) {
+        void* stored = store.Find(value.Owner, value.Type);
+        return !stored || Resolve(value.Type, stored);
+    });
 }
 
 void CommandList::Execute(const Command& command, Entity target, EntityManager& entities) {
@@ -105,6 +137,7 @@ void CommandList::Execute(const Command& command, Entity target, EntityManager& 
         } else if (store.Exists(target) && !store.IsHusk(target)) {
             made = store.Instantiate(target);
         }
+        ResolveUnfinished(store);
         return;
     }
     if (!store.Exists(target)) {
@@ -128,14 +161,14 @@ void CommandList::Execute(const Command& command, Entity target, EntityManager& 
     }
 }
 
-void CommandList::Store(const Command& command, Entity target, EntityStore& store) const {
+void CommandList::Store(const Command& command, Entity target, EntityStore& store) {
     const ComponentType type(*command.Type);
     // A husk is a dead target for all but the components that it has kept.
     if (store.IsHusk(target) && !store.Has(target, type)) {
         return;
     }
-    if (command.Value) {
-        command.Type->Remap(command.Value, *this);
+    if (command.Value && !Resolve(type, command.Value)) {
+        unfinished.push_back({target, type});
     }
     switch (command.Action) {
     case Kind::AddDefault:

@@ -9,7 +9,7 @@
 namespace Orvane::Ecs {
 
 // The commands of a CommandBuffer between two playbacks. It keeps its memory, so a warm one allocates nothing.
-class CommandList final : EntityRemap {
+class CommandList final {
 public:
     enum class Kind : std::uint8_t {
         Create,
@@ -60,9 +60,17 @@ private:
         std::size_t Used = 0;
     };
 
-    void Apply(Entity& entity) const override;
+    // A buffer is filled after its command was recorded, so it may name entities that later commands create.
+    struct UnfinishedValue {
+        Entity Owner;
+        ComponentType Type;
+    };
+
+    // False while the value names an entity that is still to be created.
+    bool Resolve(ComponentType type, void* value) const;
+    void ResolveUnfinished(const EntityStore& store);
     void Execute(const Command& command, Entity target, EntityManager& entities);
-    void Store(const Command& command, Entity target, EntityStore& store) const;
+    void Store(const Command& command, Entity target, EntityStore& store);
 
     std::vector<Command> commands;
     std::vector<ValuePool> poolsById;
@@ -71,6 +79,7 @@ private:
     std::int32_t deferredCount = 0;
     std::vector<Entity> created;
     std::vector<Entity> matched;
+    std::vector<UnfinishedValue> unfinished;
 };
 
 } // namespace Orvane::Ecs

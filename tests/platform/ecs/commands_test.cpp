@@ -40,6 +40,33 @@ TEST(Commands, DeferredEntitiesAreRemappedInValuesAndBuffers) {
     EXPECT_TRUE(commands.IsEmpty());
 }
 
+TEST(Commands, BufferMayNameEntitiesThatAreCreatedAfterIt) {
+    World world;
+    const Entity unit = world.CreateEntity(ArchetypeOf<Threat>());
+    const Entity blueprint = world.CreateEntityWith(BlueprintTag{}, Health{3});
+    const Entity gone = world.CreateEntity();
+    CommandBuffer commands;
+    Buffer<Threat>& threats = commands.SetBuffer<Threat>(unit);
+    Buffer<Threat>& lost = commands.AddBuffer<Threat>(gone);
+    commands.DestroyEntity(gone);
+    threats.Add({commands.Instantiate(blueprint)});
+    threats.Add({commands.Instantiate(gone)});
+    threats.Add({commands.CreateEntityWith(Marked{})});
+    lost.Add(threats[2]);
+
+    // The link must hold by the time a later command of the same playback follows it.
+    const Entity owner = commands.CreateEntity();
+    Buffer<LinkedEntity>& links = commands.AddBuffer<LinkedEntity>(owner);
+    links.Add({commands.CreateEntityWith(Shield{})});
+    commands.DestroyEntity(owner);
+
+    commands.Playback(world);
+    EXPECT_EQ(world.Get<Threat>(unit)[0].Enemy, world.SingletonEntity<Health>());
+    EXPECT_TRUE(world.Get<Threat>(unit)[1].Enemy.IsNull());
+    EXPECT_EQ(world.Get<Threat>(unit)[2].Enemy, world.SingletonEntity<Marked>());
+    EXPECT_FALSE(world.HasSingleton<Shield>());
+}
+
 TEST(Commands, FailedCommandIsLoggedAndTheRestGoOn) {
     World world;
     const Entity unit = world.CreateEntity();

@@ -33,7 +33,7 @@ class ClassTalentEffectSystem final : public System {
         CommandBuffer& commands = Commands(Sync::EndOfInitialization);
         for (const auto [player, activeClass, weapons, previous] : players) {
             const std::vector<Passive> passives = PassivesOf(activeClass.Id, weapons);
-            Buffer<TalentEffect> running;
+            Buffer<TalentEffect>& running = commands.SetBuffer<TalentEffect>(player);
             for (const TalentEffect& talent : previous) {
                 if (!Exists(talent.PreviousEffectChain)) {
                     continue;
@@ -49,8 +49,6 @@ class ClassTalentEffectSystem final : public System {
                     running.Add({passive.Talent, StartChain(commands, player, passive)});
                 }
             }
-            // Recorded after the new chains, which have no entities until their own commands have been played.
-            commands.SetBuffer<TalentEffect>(player) = running;
         }
     }
 

@@ -105,14 +105,16 @@ class ResetAttackSeriesByWeaponChangeSystem final : public System {
 
 void AddAttackSeriesAdvanceSystems(SystemRegistry& systems) {
     const char* const step = "ActionFixedStepSystemGroup";
-    systems.Add<SetEffectAttackSeriesSystem>().In(step).Before("AttackSeriesUpdateSystem");
+    // Whatever picks the next attack does so before its times are looked up.
+    const char* const times = "WeaponAttackTimeParametersUpdateSystem";
+    systems.Add<SetEffectAttackSeriesSystem>().In(step).Before(times);
+    systems.Add<ResetAttackSeriesByResetRequestSystem>().In(step).Before(times);
+    systems.Add<ResetAttackSeriesByWeaponChangeSystem>().In(step).After("WeaponAttackSeriesUpdateSystem").Before(times);
+    // The hit has started the chain of its own attack by then, and a cast shorter than a step is still on.
     systems.Add<AttackSeriesUpdateSystem>()
         .In(step)
-        .After("AttackCastActionSystem")
-        .Before("RemoveActionDataSystem")
-        .Before("DisableAttackCastCompleteSystem");
-    systems.Add<ResetAttackSeriesByResetRequestSystem>().In(step);
-    systems.Add<ResetAttackSeriesByWeaponChangeSystem>().In(step).After("WeaponAttackSeriesUpdateSystem");
+        .After("AdditionalEffectAttackSystem")
+        .Before("ActionCastTimerSystem");
     systems.Add<ResetAttackSeriesByTimeSystem>();
 }
 

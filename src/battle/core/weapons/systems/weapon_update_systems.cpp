@@ -220,9 +220,11 @@ void AddWeaponUpdateSystems(SystemRegistry& systems) {
     systems.Add<WeaponAbilityUpdateSystem>().After<WeaponParametersUpdateSystem>();
     systems.Add<WeaponSkillUpdateSystem>();
     systems.Add<WeaponAttackSeriesUpdateSystem>().In("ActionFixedStepSystemGroup").Before("ActionPrepareSystem");
+    // Ahead of all requesters, which come after the interrupt.
     systems.Add<WeaponAttackTimeParametersUpdateSystem>()
         .In("ActionFixedStepSystemGroup")
-        .After<WeaponAttackSeriesUpdateSystem>();
+        .After<WeaponAttackSeriesUpdateSystem>()
+        .Before("InterruptActionSystem");
 }
 
 } // namespace Orvane::Battle

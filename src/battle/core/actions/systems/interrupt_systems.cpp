@@ -1,6 +1,7 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/action_utils.h"
 #include "battle/core/actions/interrupt_utils.h"
+#include "battle/core/actions/switch_off_system.h"
 #include "battle/core/actions/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/interaction/interaction_components.h"
@@ -112,15 +113,7 @@ class InterruptActionSystem final : public System {
     Query<With<InterruptActionRequest>> interrupted{*this};
 };
 
-class RemoveInterruptActionRequestSystem final : public System {
-    void OnUpdate() override {
-        for (const Entity unit : interrupted) {
-            SetEnabled<InterruptActionRequest>(unit, false);
-        }
-    }
-
-    Query<With<InterruptActionRequest>> interrupted{*this};
-};
+class RemoveInterruptActionRequestSystem final : public SwitchOffSystem<InterruptActionRequest> {};
 
 } // namespace
 

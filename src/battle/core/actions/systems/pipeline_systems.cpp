@@ -1,5 +1,6 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/action_utils.h"
+#include "battle/core/actions/switch_off_system.h"
 #include "battle/core/actions/systems/registration.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/units/blocker_utils.h"
@@ -8,15 +9,8 @@ namespace Orvane::Battle {
 namespace {
 
 // The target outlives its action by the rest of a step, so that the senders and the presentation still see it.
-class DisableActionTargetSystem final : public System {
-    void OnUpdate() override {
-        for (const Entity unit : idle) {
-            SetEnabled<ActionTarget>(unit, false);
-        }
-    }
-
-    Query<With<ActionTarget>, Disabled<ActionRequest, ActionPrepareState, ActionCastState>> idle{*this};
-};
+class DisableActionTargetSystem final
+    : public SwitchOffSystem<ActionTarget, Disabled<ActionRequest, ActionPrepareState, ActionCastState>> {};
 
 // Starts what was requested without looking at what runs: that is the requester's to interrupt.
 class ActionPrepareSystem final : public System {

@@ -1,4 +1,5 @@
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/switch_off_system.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/interaction/systems/registration.h"
@@ -20,25 +21,11 @@ class CreateInteractCastRequestSystem final : public System {
     Query<With<InteractActionParameters, ActionPrepareState>, Without<InteractCastRequest>> preparing{*this};
 };
 
-class RemoveInteractCastRequestSystem final : public System {
-    void OnUpdate() override {
-        for (const Entity unit : prepared) {
-            SetEnabled<InteractCastRequest>(unit, false);
-        }
-    }
-
-    Query<With<InteractCastRequest>, Without<ActionPrepareState>> prepared{*this};
+class RemoveInteractCastRequestSystem final : public SwitchOffSystem<InteractCastRequest, Without<ActionPrepareState>> {
 };
 
-class RemoveInteractActionParametersSystem final : public System {
-    void OnUpdate() override {
-        for (const Entity unit : prepared) {
-            SetEnabled<InteractActionParameters>(unit, false);
-        }
-    }
-
-    Query<With<InteractActionParameters>, Without<ActionPrepareState, ActionRequest>> prepared{*this};
-};
+class RemoveInteractActionParametersSystem final
+    : public SwitchOffSystem<InteractActionParameters, Without<ActionPrepareState, ActionRequest>> {};
 
 // Tells the game scene, once, that an own unit has carried an interaction through.
 template <Core::InteractionId Id, class Done>

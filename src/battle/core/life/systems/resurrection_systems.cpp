@@ -1,3 +1,4 @@
+#include "battle/core/actions/switch_off_system.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/health_utils.h"
 #include "battle/core/life/knockdown.h"
@@ -89,15 +90,7 @@ class ApplyResurrectRequestSystem final : public System {
 };
 
 // Granted or not, a request is heard once.
-class CompleteResurrectRequestSystem final : public System {
-    void OnUpdate() override {
-        for (const Entity unit : requested) {
-            SetEnabled<ResurrectRequest>(unit, false);
-        }
-    }
-
-    Query<With<ResurrectRequest>, Changed<ResurrectRequest>> requested{*this};
-};
+class CompleteResurrectRequestSystem final : public SwitchOffSystem<ResurrectRequest, Changed<ResurrectRequest>> {};
 
 // Gives a raised unit its health back. The other members receive the heal like any other.
 class ResurrectSystem final : public System {

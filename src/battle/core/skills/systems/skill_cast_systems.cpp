@@ -23,14 +23,16 @@ class SkillPrepareActionSystem final : public System {
     void OnCreate() override { Require<Rules::SkillRegistry>(); }
 
     void OnUpdate() override {
-        for (auto [caster, parameters, aim] : casters) {
-            if (Singleton<Rules::SkillRegistry>().GetOrDefault(parameters.Id).LookAtTarget) {
-                Set(caster, MoveIntent{.Direction = {aim.Direction.x, aim.Direction.z}});
+        for (auto [parameters, aim, intent] : casters) {
+            // Every write is sent to the other members.
+            const MoveIntent facing{.Direction = {aim.Direction.x, aim.Direction.z}};
+            if (*intent != facing && Singleton<Rules::SkillRegistry>().GetOrDefault(parameters.Id).LookAtTarget) {
+                intent.Write() = facing;
             }
         }
     }
 
-    Query<Entity, SkillActionParameters, ActionTarget, With<ActionPrepareState>> casters{*this};
+    Query<SkillActionParameters, ActionTarget, Writable<MoveIntent>, With<ActionPrepareState>> casters{*this};
 };
 
 // All that a unit needs to cast.

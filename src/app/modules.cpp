@@ -4,6 +4,7 @@
 #include "battle/client/bootstrap/modules.h"
 #include "battle/client/locations/systems/module.h"
 #include "battle/core/actions/systems/module.h"
+#include "battle/core/ai/systems/module.h"
 #include "battle/core/allies/systems/module.h"
 #include "battle/core/arenas/systems/module.h"
 #include "battle/core/attacks/systems/module.h"
@@ -172,6 +173,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.damage", &Battle::RegisterDamageTypes);
     TypeRegistry::AddModule("orvane.battle.healing", &Battle::RegisterHealingTypes);
     TypeRegistry::AddModule("orvane.battle.effects", &Battle::RegisterEffectTypes);
+    TypeRegistry::AddModule("orvane.battle.ai", &Battle::RegisterAITypes);
     TypeRegistry::AddModule("orvane.battle.spawning", &Battle::RegisterSpawningTypes);
     TypeRegistry::AddModule("orvane.battle.match", &Battle::RegisterMatchTypes);
     TypeRegistry::AddModule("orvane.battle.teams", &Battle::RegisterTeamTypes);

@@ -4,13 +4,12 @@
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/spawn_initializer.h"
 #include "battle/core/parameters/systems/module.h"
-#include "battle/core/parameters/weapon_parameters.h"
+#include "battle/core/parameters/unit_weapon.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/weapons/attack_series.h"
 #include "battle/core/world/location_parameters.h"
-#include "platform/base/math/scalar.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
 #include "rules/battle/elemental_registry.h"
@@ -79,18 +78,7 @@ class InitUnitParametersSystem final : public SpawnInitializer {
     }
 
     void InitWeapon(Entity unit, const Rules::WeaponParameters& weapon, Core::DamageTypeId damageType) {
-        Write<WeaponParameters>(unit).Add({
-            .Damage = weapon.BaseDamage,
-            .DamageType = damageType,
-            .EffectDamageMultiplier = 1,
-            .DistanceSq = Square(weapon.Distance),
-            .TickCount = weapon.TickCount,
-            .WeaponType = weapon.WeaponType,
-            .SplashAngle = weapon.SplashAngle,
-            .SplashDamageMultiplier = weapon.SplahDamageMultiplier,
-            .SplashDistanceSq = Square(weapon.Distance + weapon.SplashDelta),
-            .AttackExplosionEffectChainId = weapon.AttackExplosionEffectChainId,
-        });
+        Write<WeaponParameters>(unit).Add(UnitWeaponOf(weapon, damageType));
         for (const auto& [chainId, chance] : weapon.Effects) {
             Write<AdditionalEffectBufferElement>(unit).Add({chainId, chance, FindElementalType(chainId)});
         }

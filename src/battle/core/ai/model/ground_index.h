@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/base/math/vector.h"
+
+namespace Orvane::Battle {
+
+// Finds what stands near a place without looking at the rest. Points are sorted into strips along x, so a search costs
+// one binary search for each occupied strip that it touches. Refilling allocates nothing once the list has grown.
+class GroundIndex {
+public:
+    void Clear() { entries.clear(); }
+
+    void Add(int id, const Vector3& position) {
+        if (std::isfinite(position.x) && std::isfinite(position.z)) {
+            entries.push_back({StripOf(position.z), position.x, id});
+        }
+    }
+
+    // Call this between adding and searching.
+    void Sort() { std::sort(entries.begin(), entries.end(), IsBefore); }
+
+    // Visits at least all points that are within `reach` along x and z, in no useful order.
+    void ForEachNear(const Vector3& center, float reach, auto visit) const {
+        const float margin = reach + RoundingAllowance;
+        const float left = center.x - margin;
+        const float lastStrip = StripOf(center.z + margin);
+        auto entry = Seek(entries.begin(), StripOf(center.z - margin), left);
+        while (entry != entries.end() && entry->Strip <= lastStrip) {
+            if (entry->X < left) {
+                entry = Seek(entry, entry->Strip, left);
+            } else if (entry->X > center.x + margin) {
+                entry = Seek(entry, entry->Strip, INFINITY);
+            } else {
+                visit((entry++)->Id);
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        float Strip;
+        float X;
+        int Id;
+    };
+    using Iterator = std::vector<Entry>::const_iterator;
+
+    static constexpr float StripWidth = 8;
+    static constexpr float RoundingAllowance = 0.01f;
+
+    static float StripOf(float z) { return std::floor(z / StripWidth); }
+    static bool IsBefore(const Entry& a, const Entry& b) { return a.Strip != b.Strip ? a.Strip < b.Strip : a.X < b.X; }
+
+    Iterator Seek(Iterator from, float strip, float x) const {
+        return std::lower_bound(from, entries.end(), Entry{strip, x, 0}, IsBefore);
+    }
+
+    std::vector<Entry> entries;
+};
+
+} // namespace Orvane::Battle

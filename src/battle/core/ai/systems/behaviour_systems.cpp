@@ -1,0 +1,45 @@
+#include "battle/core/ai/systems/behaviour_systems.h"
+
+#include <algorithm>
+
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/spawning/spawn_utils.h"
+#include "battle/core/units/navigation_utils.h"
+
+namespace Orvane::Battle {
+
+Entity AIPlanner::CreateAction(Entity planner, const AIActionKind& kind) {
+    CommandBuffer& commands = GroupCommands();
+    const AIUnitReference owner = Get<AIUnitReference>(planner);
+    const Entity action = AISpawnUtils::CreateAIAction(kind.Components, commands, kind.Priority, kind.ScoreModifier);
+    commands.Set(action, owner);
+    commands.SetName(action, fmt::format("{0}:{1}", kind.Name, owner.Unit.Index));
+    commands.Append(planner, AIActionReference{action});
+    return action;
+}
+
+bool AIPlanner::IsPlanned(const Buffer<AIActionReference>& actions, Entity target) const {
+    return std::ranges::any_of(actions.Span(), [&](const AIActionReference& action) {
+        const auto* planned = Find<AIActionTarget>(action.Entity);
+        return planned && planned->Entity == target;
+    });
+}
+
+void AIUpdater::Finish(Entity action) {
+    SetEnabled<AIExecutingActionTag>(action, false);
+    ++Write<AIActionExecuteCount>(action).Finished;
+}
+
+Vector3 RandomHeading(XorshiftRandom& random) {
+    const float angle = random.NextFloat() * 2 * Pi;
+    return {std::cos(angle), 0, std::sin(angle)};
+}
+
+Vector3 WalkEndOr(const EntityManager& entities, const Vector3& from, const Vector3& direction, float range,
+                  const Vector3& fallback) {
+    const Vector3& offset = entities.Singleton<NavMeshOffset>().Value;
+    return SpawnUtils::PointOr(NavigationUtils::GetPointOnRay(Navigation::MeshQuery(), from, direction, range, offset),
+                               fallback);
+}
+
+} // namespace Orvane::Battle

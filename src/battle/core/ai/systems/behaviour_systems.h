@@ -1,0 +1,96 @@
+#pragma once
+
+#include "battle/core/actions/action_components.h"
+#include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/model/ai_curve_utils.h"
+#include "battle/core/ai/model/ai_spawn_utils.h"
+#include "battle/core/ai/model/behaviour_components.h"
+#include "battle/core/ai/systems/module.h"
+#include "battle/core/world/battle_systems.h"
+#include "platform/base/random/xorshift_random.h"
+
+// The four roles that the systems of a behaviour play, in the order in which an AI update runs them.
+namespace Orvane::Battle {
+
+// Query terms: an action that has been chosen and is about to start.
+using IsSelected = With<AISelectedActionTag>;
+using IsNotStarted = Without<AIExecutingActionTag>;
+
+// What all actions of one kind have in common.
+struct AIActionKind {
+    std::string_view Name;
+    Ecs::Archetype Components;
+    int Priority = 0;
+    float ScoreModifier = 0;
+};
+
+// Keeps the actions that its behaviour could take. A new one enters the planner's list at the end of the simulation,
+// and is scored from the next update on.
+class AIPlanner : public System {
+public:
+    static constexpr std::string_view DefaultGroup = "AIPlannerSystemGroup";
+
+protected:
+    template <class... Components>
+    Entity Plan(Entity planner, const AIActionKind& kind, const Components&... components) {
+        const Entity action = CreateAction(planner, kind);
+        (GroupCommands().Set(action, components), ...);
+        return action;
+    }
+
+    // Destroys the actions that the predicate names, and takes them off the list at once.
+    void Drop(const Writable<AIActionReference>& actions, auto isUnwanted) {
+        for (int index = actions->Count() - 1; index >= 0; --index) {
+            if (const Entity action = (*actions)[index].Entity; !Exists(action) || isUnwanted(action)) {
+                GroupCommands().DestroyEntity(action);
+                actions.Write().RemoveAt(index);
+            }
+        }
+    }
+
+    Entity TargetOf(Entity action) const { return Get<AIActionTarget>(action).Entity; }
+    bool IsPlanned(const Buffer<AIActionReference>& actions, Entity target) const;
+
+private:
+    Entity CreateAction(Entity planner, const AIActionKind& kind);
+};
+
+// Brings the data of actions up to date, or decides that a running one is over.
+class AIUpdater : public System {
+public:
+    static constexpr std::string_view DefaultGroup = "AIUpdateParametersSystemGroup";
+
+protected:
+    void Finish(Entity action);
+
+    bool IsDoing(Entity unit, PlayerActions deed) const {
+        return IsEnabled<ActionData>(unit) && Get<ActionData>(unit).Action == deed;
+    }
+};
+
+// Adds one axis to each action that it rates.
+class AIScorer : public System {
+public:
+    static constexpr std::string_view DefaultGroup = "AIScoreSystemGroup";
+
+protected:
+    using Axes = Writable<AIAxisScore>;
+
+    static void Rate(const Axes& axes, AIAxisSource source, float score) { axes.Write().Add({source, score}); }
+    static void Allow(const Axes& axes, AIAxisSource source, bool isAllowed) { Rate(axes, source, isAllowed ? 1 : 0); }
+};
+
+// Turns the chosen action into requests on its unit.
+class AIExecutor : public System {
+public:
+    static constexpr std::string_view DefaultGroup = "AIActionFinishSystemGroup";
+};
+
+// A direction along the ground, from one draw.
+Vector3 RandomHeading(XorshiftRandom& random);
+
+// Where a straight walk from a point ends, or the fallback when the point is off the navigation mesh.
+Vector3 WalkEndOr(const EntityManager& entities, const Vector3& from, const Vector3& direction, float range,
+                  const Vector3& fallback);
+
+} // namespace Orvane::Battle

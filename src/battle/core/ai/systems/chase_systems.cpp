@@ -1,0 +1,87 @@
+#include <limits>
+
+#include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/systems/behaviour_systems.h"
+
+// A unit runs after its most hated enemy, seen or not, until its weapon reaches.
+namespace Orvane::Battle {
+namespace {
+
+class AIChasePlannerSystem final : public AIPlanner {
+    void OnUpdate() override {
+        for (auto [planner, aggression, settings, actions] : planners) {
+            for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
+                if (enemy.Points > 0 && !IsPlanned(*actions, enemy.Entity)) {
+                    Plan(planner, chase, AIActionTarget{enemy.Entity}, settings, aggression);
+                }
+            }
+            Drop(actions, [&](Entity action) {
+                const AggressionBufferElement* enemy =
+                    AggroUtils::FindEnemy(*this, aggression.Entity, TargetOf(action));
+                return !enemy || enemy->Points <= 0;
+            });
+        }
+    }
+
+    Query<Entity, AIAggressionReference, ChaseSettings, Writable<AIActionReference>, With<AIChasePlannerTag>> planners{
+        *this};
+    AIActionKind chase{"AIChaseAction", AISpawnUtils::ChaseAIActionArchetype(), AIBehaviourPriority::Chase,
+                       AIBehaviourScoreModifier::Chase};
+};
+
+class AIChaseUpdatePointSystem final : public AIUpdater {
+    static constexpr float StoppingDistance = 0.1f;
+
+    void OnUpdate() override {
+        for (auto [target, point] : actions) {
+            if (const auto* there = Find<LocalTransform>(target.Entity)) {
+                point.Write() = {there->Position, StoppingDistance};
+            } else {
+                // Anywhere counts as having arrived.
+                point.Write().StoppingDistance = std::numeric_limits<float>::max();
+            }
+        }
+    }
+
+    Query<AIActionTarget, Writable<AIMovePoint>, With<ChaseSettings>> actions{*this};
+};
+
+class AIChaseAggressionScoreSystem final : public AIScorer {
+    void OnUpdate() override {
+        for (auto [axes, target, aggression] : actions) {
+            Allow(axes, AIAxisSource::AIChaseAggressionScoreSystem,
+                  target.Entity == Get<AIAggressionLimits>(aggression.Entity).Leader);
+        }
+    }
+
+    Query<Axes, AIActionTarget, AIAggressionReference, With<ChaseSettings>> actions{*this};
+};
+
+// Highest just outside the weapon's reach. An enemy behind a wall is followed all the way.
+class AIChaseDistanceScoreSystem final : public AIScorer {
+    static constexpr float UnseenStopDistanceSq = 0.1f;
+
+    void OnUpdate() override {
+        for (auto [axes, target, aggression, settings, distance] : actions) {
+            const bool isVisible = AggroUtils::IsTargetVisible(*this, aggression.Entity, target.Entity);
+            const float lower = isVisible ? settings.StopChaseDistanceSquared : UnseenStopDistanceSq;
+            const float upper = settings.MaxChaseDistanceSquared;
+            Rate(axes, AIAxisSource::AIChaseDistanceScoreSystem,
+                 AICurveUtils::Square(distance.DistanceSq, lower, upper) *
+                     AICurveUtils::LinearInverse(distance.DistanceSq, lower, upper));
+        }
+    }
+
+    Query<Axes, AIActionTarget, AIAggressionReference, ChaseSettings, DistanceToTarget> actions{*this};
+};
+
+} // namespace
+
+void AddAIChaseSystems(SystemRegistry& systems) {
+    systems.Add<AIChasePlannerSystem>();
+    systems.Add<AIChaseUpdatePointSystem>().Before("AIMoveExecutionMonitorSystem");
+    systems.Add<AIChaseAggressionScoreSystem>();
+    systems.Add<AIChaseDistanceScoreSystem>();
+}
+
+} // namespace Orvane::Battle

@@ -1,0 +1,131 @@
+#include "battle/core/actions/action_components.h"
+#include "battle/core/ai/ai_enable.h"
+#include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/systems/module.h"
+#include "battle/core/attacks/attack_components.h"
+#include "battle/core/skills/skill_components.h"
+#include "battle/core/world/battle_systems.h"
+
+// What is the same for all behaviours: the facts that they go by, the total score, the choice and the start.
+namespace Orvane::Battle {
+namespace {
+
+class AttackCounterSystem final : public System {
+    void OnUpdate() override {
+        for (auto counter : attackers) {
+            ++counter.Write().Count;
+        }
+    }
+
+    Query<Writable<AttackCounter>, With<ActionRequest>, AnyOf<AttackActionParameters, SkillActionParameters>,
+          Changed<ActionRequest>>
+        attackers{*this};
+};
+
+class AIDelaySystem final : public System {
+    void OnUpdate() override {
+        for (auto [action, delay] : delays) {
+            delay.Write().TimeLeft -= DeltaTime();
+            if (delay->TimeLeft <= 0) {
+                SetEnabled<AIDelay>(action, false);
+            }
+        }
+    }
+
+    Query<Entity, Writable<AIDelay>> delays{*this};
+};
+
+class AIDistanceToTargetSystem final : public System {
+    void OnUpdate() override {
+        for (auto [target, owner, distance] : actions) {
+            if (const auto* there = Find<LocalTransform>(target.Entity)) {
+                distance.Write().DistanceSq = DistanceSq(Get<LocalTransform>(owner.Unit).Position, there->Position);
+            }
+        }
+    }
+
+    Query<AIActionTarget, AIUnitReference, Writable<DistanceToTarget>> actions{*this};
+};
+
+class ClearAIActionScoreSystem final : public System {
+    void OnUpdate() override {
+        for (auto axes : actions) {
+            axes.Write().Clear();
+        }
+    }
+
+    Query<Writable<AIAxisScore>> actions{*this};
+};
+
+class EvaluateAIActionScoreSystem final : public System {
+    void OnUpdate() override {
+        for (auto [axes, modifier, score] : actions) {
+            float product = 1;
+            for (const AIAxisScore& axis : axes.Span()) {
+                product *= axis.Score;
+            }
+            score.Write().Score = modifier.Value * product;
+        }
+    }
+
+    Query<AIAxisScore, AIActionScoreModifier, Writable<AIActionScore>> actions{*this};
+};
+
+// The score says which action is wanted; the priority, whether it may cut a running one short.
+class AIActionChooseSystem final : public System {
+    void OnUpdate() override {
+        for (const auto [action, owner, score, priority] : actions) {
+            if (IsEnabled<AIEnable>(owner.Unit) && !(Get<MaxAIAction>(owner.Unit).Score > score.Score)) {
+                Set(owner.Unit, MaxAIAction{action, score.Score, priority.Value});
+            }
+        }
+        for (auto [found, current] : units) {
+            const MaxAIAction best = std::exchange(found.Write(), {});
+            if (best.Entity.IsNull() || HoldsOut(current->Entity, best.Priority)) {
+                continue;
+            }
+            if (Has<AISelectedActionTag>(current->Entity)) {
+                SetEnabled<AISelectedActionTag>(current->Entity, false);
+            }
+            current.Write().Entity = best.Entity;
+            SetEnabled<AISelectedActionTag>(best.Entity, true);
+        }
+    }
+
+    bool HoldsOut(Entity action, int rivalPriority) const {
+        return IsEnabled<AIExecutingActionTag>(action) && Get<AIActionPriority>(action).Value >= rivalPriority;
+    }
+
+    Query<Entity, AIUnitReference, AIActionScore, AIActionPriority> actions{*this};
+    Query<Writable<MaxAIAction>, Writable<AICurrentAction>, With<AIEnable>> units{*this};
+};
+
+// The executors have had their turn: what was selected counts as started, whether or not they could act.
+class AIActionFinishSystem final : public System {
+    void OnUpdate() override {
+        for (auto [action, executions] : starting) {
+            SetEnabled<AIExecutingActionTag>(action, true);
+            ++executions.Write().Start;
+        }
+    }
+
+    Query<Entity, Writable<AIActionExecuteCount>, With<AISelectedActionTag>, Without<AIExecutingActionTag>> starting{
+        *this};
+};
+
+} // namespace
+
+void AddAIDecisionSystems(SystemRegistry& systems) {
+    systems.Add<AttackCounterSystem>()
+        .In("ActionFixedStepSystemGroup")
+        .After("InterruptActionSystem")
+        .Before("ActionPrepareSystem");
+    systems.Add<AIDelaySystem>().In("AIUpdateParametersSystemGroup");
+    systems.Add<AIDistanceToTargetSystem>().In("AIUpdateParametersSystemGroup");
+    systems.Add<ClearAIActionScoreSystem>().In("AIScoreSystemGroup").First();
+    systems.Add<EvaluateAIActionScoreSystem>().In("AIScoreSystemGroup").Last();
+    systems.Add<AIActionChooseSystem>().In("AIActionFinishSystemGroup").First();
+    systems.Add<AIActionFinishSystem>().In("AIActionFinishSystemGroup").Last();
+}
+
+} // namespace Orvane::Battle

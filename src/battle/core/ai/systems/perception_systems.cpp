@@ -1,0 +1,154 @@
+#include <array>
+
+#include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/model/ground_index.h"
+#include "battle/core/ai/systems/module.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/traps/trap_tag.h"
+#include "battle/core/units/blockers.h"
+#include "battle/core/units/navigation_utils.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "platform/base/math/scalar.h"
+#include "rules/battle/battle_config_registry.h"
+
+namespace Orvane::Battle {
+namespace {
+
+struct Candidate {
+    Entity Unit;
+    Vector3 Position;
+    // Multipliers of the squared ranges at which it is heard and seen.
+    float Hearing = 0;
+    float Visibility = 0;
+};
+
+bool Notices(const LocalTransform& observer, const PerceptionSettings& senses, const Candidate& candidate) {
+    const Vector3 way = candidate.Position - observer.Position;
+    const float distanceSq = LengthSq(way);
+    return distanceSq < senses.DetectionRangeSq || distanceSq < candidate.Hearing * senses.HearingRangeSq ||
+           (distanceSq < candidate.Visibility * senses.VisionRangeSq &&
+            AngleBetween(observer.Forward(), Normalize(way)) < senses.VisionAngle / 2);
+}
+
+// The units of one side, as the other side's senses search them.
+class Side {
+public:
+    void Clear() {
+        candidates.clear();
+        index.Clear();
+        loudest = plainest = 0;
+    }
+
+    void Add(const Candidate& candidate) {
+        index.Add(static_cast<int>(candidates.size()), candidate.Position);
+        candidates.push_back(candidate);
+        loudest = Max(loudest, candidate.Hearing);
+        plainest = Max(plainest, candidate.Visibility);
+    }
+
+    void Sort() { index.Sort(); }
+
+    // Of those that the observer notices, the ones that were added first.
+    void FillNoticed(const LocalTransform& observer, const PerceptionSettings& senses,
+                     Buffer<PerceptedTargetBufferElement>& noticed) const {
+        constexpr int Nobody = std::numeric_limits<int>::max();
+        std::array<int, PerceptedTargetBufferElement::Traits.BufferCapacity> firsts;
+        firsts.fill(Nobody);
+        const float reachSq =
+            Max(senses.DetectionRangeSq, Max(loudest * senses.HearingRangeSq, plainest * senses.VisionRangeSq));
+        index.ForEachNear(observer.Position, std::sqrt(reachSq), [&](int candidate) {
+            if (candidate < firsts.back() && Notices(observer, senses, candidates[candidate])) {
+                firsts.back() = candidate;
+                std::ranges::sort(firsts);
+            }
+        });
+
+        noticed.Clear();
+        for (const int candidate : firsts) {
+            if (candidate != Nobody) {
+                noticed.Add({candidates[candidate].Unit});
+            }
+        }
+    }
+
+private:
+    std::vector<Candidate> candidates;
+    GroundIndex index;
+    float loudest = 0;
+    float plainest = 0;
+};
+
+// Players and allies notice the other units, and those notice them.
+class AIPerceptionSystem final : public System {
+    void OnUpdate() override {
+        players.Clear();
+        opponents.Clear();
+        for (const auto [unit, transform, hearing, visibility] : units) {
+            (Has<Player>(unit) ? players : opponents).Add({unit, transform.Position, hearing.Value, visibility.Value});
+        }
+        players.Sort();
+        opponents.Sort();
+
+        for (auto [owner, senses, noticed] : observers) {
+            const Side& enemies = Has<Player>(owner.Unit) ? opponents : players;
+            enemies.FillNoticed(Get<LocalTransform>(owner.Unit), senses, noticed.Write());
+        }
+    }
+
+    Query<AIUnitReference, PerceptionSettings, Writable<PerceptedTargetBufferElement>> observers{*this, Required};
+    Query<Entity, LocalTransform, HearingMultiplierParameter, VisibilityMultiplierParameter, With<UnitTag>,
+          Without<KnockdownTag, DeadTag, TrapTag>>
+        units{*this};
+    Side players;
+    Side opponents;
+};
+
+// Keeps those of the noticed enemies that can be targeted and are not behind a wall.
+class AIVisionSystem final : public System {
+    void OnCreate() override { Require<NavMeshOffset>(); }
+
+    void OnUpdate() override {
+        meshOffset = Singleton<NavMeshOffset>().Value;
+        margin = Singleton<Rules::BattleConfigRegistry>().GetSingleton().VisibilityOffset;
+        for (auto [owner, senses, noticed, visible] : observers) {
+            visible.Write().Clear();
+            if (Has<DeadTag>(owner.Unit) || Has<KnockdownTag>(owner.Unit)) {
+                continue;
+            }
+            for (const auto [target] : noticed) {
+                if (!IsEnabled<TargetBlocker>(target) && (senses.IgnoreObstacles || IsInSight(owner.Unit, target))) {
+                    visible.Write().Add({target, senses.AggressionOnVision});
+                }
+            }
+        }
+    }
+
+    bool IsInSight(Entity unit, Entity target) const {
+        const Vector3& from = Get<LocalTransform>(unit).Position;
+        const Vector3& to = Get<LocalTransform>(target).Position;
+        const float touch = Get<UnitRadius>(unit).Radius + Get<UnitRadius>(target).Radius + margin;
+        return (touch > 0 && DistanceSq(from, to) <= Square(touch)) ||
+               !NavigationUtils::Raycast(Navigation::MeshQuery(), from, to, meshOffset).IsBlocked;
+    }
+
+    Query<AIUnitReference, PerceptionSettings, PerceptedTargetBufferElement, Writable<VisibleTargetBufferElement>>
+        observers{*this, Required};
+    Vector3 meshOffset;
+    float margin = 0;
+};
+
+} // namespace
+
+void AddAIPerceptionSystems(SystemRegistry& systems) {
+    systems.Add<AIPerceptionSystem>().In("RareUpdateAISystemGroup");
+    systems.Add<AIVisionSystem>()
+        .In("RareUpdateAISystemGroup")
+        .After("AIPerceptionSystem")
+        .Before("AIPlannerSystemGroup");
+}
+
+} // namespace Orvane::Battle

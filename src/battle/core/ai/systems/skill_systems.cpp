@@ -1,0 +1,230 @@
+#include "battle/core/ai/individual_random_data.h"
+#include "battle/core/ai/model/ai_behaviour_utils.h"
+#include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/systems/behaviour_systems.h"
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/skills/skill_utils.h"
+#include "battle/core/units/blockers.h"
+
+// Each skill of a unit has a planner of its own, which also keeps how long the skill must rest.
+namespace Orvane::Battle {
+namespace {
+
+class AISkillPlannerSystem final : public AIPlanner {
+    static constexpr int HighestPriority = 5;
+
+    void OnUpdate() override {
+        for (auto [planner, owner, aggression, skill, actions] : planners) {
+            for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
+                const bool isEligible =
+                    AggroUtils::IsValidTarget(enemy) || skill.TargetType == Rules::SkillTarget::Self;
+                if (isEligible && !IsPlanned(*actions, enemy.Entity)) {
+                    PlanCast(planner, skill, enemy.Entity);
+                }
+            }
+            if (skill.CanCastOutOfCombat && actions->IsEmpty()) {
+                PlanCast(planner, skill, owner.Unit);
+            }
+            Drop(actions, [&](Entity action) {
+                const bool isUnderWay =
+                    IsEnabled<AISelectedActionTag>(action) || IsEnabled<AIExecutingActionTag>(action);
+                const bool isKept = (isUnderWay && !skill.IsTargetRequired) ||
+                                    (TargetOf(action) == owner.Unit && skill.CanCastOutOfCombat) ||
+                                    AggroUtils::IsTargetVisible(*this, aggression.Entity, TargetOf(action));
+                return !isKept;
+            });
+        }
+    }
+
+    void PlanCast(Entity planner, const SkillSettings& skill, Entity target) {
+        const int bonus = Clamp(Get<AISkillPriority>(planner).Value, 0, HighestPriority);
+        Plan(planner, cast, AIActionTarget{target}, skill, AIPlannerReference{planner},
+             AIActionScoreModifier{cast.ScoreModifier + static_cast<float>(bonus)});
+    }
+
+    Query<Entity, AIUnitReference, AIAggressionReference, SkillSettings, Writable<AIActionReference>,
+          With<AISkillPlannerTag>>
+        planners{*this};
+    AIActionKind cast{"AISkillAction", AISpawnUtils::SkillAIActionArchetype(), AIBehaviourPriority::Skill,
+                      AIBehaviourScoreModifier::Skill};
+};
+
+class AISkillAvailabilityScoreSystem final : public AIScorer {
+    void OnUpdate() override {
+        for (auto [axes, owner, skill] : actions) {
+            const ActiveSkill active = SkillUtils::FindActiveSkill(Get<ActiveSkill>(owner.Unit), skill.SkillId);
+            Allow(axes, AIAxisSource::AISkillAvailabilityScoreSystem, !SkillUtils::IsBlocked(active));
+        }
+    }
+
+    Query<Axes, AIUnitReference, SkillSettings, With<SkillAIActionTag>> actions{*this};
+};
+
+class AISkillAttacksDelayScoreSystem final : public AIScorer {
+    void OnUpdate() override {
+        for (auto [axes, owner, planner] : actions) {
+            Allow(axes, AIAxisSource::AISkillAttacksDelayScoreSystem,
+                  Get<AttackCounter>(owner.Unit).Count >= Get<AISkillAttacksDelay>(planner.Entity).ActiveTick);
+        }
+    }
+
+    Query<Axes, AIUnitReference, AIPlannerReference, With<SkillAIActionTag>> actions{*this};
+};
+
+class AISkillDistanceScoreSystem final : public AIScorer {
+    void OnUpdate() override {
+        for (auto [axes, skill, distance] : actions) {
+            Rate(axes, AIAxisSource::AISkillDistanceScoreSystem, ScoreOf(skill, distance.DistanceSq));
+        }
+    }
+
+    static float ScoreOf(const SkillSettings& skill, float distanceSq) {
+        switch (skill.DistanceCurve) {
+        case Rules::DistanceCurve::InMinMaxRange:
+            return AICurveUtils::Square(distanceSq, skill.MinDistanceSq, skill.MaxDistanceSq);
+        case Rules::DistanceCurve::TargetFar:
+            return AICurveUtils::Linear(distanceSq, skill.MinDistanceSq, skill.MaxDistanceSq);
+        case Rules::DistanceCurve::TargetCloser:
+            return AICurveUtils::LinearInverse(distanceSq, skill.MinDistanceSq, skill.MaxDistanceSq);
+        default:
+            return 1;
+        }
+    }
+
+    Query<Axes, SkillSettings, DistanceToTarget, With<SkillAIActionTag>> actions{*this};
+};
+
+class AISkillHealthThresholdScoreSystem final : public AIScorer {
+    void OnUpdate() override {
+        for (auto [axes, owner, skill] : actions) {
+            if (skill.HealthThreshold < AIBehaviourUtils::DEFAULT_HAELTH_THRESHOLD) {
+                const float limit = Get<MaxHealthParameter>(owner.Unit).Value * skill.HealthThreshold;
+                Allow(axes, AIAxisSource::AISkillHealthThresholdScoreSystem,
+                      Get<HealthParameter>(owner.Unit).Value <= limit);
+            }
+        }
+    }
+
+    Query<Axes, AIUnitReference, SkillSettings, With<SkillAIActionTag>> actions{*this};
+};
+
+// No cast is wanted while the caster has the component enabled.
+template <class Obstacle, AIAxisSource Source>
+class SkillVetoSystem final : public AIScorer {
+    void OnUpdate() override {
+        for (auto [axes, owner] : actions) {
+            Allow(axes, Source, !IsEnabled<Obstacle>(owner.Unit));
+        }
+    }
+
+    Query<Axes, AIUnitReference, With<SkillAIActionTag>> actions{*this};
+};
+
+class AISkillTimeDelayScoreSystem final : public AIScorer {
+    void OnUpdate() override {
+        for (auto [axes, planner] : actions) {
+            Allow(axes, AIAxisSource::AISkillTimeDelayScoreSystem, Get<AISkillTimeDelay>(planner.Entity).Timer <= 0);
+        }
+    }
+
+    Query<Axes, AIPlannerReference, With<SkillAIActionTag>> actions{*this};
+};
+
+class AISkillSystem final : public AIExecutor {
+    void OnUpdate() override {
+        for (const auto [owner, target, skill] : starting) {
+            if (!Has<LocalTransform>(target.Entity) || IsEnabled<SkillBlocker>(owner.Unit)) {
+                continue;
+            }
+            const Entity aimedAt = skill.TargetType == Rules::SkillTarget::Self ? owner.Unit : target.Entity;
+            const LocalTransform& caster = Get<LocalTransform>(owner.Unit);
+            const Vector3& there = Get<LocalTransform>(aimedAt).Position;
+            // A target on the caster's own spot, the caster included, lies straight ahead.
+            const SkillOrder order{.Id = skill.SkillId,
+                                   .Target = aimedAt,
+                                   .TargetPosition = there,
+                                   .Direction = Normalize(there - caster.Position, caster.Forward()),
+                                   .StartTime = ElapsedTime()};
+
+            CommandBuffer& commands = Commands(Sync::EndOfSimulation);
+            SkillUtils::CreateSkillRequest(commands, owner.Unit, Singleton<Rules::SkillRegistry>().Get(skill.SkillId),
+                                           order);
+            commands.Set(owner.Unit, TargetIntent{});
+        }
+    }
+
+    Query<AIUnitReference, AIActionTarget, SkillSettings, With<SkillAIActionTag>, IsSelected, IsNotStarted> starting{
+        *this};
+};
+
+// The start of a cast moves on the count of attacks that the skill waits for.
+class AISkillUpdateDelaySystem final : public AIUpdater {
+    void OnUpdate() override {
+        for (const auto [owner, planner, skill] : started) {
+            int& activeTick = Write<AISkillAttacksDelay>(planner.Entity).ActiveTick;
+            if (Get<AttackCounter>(owner.Unit).Count >= activeTick) {
+                activeTick += Write<IndividualRandomData>(planner.Entity).GetNextRange(skill.TickRange);
+            }
+        }
+    }
+
+    Query<AIUnitReference, AIPlannerReference, SkillSettings, With<SkillAIActionTag, AIExecutingActionTag>,
+          Changed<AIExecutingActionTag>>
+        started{*this};
+};
+
+// The end of a cast starts the time that the skill waits for.
+class AISkillExecutionMonitorSystem final : public AIUpdater {
+    void OnUpdate() override {
+        for (const auto [action, owner, planner, skill] : running) {
+            if (IsEnabled<SkillActionParameters>(owner.Unit) || IsDoing(owner.Unit, PlayerActions::Skill)) {
+                continue;
+            }
+            Finish(action);
+            if (skill.TimeRange != Vector2(0)) {
+                Set(planner.Entity,
+                    AISkillTimeDelay{Write<IndividualRandomData>(planner.Entity).GetNextRange(skill.TimeRange)});
+            }
+        }
+    }
+
+    Query<Entity, AIUnitReference, AIPlannerReference, SkillSettings, With<SkillAIActionTag, AIExecutingActionTag>>
+        running{*this};
+};
+
+class AISkillUpdateTimeDelaySystem final : public System {
+    void OnUpdate() override {
+        for (auto delay : delays) {
+            if (delay->Timer > 0) {
+                delay.Write().Timer -= DeltaTime();
+            }
+        }
+    }
+
+    Query<Writable<AISkillTimeDelay>> delays{*this};
+};
+
+} // namespace
+
+void AddAISkillSystems(SystemRegistry& systems) {
+    systems.Add<AISkillUpdateTimeDelaySystem>().In("RareUpdateAISystemGroup").Before("AIUpdateParametersSystemGroup");
+    systems.Add<AISkillPlannerSystem>();
+    systems.Add<AISkillUpdateDelaySystem>().Before("AISkillExecutionMonitorSystem");
+    systems.Add<AISkillExecutionMonitorSystem>();
+
+    systems.Add<AISkillAvailabilityScoreSystem>();
+    systems.Add<AISkillAttacksDelayScoreSystem>();
+    systems.Add<AISkillDistanceScoreSystem>();
+    systems.Add<AISkillHealthThresholdScoreSystem>();
+    systems.Add<SkillVetoSystem<ActionData, AIAxisSource::AISkillActionDataScoreSystem>>().Named(
+        "AISkillActionDataScoreSystem");
+    systems.Add<AISkillTimeDelayScoreSystem>();
+    systems.Add<SkillVetoSystem<SkillBlocker, AIAxisSource::AISkillBlockerScoreSystem>>().Named(
+        "AISkillBlockerScoreSystem");
+
+    systems.Add<AISkillSystem>();
+}
+
+} // namespace Orvane::Battle

@@ -1,0 +1,126 @@
+#include "battle/core/ai/ai_enable.h"
+#include "battle/core/ai/model/ground_index.h"
+#include "battle/core/ai/unit_aggro_state.h"
+#include "battle/core/life/destroy_tombstone.h"
+#include "support/ai/ai_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Awareness = Testing::AITest;
+
+TEST_F(Awareness, AUnitSeesInItsConeButNotThroughAWall) {
+    const Entity player = SpawnPlayer(world, {0, 0, 1});
+    const struct {
+        Vector3 Post;
+        float Points;
+        const char* Why;
+    } cases[] = {
+        {{0, 0, -1.5f}, 100, "in front"},        {{0, 0, -6}, -1, "behind the wall"},     {{0, 0, 5}, -1, "looks away"},
+        {{1.9f, 0, -1}, 100, "at 43.5 degrees"}, {{-2.1f, 0, -1}, -1, "at 46.4 degrees"},
+    };
+    for (const auto& [post, points, why] : cases) {
+        const Entity unit = Spawn(Watcher(), post);
+        EXPECT_EQ(PointsOf(unit, player), points) << why;
+        EXPECT_EQ(world.Get<UnitAggroState>(unit).HasTarget, points > 0) << why;
+    }
+
+    Rules::UnitEntry listener = Watcher();
+    listener.AIPerceptionParameters.HearingRange = 5;
+    EXPECT_EQ(PointsOf(Spawn(listener, {3, 0, 4}), player), 100);
+    listener.AIPerceptionParameters.IgnoreObstacles = true;
+    EXPECT_EQ(PointsOf(Spawn(listener, {1, 0, -6}), player), 100);
+}
+
+TEST_F(Awareness, OnlyTheFirstFourAreNoticedAndLaterSightsAreWorthLess) {
+    const Entity first = SpawnPlayer(world, {0, 0, 8});
+    const Entity unit = Spawn(Watcher(), {});
+    std::vector<float> points{PointsOf(unit, first)};
+    for (const float x : {2.0f, -2.0f, 1.0f, -1.0f}) {
+        const Entity player = SpawnPlayer(world, {x, 0, 6});
+        StepFor(0.2);
+        points.push_back(PointsOf(unit, player));
+    }
+    EXPECT_EQ(points, (std::vector<float>{100, 50, 100.0f / 3, 25, -1}));
+}
+
+TEST_F(Awareness, AHitCallsThePackAndTheLeadChangesOnlyByHalfAgain) {
+    const Entity ann = SpawnPlayer(world, {10, 0, 0});
+    const Entity bob = SpawnPlayer(world, {11, 0, 0});
+    const Entity victim = Spawn(Watcher(), {10, 0, 3}, 7);
+    const Entity mate = Spawn(Watcher(), {12, 0, 3}, 7);
+    const Entity stranger = Spawn(Watcher(), {14, 0, 3}, 8);
+
+    Hurt(ann, victim, 40);
+    Step();
+    EXPECT_EQ(PointsOf(mate, ann), 40);
+    EXPECT_EQ(PointsOf(stranger, ann), -1);
+    StepFor(0.2);
+    EXPECT_TRUE(Query<With<UnitPackAggroRequest>>(world).IsEmpty());
+
+    const AIAggressionLimits& limits = world.Get<AIAggressionLimits>(AggressionOf(victim));
+    Hurt(bob, victim, 60);
+    StepFor(0.2);
+    EXPECT_EQ(limits.Leader, ann);
+    EXPECT_EQ(PointsOf(mate, bob), -1);
+    Hurt(bob, victim, 2);
+    StepFor(0.2);
+    EXPECT_EQ(limits.Leader, bob);
+    EXPECT_EQ(limits.UpperLimit, 92);
+}
+
+TEST_F(Awareness, AnAllyTakesUpItsPlayersFightAndWorksItOff) {
+    const Entity player = SpawnPlayer(world, {10, 0, 0});
+    const Entity unit = Spawn(Watcher(), {10, 0, 3});
+    Rules::AllyEntry helper;
+    helper.AIChaseParameters.MaxChaseDistance = 10;
+    helper.AIAssistParameters = {.AssistAttack = true, .AssistCoef = 0.5f, .DecayAggression = true};
+    const Entity ally = SpawnAlly(helper, {12, 0, 0});
+
+    Hurt(player, unit, 20);
+    EXPECT_EQ(PointsOf(ally, unit), 10);
+    Hurt(ally, unit, 10);
+    EXPECT_EQ(PointsOf(ally, unit), 0);
+}
+
+TEST_F(Awareness, AUnitThinksOnlyNearAPlayerAndLeavesNothingBehind) {
+    const Query<With<AIActionScore>> actions(world);
+    const Entity player = SpawnPlayer(world, {14.9f, 0, 14.9f});
+    const Entity unit = Spawn(Watcher(), {});
+    EXPECT_EQ(world.Get<AIModule>(unit).Count(), 2);
+    EXPECT_EQ(actions.Count(), 2);
+
+    Teleport(player, {15.1f, 0, 0});
+    EXPECT_FALSE(world.IsEnabled<AIEnable>(unit));
+    EXPECT_EQ(actions.Count(), 0);
+    Teleport(player, {14, 0, 0});
+    Step(10);
+    EXPECT_EQ(DoingOf(unit), "AIIdleAction");
+
+    world.Add<DestroyTombstone>(unit);
+    StepFor(0.2);
+    EXPECT_EQ(actions.Count(), 0);
+    EXPECT_TRUE((Query<With<AIActionReference>, Ecs::IncludeDisabledEntities>(world).IsEmpty()));
+}
+
+TEST(GroundIndex, FindsWhatAFullSearchFinds) {
+    XorshiftRandom random = XorshiftRandom::FromIndex(1);
+    std::vector<Vector3> points;
+    GroundIndex index;
+    for (int id = 0; id < 300; ++id) {
+        points.push_back({random.NextFloat(-50, 50), 0, random.NextFloat(-50, 50)});
+        index.Add(id, points.back());
+    }
+    index.Sort();
+    for (const float reach : {0.0f, 3.0f, 20.0f, Infinity}) {
+        for (const Vector3& center : points) {
+            const auto isNear = [&](const Vector3& point) { return Distance(point, center) <= reach; };
+            int found = 0;
+            index.ForEachNear(center, reach, [&](int id) { found += isNear(points[id]); });
+            ASSERT_EQ(found, std::ranges::count_if(points, isNear));
+        }
+    }
+}
+
+} // namespace
+} // namespace Orvane::Battle

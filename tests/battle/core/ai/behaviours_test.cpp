@@ -1,0 +1,173 @@
+#include "battle/core/actions/action_components.h"
+#include "battle/core/ai/ai_enable.h"
+#include "battle/core/ai/ai_interactable_point.h"
+#include "battle/core/ai/model/behaviour_components.h"
+#include "battle/core/ai/unit_aggro_state.h"
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/skills/skill_components.h"
+#include "battle/core/units/blocker_utils.h"
+#include "battle/core/units/blockers.h"
+#include "rules/battle/interaction_config.h"
+#include "support/ai/ai_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Rules::AIInteractTargetType;
+
+struct Behaviours : Testing::AITest {
+    Behaviours() {
+        for (const int interaction : {2011283961, 1982135870}) {
+            Configure<Rules::InteractionConfigRegistry>().Add(Core::InteractionId(interaction), {});
+        }
+    }
+
+    Entity AddPoint(AIInteractTargetType type, const Vector3& position) {
+        const Entity point = world.CreateEntity(AIInteractableUtils::AIInteractablePointArchetypeComponents());
+        AIInteractableUtils::SetAIInteractablePoint(world, point, 0, 1.5f, {position}, type);
+        return point;
+    }
+
+    Rules::UnitEntry WithSkill(Rules::UnitEntry entry, Rules::AISkillParameter usage) {
+        usage.SkillId = Core::SkillId(1);
+        Configure<Rules::SkillRegistry>().Add(
+            usage.SkillId, {.SkillParameters = {.MaxDistance = 3, .PrepareTime = 0.1f, .CastTime = 0.1f}});
+        entry.AISkillParameters.SkillParameters = {usage};
+        return entry;
+    }
+
+    bool IsBusyWith(Entity unit, PlayerActions deed) const {
+        return world.IsEnabled<ActionData>(unit) && world.Get<ActionData>(unit).Action == deed;
+    }
+
+    float Gap(Entity a, Entity b) const { return Distance(PositionOf(a), PositionOf(b)); }
+};
+
+TEST_F(Behaviours, AnEnemyChasesAttacksCastsGivesUpAndRoams) {
+    const Entity player = SpawnPlayer(world, {10, 0, 18});
+    const Vector3 home{10, 0, 10};
+    const Entity unit =
+        Spawn(WithSkill(Fighter(), {.AttacksDelay = {3, 3}, .DistanceCurve = Rules::DistanceCurve::InMinMaxRange}),
+              home, 0, Restless);
+    ASSERT_TRUE(Within(1, [&] { return DoingOf(unit) == "AIChaseAction"; }));
+    ASSERT_TRUE(Within(3, [&] { return HealthOf(world, player) < 1000; }));
+    EXPECT_LE(Gap(unit, player), 2);
+
+    for (const int count : {4, 7}) {
+        ASSERT_TRUE(Within(5, [&] { return IsBusyWith(unit, PlayerActions::Skill); }));
+        EXPECT_EQ(world.Get<AttackCounter>(unit).Count, count);
+        StepFor(0.3);
+    }
+
+    // Too far to chase, near enough to keep the AI awake.
+    Teleport(player, {-1, 0, 5});
+    ASSERT_TRUE(Within(1, [&] { return !world.Get<UnitAggroState>(unit).HasTarget; }));
+    ASSERT_TRUE(Within(2, [&] { return DoingOf(unit) == "AIRoamAction"; }));
+    EXPECT_LE(Distance(Flatten(world.Get<TargetIntent>(unit).Position), home), 4);
+    EXPECT_TRUE(Within(4, [&] { return Distance(PositionOf(unit), home) <= 4.2f; }));
+}
+
+TEST_F(Behaviours, ASkillWaitsForLowHealthAndRestsAfterACast) {
+    SpawnPlayer(world, {10, 0, 0});
+    const Entity unit = Spawn(
+        WithSkill(Watcher(), {.TimeDelay = {2, 2}, .HealthThresholdProbes = {{0.5f, 1}}, .CanCastOutOfCombat = true}),
+        {10, 0, 5});
+    const auto casts = [&] { return IsBusyWith(unit, PlayerActions::Skill); };
+    EXPECT_FALSE(Within(1, casts));
+    world.Write<HealthParameter>(unit).Value = 500;
+    ASSERT_TRUE(Within(0.3, casts));
+    EXPECT_EQ(world.Get<ActionTarget>(unit).Target, unit);
+    StepFor(0.3);
+    EXPECT_FALSE(Within(1.8, casts));
+    EXPECT_TRUE(Within(0.5, casts));
+}
+
+TEST_F(Behaviours, AUnitFleesOnceEveryFewAttacks) {
+    const Entity player = SpawnPlayer(world, {10, 0, 11});
+    Rules::UnitEntry archer = Fighter();
+    archer.WeaponParameters.Distance = 6;
+    archer.AIFleeParameters = {
+        .Enabled = true, .FleeDistanceOffset = -1, .StartFleeDistance = 4, .DelayAttacksCount = 2};
+    const Entity unit = Spawn(archer, {10, 0, 10});
+    ASSERT_TRUE(Within(3, [&] { return DoingOf(unit) == "AIFleeAction"; }));
+    EXPECT_EQ(world.Get<AttackCounter>(unit).Count, 2);
+    EXPECT_TRUE(Within(3, [&] { return Gap(unit, player) > 4.7f; }));
+    EXPECT_NEAR(PositionOf(unit).x, 10, 0.2f);
+}
+
+TEST_F(Behaviours, LossOfControlAndDeathEndTheFight) {
+    const Entity player = SpawnPlayer(world, {10, 0, 11});
+    const Entity unit = Spawn(Fighter(), {10, 0, 10});
+    BlockerUtils::AddBlocker<ControlBlocker>(world, unit, BlockerSource::Death);
+    EXPECT_TRUE(Within(0.2, [&] { return DoingOf(unit) == "AIControlBlock"; }));
+    BlockerUtils::RemoveBlocker<ControlBlocker>(world, unit, BlockerSource::Death);
+    EXPECT_TRUE(Within(0.4, [&] { return DoingOf(unit) == "AIAttackAction"; }));
+
+    Hurt(player, unit, 5000);
+    StepFor(0.5);
+    EXPECT_FALSE(world.IsEnabled<AIEnable>(unit));
+    EXPECT_FALSE(world.Get<UnitAggroState>(unit).HasTarget);
+    EXPECT_TRUE(Query<With<AIActionScore>>(world).IsEmpty());
+}
+
+TEST_F(Behaviours, AnAllyFollowsAndOpensEachContainerOnce) {
+    const Entity player = SpawnPlayer(world, {10, 0, 10});
+    Rules::AllyEntry companion;
+    companion.AIFollowParameters = {.Enabled = true, .LeashDistance = 6, .StoppingDistance = 0.5f, .UpdateDistance = 5};
+    companion.AILootingParameters = {.Enabled = true, .DetectDistance = 8, .LootTime = 2.5f};
+    const Entity ally = SpawnAlly(companion, {11, 0, 10});
+    Teleport(player, {10, 0, 25});
+    ASSERT_TRUE(Within(6, [&] { return Gap(ally, player) < 5; }));
+    StepFor(2);
+
+    AddPoint(AIInteractTargetType::Trader, PositionOf(ally));
+    const Entity box = AddPoint(AIInteractTargetType::Container, PositionOf(ally) + Vector3(5, 0, 0));
+    const auto opens = [&] { return IsBusyWith(ally, PlayerActions::Interact); };
+    ASSERT_TRUE(Within(3, opens));
+    EXPECT_EQ(world.Get<ActionTarget>(ally).Target, box);
+    EXPECT_FALSE(Within(1.9, [&] { return !opens(); }));
+    StepFor(1);
+    ASSERT_EQ(world.Singleton<LootedPoints>().Count(), 1);
+    EXPECT_EQ(world.Singleton<LootedPoints>()[0].Value, box);
+    EXPECT_FALSE(Within(2, opens));
+}
+
+TEST_F(Behaviours, AVisitorRunsTheErrandsThatItCanAndLeaves) {
+    const Entity trader = AddPoint(AIInteractTargetType::Trader, {15, 0, 10});
+    const Entity corner = AddPoint(AIInteractTargetType::Random, {15, 0, 18});
+    AddPoint(AIInteractTargetType::Mine, {100, 0, 100});
+    using enum AIInteractTargetType;
+    Rules::AllyEntry entry;
+    entry.AIHubRoamingParameters = {true, 0.5f, 0.5f, {Elder, Mine, Trader, Random}};
+    const Entity visitor = SpawnAlly(entry, {10, 0, 10});
+
+    ASSERT_TRUE(Within(4, [&] { return IsBusyWith(visitor, PlayerActions::Interact); }));
+    EXPECT_EQ(world.Get<ActionTarget>(visitor).Target, trader);
+    ASSERT_TRUE(Within(5, [&] { return Gap(visitor, corner) < 2; }));
+    EXPECT_TRUE(Within(3, [&] { return !world.Has<AIModule>(visitor); }));
+}
+
+TEST_F(Behaviours, NobodyWalksToTheOriginFromOffTheMesh) {
+    SpawnPlayer(world, {10, 0, 61});
+    Rules::UnitEntry coward = Watcher();
+    coward.AIFleeParameters = {.Enabled = true, .StartFleeDistance = 4};
+    coward.AIPerceptionParameters.IgnoreObstacles = true;
+    Rules::UnitEntry follower = Watcher();
+    follower.AIFollowParameters = {.Enabled = true, .LeashDistance = 2, .UpdateDistance = 1};
+    Spawn(coward, {10, 0, 60});
+    Spawn(follower, {16, 0, 61});
+    Spawn(Watcher(), {20, 0, 65}, 0, Restless);
+    StepFor(1);
+
+    std::vector<Vector3> goals;
+    for (const auto [point, executions] : Query<AIMovePoint, AIActionExecuteCount>(world)) {
+        if (executions.Start > 0) {
+            goals.push_back(point.Value);
+            EXPECT_GT(point.Value.z, 59);
+        }
+    }
+    EXPECT_GE(goals.size(), 3u);
+}
+
+} // namespace
+} // namespace Orvane::Battle

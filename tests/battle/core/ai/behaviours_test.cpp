@@ -154,19 +154,16 @@ TEST_F(Behaviours, NobodyWalksToTheOriginFromOffTheMesh) {
     coward.AIPerceptionParameters.IgnoreObstacles = true;
     Rules::UnitEntry follower = Watcher();
     follower.AIFollowParameters = {.Enabled = true, .LeashDistance = 2, .UpdateDistance = 1};
-    Spawn(coward, {10, 0, 60});
-    Spawn(follower, {16, 0, 61});
-    Spawn(Watcher(), {20, 0, 65}, 0, Restless);
+    const Entity fleeing = Spawn(coward, {10, 0, 60});
+    const Entity following = Spawn(follower, {16, 0, 61});
+    const Entity roaming = Spawn(Watcher(), {20, 0, 65}, 0, Restless);
+    EXPECT_TRUE(Within(1, [&] { return DoingOf(roaming) == "AIRoamAction"; }));
     StepFor(1);
 
-    std::vector<Vector3> goals;
-    for (const auto [point, executions] : Query<AIMovePoint, AIActionExecuteCount>(world)) {
-        if (executions.Start > 0) {
-            goals.push_back(point.Value);
-            EXPECT_GT(point.Value.z, 59);
-        }
-    }
-    EXPECT_GE(goals.size(), 3u);
+    EXPECT_EQ(DoingOf(fleeing), "AIFleeAction");
+    EXPECT_LT(Distance(PositionOf(fleeing), Vector3(10, 0, 60)), 0.2f);
+    EXPECT_LT(Distance(PositionOf(following), Vector3(10, 0, 61)), 0.5f);
+    EXPECT_LT(Distance(PositionOf(roaming), Vector3(20, 0, 65)), 0.2f);
 }
 
 } // namespace

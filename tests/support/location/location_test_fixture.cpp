@@ -8,6 +8,7 @@
 #include "battle/client/bootstrap/modules.h"
 #include "battle/client/locations/systems/module.h"
 #include "battle/client/player/player_entity.h"
+#include "battle/core/ai/systems/module.h"
 #include "battle/core/allies/systems/module.h"
 #include "battle/core/arenas/systems/module.h"
 #include "battle/core/effects/systems/module.h"
@@ -119,6 +120,7 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                   &RegisterRelayControllerTypes,
                   &RegisterUnitTypes,
                   &RegisterEffectTypes,
+                  &RegisterAITypes,
                   &RegisterSpawningTypes,
                   &RegisterMatchTypes,
                   &RegisterTeamTypes,

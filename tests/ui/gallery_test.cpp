@@ -3,7 +3,9 @@
 #include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 #include "support/ui_gallery/gallery.h"
+#include "ui/drag_and_drop/drag_and_drop_cell.h"
 #include "ui/fly/fly_ui_elements.h"
+#include "ui/images/portraits.h"
 #include "ui/progress/cooldown_ui_component.h"
 #include "ui/scroll/scroll_ui_component.h"
 
@@ -40,11 +42,17 @@ TEST_P(UIGalleryShapes, NothingOverlapsOrIsClipped) {
     Render::Screen::SetSafeInsets(notch, 0, notch, 0);
     Open(width, height);
     EXPECT_THAT(Player::FindTextFaults(*gallery), testing::IsEmpty());
-    for (const char* shown : {"1h. 2m. ", "01:15", "6/10", "6 of 10 quests", "Pictures", "Off", "#0"}) {
+    for (const char* shown :
+         {"1h. 2m. ", "01:15", "6/10", "6 of 10 quests", "Pictures", "Off", "#0", "Timeline", "Animator"}) {
         EXPECT_TRUE(Player::FindText(shown)) << shown;
     }
     EXPECT_GT(PlaceOf("Arms").x, notch);
-    Picture::Take(name);
+    EXPECT_FLOAT_EQ(Part("Capped").GetComponent<Canvas::RectTransform>()->Height(), 96);
+    EXPECT_FLOAT_EQ(Part("Padded").GetComponent<Canvas::RectTransform>()->Height(), 72);
+
+    const Picture picture = Picture::Take(name);
+    EXPECT_THAT(picture.At(Part("Glowing").GetTransform().Position()), IsNearColor(*Color::TryParse("#e8b84a")));
+    EXPECT_GT(picture.CountNear(*Color::TryParse("#6b4fa8")), 500) << "the button with the style preset";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UIGalleryShapes,
@@ -62,7 +70,9 @@ TEST_F(UIGallery, TabsSwitchAndTheMarkerFollows) {
         EXPECT_TRUE(Player::FindText(tab + " page"));
         EXPECT_NEAR(Part("Marker").GetTransform().Position().x, PlaceOf(tab).x, 0.1f);
     }
-    EXPECT_FALSE(Player::FindText("Rings page"));
+    for (const char* hidden : {"Rings page", "Timeline", "Animator"}) {
+        EXPECT_FALSE(Player::FindText(hidden)) << hidden;
+    }
 }
 
 TEST_F(UIGallery, TheDropDownPicksAndClosesOnAPressElsewhere) {
@@ -118,6 +128,20 @@ TEST_F(UIGallery, ASlotDragsOntoAnotherWhileASwipeScrolls) {
     EXPECT_EQ(PlaceOf("i14").x, lower.x);
 }
 
+TEST_F(UIGallery, TheBagSpringsBackWhenTheSwipedSlotIsSwitchedOff) {
+    Open();
+    const Vector2 first = PlaceOf("i1");
+    const Vector2 swiped = PlaceOf("i6");
+    const auto cell = Player::FindText("i6")->GetComponentInParents<UI::DragCellUIComponent>();
+    Player::Press(swiped);
+    Player::Move(swiped - Vector2(0, 120), 4);
+    EXPECT_LT(PlaceOf("i1").y, first.y - 10);
+    cell->SetEnabled(false);
+    Player::Release();
+    StepSeconds(2);
+    EXPECT_NEAR(PlaceOf("i1").y, first.y, 1);
+}
+
 TEST_F(UIGallery, TheReelStopsOnItsResult) {
     Open();
     const auto inTheMiddle = [&] {
@@ -139,6 +163,36 @@ TEST_F(UIGallery, TheReelStopsOnItsResult) {
     }
     EXPECT_THAT(phases, testing::ElementsAre(1, 2, 0, 1, 2));
     EXPECT_TRUE(Player::FindText("You won a star"));
+}
+
+TEST_F(UIGallery, AnIdleReelRollsUntilItIsStopped) {
+    Open();
+    const auto reel = Part("reel").GetComponent<UI::ScrollUIComponentBase>();
+    const auto rolls = [&] {
+        const float before = Part("Strip").GetTransform().Position().x;
+        StepFrame(0.1);
+        reel->IdleScroll();
+        return Part("Strip").GetTransform().Position().x < before - 1;
+    };
+    reel->StartIdleScroll();
+    EXPECT_FALSE(rolls()) << "it is not enabled";
+    reel->SetIdleScrollEnabled(true);
+    reel->StartIdleScroll();
+    EXPECT_TRUE(rolls());
+    reel->SetIdleScrollEnabled(false);
+    EXPECT_FALSE(rolls());
+}
+
+TEST_F(UIGallery, AStillPortraitHidesTheAnimatedOne) {
+    Open();
+    const auto portrait = gallery->GetComponentInChildren<UI::ContentPortraitPreviewUIComponent>();
+    const auto animated = portrait->GetComponentInChildren<UI::AnimatedPortraitController>();
+    std::string loaded;
+    UpdateComponent(portrait, {.Portraits = {.Sprite = "gallery/gem"},
+                               .OnLoad = [&](SceneObject& shown) { loaded = shown.Name(); }});
+    EXPECT_EQ(loaded, "illustration");
+    EXPECT_TRUE(Part("illustration").IsActiveInHierarchy());
+    EXPECT_FALSE(animated->IsSwitchedOn());
 }
 
 TEST_F(UIGallery, TimedBarsRunOutAndReportOnce) {
@@ -167,6 +221,10 @@ TEST_F(UIGallery, AnIconFliesAndTheMarqueeMoves) {
     EXPECT_FALSE(icon->IsSwitchedOn());
     EXPECT_LT(Distance(icon->GetRect().Position(), Part("rank").GetTransform().Position()), 1);
     EXPECT_LT(Part("Running").GetTransform().Position().x, marqueeStart - 10);
+
+    Part("Bursts").SetActive(true);
+    StepSeconds(0.2);
+    EXPECT_GE(Part("Flights").GetComponentsInChildren<UI::FlyUIElement>().size(), 2);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/content/content.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
+#include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 #include "support/ui_gallery/gallery.h"
 #include "ui/buttons/buttons.h"
 #include "ui/buttons/pressed_button.h"
+#include "ui/helpers/canvas_helpers.h"
 #include "ui/images/portraits.h"
 #include "ui/images/rank_preview.h"
 #include "ui/input/screen_input.h"
@@ -191,6 +193,31 @@ TEST_F(CommonWidgets, PinchingTogetherIsAPositiveZoom) {
     Player::Move({250, 100}, 1, 2);
     EXPECT_TRUE(input.TryGetZoom(zoom));
     EXPECT_FLOAT_EQ(zoom, 50);
+}
+
+TEST_F(CommonWidgets, MovingTheMouseUpWithAltIsAPositiveZoom) {
+    DesktopInput input;
+    float zoom = 0;
+    Player::Hover({100, 100});
+    Input::Feed::PressKey(Input::Key::Alt);
+    StepFrame();
+    EXPECT_TRUE(input.TryGetZoom(zoom));
+    Player::Hover({100, 130});
+    EXPECT_TRUE(input.TryGetZoom(zoom));
+    EXPECT_FLOAT_EQ(zoom, 30);
+    Input::Feed::ReleaseKey(Input::Key::Alt);
+    StepFrame();
+    EXPECT_FALSE(input.TryGetZoom(zoom));
+}
+
+TEST_F(CommonWidgets, AFlatMeshGlowsInTheEmissionColour) {
+    Show(R"(<MeshMaterialEmissionColorController with="RectTransform" color="#ff00ff" canvasRenderers="Flat">
+              <MeshToCanvasRenderer name="Flat" size="1" scale="200" color="black" MeshRenderer.mesh="gallery/triangle"
+                                    MeshRenderer.enabled="false"/>
+            </MeshMaterialEmissionColorController>)");
+    Get<Render::MeshRenderer>("Flat").SetMaterial(Content::Load<Render::Material>("gallery/glow"));
+    StepFrame();
+    EXPECT_THAT(Testing::Picture::Take().At({640, 360}), Testing::IsNearColor(Colors::Magenta));
 }
 
 TEST_F(CommonWidgets, AnEmptyItemLeavesTheTooltip) {

@@ -75,6 +75,8 @@ bool DragCellUIComponent::IsScrollGesture(const Canvas::PointerEvent& event) con
 void DragCellUIComponent::OnBeginDrag(Canvas::PointerEvent& event) {
     internalState.IsScrolling = IsScrollGesture(event);
     if (internalState.IsScrolling) {
+        // It gets the rest of the gesture itself, so that it is let go even if this cell is switched off meanwhile.
+        event.Dragged = &currentState.ScrollRect->Owner();
         currentState.ScrollRect->OnBeginDrag(event);
     } else if (!IsRightButton(event)) {
         currentState.OnDragStartEvent(*this);

@@ -9,6 +9,12 @@ namespace {
 // Figures are made in metres.
 constexpr float UnitsPerMetre = 100;
 
+// A flat mesh is drawn with the material of its renderer, and has none as a graphic.
+Render::Material* MaterialOf(const Handle<Canvas::Graphic>& graphic) {
+    const auto flatMesh = graphic.As<MeshToCanvasRenderer>();
+    return flatMesh ? flatMesh->MaterialForDrawing() : graphic->GetMaterial().Get();
+}
+
 } // namespace
 
 void MeshToCanvasRenderer::OnEnabled() {
@@ -53,8 +59,8 @@ void MeshToCanvasRenderer::BuildMesh(Canvas::CanvasMesh& mesh) {
 
 void MeshMaterialEmissionColorController::OnFrame() {
     for (const auto& graphic : canvasRenderers) {
-        if (graphic && graphic->GetMaterial()) {
-            graphic->GetMaterial()->SetColor("_EmissionColor", color);
+        if (Render::Material* material = graphic ? MaterialOf(graphic) : nullptr) {
+            material->SetColor("_EmissionColor", color);
         }
     }
 }

@@ -10,10 +10,13 @@ namespace Orvane::UI {
 // Draws the mesh of the renderer on its object flat, as it is posed in each frame, with that renderer's material.
 // The renderer itself is best left disabled.
 class MeshToCanvasRenderer final : public Canvas::Graphic {
+public:
+    Render::Material* MaterialForDrawing() override;
+
+private:
     void OnEnabled() override;
     void OnFrame() override { MarkMeshDirty(); }
     void BuildMesh(Canvas::CanvasMesh& mesh) override;
-    Render::Material* MaterialForDrawing() override;
 
     Handle<Render::Renderer> currentRenderer;
     Handle<Render::MeshRenderer> meshRenderer;

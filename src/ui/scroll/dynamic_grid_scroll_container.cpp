@@ -94,10 +94,11 @@ std::pair<int, int> DynamicGridScrollContainerBase::GetVisibleItemsIndices() con
     const int firstLine = Clamp(FloorToInt((scrolled - lead) / step), 0, lastOfAll);
     const int lastLine = Clamp(CeilToInt((viewport + scrolled) / step), 0, lastOfAll);
 
-    // The elements go row by row, so the columns that can be seen run from the first row to the last.
-    const int start = axis == Vertical ? columnsCount * firstLine : firstLine;
-    const int end = axis == Vertical ? columnsCount * (lastLine + 1) - 1 : columnsCount * (rowsCount - 1) + lastLine;
-    return {start, Min(end, totalElementsCount - 1)};
+    // The elements go row by row, whichever way the grid scrolls.
+    if (axis == Vertical) {
+        return {columnsCount * firstLine, columnsCount * (lastLine + 1) - 1};
+    }
+    return {firstLine, columnsCount * (rowsCount - 1) + lastLine};
 }
 
 Vector2 DynamicGridScrollContainerBase::InsetOf(int index) const {
@@ -120,22 +121,31 @@ void DynamicGridScrollContainerBase::UpdateContent() {
     startViewIndex = start;
     endViewIndex = end;
 
+    const int last = Min(end, totalElementsCount - 1);
+    const auto needsView = [&](int index) {
+        return index >= start && index <= last && index % columnsCount >= start % columnsCount &&
+               index % columnsCount <= end % columnsCount;
+    };
     for (int position = grid.Count() - 1; position >= 0; --position) {
-        if (const View view = At(grid.ActiveViews(), position); view->ViewIndex < start || view->ViewIndex > end) {
+        if (const View view = At(grid.ActiveViews(), position); !needsView(view->ViewIndex)) {
             grid.RemoveView(view);
         }
     }
-    // Those that stay keep their elements.
-    while (grid.Count() > 0 && grid.GetFirstView()->ViewIndex > start) {
-        grid.CreateElementWithIndex(grid.GetFirstView()->ViewIndex - 1, true);
+    for (int rowStart = start; rowStart <= last; rowStart += columnsCount) {
+        const int rowEnd = Min(rowStart + (end - start) % columnsCount, last);
+        for (int index = rowStart; index <= rowEnd; ++index) {
+            ShowElement(index);
+        }
     }
-    for (int index = start; index <= end; ++index) {
-        const View view = grid.GetOrAppend(index - start);
-        view->ViewIndex = index;
-        view->ViewRect().SetSize(gridLayout->CellSize());
-        view->ViewRect().SetAnchoredPosition(InsetOf(index) * Vector2(1, -1));
-        Bind(*view);
-    }
+}
+
+// An element that has a view keeps it.
+void DynamicGridScrollContainerBase::ShowElement(int index) {
+    const View* kept = FindFirst(Elements().ActiveViews(), [&](const View& view) { return view->ViewIndex == index; });
+    const View view = kept ? *kept : Elements().CreateElementWithIndex(index, false);
+    view->ViewRect().SetSize(gridLayout->CellSize());
+    view->ViewRect().SetAnchoredPosition(InsetOf(index) * Vector2(1, -1));
+    Bind(*view);
 }
 
 void DynamicGridScrollContainerBase::FocusOnIndex() {

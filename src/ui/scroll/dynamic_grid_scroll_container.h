@@ -36,7 +36,7 @@ private:
         return scrollRect->Scrolls(Canvas::Vertical) ? Canvas::Vertical : Canvas::Horizontal;
     }
     void UpdateLayoutParameters();
-    // The first and the last element that need a view.
+    // The upper left and the lower right cell of the block that needs views. The latter may be past the last element.
     std::pair<int, int> GetVisibleItemsIndices() const;
     // From the upper left corner of the content, rightwards and downwards.
     Vector2 InsetOf(int index) const;
@@ -44,6 +44,7 @@ private:
 
     void OnScroll(const Vector2& normalizedPosition);
     void UpdateContent();
+    void ShowElement(int index);
     Task<> UpdateContentAsync();
 
     // It is switched off, and only read.

@@ -2,6 +2,7 @@
 
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/drawing/canvas_shader.h"
 #include "platform/canvas/module.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -112,6 +113,9 @@ class GalleryRoot final : public RootUIComponent<GalleryCurrentState> {
         for (int index = 0; index < CountOf(pages); ++index) {
             At(pages, index)->SetVisible(index == currentState.Gallery->Tab);
         }
+        for (const auto& note : firstPageNotes) {
+            note->SetVisible(currentState.Gallery->Tab == 0);
+        }
     }
 
     Callback<void(int)> Setter(int GalleryState::* field) {
@@ -179,6 +183,7 @@ class GalleryRoot final : public RootUIComponent<GalleryCurrentState> {
     Need<Configuration::LocalizationProvider> texts;
     Handle<ButtonTabsContainerUIComponent> tabs;
     std::vector<Handle<ViewToggler>> pages;
+    std::vector<Handle<ViewToggler>> firstPageNotes;
     Handle<DropDownUIComponent> languages;
     Handle<SliderUIComponent> slider;
     Handle<IndicatorsContainerUIComponent> dots;
@@ -199,8 +204,9 @@ class GalleryRoot final : public RootUIComponent<GalleryCurrentState> {
     Handle<GalleryList> list;
     Handle<GalleryGrid> grid;
 
-    ORVANE_FIELDS(input, clock, texts, tabs, pages, languages, slider, dots, twoState, flyButton, bars, progressTimer,
-                  cooldowns, timer, stopwatch, portrait, rank, icons, bag, slots, reel, prize, list, grid)
+    ORVANE_FIELDS(input, clock, texts, tabs, pages, firstPageNotes, languages, slider, dots, twoState, flyButton, bars,
+                  progressTimer, cooldowns, timer, stopwatch, portrait, rank, icons, bag, slots, reel, prize, list,
+                  grid)
 };
 
 } // namespace
@@ -219,6 +225,7 @@ void Prepare() {
     triangle->Edit().SetPositions(std::array{Vector3(-0.5f, -0.5f, 0), Vector3(0, 0.5f, 0), Vector3(0.5f, -0.5f, 0)});
     triangle->Edit().SetTriangles(std::array{0, 1, 2});
     Content::AddAsset("gallery/triangle", triangle);
+    Content::AddAsset("gallery/glow", MakeRef<Render::Material>(Canvas::CanvasShader::DefaultName));
 }
 
 Handle<SceneObject> Open(GroupComponent& group) {

@@ -111,6 +111,24 @@ TEST_F(LongLists, AGridFocusesScrollsAndEmpties) {
     EXPECT_THAT(Player::VisibleTexts(), testing::IsEmpty());
 }
 
+TEST_F(LongLists, ASidewaysGridHasViewsOnlyForTheColumnsInSight) {
+    const auto grid = ShowWidget<Gallery::GalleryGrid>(R"(
+      <Use from="gallery/grid" size="300 208" horizontal="true" vertical="false">
+        <At path="Content" anchor="LeftEdge" columns="0" rows="3"/>
+      </Use>)");
+    UpdateComponent(grid, {.Count = 599, .Start = 199, .ForceFocus = true});
+    StepFrames(2);
+    for (const char* shown : {"#197", "#199", "#399", "#598"}) {
+        EXPECT_TRUE(Player::FindText(shown)) << shown;
+    }
+    grid->ScrollToIndex(0);
+    StepFrame();
+    for (const char* shown : {"#0", "#2", "#200", "#402"}) {
+        EXPECT_TRUE(Player::FindText(shown)) << shown;
+    }
+    EXPECT_LT(grid->GetComponentsInChildren<Gallery::GalleryCard>().size(), 20);
+}
+
 TEST_F(LongLists, AnItemIsBroughtToTheMiddle) {
     const auto scroll = ShowWidget<Canvas::ScrollView>(R"(
       <ScrollView size="300 400">

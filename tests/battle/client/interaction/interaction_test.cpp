@@ -145,6 +145,20 @@ TEST_F(Interaction, IsRefusedOrBrokenOff) {
     EXPECT_FALSE(World().Exists(obstacle));
 }
 
+TEST_F(Interaction, OneThatIsBrokenOffIsNotCompletedByTheActionThatFollowsAtOnce) {
+    Enter();
+    const auto chest = PlaceChest({0, 0, -1.3f});
+    StepFor(0.2);
+    PressInteract();
+    AwaitAction();
+    StepFor(0.4);
+    Give(PlayerClassChangeInput{true});
+    World().SetEnabled<InterruptActionRequest>(PlayerUnit(), true);
+    StepFor(2);
+    EXPECT_EQ(chest->Heard, "started 0.6 interrupted ");
+    EXPECT_FALSE(World().IsEnabled<IsInteracted>(EntityOf(chest)));
+}
+
 TEST_F(Interaction, AMineYieldsOnlyToItsMinerAndABoxToAll) {
     Configure<Rules::MineRegistry>(R"({"1": {"ContainerType": "Mine"}, "2": {"ContainerType": "Box"}})");
     Enter();

@@ -44,10 +44,17 @@ class InteractCompletionSystem : public System {
 // An object of this client's own only takes time.
 class InteractWithLocalObjectSystem final : public InteractCompletionSystem<Without<SharedObjectTag>> {
     Outcome Judge(const InteractRequest& request) const override {
-        if (!IsEnabled<ActionData>(request.Actor)) {
+        if (!IsStillAtIt(request)) {
             return Outcome::Failed;
         }
         return ElapsedTime() > request.InteractionEndTime ? Outcome::Succeeded : Outcome::Undecided;
+    }
+
+    // Another action may have begun in the very frame in which this one was broken off.
+    bool IsStillAtIt(const InteractRequest& request) const {
+        const Entity actor = request.Actor;
+        return IsEnabled<ActionData>(actor) && Get<ActionData>(actor).Action == PlayerActions::Interact &&
+               Get<InteractActionParameters>(actor).ActionId == request.ActionId;
     }
 };
 

@@ -13,6 +13,11 @@ constexpr double DefaultTimeoutSeconds = 30;
 } // namespace
 
 void BattleNetworkRequestService::Enqueue(Ref<IRequestContext> context, TimeSpan timeout) {
+    // A caller may have kept the service beyond its end, when no frame is left to answer in.
+    if (!IsAlive()) {
+        context->Cancel();
+        return;
+    }
     requests.push_back({std::move(context), timeout == TimeSpan() ? DefaultTimeoutSeconds : timeout.TotalSeconds()});
 }
 

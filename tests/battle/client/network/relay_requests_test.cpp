@@ -62,8 +62,13 @@ TEST_F(RelayRequests, EndWithTheirTimeoutOrTheService) {
     EXPECT_FALSE(hasty.Result());
     EXPECT_FALSE(patient.IsCompleted());
 
+    const Ref<IBattleNetworkRequestService> kept = &*service;
     service->Owner().DestroyNow();
     EXPECT_FALSE(patient.Result());
+
+    const Task<bool> late = NetworkUtils::CheckConnectionAsync(kept, *player, {});
+    ASSERT_TRUE(late.IsCompleted());
+    EXPECT_FALSE(late.Result());
 }
 
 TEST_F(RelayRequests, TheStageIsReadFromANewMatchObjectAndFromItsChanges) {

@@ -9,6 +9,7 @@
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/core/weapons/attack_series.h"
 #include "configuration/core/item_registry.h"
 #include "core/ids/ids.h"
 #include "model/battle/player_action_state.h"
@@ -85,6 +86,29 @@ TEST_F(PlayerControl, ATapWalksRoundTheWallAttacksOnceAndAPauseRestartsTheSeries
     TapAttack();
     StepFor(1);
     EXPECT_EQ(Health(enemy), 800);
+}
+
+TEST_F(PlayerControl, AForcedAttackTypeHoldsTheSeriesUntilItIsReset) {
+    Enter();
+    const Entity enemy = SpawnEnemy({0, 0, 1.5f});
+    World().Add(PlayerUnit(), OverrideAttackSeriesType{Rules::SeriesAttackType::Type2});
+    Step(2);
+    const auto nextDamage = [&] {
+        const float before = Health(enemy);
+        StepUntil([&] { return Health(enemy) != before; });
+        return before - Health(enemy);
+    };
+    HoldAttack(true);
+    EXPECT_EQ(nextDamage(), 200);
+    EXPECT_EQ(nextDamage(), 200);
+    HoldAttack(false);
+    StepFor(1);
+
+    World().Remove<OverrideAttackSeriesType>(PlayerUnit());
+    World().Add<ResetAttackSeriesRequestTag>(PlayerUnit());
+    Step(2);
+    TapAttack();
+    EXPECT_EQ(nextDamage(), 100);
 }
 
 TEST_F(PlayerControl, AnAttackStartsAFrameAfterItWasChosenAndNotWhileTheStickIsHeld) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "battle/client/player/player_class_stats_initialize_util.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -27,9 +28,13 @@
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/weapon_preset.h"
 #include "rules/classes/active_class.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/items/consumable_registry.h"
 #include "rules/screens/screen_type.h"
+#include "rules/stats/stat_levels.h"
+#include "rules/stats/stat_registry.h"
 #include "state/classes/player_class_state.h"
+#include "state/classes/player_class_stats_state.h"
 #include "state/inventory/preset_slot.h"
 #include "state/player/player_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -91,6 +96,23 @@ TEST_F(LocalPlayer, FollowsItsLevelSkillsAndWeapons) {
     EXPECT_EQ(World().Get<Rules::WeaponPresetIndex>(PlayerUnit()), Rules::WeaponPresetIndex::Secondary);
     Wear(State::PresetSlot::Weapon2, Sword.Value);
     EXPECT_EQ(World().Get<Rules::WeaponPresetIndex>(PlayerUnit()), Rules::WeaponPresetIndex::Main);
+}
+
+TEST_F(LocalPlayer, FollowsItsStatsAndIsGrantedTheStartLevelsOnce) {
+    const Core::StatId vitality = Rules::StatRegistryUtility::VitStatId;
+    Configure<Rules::StatRegistry>().Add(vitality, {});
+    Rules::ClassEntry walker = Configure<Rules::ClassConfigRegistry>().Get(Walker);
+    walker.StartStatLevels = {{.StatId = vitality, .Level = 3}};
+    const auto classes = MakeRef<Rules::ClassConfigRegistry>();
+    classes->Add(Walker, walker);
+    Enter();
+    const auto level = [&] { return World().Get<Rules::StatsBufferElement>(PlayerUnit())[0].Level; };
+    const int before = level();
+    for (int call = 0; call < 2; ++call) {
+        PlayerClassStatsInitializeUtil::InitializeStartStatLevels(
+            Walker, *store, *store->Get<State::PlayerClassStatsState>(), *classes);
+        EXPECT_EQ(level(), before + 3);
+    }
 }
 
 TEST_F(LocalPlayer, ConsumablesShareACooldown) {

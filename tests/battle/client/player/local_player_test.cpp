@@ -1,6 +1,7 @@
 #include <string>
 
 #include "battle/client/player/player_class_stats_initialize_util.h"
+#include "battle/client/player/player_entity.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -21,6 +22,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/base/types/registry.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/effect_chain_registry.h"
@@ -75,6 +77,19 @@ TEST_F(LocalPlayer, IsBuiltFromTheStoredPlayer) {
     EXPECT_EQ(World().Get<Rules::AccessoryPreset>(PlayerUnit()).Ring1.Id.Value, 5);
     EXPECT_EQ(World().Get<ActiveSkill>(PlayerUnit()).Count(), 1);
     EXPECT_EQ(World().Get<LifeCycleState>(PlayerUnit()).Value, LifeCycleType::Dead);
+}
+
+TEST_F(LocalPlayer, AUnitThatIsThereAlreadyIsTakenOver) {
+    Enter();
+    const Entity unit = PlayerUnit();
+    World().Remove<PlayerControlTarget>(unit);
+    CurrentBattle->Cast<GameGroup>()->Undefine(CurrentBattle->Cast<PlayerEntity>());
+    World().Write<HealthParameter>(unit).Value = 10;
+    CurrentBattle->Owner().AddComponent(TypeRegistry::Find("PlayerSpawnController"));
+    Step(5);
+    EXPECT_EQ((Query<With<UnitTag, Player>>(World()).SingleEntity()), unit);
+    EXPECT_EQ(World().SingletonEntity<PlayerControlTarget>(), unit);
+    EXPECT_EQ(HealthOf(World(), unit), 10);
 }
 
 TEST_F(LocalPlayer, FollowsItsLevelSkillsAndWeapons) {

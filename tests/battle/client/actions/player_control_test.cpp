@@ -88,6 +88,21 @@ TEST_F(PlayerControl, ATapWalksRoundTheWallAttacksOnceAndAPauseRestartsTheSeries
     EXPECT_EQ(Health(enemy), 800);
 }
 
+TEST_F(PlayerControl, ATargetThatDiesOnTheWayDoesNotKeepThePlayerBusy) {
+    Configure<Rules::SkillRegistry>(R"({"2": {"RequiredDistanceToTarget": "FullDistance", "AoeType": "Circle",
+        "UsableWithWeapon": 7, "SkillParameters": {"MaxDistance": 2}}})");
+    Enter();
+    for (const bool isSkill : {false, true}) {
+        const Entity enemy = SpawnEnemy(PositionOf(PlayerUnit()) + Vector3(0, 0, isSkill ? -8 : 8));
+        isSkill ? CastSkill(Core::SkillId(2)) : TapAttack();
+        Step(5);
+        ASSERT_TRUE(store->Get<Model::PlayerActionState>()->IsActionActive);
+        Kill(enemy);
+        StepFor(3);
+        EXPECT_FALSE(store->Get<Model::PlayerActionState>()->IsActionActive) << isSkill;
+    }
+}
+
 TEST_F(PlayerControl, AForcedAttackTypeHoldsTheSeriesUntilItIsReset) {
     Enter();
     const Entity enemy = SpawnEnemy({0, 0, 1.5f});

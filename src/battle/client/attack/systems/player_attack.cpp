@@ -77,9 +77,10 @@ class PlayerRequestAttackActionSystem final : public System {
                Get<AttackTarget>(player).HasVision;
     }
 
+    // The dead are never in sight again, so a walk to one of them would have no end.
     void WalkTo(Entity player, Entity target) {
         const Vector3& destination = Get<LocalTransform>(target).Position;
-        if (Get<MoveIntent>(player).Force > 0) {
+        if (Get<MoveIntent>(player).Force > 0 || Has<DeadTag>(target)) {
             Drop(player);
         } else if (const auto walk = Approach::NewWalk(Get<TargetIntent>(player), destination, StoppingDistance)) {
             Commands(Sync::EndOfSimulation).Set(player, *walk);

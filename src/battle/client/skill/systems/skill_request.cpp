@@ -88,7 +88,7 @@ class PlayerRequestSkillActionSystem final : public System {
             return along(transform.Forward(), GetTapSkillOffset(skill));
         }
         if (!IsInRange(player, request.Target, skill)) {
-            WalkTo(player, target->Position);
+            WalkTo(player, request.Target);
             return std::nullopt;
         }
         if (Get<TargetIntent>(player).Force > 0) {
@@ -110,8 +110,10 @@ class PlayerRequestSkillActionSystem final : public System {
                Get<AttackTarget>(player).HasVision;
     }
 
-    void WalkTo(Entity player, const Vector3& destination) {
-        if (Get<MoveIntent>(player).Force > 0) {
+    // The dead are never in sight again, so a walk to one of them would have no end.
+    void WalkTo(Entity player, Entity target) {
+        const Vector3& destination = Get<LocalTransform>(target).Position;
+        if (Get<MoveIntent>(player).Force > 0 || Has<DeadTag>(target)) {
             DisableRequest(player);
         } else if (const auto walk = Approach::NewWalk(Get<TargetIntent>(player), destination, StoppingDistance)) {
             Set(player, *walk);

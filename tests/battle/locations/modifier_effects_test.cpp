@@ -1,5 +1,6 @@
 #include "battle/core/effects/chains/chain_state.h"
 #include "battle/core/effects/effect_source.h"
+#include "battle/core/maze/maze_components.h"
 #include "battle/core/parameters/parameter_modificator.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/spawning/spawn_components.h"
@@ -7,6 +8,7 @@
 #include "battle/locations/modifiers/location_effect_components.h"
 #include "battle/locations/modifiers/location_effect_source.h"
 #include "relay/codecs/codec_registry.h"
+#include "rules/battle/battle_config_registry.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/locations/location_modifier_registries.h"
 #include "support/relay/wire.h"
@@ -62,6 +64,29 @@ TEST_F(LocationEffects, ChainsStartWithTheBattleAndBoundOnesEndWithTheLocation) 
     Kill(world, Only<LocationProgressTarget>(world));
     Step(3);
     EXPECT_EQ(world.Get<Core::EffectChainId>(Only<CompletingTag>(world)).Value, 12);
+}
+
+TEST_F(LocationEffects, InAMazeBoundChainsEndWithTheStageAndNotWithTheLastOpponent) {
+    Ecs::World& world = Solo();
+    Load(world, "1");
+    const Entity stage = world.CreateEntityWith(MazeFloorStage{.ArenasCount = 1}, CompletedArenasCount{});
+    Kill(world, Only<LocationProgressTarget>(world));
+    Step(5);
+    EXPECT_EQ(Count<CompletingTag>(world), 0);
+
+    world.Add<MazeFloorStageCompleted>(stage);
+    Step(2);
+    EXPECT_EQ(world.Get<Core::EffectChainId>(Only<CompletingTag>(world)).Value, 12);
+}
+
+TEST_F(LocationEffects, AnOpponentThatCountsIsMarkedOnce) {
+    ConfigureSingleton<Rules::BattleConfigRegistry>(R"({"LocationTargetChainId": 13})");
+    Ecs::World& world = Solo();
+    Load(world, "");
+    Enter(world);
+    StepFor(0.5);
+    ASSERT_EQ(ChainIdsIn(world), std::vector{13});
+    EXPECT_EQ(world.Get<EffectSource>(ChainsIn(world)[0]).Entity, Only<LocationProgressTarget>(world));
 }
 
 TEST_F(LocationEffects, EveryDeathStartsTheChainsOnce) {

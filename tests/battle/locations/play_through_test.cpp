@@ -2,13 +2,18 @@
 #include "battle/core/spawning/spawn_components.h"
 #include "battle/core/units/navigation_utils.h"
 #include "battle/locations/progress/final_container.h"
+#include "model/locations/current_location_data.h"
 #include "model/locations/location_events.h"
 #include "model/locations/location_progress_state.h"
 #include "platform/content/catalog.h"
 #include "platform/render/module.h"
 #include "rules/battle/room_terminal_registry.h"
+#include "rules/global_map/global_map_provider.h"
+#include "rules/maze/maze_registry.h"
+#include "support/configuration/registries.h"
 #include "support/container/heard.h"
 #include "support/location/location_test_fixture.h"
+#include "support/scripted_map/scripted_map.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -72,6 +77,25 @@ TEST_F(LoadedLocation, IsPlayedFromTheLockedRoomToTheChestAndTheExit) {
     EXPECT_TRUE(cellar->Events[0].IsOpenToPlayer);
     EXPECT_TRUE(cellar->Events[0].IsOpenToAllPartyMembers);
     EXPECT_FALSE(vault->Events[0].IsOpenToPlayer);
+}
+
+TEST_F(LoadedLocation, WorksOutItsOwnTierAndRankWithoutWhichItHasNoRooms) {
+    group->Undefine(group->Cast<Model::CurrentLocationData>());
+    DefineNew<Testing::ScriptedMap>();
+    DefineNew<Rules::GlobalMapProvider>(Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(fmt::format(
+                                            R"({{"1": {{"LocationByRank": {{"DefaultValue": {}}}}}}})", Yard.Value)),
+                                        Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
+                                        MakeRef<Rules::MazeBiomLocationsRegistry>());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Enter();
+        const auto data = group->Cast<Model::ILocationDataProvider>();
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->Tier, 2);
+        EXPECT_EQ(data->Rank, 3);
+        EXPECT_TRUE(IsGateShut());
+        Leave();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "rules/maze/maze_registry.h"
 #include "support/configuration/registries.h"
 #include "support/player_items/test_player.h"
+#include "support/scripted_map/scripted_map.h"
 #include "support/time/test_time.h"
 
 namespace Orvane::Client {
@@ -13,26 +14,13 @@ constexpr Core::LocationId OnTheMap{1};
 constexpr Core::LocationId InTheMaze{2};
 constexpr Core::LocationId Nowhere{3};
 
-// Every node is at tier 2 with rank 3 selected.
-struct ScriptedMap final : Rules::IGlobalMapNodeDataProvider, Rules::IMazeLocationsService {
-    Rules::GlobalMapNodeData GetGlobalMapNodeData(Core::GlobalMapNodeId) const override {
-        return {.CurrentTier = 2, .SelectedRank = 3};
-    }
-    std::pair<std::uint8_t, std::uint16_t> GetOpenedLocationTierAndRank(Core::GlobalMapNodeId) const override {
-        return {2, 3};
-    }
-    std::uint16_t GetSelectedRank(Core::LocationId) const override { return 3; }
-    bool IsMazeLocation(Core::LocationId id) const override { return id == InTheMaze; }
-    Rules::MazeStage GetLocationStage(Core::LocationId) const override { return {}; }
-};
-
 struct LocationEntry : Testing::PlayerItemsTest {
     LocationEntry() {
         DefineNew<Rules::GlobalMapProvider>(
             Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(R"({"1": {"LocationByRank": {"DefaultValue": 1}}})"),
             Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
             Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>(R"({"1": {"BigLocationId": 2}})"));
-        DefineNew<ScriptedMap>();
+        DefineNew<Testing::ScriptedMap>(InTheMaze);
         DefineNew<Testing::TestTime>();
         store->Dispatch(State::PlayerCurrentLocationChangedEvent{});
     }

@@ -32,6 +32,7 @@
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/scene/location_loading.h"
 #include "battle/locations/setup/module.h"
+#include "client/location_entry/module.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/localization_loader.h"
@@ -74,6 +75,7 @@
 #include "rules/stats/module.h"
 #include "rules/units/module.h"
 #include "rules/units/unit_container_config_registry.h"
+#include "services/astral_tide/astral_tide_activator.h"
 #include "services/time/time_provider.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
@@ -131,6 +133,8 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                   &RegisterLocationProgressTypes,
                   &RegisterLocationModifierTypes,
                   &RegisterClientLocationTypes,
+                  &Client::RegisterLocationEntryTypes,
+                  &Services::RegisterAstralTideTypes,
                   &RegisterAllyTypes,
                   &RegisterArenaTypes,
                   &RegisterMazeBattleTypes}),

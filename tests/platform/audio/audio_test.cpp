@@ -179,6 +179,16 @@ TEST_F(AudioTest, WithoutADeviceInstancesStillLiveAndEnd) {
     EXPECT_TRUE(hum.IsValid() && !hum.IsPlaying());
 }
 
+TEST_F(AudioTest, PlaysWhetherOrNotTheMachineHasASoundCard) {
+    OpenSoundCard();
+    const auto theme = EventInstance::Create(Event("Theme"));
+    Bus::Find("bus:/Music").SetMute(true);
+    theme.Start();
+    StepFrame();
+    EXPECT_TRUE(theme.IsPlaying());
+    EXPECT_THROW(ReadLoopback(0.01f), InvalidOperationException);
+}
+
 TEST_F(AudioTest, DamagedFilesAreErrorsThatNameThem) {
     const Testing::ExpectedLog expected(LogLevel::Error, "sound/cut.wav");
     PlayOneShot(Event("Broken"));

@@ -113,6 +113,47 @@ TEST(ModelTest, ReadsFlatStripsTexturesAndNodeMatrices) {
     EXPECT_EQ(glass->GetTexture("_BaseMap")->Width(), 3);
 }
 
+template <class T>
+std::string BytesOf(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof(value)};
+}
+
+std::string Chunk(std::string_view type, std::string body) {
+    body.resize((body.size() + 3) / 4 * 4, ' ');
+    return BytesOf(static_cast<std::uint32_t>(body.size())).append(type) + body;
+}
+
+TEST(ModelTest, ReadsABinaryFileWithASparseAccessorAndRefusesItCutShort) {
+    const std::string description = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],
+        "meshes":[{"name":"Sail","primitives":[{"attributes":{"POSITION":0}}]}],"buffers":[{"byteLength":28}],
+        "bufferViews":[{"buffer":0,"byteLength":4},{"buffer":0,"byteOffset":4,"byteLength":24}],
+        "accessors":[{"componentType":5126,"count":3,"type":"VEC3","sparse":{"count":2,
+            "indices":{"bufferView":0,"componentType":5123},"values":{"bufferView":1}}}]})";
+    const std::uint16_t places[] = {1, 2};
+    const float corners[] = {0, 2, 0, 0, 0, 3};
+    const std::string chunks = Chunk("JSON", description) + Chunk({"BIN\0", 4}, BytesOf(places) + BytesOf(corners));
+    const std::string whole = "glTF" + BytesOf(2u) + BytesOf(static_cast<std::uint32_t>(12 + chunks.size())) + chunks;
+
+    const TemporaryDirectory folder;
+    const Path file = folder / "sail.glb";
+    File::Write(file, whole);
+    const auto model = Model::Load(file);
+    const Bounds bounds = model->FindSubAsset("Sail").As<Mesh>()->Data().Bounds;
+    EXPECT_EQ(bounds.Min(), Vector3(0));
+    EXPECT_EQ(bounds.Max(), Vector3(0, 2, 3));
+
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        File::Write(file, whole.substr(0, size));
+        EXPECT_THAT([&] { Model::Load(file); }, ThrowsMessage<FormatException>(HasSubstr("sail.glb"))) << size;
+    }
+
+    // The binary chunk claims the room of its own header too, and so reaches past the end of the file.
+    std::string overlong = ReplaceAll(whole, R"("byteLength":28)", R"("byteLength":36)");
+    overlong[overlong.size() - 36] = 36;
+    File::Write(file, overlong);
+    EXPECT_THAT([&] { Model::Load(file); }, ThrowsMessage<FormatException>(HasSubstr("sail.glb")));
+}
+
 TEST(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
     const TemporaryDirectory folder;
     const Path file = folder / "hero.gltf";

@@ -97,9 +97,29 @@ bool KeepImageBytes(tinygltf::Image* image, int, std::string*, std::string*, int
     return true;
 }
 
+// The parser forgets a chunk's header when it checks the chunk's length, and would read past the end of the file.
+void CheckChunks(std::string_view bytes) {
+    constexpr std::size_t FileHeaderSize = 12;
+    constexpr std::size_t ChunkHeaderSize = 8;
+    constexpr int ChunksRead = 2; // the description and the buffer
+    std::size_t at = FileHeaderSize;
+    for (int chunk = 0; chunk < ChunksRead && at < bytes.size(); ++chunk) {
+        std::uint32_t length = 0;
+        bytes.copy(reinterpret_cast<char*>(&length), sizeof(length), at);
+        at += ChunkHeaderSize + length;
+        if (at > bytes.size()) {
+            throw FormatException("chunk {0} reaches past the end of the file", chunk);
+        }
+    }
+}
+
 } // namespace
 
 Document Parse(std::string_view bytes, const std::filesystem::path& folder) {
+    const bool isBinary = bytes.starts_with("glTF");
+    if (isBinary) {
+        CheckChunks(bytes);
+    }
     const auto size = static_cast<unsigned>(bytes.size());
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepImageBytes, nullptr);
@@ -109,10 +129,9 @@ Document Parse(std::string_view bytes, const std::filesystem::path& folder) {
     std::string error;
     std::string warning;
     const bool isRead =
-        bytes.starts_with("glTF")
-            ? parser.LoadBinaryFromMemory(&document, &error, &warning,
-                                          reinterpret_cast<const unsigned char*>(bytes.data()), size, folder)
-            : parser.LoadASCIIFromString(&document, &error, &warning, bytes.data(), size, folder);
+        isBinary ? parser.LoadBinaryFromMemory(&document, &error, &warning,
+                                               reinterpret_cast<const unsigned char*>(bytes.data()), size, folder)
+                 : parser.LoadASCIIFromString(&document, &error, &warning, bytes.data(), size, folder);
     if (!isRead) {
         throw FormatException(std::string(Trim(error)));
     }

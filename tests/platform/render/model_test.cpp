@@ -90,7 +90,7 @@ TEST(ModelTest, ReadsFlatStripsTexturesAndNodeMatrices) {
     File::Write(folder / "tile.gltf", R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
         "nodes":[{"mesh":0,"matrix":[0,0,-2,0, 0,2,0,0, 2,0,0,0, 5,6,7,1]}],
         "meshes":[{"name":"Tile","primitives":[{"attributes":{"POSITION":0},"mode":5,"material":0}]}],
-        "materials":[{"name":"Glass","alphaMode":"BLEND",
+        "materials":[{"name":"Glass","alphaMode":"BLEND","emissiveFactor":[1,1,1],"emissiveTexture":{"index":0},
             "pbrMetallicRoughness":{"baseColorFactor":[0.214,0,1,0.5],"baseColorTexture":{"index":0}}}],
         "textures":[{"source":0}],"images":[{"uri":"tile.png"}],"buffers":[{"uri":"tile.bin","byteLength":48}],
         "bufferViews":[{"buffer":0,"byteLength":48}],
@@ -111,6 +111,7 @@ TEST(ModelTest, ReadsFlatStripsTexturesAndNodeMatrices) {
     EXPECT_THAT(glass->GetColor("_BaseColor"), IsNearColor({0.5f, 0, 1}));
     EXPECT_EQ(glass->Queue(), RenderQueue::Transparent);
     EXPECT_EQ(glass->GetTexture("_BaseMap")->Width(), 3);
+    EXPECT_THAT(glass->GetColor("_EmissionColor"), IsNearColor({0, 0, 0})) << "a map's factor lights nothing alone";
 }
 
 template <class T>

@@ -55,7 +55,9 @@ Ref<Material> ReadMaterial(const Document& document, const tinygltf::Material& s
         }
         material->SetTexture("_BaseMap", textures[index]);
     }
-    if (const Color emission = FactorOf(source.emissiveFactor, Vector4(0)); emission != Colors::Transparent) {
+    // The shaders have no emission map. The factor that goes with one is mostly white, and would drown the whole model.
+    const Color emission = FactorOf(source.emissiveFactor, Vector4(0));
+    if (emission != Colors::Transparent && source.emissiveTexture.index < 0) {
         material->SetColor("_EmissionColor", emission);
         material->SetKeyword("_EMISSION", true);
     }

@@ -3,7 +3,9 @@
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 #include "battle/core/world/server_time_provider.h"
+#include "battle/core/world/systems/server_time_systems.h"
 #include "platform/base/clock.h"
+#include "relay/ffi_impl.h"
 #include "support/battle/battle_test_fixture.h"
 #include "support/expected_log.h"
 #include "support/relay/loopback_relay.h"
@@ -132,6 +134,30 @@ TEST_F(Replication, MakesOneEntityOfAnObjectHoweverOftenItIsReplayed) {
     bob.DestroyEntity(crate);
     Step();
     EXPECT_TRUE(CopyOf(id).IsNull());
+}
+
+class LibraryWithoutServerTime final : public Relay::FFIImpl {
+    Relay::ResultCode GetServerTime(Client, std::uint64_t& milliseconds) override {
+        milliseconds = 0;
+        return Relay::ResultCode::Success;
+    }
+};
+
+TEST_F(Replication, AnObjectThatArrivesBeforeTheServerTimeStillGetsItsEntity) {
+    const auto client = MakeRef<Relay::NetworkClient>(RelayServer().AddMember(), ClientOf(bob).CodecRegistry,
+                                                      MakeRef<LibraryWithoutServerTime>());
+    bob.WriteSingleton<NetworkClientComponent>().Value = client;
+    // The relay's provider would report the missing time in every frame.
+    SwitchServerTimeToEmbedded(bob);
+    client->AttachToRoom();
+    Step(2);
+
+    const auto id = CreateObject(CrateTemplate, 7);
+    Step(2);
+    ASSERT_THROW(client->GetServerTimeInMs(), Relay::ServerTimeNotDefinedException);
+    ASSERT_FALSE(CopyOf(id).IsNull());
+    EXPECT_EQ(bob.Get<Weight>(CopyOf(id)).Value, 7);
+    EXPECT_EQ(bob.Get<Arrival>(CopyOf(id)).ServerTime, 0);
 }
 
 TEST_F(Replication, AMalformedObjectCostsOnlyItself) {

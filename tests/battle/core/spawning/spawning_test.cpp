@@ -13,10 +13,12 @@
 #include "battle/core/spawning/spawn_network_events.h"
 #include "battle/core/spawning/spawn_utils.h"
 #include "battle/core/teams/team_parameters.h"
+#include "battle/core/traps/trap_template.h"
 #include "battle/core/units/unit_tags.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/equipment_presets.h"
 #include "rules/battle/location_rank_modifier_registry.h"
+#include "rules/battle/trap_registry.h"
 #include "rules/classes/active_class.h"
 #include "rules/stats/stat_levels.h"
 #include "rules/units/unit_config_registry.h"
@@ -255,6 +257,26 @@ TEST_F(Spawning, APlayerWithAnUnknownClassAndArmourArrivesWithoutThem) {
     EXPECT_EQ(bob.Get<Rules::ActiveClass>(copy), Rules::ActiveClass{});
     EXPECT_EQ(bob.Get<Rules::ArmorPreset>(copy), Rules::ArmorPreset{});
     EXPECT_EQ(bob.Get<TeamParameters>(copy), TeamParameters{77});
+}
+
+// Their failed look-ups would leave everything else in the same spawn pass half initialised.
+TEST_F(Spawning, UnitsAlliesAndTrapsThatAreNotConfiguredHereAreRefused) {
+    Configure<Rules::TrapRegistry>("{}");
+    Ecs::World& ann = Member();
+    Ecs::World& bob = Member();
+    const Testing::ExpectedLog warned(LogLevel::Warning, "404");
+    const auto send = [&](std::uint16_t templateId, Relay::FieldId::Long idField) {
+        ClientOf(ann).NewObjectBuilder(templateId, AccessGroups::User).SetLong(idField, 404).Build();
+    };
+    send(UnitTemplate::Id, UnitTemplate::UnitId);
+    send(PlayerTemplate::Id, PlayerTemplate::AllyId);
+    send(TrapTemplate::Id, TrapTemplate::TrapId);
+    Enter(ann);
+    Step(5);
+
+    EXPECT_EQ(warned.Count(), 3);
+    EXPECT_EQ(Count<UnitTag>(bob), 1);
+    EXPECT_EQ(Count<SpawnRequest>(bob), 0);
 }
 
 TEST_F(Spawning, AMemberThatComesBackTakesItsOwnPlayerOverWithoutSendingItAgain) {

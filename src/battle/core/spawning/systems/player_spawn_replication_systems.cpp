@@ -5,6 +5,7 @@
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/replication/accept_id.h"
 #include "battle/core/replication/native_list_codec.h"
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/spawning/send_spawn_system.h"
@@ -18,6 +19,7 @@
 #include "rules/battle/weapon_preset.h"
 #include "rules/classes/active_class.h"
 #include "rules/stats/stat_levels.h"
+#include "rules/units/ally_registry.h"
 
 // Allies travel as players do; theirs is the only object with an AllyId.
 namespace Orvane::Battle {
@@ -72,10 +74,14 @@ private:
         const Object& object = received.Constructor;
         const auto& blueprints = Singleton<UnitBlueprints>();
         const auto allyNumber = object.TryGet(PlayerTemplate::AllyId);
+        const Core::AllyId allyId(static_cast<int>(allyNumber.value_or(0)));
+        if (allyNumber && !AcceptId<Rules::AllyConfigRegistry>(*this, allyId)) {
+            return {};
+        }
+
         const Entity player = commands.Instantiate(allyNumber ? blueprints.Ally : blueprints.Player);
         const Entity request = commands.CreateEntityWith(SpawnRequest{player}, Player{});
         if (allyNumber) {
-            const Core::AllyId allyId(static_cast<int>(*allyNumber));
             commands.Set(player, allyId);
             commands.Add(request, allyId);
         }

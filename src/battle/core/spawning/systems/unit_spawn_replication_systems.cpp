@@ -3,6 +3,7 @@
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/replication/accept_id.h"
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/spawning/respawn_parameters.h"
 #include "battle/core/spawning/send_spawn_system.h"
@@ -12,6 +13,7 @@
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/unit_blueprints.h"
 #include "rules/parameters/parameters_utils.h"
+#include "rules/units/unit_config_registry.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -51,6 +53,9 @@ private:
     Entity CreateObject(CommandBuffer& commands, const ReceivedObject& received) override {
         const Relay::NetworkObjectConstructor& object = received.Constructor;
         const Core::UnitId unitId(static_cast<int>(object.Get(UnitTemplate::UnitId)));
+        if (!AcceptId<Rules::UnitConfigRegistry>(*this, unitId)) {
+            return {};
+        }
         const Core::UnitPackPersistentId packId(static_cast<int>(object.Get(UnitTemplate::UnitPackPersistentId)));
         const auto type = static_cast<SpawnType>(object.Get(UnitTemplate::SpawnType));
 

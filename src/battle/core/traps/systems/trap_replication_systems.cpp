@@ -1,4 +1,5 @@
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/replication/accept_id.h"
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/spawning/send_spawn_system.h"
@@ -8,6 +9,7 @@
 #include "battle/core/traps/trap_utils.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_blueprints.h"
+#include "rules/battle/trap_registry.h"
 
 // The relay object belongs to the trap's unit, and also carries the state of its root.
 namespace Orvane::Battle {
@@ -37,7 +39,11 @@ private:
     }
 
     Entity CreateObject(CommandBuffer& commands, const ReceivedObject& received) override {
-        return TrapUtils::SpawnTrap(commands, Singleton<UnitBlueprints>().Trap, requestArchetype, TrapIdOf(received));
+        const Core::TrapId trapId = TrapIdOf(received);
+        if (!AcceptId<Rules::TrapRegistry>(*this, trapId)) {
+            return {};
+        }
+        return TrapUtils::SpawnTrap(commands, Singleton<UnitBlueprints>().Trap, requestArchetype, trapId);
     }
 
     void UpdateObject(CommandBuffer& commands, Entity unit, const ReceivedObject& received) override {

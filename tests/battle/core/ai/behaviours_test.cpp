@@ -147,6 +147,24 @@ TEST_F(Behaviours, AVisitorRunsTheErrandsThatItCanAndLeaves) {
     EXPECT_TRUE(Within(3, [&] { return !world.Has<AIModule>(visitor); }));
 }
 
+TEST_F(Behaviours, AnAllyOpensContainersThatStandCloseTogether) {
+    Rules::AllyEntry companion;
+    companion.AILootingParameters = {.Enabled = true, .DetectDistance = 40, .LootTime = 0.2f};
+    SpawnAlly(companion, {10, 0, 10});
+    AddPoint(AIInteractTargetType::Container, {14, 0, 10});
+    AddPoint(AIInteractTargetType::Container, {14, 0, 13});
+    EXPECT_TRUE(Within(10, [&] { return world.Singleton<LootedPoints>().Count() == 2; }));
+}
+
+TEST_F(Behaviours, AVisitorSkipsAnErrandWhoseWalkEndsTooFarAway) {
+    AddPoint(AIInteractTargetType::Trader, {15, 0, 10});
+    Rules::AllyEntry entry;
+    entry.AIHubRoamingParameters = {true, 0.5f, 0.5f, {AIInteractTargetType::Trader}};
+    const Entity visitor = SpawnAlly(entry, {10, 0, 10});
+    BlockerUtils::AddBlocker<MoveBlocker>(world, visitor, BlockerSource::Death);
+    EXPECT_TRUE(Within(3, [&] { return !world.Has<AIModule>(visitor); }));
+}
+
 TEST_F(Behaviours, NobodyWalksToTheOriginFromOffTheMesh) {
     SpawnPlayer(world, {10, 0, 61});
     Rules::UnitEntry coward = Watcher();

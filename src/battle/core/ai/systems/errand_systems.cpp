@@ -43,7 +43,8 @@ class AIHubRoamingPlannerSystem final : public ErrandPlanner {
     void OnUpdate() override {
         for (auto [planner, owner, errands, random, actions] : planners) {
             if (!actions->IsEmpty()) {
-                Drop(actions, [&](Entity action) { return IsDone(action); });
+                const bool isLast = actions->Count() == 1;
+                Drop(actions, [&](Entity action) { return IsDone(action) || (isLast && IsOutOfReach(action)); });
             } else if (errands->IsEmpty()) {
                 GroupCommands().Add<DestroyTombstone>(owner.Unit);
             } else {
@@ -52,6 +53,12 @@ class AIHubRoamingPlannerSystem final : public ErrandPlanner {
                 PlanErrand(planner, type, random.Write());
             }
         }
+    }
+
+    // A walk may end so far from its point that the visit never beats standing still, which would hold up all errands.
+    bool IsOutOfReach(Entity action) const {
+        return Has<InteractAIActionTag>(action) && Get<AIActionExecuteCount>(action).Start == 0 &&
+               Get<AIActionScore>(action).Score <= AIBehaviourScoreModifier::Idle;
     }
 
     void PlanErrand(Entity planner, AIInteractTargetType type, IndividualRandomData& random) {
@@ -150,18 +157,26 @@ class AILootPlannerSystem final : public ErrandPlanner {
                          AIBehaviourPriority::Loot + 1, AIBehaviourScoreModifier::Loot};
 };
 
-// Within reach of the container the walk stands back, or it would outscore the opening for ever.
+// Within reach of a container the walks stand back. Its own would outscore the opening for ever, and the one to a
+// container close by would send the unit to and fro between the two.
 class AIMoveToLootDistanceScoreSystem final : public AIScorer {
     void OnUpdate() override {
-        for (auto [axes, target, settings, distance] : actions) {
+        arrived.clear();
+        for (auto [axes, owner, target, settings, distance] : actions) {
             const auto* reach = Find<InteractionDistance>(target.Entity);
-            const bool hasArrived = reach && distance.DistanceSq < reach->DistanceSq;
+            if (reach && distance.DistanceSq < reach->DistanceSq) {
+                arrived.push_back(owner.Unit);
+            }
+        }
+        for (auto [axes, owner, target, settings, distance] : actions) {
+            const bool hasArrived = std::ranges::find(arrived, owner.Unit) != arrived.end();
             Rate(axes, AIAxisSource::AIMoveToLootDistanceScoreSystem,
                  hasArrived ? 0 : AICurveUtils::LinearInverse(distance.DistanceSq, 0, settings.DetectDistanceSq));
         }
     }
 
-    Query<Axes, AIActionTarget, LootingSettings, DistanceToTarget> actions{*this};
+    Query<Axes, AIUnitReference, AIActionTarget, LootingSettings, DistanceToTarget> actions{*this};
+    std::vector<Entity> arrived;
 };
 
 } // namespace

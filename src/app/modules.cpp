@@ -35,6 +35,7 @@
 #include "battle/locations/progress/systems/module.h"
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/setup/module.h"
+#include "battle/render/hud/module.h"
 #include "client/items/module.h"
 #include "client/location_entry/module.h"
 #include "client/party/module.h"
@@ -189,6 +190,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.locations.modifiers", &Battle::RegisterLocationModifierTypes);
     TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
     Battle::RegisterPlayerControlModules();
+    TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
     TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);

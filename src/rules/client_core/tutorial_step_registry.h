@@ -19,9 +19,11 @@ struct StepConditions {
 
 // One instruction that the tutorial lays over the game.
 struct TutorialStepEntry {
+    // Input outside the step's target is blocked, and so is the back key.
+    bool BlockScreen = false;
     StepConditions Conditions;
 
-    ORVANE_FIELDS(Conditions)
+    ORVANE_FIELDS(BlockScreen, Conditions)
 };
 
 struct TutorialStepRegistry final : Configuration::ConfigRegistry<Core::TutorialStepId, TutorialStepEntry> {};

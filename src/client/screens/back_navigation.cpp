@@ -1,0 +1,94 @@
+#include "client/screens/back_navigation.h"
+
+#include "model/screens/screen_type_extensions.h"
+#include "platform/device/application.h"
+
+namespace Orvane::Client::Screens {
+
+void BackButtonRootUIComponent::OnCreate() {
+    button->OnClick.Subscribe(this, &BackButtonRootUIComponent::OnClick);
+}
+
+void BackButtonRootUIComponent::OnRender() {
+    const bool isActive = Model::ScreenTypeExtensions::IsScreenWithBack(currentState.ScreenState->ActiveScreen);
+    rootGroup->SetAlpha(isActive ? 1.0f : 0.0f);
+    rootGroup->SetInteractable(isActive);
+    rootGroup->SetBlocksPointer(isActive);
+}
+
+void BackButtonRootUIComponent::OnClick() {
+    Send<StaticGroup>(Model::BackActionEvent::Instance());
+}
+
+void BackActionHandler::Init() {
+    backAction.Performed.Subscribe(this, &BackActionHandler::ProcessBack);
+    backAction.Enable();
+    listening = true;
+}
+
+void BackActionHandler::OnDisabled() {
+    if (listening) {
+        backAction.Performed.Unsubscribe(this, &BackActionHandler::ProcessBack);
+        listening = false;
+    }
+    if (store) {
+        ClearTrace();
+    }
+}
+
+void BackActionHandler::OnDestroyed() {
+    backAction.Disable();
+    ObjectComponent::OnDestroyed();
+}
+
+void BackActionHandler::ProcessBack() {
+    if (store->Get<Model::BackTraceState>()->BackActionAvailable) {
+        GoBack();
+    }
+}
+
+void BackActionHandler::OnBackAction(const Model::BackActionEvent& /*event*/) {
+    GoBack();
+}
+
+void BackActionHandler::GoBack() {
+    const auto trace = store->Get<Model::BackTraceState>()->BackTrace;
+    // A screen that was destroyed while open cannot close itself: it leaves the trace, and the one before it closes.
+    for (auto target = trace.rbegin(); target != trace.rend(); ++target) {
+        if (*target) {
+            (*target)->Back();
+            return;
+        }
+        store->Dispatch(Model::BackTraceTargetRemovedEvent{.Target = *target});
+    }
+    RequestQuit();
+}
+
+void BackActionHandler::RequestQuit() {
+    Model::YesNoNotificationParameters parameters = closeMessage.GetParameters(*localizationProvider, {});
+    parameters.OnApplyClick = Action([] { Application::Quit(); });
+    store->Dispatch(Model::YesNoNotificationParametersChangedEvent{.Parameters = parameters});
+}
+
+void BackActionHandler::ClearTrace() {
+    store->Dispatch(Model::BackTraceClearedEvent{});
+}
+
+void BackActionAvailableController::RefreshBackActionAvailable() {
+    const Rules::ScreenType screen = screenState->ActiveScreen;
+    const Rules::NotificationType notification = notificationState->ActiveNotification;
+    const Core::TutorialStepId step =
+        Model::TutorialUtils::GetSuitableStep(*tutorialState, screen, notification, *registry);
+    const Rules::TutorialStepEntry* entry = registry->TryGet(step);
+    if (entry && entry->BlockScreen) {
+        SetBackActionAvailable(!Model::TutorialUtils::IsScreenStateSuitable(entry, screen, notification));
+        return;
+    }
+    SetBackActionAvailable(true);
+}
+
+void BackActionAvailableController::SetBackActionAvailable(bool available) {
+    store->Dispatch(Model::BackActionAvailableChangedEvent{.Available = available});
+}
+
+} // namespace Orvane::Client::Screens

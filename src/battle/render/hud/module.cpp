@@ -2,12 +2,18 @@
 
 #include "battle/render/hud/lookup/systems/lookup_systems.h"
 #include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
+#include "battle/render/hud/team_signals/team_signal_controllers.h"
+#include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
+#include "rules/team_signals/team_signals_registry.h"
 
 namespace Orvane::Battle {
 
 void RegisterHudTypes(Module& module) {
     module.Add<UnitStatesLookupAuthoring, UnitInCombatLookupAuthoring, UnitItemsLookupAuthoring>();
+    module.Add<TeamSignalsUIConfig, TeamSignalsNetworkController, ActiveTeamSignalsController,
+               TeamSignalsCooldownController>();
+    Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 
     SystemRegistry& systems = BattleSystems();
     AddUnitLookupSystems(systems);

@@ -36,9 +36,13 @@
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/setup/module.h"
 #include "battle/render/hud/module.h"
+#include "client/common/module.h"
+#include "client/dialogs/module.h"
 #include "client/items/module.h"
 #include "client/location_entry/module.h"
 #include "client/party/module.h"
+#include "client/screens/module.h"
+#include "client/shop_screens/module.h"
 #include "client/special_offers/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
@@ -195,6 +199,10 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
+    TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);
+    TypeRegistry::AddModule("orvane.client.common", &Client::Common::RegisterCommonTypes);
+    TypeRegistry::AddModule("orvane.client.shop_screens", &Client::ShopScreens::RegisterShopScreenTypes);
+    TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
 }
 
 } // namespace Orvane::App

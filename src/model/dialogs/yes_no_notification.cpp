@@ -19,6 +19,7 @@ YesNoNotificationLocalizationParameters::GetParameters(const Configuration::ILoc
     custom.IsCancelButtonEnable = IsCancelButtonEnable;
     custom.IsCloseButtonEnable = IsCloseButtonEnable;
     custom.IsBackButtonEnable = IsBackButtonEnable;
+    custom.ToggleParameters.reset();
     if (IsToggleEnable) {
         custom.ToggleParameters = {localization.GetLocalizedString(ToggleTextId), DefaultToggleValue};
     }

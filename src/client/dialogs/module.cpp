@@ -1,0 +1,12 @@
+#include "client/dialogs/module.h"
+
+#include "client/dialogs/yes_no_notification_root.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::Dialogs {
+
+void RegisterDialogTypes(Module& module) {
+    module.Add<YesNoNotificationRootUIComponent>();
+}
+
+} // namespace Orvane::Client::Dialogs

@@ -1,0 +1,42 @@
+#include "client/shop_screens/currency_item_container.h"
+
+#include <string>
+
+namespace Orvane::Client::ShopScreens {
+
+void CurrencyItemUIComponent::OnCreate() {
+    if (button) {
+        button->OnClick.Subscribe(this, [this] { currentState.OnClick(currentState.Id); });
+    }
+}
+
+void CurrencyItemUIComponent::OnRender() {
+    countText->SetText(std::to_string(currentState.Count));
+    AssetReference reference;
+    if (currentState.ItemVisualRegistry) {
+        if (const Rules::ItemVisualEntry* entry = currentState.ItemVisualRegistry->TryGet(currentState.Id)) {
+            reference = entry->GetByRank(0).Icon;
+        }
+    }
+    icon->SetReference(reference);
+}
+
+void CurrencyItemContainerUIComponent::OnStateChanges() {
+    const int count = currentState.Ids.Count();
+    GetOrCreateItemViews(count);
+    for (int index = 0; index < count; ++index) {
+        const Core::ItemId id = currentState.Ids[index];
+        std::uint32_t held = 0;
+        if (currentState.Currency) {
+            if (const std::uint32_t* amount = currentState.Currency->Currency.Find(id)) {
+                held = *amount;
+            }
+        }
+        UpdateComponent(views[index], {.Id = id,
+                                       .Count = held,
+                                       .ItemVisualRegistry = currentState.ItemVisualRegistry,
+                                       .OnClick = currentState.OnClick});
+    }
+}
+
+} // namespace Orvane::Client::ShopScreens

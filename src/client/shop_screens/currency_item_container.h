@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ids/ids.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "rules/client_core/item_visual_registry.h"
+#include "state/inventory/currency_state.h"
+#include "ui/core/container_ui_component.h"
+#include "ui/core/equatable_list.h"
+#include "ui/images/content_image.h"
+
+namespace Orvane::Client::ShopScreens {
+
+struct CurrencyItemCurrentState {
+    Core::ItemId Id;
+    std::uint32_t Count = 0;
+    Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
+    Callback<void(Core::ItemId)> OnClick;
+};
+
+// One currency with what the player holds of it. A touch reports the currency.
+class CurrencyItemUIComponent final : public UI::UIComponent<CurrencyItemCurrentState> {
+    void OnCreate() override;
+    void OnRender() override;
+
+    Handle<UI::ContentImage> icon;
+    Handle<Canvas::Text> countText;
+    Handle<Canvas::Button> button;
+
+    ORVANE_FIELDS(icon, countText, button)
+};
+
+struct CurrencyItemContainerCurrentState {
+    Snapshot<State::CurrencyState> Currency;
+    UI::EquatableList<Core::ItemId> Ids;
+    Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
+    Callback<void(Core::ItemId)> OnClick;
+};
+
+// The balance of some currencies.
+class CurrencyItemContainerUIComponent final
+    : public UI::ContainerUIComponent<CurrencyItemContainerCurrentState, UI::None, CurrencyItemUIComponent> {
+    void OnStateChanges() override;
+};
+
+} // namespace Orvane::Client::ShopScreens

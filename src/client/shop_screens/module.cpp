@@ -1,0 +1,12 @@
+#include "client/shop_screens/module.h"
+
+#include "client/shop_screens/currency_item_container.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::ShopScreens {
+
+void RegisterShopScreenTypes(Module& module) {
+    module.Add<CurrencyItemUIComponent, CurrencyItemContainerUIComponent>();
+}
+
+} // namespace Orvane::Client::ShopScreens

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "client/common/module.h"
+#include "client/dialogs/module.h"
+#include "client/dialogs/yes_no_notification_root.h"
+#include "client/screens/back_navigation.h"
+#include "client/screens/module.h"
+#include "client/shop_screens/module.h"
+#include "model/screens/notification_state.h"
+#include "model/shop/shop_screen_states.h"
+#include "platform/device/application.h"
+#include "platform/render/screen.h"
+#include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Dialogs {
+namespace {
+
+using Model::YesNoNotificationParameters;
+using Model::YesNoNotificationParametersChangedEvent;
+
+struct Target final : Model::IBackTraceTarget {
+    void Back() override { ++backs; }
+    int backs = 0;
+};
+
+struct YesNoDialog : Testing::UITest {
+    YesNoDialog() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.screens", &Screens::RegisterScreenTypes);
+        TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
+        TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
+        TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
+        group->Define(MakeRef<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{Core::UILocalizationId{1}, "Leave the game?"},
+                                                       {Core::UILocalizationId{2}, "Leave"},
+                                                       {Core::UILocalizationId{3}, "Stay"}}));
+        store->Dispatch(InitializeState::Of<Configuration::LocalizationState>());
+        Show(R"(<Object>
+                  <Use from="ui/dialogs/yes_no"/>
+                  <BackActionHandler backAction="Escape" closeMessage="1 0 2 3 true true false false 0 true true"/>
+                </Object>)");
+        StepFrame();
+    }
+
+    bool IsOpen() { return store->Get<Model::YesNoNotificationState>()->IsActive; }
+    void Ask(YesNoNotificationParameters parameters) {
+        store->Dispatch(YesNoNotificationParametersChangedEvent{.Parameters = std::move(parameters)});
+        StepFrame();
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(YesNoDialog, RunsTheActionOfTheButtonAfterClosing) {
+    Ask({.HeaderValue = "Sell the sword?",
+         .ApplyButtonText = "Sell",
+         .CancelButtonText = "Keep",
+         .OnApplyClick =
+             [this] {
+                 calls.push_back(IsOpen() ? "apply while open" : "apply");
+                 store->Dispatch(YesNoNotificationParametersChangedEvent{
+                     .Parameters = {.HeaderValue = "Sold", .ApplyButtonText = "Fine", .IsApplyButtonEnable = true}});
+             },
+         .OnCancelClick = [this] { calls.push_back("cancel"); },
+         .OnBackClick = [this] { calls.push_back("back"); },
+         .IsApplyButtonEnable = true,
+         .IsCancelButtonEnable = true,
+         .ToggleParameters = Model::ToggleParameters{"Do not ask again", true},
+         .OnApplyWithToggleValueClick = [this](bool value) { calls.push_back(value ? "toggle on" : "toggle off"); }});
+    EXPECT_TRUE(IsShown("Header"));
+    EXPECT_FALSE(IsShown("Description"));
+    EXPECT_TRUE(IsShown("ToggleRow"));
+    EXPECT_FALSE(IsShown("PricedApply"));
+    Testing::Picture::Take("client/dialogs/question");
+
+    Testing::Player::TapText("Sell");
+    EXPECT_THAT(calls, testing::ElementsAre("apply", "toggle on"));
+    StepFrame();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(TextOf("Header"), "Sold");
+    EXPECT_FALSE(IsShown("Cancel"));
+    EXPECT_FALSE(IsShown("ToggleRow"));
+}
+
+TEST_F(YesNoDialog, ThePriceTakesThePlaceOfTheApplyButtonAndItsBalanceOpensTheShop) {
+    store->Dispatch(InitializeState::Of<State::CurrencyState>());
+    Ask({.DescriptionValue = "Repair for",
+         .ApplyButtonText = "Repair",
+         .IsApplyButtonEnable = true,
+         .CurrencyItem = Configuration::CurrencyItem{Core::ItemId{7}, 30}});
+    EXPECT_FALSE(IsShown("Apply"));
+    EXPECT_TRUE(IsShown("PricedApply"));
+    EXPECT_TRUE(IsShown("Balance"));
+    EXPECT_EQ(TextOf("valueText"), "30");
+
+    Testing::Player::TapText("0");
+    EXPECT_EQ(store->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem.Id, Core::ItemId{7});
+    EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification,
+              Rules::NotificationType::ShopPurchaseCurrency);
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(YesNoDialog, TheBackKeyClosesTheLastTargetAndAsksBeforeQuitting) {
+    const auto screen = MakeRef<Target>();
+    auto dead = MakeRef<Target>();
+    Model::BackTraceTargetExtension::RegisterAsBackTraceTarget(screen, *store);
+    Model::BackTraceTargetExtension::RegisterAsBackTraceTarget(dead, *store);
+    dead = nullptr;
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    EXPECT_EQ(screen->backs, 1) << "the destroyed screen is passed over";
+    Model::BackTraceTargetExtension::UnregisterAsBackTraceTarget(screen, *store);
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrame();
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(TextOf("Header"), "Leave the game?");
+    EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrame();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_TRUE(store->Get<Model::BackTraceState>()->BackTrace.empty());
+
+    store->Dispatch(Model::BackActionAvailableChangedEvent{.Available = false});
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrame();
+    EXPECT_FALSE(IsOpen()) << "the tutorial holds the back key";
+    group->Send(Model::BackActionEvent::Instance());
+    StepFrame();
+    EXPECT_TRUE(IsOpen()) << "but not the button";
+    Testing::Player::TapText("Leave");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+} // namespace
+} // namespace Orvane::Client::Dialogs

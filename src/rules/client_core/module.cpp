@@ -7,9 +7,11 @@
 #include "rules/client_core/information_registry.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/location_visual_registries.h"
+#include "rules/client_core/meta_store_registry.h"
 #include "rules/client_core/multiclass_registries.h"
 #include "rules/client_core/notifier_sections_registry.h"
 #include "rules/client_core/npc_registries.h"
+#include "rules/client_core/privacy_config_registry.h"
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/client_core/reputation_restriction_registry.h"
 #include "rules/client_core/reward_registries.h"
@@ -54,6 +56,8 @@ void RegisterClientCoreTypes(Module& module) {
     AddRegistry<DiaryStageVisualRegistry>(module, "client.core", "diaryStage", "DiaryStageVisualEntry");
     AddRegistry<DiaryUnlockRegistry>(module, "client.core", "diary", "DiaryUnlockEntry");
     AddRegistry<TutorialStepRegistry>(module, "client.core", "tutorial", "TutorialStepEntry");
+    AddRegistry<MetaStoreRegistry>(module, "client.core", "metaStore", "MetaStoreEntry");
+    AddRegistry<PrivacyConfigRegistry>(module, "client.core", "privacy", "PrivacyConfigEntry");
 }
 
 } // namespace Orvane::Rules

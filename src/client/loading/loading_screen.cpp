@@ -1,0 +1,109 @@
+#include "client/loading/loading_screen.h"
+
+#include "client/content_delivery/download_button.h"
+#include "client/content_delivery/download_tooltip.h"
+#include "core/container/group_builder.h"
+#include "platform/base/math/scalar.h"
+#include "platform/base/text/format.h"
+#include "rules/global_map/global_map_provider.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
+#include "ui/progress/progress_ui_component.h"
+
+namespace Orvane::Client::Loading {
+namespace {
+
+constexpr std::string_view DefaultLoadingMask = "Loading {0}%";
+const Vector3 DownloadTooltipOffset{-30, 0, 0};
+
+} // namespace
+
+bool StageTransitionsUtils::IsStageTransitionActive(const Snapshot<State::PlayerLocationState>& playerLocationState,
+                                                    const Rules::GlobalMapProvider* globalMapProvider) {
+    if (!playerLocationState || !globalMapProvider || playerLocationState->CurrentLocationId.Value == 0) {
+        return false;
+    }
+    return globalMapProvider->TryGetGlobalMapNodeByLocationId(playerLocationState->CurrentLocationId).has_value();
+}
+
+void LoadingScreenRootUIComponent::OnCreate() {
+    supportRoot->SetActive(false);
+    downloadButtonUIComponent->InitState().OnClick = {
+        this, [this] {
+            ContentDelivery::ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(
+                *store, downloadButtonUIComponent.Get(), DownloadTooltipOffset);
+        }};
+}
+
+void LoadingScreenRootUIComponent::OnStateChanges() {
+    const auto& loads = currentState.LoadOperations;
+    const bool isLoaded = loads && !internalState.HasLoadTasks && loads->IsGameLogicLoaded;
+    const bool isCoveredByTransition =
+        loads && loads->IsFirstInitializationCompleted &&
+        StageTransitionsUtils::IsStageTransitionActive(currentState.PlayerLocationState, globalMapProvider.Get());
+    if (isLoaded || isCoveredByTransition) {
+        if (internalState.IsActive && buildState) {
+            buildState->Clear();
+        }
+        UpdateInternalState()->IsActive = false;
+        return;
+    }
+    UpdateInternalState()->IsActive = true;
+    UpdateProgress();
+    ContentDelivery::DownloadUtils::Update(*downloadButtonUIComponent, currentState.DownloadState);
+}
+
+void LoadingScreenRootUIComponent::OnFrame() {
+    if (!internalState.IsActive) {
+        return;
+    }
+    UpdateProgress();
+    const bool hasLoadTasks = buildState && buildState->HasPendingTasks();
+    if (hasLoadTasks != internalState.HasLoadTasks) {
+        internalState.HasLoadTasks = hasLoadTasks;
+        HandleStateChange();
+        ScheduleRender();
+    }
+}
+
+void LoadingScreenRootUIComponent::UpdateProgress() {
+    GroupBuilderProgress progress;
+    if (buildState) {
+        progress = buildState->GetProgress();
+    }
+    {
+        const auto edit = UpdateInternalState();
+        edit->Progress = progress.Value;
+        edit->Details = std::move(progress.PendingActivatorName);
+    }
+    UpdateComponent(progressBar, {.CurrentValue = internalState.Progress, .MaxValue = 1});
+}
+
+void LoadingScreenRootUIComponent::OnRender() {
+    root->SetActive(internalState.IsActive);
+    if (internalState.IsActive) {
+        progressText->SetText(FormatText(ProgressText(), CeilToInt(internalState.Progress * 100)));
+        detailsText->SetText(internalState.Details);
+    }
+    supportRoot->SetActive(IsSupportReady());
+}
+
+std::string LoadingScreenRootUIComponent::ProgressText() {
+    if (!localizationProvider) {
+        return std::string(DefaultLoadingMask);
+    }
+    const auto locale =
+        currentState.LocalizationState ? currentState.LocalizationState->CurrentLocale : Configuration::Locale::EN;
+    if (locale != internalState.Locale || internalState.LoadingMask.empty()) {
+        internalState.Locale = locale;
+        internalState.LoadingMask = localizationProvider->GetLocalizedString(loadingMaskId);
+    }
+    return internalState.LoadingMask;
+}
+
+// The support button needs the client's information and the support links, which this client does not have yet.
+bool LoadingScreenRootUIComponent::IsSupportReady() const {
+    return false;
+}
+
+} // namespace Orvane::Client::Loading

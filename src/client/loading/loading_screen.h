@@ -1,0 +1,83 @@
+#pragma once
+
+#include "configuration/localization/localization_provider.h"
+#include "configuration/localization/localization_state.h"
+#include "model/content_delivery/download_state.h"
+#include "model/flow/load_operations_state.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
+#include "ui/core/root_ui_component.h"
+
+namespace Orvane::Rules {
+class GlobalMapProvider;
+}
+
+namespace Orvane::inline Tessark {
+class GroupBuilderState;
+}
+
+namespace Orvane::UI {
+class ProgressUIComponent;
+}
+
+namespace Orvane::Client::ContentDelivery {
+class DownloadButtonUIComponent;
+}
+
+namespace Orvane::Client::Loading {
+
+namespace StageTransitionsUtils {
+
+// The player is moving between the stages of a location on the global map, which the stage transition covers.
+bool IsStageTransitionActive(const Snapshot<State::PlayerLocationState>& playerLocationState,
+                             const Rules::GlobalMapProvider* globalMapProvider);
+
+} // namespace StageTransitionsUtils
+
+struct LoadingScreenCurrentState {
+    Snapshot<Model::LoadOperationsState> LoadOperations;
+    Snapshot<State::PlayerLocationState> PlayerLocationState;
+    Snapshot<State::PlayerState> PlayerState;
+    Snapshot<Configuration::LocalizationState> LocalizationState;
+    Snapshot<Model::DownloadState> DownloadState;
+};
+
+struct LoadingScreenInternalState {
+    bool IsActive = false;
+    float Progress = 0;
+    std::string Details;
+    Configuration::Locale Locale = Configuration::Locale::EN;
+    std::string LoadingMask;
+    bool HasLoadTasks = false;
+};
+
+// Covers the client while it starts and while a scene loads, with the progress of the steps that report one.
+class LoadingScreenRootUIComponent final
+    : public UI::RootUIComponent<LoadingScreenCurrentState, LoadingScreenInternalState> {
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnFrame() override;
+
+    void UpdateProgress();
+    std::string ProgressText();
+    bool IsSupportReady() const;
+
+    Optional<Rules::GlobalMapProvider> globalMapProvider;
+    Optional<Configuration::ILocalizationProvider> localizationProvider;
+    Optional<GroupBuilderState> buildState;
+    Handle<SceneObject> root;
+    Handle<Canvas::Text> progressText;
+    Handle<UI::ProgressUIComponent> progressBar;
+    Handle<Canvas::Text> detailsText;
+    Core::UILocalizationId loadingMaskId;
+    Handle<SceneObject> supportRoot;
+    Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
+
+    ORVANE_FIELDS(globalMapProvider, localizationProvider, buildState, root, progressText, progressBar, detailsText,
+                  loadingMaskId, supportRoot, downloadButtonUIComponent)
+};
+
+} // namespace Orvane::Client::Loading

@@ -1,0 +1,20 @@
+#include "client/loading/module.h"
+
+#include "client/content_delivery/download_button.h"
+#include "client/loading/client_exception_service.h"
+#include "client/loading/exception_dialog.h"
+#include "client/loading/loading_screen.h"
+#include "client/loading/splash_screens.h"
+#include "core/container/group_builder.h"
+#include "platform/base/types/registry.h"
+#include "rules/global_map/global_map_provider.h"
+#include "ui/progress/progress_ui_component.h"
+
+namespace Orvane::Client::Loading {
+
+void RegisterLoadingTypes(Module& module) {
+    module.Add<ClientExceptionService, ExceptionDiToStoreProxy, LoadingScreenRootUIComponent,
+               SituationalSplashScreenRootUIComponent, LoadingNotificationRootUIComponent, StartAnimation>();
+}
+
+} // namespace Orvane::Client::Loading

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "client/loading/client_exception_service.h"
+#include "client/loading/exception_dialog.h"
+#include "core/container/exceptions.h"
+#include "core/container/group_builder.h"
+#include "model/dialogs/yes_no_notification.h"
+#include "platform/device/application.h"
+#include "services/grpc/rpc_exception.h"
+#include "services/meta_store/server_state.h"
+#include "state/inventory/currency_state.h"
+#include "support/container/container_test_fixture.h"
+#include "support/expected_log.h"
+
+namespace Orvane::Client::Loading {
+namespace {
+
+using Services::StatusCode;
+
+class FailingStep final : public IDependencyActivator {
+public:
+    Task<> ActivateAsync(DependencyTree&, CancellationTokenSource) override { co_return; }
+};
+
+template <class T>
+std::exception_ptr Error(const T& error) {
+    return std::make_exception_ptr(error);
+}
+
+ErrorNotification Logged(const std::exception_ptr& error, const std::string& fragment) {
+    const Testing::ExpectedLog expected(LogLevel::Error, fragment);
+    return ClientExceptionService::ProcessException(error);
+}
+
+TEST(ClientExceptionServiceTest, NamesEachKindOfFailure) {
+    const auto unavailable = Logged(Error(Services::RpcException(StatusCode::Unavailable, "gone")), "gone");
+    EXPECT_EQ(unavailable.Header, "Connection error");
+    EXPECT_EQ(unavailable.Message, "Failed to connect. Check your internet connection and try again");
+
+    const Services::RpcException internal(StatusCode::Internal, "broken");
+    const auto serverFault = Logged(Error(internal), "broken");
+    EXPECT_EQ(serverFault.Header, "Unhandled Exception");
+    EXPECT_EQ(serverFault.Message, internal.Message());
+
+    const auto build = Logged(Error(DependencyTreeValidationException("no shop")), "no shop");
+    EXPECT_EQ(build.Header, "Initialization Failed");
+    EXPECT_EQ(build.Message, "Could not fully initialize the game\nno shop");
+
+    const auto revision =
+        Logged(Error(Services::StateRevisionException(TypeId<State::CurrencyState>(), 3)), "Could not set revision");
+    EXPECT_EQ(revision.Header, "Sent Event Failed");
+    EXPECT_EQ(revision.Message,
+              "Failed while sending event for CurrencyState. Check your internet connection and try again");
+
+    const auto other = ClientExceptionService::ProcessException(Error(ArgumentException("odd {0}")));
+    EXPECT_EQ(other.Header, "Unhandled Exception");
+    EXPECT_EQ(other.Message, "odd {0}");
+}
+
+TEST(ClientExceptionServiceTest, NamesTheStepThatFailedAndWhy) {
+    const auto step = MakeRef<FailingStep>();
+    const auto offline = Error(ActivatorException(*step, Error(Services::RpcException(StatusCode::Unavailable, "x"))));
+    const auto notification = Logged(offline, "x");
+    EXPECT_EQ(notification.Header, "Initialization Failed");
+    EXPECT_EQ(notification.Message,
+              "Could not execute FailingStep\nFailed to connect. Check your internet connection and try again");
+
+    const auto broken = Error(ActivatorException(*step, Error(InvalidOperationException("no config"))));
+    EXPECT_EQ(Logged(broken, "no config").Message, "Could not execute FailingStep\nno config");
+}
+
+TEST(ClientExceptionServiceTest, NamesTheRejectedChange) {
+    const auto known = Logged(Error(Services::GrpcValidationException("4000")), "4000");
+    EXPECT_EQ(known.Header, "Validation Failed");
+    EXPECT_EQ(known.Message, "State change is not valid: RevisionMismatch (code 4000)");
+    EXPECT_EQ(Logged(Error(Services::GrpcValidationException("abc")), "abc").Message,
+              "State change is not valid:  (code abc)");
+    EXPECT_EQ(ClientExceptionService::GetErrorCodeName("9999"), "");
+}
+
+struct ExceptionDialogTest : Testing::ContainerTest {
+    const Model::YesNoNotificationState& Dialog() const { return *store->Get<Model::YesNoNotificationState>(); }
+};
+
+TEST_F(ExceptionDialogTest, ShowsTheFirstFailureOfTheFrameWithOnlyAWayOut) {
+    const auto service = Add<ClientExceptionService>();
+    Add<ExceptionDiToStoreProxy>();
+    {
+        const Testing::ExpectedLog expected(LogLevel::Error, "first");
+        service->OnFatalException(Error(DependencyTreeValidationException("first")));
+        service->OnFatalException(Error(InvalidOperationException("second")));
+        StepFrame();
+    }
+    ASSERT_TRUE(Dialog().IsActive);
+    const auto& dialog = Dialog().Parameters;
+    EXPECT_EQ(dialog.HeaderValue, "Initialization Failed");
+    EXPECT_EQ(dialog.DescriptionValue, "Could not fully initialize the game\nfirst");
+    EXPECT_EQ(dialog.ApplyButtonText, "QUIT");
+    EXPECT_FALSE(dialog.IsCancelButtonEnable);
+    EXPECT_FALSE(dialog.IsCloseButtonEnable);
+    EXPECT_TRUE(dialog.IsBackButtonEnable);
+
+    dialog.OnBackClick();
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(ExceptionDialogTest, ShowsAFailureThatCameBeforeIt) {
+    Core::ExceptionUtil::ShowNotification("Early", "before the screens");
+    Add<ExceptionDiToStoreProxy>();
+    EXPECT_EQ(Dialog().Parameters.HeaderValue, "Early");
+    EXPECT_EQ(Dialog().Parameters.DescriptionValue, "before the screens");
+}
+
+} // namespace
+} // namespace Orvane::Client::Loading

@@ -1,5 +1,9 @@
 #include "battle/render/hud/module.h"
 
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/input/aim_joysticks.h"
+#include "battle/render/hud/input/player_input_actions.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/systems/lookup_systems.h"
 #include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
@@ -13,6 +17,9 @@ void RegisterHudTypes(Module& module) {
     module.Add<UnitStatesLookupAuthoring, UnitInCombatLookupAuthoring, UnitItemsLookupAuthoring>();
     module.Add<TeamSignalsUIConfig, TeamSignalsNetworkController, ActiveTeamSignalsController,
                TeamSignalsCooldownController>();
+    module.Add<MainCamera, MainCameraAuthoring, MainCameraSetter, CameraTarget, CameraRigTargetFollow,
+               CameraPresetController, LookAtTransform>();
+    module.Add<VirtualJoystick, VirtualButton, PlayerInputActions, FixedJoystick, MovingJoystick>();
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 
     SystemRegistry& systems = BattleSystems();

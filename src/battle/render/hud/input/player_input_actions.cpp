@@ -1,0 +1,18 @@
+#include "battle/render/hud/input/player_input_actions.h"
+
+#include "battle/render/hud/input/joystick_utils.h"
+
+namespace Orvane::Battle {
+
+void PlayerInputActions::OnFrame() {
+    const Vector2 stick = leftStick ? leftStick->Value() : Vector2{};
+    moveIntent = JoystickUtils::CalculatePlayerInputVectors(mainCamera->Value().GetTransform(), stick) * sensitivity;
+}
+
+void PlayerInputActions::OnInputBlocked(const Model::PlayerInputBlockedEvent& change) {
+    if (leftStick) {
+        leftStick->ChangeBlockedState(change.IsBlocked);
+    }
+}
+
+} // namespace Orvane::Battle

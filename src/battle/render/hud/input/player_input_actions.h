@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/client/input/input_devices.h"
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/input/virtual_controls.h"
+#include "model/battle/player_input_state.h"
+
+namespace Orvane::Battle {
+
+// The move intent of the local player: the stick, turned by the camera's yaw.
+class PlayerInputActions final : public AutoDefineComponentInGroup<StaticGroup>, public IPlayerInputActions {
+public:
+    Vector2 MoveIntent() const override { return moveIntent; }
+
+private:
+    void OnFrame() override;
+    void OnInputBlocked(const Model::PlayerInputBlockedEvent& change);
+
+    Need<MainCamera> mainCamera;
+    Handle<VirtualJoystick> leftStick;
+    float sensitivity = 1.4f;
+    Vector2 moveIntent{};
+
+    ORVANE_FIELDS(mainCamera, leftStick, sensitivity)
+    ORVANE_HANDLERS(OnInputBlocked)
+};
+
+} // namespace Orvane::Battle

@@ -36,6 +36,8 @@
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/setup/module.h"
 #include "battle/render/hud/module.h"
+#include "battle/render/presentation/systems/module.h"
+#include "battle/render/units/systems/module.h"
 #include "client/common/module.h"
 #include "client/dialogs/module.h"
 #include "client/items/module.h"
@@ -193,6 +195,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.locations.progress", &Battle::RegisterLocationProgressTypes);
     TypeRegistry::AddModule("orvane.battle.locations.modifiers", &Battle::RegisterLocationModifierTypes);
     TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
+    TypeRegistry::AddModule("orvane.battle.render.units", &Battle::RegisterUnitVisualTypes);
+    TypeRegistry::AddModule("orvane.battle.render.presentation", &Battle::RegisterBattlePresentationTypes);
     Battle::RegisterPlayerControlModules();
     TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);

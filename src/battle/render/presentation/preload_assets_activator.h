@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/container/activator.h"
+#include "core/container/data.h"
+#include "core/store/store.h"
+
+namespace Orvane::Rules {
+struct LocationRegistry;
+struct UnitSpawnerGroupRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Battle {
+
+class AssetsPreloader;
+struct SpawnVisualRegistry;
+struct InteractionVisualConfigRegistry;
+
+// The loading step "Warm up": loads what the coming battle will show before it is shown.
+class PreloadAssetsActivator final : public IDependencyActivator, public IDependencyActivatorProgress {
+public:
+    // Registered when the warm-up is over; whatever must wait for it takes this.
+    class Completed final : public Data {};
+
+    PreloadAssetsActivator(Ref<IStore> store, Ref<AssetsPreloader> preloader,
+                           Ref<Rules::LocationRegistry> locationRegistry,
+                           Ref<Rules::UnitSpawnerGroupRegistry> unitSpawnerGroupRegistry,
+                           Ref<SpawnVisualRegistry> spawnVisualRegistry,
+                           Ref<InteractionVisualConfigRegistry> interactionVisualConfigRegistry);
+
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
+
+    std::string Name() const override { return "Warm up"; }
+    float Progress() const override { return progress; }
+    float TotalProgressPart() const override { return 0.1f; }
+
+private:
+    void Collect();
+    void CollectPlayer();
+    void CollectEffects();
+
+    Ref<IStore> store;
+    Ref<AssetsPreloader> preloader;
+    Ref<Rules::LocationRegistry> locationRegistry;
+    Ref<Rules::UnitSpawnerGroupRegistry> unitSpawnerGroupRegistry;
+    Ref<SpawnVisualRegistry> spawnVisualRegistry;
+    Ref<InteractionVisualConfigRegistry> interactionVisualConfigRegistry;
+    float progress = 0;
+};
+
+} // namespace Orvane::Battle

@@ -1,0 +1,37 @@
+#include "battle/render/presentation/systems/module.h"
+
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/presentation/battle_render_package_activator.h"
+#include "battle/render/presentation/customization_provider_authoring.h"
+#include "battle/render/presentation/preload_assets_activator.h"
+#include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/presentation/set_default_screen_state_activator.h"
+#include "configuration/registry/registration.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+void AddPresentationRegistries(Module& module) {
+    using Configuration::AddRegistry;
+    constexpr const char* package = "battle.render";
+    AddRegistry<BiomVisualRegistry>(module, package, "bioms", "BiomVisual");
+    AddRegistry<ItemModifierVisualRegistry>(module, package, "itemModifiers", "ItemModifierVisual");
+    AddRegistry<InteractionVisualConfigRegistry>(module, package, "interactions", "InteractionVisualConfigEntry");
+    AddRegistry<AltarDesiresVisualRegistry>(module, package, "altars", "AltarDesiresVisualEntry");
+}
+
+} // namespace
+
+void RegisterBattlePresentationTypes(Module& module) {
+    AddPresentationRegistries(module);
+    module.Add<BattleRenderPackageActivator, SetDefaultScreenStateActivator, CustomizationProviderAuthoring>();
+
+    Ecs::SystemRegistry& systems = BattleSystems();
+    AddActionProxySystems(systems);
+    AddLifeProxySystems(systems);
+    AddStoreProxies(module, systems);
+}
+
+} // namespace Orvane::Battle

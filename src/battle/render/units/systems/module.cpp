@@ -1,0 +1,38 @@
+#include "battle/render/units/systems/module.h"
+
+#include "battle/render/units/config/customization_registries.h"
+#include "battle/render/units/config/equipment_visual_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/customization/unit_customization_provider.h"
+#include "battle/render/units/preload/assets_preloader.h"
+#include "configuration/registry/registration.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+void AddVisualRegistries(Module& module) {
+    using Configuration::AddRegistry;
+    constexpr const char* package = "battle.render";
+    AddRegistry<UnitVisualRegistry>(module, package, "units", "UnitVisual");
+    AddRegistry<SkillVisualRegistry>(module, package, "skills", "SkillVisual");
+    AddRegistry<SpawnVisualRegistry>(module, package, "spawnEffects", "SpawnVisual");
+    AddRegistry<WeaponVisualRegistry>(module, package, "items", "WeaponVisual");
+    AddRegistry<ArmorVisualRegistry>(module, package, "items", "ArmorVisual");
+    AddRegistry<BackpackVisualRegistry>(module, package, "items", "BackpackVisual");
+    AddRegistry<ArmorSetVisualRegistry>(module, package, "armorsets", "ArmorSetVisual");
+    AddRegistry<HeadCustomizationRegistry>(module, package, "customization", "HeadCustomization");
+    AddRegistry<SuitCustomizationRegistry>(module, package, "customization", "SuitCustomization");
+    AddRegistry<BackpackCustomizationRegistry>(module, package, "customization", "BackpackCustomization");
+    AddRegistry<UnitCustomizationVisualRegistry>(module, package, "customization", "UnitCustomizationVisual");
+}
+
+} // namespace
+
+void RegisterUnitVisualTypes(Module& module) {
+    AddVisualRegistries(module);
+    module.Add<UnitCustomizationProvider, AssetsPreloader>();
+}
+
+} // namespace Orvane::Battle

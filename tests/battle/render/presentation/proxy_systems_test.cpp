@@ -1,0 +1,120 @@
+#include "battle/client/units/damaged_event.h"
+#include "battle/client/units/life_events.h"
+#include "battle/core/actions/systems/module.h"
+#include "battle/core/allies/ally_components.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/render/presentation/systems/module.h"
+#include "platform/ecs/local_transform.h"
+#include "support/battle/battle_test_fixture.h"
+#include "support/container/heard.h"
+
+namespace Orvane::Battle {
+namespace {
+
+template <class T>
+using Heard = Testing::Heard<T>;
+
+// Bare units, each with a group of its own that hears what the proxies tell it.
+struct ProxySystems : Testing::BattleTest {
+    ProxySystems() : BattleTest({&RegisterActionTypes, &RegisterBattlePresentationTypes}) {}
+
+    struct Unit {
+        Entity Logic;
+        Handle<UnitGroup> Group;
+    };
+
+    Unit AddUnit(Ecs::World& world, const Vector3& position = {}) {
+        Unit unit{.Group = Add<UnitGroup>()};
+        const Entity root = world.CreateEntity();
+        world.Add(root, unit.Group.Lock());
+        unit.Logic = world.CreateEntityWith(RootEntityReference{root}, LocalTransform{.Position = position},
+                                            HealthParameter{100}, LifeCycleState{});
+        return unit;
+    }
+
+    template <class T>
+    static Handle<Heard<T>> Listen(const Unit& unit) {
+        return Spawn<Heard<T>>(unit.Group->Owner());
+    }
+};
+
+TEST_F(ProxySystems, TellTheLifeOfAUnitOnceForEachChange) {
+    Ecs::World& world = StartSolo();
+    const Unit unit = AddUnit(world);
+    world.Add(unit.Logic, SpawnedDeadTag{});
+    const auto resurrections = Listen<Resurrect>(unit);
+    Step();
+    EXPECT_EQ(resurrections->Events.size(), 1u) << "a new unit says that it lives";
+
+    world.Set(unit.Logic, LifeCycleState{LifeCycleType::Knockdown});
+    Step();
+    const Ref<Knockdown> knockdown = unit.Group->Cast<Knockdown>();
+    ASSERT_TRUE(knockdown);
+    world.Set(unit.Logic, LifeCycleState{LifeCycleType::Knockdown});
+    Step();
+    EXPECT_EQ(unit.Group->Cast<Knockdown>(), knockdown) << "a knockdown is defined once";
+
+    world.Set(unit.Logic, LifeCycleState{LifeCycleType::Dead});
+    world.Add(unit.Logic, DeadTag{});
+    Step();
+    ASSERT_TRUE(unit.Group->Cast<Dead>());
+    EXPECT_TRUE(unit.Group->Cast<Dead>()->WasDead);
+
+    world.Set(unit.Logic, LifeCycleState{LifeCycleType::Alive});
+    Step();
+    world.Set(unit.Logic, LifeCycleState{LifeCycleType::Alive});
+    Step();
+    EXPECT_EQ(resurrections->Events.size(), 3u);
+}
+
+TEST_F(ProxySystems, TellDamageFromOthers) {
+    Ecs::World& world = StartSolo();
+    const Unit unit = AddUnit(world);
+    const Unit player = AddUnit(world, {0, 0, 4});
+    const Unit ally = AddUnit(world, {3, 0, 0});
+    world.Add(player.Logic, PlayerControlTarget{});
+    world.Add(ally.Logic, Core::AllyId(7));
+    const Entity gone = world.CreateEntity();
+    world.DestroyEntity(gone);
+    world.Add(unit.Logic, HealthChangeRequest{});
+    world.SetEnabled<HealthChangeRequest>(unit.Logic, false);
+    const auto damage = Listen<DamagedEvent>(unit);
+
+    struct Case {
+        Entity Source;
+        HealthChangeType Type;
+        float Delta;
+    };
+    const Case cases[] = {
+        {player.Logic, HealthChangeType::Damage, 30}, {ally.Logic, HealthChangeType::CriticalDamage, 100},
+        {unit.Logic, HealthChangeType::Damage, 5},    {player.Logic, HealthChangeType::Heal, 5},
+        {gone, HealthChangeType::Damage, 5},
+    };
+    for (const Case& hit : cases) {
+        world.Set(unit.Logic,
+                  HealthChangeRequest{.Delta = hit.Delta, .HealthChangeType = hit.Type, .Source = hit.Source});
+        world.SetEnabled<HealthChangeRequest>(unit.Logic, true);
+        Step();
+        world.SetEnabled<HealthChangeRequest>(unit.Logic, false);
+    }
+
+    ASSERT_EQ(damage->Events.size(), 2u) << "nothing for harm done to itself, healing or a source that is gone";
+    const DamagedEvent& fromPlayer = damage->Events[0];
+    EXPECT_TRUE(fromPlayer.IsDamageFromCurrentPlayer);
+    EXPECT_FALSE(fromPlayer.IsDamageFromAlly);
+    EXPECT_FALSE(fromPlayer.IsLastHit);
+    EXPECT_EQ(fromPlayer.Source, Vector3(0, 0, 4));
+    const DamagedEvent& fromAlly = damage->Events[1];
+    EXPECT_FALSE(fromAlly.IsDamageFromCurrentPlayer);
+    EXPECT_TRUE(fromAlly.IsDamageFromAlly);
+    EXPECT_TRUE(fromAlly.IsLastHit) << "the delta equals what is left";
+    EXPECT_EQ(fromAlly.HealthChangeType, HealthChangeType::CriticalDamage);
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -38,6 +38,7 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/module.h"
 #include "client/common/module.h"
 #include "client/dialogs/module.h"
 #include "client/items/module.h"
@@ -180,6 +181,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.damage", &Battle::RegisterDamageTypes);
     TypeRegistry::AddModule("orvane.battle.healing", &Battle::RegisterHealingTypes);
     TypeRegistry::AddModule("orvane.battle.effects", &Battle::RegisterEffectTypes);
+    TypeRegistry::AddModule("orvane.battle.render.vfx", &Battle::RegisterVFXTypes);
     TypeRegistry::AddModule("orvane.battle.ai", &Battle::RegisterAITypes);
     TypeRegistry::AddModule("orvane.battle.spawning", &Battle::RegisterSpawningTypes);
     TypeRegistry::AddModule("orvane.battle.match", &Battle::RegisterMatchTypes);

@@ -1,0 +1,23 @@
+#include "battle/render/vfx/module.h"
+
+#include "battle/render/vfx/generated_mesh_elements.h"
+#include "battle/render/vfx/materials/material_animation_proxy.h"
+#include "battle/render/vfx/vfx_element.h"
+#include "battle/render/vfx/vfx_pool.h"
+#include "platform/animation/particles/particle_system.h"
+#include "platform/base/types/registry.h"
+#include "platform/render/camera_rig.h"
+#include "platform/render/mesh.h"
+
+namespace Orvane::Battle {
+
+void RegisterVFXTypes(Module& module) {
+    module.Add<VFXEffect, RadialMarkerVFX, VFX, VFXPool, VFXResetActiveEffectController>();
+    module.Add<VFXElement, VFXElementMesh, VFXElementParticle, VFXParticleLifeTimeSetter, VFXPlayPeriodically,
+               VFXShakeCamera, VFXElementParticlesReset, VFXPlayParticles>();
+    module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,
+               VFXElementForwardRectMeshGenerator>();
+    module.Add<MaterialAnimationProxy>();
+}
+
+} // namespace Orvane::Battle

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/types/fields.h"
+
+namespace Orvane::Model {
+
+// How big a unit sounds: its steps, hits and effects pick their sound by it.
+enum class UnitSizeSoundType : std::int32_t { Big = 0, Medium = 1, Small = 2 };
+ORVANE_ENUM(UnitSizeSoundType, Big, Medium, Small)
+
+// On unit entities.
+struct UnitSizeSoundTypeData {
+    UnitSizeSoundType SoundType = UnitSizeSoundType::Big;
+};
+
+} // namespace Orvane::Model

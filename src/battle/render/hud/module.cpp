@@ -6,6 +6,8 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/systems/lookup_systems.h"
 #include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
+#include "battle/render/hud/screen_markers/screen_markers_controller.h"
+#include "battle/render/hud/screen_markers/screen_markers_ui.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
@@ -20,6 +22,8 @@ void RegisterHudTypes(Module& module) {
     module.Add<MainCamera, MainCameraAuthoring, MainCameraSetter, CameraTarget, CameraRigTargetFollow,
                CameraPresetController, LookAtTransform>();
     module.Add<VirtualJoystick, VirtualButton, PlayerInputActions, FixedJoystick, MovingJoystick>();
+    module.Add<ScreenMarkersController, ScreenMarkerUIComponent, ScreenMarkersContainerUIComponent,
+               ScreenMarkersRootUIComponent>();
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 
     SystemRegistry& systems = BattleSystems();

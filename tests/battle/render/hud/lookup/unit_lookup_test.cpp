@@ -8,6 +8,7 @@
 #include "battle/render/hud/lookup/lookup_states_activator.h"
 #include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
 #include "battle/render/hud/module.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "platform/base/exception.h"
 #include "support/battle/battle_test_fixture.h"
 
@@ -24,6 +25,7 @@ struct UnitLookups : Testing::BattleTest {
         Ecs::World& world = StartSolo();
         Spawn<UnitStatesLookupAuthoring>(&world.Singleton<BattleGroup>());
         Spawn<UnitItemsLookupAuthoring>(&world.Singleton<BattleGroup>());
+        Spawn<UnitInCombatLookupAuthoring>(&world.Singleton<BattleGroup>());
         return world;
     }
 
@@ -69,6 +71,19 @@ TEST_F(UnitLookups, CopyOnlyWhatChangedAndTellTheStoreOncePerFrame) {
     EXPECT_EQ(Units().GetRef(Ann).HealthState.CurrentHealth, 60);
     EXPECT_TRUE(Units().GetRef(Ann).IsPlayer);
     EXPECT_EQ(Units().GetRef(Bob).Revision, bobRevision);
+}
+
+TEST_F(UnitLookups, FollowWhoIsFighting) {
+    Ecs::World& world = Start();
+    const Entity ann = AddUnit(world, Ann, 80);
+    world.Add(ann, InCombatState{.IsActive = true});
+    Step();
+    const UnitInCombatStates& fighting = *store->Get<UnitInCombatStates>();
+    EXPECT_TRUE(fighting.IsInCombat(Ann));
+    EXPECT_FALSE(fighting.IsInCombat(Bob));
+    world.Set(ann, InCombatState{});
+    Step();
+    EXPECT_FALSE(fighting.IsInCombat(Ann));
 }
 
 TEST_F(UnitLookups, KeepTheLastHealthChangeWhileTheRequestIsOff) {

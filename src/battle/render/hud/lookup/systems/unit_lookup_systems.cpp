@@ -8,6 +8,7 @@
 #include "battle/render/hud/lookup/lookup_update_system.h"
 #include "battle/render/hud/lookup/systems/lookup_systems.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/unit_visual_components.h"
 
 namespace Orvane::Battle {
 
@@ -146,6 +147,16 @@ private:
     }
 };
 
+// Whether each unit shows as fighting.
+class UnitInCombatLookupUpdateSystem final : public StateLookupUpdateSystem<UnitInCombatLookup, UnitInCombatStates> {
+public:
+    UnitInCombatLookupUpdateSystem()
+        : StateLookupUpdateSystem(QueryFilter(), false, {GetBattleObjectComponentUpdater<InCombatState>(&InCombat)}) {}
+
+private:
+    static void InCombat(UnitInCombatState& state, const InCombatState& combat) { state.IsInCombat = combat.IsActive; }
+};
+
 // The equipment of every player.
 class UnitItemsLookupUpdateSystem final : public StateLookupUpdateSystem<UnitItemsLookup, UnitItemsStates> {
 public:
@@ -173,6 +184,7 @@ void AddUnitLookupSystems(SystemRegistry& systems) {
     systems.Add<UnitBaseStatesLookupUpdateSystem>().In("PresentationGroup").First();
     systems.Add<UnitActionStatesLookupUpdateSystem>().In("PresentationGroup").First();
     systems.Add<UnitPlayerStatesLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<UnitInCombatLookupUpdateSystem>().In("PresentationGroup").First();
     systems.Add<UnitItemsLookupUpdateSystem>().In("PresentationGroup").First();
 }
 

@@ -9,6 +9,7 @@
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 #include "battle/render/hud/screen_markers/screen_markers_ui.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
+#include "battle/render/hud/unit_ui/health_bars.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 #include "rules/team_signals/team_signals_registry.h"
@@ -24,6 +25,8 @@ void RegisterHudTypes(Module& module) {
     module.Add<VirtualJoystick, VirtualButton, PlayerInputActions, FixedJoystick, MovingJoystick>();
     module.Add<ScreenMarkersController, ScreenMarkerUIComponent, ScreenMarkersContainerUIComponent,
                ScreenMarkersRootUIComponent>();
+    module.Add<HealthBarUIComponent, UnitHealthBarUIComponent, HealthStageUIComponent, HealthStagesContainerUIComponent,
+               KnockdownDisablerUIComponent, SurvivalParameterEffectUIComponent>();
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 
     SystemRegistry& systems = BattleSystems();

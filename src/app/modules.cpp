@@ -45,6 +45,7 @@
 #include "client/location_entry/module.h"
 #include "client/party/module.h"
 #include "client/screens/module.h"
+#include "client/settings/module.h"
 #include "client/shop_screens/module.h"
 #include "client/special_offers/module.h"
 #include "configuration/core/module.h"
@@ -81,6 +82,7 @@
 #include "rules/maze/module.h"
 #include "rules/party/module.h"
 #include "rules/quests/module.h"
+#include "rules/settings/module.h"
 #include "rules/shop/config/module.h"
 #include "rules/stats/module.h"
 #include "rules/units/module.h"
@@ -149,6 +151,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.battle_pass", &Rules::RegisterBattlePassRuleTypes);
     TypeRegistry::AddModule("orvane.rules.class_rank", &Rules::RegisterClassRankRuleTypes);
     TypeRegistry::AddModule("orvane.rules.shop.config", &Rules::RegisterShopConfigTypes);
+    TypeRegistry::AddModule("orvane.rules.settings", &Rules::RegisterSettingsRuleTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
@@ -209,6 +212,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.common", &Client::Common::RegisterCommonTypes);
     TypeRegistry::AddModule("orvane.client.shop_screens", &Client::ShopScreens::RegisterShopScreenTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
+    TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);
 }
 
 } // namespace Orvane::App

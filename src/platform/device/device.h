@@ -14,6 +14,11 @@ struct DeviceInfo {
     int ProcessorCount = 0;
     int ProcessorFrequency = 0; // MHz; 0 when the system does not tell
     int SystemMemorySize = 0;   // MB
+    // Of the graphics device. The display's own name wins once it is open.
+    std::string GraphicsDeviceName;
+    std::string GraphicsDeviceVersion = "OpenGL ES 3.0";
+    int GraphicsMemorySize = 0;   // MB; 0 when the system does not tell
+    int GraphicsShaderLevel = 35; // what OpenGL ES 3.0 shaders can do, on the scale of 20 to 50
 };
 
 // The machine the client runs on. Main thread only.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "core/store/event_source.h"
+
+namespace Orvane::Model {
+
+// What the client tells support about itself: known once the player is signed in.
+struct ClientInfoState final : IMutableState {
+    std::string ClientVersion;
+    std::string Server;
+    std::string UserId;
+    std::string DeviceMapKey;
+    std::string ClusterName;
+};
+
+struct DeviceMapKeyChangedEvent : EventSource<ClientInfoState> {
+    std::string Value;
+
+    void ApplyTo(ClientInfoState& state) const { state.DeviceMapKey = Value; }
+};
+
+namespace ClientInfoStateUtils {
+
+// The device-map key in upper case, else the user id; the device's identifier in upper case while nothing is known.
+std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot);
+
+} // namespace ClientInfoStateUtils
+
+} // namespace Orvane::Model

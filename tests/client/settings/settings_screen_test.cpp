@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "client/common/toast_notification.h"
+#include "client/screens/module.h"
+#include "client/settings/module.h"
+#include "client/settings/settings_screen.h"
+#include "client/settings/video_settings.h"
+#include "configuration/localization/module.h"
+#include "configuration/registry/config_serializer.h"
+#include "core/container/module.h"
+#include "platform/device/clipboard.h"
+#include "platform/device/device.h"
+#include "platform/render/module.h"
+#include "platform/render/quality.h"
+#include "platform/render/screen.h"
+#include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
+#include "support/configuration/memory_loader.h"
+#include "support/configuration/registries.h"
+#include "support/expected_log.h"
+#include "support/render/picture.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Settings {
+namespace {
+
+using Configuration::Locale;
+using State::SettingsState;
+
+constexpr std::string_view VideoSettings = R"({
+    "FpsLockPerQuality": [{"LockFps": true, "TargetFps": 30}, {"LockFps": true, "TargetFps": 60}],
+    "RenderScalePerQuality": [{"UserRenderScale": true, "TargetDpi": 300, "MinScale": 0.5}],
+    "BloomPerQuality": [{"Intensity": 0}, {"Intensity": 0.4, "Threshold": 1}, {"Intensity": 0.8, "Threshold": 0.9}],
+    "Quality": {"CpuFrequencyFactor": 1000, "CoreCountFactor": 4, "RamFactor": 3000, "VramFactor": 1000,
+                "ShaderLevelFactor": 30}})";
+
+struct SettingsScreen : Testing::UITest {
+    SettingsScreen() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
+        TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
+        TypeRegistry::AddModule("orvane.client.screens", &Screens::RegisterScreenTypes);
+        TypeRegistry::AddModule("orvane.client.settings", &RegisterSettingsTypes);
+        AddText(1901, "Low", "Niedrig");
+        AddText(1902, "Medium", "Mittel");
+        AddText(1903, "High", "Hoch");
+        AddText(7, "Copied", "Kopiert");
+        loader = MakeRef<Configuration::LocalizationLoader>(packages,
+                                                            MakeRef<Configuration::ConfigSerializer>(JsonOptions()));
+        group->Define(loader);
+        group->Define(loader->LoadAsync(Locale::EN).Result());
+        group->Define(MakeRef<UI::MobileInput>());
+        group->Define(Testing::MakeSingletonRegistry<Rules::VideoSettingsRegistry>(VideoSettings));
+
+        auto settings = State::CreateFirstStartSettings();
+        settings->TargetFps = -1;
+        settings->VideoSettingsInitialized = true;
+        auto info = MakeRef<Model::ClientInfoState>();
+        info->ClientVersion = "0.2.1";
+        info->Server = "embedded";
+        info->UserId = "5f0c4a0e-8a53-4c6e-9a63-0d3f1b3c2a10";
+        info->DeviceMapKey = "#a1b2c3";
+        store->Dispatch(InitializeState(settings), InitializeState::Of<Configuration::LocalizationState>(),
+                        InitializeState::Of<Model::ScreenState>(), InitializeState(info));
+        Show(R"(<Object>
+                  <GameGroup name="Game">
+                    <PostProcessingVolume name="Volume"/>
+                    <PostProcessingVolumeProvider volume="Volume"/>
+                    <VideoSettingsController/>
+                  </GameGroup>
+                  <Use from="ui/settings/settings" copyId="7"/>
+                </Object>)");
+        StepFrame();
+    }
+
+    void AddText(int id, std::string_view english, std::string_view german) {
+        packages->Packages["localization"].push_back(
+            Testing::MakeConfig(id, "ui_localization", "UILocalizedString",
+                                fmt::format(R"({{"En": "{0}", "De": "{1}"}})", english, german)));
+    }
+    Ref<SettingsState> Settings() { return store->Get<SettingsState>(); }
+    void Open() {
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
+        StepFrame();
+    }
+    void Choose(std::string_view shown, std::string_view choice) {
+        Testing::Player::TapText(shown);
+        StepFrame();
+        Testing::Player::TapText(choice);
+        StepFrame();
+    }
+
+    Ref<Testing::MemoryLoader> packages = MakeRef<Testing::MemoryLoader>();
+    Ref<Configuration::LocalizationLoader> loader;
+};
+
+TEST_F(SettingsScreen, EachChangeAppliesAtOnce) {
+    Open();
+    EXPECT_EQ(Settings()->TargetFps, -1) << "opening the screen changes no setting";
+    EXPECT_FALSE(Get<Canvas::Toggle>("FpsLock").IsOn());
+    EXPECT_EQ(TextOf("UserId"), "#A1B2C3");
+    Testing::Picture::Take("client/settings/opened");
+
+    Choose("High", "Low");
+    EXPECT_EQ(Settings()->QualityLevel, 0);
+    EXPECT_EQ(Render::Quality::Level(), 0);
+    EXPECT_EQ(Render::PostProcessingVolume::CurrentBloom(), nullptr) << "the lowest level has no glow";
+    Choose("Low", "Medium");
+    ASSERT_NE(Render::PostProcessingVolume::CurrentBloom(), nullptr);
+    EXPECT_FLOAT_EQ(Render::PostProcessingVolume::CurrentBloom()->Intensity, 0.4f);
+
+    Choose("100", "75");
+    EXPECT_FLOAT_EQ(Settings()->RenderScale, 0.75f);
+    EXPECT_FLOAT_EQ(Render::Quality::RenderScale(), 0.75f);
+
+    Testing::Player::Tap(Get<Canvas::Toggle>("FpsLock"));
+    EXPECT_EQ(Settings()->TargetFps, 60);
+    EXPECT_EQ(Render::Quality::TargetFrameRate(), 60);
+
+    Named("Music").GetComponentInChildren<Canvas::Slider>()->SetValue(0.25f);
+    StepFrame();
+    EXPECT_FLOAT_EQ(Settings()->MusicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(Settings()->SoundVolume, 1.0f);
+    EXPECT_EQ(TextOf("valueText"), "25%");
+
+    Testing::Player::Tap(Named("UserInfo"));
+    EXPECT_EQ(Clipboard::GetText(), "#A1B2C3");
+    EXPECT_THAT(Common::ToastNotificationUtils::ShownMessages(), testing::Contains("Copied"));
+    Testing::Picture::Take("client/settings/changed");
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrame();
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Settings)
+        << "without a back handler the key does nothing";
+    Testing::Player::Tap(Named("Close"));
+    StepFrame();
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
+    EXPECT_FALSE(IsShown("Panel"));
+}
+
+TEST_F(SettingsScreen, ALanguageThatFailsToLoadKeepsTheOldTexts) {
+    Open();
+    Choose("English", "Deutsch");
+    StepFrame();
+    EXPECT_EQ(store->Get<Configuration::LocalizationState>()->CurrentLocale, Locale::DE);
+    EXPECT_EQ(TextOf("selectedValueText"), "Hoch");
+    Testing::Picture::Take("client/settings/german");
+
+    packages->Packages["localization"].push_back(
+        Testing::MakeConfig(1901, "ui_localization", "UILocalizedString", "{}"));
+    {
+        const Testing::ExpectedLog failed(LogLevel::Error, "could not be loaded");
+        const Testing::ExpectedLog thrown(LogLevel::Error, "ArgumentException");
+        Choose("Deutsch", "Français");
+        StepFrame();
+    }
+    EXPECT_EQ(store->Get<Configuration::LocalizationState>()->CurrentLocale, Locale::DE);
+    Choose("Hoch", "Niedrig");
+    EXPECT_EQ(Settings()->QualityLevel, 0) << "the screen is on again with the old texts";
+}
+
+TEST(VideoSettings, TheFirstStartGradesTheDevice) {
+    Rules::AutoQualityConfig config{1000, 4, 3000, 1000, 30};
+    DeviceInfo& info = Device::Info();
+    const DeviceInfo saved = info;
+    info.ProcessorFrequency = 2000;
+    info.ProcessorCount = 8;
+    info.SystemMemorySize = 6000;
+    info.GraphicsMemorySize = 2000;
+    info.GraphicsShaderLevel = 45;
+    EXPECT_EQ(VideoSettingsController::GetQualityLevel(config), 2);
+    info.ProcessorCount = 3;
+    EXPECT_EQ(VideoSettingsController::GetQualityLevel(config), 0);
+    info.GraphicsDeviceName = "Apple M2";
+    EXPECT_EQ(VideoSettingsController::GetQualityLevel(config), 2);
+    info = saved;
+    EXPECT_EQ(RenderScaleSettingsUIComponent::SelectedIndexOf(0.8f), 1);
+    EXPECT_EQ(RenderScaleSettingsUIComponent::SelectedIndexOf(0.5f), -1);
+    EXPECT_EQ(RenderScaleSettingsUIComponent::SelectedIndexOf(0.66f), 0);
+    EXPECT_EQ(RenderScaleSettingsUIComponent::SelectedIndexOf(1.0f), 2);
+}
+
+struct FirstStart : SettingsScreen {};
+
+TEST_F(FirstStart, PicksFromTheHardwareOnceAndAppliesTheStoredValuesAfter) {
+    Render::Screen::SetDpi(450);
+    auto settings = State::CreateFirstStartSettings();
+    store->Dispatch(InitializeState(settings));
+    Show(R"(<GameGroup><PostProcessingVolume name="Second"/><PostProcessingVolumeProvider volume="Second"/>
+              <VideoSettingsController/></GameGroup>)");
+    EXPECT_TRUE(Settings()->VideoSettingsInitialized);
+    EXPECT_EQ(Settings()->TargetFps, Settings()->QualityLevel == 0 ? 30 : 60);
+    EXPECT_NEAR(Settings()->RenderScale, 300.0f / 450.0f, 1e-6);
+    EXPECT_EQ(Render::Quality::Level(), Settings()->QualityLevel);
+}
+
+} // namespace
+} // namespace Orvane::Client::Settings

@@ -1,6 +1,7 @@
 #include "battle/render/presentation/battle_render_package_activator.h"
 
 #include "battle/core/units/blueprints/unit_blueprint_components.h"
+#include "battle/render/hud/lookup/lookup_states_activator.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
@@ -37,6 +38,7 @@ private:
 void BattleRenderPackageActivator::Install(DependencyTree& tree) {
     tree.Register<Configuration::LoadConfigsActivator>("battle.render");
     tree.Register<BattleRenderUnitBlueprintAppenderActivator>();
+    tree.Register<LookupStatesActivator>();
     tree.Register<UnitCustomizationProvider>();
     tree.Register<AssetsPreloader>();
 }

@@ -1,13 +1,19 @@
+#include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/player_interaction.h"
+#include "battle/client/proxies/store_proxy_system.h"
 #include "battle/client/units/damaged_event.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/actions/systems/module.h"
 #include "battle/core/allies/ally_components.h"
+#include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/replication/replica.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/render/presentation/presentation_states.h"
 #include "battle/render/presentation/systems/module.h"
 #include "platform/ecs/local_transform.h"
 #include "support/battle/battle_test_fixture.h"
@@ -114,6 +120,43 @@ TEST_F(ProxySystems, TellDamageFromOthers) {
     EXPECT_TRUE(fromAlly.IsDamageFromAlly);
     EXPECT_TRUE(fromAlly.IsLastHit) << "the delta equals what is left";
     EXPECT_EQ(fromAlly.HealthChangeType, HealthChangeType::CriticalDamage);
+}
+
+TEST_F(ProxySystems, KeepTheTargetsOfThePlayerInTheStore) {
+    Ecs::World& world = StartSolo();
+    world.CreateEntityWith(StoreReference{store});
+    const Unit player = AddUnit(world);
+    const Unit enemy = AddUnit(world);
+    const Relay::NetworkObjectId enemyId(4, true, 1, 1);
+    world.Add(enemy.Logic, BattleObjectId{enemyId});
+    const Handle<GroupComponent> chestGroup = Add<GroupComponent>();
+    const Entity chest = world.CreateEntityWith(Core::InteractionId(3), InteractionTickCount{2},
+                                                InteractableObjectParentGroupReference{chestGroup});
+    world.Add(player.Logic, PlayerControlTarget{});
+    world.Add(player.Logic, BattleObjectId{});
+    world.Add(player.Logic, InteractTarget{.HasTarget = true, .Value = chest});
+    world.Add(player.Logic, AttackTarget{.HasTarget = true, .Value = player.Logic});
+    Step();
+    EXPECT_FALSE(store->Get<InteractionTargetState>()->HasTarget) << "a player without an id yet tells nothing";
+    EXPECT_EQ(store->Get<PlayerAttackTargetState>()->AttackTargetId, Relay::NetworkObjectId::Empty)
+        << "a target without an id";
+
+    world.Set(player.Logic, BattleObjectId{Relay::NetworkObjectId(1, true, 1, 1)});
+    world.Set(player.Logic, InteractTarget{.HasTarget = true, .Value = chest});
+    world.Set(player.Logic, AttackTarget{.HasTarget = true, .Value = enemy.Logic});
+    Step();
+    const Ref<InteractionTargetState> interaction = store->Get<InteractionTargetState>();
+    EXPECT_TRUE(interaction->HasTarget);
+    EXPECT_EQ(interaction->InteractionId, Core::InteractionId(3));
+    EXPECT_EQ(interaction->TickCount, 2);
+    EXPECT_EQ(interaction->TargetGroup.Get(), chestGroup.Get());
+    EXPECT_EQ(store->Get<PlayerAttackTargetState>()->AttackTargetId, enemyId);
+
+    world.DestroyEntity(chest);
+    world.Set(player.Logic, InteractTarget{.HasTarget = true, .Value = chest});
+    Step();
+    EXPECT_FALSE(store->Get<InteractionTargetState>()->HasTarget) << "the target is gone";
+    EXPECT_EQ(store->Get<InteractionTargetState>()->TickCount, 1);
 }
 
 } // namespace

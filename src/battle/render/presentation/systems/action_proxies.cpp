@@ -176,7 +176,11 @@ void AddActionProxySystems(Ecs::SystemRegistry& systems) {
         .After("PlayerRequestInteractActionSystem")
         .After("ResetAttackSeriesByResetRequestSystem")
         .After("ResetAttackSeriesByWeaponChangeSystem");
-    systems.Add<InteractActionRequestUnitGroupDIProxySystem>().In(step).After("PlayerRequestInteractActionSystem");
+    // Before the request is taken up, like the proxy above.
+    systems.Add<InteractActionRequestUnitGroupDIProxySystem>()
+        .In(step)
+        .After("PlayerRequestInteractActionSystem")
+        .Before("ActionPrepareSystem");
     systems.Add<InteractCastRequestUnitGroupDIProxySystem>()
         .In(step)
         .After("ActionPrepareTimerSystem")

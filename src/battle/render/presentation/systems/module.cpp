@@ -6,6 +6,7 @@
 #include "battle/render/presentation/preload_assets_activator.h"
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/presentation/set_default_screen_state_activator.h"
+#include "battle/render/presentation/team_signal_ui_settings_activator.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 
@@ -26,7 +27,8 @@ void AddPresentationRegistries(Module& module) {
 
 void RegisterBattlePresentationTypes(Module& module) {
     AddPresentationRegistries(module);
-    module.Add<BattleRenderPackageActivator, SetDefaultScreenStateActivator, CustomizationProviderAuthoring>();
+    module.Add<BattleRenderPackageActivator, SetDefaultScreenStateActivator, TeamSignalUISettingsActivator,
+               CustomizationProviderAuthoring>();
 
     Ecs::SystemRegistry& systems = BattleSystems();
     AddActionProxySystems(systems);

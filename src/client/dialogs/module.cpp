@@ -1,12 +1,13 @@
 #include "client/dialogs/module.h"
 
+#include "client/dialogs/message_popup.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Dialogs {
 
 void RegisterDialogTypes(Module& module) {
-    module.Add<YesNoNotificationRootUIComponent>();
+    module.Add<YesNoNotificationRootUIComponent, MessagePopupRootUIComponent>();
 }
 
 } // namespace Orvane::Client::Dialogs

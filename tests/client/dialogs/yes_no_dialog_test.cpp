@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/common/module.h"
+#include "client/dialogs/message_popup.h"
 #include "client/dialogs/module.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/screens/back_navigation.h"
@@ -136,6 +137,54 @@ TEST_F(YesNoDialog, TheBackKeyClosesTheLastTargetAndAsksBeforeQuitting) {
     EXPECT_TRUE(IsOpen()) << "but not the button";
     Testing::Player::TapText("Leave");
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+} // namespace
+} // namespace Orvane::Client::Dialogs
+
+namespace Orvane::Client::Dialogs {
+namespace {
+
+using Model::MessagePopupPosition;
+using Model::PopupMessageAddedEvent;
+
+struct MessagePopup : Testing::UITest {
+    MessagePopup() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
+        store->Dispatch(InitializeState::Of<Model::PopupState>());
+        Show(R"(<Use from="ui/popups/message_popup"/>)");
+    }
+
+    std::string Shown() { return IsShown("Popup") ? TextOf("Message") : ""; }
+};
+
+TEST_F(MessagePopup, ShowsEachMessageInTurnForTheWholeFade) {
+    store->Dispatch(PopupMessageAddedEvent{.Message = {MessagePopupPosition::Top, "Invitation sent"}},
+                    PopupMessageAddedEvent{.Message = {MessagePopupPosition::Top, "Invitation sent"}},
+                    PopupMessageAddedEvent{.Message = {MessagePopupPosition::Bot, "Invitation sent"}},
+                    PopupMessageAddedEvent{.Message = {MessagePopupPosition{7}, "Not enough gold"}});
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.size(), 3u) << "the head is not repeated";
+    StepFrame();
+    EXPECT_EQ(Shown(), "Invitation sent");
+    EXPECT_GT(Get<Canvas::RectTransform>("Popup").AnchoredPosition().y, 300);
+    StepSeconds(4.5f);
+    Testing::Picture::Take("client/dialogs/message_popup");
+    StepSeconds(4.6f);
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.size(), 2u);
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(Shown(), "Invitation sent");
+    EXPECT_LT(Get<Canvas::RectTransform>("Popup").AnchoredPosition().y, -300);
+    StepSeconds(9.2f);
+    StepFrame();
+    EXPECT_EQ(Shown(), "Not enough gold");
+    EXPECT_FLOAT_EQ(Get<Canvas::RectTransform>("Popup").AnchoredPosition().y, 120);
+    StepSeconds(9.2f);
+    StepFrame();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
 }
 
 } // namespace

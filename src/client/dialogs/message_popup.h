@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/popups/popup_state.h"
+#include "platform/animation/tween.h"
+#include "platform/base/math/curve.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/routine.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::Dialogs {
+
+struct MessagePopupCurrentState {
+    Snapshot<Model::PopupState> PopupState;
+};
+
+struct MessagePopupInternalState {
+    bool IsActive = false;
+};
+
+// Shows the queued messages one after another: each fades in, stays, fades out and leaves the queue.
+class MessagePopupRootUIComponent final
+    : public UI::RootUIComponent<MessagePopupCurrentState, MessagePopupInternalState> {
+public:
+    Vector2 GetTargetPosition(Model::MessagePopupPosition position) const;
+
+private:
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnEnabled() override;
+
+    Routine Show();
+    void OnShowComplete();
+
+    Handle<Canvas::CanvasGroup> rootGroup;
+    Handle<UI::ViewToggler> viewToggler;
+    Handle<Canvas::RectTransform> rootRect;
+    Handle<Canvas::Text> messageText;
+    float showDuration = 3;
+    float revealDuration = 3;
+    float hideDuration = 3;
+    Curve fadeInOutCurve;
+    Handle<Canvas::RectTransform> defaultPosition;
+    Handle<Canvas::RectTransform> topPosition;
+    Handle<Canvas::RectTransform> botPosition;
+    Handle<Canvas::RectTransform> middleLowPosition;
+
+    // The whole length of one showing, fixed when the popup is made.
+    float waitShow = 0;
+    Routine showing;
+    Animation::Tween sequence;
+
+    ORVANE_FIELDS(rootGroup, viewToggler, rootRect, messageText, showDuration, revealDuration, hideDuration,
+                  fadeInOutCurve, defaultPosition, topPosition, botPosition, middleLowPosition)
+};
+
+} // namespace Orvane::Client::Dialogs

@@ -26,6 +26,7 @@ void RegistryTable::Add(Core::ConfigId id, const Value& entry) {
         throw ArgumentException("{0}: entry with id '{1}' already exist", ClassOf(*this).Name(), id.Value);
     }
     rows.push_back({id.Value, entry});
+    OnEntryChanged(id, FindEntry(id.Value));
 }
 
 void RegistryTable::Replace(Core::ConfigId id, const Value& entry) {
@@ -35,11 +36,13 @@ void RegistryTable::Replace(Core::ConfigId id, const Value& entry) {
     }
     idToEntry[id.Value] = AddressOf(entry);
     row->Entry = entry;
+    OnEntryChanged(id, FindEntry(id.Value));
 }
 
 void RegistryTable::Remove(Core::ConfigId id) {
     idToEntry.erase(id.Value);
     std::erase_if(rows, [&](const RegistryRow& row) { return row.Id == id.Value; });
+    OnEntryChanged(id, nullptr);
 }
 
 const void* RegistryTable::FindEntry(std::int32_t id) const {

@@ -58,6 +58,8 @@ protected:
     const void* FindEntry(std::int32_t id) const;
     const void* RequireEntry(std::int32_t id) const;
     const void* RequireOnlyEntry() const;
+    // After an entry was added or replaced, or removed (null), for a registry that keeps something derived from them.
+    virtual void OnEntryChanged(Core::ConfigId /*id*/, const void* /*entry*/) {}
 
 private:
     const void* AddressOf(const Value& entry) const;

@@ -13,6 +13,11 @@ struct InCombatState {
     bool operator==(const InCombatState&) const = default;
 };
 
+// The unit's visual entity, which holds the transform of the object that shows it.
+struct UnitVisualReference {
+    Ecs::Entity Value;
+};
+
 // The entity of the unit's widgets.
 struct UnitUIReference {
     Ecs::Entity Entity;

@@ -1,9 +1,13 @@
 #include "battle/render/vfx/module.h"
 
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
+#include "battle/render/vfx/effects/systems/module.h"
 #include "battle/render/vfx/generated_mesh_elements.h"
 #include "battle/render/vfx/materials/material_animation_proxy.h"
 #include "battle/render/vfx/vfx_element.h"
 #include "battle/render/vfx/vfx_pool.h"
+#include "configuration/registry/registration.h"
 #include "platform/animation/particles/particle_system.h"
 #include "platform/base/types/registry.h"
 #include "platform/render/camera_rig.h"
@@ -18,6 +22,11 @@ void RegisterVFXTypes(Module& module) {
     module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,
                VFXElementForwardRectMeshGenerator>();
     module.Add<MaterialAnimationProxy>();
+
+    Configuration::AddRegistry<EffectVisualConfigRegistry>(module, "battle.render", "effects", "EffectVisual");
+
+    SystemRegistry& systems = BattleSystems();
+    AddEffectVFXSystems(systems);
 }
 
 } // namespace Orvane::Battle

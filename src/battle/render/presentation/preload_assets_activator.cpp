@@ -4,6 +4,7 @@
 #include "battle/render/presentation/warm_up_sets.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/preload/assets_preloader.h"
+#include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "core/content/content_extensions.h"
 #include "rules/battle/unit_spawner_group_registry.h"
 #include "rules/locations/location_registry.h"
@@ -16,12 +17,14 @@
 namespace Orvane::Battle {
 
 PreloadAssetsActivator::PreloadAssetsActivator(Ref<IStore> store, Ref<AssetsPreloader> preloader,
+                                               Ref<LootVFXConfigRegistry> lootVFXConfigRegistry,
                                                Ref<Rules::LocationRegistry> locationRegistry,
                                                Ref<Rules::UnitSpawnerGroupRegistry> unitSpawnerGroupRegistry,
                                                Ref<SpawnVisualRegistry> spawnVisualRegistry,
                                                Ref<InteractionVisualConfigRegistry> interactionVisualConfigRegistry)
     : store(std::move(store)),
       preloader(std::move(preloader)),
+      lootVFXConfigRegistry(std::move(lootVFXConfigRegistry)),
       locationRegistry(std::move(locationRegistry)),
       unitSpawnerGroupRegistry(std::move(unitSpawnerGroupRegistry)),
       spawnVisualRegistry(std::move(spawnVisualRegistry)),
@@ -71,6 +74,9 @@ void PreloadAssetsActivator::CollectPlayer() {
 }
 
 void PreloadAssetsActivator::CollectEffects() {
+    for (const auto& [id, loot] : *lootVFXConfigRegistry) {
+        preloader->AddVfx(loot.VFXBlueprint);
+    }
     const SpawnVisualEntry& spawns = spawnVisualRegistry->GetSingleton();
     preloader->AddVfx(spawns.LabyrinthSpawn.EliteSpawnEffect);
     preloader->AddVfx(spawns.LabyrinthSpawn.SpawnEffect);

@@ -14,6 +14,7 @@ namespace Orvane::Battle {
 class AssetsPreloader;
 struct SpawnVisualRegistry;
 struct InteractionVisualConfigRegistry;
+struct LootVFXConfigRegistry;
 
 // The loading step "Warm up": loads what the coming battle will show before it is shown.
 class PreloadAssetsActivator final : public IDependencyActivator, public IDependencyActivatorProgress {
@@ -22,6 +23,7 @@ public:
     class Completed final : public Data {};
 
     PreloadAssetsActivator(Ref<IStore> store, Ref<AssetsPreloader> preloader,
+                           Ref<LootVFXConfigRegistry> lootVFXConfigRegistry,
                            Ref<Rules::LocationRegistry> locationRegistry,
                            Ref<Rules::UnitSpawnerGroupRegistry> unitSpawnerGroupRegistry,
                            Ref<SpawnVisualRegistry> spawnVisualRegistry,
@@ -40,6 +42,7 @@ private:
 
     Ref<IStore> store;
     Ref<AssetsPreloader> preloader;
+    Ref<LootVFXConfigRegistry> lootVFXConfigRegistry;
     Ref<Rules::LocationRegistry> locationRegistry;
     Ref<Rules::UnitSpawnerGroupRegistry> unitSpawnerGroupRegistry;
     Ref<SpawnVisualRegistry> spawnVisualRegistry;

@@ -5,6 +5,7 @@
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/preload/assets_preloader.h"
+#include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/trap_registry.h"
@@ -92,6 +93,7 @@ struct WarmUp : Testing::ContainerTest {
         DefineNew<Rules::LocationRegistry>()->Add(Core::LocationId(1), Rules::LocationEntry{});
         DefineNew<Rules::UnitSpawnerGroupRegistry>();
         DefineNew<InteractionVisualConfigRegistry>();
+        DefineNew<LootVFXConfigRegistry>();
         group->Define(Testing::MakeSingletonRegistry<SpawnVisualRegistry>());
         preloader = MakeRef<AssetsPreloader>(
             MakeRef<WeaponVisualRegistry>(), MakeRef<Rules::WeaponRegistry>(), MakeRef<ArmorVisualRegistry>(),

@@ -7,6 +7,7 @@
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/presentation/set_default_screen_state_activator.h"
 #include "battle/render/presentation/team_signal_ui_settings_activator.h"
+#include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 
@@ -27,6 +28,7 @@ void AddPresentationRegistries(Module& module) {
 
 void RegisterBattlePresentationTypes(Module& module) {
     AddPresentationRegistries(module);
+    RegisterLootVFXRegistries(module);
     module.Add<BattleRenderPackageActivator, SetDefaultScreenStateActivator, TeamSignalUISettingsActivator,
                CustomizationProviderAuthoring>();
 

@@ -3,6 +3,7 @@
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
 #include "battle/render/units/preload/assets_preloader.h"
 #include "configuration/registry/registration.h"
@@ -22,6 +23,17 @@ void AddVisualRegistries(Module& module) {
     AddRegistry<ArmorVisualRegistry>(module, package, "items", "ArmorVisual");
     AddRegistry<BackpackVisualRegistry>(module, package, "items", "BackpackVisual");
     AddRegistry<ArmorSetVisualRegistry>(module, package, "armorsets", "ArmorSetVisual");
+    AddRegistry<UnitTypeVisualRegistry>(module, package, "unitTypes", "UnitTypeVisual");
+    AddRegistry<TierVisualRegistry>(module, package, "tiers", "TierVisual");
+    AddRegistry<ElementalVisualRegistry>(module, package, "elementals", "ElementalVisual");
+    AddRegistry<LocationModifierVisualRegistry>(module, package, "locationModifiers", "LocationModifierVisualEntry");
+    AddRegistry<LeaderboardVisualRegistry>(module, package, "leaderboard", "LeaderboardVisualEntry");
+    AddRegistry<FractionVisualRegistry>(module, package, "fractions", "FractionVisual");
+    AddRegistry<ReputationRestrictionVisualRegistry>(module, package, "reputationRestrictions",
+                                                     "ReputationRestrictionVisual");
+    AddRegistry<FinalContainerGradeVisualRegistry>(module, package, "finalContainerGrades",
+                                                   "FinalContainerGradeVisual");
+    AddRegistry<ClassVisualRegistry>(module, package, "classes", "ClassVisual");
     AddRegistry<HeadCustomizationRegistry>(module, package, "customization", "HeadCustomization");
     AddRegistry<SuitCustomizationRegistry>(module, package, "customization", "SuitCustomization");
     AddRegistry<BackpackCustomizationRegistry>(module, package, "customization", "BackpackCustomization");

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "battle/core/effects/effect_components.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/skills/skill_utils.h"
+#include "configuration/packages/package_root.h"
+#include "configuration/registry/config_registry_factory.h"
+#include "configuration/registry/config_serializer.h"
+#include "configuration/registry/registration.h"
+#include "core/ids/id_of_name.h"
+#include "model/battle/player_input_state.h"
+#include "rules/classes/class_config_registry.h"
+#include "state/classes/player_class_state.h"
+#include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
+#include "support/location/location_test_fixture.h"
+
+// The classes, skills, enemies and potions of the sample game, played in a small location by the real loader.
+namespace Orvane::Battle {
+namespace {
+
+template <class Id>
+Id Named(std::string_view name) {
+    return Core::IdOf<Id>(name);
+}
+
+struct SampleBattle : Testing::LocationTest {
+    SampleBattle() {
+        UseBuiltContent();
+        YardEntry.LocationKind = Named<Core::LocationKindId>("dungeon");
+        classes = group->Cast<Rules::ClassConfigRegistry>();
+    }
+
+    // The registries of the yard give way to those of the sample game; the client's own package stays its activator's.
+    // Only the modules of the yard are registered, and so only their registries are read.
+    void UseBuiltContent() {
+        using namespace Configuration;
+        Testing::MountBuiltAssets();
+        const auto factory = ConfigRegistryFactoryUtils::CreateReadOnly(
+            nullptr, MakeRef<ConfigSerializer>(ConfigurationSerializerOptions::CreateOptions()));
+        for (const std::string_view name : PackageNames()) {
+            const ConfigPackage package{std::string(name)};
+            if (package.Name == "battle.client") {
+                continue;
+            }
+            const std::vector<ConfigData> configs = PackageRoot::Embedded().ReadConfigs(package).value();
+            for (const auto& registry : ConfigRegistryFactoryUtils::ParseConfigRegistries(
+                     *factory, configs, ConfigRegistryFactoryUtils::GetConfigRegistryTypes(package))) {
+                if (const Value old = group->Cast(Value(registry.Get()).GetType())) {
+                    group->Undefine(old);
+                }
+                group->Define(registry);
+            }
+        }
+    }
+
+    // Enters as a new player of the class, with its start weapons in hand and its start skills selected.
+    void EnterAs(Core::ClassId classId) {
+        const Rules::ClassEntry& entry = classes->Get(classId);
+        const auto state = MakeRef<State::PlayerClassState>();
+        state->CurrentClassId = classId;
+        state->ClassToSelectedSkills[classId] = entry.StartSkills;
+        store->Dispatch(InitializeState(state));
+        Wear(State::PresetSlot::Weapon, entry.StartPreset.WeaponPreset.Weapon1.Id.Value);
+        Wear(State::PresetSlot::Weapon2, entry.StartPreset.WeaponPreset.Weapon2.Id.Value);
+        try {
+            Enter();
+        } catch (...) {
+            ADD_FAILURE() << Describe(std::current_exception());
+            throw;
+        }
+        // The grace after the spawn keeps the player out of harm's way.
+        StepFor(3.5);
+    }
+
+    float Health(Entity unit) const { return HealthOf(World(), unit); }
+
+    float MaxHealth(Entity unit) const { return World().Get<MaxHealthParameter>(unit).Value; }
+
+    // The enemy stands still and looks away, so that only the player's strikes change its health.
+    Entity SpawnIdle(std::string_view unit, const Vector3& position) const {
+        const Entity enemy = SpawnEnemy(position, Named<Core::UnitId>(unit));
+        SetParameter<MoveSpeedParameter>(World(), enemy, 0);
+        SetParameter<AttackSpeedParameter>(World(), enemy, 0);
+        return enemy;
+    }
+
+    bool IsUsable(std::string_view skill) const {
+        return SkillUtils::FindActiveSkill(World().Get<ActiveSkill>(PlayerUnit()), Named<Core::SkillId>(skill))
+                   .BlockMask == SkillBlockFlags{};
+    }
+
+    Ref<Rules::ClassConfigRegistry> classes;
+};
+
+// The classes have numbers of their own, which the local leaderboards know.
+constexpr Core::ClassId Warden{226754721};
+constexpr Core::ClassId Ranger{2080527170};
+constexpr Core::ClassId Mystic{-649885286};
+
+struct ClassCase {
+    const char* Class;
+    Core::ClassId Id;
+    const char* Tapped;
+    const char* Aimed;
+    bool TappedStrikes = true; // else it helps only the caster
+};
+
+struct EachClass : SampleBattle, testing::WithParamInterface<ClassCase> {};
+
+TEST_P(EachClass, StartsWithTwoWeaponsAndHitsWithItsTappedAndAimedSkills) {
+    const ClassCase& start = GetParam();
+    EnterAs(start.Id);
+    ASSERT_TRUE(IsUsable(start.Tapped));
+    ASSERT_TRUE(IsUsable(start.Aimed));
+
+    const Entity near = SpawnIdle("skeleton", {0, 0, 1.5f});
+    const float nearHealth = Health(near);
+    CastSkill(Named<Core::SkillId>(start.Tapped));
+    StepFor(1.5);
+    const float afterTapped = Health(near);
+
+    Kill(near);
+    // Without an aim of its own, an aimed skill lands on the enemy in view.
+    const Entity far = SpawnIdle("skeleton", {0, 0, 5});
+    const float farHealth = Health(far);
+    CastSkill(Named<Core::SkillId>(start.Aimed));
+    StepFor(2.5);
+
+    EXPECT_EQ(afterTapped < nearHealth, start.TappedStrikes);
+    EXPECT_LT(Health(far), farHealth);
+    EXPECT_FALSE(IsUsable(start.Aimed));
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleGame, EachClass,
+                         testing::Values(ClassCase{"warden", Warden, "whirlwind", "charge"},
+                                         ClassCase{"ranger", Ranger, "quickstep", "volley", false},
+                                         ClassCase{"mystic", Mystic, "frost_nova", "fireball"}),
+                         [](const auto& info) { return std::string(info.param.Class); });
+
+struct EachEnemy : SampleBattle, testing::WithParamInterface<const char*> {};
+
+TEST_P(EachEnemy, NoticesThePlayerComesCloseAndStrikes) {
+    EnterAs(Warden);
+    SpawnEnemy({0, 0, 7}, Named<Core::UnitId>(GetParam()));
+    const float before = Health(PlayerUnit());
+    StepUntil([&] { return Health(PlayerUnit()) < before; });
+    EXPECT_LT(Health(PlayerUnit()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleGame, EachEnemy, testing::Values("skeleton", "wolf", "cultist", "golem"));
+
+TEST_F(SampleBattle, AHealthPotionHealsAThirdOfTheHealth) {
+    EnterAs(Ranger);
+    World().Write<HealthChangeRequestElement>(PlayerUnit()).Add(
+        {.Delta = MaxHealth(PlayerUnit()) / 2, .HealthChangeType = HealthChangeType::Damage});
+    StepFor(0.5);
+    const float wounded = Health(PlayerUnit());
+    ASSERT_LT(wounded, MaxHealth(PlayerUnit()));
+
+    store->Dispatch(Model::ItemUsedEvent{.Id = Named<Core::ItemId>("health_potion")});
+    StepFor(1);
+    EXPECT_NEAR(Health(PlayerUnit()) - wounded, 0.35f * MaxHealth(PlayerUnit()), 1);
+}
+
+} // namespace
+} // namespace Orvane::Battle

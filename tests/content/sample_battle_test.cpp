@@ -153,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(SampleGame, EachEnemy, testing::Values("skeleton", "wol
 
 TEST_F(SampleBattle, AHealthPotionHealsAThirdOfTheHealth) {
     EnterAs(Ranger);
-    World().Write<HealthChangeRequestElement>(PlayerUnit()).Add(
-        {.Delta = MaxHealth(PlayerUnit()) / 2, .HealthChangeType = HealthChangeType::Damage});
+    World()
+        .Write<HealthChangeRequestElement>(PlayerUnit())
+        .Add({.Delta = MaxHealth(PlayerUnit()) / 2, .HealthChangeType = HealthChangeType::Damage});
     StepFor(0.5);
     const float wounded = Health(PlayerUnit());
     ASSERT_LT(wounded, MaxHealth(PlayerUnit()));

@@ -19,6 +19,11 @@ add_custom_command(
     COMMENT "Building the assets")
 add_custom_target(orvane_assets DEPENDS ${data}/assets.stamp)
 
+# content/locations becomes scenes, logic and minimaps in content/assets/locations and sheets in content/configuration.
+# What it makes is kept with the sources, so this program is run by hand; tests/tools/location_build_test.cpp fails
+# while anything it makes is not as the sources say.
+orvane_add_program(orvane_location_build PCH ${ORVANE_SOURCE_PCH} SOURCES tools/location_build/main.cpp)
+
 # content/configuration becomes the packages in data/configs. This tool knows every registry and so links most of the
 # client, which is why only the game and the programs that include support/built_content depend on it.
 orvane_add_program(orvane_content_build PCH ${ORVANE_SOURCE_PCH} SOURCES tools/content_build/main.cpp)

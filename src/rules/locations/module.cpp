@@ -3,6 +3,7 @@
 #include "configuration/registry/registration.h"
 #include "rules/locations/astral_tide_registry.h"
 #include "rules/locations/location_entrance_price_registry.h"
+#include "rules/locations/location_minimap_registry.h"
 #include "rules/locations/location_modifier_registries.h"
 #include "rules/locations/location_registry.h"
 
@@ -25,6 +26,9 @@ void RegisterLocationRuleTypes(Module& module) {
     AddRegistry<ContainerEnergyConfigRegistry>(module, package, "containerEnergy", "ContainerEnergyConfig");
     AddRegistry<ContainerEnergyConfigGroupRegistry>(module, package, "containerEnergyGroup",
                                                     "ContainerEnergyConfigGroup");
+
+    // For the screens, beside the visuals of the battle.
+    AddRegistry<LocationMinimapRegistry>(module, "battle.render", "locations", "LocationMinimapEntry");
 }
 
 } // namespace Orvane::Rules

@@ -1,0 +1,269 @@
+#include <cmath>
+#include <string>
+
+#include <boost/json.hpp>
+#include <fmt/format.h>
+
+#include "battle/core/interaction/interaction_components.h"
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/units/navigation_utils.h"
+#include "battle/core/units/unit_tags.h"
+#include "location_build/location_build.h"
+#include "model/locations/location_events.h"
+#include "platform/animation/module.h"
+#include "platform/base/file.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/module.h"
+#include "platform/render/screen.h"
+#include "rules/battle/effect_chain_registry.h"
+#include "rules/battle/location_kind_registry.h"
+#include "rules/battle/mine_registry.h"
+#include "rules/battle/room_terminal_registry.h"
+#include "rules/battle/trap_registry.h"
+#include "rules/units/unit_config_registry.h"
+#include "support/built_assets/built_assets.h"
+#include "support/configuration/registries.h"
+#include "support/container/heard.h"
+#include "support/location/location_test_fixture.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using LocationBuild::LocationLayout;
+using LocationBuild::LocationSource;
+using LocationBuild::TileKind;
+using Testing::Heard;
+
+constexpr const char* UnitEntry = R"({"Type": 1, "UnitStartParameters": {"Tier": 2}, "BattleParameters": {
+    "Health": 1000, "AttackSpeed": 1, "MoveSpeed": 3, "RotationSpeed": 360, "AttackDamageMultiplier": 1,
+    "DamageResist": 1, "FrontResist": 1, "IncomingHealMultiplier": 1, "OutgoingHealMultiplier": 1}})";
+
+// A location of the sample game, loaded by the real loader from what the location build made of its source. The
+// configs that it names are of other sections; here they are plain stand-ins under the same names.
+struct SampleLocation : Testing::LocationTest {
+    explicit SampleLocation(const std::string& name)
+        : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes}),
+          source(LocationBuild::ParseLocation(File::Read(fmt::format("content/locations/{0}.location", name)), name)),
+          layout(LocationBuild::LayOut(source)) {
+        Testing::MountBuiltAssets();
+        const boost::json::value sheet =
+            boost::json::parse(File::Read(fmt::format("content/configuration/locations/{0}.json", name)));
+        YardEntry = Testing::ReadEntry<Rules::LocationEntry>(boost::json::serialize(sheet.at(name).at("Location")));
+
+        Configure<Rules::LocationKindRegistry>(R"({"dungeon": {}, "camp": {}})");
+        Configure<Rules::UnitConfigRegistry>(fmt::format(R"({{"skeleton": {0}, "wolf": {0}, "cultist": {0},
+            "golem": {0}}})",
+                                                         UnitEntry));
+        Configure<Rules::EffectChainRegistry>(R"({"spikes": {}})");
+        Configure<Rules::TrapRegistry>(R"({"spike_trap": {"InteractionId": 1, "Effect": {"ChainId": "spikes",
+            "Chance": 1}, "ObstacleRadius": 0.5, "CanInteract": true, "CanTarget": true, "CanDamage": true,
+            "BattleParameters": {"Health": 1}}})");
+        Configure<Rules::MineRegistry>(R"({
+            "iron_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1,
+                "TickCount": 1}},
+            "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
+                "TickCount": 1}}})");
+        Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,
+            "TickCount": 1}}})");
+    }
+
+    // The first thing of the map that this character stands for.
+    Vector3 Where(char symbol) const {
+        for (const auto* list : {&layout.Things, &layout.Spans}) {
+            for (const LocationBuild::Placement& thing : *list) {
+                if (thing.Meaning->Symbol == symbol) {
+                    return thing.Position;
+                }
+            }
+        }
+        ADD_FAILURE() << "Nothing stands for " << symbol;
+        return {};
+    }
+
+    // Steers straight at the point; false if the player does not get there.
+    bool WalkTo(const Vector3& target, double seconds = 12) const {
+        for (double walked = 0; walked < seconds; walked += 0.05) {
+            const Vector3 offset = target - PositionOf(PlayerUnit());
+            const Vector2 flat(offset.x, offset.z);
+            const float distance = std::sqrt(flat.x * flat.x + flat.y * flat.y);
+            if (distance < 0.4f) {
+                Stick->Value = {};
+                StepFor(0.1);
+                return true;
+            }
+            Stick->Value = flat / distance;
+            StepFor(0.05);
+        }
+        Stick->Value = {};
+        StepFor(0.1);
+        return false;
+    }
+
+    void Interact() const {
+        PressInteract();
+        StepFor(1.5);
+    }
+
+    int CountUnits(std::string_view name) const {
+        int count = 0;
+        const Core::UnitId id = Core::IdOf<Core::UnitId>(name);
+        for (const Core::UnitId unit : Query<Core::UnitId, With<UnitTag>>(World())) {
+            count += unit == id;
+        }
+        return count;
+    }
+
+    // False while a used-up mine or chest waits to come back, or never will.
+    bool Stands(std::string_view mine) const {
+        const Core::MineId id = Core::IdOf<Core::MineId>(mine);
+        for (const auto [entity, mineId] : Query<Entity, Core::MineId>(World())) {
+            if (mineId == id) {
+                return World().Get<InteractionObjectState>(entity).IsActive;
+            }
+        }
+        ADD_FAILURE() << "There is no " << mine;
+        return false;
+    }
+
+    bool IsBlocked(const Vector3& from, const Vector3& to) const {
+        return NavigationUtils::Raycast(World().Singleton<NavMeshOffset>().Value, from, to).has_value();
+    }
+
+    // From above at an angle, with the kit's models where the battle has spawned what they show.
+    void TakePictures() {
+        Render::Screen::SetSize(1600, 1000);
+        for (const LocationBuild::Placement& thing : layout.Things) {
+            const TileKind kind = thing.Meaning->Kind;
+            const std::string model = kind == TileKind::Unit ? "units/" + thing.Meaning->Name
+                                      : kind == TileKind::Trap || kind == TileKind::Mine || kind == TileKind::Terminal
+                                          ? "kit/" + thing.Meaning->Name
+                                          : "";
+            if (!model.empty()) {
+                Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("models/" + model)), thing.Position,
+                            RotationFromEuler({0, thing.Turn + 180, 0}));
+            }
+        }
+        const float depth = static_cast<float>(source.Height()) * LocationBuild::TileSize;
+        Testing::AddCamera({0, depth * 1.25f, -depth * 0.75f}, {0, 0, -depth * 0.05f}, 40);
+        StepFrame();
+        const Testing::Picture picture = Testing::Picture::Take("locations/" + source.Name);
+        const Color corner = picture.At({4, 4});
+        EXPECT_GT(picture.Count([&](const Color& color) { return !Testing::AreNear(color, corner); }), 1600 * 1000 / 3);
+
+        const Path minimap = Path(std::getenv("ORVANE_BUILD_DIR") ? std::getenv("ORVANE_BUILD_DIR") : "build") /
+                             "pictures/locations" / (source.Name + "_minimap.png");
+        const Render::Bitmap map = Render::Bitmap::Load(fmt::format("content/assets/locations/{0}_minimap.svg",
+                                                                    source.Name));
+        EXPECT_EQ(map.Width(), source.Width() * 16);
+        map.SavePng(minimap);
+    }
+
+    const LocationSource source;
+    const LocationLayout layout;
+};
+
+struct SunkenKeep : SampleLocation {
+    SunkenKeep() : SampleLocation("sunken_keep") {}
+};
+
+struct LanternCamp : SampleLocation {
+    LanternCamp() : SampleLocation("lantern_camp") {}
+};
+
+// Through every room in the order the keep is meant to be played, by the stick and the interact button alone.
+TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
+    Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
+    const auto vault = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Part1"));
+    EXPECT_EQ(CountUnits("skeleton"), 2);
+    EXPECT_EQ(CountUnits("wolf"), 3);
+    EXPECT_EQ(CountUnits("golem"), 1) << "The elite waits in the hall from the start";
+    EXPECT_EQ(CountUnits("cultist"), 0) << "The crypt fills when it opens";
+
+    // The gate of the crypt stops the player.
+    const Vector3 gate = Where('=');
+    EXPECT_TRUE(IsBlocked(gate - Vector3(0, 0, 2), gate + Vector3(0, 0, 2)));
+    EXPECT_FALSE(WalkTo(gate + Vector3(0, 0, 3), 4));
+    EXPECT_LT(PositionOf(PlayerUnit()).z, gate.z);
+
+    const Vector3 trap = Where('^');
+    ASSERT_TRUE(WalkTo(trap + Vector3(1.2f, 0, 0)));
+    Interact();
+    EXPECT_EQ(ChainIdsIn(World()), std::vector{Core::IdOf<Core::EffectChainId>("spikes").Value}) << "The trap goes off";
+
+    // The vault wants a higher rank than this visit's.
+    ASSERT_TRUE(WalkTo(Where('D') + Vector3(3, 0, 0)));
+    ASSERT_EQ(vault->Events.size(), 1u);
+    EXPECT_FALSE(vault->Events[0].IsOpenToPlayer);
+
+    const Vector3 chest = Where('$');
+    ASSERT_TRUE(WalkTo({-12, 0, chest.z}));
+    ASSERT_TRUE(WalkTo(chest - Vector3(1.5f, 0, 0)));
+    EXPECT_TRUE(Stands("chest"));
+    Interact();
+    EXPECT_FALSE(Stands("chest"));
+
+    // Into the den, and back.
+    const Vector3 den = Where('w');
+    ASSERT_TRUE(WalkTo({den.x - 1, 0, chest.z + 6}));
+    ASSERT_TRUE(WalkTo({den.x - 1, 0, den.z - 6}));
+    StepFor(0.5);
+    EXPECT_EQ(CountUnits("wolf"), 3);
+    ASSERT_TRUE(WalkTo({den.x - 1, 0, chest.z + 6}));
+
+    const Vector3 lever = Where('L');
+    ASSERT_TRUE(WalkTo(lever + Vector3(1.5f, 0, 0)));
+    Interact();
+    EXPECT_FALSE(IsBlocked(gate - Vector3(0, 0, 2), gate + Vector3(0, 0, 2)));
+    EXPECT_EQ(CountUnits("cultist"), 2);
+
+    ASSERT_TRUE(WalkTo(gate - Vector3(0, 0, 2)));
+    ASSERT_TRUE(WalkTo(gate + Vector3(0, 0, 2)));
+    const Vector3 vein = Where('m');
+    ASSERT_TRUE(WalkTo({gate.x + 2, 0, gate.z + 3}));
+    ASSERT_TRUE(WalkTo(vein + Vector3(1.5f, 0, 0)));
+    EXPECT_TRUE(Stands("iron_vein"));
+    Interact();
+    EXPECT_FALSE(Stands("iron_vein"));
+
+    // Over the threshold into the golem's hall, past it and out.
+    const Vector3 golem = Where('G');
+    ASSERT_TRUE(WalkTo({golem.x, 0, golem.z - 8}));
+    ASSERT_TRUE(WalkTo({golem.x, 0, golem.z - 6}));
+    ASSERT_TRUE(WalkTo({golem.x - 4, 0, golem.z - 4}));
+    EXPECT_EQ(CountUnits("golem"), 1);
+    const Vector3 exit = Where('E');
+    ASSERT_TRUE(WalkTo({golem.x - 4, 0, exit.z - 4}));
+    EXPECT_TRUE(exits->Events.empty());
+    WalkTo(exit, 3);
+    EXPECT_EQ(exits->Events.size(), 1u);
+}
+
+TEST_F(SunkenKeep, SeenFromAbove) {
+    Enter();
+    TakePictures();
+}
+
+TEST_F(LanternCamp, IsWalkedFromTheFireToTheRoadAndSeenFromAbove) {
+    Enter();
+    EXPECT_TRUE(YardEntry.Rooms.empty());
+    const Vector3 road = Where('X');
+    ASSERT_TRUE(WalkTo({road.x, 0, road.z + 3}));
+    // Pines stand all round the clearing.
+    EXPECT_FALSE(WalkTo({road.x + 10, 0, road.z}, 4));
+    TakePictures();
+}
+
+// The made files in the repository are what the sources make: run `build/sanitize/orvane_location_build content`.
+TEST(LocationBuild, ItsFilesAreAsTheSourcesMakeThem) {
+    const std::vector<LocationBuild::MadeFile> made = LocationBuild::BuildLocations("content");
+    EXPECT_EQ(made.size(), 10u);
+    EXPECT_THAT(LocationBuild::FindStaleFiles("content", made), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Orvane::Battle

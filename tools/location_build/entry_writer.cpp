@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+
+#include "location_build/location_files.h"
+#include "platform/base/exception.h"
+
+// The location's configuration, as a sheet of content/configuration (docs/configuration.md). Configs of other sections
+// are named, never written here.
+namespace Orvane::LocationBuild {
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char letter : text) {
+        if (letter == '"' || letter == '\\') {
+            quoted += '\\';
+        }
+        quoted += letter;
+    }
+    return quoted + "\"";
+}
+
+std::string VectorJson(const Vector3& value) {
+    return fmt::format(R"({{"x": {0}, "y": {1}, "z": {2}}})", NumberText(value.x), NumberText(value.y),
+                       NumberText(value.z));
+}
+
+std::string Join(const std::vector<std::string>& items, std::string_view separator) {
+    std::string joined;
+    for (const std::string& item : items) {
+        joined += (joined.empty() ? "" : std::string(separator)) + item;
+    }
+    return joined;
+}
+
+std::string List(const std::vector<std::string>& items, std::string_view indent) {
+    if (items.empty()) {
+        return "[]";
+    }
+    const std::string separator = fmt::format(",\n{0}  ", indent);
+    return fmt::format("[\n{0}  {1}\n{0}]", indent, Join(items, separator));
+}
+
+// A spawner's InstanceId is its place in the location, so that it stays as the map grows elsewhere.
+int InstanceOf(const LocationSource& source, const Placement& thing) {
+    return thing.Row * source.Width() + thing.Column + 1;
+}
+
+std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
+    const LocationSource& source = *layout.Source;
+    std::vector<std::string> spawners;
+    std::vector<std::string> traps;
+    std::vector<std::string> mines;
+    std::string terminal;
+    for (const Placement& thing : layout.Things) {
+        if (thing.Room != room.Id) {
+            continue;
+        }
+        const TileMeaning& meaning = *thing.Meaning;
+        const std::string place =
+            fmt::format(R"("Position": {0}, "EulerY": {1})", VectorJson(thing.Position), NumberText(thing.Turn));
+        switch (meaning.Kind) {
+        case TileKind::Unit:
+            spawners.push_back(fmt::format(R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}}})",
+                                           InstanceOf(source, thing), Quoted(meaning.Name), place,
+                                           meaning.IsInProgress ? "true" : "false"));
+            break;
+        case TileKind::Trap:
+            traps.push_back(fmt::format(R"({{"TrapId": {0}, {1}}})", Quoted(meaning.Name), place));
+            break;
+        case TileKind::Mine:
+            mines.push_back(fmt::format(R"({{"InstanceId": {0}, "MineId": {1}, {2}, "Cooldown": {3}, "IsPrivateLoot": {4}}})",
+                                        InstanceOf(source, thing), Quoted(meaning.Name), place,
+                                        NumberText(meaning.Cooldown), meaning.IsPrivate ? "true" : "false"));
+            break;
+        case TileKind::Terminal:
+            if (!terminal.empty()) {
+                throw FormatException("Room {0} has two terminals", room.Id);
+            }
+            terminal = fmt::format(R"({{"TerminalId": {0}, {1}}})", Quoted(meaning.Name), place);
+            break;
+        default:
+            break;
+        }
+    }
+    if (room.IsLocked && terminal.empty()) {
+        throw FormatException("Room {0} is locked and has no terminal to open it", room.Id);
+    }
+    std::string json = fmt::format("{{\"Id\": {0}, \"IsLocked\": {1},\n        \"Spawners\": {2},\n        \"Traps\": "
+                                   "{3},\n        \"Mines\": {4}",
+                                   room.Id, room.IsLocked ? "true" : "false", List(spawners, "        "),
+                                   List(traps, "        "), List(mines, "        "));
+    if (!terminal.empty()) {
+        json += fmt::format(",\n        \"Terminal\": {0}", terminal);
+    }
+    return json + "}";
+}
+
+std::string LocationJson(const LocationLayout& layout) {
+    const LocationSource& source = *layout.Source;
+    std::vector<std::string> players;
+    for (const Placement& thing : layout.Things) {
+        if (thing.Meaning->Kind == TileKind::Player) {
+            players.push_back(fmt::format(R"({{"Position": {0}, "EulerY": {1}, "Size": {2}}})",
+                                          VectorJson(thing.Position), NumberText(thing.Turn),
+                                          VectorJson({TileSize, 0, TileSize})));
+        }
+    }
+    if (players.empty()) {
+        throw FormatException("The location {0} has no place for players", source.Name);
+    }
+    std::vector<std::string> rooms;
+    for (const RoomSource& room : source.Rooms) {
+        rooms.push_back(RoomJson(layout, room));
+    }
+    std::vector<std::string> parts;
+    for (const PartSource& part : source.Parts) {
+        parts.push_back(fmt::format(R"({{"Id": {0}, "RequiredRank": {1}}})", part.Id, part.RequiredRank));
+    }
+    std::vector<std::string> transitions;
+    for (const Placement& span : layout.Spans) {
+        if (span.Meaning->Kind == TileKind::Transition) {
+            transitions.push_back(
+                fmt::format(R"({{"SpawnPointId": {0}, "VisualReference": "models/kit/exit_arch", )"
+                            R"("TransitionType": "DirectSolo", "NextLocationId": {1}}})",
+                            span.Meaning->SpawnPoint, Quoted(span.Meaning->Name)));
+        }
+    }
+    std::string json = fmt::format(
+        "{{\n      \"Name\": {0},\n      \"SceneReference\": \"locations/{1}\",\n      \"LogicReference\": "
+        "\"locations/{1}_logic\",\n      \"MatchType\": {2},\n      \"CameraPresetType\": {3},\n      "
+        "\"LocationType\": {4},\n",
+        Quoted(source.Name), source.Name, Quoted(source.Match), Quoted(source.Camera), Quoted(source.Type));
+    if (!source.Kind.empty()) {
+        json += fmt::format("      \"LocationKind\": {0},\n", Quoted(source.Kind));
+    }
+    json += fmt::format("      \"PlayerSpawners\": {0},\n      \"Rooms\": {1},\n      \"LocationParts\": {2},\n      "
+                        "\"Transitions\": {3}",
+                        List(players, "      "), List(rooms, "      "), List(parts, "      "),
+                        List(transitions, "      "));
+    if (!source.FinalContainer.empty() || !source.Loot.empty()) {
+        json += fmt::format(",\n      \"FinalRewardConfig\": {{\"FinalContainerId\": {0}, \"GeneratorGroupId\": {1}}}",
+                            source.FinalContainer.empty() ? "0" : Quoted(source.FinalContainer),
+                            source.Loot.empty() ? "0" : Quoted(source.Loot));
+    }
+    return json + "\n    }";
+}
+
+std::string IdLine(const LocationSource& source) {
+    return source.Id ? fmt::format("\n    \"id\": {0},", *source.Id) : "";
+}
+
+} // namespace
+
+std::vector<MadeFile> WriteEntries(const LocationLayout& layout) {
+    const LocationSource& source = *layout.Source;
+    const Vector3 size(static_cast<float>(source.Width()) * TileSize, 4, static_cast<float>(source.Height()) * TileSize);
+    std::string location = fmt::format("{{\n  {0}: {{{1}\n    \"Location\": {2},\n", Quoted(source.Name),
+                                       IdLine(source), LocationJson(layout));
+    location += fmt::format("    \"LocationVisualEntry\": {{\"NameId\": {{\"En\": {0}}}}},\n",
+                            Quoted(source.Title.empty() ? source.Name : source.Title));
+    location += fmt::format("    \"LocationMinimapEntry\": {{\"Minimap\": \"locations/{0}_minimap\", "
+                            "\"LocationCenter\": {1}, \"LocationSize\": {2}}}\n  }}\n}}\n",
+                            source.Name, VectorJson({}), VectorJson(size));
+
+    // The node names the location by its number, which the name alone does not give.
+    const std::string target = source.Id ? std::to_string(*source.Id) : Quoted(source.Name);
+    const std::string node = fmt::format(
+        "{{\n  {0}: {{\n    \"GlobalMapNode\": {{\"LocationByRank\": {{\"DefaultValue\": {1}}}, \"StartTier\": {2}, "
+        "\"StartRank\": {3}, \"IsEnabled\": true}}\n  }}\n}}\n",
+        Quoted(source.Name), target, source.StartTier, source.StartRank);
+    return {{Path("configuration/locations") / (source.Name + ".json"), std::move(location)},
+            {Path("configuration/globalmap") / (source.Name + ".json"), node}};
+}
+
+} // namespace Orvane::LocationBuild

@@ -1,0 +1,249 @@
+#include "location_build/location_source.h"
+
+#include <charconv>
+#include <set>
+#include <utility>
+
+#include "platform/base/exception.h"
+#include "platform/base/outline.h"
+
+namespace Orvane::LocationBuild {
+namespace {
+
+constexpr std::pair<std::string_view, TileKind> Kinds[] = {
+    {"void", TileKind::Void},     {"floor", TileKind::Floor},       {"threshold", TileKind::Threshold},       {"wall", TileKind::Wall},
+    {"water", TileKind::Water},   {"block", TileKind::Block},       {"prop", TileKind::Prop},
+    {"player", TileKind::Player}, {"unit", TileKind::Unit},         {"trap", TileKind::Trap},
+    {"mine", TileKind::Mine},     {"terminal", TileKind::Terminal}, {"gate", TileKind::Gate},
+    {"door", TileKind::Door},     {"exit", TileKind::Exit},         {"transition", TileKind::Transition},
+};
+
+TileKind KindOf(std::string_view word) {
+    for (const auto& [name, kind] : Kinds) {
+        if (name == word) {
+            return kind;
+        }
+    }
+    throw FormatException("'{0}' is no kind of tile", word);
+}
+
+// Exactly: ids are larger than a float holds.
+int IntegerOf(std::string_view word) {
+    int integer = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), integer);
+    if (error != std::errc() || end != word.data() + word.size()) {
+        throw FormatException("'{0}' is no whole number", word);
+    }
+    return integer;
+}
+
+int IntegerOption(Outline& line, std::string_view key, int absent) {
+    const auto value = line.Option(key);
+    return value ? IntegerOf(*value) : absent;
+}
+
+char SymbolOf(std::string_view word) {
+    if (word.size() != 1) {
+        throw FormatException("'{0}' is not one character", word);
+    }
+    return word.front();
+}
+
+// Those that place something from the config of another section need its name.
+bool NeedsName(TileKind kind) {
+    return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Mine || kind == TileKind::Terminal ||
+           kind == TileKind::Transition;
+}
+
+bool NeedsModel(TileKind kind) {
+    return kind == TileKind::Floor || kind == TileKind::Threshold || kind == TileKind::Wall || kind == TileKind::Water || kind == TileKind::Block ||
+           kind == TileKind::Prop;
+}
+
+TileMeaning ReadMeaning(Outline& line) {
+    TileMeaning meaning;
+    meaning.Symbol = SymbolOf(line.Next("a character"));
+    if (meaning.Symbol == ' ') {
+        throw FormatException("A space cannot stand for a tile");
+    }
+    meaning.Kind = KindOf(line.Next("a kind"));
+    if (const auto on = line.Option("on")) {
+        meaning.On = SymbolOf(*on);
+    }
+    meaning.Model = line.Option("model").value_or("");
+    meaning.Turn = line.NumberOption("turn", 0);
+    meaning.Scale = line.NumberOption("scale", 1);
+    meaning.Size = line.NumberOption("size", TileSize);
+    meaning.Cooldown = line.NumberOption("cooldown", 0);
+    meaning.Room = IntegerOption(line, "room", 0);
+    meaning.Part = IntegerOption(line, "part", 0);
+    meaning.SpawnPoint = IntegerOption(line, "point", 0);
+    meaning.IsInProgress = line.Flag("progress");
+    meaning.IsPrivate = line.Flag("private");
+    if (NeedsName(meaning.Kind)) {
+        meaning.Name = line.Next("the name of its config");
+    }
+    if (NeedsModel(meaning.Kind) && meaning.Model.empty()) {
+        meaning.Model = line.Next("a model");
+    }
+    if (meaning.Kind == TileKind::Terminal && meaning.Room == 0) {
+        throw FormatException("A terminal needs the room=N that it opens");
+    }
+    if (meaning.Kind == TileKind::Gate && meaning.Room == 0) {
+        throw FormatException("A gate needs the room=N that it shuts");
+    }
+    if (meaning.Kind == TileKind::Door && meaning.Part == 0) {
+        throw FormatException("A door needs the part=N that it leads into");
+    }
+    return meaning;
+}
+
+void ReadRoom(Outline& line, LocationSource& location) {
+    RoomSource room;
+    room.IsLocked = line.Flag("locked");
+    const auto at = line.Option("at");
+    if (!at) {
+        throw FormatException("A room needs at=COLUMN,ROW, a tile inside it");
+    }
+    const auto comma = at->find(',');
+    if (comma == std::string::npos) {
+        throw FormatException("'{0}' is no COLUMN,ROW", *at);
+    }
+    room.Column = IntegerOf(at->substr(0, comma));
+    room.Row = IntegerOf(at->substr(comma + 1));
+    room.Id = IntegerOf(line.Next("its id"));
+    if (room.Id <= 0) {
+        throw FormatException("A room's id is above 0");
+    }
+    room.Title = line.HasWords() ? line.Next("its title") : "";
+    location.Rooms.push_back(std::move(room));
+}
+
+void ReadMap(Outline& line, LocationSource& location) {
+    line.ReadChildren([&](Outline& row) {
+        std::string text = row.Next("a row of tiles");
+        if (!location.Map.empty() && text.size() != location.Map.front().size()) {
+            throw FormatException("A row of {0} tiles among rows of {1}", text.size(), location.Map.front().size());
+        }
+        location.Map.push_back(std::move(text));
+    });
+}
+
+void ReadProperty(Outline& line, LocationSource& location) {
+    const std::string key = line.Next("a property");
+    if (key == "id") {
+        location.Id = IntegerOf(line.Next("a number"));
+    } else if (key == "title") {
+        location.Title = line.Next("a text");
+    } else if (key == "type") {
+        location.Type = line.Next("a location type");
+    } else if (key == "match") {
+        location.Match = line.Next("a match type");
+    } else if (key == "camera") {
+        location.Camera = line.Next("a camera preset");
+    } else if (key == "kind") {
+        location.Kind = line.Next("a location kind");
+    } else if (key == "floor") {
+        location.Floor = SymbolOf(line.Next("a character"));
+    } else if (key == "start") {
+        location.StartTier = IntegerOption(line, "tier", 0);
+        location.StartRank = IntegerOption(line, "rank", 0);
+    } else if (key == "reward") {
+        location.FinalContainer = line.Option("container").value_or("");
+        location.Loot = line.Option("loot").value_or("");
+    } else if (key == "tile") {
+        const TileMeaning meaning = ReadMeaning(line);
+        if (!location.Meanings.emplace(meaning.Symbol, meaning).second) {
+            throw FormatException("'{0}' has two meanings", meaning.Symbol);
+        }
+    } else if (key == "room") {
+        ReadRoom(line, location);
+    } else if (key == "part") {
+        const int id = IntegerOf(line.Next("its id"));
+        location.Parts.push_back({id, static_cast<std::uint16_t>(IntegerOption(line, "rank", 0))});
+    } else if (key == "map") {
+        ReadMap(line, location);
+    } else {
+        throw FormatException("A location has no property '{0}'", key);
+    }
+}
+
+void Check(const LocationSource& location) {
+    if (location.Map.empty()) {
+        throw FormatException("The location {0} has no map", location.Name);
+    }
+    const auto floor = location.Meanings.find(location.Floor);
+    if (floor == location.Meanings.end() || floor->second.Kind != TileKind::Floor) {
+        throw FormatException("The floor '{0}' has no meaning", location.Floor);
+    }
+    std::set<int> rooms;
+    for (const RoomSource& room : location.Rooms) {
+        if (!rooms.insert(room.Id).second) {
+            throw FormatException("Two rooms have the id {0}", room.Id);
+        }
+    }
+    for (int row = 0; row < location.Height(); ++row) {
+        for (int column = 0; column < location.Width(); ++column) {
+            const char symbol = location.Map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (!location.Meanings.contains(symbol)) {
+                throw FormatException("'{0}' at column {1}, row {2} has no meaning", symbol, column, row);
+            }
+        }
+    }
+    for (const auto& [symbol, meaning] : location.Meanings) {
+        if (meaning.Room != 0 && !rooms.contains(meaning.Room)) {
+            throw FormatException("'{0}' belongs to room {1}, which is not there", symbol, meaning.Room);
+        }
+        const TileKind below = location.FloorOf(meaning).Kind;
+        if (below != TileKind::Floor && below != TileKind::Threshold && meaning.Kind != TileKind::Void &&
+            meaning.Kind != TileKind::Water) {
+            throw FormatException("'{0}' stands on '{1}', which is no floor", symbol, location.FloorOf(meaning).Symbol);
+        }
+    }
+}
+
+} // namespace
+
+Vector3 LocationSource::PositionOf(float column, float row) const {
+    const float middleColumn = static_cast<float>(Width() - 1) / 2;
+    const float middleRow = static_cast<float>(Height() - 1) / 2;
+    return {(column - middleColumn) * TileSize, 0, (middleRow - row) * TileSize};
+}
+
+const TileMeaning& LocationSource::At(int column, int row) const {
+    static const TileMeaning nothing;
+    if (row < 0 || row >= Height() || column < 0 || column >= Width()) {
+        return nothing;
+    }
+    const auto found = Meanings.find(Map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    return found == Meanings.end() ? nothing : found->second;
+}
+
+const TileMeaning& LocationSource::FloorOf(const TileMeaning& meaning) const {
+    if (meaning.Kind == TileKind::Floor || meaning.Kind == TileKind::Threshold) {
+        return meaning;
+    }
+    static const TileMeaning nothing;
+    const auto found = Meanings.find(meaning.On != 0 ? meaning.On : Floor);
+    return found == Meanings.end() ? nothing : found->second;
+}
+
+LocationSource ParseLocation(std::string_view text, std::string_view source) {
+    std::vector<LocationSource> locations;
+    Outline::Parse(text, source).ReadChildren([&](Outline& line) {
+        if (!line.Accept("location")) {
+            throw FormatException("A file of locations holds 'location NAME' lines, not '{0}'", line.Peek());
+        }
+        LocationSource location;
+        location.Name = line.Next("a name");
+        line.ReadChildren([&](Outline& property) { ReadProperty(property, location); });
+        Check(location);
+        locations.push_back(std::move(location));
+    });
+    if (locations.size() != 1) {
+        throw FormatException("{0} holds {1} locations, not one", source, locations.size());
+    }
+    return std::move(locations.front());
+}
+
+} // namespace Orvane::LocationBuild

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/math/vector.h"
+
+// A location as it is written by hand: a map of characters, each a 2 m tile, and what each character means. The format
+// is in docs/content.md.
+namespace Orvane::LocationBuild {
+
+inline constexpr float TileSize = 2;
+
+enum class TileKind {
+    Void,     // nothing, not even ground
+    Floor,     // ground to walk on
+    Threshold, // ground between two rooms, which belongs to neither
+    Wall,     // runs on to the walls beside it, with a pillar where it turns or ends
+    Water,    // flat and in the way
+    Block,    // a prop that is in the way
+    Prop,     // a prop that is walked through
+    Player,   // where players appear
+    Unit,     // a spawner of its room
+    Trap,
+    Mine,     // a mine or a chest: both open by an interaction
+    Terminal, // opens a locked room
+    Gate,     // the way into a room, shut while the room is locked
+    Door,     // the way into a part of the location, open from a location rank on
+    Exit,
+    Transition,
+};
+
+// What one character of the map stands for.
+struct TileMeaning {
+    char Symbol = 0;
+    TileKind Kind = TileKind::Void;
+    std::string Name;  // the config of a unit, trap, mine or terminal; the location that a transition leads to
+    std::string Model; // below models/kit/ or models/units/
+    char On = 0;       // the floor below it; 0 for the location's floor
+    float Turn = 0;    // degrees about the vertical axis
+    float Scale = 1;
+    float Size = TileSize; // of the box that a block puts in the way
+    float Cooldown = 0;    // until a used-up mine comes back
+    int Room = 0;          // of a terminal: the room that it opens
+    int Part = 0;          // of a door
+    int SpawnPoint = 0;    // of a transition
+    bool IsInProgress = false;
+    bool IsPrivate = false;
+};
+
+struct RoomSource {
+    int Id = 0;
+    std::string Title;
+    bool IsLocked = false;
+    int Column = 0; // a tile inside it; the room is all that can be reached from there without passing a gate or door
+    int Row = 0;
+};
+
+struct PartSource {
+    int Id = 0;
+    std::uint16_t RequiredRank = 0;
+};
+
+struct LocationSource {
+    std::string Name;
+    std::optional<std::int32_t> Id;
+    std::string Title;
+    std::string Type = "Battle";
+    std::string Match = "Solo";
+    std::string Camera = "Battle";
+    std::string Kind; // of the section locationKinds
+    std::string FinalContainer;
+    std::string Loot;
+    int StartTier = 0;
+    int StartRank = 0;
+    char Floor = '.';
+    std::map<char, TileMeaning> Meanings;
+    std::vector<RoomSource> Rooms;
+    std::vector<PartSource> Parts;
+    std::vector<std::string> Map; // the first row is the far end, +z
+
+    int Width() const { return Map.empty() ? 0 : static_cast<int>(Map.front().size()); }
+    int Height() const { return static_cast<int>(Map.size()); }
+    // The middle of the location is the origin; columns run along +x and rows along -z.
+    Vector3 PositionOf(float column, float row) const;
+    // Void for a place off the map.
+    const TileMeaning& At(int column, int row) const;
+    const TileMeaning& FloorOf(const TileMeaning& meaning) const;
+};
+
+// A mistake throws FormatException with the source and its line.
+LocationSource ParseLocation(std::string_view text, std::string_view source);
+
+} // namespace Orvane::LocationBuild

@@ -60,17 +60,18 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
             fmt::format(R"("Position": {0}, "EulerY": {1})", VectorJson(thing.Position), NumberText(thing.Turn));
         switch (meaning.Kind) {
         case TileKind::Unit:
-            spawners.push_back(fmt::format(R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}}})",
-                                           InstanceOf(source, thing), Quoted(meaning.Name), place,
-                                           meaning.IsInProgress ? "true" : "false"));
+            spawners.push_back(fmt::format(
+                R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}}})",
+                InstanceOf(source, thing), Quoted(meaning.Name), place, meaning.IsInProgress ? "true" : "false"));
             break;
         case TileKind::Trap:
             traps.push_back(fmt::format(R"({{"TrapId": {0}, {1}}})", Quoted(meaning.Name), place));
             break;
         case TileKind::Mine:
-            mines.push_back(fmt::format(R"({{"InstanceId": {0}, "MineId": {1}, {2}, "Cooldown": {3}, "IsPrivateLoot": {4}}})",
-                                        InstanceOf(source, thing), Quoted(meaning.Name), place,
-                                        NumberText(meaning.Cooldown), meaning.IsPrivate ? "true" : "false"));
+            mines.push_back(
+                fmt::format(R"({{"InstanceId": {0}, "MineId": {1}, {2}, "Cooldown": {3}, "IsPrivateLoot": {4}}})",
+                            InstanceOf(source, thing), Quoted(meaning.Name), place, NumberText(meaning.Cooldown),
+                            meaning.IsPrivate ? "true" : "false"));
             break;
         case TileKind::Terminal:
             if (!terminal.empty()) {
@@ -119,24 +120,23 @@ std::string LocationJson(const LocationLayout& layout) {
     std::vector<std::string> transitions;
     for (const Placement& span : layout.Spans) {
         if (span.Meaning->Kind == TileKind::Transition) {
-            transitions.push_back(
-                fmt::format(R"({{"SpawnPointId": {0}, "VisualReference": "models/kit/exit_arch", )"
-                            R"("TransitionType": "DirectSolo", "NextLocationId": {1}}})",
-                            span.Meaning->SpawnPoint, Quoted(span.Meaning->Name)));
+            transitions.push_back(fmt::format(R"({{"SpawnPointId": {0}, "VisualReference": "models/kit/exit_arch", )"
+                                              R"("TransitionType": "DirectSolo", "NextLocationId": {1}}})",
+                                              span.Meaning->SpawnPoint, Quoted(span.Meaning->Name)));
         }
     }
-    std::string json = fmt::format(
-        "{{\n      \"Name\": {0},\n      \"SceneReference\": \"locations/{1}\",\n      \"LogicReference\": "
-        "\"locations/{1}_logic\",\n      \"MatchType\": {2},\n      \"CameraPresetType\": {3},\n      "
-        "\"LocationType\": {4},\n",
-        Quoted(source.Name), source.Name, Quoted(source.Match), Quoted(source.Camera), Quoted(source.Type));
+    std::string json =
+        fmt::format("{{\n      \"Name\": {0},\n      \"SceneReference\": \"locations/{1}\",\n      \"LogicReference\": "
+                    "\"locations/{1}_logic\",\n      \"MatchType\": {2},\n      \"CameraPresetType\": {3},\n      "
+                    "\"LocationType\": {4},\n",
+                    Quoted(source.Name), source.Name, Quoted(source.Match), Quoted(source.Camera), Quoted(source.Type));
     if (!source.Kind.empty()) {
         json += fmt::format("      \"LocationKind\": {0},\n", Quoted(source.Kind));
     }
-    json += fmt::format("      \"PlayerSpawners\": {0},\n      \"Rooms\": {1},\n      \"LocationParts\": {2},\n      "
-                        "\"Transitions\": {3}",
-                        List(players, "      "), List(rooms, "      "), List(parts, "      "),
-                        List(transitions, "      "));
+    json +=
+        fmt::format("      \"PlayerSpawners\": {0},\n      \"Rooms\": {1},\n      \"LocationParts\": {2},\n      "
+                    "\"Transitions\": {3}",
+                    List(players, "      "), List(rooms, "      "), List(parts, "      "), List(transitions, "      "));
     if (!source.FinalContainer.empty() || !source.Loot.empty()) {
         json += fmt::format(",\n      \"FinalRewardConfig\": {{\"FinalContainerId\": {0}, \"GeneratorGroupId\": {1}}}",
                             source.FinalContainer.empty() ? "0" : Quoted(source.FinalContainer),
@@ -153,7 +153,8 @@ std::string IdLine(const LocationSource& source) {
 
 std::vector<MadeFile> WriteEntries(const LocationLayout& layout) {
     const LocationSource& source = *layout.Source;
-    const Vector3 size(static_cast<float>(source.Width()) * TileSize, 4, static_cast<float>(source.Height()) * TileSize);
+    const Vector3 size(static_cast<float>(source.Width()) * TileSize, 4,
+                       static_cast<float>(source.Height()) * TileSize);
     std::string location = fmt::format("{{\n  {0}: {{{1}\n    \"Location\": {2},\n", Quoted(source.Name),
                                        IdLine(source), LocationJson(layout));
     location += fmt::format("    \"LocationVisualEntry\": {{\"NameId\": {{\"En\": {0}}}}},\n",

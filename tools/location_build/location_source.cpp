@@ -11,11 +11,14 @@ namespace Orvane::LocationBuild {
 namespace {
 
 constexpr std::pair<std::string_view, TileKind> Kinds[] = {
-    {"void", TileKind::Void},     {"floor", TileKind::Floor},       {"threshold", TileKind::Threshold},       {"wall", TileKind::Wall},
-    {"water", TileKind::Water},   {"block", TileKind::Block},       {"prop", TileKind::Prop},
-    {"player", TileKind::Player}, {"unit", TileKind::Unit},         {"trap", TileKind::Trap},
-    {"mine", TileKind::Mine},     {"terminal", TileKind::Terminal}, {"gate", TileKind::Gate},
-    {"door", TileKind::Door},     {"exit", TileKind::Exit},         {"transition", TileKind::Transition},
+    {"void", TileKind::Void},           {"floor", TileKind::Floor},
+    {"threshold", TileKind::Threshold}, {"wall", TileKind::Wall},
+    {"water", TileKind::Water},         {"block", TileKind::Block},
+    {"prop", TileKind::Prop},           {"player", TileKind::Player},
+    {"unit", TileKind::Unit},           {"trap", TileKind::Trap},
+    {"mine", TileKind::Mine},           {"terminal", TileKind::Terminal},
+    {"gate", TileKind::Gate},           {"door", TileKind::Door},
+    {"exit", TileKind::Exit},           {"transition", TileKind::Transition},
 };
 
 TileKind KindOf(std::string_view word) {
@@ -56,8 +59,8 @@ bool NeedsName(TileKind kind) {
 }
 
 bool NeedsModel(TileKind kind) {
-    return kind == TileKind::Floor || kind == TileKind::Threshold || kind == TileKind::Wall || kind == TileKind::Water || kind == TileKind::Block ||
-           kind == TileKind::Prop;
+    return kind == TileKind::Floor || kind == TileKind::Threshold || kind == TileKind::Wall ||
+           kind == TileKind::Water || kind == TileKind::Block || kind == TileKind::Prop;
 }
 
 TileMeaning ReadMeaning(Outline& line) {

@@ -16,15 +16,15 @@ namespace Orvane::LocationBuild {
 inline constexpr float TileSize = 2;
 
 enum class TileKind {
-    Void,     // nothing, not even ground
+    Void,      // nothing, not even ground
     Floor,     // ground to walk on
     Threshold, // ground between two rooms, which belongs to neither
-    Wall,     // runs on to the walls beside it, with a pillar where it turns or ends
-    Water,    // flat and in the way
-    Block,    // a prop that is in the way
-    Prop,     // a prop that is walked through
-    Player,   // where players appear
-    Unit,     // a spawner of its room
+    Wall,      // runs on to the walls beside it, with a pillar where it turns or ends
+    Water,     // flat and in the way
+    Block,     // a prop that is in the way
+    Prop,      // a prop that is walked through
+    Player,    // where players appear
+    Unit,      // a spawner of its room
     Trap,
     Mine,     // a mine or a chest: both open by an interaction
     Terminal, // opens a locked room

@@ -68,9 +68,9 @@ MadeFile WriteMinimap(const LocationLayout& layout) {
                 ++end;
             }
             if (!colour.empty()) {
-                text += fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="{4}"/>)",
-                                    column * TilePixels, row * TilePixels, (end - column) * TilePixels, TilePixels,
-                                    colour);
+                text +=
+                    fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="{4}"/>)", column * TilePixels,
+                                row * TilePixels, (end - column) * TilePixels, TilePixels, colour);
                 text += "\n";
             }
             column = end;

@@ -202,13 +202,14 @@ MadeFile WriteLogic(const LocationLayout& layout) {
     for (const Placement& span : layout.Spans) {
         const float length = static_cast<float>(span.Length) * TileSize;
         if (span.Meaning->Kind == TileKind::Exit) {
-            text += fmt::format(R"(  <LocationExitZone BoxCollider.size="{0} 4 {1}" position="{2}" rotation="0 {3} 0"/>)",
-                                NumberText(length), NumberText(TileSize), VectorText(span.Position),
-                                NumberText(span.Turn));
+            text +=
+                fmt::format(R"(  <LocationExitZone BoxCollider.size="{0} 4 {1}" position="{2}" rotation="0 {3} 0"/>)",
+                            NumberText(length), NumberText(TileSize), VectorText(span.Position), NumberText(span.Turn));
             text += "\n";
         } else if (span.Meaning->Kind == TileKind::Transition) {
-            text += fmt::format(R"(  <LocationTransitionSpawner spawnPointId="{0}" position="{1}" rotation="0 {2} 0"/>)",
-                                span.Meaning->SpawnPoint, VectorText(span.Position), NumberText(span.Turn));
+            text +=
+                fmt::format(R"(  <LocationTransitionSpawner spawnPointId="{0}" position="{1}" rotation="0 {2} 0"/>)",
+                            span.Meaning->SpawnPoint, VectorText(span.Position), NumberText(span.Turn));
             text += "\n";
         }
     }

@@ -1,10 +1,14 @@
 #include "battle/render/units/systems/module.h"
 
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
+#include "battle/render/units/materials/unit_material_controller.h"
+#include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/preload/assets_preloader.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
@@ -45,6 +49,7 @@ void AddVisualRegistries(Module& module) {
 void RegisterUnitVisualTypes(Module& module) {
     AddVisualRegistries(module);
     module.Add<UnitCustomizationProvider, AssetsPreloader>();
+    module.Add<UnitRendererController, UnitMaterialController>();
 }
 
 } // namespace Orvane::Battle

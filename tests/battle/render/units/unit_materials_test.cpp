@@ -1,0 +1,112 @@
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/materials/unit_material_controller.h"
+#include "battle/render/units/materials/unit_renderer_controller.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/standard_shaders.h"
+#include "support/container/container_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Render::Material;
+
+// A unit with a body and a weapon drawn with the unit shader, and a marker that is not.
+struct UnitMaterials : Testing::ContainerTest {
+    UnitMaterials() {
+        const Relay::NetworkObjectId id(3, true, 1, 1);
+        const auto states = MakeRef<UnitStates>();
+        states->LookupRef().GetOrCreateRef(id).IsPlayer = true;
+        group->Define(states);
+        group->Define(id);
+        unit = Add<GroupComponent>();
+        body = Spawn<Render::SkinnedMeshRenderer>(unit->Owner());
+        body->SetMaterials({Character()});
+        weapon = Spawn<Render::MeshRenderer>(unit->Owner());
+        weapon->SetMaterials({Character()});
+        marker = Spawn<Render::MeshRenderer>(unit->Owner());
+        marker->SetMaterials({MakeRef<Material>("Orvane/Unlit")});
+        materials = unit->Owner().AddComponent<UnitMaterialController>();
+        StepFrame();
+    }
+
+    static Ref<Material> Character() { return MakeRef<Material>("Orvane/Character"); }
+
+    Handle<GroupComponent> unit;
+    Handle<Render::SkinnedMeshRenderer> body;
+    Handle<Render::MeshRenderer> weapon;
+    Handle<Render::MeshRenderer> marker;
+    Handle<UnitMaterialController> materials;
+    const Ref<Material> glow = MakeRef<Material>("Orvane/Additive");
+    const Ref<Material> frost = MakeRef<Material>("Orvane/Additive");
+};
+
+TEST_F(UnitMaterials, LayTheNewestEffectOverTheUnitAndTakeItOffAgain) {
+    const Ref<Material> own = body->SharedMaterial();
+    materials->AddMaterial(glow);
+    materials->AddMaterial(frost);
+    StepFrame();
+    EXPECT_EQ(body->SharedMaterials(), (std::vector{own, frost}));
+    EXPECT_EQ(marker->SharedMaterials().size(), 1u) << "only what the unit shader draws";
+
+    materials->RemoveMaterial(glow);
+    StepFrame();
+    EXPECT_EQ(body->SharedMaterials(), (std::vector{own, frost}));
+    materials->RemoveMaterial(frost);
+    StepFrame();
+    EXPECT_EQ(body->SharedMaterials(), std::vector{own});
+    EXPECT_EQ(weapon->SharedMaterials().size(), 1u);
+}
+
+TEST_F(UnitMaterials, KeepOneLayerOnEachRendererWhenTheBodyIsPutTogetherAgain) {
+    const Ref<Material> weaponOwn = weapon->SharedMaterial();
+    materials->AddMaterial(glow);
+    StepFrame();
+
+    const Ref<Material> newBody = Character();
+    body->SetMaterials({newBody});
+    const auto shield = Spawn<Render::MeshRenderer>(unit->Owner());
+    shield->SetMaterials({Character()});
+    unit->Send(UnitMeshesUpdated::Instance());
+    StepFrame();
+    EXPECT_EQ(body->SharedMaterials(), (std::vector{newBody, glow}));
+    EXPECT_EQ(weapon->SharedMaterials(), (std::vector{weaponOwn, glow})) << "a kept renderer has it once";
+    EXPECT_EQ(shield->SharedMaterials().size(), 2u);
+
+    materials->RemoveMaterial(glow);
+    StepFrame();
+    EXPECT_EQ(body->SharedMaterials(), std::vector{newBody});
+    EXPECT_EQ(weapon->SharedMaterials(), std::vector{weaponOwn}) << "and keeps its own when it goes";
+    EXPECT_EQ(shield->SharedMaterials().size(), 1u);
+}
+
+TEST_F(UnitMaterials, AreRefusedForAUnitThatIsNeitherPlayerNorElite) {
+    group->Undefine(Relay::NetworkObjectId(3, true, 1, 1));
+    group->Define(Relay::NetworkObjectId(4, true, 1, 1));
+    const auto other = Add<GroupComponent>();
+    const auto renderer = Spawn<Render::MeshRenderer>(other->Owner());
+    renderer->SetMaterials({Character()});
+    const auto controller = other->Owner().AddComponent<UnitMaterialController>();
+    StepFrame();
+
+    controller->AddMaterial(glow);
+    StepFrame();
+    EXPECT_EQ(renderer->SharedMaterials().size(), 1u);
+}
+
+TEST_F(UnitMaterials, AHiddenUnitStaysHiddenWhenItsBodyChanges) {
+    const auto renderers = unit->Owner().AddComponent<UnitRendererController>();
+    StepFrame();
+    renderers->SetEnabled(false);
+    const auto shield = Spawn<Render::MeshRenderer>(unit->Owner());
+    unit->Send(UnitMeshesUpdated::Instance());
+
+    EXPECT_FALSE(shield->IsEnabled());
+    EXPECT_FALSE(body->IsEnabled());
+    renderers->SetEnabled(true);
+    EXPECT_TRUE(shield->IsEnabled());
+}
+
+} // namespace
+} // namespace Orvane::Battle

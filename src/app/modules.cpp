@@ -43,6 +43,7 @@
 #include "client/dialogs/module.h"
 #include "client/items/module.h"
 #include "client/location_entry/module.h"
+#include "client/notifiers/module.h"
 #include "client/party/module.h"
 #include "client/screens/module.h"
 #include "client/settings/module.h"
@@ -213,6 +214,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.shop_screens", &Client::ShopScreens::RegisterShopScreenTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
     TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);
+    TypeRegistry::AddModule("orvane.client.notifiers", &Client::Notifiers::RegisterNotifierTypes);
 }
 
 } // namespace Orvane::App

@@ -10,6 +10,7 @@
 #include "state/global_map/module.h"
 #include "state/inventory/module.h"
 #include "state/maze/module.h"
+#include "state/notifiers/module.h"
 #include "state/npcs/module.h"
 #include "state/player/module.h"
 #include "state/quests/module.h"
@@ -32,6 +33,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.global_map", &RegisterGlobalMapStateTypes);
     TypeRegistry::AddModule("orvane.state.inventory", &RegisterInventoryStateTypes);
     TypeRegistry::AddModule("orvane.state.maze", &RegisterMazeStateTypes);
+    TypeRegistry::AddModule("orvane.state.notifiers", &RegisterNotifierStateTypes);
     TypeRegistry::AddModule("orvane.state.npcs", &RegisterNpcStateTypes);
     TypeRegistry::AddModule("orvane.state.player", &RegisterPlayerStateTypes);
     TypeRegistry::AddModule("orvane.state.quests", &RegisterQuestStateTypes);

@@ -34,6 +34,8 @@ void RegisterClientCoreTypes(Module& module) {
     AddRegistry<NpcVisualRegistry>(module, "client.core", "npc", "NpcVisual");
     AddRegistry<NpcDialoguePresetRegistry>(module, "client.core", "npcDialoguePreset", "NpcDialoguePresetEntry");
     AddRegistry<NotifierSectionsRegistry>(module, "client.core", "notifier_section", "NotifierSections");
+    AddRegistry<RemoveNotifierOnScreenStateRegistry>(module, "client.core", "notifier_section",
+                                                     "RemoveNotifierOnScreenState");
     AddRegistry<MulticlassRegistry>(module, "client.core", "multiclass", "MulticlassEntry");
     AddRegistry<MulticlassVisualRegistry>(module, "client.core", "multiclass", "MulticlassVisualEntry");
     AddRegistry<ClassMulticlassPairRegistry>(module, "client.core", "classes", "ClassMulticlassPairEntry");

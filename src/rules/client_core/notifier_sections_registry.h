@@ -1,6 +1,8 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "rules/screens/notification_type.h"
+#include "rules/screens/screen_type.h"
 
 namespace Orvane::Rules {
 
@@ -12,5 +14,16 @@ struct NotifierSectionsEntry {
 
 struct NotifierSectionsRegistry final : Configuration::ConfigRegistry<Core::NotifierSectionId, NotifierSectionsEntry> {
 };
+
+// The screen and window that count as looking at a section, which turns its dot off.
+struct RemoveNotifierOnScreenStateEntry {
+    ScreenType Screen = ScreenType::None;
+    NotificationType Notification = NotificationType::None;
+
+    ORVANE_FIELDS(Screen, Notification)
+};
+
+struct RemoveNotifierOnScreenStateRegistry final
+    : Configuration::ConfigRegistry<Core::NotifierSectionId, RemoveNotifierOnScreenStateEntry> {};
 
 } // namespace Orvane::Rules

@@ -10,6 +10,9 @@
 #include "battle/render/hud/screen_markers/screen_markers_ui.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 #include "rules/team_signals/team_signals_registry.h"
@@ -27,10 +30,17 @@ void RegisterHudTypes(Module& module) {
                ScreenMarkersRootUIComponent>();
     module.Add<HealthBarUIComponent, UnitHealthBarUIComponent, HealthStageUIComponent, HealthStagesContainerUIComponent,
                KnockdownDisablerUIComponent, SurvivalParameterEffectUIComponent>();
+    module.Add<UnitNameUIComponent, UnitStatusKnockdownUIComponent, UnitStatusUIComponent,
+               UnitInGameStatusManagerUIComponent, TeamSignalHealthBarMarkerUIComponent, LookAtCameraTransformTarget,
+               UnitInGameRootUIComponent>();
+    module.Add<UnitUIBlueprintAuthoring, PlayerUnitUIBlueprintAuthoring, PhantomUnitUIBlueprintAuthoring,
+               BattleTimeProvider>();
+    Configuration::AddRegistry<UIGeneralRegistry>(module, "battle.render", "ui", "UIGeneral");
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 
     SystemRegistry& systems = BattleSystems();
     AddUnitLookupSystems(systems);
+    AddUnitUISystems(systems);
 }
 
 } // namespace Orvane::Battle

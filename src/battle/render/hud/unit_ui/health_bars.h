@@ -98,6 +98,8 @@ struct UnitHealthBarInternalState {
 class UnitHealthBarUIComponent final : public UI::UIComponent<UnitHealthBarCurrentState, UnitHealthBarInternalState> {
 public:
     static bool IsEqual(float a, float b) { return std::abs(a - b) <= 0.0001f; }
+    // The maximum it was last given; 0 before the first.
+    float LastMaxValue() const { return internalState.MaxValue; }
 
 private:
     void OnStateChanges() override;

@@ -1,0 +1,85 @@
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+
+#include "battle/core/world/battle_group.h"
+
+namespace Orvane::Battle {
+
+// The screen markers of the battle find every unit widget in the battle group.
+void UnitInGameRootUIComponent::OnDefined() {
+    GroupComponent* group = SearchGroupInParents(TypeId<BattleGroup>());
+    definedIn = group ? group : &Group();
+    definedIn->Define(Ref<IUnitWidgetRoot>(this));
+}
+
+void UnitInGameRootUIComponent::OnDestroyed() {
+    if (definedIn) {
+        definedIn->Undefine(Ref<IUnitWidgetRoot>(this));
+    }
+    RootUIComponent::OnDestroyed();
+}
+
+void UnitInGameRootUIComponent::OnCreate() {
+    if (statusComponent) {
+        statusComponent->Owner().SetActive(false);
+    }
+}
+
+void UnitInGameRootUIComponent::OnStateChanges() {
+    if (!currentState.UnitStates || !currentState.UnitStates->TryGetValue(internalState.Id, internalState.UnitState)) {
+        return;
+    }
+    // A signal comes and goes while its sender stands still, so the marker does not wait for the unit to change.
+    if (teamSignal) {
+        const TeamSignalState* signal = currentState.ActiveTeamSignals
+                                            ? currentState.ActiveTeamSignals->ActiveSignals.Find(internalState.Id)
+                                            : nullptr;
+        UI::UpdateComponent(teamSignal)->Signal = signal ? &signalsRegistry->GetOrDefault(signal->SignalId) : nullptr;
+    }
+    // Every unit widget hears of every change of a unit: the others stop here.
+    const UnitState& unit = internalState.UnitState;
+    if (internalState.LastSeenRevision == unit.Revision) {
+        return;
+    }
+    internalState.LastSeenRevision = unit.Revision;
+
+    if (statusComponent) {
+        UI::UpdateComponent(statusComponent, {.UnitState = unit,
+                                              .Relation = RelationOf(unit),
+                                              .PlayerLocationState = currentState.PlayerLocationState,
+                                              .PlayerState = currentState.PlayerState,
+                                              .LocationRegistry = Ref<Rules::LocationRegistry>(locationRegistry),
+                                              .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
+    }
+}
+
+PlayerRelation UnitInGameRootUIComponent::RelationOf(const UnitState& unit) const {
+    const Relay::NetworkObjectId player =
+        currentState.PlayerInGame ? currentState.PlayerInGame->Id : Relay::NetworkObjectId::Empty;
+    if (internalState.Id == player) {
+        return PlayerRelation::Self;
+    }
+    const UnitStates& units = *currentState.UnitStates;
+    const int playerTeam = units.Contains(player) ? units.GetRef(player).TeamId : 0;
+    return playerTeam == unit.TeamId ? PlayerRelation::Ally : PlayerRelation::Enemy;
+}
+
+void UnitInGameRootUIComponent::OnRender() {
+    if (internalState.LastSeenRevision < 1) {
+        return;
+    }
+    const UnitState& unit = internalState.UnitState;
+    if (statusComponent) {
+        statusComponent->Owner().SetActive(unit.LifeCycleType != LifeCycleType::Dead);
+    }
+    if (!internalState.UnitVisualEntry) {
+        internalState.UnitVisualEntry = unitVisualRegistry->TryGet(unit.UnitId);
+        if (!internalState.UnitVisualEntry) {
+            return;
+        }
+    }
+    if (canvasTransform) {
+        canvasTransform->SetLocalPosition(internalState.UnitVisualEntry->WorldSpaceUIOffset);
+    }
+}
+
+} // namespace Orvane::Battle

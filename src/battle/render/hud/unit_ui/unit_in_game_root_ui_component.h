@@ -1,0 +1,75 @@
+#pragma once
+
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/team_signals/team_signal_states.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/hud/unit_ui/unit_widget_root.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "model/battle/player_in_game_state.h"
+#include "state/player/player_state.h"
+#include "ui/core/root_ui_component.h"
+
+namespace Orvane::Battle {
+
+// The transform that the camera-facing system turns towards the camera.
+class LookAtCameraTransformTarget final : public Component {
+public:
+    Handle<Transform> TargetTransform() const { return targetTransform; }
+
+private:
+    Handle<Transform> targetTransform;
+
+    ORVANE_FIELDS(targetTransform)
+};
+
+struct UnitInGameRootCurrentState {
+    Snapshot<Model::PlayerInGameState> PlayerInGame;
+    Snapshot<ActiveTeamSignalsState> ActiveTeamSignals;
+    Snapshot<UnitStates> UnitStates;
+    Snapshot<State::PlayerLocationState> PlayerLocationState;
+    Snapshot<State::PlayerState> PlayerState;
+};
+
+struct UnitInGameRootInternalState {
+    Relay::NetworkObjectId Id;
+    UnitState UnitState;
+    std::int64_t LastSeenRevision = 0;
+    const UnitVisualEntry* UnitVisualEntry = nullptr;
+};
+
+// The widget above a unit. It reads the unit from the screens' copy of the battle, so it never touches the world, and
+// re-renders only when that unit changed. It stays empty until it knows its unit.
+class UnitInGameRootUIComponent final
+    : public UI::RootUIComponent<UnitInGameRootCurrentState, UnitInGameRootInternalState>,
+      public IUnitWidgetRoot {
+public:
+    // Picked up at the next update of the states; schedules nothing.
+    void SetId(const Relay::NetworkObjectId& id) { internalState.Id = id; }
+    Relay::NetworkObjectId GetId() const override { return internalState.Id; }
+    Transform& WidgetTransform() const override { return GetTransform(); }
+
+private:
+    void OnDefined() override;
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnDestroyed() override;
+
+    PlayerRelation RelationOf(const UnitState& unit) const;
+
+    Need<Rules::TeamSignalsRegistry> signalsRegistry;
+    Need<Core::ITimeProvider> timeProvider;
+    Need<Rules::LocationRegistry> locationRegistry;
+    Need<UnitVisualRegistry> unitVisualRegistry;
+
+    Handle<Transform> canvasTransform;
+    Handle<UnitInGameStatusManagerUIComponent> statusComponent;
+    Handle<TeamSignalHealthBarMarkerUIComponent> teamSignal;
+
+    Handle<GroupComponent> definedIn;
+
+    ORVANE_FIELDS(signalsRegistry, timeProvider, locationRegistry, unitVisualRegistry, canvasTransform, statusComponent,
+                  teamSignal)
+};
+
+} // namespace Orvane::Battle

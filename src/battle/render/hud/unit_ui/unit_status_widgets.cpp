@@ -1,0 +1,148 @@
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+
+#include "battle/render/hud/unit_ui/unit_ui_utils.h"
+#include "core/numbers/numbers_utils.h"
+
+namespace Orvane::Battle {
+
+void UnitNameUIComponent::OnRender() {
+    if (!nameText) {
+        return;
+    }
+    nameText->SetLiteral(currentState.UnitName.View());
+    if (showPVPMode) {
+        nameText->SetColor(currentState.IsPvPModeActive ? pvpColor : baseColor);
+    }
+}
+
+void UnitStatusKnockdownUIComponent::OnStateChanges() {
+    if (currentState.LifeCycleType != LifeCycleType::Knockdown || !knockdownTimeProgress) {
+        return;
+    }
+    UI::UpdateComponent(knockdownTimeProgress, {.CooldownState = currentState.KnockdownState.Time,
+                                                .IsPause = currentState.KnockdownState.IsPause,
+                                                .UseServerTime = true,
+                                                .HideCooldownText = true,
+                                                .TimeProvider = currentState.TimeProvider});
+}
+
+void UnitStatusKnockdownUIComponent::OnRender() {
+    const bool isKnockdown = currentState.LifeCycleType == LifeCycleType::Knockdown;
+    if (internalState.IsKnockdown == isKnockdown) {
+        return;
+    }
+    internalState.IsKnockdown = isKnockdown;
+    if (knockdownRoot) {
+        knockdownRoot->SetActive(isKnockdown);
+    }
+}
+
+// A bar moves rather than jumps once it has shown a value, while it is on screen.
+void UnitStatusUIComponent::OnStateChanges() {
+    const UnitState& unit = currentState.UnitState;
+    const auto [current, maximum] = UnitUIUtils::GetHealth(unit.HealthState);
+    const bool wasInited = Inited();
+    const bool isBarLive = unitHealthBarComponent && unitHealthBarComponent->IsSwitchedOn();
+    if (unitHealthBarComponent) {
+        const bool animated = wasInited && unitHealthBarComponent->LastMaxValue() != 0 && isBarLive;
+        UI::UpdateComponent(unitHealthBarComponent, {.IsAnimated = animated,
+                                                     .CurrentValue = current,
+                                                     .MaxValue = maximum,
+                                                     .CurrentStageValue = unit.HealthState.CurrentHealthStage,
+                                                     .PlayerState = currentState.PlayerState});
+    }
+    if (unitEnergyShieldBarComponent) {
+        const bool animated = wasInited && unitEnergyShieldBarComponent->LastMaxValue() != 0 && isBarLive;
+        UI::UpdateComponent(unitEnergyShieldBarComponent, {.IsAnimated = animated,
+                                                           .CurrentValue = unit.HealthState.EnergyShield,
+                                                           .MaxValue = maximum,
+                                                           .CurrentStageValue = unit.HealthState.CurrentHealthStage,
+                                                           .PlayerState = currentState.PlayerState});
+    }
+    if (unitNameUIComponent) {
+        UI::UpdateComponent(unitNameUIComponent, {.UnitName = unit.UnitName, .IsPvPModeActive = unit.IsPvPModeActive});
+    }
+    if (unitStatusKnockdownComponent) {
+        UI::UpdateComponent(unitStatusKnockdownComponent, {.LifeCycleType = unit.LifeCycleType,
+                                                           .KnockdownState = unit.KnockdownState,
+                                                           .TimeProvider = currentState.TimeProvider});
+    }
+}
+
+void UnitStatusUIComponent::OnRender() {
+    const UnitHealthState& health = currentState.UnitState.HealthState;
+    if (currentHealthValueText) {
+        currentHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.CurrentHealth));
+    }
+    if (maxHealthValueText) {
+        maxHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.MaxHealth));
+    }
+    if (classExperiencePremiumIndicator) {
+        classExperiencePremiumIndicator->SetActive(currentState.UnitState.ClassData.IsExperiencePremiumActive);
+    }
+}
+
+void UnitInGameStatusManagerUIComponent::OnStateChanges() {
+    const UnitState& unit = currentState.UnitState;
+    if (healthLayout) {
+        healthLayout->SetPreferred(Canvas::Horizontal, unit.IsElite ? eliteWidth : defaultWidth);
+    }
+    if (unitStatus) {
+        UI::UpdateComponent(
+            unitStatus,
+            {.UnitState = unit, .TimeProvider = currentState.TimeProvider, .PlayerState = currentState.PlayerState});
+    }
+    const Core::LocationId location =
+        currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();
+    if (location == internalState.CurrentLocationId) {
+        return;
+    }
+    internalState.CurrentLocationId = location;
+    const Rules::LocationEntry* entry =
+        currentState.LocationRegistry ? currentState.LocationRegistry->TryGet(location) : nullptr;
+    internalState.IsSafeLocation = entry && Rules::IsSafeLocation(*entry);
+}
+
+void UnitInGameStatusManagerUIComponent::OnRender() {
+    const UnitState& unit = currentState.UnitState;
+    const bool isAlly = currentState.Relation == PlayerRelation::Ally;
+    const auto paint = [](const Handle<Canvas::Image>& image, const Color& color) {
+        if (image) {
+            image->SetColor(color);
+        }
+    };
+    paint(healthFillBar, isAlly ? allyHealthColor : enemyHealthColor);
+    paint(healthDecreaseBar, isAlly ? allyDecreaseColor : enemyDecreaseColor);
+    paint(healthIncreaseBar, isAlly ? allyIncreaseColor : enemyIncreaseColor);
+
+    const auto show = [](const Handle<SceneObject>& object, bool isShown) {
+        if (object) {
+            object->SetActive(isShown);
+        }
+    };
+    show(healthRoot, !hideHealth);
+    const UnitHealthState& health = unit.HealthState;
+    const bool isHurt = health.CurrentHealthStage < health.MaxHealthStage || health.CurrentHealth < health.MaxHealth;
+    show(healthBarRoot, unit.IsPlayer || isHurt);
+    show(energyShieldBarRoot, unit.IsPlayer || isHurt);
+    show(classRoot, unit.IsPlayer && !hideClass && !unit.IsPvPModeActive && internalState.IsSafeLocation);
+    show(nameRoot, unit.IsPlayer && !hideClanAndName);
+}
+
+void TeamSignalHealthBarMarkerUIComponent::OnRender() {
+    const Rules::TeamSignalEntry* signal = currentState.Signal;
+    if (root) {
+        root->SetActive(signal != nullptr);
+    }
+    if (!signal) {
+        return;
+    }
+    if (icon) {
+        icon->SetReference(signal->Icon);
+    }
+    if (background) {
+        background->SetColor(signal->NotificationColor);
+    }
+}
+
+} // namespace Orvane::Battle

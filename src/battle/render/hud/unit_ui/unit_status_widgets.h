@@ -1,0 +1,145 @@
+#pragma once
+
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/health_bars.h"
+#include "platform/canvas/layout_element.h"
+#include "platform/canvas/text.h"
+#include "rules/locations/location_registry.h"
+#include "rules/team_signals/team_signals_registry.h"
+#include "state/player/player_location_state.h"
+#include "ui/images/content_image.h"
+#include "ui/progress/cooldown_ui_component.h"
+
+namespace Orvane::Battle {
+
+// A unit's relation to the local player. Any is a wildcard for the tables of floating numbers.
+enum class PlayerRelation : std::int32_t { Any = -1, Self = 0, Enemy = 1, Ally = 2 };
+ORVANE_ENUM(PlayerRelation, Any, Self, Enemy, Ally)
+
+struct UnitNameCurrentState {
+    FixedString128Bytes UnitName;
+    bool IsPvPModeActive = false;
+};
+
+// The name as the player chose it: never read as markup.
+class UnitNameUIComponent final : public UI::UIComponent<UnitNameCurrentState> {
+    void OnRender() override;
+
+    Handle<Canvas::Text> nameText;
+    bool showPVPMode = false;
+    Color baseColor = Colors::White;
+    Color pvpColor = Colors::Red;
+
+    ORVANE_FIELDS(nameText, showPVPMode, baseColor, pvpColor)
+};
+
+struct UnitStatusKnockdownCurrentState {
+    LifeCycleType LifeCycleType = LifeCycleType::Alive;
+    UnitKnockdownState KnockdownState;
+    Handle<Core::ITimeProvider> TimeProvider;
+};
+
+struct UnitStatusKnockdownInternalState {
+    bool IsKnockdown = false;
+};
+
+// The time left before a knocked-down unit dies.
+class UnitStatusKnockdownUIComponent final
+    : public UI::UIComponent<UnitStatusKnockdownCurrentState, UnitStatusKnockdownInternalState> {
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<SceneObject> knockdownRoot;
+    Handle<UI::BaseCooldownUIComponent> knockdownTimeProgress;
+
+    ORVANE_FIELDS(knockdownRoot, knockdownTimeProgress)
+};
+
+struct UnitStatusCurrentState {
+    UnitState UnitState;
+    Handle<Core::ITimeProvider> TimeProvider;
+    Snapshot<State::PlayerState> PlayerState;
+};
+
+// Health, shield, name and the health numbers of one unit; other screens place it too.
+class UnitStatusUIComponent final : public UI::UIComponent<UnitStatusCurrentState> {
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<UnitHealthBarUIComponent> unitHealthBarComponent;
+    Handle<UnitHealthBarUIComponent> unitEnergyShieldBarComponent;
+    Handle<UnitNameUIComponent> unitNameUIComponent;
+    Handle<Canvas::Text> currentHealthValueText;
+    Handle<Canvas::Text> maxHealthValueText;
+    Handle<UnitStatusKnockdownUIComponent> unitStatusKnockdownComponent;
+    Handle<SceneObject> classExperiencePremiumIndicator;
+
+    ORVANE_FIELDS(unitHealthBarComponent, unitEnergyShieldBarComponent, unitNameUIComponent, currentHealthValueText,
+                  maxHealthValueText, unitStatusKnockdownComponent, classExperiencePremiumIndicator)
+};
+
+struct UnitInGameStatusManagerCurrentState {
+    UnitState UnitState;
+    PlayerRelation Relation = PlayerRelation::Enemy;
+    Snapshot<State::PlayerLocationState> PlayerLocationState;
+    Snapshot<State::PlayerState> PlayerState;
+    Ref<Rules::LocationRegistry> LocationRegistry;
+    Handle<Core::ITimeProvider> TimeProvider;
+};
+
+struct UnitInGameStatusManagerInternalState {
+    Core::LocationId CurrentLocationId;
+    bool IsSafeLocation = false;
+};
+
+// Chooses what the widget above a unit shows: allies in their colours, the bars of computer-controlled units only once
+// they are hurt, names of players.
+class UnitInGameStatusManagerUIComponent final
+    : public UI::UIComponent<UnitInGameStatusManagerCurrentState, UnitInGameStatusManagerInternalState> {
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<UnitStatusUIComponent> unitStatus;
+    float defaultWidth = 120;
+    float eliteWidth = 160;
+    Handle<Canvas::LayoutElement> healthLayout;
+    Handle<SceneObject> healthRoot;
+    Handle<SceneObject> healthBarRoot;
+    Handle<SceneObject> energyShieldBarRoot;
+    Handle<Canvas::Image> healthFillBar;
+    Handle<Canvas::Image> healthDecreaseBar;
+    Handle<Canvas::Image> healthIncreaseBar;
+    Color allyHealthColor = Colors::Green;
+    Color allyIncreaseColor = Colors::White;
+    Color allyDecreaseColor = Colors::Yellow;
+    Color enemyHealthColor = Colors::Red;
+    Color enemyIncreaseColor = Colors::White;
+    Color enemyDecreaseColor = Colors::Yellow;
+    Handle<SceneObject> nameRoot;
+    Handle<SceneObject> classRoot;
+    bool hideClanAndName = false;
+    bool hideHealth = false;
+    bool hideClass = false;
+
+    ORVANE_FIELDS(unitStatus, defaultWidth, eliteWidth, healthLayout, healthRoot, healthBarRoot, energyShieldBarRoot,
+                  healthFillBar, healthDecreaseBar, healthIncreaseBar, allyHealthColor, allyIncreaseColor,
+                  allyDecreaseColor, enemyHealthColor, enemyIncreaseColor, enemyDecreaseColor, nameRoot, classRoot,
+                  hideClanAndName, hideHealth, hideClass)
+};
+
+struct TeamSignalHealthBarMarkerCurrentState {
+    const Rules::TeamSignalEntry* Signal = nullptr;
+};
+
+// The signal that a unit shows, over its health bar.
+class TeamSignalHealthBarMarkerUIComponent final : public UI::UIComponent<TeamSignalHealthBarMarkerCurrentState> {
+    void OnRender() override;
+
+    Handle<SceneObject> root;
+    Handle<UI::ContentImage> icon;
+    Handle<Canvas::Image> background;
+
+    ORVANE_FIELDS(root, icon, background)
+};
+
+} // namespace Orvane::Battle

@@ -1,0 +1,163 @@
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
+
+#include <cmath>
+
+#include "battle/core/replication/replica.h"
+#include "battle/core/spawning/spawn_request.h"
+#include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/core/world/server_time_provider.h"
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "platform/canvas/ui_canvas.h"
+#include "platform/content/instantiate.h"
+#include "platform/ecs/world.h"
+#include "services/time/time_provider.h"
+
+namespace Orvane::Battle {
+
+double BattleTimeProvider::ElapsedTime() const {
+    return world->IsCreated() ? world->Value().Time().Elapsed : 0;
+}
+
+double BattleTimeProvider::ServerTime() const {
+    if (!world->IsCreated()) {
+        return 0;
+    }
+    const auto* time = world->Value().Find<ServerTimeProvider>(serverTime);
+    return time ? time->Time : 0;
+}
+
+void BattleTimeProvider::OnEnabled() {
+    registration = Register();
+}
+
+void BattleTimeProvider::OnDisabled() {
+    registration.Stop();
+    if (timeProvider) {
+        timeProvider->UnregisterBattleTimeProvider(this);
+    }
+}
+
+Routine BattleTimeProvider::Register() {
+    while (!world->Value().HasSingleton<ServerTimeProvider>()) {
+        co_await NextFrame();
+    }
+    serverTime = world->Value().SingletonEntity<ServerTimeProvider>();
+    timeProvider->RegisterBattleTimeProvider(this);
+}
+
+namespace {
+
+// Hangs a widget under the unit's root and gives it an entity that goes with the unit.
+Entity CreateWidget(EntityManager& entities, Entity unit, const SceneObject& blueprint) {
+    const Entity root = entities.Get<RootEntityReference>(unit).Value;
+    const Handle<SceneObject> widget = Orvane::Instantiate(blueprint, &entities.Get<Transform>(root));
+    const Entity entity = entities.CreateEntityWith(UnitUITag{});
+    if (const Handle<UnitInGameRootUIComponent> rootComponent = widget->GetComponent<UnitInGameRootUIComponent>()) {
+        entities.AddObject(entity, *rootComponent);
+    }
+    entities.Add(entity, Ref<Transform>(&widget->GetTransform()));
+    if (const Handle<Canvas::UICanvas> canvas = widget->GetComponentInChildren<Canvas::UICanvas>(true)) {
+        entities.AddObject(entity, *canvas);
+    }
+    if (const Handle<LookAtCameraTransformTarget> target =
+            widget->GetComponentInChildren<LookAtCameraTransformTarget>(true)) {
+        entities.AddObject(entity, *target);
+    }
+    entities.SetName(entity, fmt::format("UnitUI:{0}", unit.Index));
+    if (entities.Has<UnitUIReference>(unit)) {
+        entities.Set(unit, UnitUIReference{entity});
+    } else {
+        entities.Add(unit, UnitUIReference{entity});
+    }
+    if (!entities.Has<Ecs::LinkedEntity>(unit)) {
+        entities.Add<Ecs::LinkedEntity>(unit);
+    }
+    entities.Write<Ecs::LinkedEntity>(unit).Add({entity});
+    return entity;
+}
+
+// The local player's own unit gets a widget of its own; traps and allies none from here.
+class CreateUnitUISystem final : public System {
+    void OnUpdate() override {
+        const auto* ordinary = FindSingleton<UnitUIBlueprint>();
+        const auto* own = FindSingleton<PlayerUnitUIBlueprint>();
+        if (!ordinary || !own || !ordinary->Value || !own->Value) {
+            return;
+        }
+        for (const Entity request : requests.Entities()) {
+            const SpawnRequest spawn = Get<SpawnRequest>(request);
+            if (!Exists(spawn.Entity) || !Has<RootEntityReference>(spawn.Entity)) {
+                continue;
+            }
+            const bool isOwn = Has<Self>(request) && Has<Player>(request);
+            CreateWidget(*this, spawn.Entity, isOwn ? *own->Value : *ordinary->Value);
+        }
+    }
+
+    Query<Entity, SpawnRequest, Absent<Core::AllyId, Core::TrapId>> requests{*this, Required};
+};
+
+// Keeps each widget over its unit.
+class CopyTranslationToUnitUISystem final : public System {
+    void OnUpdate() override {
+        for (const auto [unit, place, reference] : units) {
+            if (std::isnan(place.Position.x)) {
+                continue;
+            }
+            if (Transform* transform = Find<Transform>(reference.Entity)) {
+                transform->SetPosition(place.Position);
+            }
+        }
+    }
+
+    Query<Entity, LocalTransform, UnitUIReference, Changed<LocalTransform>> units{*this, Required};
+};
+
+// Turns all widgets when the camera turns, and new ones at once.
+class LookAtCameraSystem final : public System {
+    void OnUpdate() override {
+        MainCameraData* camera = FindSingleton<MainCameraData>();
+        if (!camera || !camera->Transform) {
+            return;
+        }
+        const Transform& view = *camera->Transform;
+        const Quaternion rotation = RotationFacing(view.Forward(), view.Up());
+        const Quaternion difference = rotation - camera->Rotation;
+        if (difference.x * difference.x + difference.y * difference.y + difference.z * difference.z +
+                difference.w * difference.w >=
+            1.1920929e-7f) {
+            camera->Rotation = rotation;
+            for (const auto [entity, target] : widgets) {
+                Turn(*target, rotation);
+            }
+        }
+        for (const auto [unit, reference] : newWidgets) {
+            if (const auto* target = Find<LookAtCameraTransformTarget>(reference.Entity)) {
+                Turn(*target, rotation);
+            }
+        }
+    }
+
+    static void Turn(const LookAtCameraTransformTarget& target, const Quaternion& rotation) {
+        if (const Handle<Transform> transform = target.TargetTransform()) {
+            transform->SetRotation(rotation);
+        }
+    }
+
+    Query<Entity, LookAtCameraTransformTarget, With<UnitUITag>> widgets{*this};
+    Query<Entity, UnitUIReference, Changed<UnitUIReference>> newWidgets{*this};
+};
+
+} // namespace
+
+void AddUnitUISystems(Ecs::SystemRegistry& systems) {
+    systems.Add<CreateUnitUISystem>().In("SpawnSystemGroup");
+    systems.Add<CopyTranslationToUnitUISystem>().Last();
+    systems.Add<LookAtCameraSystem>();
+}
+
+} // namespace Orvane::Battle

@@ -1,0 +1,132 @@
+#include "battle/core/actions/action_components.h"
+#include "battle/core/interaction/interaction_components.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/replication/replica.h"
+#include "battle/core/teams/team_parameters.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_group.h"
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/lookup/lookup_states_activator.h"
+#include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
+#include "battle/render/hud/module.h"
+#include "battle/render/hud/screen_markers/screen_markers_controller.h"
+#include "battle/render/hud/team_signals/team_signal_controllers.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "platform/animation/module.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "support/battle/battle_test_fixture.h"
+#include "support/canvas/canvas_test_fixture.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+#include "support/time/test_time.h"
+#include "ui/core/ui_update_controller.h"
+#include "ui/module.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Testing::Picture;
+
+const Relay::NetworkObjectId Ann = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
+const Relay::NetworkObjectId Golem = Relay::NetworkObjectId::CreateRoomObjectId(20);
+
+// A battle seen from above at an angle, with the widgets of the game over its units.
+struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
+    HudPictures() : BattleTest({&RegisterHudTypes}), TestCanvas(group) {
+        Catalog::Get().Mount("content/assets");
+        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+        TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
+        Add<UI::UIUpdateController>();
+        DefineNew<Testing::TestTime>();
+        Configure<Rules::TeamSignalsRegistry>(
+            R"({"1": {"Icon": "icons/glyphs/flag", "NotificationColor": "#f0b84a"}})");
+        Configure<Rules::LocationRegistry>();
+        Configure<UnitVisualRegistry>(R"({"1": {"WorldSpaceUIOffset": {"x": 0, "y": 2.4, "z": 0}}})");
+        LookupStatesActivator(store).Activate();
+        store->Dispatch(InitializeState::Of<Model::PlayerInGameState>(),
+                        Model::PlayerNetworkObjectIdChangedEvent{.Id = Ann});
+
+        world = &StartSolo();
+        battle = &world->Singleton<BattleGroup>();
+        Spawn<UnitStatesLookupAuthoring>(battle);
+        camera = Testing::AddCamera({0, 7, -9}, {0, 1, 0});
+        camera->Owner().AddComponent<MainCamera>();
+    }
+
+    Entity AddUnit(Relay::NetworkObjectId id, const Vector3& position, int team, std::string_view name) {
+        MaxHealthParameter maxHealth;
+        maxHealth.Value = 100;
+        const Entity unit = world->CreateEntityWith(
+            BattleObjectId{id}, NameParameter{FixedString128Bytes(name)}, HealthParameter{100}, maxHealth,
+            EnergyShieldParameter{}, TeamParameters{.TeamId = team}, HealthChangeRequest{}, Core::UnitId(1), PvPMode{},
+            LevelParameter{3}, LifeCycleState{}, InteractActionParameters{}, ActionRequest{});
+        world->SetEnabled<HealthChangeRequest>(unit, false);
+        world->SetEnabled<InteractActionParameters>(unit, false);
+        world->SetEnabled<ActionRequest>(unit, false);
+        if (id != Golem) {
+            world->Add<Player>(unit);
+        }
+        const Handle<SceneObject> widget =
+            Orvane::Instantiate(*Content::Load<SceneObject>("ui/hud/unit_widget"), &battle->Owner());
+        widget->GetTransform().SetPosition(position);
+        widget->GetComponent<UnitInGameRootUIComponent>()->SetId(id);
+        Testing::AddBox(position + Vector3{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}, Colors::White,
+                        Testing::PlainMaterial(id == Golem ? Color::FromBytes(0x8a, 0x86, 0x98)
+                                                           : Color::FromBytes(0x4a, 0xa8, 0xe8)));
+        return unit;
+    }
+
+    void Hit(Entity unit, float health, float delta) {
+        world->Set(unit, HealthParameter{health});
+        world->SetAndEnable(unit, HealthChangeRequest{.Delta = delta, .HealthChangeType = HealthChangeType::Damage});
+        Step();
+        world->SetEnabled<HealthChangeRequest>(unit, false);
+    }
+
+    static int RedIn(const Picture& picture, const Rect& area) {
+        return picture.Count([](const Color& color) { return color.r > 0.6f && color.g < 0.45f && color.b < 0.4f; },
+                             area);
+    }
+
+    static int GoldIn(const Picture& picture, const Rect& area) {
+        return picture.Count([](const Color& color) { return color.r > 0.7f && color.g > 0.5f && color.b < 0.45f; },
+                             area);
+    }
+
+    Ecs::World* world = nullptr;
+    BattleGroup* battle = nullptr;
+    Handle<Render::Camera> camera;
+};
+
+TEST_F(HudPictures, AHitDrainsTheBarOverTheUnit) {
+    AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
+    const Entity golem = AddUnit(Golem, {1.5f, 0, 0}, -1, "Golem");
+    Step(3);
+    const Vector2 bar(camera->WorldToScreen({1.5f, 2.45f, 0}));
+    const Rect area = Rect::FromCorners(bar - Vector2{130, 40}, bar + Vector2{130, 40});
+
+    // A computer-controlled unit at full health shows no bar; the first hit shows it.
+    EXPECT_EQ(RedIn(Picture::Take("hud_full_health"), area), 0);
+    Hit(golem, 70, 30);
+    Step(3);
+    const int hurt = RedIn(Picture::Take(), area);
+    EXPECT_GT(hurt, 0);
+
+    // The next hit drains the bar: what is lost shows in gold for a moment, then goes.
+    Hit(golem, 25, 45);
+    StepFor(0.2);
+    const Picture hit = Picture::Take("hud_hit");
+    EXPECT_GT(GoldIn(hit, area), 200);
+    StepFor(1.5);
+    const Picture drained = Picture::Take("hud_drained");
+    EXPECT_EQ(GoldIn(drained, area), 0);
+    EXPECT_LT(RedIn(drained, area), hurt / 2);
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -1,23 +1,6 @@
 #include "battle/render/vfx/content_utils.h"
 
-#include <algorithm>
-
 namespace Orvane::Battle {
-
-FixedString64 FixedString64::From(std::string_view text) {
-    FixedString64 fixed;
-    std::size_t length = std::min(text.size(), fixed.Bytes.size() - 1);
-    // A cut through a character of several bytes would leave half of it.
-    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) {
-        --length;
-    }
-    std::copy_n(text.begin(), length, fixed.Bytes.begin());
-    return fixed;
-}
-
-std::string_view FixedString64::View() const {
-    return {Bytes.data()};
-}
 
 namespace ContentUtils {
 
@@ -25,8 +8,8 @@ bool HasGUID(const AssetReference* reference) {
     return reference && !reference->AssetGuid().empty();
 }
 
-bool IsSameAsset(const AssetReference& reference, const FixedString64& guid) {
-    return FixedString64::From(reference.AssetGuid()) == guid;
+bool IsSameAsset(const AssetReference& reference, const FixedText<64>& guid) {
+    return FixedText<64>(reference.AssetGuid()) == guid;
 }
 
 } // namespace ContentUtils

@@ -4,19 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/collections/fixed_text.h"
 #include "platform/base/math/bounds.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Battle {
-
-// The asset GUID of a reference as entities keep it: a fixed text of 64 bytes, of which up to 61 are used.
-struct FixedString64 {
-    std::array<char, 62> Bytes{};
-
-    static FixedString64 From(std::string_view text);
-    std::string_view View() const;
-    bool operator==(const FixedString64&) const = default;
-};
 
 namespace ContentUtils {
 
@@ -25,7 +17,8 @@ bool HasGUID(const AssetReference* reference);
 inline bool HasGUID(const AssetReference& reference) {
     return HasGUID(&reference);
 }
-bool IsSameAsset(const AssetReference& reference, const FixedString64& guid);
+// Entities keep a reference as its asset GUID in a fixed text.
+bool IsSameAsset(const AssetReference& reference, const FixedText<64>& guid);
 
 } // namespace ContentUtils
 

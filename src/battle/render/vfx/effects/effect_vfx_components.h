@@ -25,7 +25,7 @@ struct EffectVFXInited {
 struct EffectVFXReference {
     static constexpr auto Traits = Ecs::BufferOf(8);
 
-    FixedString64 Guid;
+    FixedText<64> Guid;
     Ecs::Entity Entity;
     std::int32_t ConnectedEffectsCount = 0;
 };

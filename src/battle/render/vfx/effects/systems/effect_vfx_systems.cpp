@@ -94,7 +94,7 @@ class EffectVFXInitializeSystem final : public System {
         if (entry.DisableByDistance && IsWithin(targetPoint, aim.StartPosition, entry.CloseDistance)) {
             return;
         }
-        const FixedString64 guid = FixedString64::From(reference.AssetGuid());
+        const FixedText<64> guid = FixedText<64>(reference.AssetGuid());
         if (entry.SingleInstanceVFX && JoinSharedVisual(effect, owner, guid, entry)) {
             return;
         }
@@ -139,7 +139,7 @@ class EffectVFXInitializeSystem final : public System {
     }
 
     // True when the owner shows this blueprint already: the effect is counted in, and makes no visual of its own.
-    bool JoinSharedVisual(Entity effect, Entity owner, const FixedString64& guid, const EffectVisualEntry& entry) {
+    bool JoinSharedVisual(Entity effect, Entity owner, const FixedText<64>& guid, const EffectVisualEntry& entry) {
         if (!Exists(owner) || !Has<EffectVFXReference>(owner)) {
             return false;
         }
@@ -381,7 +381,7 @@ class EffectVFXDispelSystem final : public System {
             const bool early = now < inited.EndTime;
             // A shared visual belongs to all the effects that it counts, its first one included: it goes with the last.
             if (inited.CountsSharedVisual) {
-                LeaveSharedVisual(owner, FixedString64::From(reference.AssetGuid()), early, commands);
+                LeaveSharedVisual(owner, FixedText<64>(reference.AssetGuid()), early, commands);
             } else if (Exists(inited.Entity)) {
                 if (VFXEffect* visual = VFXUtility::FindEffect(*this, inited.Entity)) {
                     visual->PlayPhaseAsync(VFXEffectPhase::End, visual->ReturnToken(), 1);
@@ -391,7 +391,7 @@ class EffectVFXDispelSystem final : public System {
         }
     }
 
-    void LeaveSharedVisual(Entity owner, const FixedString64& guid, bool early, CommandBuffer& commands) {
+    void LeaveSharedVisual(Entity owner, const FixedText<64>& guid, bool early, CommandBuffer& commands) {
         if (!Exists(owner) || !Has<EffectVFXReference>(owner)) {
             return;
         }

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "battle/render/vfx/module.h"
+#include "battle/render/vfx/vfx_effect.h"
+#include "battle/render/vfx/vfx_utility.h"
+#include "core/content/content_extensions.h"
+#include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
+#include "platform/base/types/registry.h"
+#include "platform/render/module.h"
+#include "platform/render/quality.h"
+#include "platform/render/screen.h"
+#include "platform/scene/transform.h"
+#include "support/built_assets/built_assets.h"
+#include "support/render/figure.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+#include "support/scene/scene_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using namespace Testing;
+
+constexpr Color Ground{0.21f, 0.2f, 0.3f};
+
+bool IsBlue(const Color& pixel) {
+    return pixel.b > 0.4f && pixel.b > 1.3f * pixel.r && pixel.b > 1.1f * pixel.g;
+}
+
+bool IsGold(const Color& pixel) {
+    return pixel.r > 0.45f && pixel.g > 0.3f && pixel.b < 0.6f * pixel.g;
+}
+
+// The effects of the sample game on a dusk-coloured floor, seen from above at an angle, with a figure at the origin.
+class VFXPicturesTest : public SceneTest {
+protected:
+    VFXPicturesTest() {
+        TypeRegistry::AddModule("render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("animation", &Animation::RegisterAnimationTypes);
+        TypeRegistry::AddModule("particles", &Animation::RegisterParticleTypes);
+        TypeRegistry::AddModule("vfx", &RegisterVFXTypes);
+        MountBuiltAssets();
+        Render::Screen::SetSize(640, 400);
+        Render::Quality::SetLevel(0);
+        AddBox({0, -0.5f, 0}, {30, 1, 30}, Ground);
+        camera->Background = Color{0.08f, 0.07f, 0.11f};
+    }
+
+    Handle<VFXEffect> Show(const AssetReference& reference, VFXCreateParameters parameters = {}) {
+        return Await(VFXUtility::CreateVFXAsync(reference, parameters));
+    }
+
+    Rect Around(const Vector3& point, float pixels) const {
+        const Vector2 center(camera->WorldToScreen(point));
+        return {center.x - pixels, center.y - pixels, 2 * pixels, 2 * pixels};
+    }
+
+    Handle<Render::Camera> camera = AddCamera({0, 9, -7}, {0, 0, 1}, 45);
+    Handle<SceneObject> figure = AddFigure(*LoadFigure(), {0, 0, 0}, 180);
+};
+
+TEST_F(VFXPicturesTest, AHitFlashesOnTheUnitAndIsGoneAMomentLater) {
+    const Rect unit = Around({0, 1, 0}, 60);
+    const Picture before = Picture::Take();
+    Show("vfx/hit_spark", {.Position = {0, 0, 0}});
+    StepFrames(2);
+    const Picture flash = Picture::Take("vfx/hit_flash");
+    EXPECT_GT(flash.CountDifferences(before, unit), 3000);
+    EXPECT_GT(Brightness(flash.AtWorld({0.7f, 1, 0})), Brightness(before.AtWorld({0.7f, 1, 0})) + 0.2f);
+
+    StepSeconds(0.6);
+    EXPECT_LT(Picture::Take().CountDifferences(before, unit), 50);
+}
+
+TEST_F(VFXPicturesTest, ATimedEffectShowsItsStartItsTicksAndItsEnd) {
+    const Picture bare = Picture::Take();
+    const Handle<VFXEffect> burn =
+        Show("vfx/burn_aura",
+             {.LifetimeParameters = {.timeLeft = 3, .timeTillNextTick = 0.5f, .tickPeriod = 1, .tickLeft = 3},
+              .VFXEffectParameters = {.MainDuration = 3}});
+    std::vector<VFXEffectPhase> phases;
+    burn->OnPhaseChanged.Subscribe([&](VFXEffectPhase phase) { phases.push_back(phase); });
+    const Rect feet = Around({0, 0, 0}, 70);
+    const Rect body = Around({0, 1, 0}, 70);
+
+    StepSeconds(0.25);
+    const int starting = Picture::Take("vfx/timed_start").CountDifferences(bare, feet);
+    EXPECT_GT(starting, 80);
+
+    // The first tick is due half a second in: its flames rise over the body.
+    StepSeconds(0.2);
+    const Picture beforeTick = Picture::Take();
+    StepSeconds(0.15);
+    const Picture tick = Picture::Take("vfx/timed_tick");
+    EXPECT_GT(tick.CountDifferences(beforeTick, body), 150);
+
+    StepSeconds(2.35);
+    const int burning = Picture::Take("vfx/timed_main").CountDifferences(bare, feet);
+    StepSeconds(0.65);
+    EXPECT_EQ(burn->EffectPhase(), VFXEffectPhase::End);
+    const int ending = Picture::Take("vfx/timed_end").CountDifferences(bare, feet);
+    EXPECT_LT(ending, burning / 2);
+
+    StepSeconds(0.2);
+    EXPECT_TRUE(burn->IsDestroyed());
+    EXPECT_THAT(phases, testing::ElementsAre(VFXEffectPhase::Main, VFXEffectPhase::End));
+    EXPECT_LT(Picture::Take("vfx/timed_after").CountDifferences(bare, feet), 20);
+}
+
+TEST_F(VFXPicturesTest, AnAimedSkillShowsItsRingAndItsSector) {
+    Show("vfx/aim_ring",
+         {.VFXEffectParameters = {
+              .MaxDistance = 4.5f, .MinDistance = 0.3f, .AngleWidth = 360, .Color1 = Color{0.29f, 0.66f, 0.91f, 1}}});
+    Show("vfx/aim_sector", {.Rotation = RotationAround(Axis::Up, 40),
+                            .VFXEffectParameters = {.MaxDistance = 4, .MinDistance = 0.5f, .AngleWidth = 60}});
+    StepSeconds(0.5);
+    const Picture aimed = Picture::Take("vfx/aim_ring_and_sector");
+    // The rim of the ring on the far side, and the sector ahead and to the right.
+    EXPECT_GT(aimed.Count(IsBlue, Around({-4.5f, 0, 0}, 14)), 15);
+    EXPECT_GT(aimed.Count(IsGold, Around(RotationAround(Axis::Up, 40) * Vector3{0, 0, 2.5f}, 20)), 100);
+    EXPECT_EQ(aimed.Count(IsGold, Around(RotationAround(Axis::Up, -60) * Vector3{0, 0, 2.5f}, 20)), 0);
+}
+
+} // namespace
+} // namespace Orvane::Battle

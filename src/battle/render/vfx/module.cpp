@@ -1,10 +1,14 @@
 #include "battle/render/vfx/module.h"
 
+#include "battle/client/units/life_events.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
 #include "battle/render/vfx/generated_mesh_elements.h"
 #include "battle/render/vfx/materials/material_animation_proxy.h"
+#include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/vfx_element.h"
 #include "battle/render/vfx/vfx_pool.h"
 #include "configuration/registry/registration.h"
@@ -22,6 +26,7 @@ void RegisterVFXTypes(Module& module) {
     module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,
                VFXElementForwardRectMeshGenerator>();
     module.Add<MaterialAnimationProxy>();
+    module.Add<HighlightBehindObstaclesFeature, HighlightColorController, HighlightEnableController>();
 
     Configuration::AddRegistry<EffectVisualConfigRegistry>(module, "battle.render", "effects", "EffectVisual");
 

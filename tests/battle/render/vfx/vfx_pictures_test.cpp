@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/render/vfx/module.h"
+#include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_utility.h"
 #include "core/content/content_extensions.h"
@@ -10,6 +11,7 @@
 #include "platform/render/module.h"
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
 #include "support/built_assets/built_assets.h"
 #include "support/render/figure.h"
@@ -120,6 +122,26 @@ TEST_F(VFXPicturesTest, AnAimedSkillShowsItsRingAndItsSector) {
     EXPECT_GT(aimed.Count(IsBlue, Around({-4.5f, 0, 0}, 14)), 15);
     EXPECT_GT(aimed.Count(IsGold, Around(RotationAround(Axis::Up, 40) * Vector3{0, 0, 2.5f}, 20)), 100);
     EXPECT_EQ(aimed.Count(IsGold, Around(RotationAround(Axis::Up, -60) * Vector3{0, 0, 2.5f}, 20)), 0);
+}
+
+TEST_F(VFXPicturesTest, AUnitBehindAWallShowsAsASilhouette) {
+    const Handle<SceneObject> hidden = AddFigure(*LoadFigure(), {2, 0, 3}, 180);
+    AddBox({2, 1.2f, 2.2f}, {3, 2.4f, 0.3f}, Color{0.38f, 0.36f, 0.45f});
+    SceneObject::Create("Highlight")->AddComponent<HighlightBehindObstaclesFeature>();
+    const Handle<Render::SkinnedMeshRenderer> body = hidden->GetComponentInChildren<Render::SkinnedMeshRenderer>();
+    const Color silhouette{0.65f, 0.42f, 0.94f, 0.8f};
+    HighlightColorController::SetHighlightColor({body}, {}, silhouette);
+    const Vector3 chest{2, 1.2f, 3};
+    const Color wall = Picture::Take().AtWorld(chest);
+
+    HighlightEnableController::SetHighlightActive(body->OwnMaterials(), true);
+    const Picture shown = Picture::Take("vfx/silhouette");
+    EXPECT_GT(shown.AtWorld(chest).b, wall.b + 0.2f);
+    EXPECT_THAT(shown.AtWorld({0, 1.2f, 0}), testing::Not(IsNearColor(silhouette)));
+
+    // A dead unit's highlight goes off.
+    HighlightEnableController::SetHighlightActive(body->OwnMaterials(), false);
+    EXPECT_THAT(Picture::Take().AtWorld(chest), IsNearColor(wall));
 }
 
 } // namespace

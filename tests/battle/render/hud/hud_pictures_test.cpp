@@ -34,6 +34,7 @@ using Testing::Picture;
 
 const Relay::NetworkObjectId Ann = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
 const Relay::NetworkObjectId Golem = Relay::NetworkObjectId::CreateRoomObjectId(20);
+const Relay::NetworkObjectId Mate = Relay::NetworkObjectId::CreateMemberObjectId(2, 1, 1);
 
 // A battle seen from above at an angle, with the widgets of the game over its units.
 struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
@@ -55,6 +56,7 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
         battle = &world->Singleton<BattleGroup>();
         Spawn<UnitStatesLookupAuthoring>(battle);
         camera = Testing::AddCamera({0, 7, -9}, {0, 1, 0});
+        camera->Owner().SetParent(group, true);
         camera->Owner().AddComponent<MainCamera>();
     }
 
@@ -126,6 +128,30 @@ TEST_F(HudPictures, AHitDrainsTheBarOverTheUnit) {
     const Picture drained = Picture::Take("hud_drained");
     EXPECT_EQ(GoldIn(drained, area), 0);
     EXPECT_LT(RedIn(drained, area), hurt / 2);
+}
+
+TEST_F(HudPictures, SignalsShowOverTheSenderAndAtTheEdgeForAMateOutOfView) {
+    AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
+    AddUnit(Mate, {16, 0, 3}, 0, "Mate");
+    Spawn<CameraTarget>(group)->GetTransform().SetPosition({-1.5f, 0, 0});
+    Add<ActiveTeamSignalsController>();
+    Spawn<ScreenMarkersController>(battle);
+    Show(R"(<Use from="ui/hud/screen_markers"/>)");
+    Step(3);
+
+    group->Send(SendTeamSignalEvent{.SignalId = Core::TeamSignalId(1)});
+    group->Send(NetworkTeamSignalReceivedEvent{.SignalId = Core::TeamSignalId(1), .ObjectId = Mate});
+    Step(3);
+    const Picture picture = Picture::Take("hud_team_signals");
+
+    // The sender's own widget carries the signal beside its bar; the mate far to the right gets an arrow on the right
+    // edge, on the ellipse of the viewport.
+    const Vector2 annBar(camera->WorldToScreen({-1.5f, 2.45f, 0}));
+    const Rect beside = Rect::FromCorners(annBar - Vector2{220, 60}, annBar + Vector2{-100, 60});
+    EXPECT_GT(GoldIn(picture, beside), 300);
+    const Rect rightEdge = Rect::FromCorners({1280 - 160, 200}, {1280, 520});
+    EXPECT_GT(GoldIn(picture, rightEdge), 300);
+    EXPECT_EQ(store->Get<ActiveScreenMarkersState>()->Markers.Count(), 2);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "battle/core/world/visual_blueprint_authoring.h"
+#include "core/container/group_component.h"
+#include "platform/base/math/vector.h"
 #include "platform/ecs/component.h"
 
 namespace Orvane::Battle {
@@ -22,5 +25,36 @@ struct UnitVisualReference {
 struct UnitUIReference {
     Ecs::Entity Entity;
 };
+
+// On a visual entity: the unit that it shows.
+struct UnitReference {
+    Ecs::Entity Value;
+};
+
+// On a visual entity: the group of its visual object.
+struct UnitVisualGroupReference {
+    Handle<GroupComponent> Value;
+};
+
+// On a unit whose visual came when it was dead already.
+struct DisableVisualTime {
+    double Value = 0;
+    bool IsDisabled = false;
+};
+
+// On a visual entity: how strongly and where, relative to its facing, the unit moves.
+struct CurrentMoveData {
+    float Force = 0;
+    Vector2 Direction;
+};
+
+// On a visual entity: the smoothed stance, from 0 at rest to 1 fighting.
+struct CurrentInCombatState {
+    float CombatStateTransition = 0;
+};
+
+// The visuals of players, by sex; both must be there before a player is shown.
+struct UnitMaleVisualDefaultBlueprint : IVisualObjectReference {};
+struct UnitFemaleVisualDefaultBlueprint : IVisualObjectReference {};
 
 } // namespace Orvane::Battle

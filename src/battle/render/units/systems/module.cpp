@@ -1,5 +1,6 @@
 #include "battle/render/units/systems/module.h"
 
+#include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/config/customization_registries.h"
@@ -50,6 +51,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddVisualRegistries(module);
     module.Add<UnitCustomizationProvider, AssetsPreloader>();
     module.Add<UnitRendererController, UnitMaterialController>();
+    AddUnitVisualLoading(module, BattleSystems());
 }
 
 } // namespace Orvane::Battle

@@ -4,9 +4,16 @@ namespace Orvane {
 class Module;
 }
 
+namespace Orvane::Ecs {
+class SystemRegistry;
+}
+
 namespace Orvane::Battle {
 
 // The look of units: their registries, their visuals and what drives them.
 void RegisterUnitVisualTypes(Module& module);
+
+// What it is made of, one file each.
+void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

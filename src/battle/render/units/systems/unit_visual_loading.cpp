@@ -1,0 +1,151 @@
+#include "battle/core/allies/ally_components.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/spawning/spawn_request.h"
+#include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/loading/unit_visual_utils.h"
+#include "battle/render/units/loading/visual_object_load_database.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "platform/base/collections/ordered_map.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/instantiate.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+using UnitVisualUtils::VisualKind;
+
+class UnitMaleVisualDefaultBlueprintAuthoring final : public VisualBlueprintAuthoring<UnitMaleVisualDefaultBlueprint> {
+};
+class UnitFemaleVisualDefaultBlueprintAuthoring final
+    : public VisualBlueprintAuthoring<UnitFemaleVisualDefaultBlueprint> {};
+
+const SceneObject* PlayerBlueprint(const Ecs::EntityManager& entities, State::Sex sex) {
+    const auto* male = entities.FindSingleton<UnitMaleVisualDefaultBlueprint>();
+    const auto* female = entities.FindSingleton<UnitFemaleVisualDefaultBlueprint>();
+    if (!male || !female || !male->Value || !female->Value) {
+        return nullptr;
+    }
+    return sex == State::Sex::Male ? &*male->Value : &*female->Value;
+}
+
+// Starts one load for each unit id of the frame, with as many copies as there are units of it.
+class RequestUnitVisualLoadSystem final : public System {
+    void OnCreate() override {
+        SetName(CreateEntityWith(MakeRef<VisualObjectLoadDatabase>()), "VisualObjectLoadDatabase");
+    }
+
+    void OnUpdate() override {
+        VisualObjectLoadDatabase& database = *FindSingleton<VisualObjectLoadDatabase>();
+        const UnitVisualRegistry& visuals = Singleton<UnitVisualRegistry>();
+        OrderedMap<Core::UnitId, std::int16_t> counts;
+        for (const auto [entity, request, unitId] : requests) {
+            ++counts[unitId];
+        }
+        for (const auto& [unitId, count] : counts) {
+            if (const UnitVisualEntry* visual = visuals.TryGet(unitId)) {
+                database.AddRequest(unitId.Value, LastVersion(), visual->Visual, count);
+            }
+        }
+        for (const auto [entity, request, unitId] : requests) {
+            if (!visuals.ContainsKey(unitId)) {
+                continue;
+            }
+            const std::int16_t index = --counts.At(unitId);
+            database.LinkRequestToEntity(unitId.Value, LastVersion(), request.Entity, index);
+        }
+    }
+
+    Query<Entity, SpawnRequest, Core::UnitId> requests{*this, Required};
+};
+
+// A player gets the visual of its sex at once.
+class CreatePlayerVisualSystem final : public System {
+    void OnUpdate() override {
+        for (const auto [entity, request] : requests) {
+            const Entity player = request.Entity;
+            const State::Sex sex = Get<SexParameter>(player).Value;
+            const SceneObject* blueprint = PlayerBlueprint(*this, sex);
+            if (!blueprint) {
+                return;
+            }
+            Orvane::Transform& root = Get<Orvane::Transform>(Get<RootEntityReference>(player).Value);
+            const Handle<SceneObject> visual = Orvane::Instantiate(*blueprint, root);
+            UnitVisualUtils::CompleteSpawnVisual(*this, VisualKind::Unit, *visual, root, player, sex);
+        }
+    }
+
+    Query<Entity, SpawnRequest, With<Player>, Without<Core::AllyId>> requests{*this, Required};
+};
+
+// Hangs each visual that has come on its unit. One that comes for a unit that is gone is destroyed: nobody else
+// would.
+class CompleteUnitVisualLoadOperationSystem final : public System {
+    void OnCreate() override { Require<VisualObjectLoadDatabase>(); }
+
+    void OnUpdate() override {
+        VisualObjectLoadDatabase& database = *FindSingleton<VisualObjectLoadDatabase>();
+        if (database.IsEmpty()) {
+            return;
+        }
+        for (const VisualObjectLoadDatabase::LoadResult& result : database.GetLoadedVisuals()) {
+            Complete(result);
+        }
+    }
+
+    void Complete(const VisualObjectLoadDatabase::LoadResult& result) {
+        if (!result.Visual) {
+            return;
+        }
+        const Entity unit = result.Entity;
+        const auto* root = Find<RootEntityReference>(unit);
+        if (!Exists(unit) || !root || !Find<Orvane::Transform>(root->Value)) {
+            result.Visual->Destroy();
+            return;
+        }
+        const auto* sex = Find<SexParameter>(unit);
+        const bool isTrap = Has<Core::TrapId>(unit);
+        UnitVisualUtils::CompleteSpawnVisual(*this, isTrap ? VisualKind::Trap : VisualKind::Unit, *result.Visual,
+                                             Get<Orvane::Transform>(root->Value), unit,
+                                             sex ? std::optional(sex->Value) : std::nullopt);
+        const auto* life = Find<LifeCycleState>(unit);
+        if (!isTrap && life && life->Value == LifeCycleType::Dead) {
+            Add(unit, DisableVisualTime{});
+        }
+    }
+};
+
+// A player whose sex changes gets the other visual; either way its gear is put on again.
+class UpdatePlayerVisualSystem final : public System {
+    void OnUpdate() override {
+        for (const auto [player, root, visual, sex] : players) {
+            const SceneObject* blueprint = PlayerBlueprint(*this, sex.Value);
+            if (!blueprint) {
+                return;
+            }
+            UnitVisualUtils::UpdateVisual(*this, *blueprint, player, sex.Value, root.Value, visual.Value);
+            UnitVisualUtils::TriggerUpdateVisualSystems(*this, player);
+        }
+    }
+
+    Query<Entity, RootEntityReference, UnitVisualReference, SexParameter, With<Player>, Without<Core::AllyId>,
+          Changed<SexParameter>>
+        players{*this, Required};
+};
+
+} // namespace
+
+void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems) {
+    module.Add<UnitMaleVisualDefaultBlueprintAuthoring, UnitFemaleVisualDefaultBlueprintAuthoring>();
+    systems.Add<RequestUnitVisualLoadSystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
+    systems.Add<CreatePlayerVisualSystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
+    systems.Add<CompleteUnitVisualLoadOperationSystem>().In("InitializationGroup").After("SpawnSystemGroup");
+    systems.Add<UpdatePlayerVisualSystem>().Before("SetArmorVisualSystem").Before("SetBackpackVisualSystem");
+}
+
+} // namespace Orvane::Battle

@@ -1,13 +1,15 @@
 #include "client/dialogs/module.h"
 
 #include "client/dialogs/message_popup.h"
+#include "client/dialogs/system_messages.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Dialogs {
 
 void RegisterDialogTypes(Module& module) {
-    module.Add<YesNoNotificationRootUIComponent, MessagePopupRootUIComponent>();
+    module.Add<YesNoNotificationRootUIComponent, MessagePopupRootUIComponent, SystemMessagesNotificationRootUIComponent,
+               ServerNotificationUISoundController>();
 }
 
 } // namespace Orvane::Client::Dialogs

@@ -189,3 +189,67 @@ TEST_F(MessagePopup, ShowsEachMessageInTurnForTheWholeFade) {
 
 } // namespace
 } // namespace Orvane::Client::Dialogs
+
+#include "client/dialogs/system_messages.h"
+#include "support/configuration/registries.h"
+#include "support/time/test_time.h"
+
+namespace Orvane::Client::Dialogs {
+namespace {
+
+struct SystemMessages : Testing::UITest {
+    SystemMessages() {
+        TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
+        group->Define(time);
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{}));
+        group->Define(
+            Testing::MakeSingletonRegistry<Battle::UIGeneralRegistry>(R"({"SystemMessageNotificationDuration": 5})"));
+        store->Dispatch(InitializeState::Of<Model::SystemMessagesState>(),
+                        InitializeState::Of<Configuration::LocalizationState>());
+        Show(R"(<SystemMessagesNotificationRootUIComponent with="RectTransform" headerText="Header"
+                    descriptionText="Body" headerRoot="View" viewToggler="View">
+                  <VisualObjectToggler name="View" active="false"><Text name="Header"/><Text name="Body"/></VisualObjectToggler>
+                </SystemMessagesNotificationRootUIComponent>)");
+    }
+
+    void Receive(std::string_view title, std::string_view body, std::optional<std::int64_t> inSeconds) {
+        Model::SystemPlayerMessage message;
+        message.Title.Values.Set(Configuration::Locale::EN, std::string(title));
+        message.Message.Values.Set(Configuration::Locale::EN, std::string(body));
+        if (inSeconds) {
+            message.EventTimeUtc = time->Current().ToUnixSeconds() + *inSeconds;
+        }
+        store->Dispatch(Model::SystemMessageAddedEvent{.SystemPlayerMessage = message});
+        StepFrame();
+    }
+
+    Ref<Testing::TestTime> time = MakeRef<Testing::TestTime>();
+};
+
+TEST_F(SystemMessages, ShowEachMessageOnceWithTheMinutesLeft) {
+    Receive("Restart", "The servers restart in {0} min.", 125);
+    EXPECT_TRUE(IsShown("View"));
+    EXPECT_EQ(TextOf("Body"), "The servers restart in 3 min.");
+    Receive("Restart", "Back at {1}, {oops", std::nullopt);
+    EXPECT_EQ(TextOf("Body"), "Back at {1}, {oops") << "a text that is no format is shown as it came";
+    Receive("", "No time {0}", -30);
+    EXPECT_EQ(TextOf("Body"), "No time 1") << "no time left still rounds up to the minute that has begun";
+    EXPECT_EQ(TextOf("Header"), "");
+
+    time->Skipped += TimeSpan::FromSeconds(6);
+    StepFrame();
+    StepFrame();
+    EXPECT_FALSE(IsShown("View"));
+}
+
+TEST(SystemMessageBody, IsFormattedOnlyWhenItIsAValidFormat) {
+    const auto format = &SystemMessagesNotificationRootUIComponent::FormatBody;
+    EXPECT_EQ(format("in {0}", "5"), "in 5");
+    EXPECT_EQ(format("plain", "5"), "plain");
+    EXPECT_EQ(format("{{braces}} {0}", "5"), "{braces} 5");
+    EXPECT_EQ(format("broken }", "5"), "broken }");
+    EXPECT_EQ(format("{2} and {0}", "5"), "{2} and {0}");
+}
+
+} // namespace
+} // namespace Orvane::Client::Dialogs

@@ -8,7 +8,7 @@
 #include "battle/render/units/customization/unit_customization_provider.h"
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/units/unit_visual_components.h"
-#include "battle/render/vfx/effect_vfx_reference.h"
+#include "battle/render/vfx/effects/effect_vfx_components.h"
 #include "configuration/packages/config_activators.h"
 #include "core/container/injected.h"
 #include "rules/battle/effect_chain_registry.h"

@@ -53,6 +53,11 @@ struct CurrentInCombatState {
     float CombatStateTransition = 0;
 };
 
+// On the unit that the player controls: what the camera follows.
+struct UnitCameraTargetReference {
+    Handle<Orvane::Transform> Value;
+};
+
 // The visuals of players, by sex; both must be there before a player is shown.
 struct UnitMaleVisualDefaultBlueprint : IVisualObjectReference {};
 struct UnitFemaleVisualDefaultBlueprint : IVisualObjectReference {};

@@ -1,4 +1,5 @@
 #include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/systems/module.h"
@@ -41,6 +42,10 @@ TEST_F(UnitVisualLoading, GivesUnitsOfOneFrameCopiesOfOneLoad) {
         const Entity root = World().Get<RootEntityReference>(unit).Value;
         EXPECT_EQ(transform.Owner().Parent(), &World().Get<Orvane::Transform>(root).Owner())
             << "it hangs under the unit's root";
+        EXPECT_LT(Distance(transform.Position(), PositionOf(unit)), 0.01f) << "and stands where the unit is";
+        const auto* group = World().Find<UnitGroup>(root);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->Cast<Relay::NetworkObjectId>().Get() != nullptr, true) << "its group knows its relay id";
         visuals.push_back(&transform.Owner());
     }
     EXPECT_NE(visuals[0], visuals[1]);

@@ -52,6 +52,7 @@ void RegisterUnitVisualTypes(Module& module) {
     module.Add<UnitCustomizationProvider, AssetsPreloader>();
     module.Add<UnitRendererController, UnitMaterialController>();
     AddUnitVisualLoading(module, BattleSystems());
+    AddUnitVisualTransforms(module, BattleSystems());
 }
 
 } // namespace Orvane::Battle

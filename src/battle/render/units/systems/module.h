@@ -15,5 +15,6 @@ void RegisterUnitVisualTypes(Module& module);
 
 // What it is made of, one file each.
 void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems);
+void AddUnitVisualTransforms(Module& module, Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

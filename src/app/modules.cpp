@@ -40,11 +40,17 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "client/common/module.h"
+#include "client/content_delivery/module.h"
 #include "client/dialogs/module.h"
 #include "client/items/module.h"
+#include "client/loading/module.h"
 #include "client/location_entry/module.h"
+#include "client/match_flow/module.h"
+#include "client/meta_store/module.h"
 #include "client/notifiers/module.h"
 #include "client/party/module.h"
+#include "client/privacy/module.h"
+#include "client/reconnect/module.h"
 #include "client/screens/module.h"
 #include "client/settings/module.h"
 #include "client/shop_screens/module.h"
@@ -215,6 +221,12 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
     TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);
     TypeRegistry::AddModule("orvane.client.notifiers", &Client::Notifiers::RegisterNotifierTypes);
+    TypeRegistry::AddModule("orvane.client.loading", &Client::Loading::RegisterLoadingTypes);
+    TypeRegistry::AddModule("orvane.client.content_delivery", &Client::ContentDelivery::RegisterContentDeliveryTypes);
+    TypeRegistry::AddModule("orvane.client.meta_store", &Client::MetaStore::RegisterMetaStoreClientTypes);
+    TypeRegistry::AddModule("orvane.client.privacy", &Client::Privacy::RegisterPrivacyTypes);
+    TypeRegistry::AddModule("orvane.client.reconnect", &Client::Reconnect::RegisterReconnectTypes);
+    TypeRegistry::AddModule("orvane.client.match_flow", &Client::MatchFlow::RegisterMatchFlowTypes);
 }
 
 } // namespace Orvane::App

@@ -25,6 +25,9 @@ public:
     bool IsDownloading() const override { return false; }
 };
 
+// The content that the first location needs has been downloaded.
+class DownloadCompleted final : public Data {};
+
 // What one load of a scene leaves for the next to clear away. All the scene loaders share it.
 class CurrentSceneInstance final : public Data {
 public:

@@ -3,6 +3,7 @@
 #include "configuration/registry/registration.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/client_core/diary_registries.h"
+#include "rules/client_core/downloadable_content_registry.h"
 #include "rules/client_core/equipment_registries.h"
 #include "rules/client_core/information_registry.h"
 #include "rules/client_core/item_visual_registry.h"
@@ -59,6 +60,7 @@ void RegisterClientCoreTypes(Module& module) {
     AddRegistry<DiaryUnlockRegistry>(module, "client.core", "diary", "DiaryUnlockEntry");
     AddRegistry<TutorialStepRegistry>(module, "client.core", "tutorial", "TutorialStepEntry");
     AddRegistry<MetaStoreRegistry>(module, "client.core", "metaStore", "MetaStoreEntry");
+    AddRegistry<DownloadableContentRegistry>(module, "client.core", "dlc", "DownloadableContentEntry");
     AddRegistry<PrivacyConfigRegistry>(module, "client.core", "privacy", "PrivacyConfigEntry");
 }
 

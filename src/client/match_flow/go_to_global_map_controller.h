@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/container/object_component.h"
+#include "core/store/store.h"
+#include "model/flow/flow_events.h"
+#include "model/flow/scene_loader_interfaces.h"
+
+namespace Orvane::Client::MatchFlow {
+
+// Takes the player to the global map when a location is left for it, tearing down the battle on the way.
+class GoToGlobalMapController final : public ObjectComponent {
+public:
+    void GoToGlobalMap(const Model::GoToGlobalMap& request);
+
+private:
+    Need<Model::IGlobalMapLoader> globalMapLoader;
+    Need<IStore> store;
+
+    ORVANE_FIELDS(globalMapLoader, store)
+    ORVANE_HANDLERS(GoToGlobalMap)
+};
+
+} // namespace Orvane::Client::MatchFlow

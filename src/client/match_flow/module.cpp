@@ -1,0 +1,14 @@
+#include "client/match_flow/module.h"
+
+#include "client/match_flow/go_to_global_map_controller.h"
+#include "client/match_flow/server_selection.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::MatchFlow {
+
+void RegisterMatchFlowTypes(Module& module) {
+    module.Add<GoToGlobalMapController, ServerSelectionRootUIComponent, ServerSelectionElementsContainerUIComponent,
+               ServerSelectionElementUIComponent, Model::ServerSelectionState>();
+}
+
+} // namespace Orvane::Client::MatchFlow

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "battle/locations/scene/location_loading.h"
+#include "client/match_flow/match_switcher.h"
+#include "model/dialogs/yes_no_notification.h"
+#include "model/flow/load_operations_state.h"
+#include "model/match/battle_ticket.h"
+#include "model/match/match_is_loading.h"
+#include "platform/base/async/completion_source.h"
+#include "rules/global_map/global_map_provider.h"
+#include "rules/maze/maze_registry.h"
+#include "state/global_map/location_enter_price_state.h"
+#include "state/player/player_location_state.h"
+#include "support/player_items/test_player.h"
+
+namespace Orvane::Client::MatchFlow {
+namespace {
+
+using Core::LocationId;
+using Model::GoToMatch;
+
+const LocationId Keep(1);
+const LocationId Crypt(2);
+const LocationId Woods(3);
+
+// Finishes each load when the test says so.
+class HeldLocationLoader final : public Battle::ILocationLoader {
+public:
+    Task<Handle<Battle::BattleGroup>> LoadLocationAsync(LocationId locationId, Rules::LocationEntry) override {
+        Loaded.push_back(locationId);
+        Pending.emplace_back();
+        return Pending.back().GetTask();
+    }
+
+    void Finish() {
+        const auto next = Pending.front();
+        Pending.erase(Pending.begin());
+        next.SetResult(Handle<Battle::BattleGroup>());
+    }
+
+    void Fail(const std::string& message) {
+        const auto next = Pending.front();
+        Pending.erase(Pending.begin());
+        next.SetException(InvalidOperationException(message));
+    }
+
+    std::vector<LocationId> Loaded;
+    std::vector<CompletionSource<Handle<Battle::BattleGroup>>> Pending;
+};
+
+class CountingGlobalMapLoader final : public Model::IGlobalMapLoader {
+public:
+    Task<> LoadSceneAsync() override {
+        ++Loads;
+        return {};
+    }
+
+    int Loads = 0;
+};
+
+struct MatchSwitcherTest : Testing::PlayerItemsTest {
+    MatchSwitcherTest() {
+        const auto locations = MakeRef<Rules::LocationRegistry>();
+        locations->Add(Keep, {.Name = "keep"});
+        locations->Add(Crypt, {.Name = "crypt"});
+        locations->Add(Woods, {.Name = "woods"});
+        const auto maze = MakeRef<Rules::MazeRegistry>();
+        maze->Add(Core::ConfigId(1), Rules::MazeEntry{});
+        const auto map = MakeRef<Rules::GlobalMapProvider>(MakeRef<Rules::GlobalMapNodeRegistry>(), maze,
+                                                           MakeRef<Rules::MazeBiomLocationsRegistry>());
+        switcher = MakeRef<MatchSwitcher>(store, locations, loader, globalMap, player.PlayerItems, group, map);
+    }
+
+    bool IsLoading() const { return static_cast<bool>(group->Cast<Model::MatchIsLoading>()); }
+    Ref<Model::BattleTicket> Ticket() const { return group->Cast<Model::BattleTicket>(); }
+
+    const Ref<HeldLocationLoader> loader = MakeRef<HeldLocationLoader>();
+    const Ref<CountingGlobalMapLoader> globalMap = MakeRef<CountingGlobalMapLoader>();
+    Ref<MatchSwitcher> switcher;
+};
+
+TEST_F(MatchSwitcherTest, LoadsRequestsOfOneFrameInTheirOrder) {
+    const Task<> first = switcher->GoToMatchAsync({.LocationId = Keep, .LocationTier = 2, .LocationRank = 3});
+    const Task<> second = switcher->GoToMatchAsync({.LocationId = Crypt});
+    EXPECT_EQ(loader->Loaded, std::vector<LocationId>{Keep});
+    ASSERT_TRUE(IsLoading());
+    EXPECT_EQ(group->Cast<Model::MatchIsLoading>()->Request.LocationId, Keep);
+    ASSERT_TRUE(Ticket());
+    EXPECT_TRUE(Ticket()->IsLocalSolo);
+    EXPECT_EQ(Ticket()->MemberId, 0u);
+    EXPECT_EQ(Ticket()->LocationName, "keep");
+    EXPECT_EQ(Ticket()->LocationTier, 2);
+    EXPECT_EQ(store->Get<State::PlayerLocationState>()->CurrentLocationId, Keep);
+
+    loader->Finish();
+    StepFrame();
+    EXPECT_EQ(loader->Loaded, (std::vector<LocationId>{Keep, Crypt}));
+    EXPECT_EQ(Ticket()->LocationName, "crypt");
+    EXPECT_FALSE(first.IsCompleted());
+
+    loader->Finish();
+    StepFrame();
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(MatchSwitcherTest, DropsAnEntranceThatCannotBePaid) {
+    store->Dispatch(State::SetEntranceFeeEvent{.Id = Keep, .Price = {.Id = Testing::ItemIdOf("wood"), .Count = 5}});
+    const Task<> refused = switcher->GoToMatchAsync({.LocationId = Keep});
+    EXPECT_TRUE(refused.IsCompleted());
+    EXPECT_TRUE(loader->Loaded.empty());
+
+    player.Put(Testing::InPocket(0), {.Id = Testing::ItemIdOf("wood"), .Count = 5});
+    switcher->GoToMatchAsync({.LocationId = Keep});
+    EXPECT_EQ(loader->Loaded, std::vector<LocationId>{Keep});
+}
+
+TEST_F(MatchSwitcherTest, ShowsAFailedLoadAndGoesOnWithTheNext) {
+    switcher->GoToMatchAsync({.LocationId = Keep});
+    switcher->GoToMatchAsync({.LocationId = Crypt});
+    loader->Fail("no scene");
+    StepFrame();
+    const auto& dialog = *store->Get<Model::YesNoNotificationState>();
+    ASSERT_TRUE(dialog.IsActive);
+    EXPECT_EQ(dialog.Parameters.HeaderValue, "Could not load location");
+    EXPECT_EQ(dialog.Parameters.DescriptionValue, "no scene");
+    EXPECT_EQ(dialog.Parameters.ApplyButtonText, "Ok");
+    EXPECT_EQ(loader->Loaded, (std::vector<LocationId>{Keep, Crypt}));
+
+    dialog.Parameters.OnApplyClick();
+    EXPECT_EQ(globalMap->Loads, 1);
+    EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(MatchSwitcherTest, LoadsARequestThatCameDuringAStageSwitchOnceItEnds) {
+    switcher->GoToMatchAsync({.LocationId = Keep});
+    loader->Finish();
+    StepFrame();
+
+    const Task<> stage = switcher->SwitchStageAsync(Crypt);
+    EXPECT_EQ(Ticket()->LocationName, "crypt");
+    EXPECT_TRUE(IsLoading());
+    const Task<> joined = switcher->GoToMatchAsync({.LocationId = Woods});
+    EXPECT_EQ(loader->Loaded, (std::vector<LocationId>{Keep, Crypt}));
+
+    loader->Finish();
+    StepFrame();
+    EXPECT_TRUE(stage.IsCompleted());
+    EXPECT_EQ(loader->Loaded, (std::vector<LocationId>{Keep, Crypt, Woods}));
+    EXPECT_EQ(group->Cast<Model::MatchIsLoading>()->Request.LocationId, Woods);
+
+    loader->Finish();
+    StepFrame();
+    EXPECT_TRUE(joined.IsCompleted());
+    EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(MatchSwitcherTest, LeavingForTheGlobalMapStopsTheQueue) {
+    switcher->GoToMatchAsync({.LocationId = Keep});
+    switcher->GoToMatchAsync({.LocationId = Crypt});
+    switcher->GoToGlobalMapAsync();
+    EXPECT_FALSE(IsLoading());
+    EXPECT_EQ(globalMap->Loads, 1);
+    EXPECT_TRUE(store->Get<Model::LoadOperationsState>()->IsLoadingGlobalMap);
+
+    loader->Finish();
+    StepFrame();
+    EXPECT_EQ(loader->Loaded, std::vector<LocationId>{Keep});
+    EXPECT_FALSE(IsLoading());
+}
+
+} // namespace
+} // namespace Orvane::Client::MatchFlow

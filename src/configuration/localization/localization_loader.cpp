@@ -12,7 +12,10 @@ LocalizationLoader::LocalizationLoader(Ref<IConfigurationLoader> loader, Ref<Con
 Task<Ref<ILocalizationProvider>> LocalizationLoader::LoadAsync(Locale locale, CancellationToken cancellation) {
     const ConfigRegistryProcessor processor =
         co_await factory->CreateRegistryAsync(TypeId<UILocalizedStringRegistry>());
-    cancellation.ThrowIfCancellationRequested();
+    // A start that was given up has no use for the texts: every one of them reads empty.
+    if (cancellation.IsCancellationRequested()) {
+        co_return MakeRef<LocalizationProvider>(LocalizationProvider::Table{});
+    }
     const auto& strings = static_cast<const UILocalizedStringRegistry&>(*processor.Registry());
     co_return MakeRef<LocalizationProvider>(strings, locale);
 }

@@ -37,6 +37,18 @@ TEST(Localization, EnglishStandsInForWhatIsNotTranslated) {
     EXPECT_THROW(textsIn(Locale::EN), ArgumentException);
 }
 
+TEST(Localization, AGivenUpLoadGivesEmptyTexts) {
+    TypeRegistry::AddModule("orvane.configuration.localization", &RegisterLocalizationTypes);
+    const auto packages = MakeRef<Testing::MemoryLoader>();
+    packages->Packages["localization"].push_back(
+        Testing::MakeConfig(1, "ui_localization", "UILocalizedString", R"({"En": "Sword"})"));
+    const auto loader = MakeRef<LocalizationLoader>(packages, MakeRef<ConfigSerializer>(JsonOptions()));
+    CancellationTokenSource cancelled;
+    cancelled.Cancel();
+    EXPECT_EQ(loader->LoadAsync(Locale::EN, cancelled.Token()).Result()->GetLocalizedString(Core::UILocalizationId(1)),
+              "");
+}
+
 TEST(Localization, ANumberThatIsNoLocale) {
     UILocalizedString text{.En = "Sword"};
     text.SetValue(Locale::VI, "Kiếm");

@@ -253,3 +253,80 @@ TEST(SystemMessageBody, IsFormattedOnlyWhenItIsAValidFormat) {
 
 } // namespace
 } // namespace Orvane::Client::Dialogs
+
+#include "client/dialogs/popups.h"
+
+namespace Orvane::Client::Dialogs {
+namespace {
+
+struct Popups : Testing::UITest {
+    Popups() {
+        TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
+        group->Define(time);
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{}));
+        store->Dispatch(InitializeState::Of<Model::TextPopupState>(), InitializeState::Of<Model::ScreenState>(),
+                        InitializeState::Of<Model::MessageTimerPopupState>());
+        Show(R"(<Object>
+                  <TextPopupUIRootComponent with="RectTransform" rootGroup="Said" viewToggler="TextView" root="Said"
+                                            messageText="Said" shownTime="1" showDuration="0.5" hideDuration="0.5">
+                    <VisualObjectToggler name="TextView" active="false">
+                      <Text name="Said" with="CanvasGroup" size="300 60"/>
+                    </VisualObjectToggler>
+                  </TextPopupUIRootComponent>
+                  <MessageTimerPopupRootUIComponent with="RectTransform" viewToggler="TimerView" messageText="Note"
+                                                    timerComponent="Countdown">
+                    <VisualObjectToggler name="TimerView" active="false">
+                      <Text name="Note"/>
+                      <TimerUIComponent name="Countdown" valueText="Left"><Text name="Left"/></TimerUIComponent>
+                    </VisualObjectToggler>
+                  </MessageTimerPopupRootUIComponent>
+                  <Image name="Slot" size="100 100" with="TextPopupSource" TextPopupSource.positionAnchor="Center"/>
+                </Object>)");
+    }
+
+    Ref<Testing::TestTime> time = MakeRef<Testing::TestTime>();
+};
+
+TEST_F(Popups, TheBubbleFadesAwayOrGoesWithTheScreen) {
+    TextPopupUtils::ShowTextPopup(*store, "Needs rank 3", Get<TextPopupSource>("Slot"), nullptr);
+    StepFrame();
+    EXPECT_TRUE(IsShown("TextView"));
+    EXPECT_EQ(TextOf("Said"), "Needs rank 3");
+    StepSeconds(2.2f);
+    EXPECT_TRUE(store->Get<Model::TextPopupState>()->Text.empty());
+    StepFrame();
+    StepFrame();
+    EXPECT_FALSE(IsShown("TextView"));
+
+    TextPopupUtils::ShowTextPopup(*store, "Locked", Get<TextPopupSource>("Slot"), nullptr);
+    StepFrame();
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Shop});
+    StepFrame();
+    StepFrame();
+    EXPECT_FALSE(IsShown("TextView"));
+    EXPECT_TRUE(store->Get<Model::TextPopupState>()->Text.empty());
+}
+
+TEST_F(Popups, TheTimerPopupHidesJustBeforeItsEnd) {
+    store->Dispatch(
+        Model::MessageTimerPopupEvent{.Message = "Stay in the exit", .EndTime = time->Current().AddSeconds(3)});
+    StepFrame();
+    EXPECT_TRUE(IsShown("TimerView"));
+    EXPECT_TRUE(IsShown("Countdown"));
+    store->Dispatch(Model::MessageTimerPopupEvent{
+        .Message = "Exit interrupted", .IsMessageOnly = true, .EndTime = time->Current().AddSeconds(1)});
+    StepFrame();
+    EXPECT_EQ(TextOf("Note"), "Exit interrupted");
+    EXPECT_FALSE(IsShown("Countdown"));
+    time->Skipped += TimeSpan::FromSeconds(1);
+    StepSeconds(1.0f);
+    StepFrame();
+    EXPECT_FALSE(IsShown("TimerView"));
+
+    store->Dispatch(Model::MessageTimerPopupEvent{.Message = "Late", .EndTime = time->Current().AddSeconds(0.05)});
+    StepFrame();
+    EXPECT_FALSE(IsShown("TimerView"));
+}
+
+} // namespace
+} // namespace Orvane::Client::Dialogs

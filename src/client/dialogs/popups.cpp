@@ -1,0 +1,138 @@
+#include "client/dialogs/popups.h"
+
+#include "platform/base/exception.h"
+#include "platform/scene/scene_object.h"
+
+namespace Orvane::Client::Dialogs {
+
+using Model::TextPopupAnchor;
+
+// x and y are the rectangle's lowest corner, with y upwards.
+Vector2 TextPopupSource::GetLocalPosition() const {
+    const Rect rect = GetRect().LocalRect();
+    const float x = rect.Min().x;
+    const float y = rect.Min().y;
+    const float width = rect.Size().x;
+    const float height = rect.Size().y;
+    switch (positionAnchor) {
+    case TextPopupAnchor::Top:
+        return {x + width / 2, y};
+    case TextPopupAnchor::Left:
+        return {x, y + height / 2};
+    case TextPopupAnchor::Right:
+        return {x + width, y + height / 2};
+    case TextPopupAnchor::Bottom:
+        return {x + width / 2, y + height};
+    default:
+        return {x + width / 2, y + height / 2};
+    }
+}
+
+Vector3 TextPopupSource::GetPosition() const {
+    const Vector2 local = GetLocalPosition() + offset;
+    return Vector3(GetTransform().LocalToWorld() * Vector4(local, 0, 1));
+}
+
+namespace TextPopupUtils {
+
+void ShowTextPopup(IStore& store, std::string_view text, const TextPopupSource& source,
+                   const Handle<GroupComponent>& group) {
+    store.Dispatch(Model::TextPopupChangedEvent{
+        .Text = std::string(text), .Position = source.GetPosition(), .Root = group, .Anchor = source.Anchor()});
+}
+
+} // namespace TextPopupUtils
+
+void TextPopupUIRootComponent::OnDefined() {
+    defaultSiblingIndex = Owner().SiblingIndex();
+}
+
+// Another screen closes the bubble. The root does not see what its own hooks dispatch, so it hides itself too.
+void TextPopupUIRootComponent::OnStateChanges() {
+    const bool wasActive = internalState.IsActive;
+    const bool isActive = !currentState.TextPopup->Text.empty();
+    const Rules::ScreenType screen = currentState.ScreenState->ActiveScreen;
+    if (wasActive && isActive && screen != lastScreen) {
+        lastScreen = screen;
+        UpdateInternalState()->IsActive = false;
+        OnAnimationCompleted();
+        return;
+    }
+    UpdateInternalState()->IsActive = isActive;
+    lastScreen = screen;
+}
+
+void TextPopupUIRootComponent::OnRender() {
+    activeSequence.Stop();
+    rootGroup->SetAlpha(0);
+    viewToggler->SetVisible(internalState.IsActive);
+    if (!internalState.IsActive) {
+        return;
+    }
+    const Model::TextPopupState& popup = *currentState.TextPopup;
+    static constexpr Vector2 Pivots[] = {{0.5f, 1}, {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 0.5f}};
+    const int anchor = static_cast<int>(popup.Anchor);
+    if (anchor < 0 || anchor > 4) {
+        throw ArgumentException("Unknown popup anchor {0}", anchor);
+    }
+    root->SetPivot(Pivots[anchor]);
+
+    if (popup.Root) {
+        Owner().SetSiblingIndex(popup.Root->Owner().SiblingIndex() + 1);
+    } else {
+        Owner().SetSiblingIndex(defaultSiblingIndex);
+    }
+    messageText->SetText(popup.Text);
+    if (classRankToggler) {
+        classRankToggler->SetVisible(popup.RequiredRank.IsActive);
+    }
+    root->SetPosition(popup.Position);
+
+    OnAnimationStarted();
+    activeSequence = Animation::Tween::Alpha(rootGroup, 1, showDuration, fadeInOutCurve)
+                         .Wait(shownTime)
+                         .Then(Animation::Tween::Alpha(rootGroup, 0, hideDuration, fadeInOutCurve))
+                         .Call({this, &TextPopupUIRootComponent::OnAnimationCompleted});
+}
+
+void TextPopupUIRootComponent::OnAnimationCompleted() {
+    if (store) {
+        store->Dispatch(Model::TextPopupHiddenEvent{});
+    }
+}
+
+void MessageTimerPopupRootUIComponent::OnStateChanges() {
+    const Model::MessageTimerPopupState& popup = *currentState.MessageTimerPopupState;
+    const float duration = static_cast<float>((popup.EndTime - timeProvider->Current()).TotalSeconds()) - 0.1f;
+    const bool isActive = duration > 0;
+    {
+        const auto edit = UpdateInternalState();
+        edit->Duration = duration;
+        edit->IsActive = isActive;
+    }
+    {
+        const auto timer = UpdateComponent(timerComponent);
+        timer->EndTime = popup.EndTime;
+        timer->IsActive = isActive;
+        timer->TimeProvider = timeProvider;
+        timer->LocalizationProvider = localizationProvider;
+    }
+    if (!isActive) {
+        return;
+    }
+    if (viewToggler->IsVisible()) {
+        viewToggler->ForceSetVisible(false);
+    }
+    ScheduleUpdate(duration);
+}
+
+void MessageTimerPopupRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+    if (!internalState.IsActive) {
+        return;
+    }
+    messageText->SetText(currentState.MessageTimerPopupState->Message);
+    timerComponent->Owner().SetActive(!currentState.MessageTimerPopupState->IsMessageOnly);
+}
+
+} // namespace Orvane::Client::Dialogs

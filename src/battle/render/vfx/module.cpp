@@ -9,6 +9,8 @@
 #include "battle/render/vfx/generated_mesh_elements.h"
 #include "battle/render/vfx/materials/material_animation_proxy.h"
 #include "battle/render/vfx/posteffects/highlight.h"
+#include "battle/render/vfx/skill/skill_vfx_components.h"
+#include "battle/render/vfx/skill/systems/module.h"
 #include "battle/render/vfx/vfx_element.h"
 #include "battle/render/vfx/vfx_pool.h"
 #include "configuration/registry/registration.h"
@@ -26,12 +28,14 @@ void RegisterVFXTypes(Module& module) {
     module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,
                VFXElementForwardRectMeshGenerator>();
     module.Add<MaterialAnimationProxy>();
+    module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<HighlightBehindObstaclesFeature, HighlightColorController, HighlightEnableController>();
 
     Configuration::AddRegistry<EffectVisualConfigRegistry>(module, "battle.render", "effects", "EffectVisual");
 
     SystemRegistry& systems = BattleSystems();
     AddEffectVFXSystems(systems);
+    AddSkillVFXSystems(systems);
 }
 
 } // namespace Orvane::Battle

@@ -53,6 +53,7 @@ void RegisterUnitVisualTypes(Module& module) {
     module.Add<UnitRendererController, UnitMaterialController>();
     AddUnitVisualLoading(module, BattleSystems());
     AddUnitVisualTransforms(module, BattleSystems());
+    AddInCombatSystems(BattleSystems());
 }
 
 } // namespace Orvane::Battle

@@ -16,5 +16,6 @@ void RegisterUnitVisualTypes(Module& module);
 // What it is made of, one file each.
 void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems);
 void AddUnitVisualTransforms(Module& module, Ecs::SystemRegistry& systems);
+void AddInCombatSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

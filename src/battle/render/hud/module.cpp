@@ -1,6 +1,7 @@
 #include "battle/render/hud/module.h"
 
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/floating_numbers/health_change_indicators.h"
 #include "battle/render/hud/input/aim_joysticks.h"
 #include "battle/render/hud/input/player_input_actions.h"
 #include "battle/render/hud/input/virtual_controls.h"
@@ -13,6 +14,7 @@
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/units/health_change_indicators.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 #include "rules/team_signals/team_signals_registry.h"
@@ -35,12 +37,17 @@ void RegisterHudTypes(Module& module) {
                UnitInGameRootUIComponent>();
     module.Add<UnitUIBlueprintAuthoring, PlayerUnitUIBlueprintAuthoring, PhantomUnitUIBlueprintAuthoring,
                BattleTimeProvider>();
+    module.Add<HealthChangeIndicatorView, SmallNumberView, HealthChangeIndicatorViewPool,
+               UnitHealthChangeIndicatorsController>();
+    Configuration::AddRegistry<HealthChangeIndicatorRegistry>(module, "battle.render", "healthchangeindicators",
+                                                              "HealthChangeIndicator");
     Configuration::AddRegistry<UIGeneralRegistry>(module, "battle.render", "ui", "UIGeneral");
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 
     SystemRegistry& systems = BattleSystems();
     AddUnitLookupSystems(systems);
     AddUnitUISystems(systems);
+    AddHealthChangeIndicatorSystems(systems);
 }
 
 } // namespace Orvane::Battle

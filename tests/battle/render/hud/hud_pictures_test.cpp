@@ -1,3 +1,4 @@
+#include "battle/client/player/player_entity.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/health_change.h"
@@ -9,12 +10,14 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/floating_numbers/health_change_indicators.h"
 #include "battle/render/hud/lookup/lookup_states_activator.h"
 #include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/units/health_change_indicators.h"
 #include "platform/animation/module.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -152,6 +155,41 @@ TEST_F(HudPictures, SignalsShowOverTheSenderAndAtTheEdgeForAMateOutOfView) {
     const Rect rightEdge = Rect::FromCorners({1280 - 160, 200}, {1280, 520});
     EXPECT_GT(GoldIn(picture, rightEdge), 300);
     EXPECT_EQ(store->Get<ActiveScreenMarkersState>()->Markers.Count(), 2);
+}
+
+TEST_F(HudPictures, AHitsNumberFliesOffTheUnitAndFades) {
+    Configure<HealthChangeIndicatorRegistry>(R"({"1": {"Blueprint": "ui/hud/damage_number", "Type": 1,
+        "ActiveRelations": [{"Source": 0, "Target": 1, "Color": "#ffe08a"}],
+        "StartState": {"Duration": 0.15, "InScaleModificator": 0.5, "OutScaleModificator": 1.3, "InAlpha": 0,
+                       "OutAlpha": 1, "FlyMagnitude": 0.4},
+        "MidState": {"Duration": 0.5, "InScaleModificator": 1.3, "OutScaleModificator": 1, "FlyMagnitude": 0.3},
+        "EndState": {"Duration": 0.3, "OutAlpha": 0, "FlyMagnitude": 0.3}}})");
+    const Entity ann = AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
+    const Entity golem = AddUnit(Golem, {1.5f, 0, 0}, -1, "Golem");
+    battle->Define(MakeRef<PlayerEntity>(ann));
+    const Handle<UnitHealthChangeIndicatorsController> numbers = Spawn<UnitHealthChangeIndicatorsController>(battle);
+    world->CreateEntityWith(HealthChangeIndicatorRequests{});
+    StepFor(1.2);
+
+    auto& requests = world->WriteSingleton<HealthChangeIndicatorRequests>().Requests;
+    requests.push_back(
+        {.Entity = golem,
+         .HealthChangeRequest = {.Delta = 37.2f, .HealthChangeType = HealthChangeType::Damage, .Source = ann},
+         .TeamParameters = {.TeamId = -1},
+         .Health = 100,
+         .MaxHealth = 100,
+         .Position = {1.5f, 0, 0}});
+    Hit(golem, 62.8f, 37.2f);
+    StepFor(0.3);
+    const Picture flying = Picture::Take("hud_number");
+    const Vector2 unit(camera->WorldToScreen({1.5f, 2.6f, 0}));
+    const Rect above = Rect::FromCorners(unit - Vector2{200, 0}, unit + Vector2{200, 220});
+    const auto isNumber = [](const Color& color) { return color.r > 0.85f && color.g > 0.75f && color.b > 0.4f; };
+    EXPECT_GT(flying.Count(isNumber, above), 100);
+    EXPECT_TRUE(world->Singleton<HealthChangeIndicatorRequests>().Requests.empty());
+
+    StepFor(1.5);
+    EXPECT_EQ(Picture::Take().Count(isNumber, above), 0);
 }
 
 } // namespace

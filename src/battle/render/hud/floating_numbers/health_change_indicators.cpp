@@ -1,0 +1,260 @@
+#include "battle/render/hud/floating_numbers/health_change_indicators.h"
+
+#include <cmath>
+
+#include "battle/client/player/player_entity.h"
+#include "battle/core/teams/team_parameters.h"
+#include "battle/render/units/health_change_indicators.h"
+#include "core/numbers/math_utils.h"
+#include "platform/base/clock.h"
+#include "platform/base/math/scalar.h"
+#include "platform/content/content.h"
+#include "platform/ecs/world.h"
+
+namespace Orvane::Battle {
+
+void HealthChangeIndicatorView::OnSpawned() {
+    use += 1;
+    for (const Handle<Component>& renderer : renderers) {
+        if (renderer) {
+            renderer->SetEnabled(true);
+        }
+    }
+}
+
+void HealthChangeIndicatorView::OnDespawned() {
+    for (const Handle<Component>& renderer : renderers) {
+        if (renderer) {
+            renderer->SetEnabled(false);
+        }
+    }
+}
+
+void HealthChangeIndicatorView::StopAnimation() {
+    animationSequence.Stop();
+}
+
+// The number is the game's own text: a sprite tag, a sign and digits, nothing that a player wrote.
+void HealthChangeIndicatorView::Show(int value, bool isIconActive, const HealthChangeIndicatorEntry& style,
+                                     const Vector3& startPosition, const Vector3& offset, const Color& targetColor,
+                                     float scale) {
+    StopAnimation();
+    text.clear();
+    if (isIconActive) {
+        text += fmt::format("<sprite name=\"{0}\">", style.IconReference.SubObjectName());
+    }
+    if (style.Type == HealthChangeType::Heal) {
+        text += '+';
+    }
+    text += std::to_string(value);
+    Transform& root = GetTransform();
+    if (damageText) {
+        damageText->SetText(text);
+        damageText->SetColor(targetColor.WithAlpha(0));
+    }
+    root.SetLocalScale(Vector3(scale));
+    root.SetPosition(startPosition + root.Rotation() * offset);
+    Owner().SetActive(true);
+
+    Random& random = Random::Shared();
+    Vector3 local{};
+    Vector3 from = root.Position();
+    const Matrix4 toWorld = root.LocalToWorld();
+    Animation::Tween sequence;
+    for (const IndicatorAnimationParameters* phase : {&style.StartState, &style.MidState, &style.EndState}) {
+        local += Vector3{random.NextFloat(phase->MinFlyDirectionX, phase->MaxFlyDirectionX),
+                         random.NextFloat(phase->MinFlyDirectionY, phase->MaxFlyDirectionY), 0} *
+                 phase->FlyMagnitude / scale;
+        const Vector3 to = TransformPoint(toWorld, local);
+        Animation::Tween step =
+            Animation::Tween::Position(&root, to, phase->Duration, Animation::Easing(flyCurve)).From(from);
+        if (damageText) {
+            step.With(Animation::Tween::Alpha(damageText, phase->OutAlpha, phase->Duration).From(phase->InAlpha));
+        }
+        step.With(Animation::Tween::Scale(&root, phase->OutScaleModificator * scale, phase->Duration)
+                      .From(phase->InScaleModificator * scale));
+        sequence.Then(step);
+        from = to;
+    }
+    const int current = use;
+    animationSequence = sequence.Call(Action(this, [this, current] { Ended(current); }));
+}
+
+void HealthChangeIndicatorView::Ended(int endedUse) {
+    if (endedUse == use && AnimationEnded) {
+        AnimationEnded(*this);
+    }
+}
+
+namespace {
+
+float GammaToLinear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+} // namespace
+
+void SmallNumberView::OnInstantiated() {
+    if (!valueText) {
+        return;
+    }
+    initialScale = valueText->GetTransform().LocalScale();
+    const Color color = valueText->GetColor();
+    valueText->SetColor(Color{GammaToLinear(color.r), GammaToLinear(color.g), GammaToLinear(color.b), color.a});
+}
+
+Routine SmallNumberView::Show(Vector3 startPosition, Handle<Transform> target, int value) {
+    if (valueText) {
+        valueText->SetText(std::to_string(value));
+    }
+    const Handle<SceneObject>& parent = Owner().Parent();
+    const Vector3 mid = parent ? parent->GetTransform().PointToWorld(midMovePoint) : midMovePoint;
+    float time = 0;
+    while (time < 1) {
+        const Vector3 end = target ? target->Position() : mid;
+        GetTransform().SetPosition(
+            Core::CubicBezierUtils::CalculatePoint(moveCurve.Evaluate(time), startPosition, mid, mid, end));
+        if (valueText) {
+            valueText->GetTransform().SetLocalScale(initialScale * scaleCurve.Evaluate(time));
+        }
+        time += Clock::DeltaTime() / moveDuration;
+        co_await NextFrame();
+    }
+}
+
+float UnitHealthChangeIndicatorsController::CapHealByMaxHealth(HealthChangeType type, float delta, float health,
+                                                               float maxHealth) {
+    const float missing = maxHealth - health;
+    return type == HealthChangeType::Heal && missing < delta ? missing : delta;
+}
+
+int UnitHealthChangeIndicatorsController::GetUIHealthValue(float value) {
+    return CeilToInt<int>(value);
+}
+
+void UnitHealthChangeIndicatorsController::OnEnabled() {
+    Start();
+}
+
+Routine UnitHealthChangeIndicatorsController::Start() {
+    typeToConfig.Clear();
+    for (const auto& [id, entry] : *healthChangeIndicatorRegistry) {
+        if (!entry.IsCustom) {
+            typeToConfig.Add(entry.Type, {id, &entry});
+        }
+    }
+    co_await Delay(1);
+    if (pool) {
+        activePool = pool;
+    } else {
+        co_await CreatePool();
+    }
+    activePool->GetTransform().SetRotation(mainCamera->Value().GetTransform().Rotation());
+    isInitialized = true;
+}
+
+// The pool outlives the battle in the static group, so that later battles load no blueprint again.
+Task<> UnitHealthChangeIndicatorsController::CreatePool() {
+    const Ref<UnitHealthChangeIndicatorsController> self(this);
+    GroupComponent* staticGroup = SearchGroupInParents(TypeId<StaticGroup>());
+    const Handle<SceneObject> object =
+        SceneObject::Create("HealthChangeIndicatorViewPool", staticGroup ? &staticGroup->Owner() : nullptr);
+    const Handle<HealthChangeIndicatorViewPool> created = object->AddComponent<HealthChangeIndicatorViewPool>();
+    using Pool = KeyedPool<Core::HealthChangeIndicatorId, HealthChangeIndicatorView>;
+    std::vector<Pool::Template> templates;
+    for (const auto& [id, entry] : *healthChangeIndicatorRegistry) {
+        const Ref<HealthChangeIndicatorView> blueprint =
+            co_await Content::LoadAsync<HealthChangeIndicatorView>(entry.Blueprint);
+        created->LoadedTemplates.push_back(blueprint);
+        templates.push_back({id, Handle<HealthChangeIndicatorView>(blueprint.Get())});
+    }
+    created->Initialize(templates, poolInitialCapacity,
+                        Pool::KeyedPoolItemCreatedAction([](Pool& owner, HealthChangeIndicatorView& view) {
+                            view.AnimationEnded = [pool = Handle<Pool>(&owner)](HealthChangeIndicatorView& ended) {
+                                if (pool) {
+                                    pool->Release(ended);
+                                }
+                            };
+                        }));
+    if (staticGroup) {
+        staticGroup->Define(Ref<HealthChangeIndicatorViewPool>(&*created));
+    }
+    activePool = Ref<HealthChangeIndicatorViewPool>(&*created);
+}
+
+void UnitHealthChangeIndicatorsController::OnLateFrame() {
+    if (!ecsWorld->IsCreated()) {
+        return;
+    }
+    Ecs::World& world = ecsWorld->Value();
+    auto* requests = world.FindSingleton<HealthChangeIndicatorRequests>();
+    if (!requests || requests->Requests.empty()) {
+        return;
+    }
+    auto& list = const_cast<std::vector<HealthChangeIndicatorModel>&>(requests->Requests);
+    if (playerEntity->Value != cachedPlayerEntity) {
+        cachedPlayerEntity = playerEntity->Value;
+        const auto* team = world.Find<TeamParameters>(cachedPlayerEntity);
+        playerTeamId = team ? team->TeamId : 0;
+    }
+    if (isInitialized) {
+        for (const HealthChangeIndicatorModel& request : list) {
+            ShowRequest(request);
+        }
+    }
+    list.clear();
+}
+
+PlayerRelation UnitHealthChangeIndicatorsController::RelationOf(Ecs::Entity unit, int teamId) const {
+    if (unit == cachedPlayerEntity) {
+        return PlayerRelation::Self;
+    }
+    return teamId == playerTeamId ? PlayerRelation::Ally : PlayerRelation::Enemy;
+}
+
+void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicatorModel& request) {
+    const HealthChangeRequest& change = request.HealthChangeRequest;
+    const float amount = CapHealByMaxHealth(change.HealthChangeType, change.Delta * request.BalanceMultiplier,
+                                            request.Health, request.MaxHealth);
+    if (amount == 0) {
+        return;
+    }
+    Core::HealthChangeIndicatorId styleId;
+    const HealthChangeIndicatorEntry* style = nullptr;
+    if (change.HealthChangeType == HealthChangeType::Evasion || change.CustomIndicatorId.Value == 0) {
+        const auto* found = typeToConfig.Find(change.HealthChangeType);
+        if (!found) {
+            return;
+        }
+        styleId = found->first;
+        style = found->second;
+    } else {
+        styleId = change.CustomIndicatorId;
+        style = &healthChangeIndicatorRegistry->Get(styleId);
+    }
+    const PlayerRelation source = RelationOf(change.Source, change.SourceTeamId);
+    const PlayerRelation target = RelationOf(request.Entity, request.TeamParameters.TeamId);
+    const auto matches = [](PlayerRelation wanted, PlayerRelation actual) {
+        return wanted == PlayerRelation::Any || wanted == actual;
+    };
+    const auto row = std::find_if(style->ActiveRelations.begin(), style->ActiveRelations.end(),
+                                  [&](const SourceToTargetIndicatorParameters& parameters) {
+                                      return matches(parameters.Source, source) && matches(parameters.Target, target);
+                                  });
+    if (row == style->ActiveRelations.end()) {
+        return;
+    }
+    Handle<HealthChangeIndicatorView> view;
+    if (!activePool->TryGet(styleId, view)) {
+        return;
+    }
+    const float spread = random.NextFloat(-maxSpread, maxSpread) - maxSpread;
+    const bool isPlayerDamage = source == PlayerRelation::Self && change.HealthChangeType != HealthChangeType::Heal;
+    const Vector3 offset = isPlayerDamage
+                               ? Vector3{playerDamageOffset.x, playerDamageOffset.y + spread, playerDamageOffset.z}
+                               : Vector3{defaultOffset.x + spread, defaultOffset.y, defaultOffset.z};
+    view->Show(GetUIHealthValue(std::abs(amount)), row->IsIconActive, *style, request.Position, offset, row->Color,
+               scale);
+}
+
+} // namespace Orvane::Battle

@@ -2,9 +2,11 @@
 #include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "model/battle/spawn_requests.h"
+#include "model/sound/unit_size_sound_type.h"
 #include "platform/content/content.h"
 #include "platform/scene/transform.h"
 #include "support/location/location_test_fixture.h"
@@ -17,6 +19,7 @@ struct UnitVisualLoading : Testing::LocationTest {
     UnitVisualLoading() : LocationTest({&RegisterUnitVisualTypes}) {
         Catalog::Get().AddFile("test/dummy_visual.blueprint", R"(<Object name="DummyVisual"/>)");
         Configure<UnitVisualRegistry>(R"({"1": {"Visual": "test/dummy_visual"}})");
+        Configure<UnitTypeVisualRegistry>(R"({"5": {"SoundType": "Small"}})");
     }
 
     std::vector<Entity> Units() const { return Query<With<UnitTag>, Without<Player>>(World()).Entities(); }
@@ -47,6 +50,8 @@ TEST_F(UnitVisualLoading, GivesUnitsOfOneFrameCopiesOfOneLoad) {
         ASSERT_TRUE(group);
         EXPECT_EQ(group->Cast<Relay::NetworkObjectId>().Get() != nullptr, true) << "its group knows its relay id";
         visuals.push_back(&transform.Owner());
+        EXPECT_EQ(World().Get<Model::UnitSizeSoundTypeData>(unit).SoundType, Model::UnitSizeSoundType::Big)
+            << "a type without an entry sounds big";
     }
     EXPECT_NE(visuals[0], visuals[1]);
 

@@ -54,6 +54,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddUnitVisualLoading(module, BattleSystems());
     AddUnitVisualTransforms(module, BattleSystems());
     AddInCombatSystems(BattleSystems());
+    AddUnitNameSystems(BattleSystems());
 }
 
 } // namespace Orvane::Battle

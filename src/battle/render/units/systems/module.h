@@ -17,5 +17,6 @@ void RegisterUnitVisualTypes(Module& module);
 void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems);
 void AddUnitVisualTransforms(Module& module, Ecs::SystemRegistry& systems);
 void AddInCombatSystems(Ecs::SystemRegistry& systems);
+void AddUnitNameSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

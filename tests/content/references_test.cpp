@@ -1,0 +1,256 @@
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "configuration/packages/package_root.h"
+#include "configuration/registry/config_registry_factory.h"
+#include "configuration/registry/config_serializer.h"
+#include "configuration/registry/registration.h"
+#include "core/ids/id_of_name.h"
+#include "core/ids/ids.h"
+#include "platform/base/json/json_value.h"
+#include "platform/base/types/shape.h"
+#include "platform/base/types/type_of.h"
+#include "platform/base/types/value.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
+#include "support/built_content/built_content.h"
+
+// The sample game as it is built: every package, scene and blueprint is read, and whatever an id, a text or an asset
+// names must be there.
+namespace Orvane::Configuration {
+namespace {
+
+// A config id, a text or an asset that some value names, and where.
+struct Reference {
+    Type IdType;
+    std::int32_t Id = 0;
+    AssetReference Asset;
+    std::string Where;
+};
+
+// Collects what a value of any described type names.
+class ReferenceCollector {
+public:
+    void Walk(Type type, const void* value, const std::string& where) {
+        if (!value || !type || !type.IsDescribed()) {
+            return;
+        }
+        if (type == TypeId<AssetReference>()) {
+            if (const auto& asset = *static_cast<const AssetReference*>(value); asset.IsSet()) {
+                Found.push_back({.Asset = asset, .Where = where});
+            }
+            return;
+        }
+        if (type.Is(TypeId<Core::IConfigId>())) {
+            const auto* id = static_cast<const Core::IConfigId*>(type.Upcast(value, TypeId<Core::IConfigId>()));
+            if (id->Value != 0) {
+                Found.push_back({.IdType = type, .Id = id->Value, .Where = where});
+            }
+            return;
+        }
+        WalkInside(type, value, where);
+    }
+
+    std::vector<Reference> Found;
+
+private:
+    void WalkInside(Type type, const void* value, const std::string& where) {
+        switch (type.Kind()) {
+        case TypeKind::Record:
+            for (const Field& field : type.Fields()) {
+                Walk(field.Type, field.In(value), fmt::format("{0}.{1}", where, field.Key));
+            }
+            break;
+        case TypeKind::Wrapper:
+            Walk(WrapperOf(type).Inner(), WrapperOf(type).In(value), where);
+            break;
+        case TypeKind::List:
+            for (std::size_t index = 0; index < ListOf(type).Count(value); ++index) {
+                Walk(ListOf(type).Element(), ListOf(type).At(value, index), fmt::format("{0}[{1}]", where, index));
+            }
+            break;
+        case TypeKind::Map:
+            MapOf(type).ForEach(value, [&](const void* key, void* element) {
+                Walk(MapOf(type).Key(), key, where + "{key}");
+                Walk(MapOf(type).Element(), element, where + "{}");
+            });
+            break;
+        case TypeKind::Optional:
+            Walk(OptionalOf(type).Element(), OptionalOf(type).Get(value), where);
+            break;
+        case TypeKind::Reference:
+            // A handle points into a tree that is walked by itself.
+            if (ReferenceOf(type).Owns) {
+                const Value target = ReferenceOf(type).Get(value);
+                Walk(target.GetType(), target.Address(), where);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+// What the check is to find, and what it is to pass over.
+struct DanglingSample {
+    Core::ItemId Item{7};
+    Core::ItemId Gold = Core::IdOf<Core::ItemId>("gold");
+    std::vector<Core::UILocalizationId> Texts{Core::UILocalizationId(9)};
+    AssetReference Icon = AssetReference::Parse("icons/items/no_such_icon");
+    AssetReference Sword = AssetReference::Parse("icons/items/iron_sword");
+    Core::ItemCategoryId Category{5};
+
+    ORVANE_FIELDS(Item, Gold, Texts, Icon, Sword, Category)
+};
+
+struct BuiltEntry {
+    const RegistryDeclaration* Registry = nullptr;
+    ConfigData Data;
+};
+
+// Every entry of every package, with the registry that reads it.
+std::vector<BuiltEntry> ReadAllEntries() {
+    std::map<std::tuple<std::string, std::string, std::string>, const RegistryDeclaration*> registries;
+    for (const Type type : ConfigRegistryFactoryUtils::GetConfigRegistryTypes()) {
+        const RegistryDeclaration& registry = RegistryDeclaration::Of(type);
+        registries[{std::string(registry.Package), std::string(registry.Category), std::string(registry.EntryName)}] =
+            &registry;
+    }
+    std::vector<BuiltEntry> entries;
+    for (const std::string_view name : PackageNames()) {
+        std::vector<ConfigData> configs = PackageRoot::Embedded().ReadConfigs(ConfigPackage{std::string(name)}).value();
+        for (ConfigData& data : configs) {
+            const auto registry = registries.find({std::string(name), data.Category, data.EntryName.Name});
+            entries.push_back({registry == registries.end() ? nullptr : registry->second, std::move(data)});
+        }
+    }
+    return entries;
+}
+
+struct BuiltReferences : testing::Test {
+    // The ids that have an entry, by the type of id: none yet for a kind that registries hold.
+    std::unordered_map<Type, std::set<std::int32_t>> KnownIds() const {
+        std::unordered_map<Type, std::set<std::int32_t>> known;
+        for (const Type type : ConfigRegistryFactoryUtils::GetConfigRegistryTypes()) {
+            known[RegistryDeclaration::Of(type).IdType];
+        }
+        for (const BuiltEntry& entry : entries) {
+            if (entry.Registry) {
+                known[entry.Registry->IdType].insert(entry.Data.Id.Value);
+            }
+        }
+        return known;
+    }
+
+    // "items/iron_sword ItemVisual.VisualParameters.Icon names 'icons/items/iron_swrd', which is not there"
+    std::vector<std::string> Dangling(const std::vector<Reference>& references) const {
+        const std::unordered_map<Type, std::set<std::int32_t>> known = KnownIds();
+        std::vector<std::string> faults;
+        for (const Reference& reference : references) {
+            if (reference.Asset.IsSet()) {
+                if (Catalog::Get().Find(reference.Asset).empty()) {
+                    faults.push_back(fmt::format("{0} names the asset {1}, which is not there", reference.Where,
+                                                 reference.Asset.Describe()));
+                }
+                continue;
+            }
+            // An id of a kind that no registry holds, such as a category, only tells things apart.
+            const auto ids = known.find(reference.IdType);
+            if (ids != known.end() && !ids->second.contains(reference.Id)) {
+                faults.push_back(fmt::format("{0} names the {1} {2}, of which there is no entry", reference.Where,
+                                             reference.IdType.Name(), reference.Id));
+            }
+        }
+        return faults;
+    }
+
+    std::vector<BuiltEntry> entries = (Testing::MountBuiltContent(), ReadAllEntries());
+};
+
+TEST_F(BuiltReferences, EveryEntryBelongsToARegistryAndReads) {
+    ASSERT_FALSE(entries.empty());
+    const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
+    for (const BuiltEntry& entry : entries) {
+        ASSERT_TRUE(entry.Registry) << entry.Data.Category << "/" << entry.Data.EntryName.Name;
+        const std::string text(entry.Data.Data.begin(), entry.Data.Data.end());
+        EXPECT_NO_THROW(options.ReadNew(JsonValue::Parse(text), entry.Registry->EntryType))
+            << entry.Data.Category << " " << entry.Data.Id.Value << " " << entry.Data.EntryName.Name;
+    }
+}
+
+TEST_F(BuiltReferences, WhatTheConfigurationNamesIsThere) {
+    const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
+    ReferenceCollector collector;
+    for (const BuiltEntry& entry : entries) {
+        const std::string text(entry.Data.Data.begin(), entry.Data.Data.end());
+        const Value value = options.ReadNew(JsonValue::Parse(text), entry.Registry->EntryType);
+        collector.Walk(value.GetType(), value.Address(),
+                       fmt::format("{0}/{1} {2}", entry.Data.Category, entry.Data.Id.Value, entry.Data.EntryName.Name));
+    }
+    EXPECT_GT(collector.Found.size(), 500u);
+    EXPECT_THAT(Dangling(collector.Found), testing::IsEmpty());
+}
+
+TEST_F(BuiltReferences, EveryBlueprintAndSceneLoadsAndNamesWhatIsThere) {
+    ASSERT_THAT(Content::Check(), testing::IsEmpty());
+
+    ReferenceCollector collector;
+    const auto walk = [&](const auto& self, const SceneObject& object, const std::string& where) -> void {
+        for (const Ref<Component>& component : object.Components()) {
+            const Value value(component.Get());
+            collector.Walk(value.GetType(), value.Address(),
+                           fmt::format("{0}/{1}:{2}", where, object.Name(), value.GetType().Name()));
+        }
+        for (const Ref<SceneObject>& child : object.Children()) {
+            self(self, *child, where);
+        }
+    };
+    for (const AssetFile* file : Catalog::Get().Files(".blueprint")) {
+        const auto blueprint = Content::Load<SceneObject>(AssetReference::Parse(file->PathWithoutExtension()));
+        ASSERT_TRUE(blueprint) << file->Path;
+        walk(walk, *blueprint, file->Path);
+    }
+    EXPECT_THAT(Dangling(collector.Found), testing::IsEmpty());
+}
+
+// A unit's preloading marks each number once for weapons, skills, chains, effects, classes, units and traps alike, so
+// two of these may not share one.
+TEST_F(BuiltReferences, TheKindsThatArePreloadedTogetherShareNoId) {
+    const std::set<std::string_view> sharedKinds{
+        "Weapon", "SkillEntry", "EffectChainEntry", "EffectConfigEntry", "ClassEntry", "UnitConfig", "Trap"};
+    std::map<std::int32_t, std::string> holders;
+    std::vector<std::string> collisions;
+    for (const BuiltEntry& entry : entries) {
+        const std::string& kind = entry.Data.EntryName.Name;
+        if (!sharedKinds.contains(kind)) {
+            continue;
+        }
+        const auto [holder, isNew] = holders.emplace(entry.Data.Id.Value, kind);
+        if (!isNew && holder->second != kind) {
+            collisions.push_back(fmt::format("{0} is a {1} and a {2}", entry.Data.Id.Value, holder->second, kind));
+        }
+    }
+    EXPECT_THAT(collisions, testing::IsEmpty());
+}
+
+TEST_F(BuiltReferences, ADanglingIdTextOrAssetIsReported) {
+    const DanglingSample sample;
+    ReferenceCollector collector;
+    collector.Walk(TypeOf<DanglingSample>(), &sample, "sample");
+    EXPECT_THAT(Dangling(collector.Found),
+                testing::UnorderedElementsAre(testing::StartsWith("sample.Item names the ItemId 7,"),
+                                              testing::StartsWith("sample.Texts[0] names the UILocalizationId 9,"),
+                                              testing::StartsWith("sample.Icon names the asset")));
+}
+
+} // namespace
+} // namespace Orvane::Configuration

@@ -39,6 +39,7 @@
 #include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "client/analytics/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
 #include "client/dialogs/module.h"
@@ -221,6 +222,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
     TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);
     TypeRegistry::AddModule("orvane.client.notifiers", &Client::Notifiers::RegisterNotifierTypes);
+    TypeRegistry::AddModule("orvane.client.analytics", &Client::Analytics::RegisterAnalyticsTypes);
     TypeRegistry::AddModule("orvane.client.loading", &Client::Loading::RegisterLoadingTypes);
     TypeRegistry::AddModule("orvane.client.content_delivery", &Client::ContentDelivery::RegisterContentDeliveryTypes);
     TypeRegistry::AddModule("orvane.client.meta_store", &Client::MetaStore::RegisterMetaStoreClientTypes);

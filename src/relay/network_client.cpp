@@ -37,6 +37,8 @@ NetworkClient::NetworkClient(const ConnectionParameters& parameters, Ref<Relay::
     : ffi(ffi),
       MemberId(parameters.MemberId),
       DisconnectTimeInSec(parameters.DisconnectTimeInSec),
+      ServerUdpHost(parameters.ServerUdpHost),
+      ServerUdpPort(parameters.ServerUdpPort),
       CodecRegistry(codecRegistry),
       Id(CreateNativeClient(*ffi, parameters)),
       Writer(*ffi, *codecRegistry, Id),

@@ -70,6 +70,9 @@ public:
 
     const std::uint64_t MemberId;
     const std::uint16_t DisconnectTimeInSec;
+    // The relay server it talks to.
+    const std::string ServerUdpHost;
+    const std::uint16_t ServerUdpPort;
     const Ref<Relay::CodecRegistry> CodecRegistry;
     const std::uint16_t Id; // the library's number for this client
     Relay::Writer Writer;

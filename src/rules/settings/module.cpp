@@ -8,6 +8,8 @@ namespace Orvane::Rules {
 void RegisterSettingsRuleTypes(Module& module) {
     Configuration::AddRegistry<VideoSettingsRegistry>(module, "client.core", "videoSettings", "VideoSettingsEntry");
     Configuration::AddRegistry<PlayerNameRegistry>(module, "client.core", "playerName", "PlayerNameEntry");
+    Configuration::AddRegistry<PerformanceRegistry>(module, "client.core", "performanceAnalytics",
+                                                    "PerformanceRegistryEntry");
 }
 
 } // namespace Orvane::Rules

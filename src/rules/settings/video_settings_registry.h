@@ -79,3 +79,21 @@ struct PlayerNameEntry {
 struct PlayerNameRegistry final : Configuration::ConfigRegistry<Core::ConfigId, PlayerNameEntry> {};
 
 } // namespace Orvane::Rules
+
+namespace Orvane::Rules {
+
+// The thresholds of the performance report.
+struct PerformanceRegistryEntry {
+    // A frame from this long counts as a peak.
+    std::uint32_t HugeFrameThresholdMs = 0;
+    // Peaks in a row from which each further one is a problem.
+    std::uint32_t ContinuousHugeFrameCount = 0;
+    // Seconds between two memory samples.
+    std::uint32_t MemoryPeriod = 0;
+
+    ORVANE_FIELDS(HugeFrameThresholdMs, ContinuousHugeFrameCount, MemoryPeriod)
+};
+
+struct PerformanceRegistry final : Configuration::ConfigRegistry<Core::ParameterId, PerformanceRegistryEntry> {};
+
+} // namespace Orvane::Rules

@@ -169,3 +169,41 @@ TEST_F(Sinks, TheOwnServiceGetsTextsAndTheStubWritesOnlyWhenEnabled) {
 
 } // namespace
 } // namespace Orvane::Client::Analytics
+
+#include "client/analytics/performance_analytics.h"
+
+namespace Orvane::Client::Analytics {
+namespace {
+
+TEST(PerformanceAnalysers, CountPeaksBeyondTheRunAndTheSpreadAfterTheFirstFrames) {
+    HugeFramesAnalyser peaks(50, 3);
+    for (const float frame : {0.06f, 0.06f, 0.06f, 0.06f, 0.01f, 0.06f}) {
+        peaks.Analyse(frame);
+    }
+    PerformanceCollectedData data;
+    peaks.Apply(data);
+    EXPECT_EQ(data.HugeFrameCount, 2u);
+
+    FrameTimeAnalyser frames;
+    for (int frame = 0; frame < 400; ++frame) {
+        frames.Analyse(0.03125f);
+    }
+    frames.Apply(data);
+    EXPECT_FLOAT_EQ(data.AverageFrameTime, 0.03125f);
+    EXPECT_FLOAT_EQ(data.FrameTimeError, 0);
+
+    MemoryAnalyser memory(5);
+    memory.Analyse(4.9f);
+    memory.Apply(data);
+    EXPECT_EQ(data.MaxMemoryReserved, 0) << "the first sample comes after the period";
+    memory.Analyse(10);
+    memory.Apply(data);
+    EXPECT_EQ(data.MaxMemoryReserved, 0) << "the first report froze the maxima";
+    MemoryAnalyser sampled(1);
+    sampled.Analyse(1);
+    sampled.Apply(data);
+    EXPECT_GT(data.MaxMemoryReserved, data.MaxMemoryAllocated);
+}
+
+} // namespace
+} // namespace Orvane::Client::Analytics

@@ -157,8 +157,13 @@ std::vector<MadeFile> WriteEntries(const LocationLayout& layout) {
                        static_cast<float>(source.Height()) * TileSize);
     std::string location = fmt::format("{{\n  {0}: {{{1}\n    \"Location\": {2},\n", Quoted(source.Name),
                                        IdLine(source), LocationJson(layout));
-    location += fmt::format("    \"LocationVisualEntry\": {{\"NameId\": {{\"En\": {0}}}}},\n",
-                            Quoted(source.Title.empty() ? source.Name : source.Title));
+    if (!source.Text.empty()) {
+        location += fmt::format("    \"LocationVisualEntry\": {{\"NameId\": {0}, \"DescriptionId\": {1}}},\n",
+                                Quoted(source.Text), Quoted(source.Text + ".description"));
+    } else {
+        location += fmt::format("    \"LocationVisualEntry\": {{\"NameId\": {{\"En\": {0}}}}},\n",
+                                Quoted(source.Title.empty() ? source.Name : source.Title));
+    }
     location += fmt::format("    \"LocationMinimapEntry\": {{\"Minimap\": \"locations/{0}_minimap\", "
                             "\"LocationCenter\": {1}, \"LocationSize\": {2}}}\n  }}\n}}\n",
                             source.Name, VectorJson({}), VectorJson(size));

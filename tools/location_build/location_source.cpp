@@ -138,6 +138,8 @@ void ReadProperty(Outline& line, LocationSource& location) {
         location.Id = IntegerOf(line.Next("a number"));
     } else if (key == "title") {
         location.Title = line.Next("a text");
+    } else if (key == "text") {
+        location.Text = line.Next("the name of a text");
     } else if (key == "type") {
         location.Type = line.Next("a location type");
     } else if (key == "match") {

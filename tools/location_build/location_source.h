@@ -68,7 +68,8 @@ struct PartSource {
 struct LocationSource {
     std::string Name;
     std::optional<std::int32_t> Id;
-    std::string Title;
+    std::string Title; // the name shown, in English, unless Text names it
+    std::string Text;  // the name of its text in ui_localization; KEY.description is its description
     std::string Type = "Battle";
     std::string Match = "Solo";
     std::string Camera = "Battle";

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "client/common/module.h"
+#include "client/content_delivery/module.h"
+#include "client/dialogs/module.h"
+#include "client/loading/client_exception_service.h"
+#include "client/loading/module.h"
+#include "client/meta_store/module.h"
+#include "client/screens/module.h"
+#include "client/shop_screens/module.h"
+#include "configuration/localization/localization_state.h"
+#include "core/container/exceptions.h"
+#include "core/container/group_builder.h"
+#include "core/ids/id_of_name.h"
+#include "model/dialogs/yes_no_notification.h"
+#include "model/flow/load_operations_state.h"
+#include "model/meta_store/event_queue_state.h"
+#include "platform/render/screen.h"
+#include "support/built_assets/built_assets.h"
+#include "support/expected_log.h"
+#include "support/render/picture.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Loading {
+namespace {
+
+using Core::IdOf;
+using Core::UILocalizationId;
+
+// A start-up step that is part of the way.
+class Step final : public IDependencyActivator, public IDependencyActivatorProgress {
+public:
+    Task<> ActivateAsync(DependencyTree&, CancellationTokenSource) override { co_return; }
+    std::string Name() const override { return "Localization"; }
+    float Progress() const override { return Done; }
+    float TotalProgressPart() const override { return 1; }
+
+    float Done = 0.501f;
+};
+
+struct LoadingScreens : Testing::UITest {
+    LoadingScreens() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.loading", &RegisterLoadingTypes);
+        TypeRegistry::AddModule("orvane.client.content_delivery", &ContentDelivery::RegisterContentDeliveryTypes);
+        TypeRegistry::AddModule("orvane.client.meta_store", &MetaStore::RegisterMetaStoreClientTypes);
+        store->Dispatch(InitializeState::Of<Model::LoadOperationsState>());
+    }
+
+    void DefineTexts() {
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {IdOf<UILocalizationId>("loading.progress"), "Loading {0}%"},
+            {IdOf<UILocalizationId>("connection.warning"), "Your progress is slow to reach the realm"},
+            {IdOf<UILocalizationId>("connection.blocked"), "Connection lost. Waiting for the realm"},
+            {IdOf<UILocalizationId>("shell.quit"), "Quit"}}));
+    }
+};
+
+TEST_F(LoadingScreens, TheLoadingScreenShowsTheStepsUntilTheGameLogicIsLoaded) {
+    const auto build = MakeRef<GroupBuilderState>();
+    const auto step = MakeRef<Step>();
+    const Ref<IDependencyActivator> steps[]{step};
+    build->AddActivators(steps);
+    group->Define(build);
+    Show(R"(<Use from="ui/loading/loading_screen"/>)");
+    StepFrame();
+    EXPECT_TRUE(IsShown("Root"));
+    EXPECT_EQ(TextOf("progressText"), "Loading 51%");
+    EXPECT_EQ(TextOf("detailsText"), "Localization");
+    EXPECT_FALSE(IsShown("supportRoot"));
+    EXPECT_FALSE(IsShown("downloadButtonUIComponent"));
+    Testing::Picture::Take("loading_screen");
+
+    step->Done = 1;
+    StepFrame();
+    EXPECT_EQ(TextOf("progressText"), "Loading 100%");
+
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    StepFrame();
+    EXPECT_FALSE(IsShown("Root"));
+}
+
+TEST_F(LoadingScreens, TheFatalDialogOffersOnlyToQuit) {
+    TypeRegistry::AddModule("orvane.client.screens", &Screens::RegisterScreenTypes);
+    TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
+    TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
+    TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
+    DefineTexts();
+    store->Dispatch(InitializeState::Of<Configuration::LocalizationState>());
+    Show(R"(<Object>
+              <Use from="ui/dialogs/yes_no"/>
+              <ExceptionDiToStoreProxy exitId="shell.quit"/>
+              <ClientExceptionService/>
+            </Object>)");
+    StepFrame();
+    {
+        const Testing::ExpectedLog expected(LogLevel::Error, "ItemRegistry");
+        Get<ClientExceptionService>("ClientExceptionService")
+            .OnFatalException(
+                std::make_exception_ptr(DependencyTreeValidationException("Nothing defines ItemRegistry")));
+        StepFrame();
+        StepFrame();
+    }
+    const auto& dialog = store->Get<Model::YesNoNotificationState>()->Parameters;
+    EXPECT_EQ(dialog.HeaderValue, "Initialization Failed");
+    EXPECT_EQ(dialog.ApplyButtonText, "Quit");
+    Testing::Picture::Take("fatal_dialog");
+}
+
+TEST_F(LoadingScreens, TheConnectionNoticeWarnsAndThenBlocks) {
+    using Notification = Model::EventQueueState::Notification;
+    DefineTexts();
+    store->Dispatch(InitializeState::Of<Model::EventQueueState>());
+    Show(R"(<Use from="ui/loading/connection_lost"/>)");
+    StepFrame();
+    EXPECT_FALSE(IsShown("Notice"));
+
+    store->Dispatch(Model::EventQueueState::NotificationChangedEvent{.Value = Notification::Warning});
+    StepFrame();
+    EXPECT_TRUE(IsShown("Notice"));
+    EXPECT_EQ(TextOf("text"), "Your progress is slow to reach the realm");
+    const Color warning = Get<Canvas::Text>("text").GetColor();
+
+    store->Dispatch(Model::EventQueueState::NotificationChangedEvent{.Value = Notification::Block});
+    StepFrame();
+    EXPECT_EQ(TextOf("text"), "Connection lost. Waiting for the realm");
+    EXPECT_NE(Get<Canvas::Text>("text").GetColor(), warning);
+    Testing::Picture::Take("connection_lost");
+
+    store->Dispatch(Model::EventQueueState::NotificationChangedEvent{.Value = Notification::None});
+    StepFrame();
+    EXPECT_FALSE(IsShown("Notice"));
+}
+
+} // namespace
+} // namespace Orvane::Client::Loading

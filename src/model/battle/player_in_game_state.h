@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/event_source.h"
+#include "platform/relay/records/network_object_id.h"
 
 namespace Orvane::Model {
 

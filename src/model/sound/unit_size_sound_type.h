@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/base/object.h"
 #include "platform/base/types/fields.h"
 
 namespace Orvane::Model {
@@ -13,6 +14,12 @@ ORVANE_ENUM(UnitSizeSoundType, Big, Medium, Small)
 // On unit entities.
 struct UnitSizeSoundTypeData {
     UnitSizeSoundType SoundType = UnitSizeSoundType::Big;
+};
+
+// Answered in a unit's group by the component that knows its size.
+class IUnitSoundTypeProvider : public virtual Object {
+public:
+    virtual UnitSizeSoundType SoundType() const = 0;
 };
 
 } // namespace Orvane::Model

@@ -34,6 +34,27 @@ private:
     Query<Entity, T, Filters...> query{*this, Required};
 };
 
+// The same for a dynamic buffer: one store event for each entity's whole buffer.
+template <class TBufferElement, class TEvent, class... Filters>
+class BaseBufferToStoreProxySystem : public System {
+protected:
+    virtual std::optional<TEvent> TryConvertToEventSourcingEvent(Entity entity,
+                                                                 const Buffer<TBufferElement>& buffer) = 0;
+
+    void OnCreate() override { Require<StoreReference>(); }
+
+    void OnUpdate() override {
+        for (const auto [entity, buffer] : query) {
+            if (const std::optional<TEvent> event = TryConvertToEventSourcingEvent(entity, buffer)) {
+                Singleton<StoreReference>().Store->Dispatch(*event);
+            }
+        }
+    }
+
+private:
+    Query<Entity, TBufferElement, Filters...> query{*this, Required};
+};
+
 // Tells the store whenever the local player's T changes, unless the player is dead.
 template <class T, class TEvent>
 class BaseStoredStateProxySystem

@@ -27,4 +27,10 @@ protected:
     Relay::NetworkObjectId GetId(Entity entity) const { return this->template Get<BattleObjectId>(entity).Value; }
 };
 
+// Tells the store whenever a unit's buffer of TBufferElement is written.
+template <class TBufferElement, class TEvent>
+class BaseUnitGroupBufferToStoreProxySystem
+    : public BaseBufferToStoreProxySystem<TBufferElement, TEvent, Changed<TBufferElement>, With<RootEntityReference>> {
+};
+
 } // namespace Orvane::Battle

@@ -2,6 +2,7 @@
 
 #include "battle/client/units/life_events.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
@@ -11,6 +12,7 @@
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "battle/render/vfx/skill/systems/module.h"
+#include "battle/render/vfx/units/unit_state_vfx_controllers.h"
 #include "battle/render/vfx/vfx_element.h"
 #include "battle/render/vfx/vfx_pool.h"
 #include "configuration/registry/registration.h"
@@ -18,6 +20,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace Orvane::Battle {
 
@@ -29,6 +32,7 @@ void RegisterVFXTypes(Module& module) {
                VFXElementForwardRectMeshGenerator>();
     module.Add<MaterialAnimationProxy>();
     module.Add<PlayerAimRangeVFXAuthoring>();
+    module.Add<EnergyShieldVFXController, KnockdownVFXController>();
     module.Add<HighlightBehindObstaclesFeature, HighlightColorController, HighlightEnableController>();
 
     Configuration::AddRegistry<EffectVisualConfigRegistry>(module, "battle.render", "effects", "EffectVisual");

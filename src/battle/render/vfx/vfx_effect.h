@@ -199,6 +199,24 @@ private:
                   AutoDestroyDelay, VFXElements)
 };
 
+// An effect as one holder got it from the pool. It reads as empty once the effect is back in the pool, or has been
+// handed to someone else since.
+class KeptVFXEffect {
+public:
+    KeptVFXEffect() = default;
+    explicit KeptVFXEffect(const Handle<VFXEffect>& effect) : effect(effect), use(effect ? effect->UseCount() : 0) {}
+
+    VFXEffect* Get() const {
+        VFXEffect* kept = effect.Get();
+        return kept && kept->UseCount() == use && !kept->IsDestroyed() ? kept : nullptr;
+    }
+    void Reset() { effect = {}; }
+
+private:
+    Handle<VFXEffect> effect;
+    int use = 0;
+};
+
 // Lets aim-marker blueprints be named by their own class.
 class RadialMarkerVFX final : public VFXEffect {};
 

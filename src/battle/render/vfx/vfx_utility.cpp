@@ -1,5 +1,6 @@
 #include "battle/render/vfx/vfx_utility.h"
 
+#include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/vfx/vfx_pool.h"
 #include "core/content/content_extensions.h"
 #include "platform/ecs/local_transform.h"
@@ -36,6 +37,18 @@ Handle<VFXEffect> SetupVFX(SceneObject& instance, const VFXCreateParameters& par
 
 Handle<VFXEffect> GetVFX(const VFXEffectPack& pack, State::Sex sex) {
     return sex == State::Sex::Male ? pack.MaleVFX : pack.FemaleVFX;
+}
+
+VFXSourceType GetVfxSource(const UnitStates& states, const Relay::NetworkObjectId& unitId,
+                           const Relay::NetworkObjectId& playerId) {
+    UnitState state;
+    if (!states.TryGetValue(unitId, state)) {
+        return VFXSourceType::Undefined;
+    }
+    if (!state.IsPlayer) {
+        return VFXSourceType::EnemyOrTrap;
+    }
+    return unitId == playerId ? VFXSourceType::SelfPlayer : VFXSourceType::OtherPlayer;
 }
 
 std::vector<Ecs::ComponentType> CreateVFXArchetype() {

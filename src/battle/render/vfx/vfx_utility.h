@@ -16,7 +16,13 @@ class EntityManager;
 class World;
 } // namespace Orvane::Ecs
 
+namespace Orvane::Relay {
+class NetworkObjectId;
+}
+
 namespace Orvane::Battle {
+
+class UnitStates;
 
 struct VFXCreateParameters {
     Vector3 Position{};
@@ -42,6 +48,10 @@ Task<Handle<VFXEffect>> CreateVFXAsync(AssetReference reference, VFXCreateParame
 Handle<VFXEffect> SetupVFX(SceneObject& instance, const VFXCreateParameters& parameters);
 
 Handle<VFXEffect> GetVFX(const VFXEffectPack& pack, State::Sex sex);
+// Undefined for a unit that the screens do not know; SelfPlayer for the local player, OtherPlayer for another player,
+// EnemyOrTrap for the rest.
+VFXSourceType GetVfxSource(const UnitStates& states, const Relay::NetworkObjectId& unitId,
+                           const Relay::NetworkObjectId& playerId);
 
 std::vector<Ecs::ComponentType> CreateVFXArchetype();
 Ecs::Entity CreateEntity(Ecs::EntityManager& entities, std::span<const Ecs::ComponentType> archetype,

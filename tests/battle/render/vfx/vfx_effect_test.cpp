@@ -196,6 +196,20 @@ TEST_F(VFXEffectTest, AnEntityLetsGoOfAnEffectThatWasHandedOnByThePool) {
     EXPECT_EQ(VFXUtility::FindEffect(world, first), nullptr);
 }
 
+TEST_F(VFXEffectTest, AKeptEffectIsEmptyOnceItIsBackOrSomeoneElsesAgain) {
+    const Ref<SceneObject> blueprint = Blueprint({0, 100, 0});
+    const KeptVFXEffect kept(Create(blueprint));
+    VFXEffect* effect = kept.Get();
+    ASSERT_NE(effect, nullptr);
+    effect->Destroy();
+    EXPECT_EQ(kept.Get(), nullptr);
+
+    // The same instance, handed out again, is not the first holder's.
+    const KeptVFXEffect fresh(Create(blueprint));
+    EXPECT_EQ(fresh.Get(), effect);
+    EXPECT_EQ(kept.Get(), nullptr);
+}
+
 TEST_F(VFXEffectTest, ReturningAForeignObjectIsAnError) {
     const Handle<SceneObject> stranger = SceneObject::Create("Stranger");
     const ExpectedLog expected(LogLevel::Error, "Object Stranger was not previously pooled");

@@ -56,6 +56,7 @@
 #include "client/settings/module.h"
 #include "client/shop_screens/module.h"
 #include "client/special_offers/module.h"
+#include "client/support/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -223,6 +224,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);
     TypeRegistry::AddModule("orvane.client.notifiers", &Client::Notifiers::RegisterNotifierTypes);
     TypeRegistry::AddModule("orvane.client.analytics", &Client::Analytics::RegisterAnalyticsTypes);
+    TypeRegistry::AddModule("orvane.client.support", &Client::Support::RegisterSupportTypes);
     TypeRegistry::AddModule("orvane.client.loading", &Client::Loading::RegisterLoadingTypes);
     TypeRegistry::AddModule("orvane.client.content_delivery", &Client::ContentDelivery::RegisterContentDeliveryTypes);
     TypeRegistry::AddModule("orvane.client.meta_store", &Client::MetaStore::RegisterMetaStoreClientTypes);

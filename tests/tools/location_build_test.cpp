@@ -1,0 +1,106 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "location_build/location_files.h"
+#include "platform/base/exception.h"
+
+namespace Orvane::LocationBuild {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* Legend = R"(location yard
+  floor .
+  tile . floor floor_stone
+  tile _ threshold floor_cracked
+  tile # wall wall
+  tile - void
+  tile @ player
+  tile s unit skeleton progress
+  tile E exit
+)";
+
+std::string Yard(std::string_view rooms, std::string_view map) {
+    return std::string(Legend) + std::string(rooms) + "  map\n" + std::string(map);
+}
+
+// A hall with the player and the lever, and a locked store with a skeleton and the way out.
+constexpr const char* PlainMap = "    #EE#\n"
+                                 "    #.s#\n"
+                                 "    #==#\n"
+                                 "    #L.#\n"
+                                 "    #@.#\n"
+                                 "    ####\n";
+const std::string Plain = Yard("  tile L terminal lever room=2\n  tile = gate room=2\n"
+                               "  room 1 Hall at=1,3\n  room 2 Store locked at=1,1\n",
+                               PlainMap);
+
+std::string MadeText(const std::vector<MadeFile>& files, std::string_view name) {
+    for (const MadeFile& file : files) {
+        if (file.Name.filename() == name) {
+            return file.Text;
+        }
+    }
+    ADD_FAILURE() << "Nothing makes " << name;
+    return {};
+}
+
+TEST(LocationBuild, PutsEachThingInItsRoomAndEachSpanWhereItsRunIs) {
+    const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(Plain, "yard"));
+    const std::string entry = MadeText(files, "yard.json");
+    // The skeleton stands in the locked store, which the lever in the hall opens.
+    EXPECT_THAT(entry, HasSubstr(R"({"Id": 1, "IsLocked": false,
+        "Spawners": [],)"));
+    EXPECT_THAT(entry, HasSubstr(R"("UnitId": "skeleton", "Position": {"x": 1, "y": 0, "z": 3})"));
+    EXPECT_THAT(entry, HasSubstr(R"("Terminal": {"TerminalId": "lever", "Position": {"x": -1, "y": 0, "z": -1})"));
+    EXPECT_THAT(entry, HasSubstr(R"("PlayerSpawners": [
+        {"Position": {"x": -1, "y": 0, "z": -3})"));
+    EXPECT_THAT(entry, HasSubstr(R"("LocationSize": {"x": 8, "y": 4, "z": 12})"));
+
+    const std::string logic = MadeText(files, "yard_logic.blueprint");
+    EXPECT_THAT(logic, HasSubstr(R"(<RoomGate with="NavigationObstacle" NavigationObstacle.size="4 4 1" )"
+                                 R"(position="0 0 1" rotation="0 0 0">)"));
+    EXPECT_THAT(logic, HasSubstr(R"(<LocationExitZone BoxCollider.size="4 4 2" position="0 0 5")"));
+
+    // Ground under everything but the void, and walls in the way.
+    const std::string scene = MadeText(files, "yard.scene");
+    EXPECT_THAT(scene, HasSubstr(R"(<NavigationFloor center="0 -0.5 5" size="8 1 2"/>)"));
+    EXPECT_THAT(scene, HasSubstr(R"(<NavigationWall center="0 1.5 -5" size="8 3 2"/>)"));
+    EXPECT_THAT(MadeText(files, "yard_minimap.svg"), HasSubstr(R"(width="64" height="96")"));
+}
+
+TEST(LocationBuild, RefusesWhatCannotBePlayed) {
+    const struct {
+        std::string Text;
+        std::string Error;
+    } cases[] = {
+        {Yard("  room 1 Hall at=1,3\n", "    #..#\n    #@?#\n"), "'?' at column 2, row 1 has no meaning"},
+        {Yard("  room 1 Hall at=1,1\n", "    #s.#\n    #@..#\n"), "A row of 5 tiles among rows of 4"},
+        {Yard("", "    #s.#\n    #@.#\n"), "'s' at column 1, row 0 is in no room"},
+        {Yard("  room 1 A at=1,0\n  room 2 B at=2,1\n", "    #s.#\n    #@.#\n"), "Rooms 1 and 2 meet"},
+        {Yard("  room 1 A at=1,0\n  room 2 B locked at=1,2\n", "    #s.#\n    #__#\n    #@.#\n"),
+         "Room 2 is locked and has no terminal to open it"},
+        {Yard("  room 1 A at=1,1\n", "    #..#\n    #s.#\n"), "no place for players"},
+        {Yard("  room 1 A at=0,0\n", "    #@.#\n"), "Room 1 begins at column 0, row 0"},
+        {std::string(Legend) + "  tile @ wall wall\n  map\n    #@#\n", "'@' has two meanings"},
+        {std::string(Legend) + "  tile ; gate\n  map\n    #@#\n", "A gate needs the room=N"},
+    };
+    for (const auto& [text, error] : cases) {
+        try {
+            MakeLocationFiles(ParseLocation(text, "yard"));
+            ADD_FAILURE() << "Taken: " << text;
+        } catch (const Exception& exception) {
+            EXPECT_THAT(exception.Message(), HasSubstr(error)) << text;
+        }
+    }
+}
+
+TEST(LocationBuild, KeepsTheNumberOfALocationThatCodeKnows) {
+    const std::vector<MadeFile> files =
+        MakeLocationFiles(ParseLocation(std::string(Plain).replace(0, 14, "location yard\n  id 1161706185\n"), "yard"));
+    EXPECT_THAT(MadeText(files, "yard.json"), HasSubstr(R"("id": 1161706185,)"));
+}
+
+} // namespace
+} // namespace Orvane::LocationBuild

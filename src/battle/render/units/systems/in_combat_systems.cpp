@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battle/core/actions/action_components.h"
 #include "battle/core/allies/ally_components.h"
 #include "battle/core/attacks/attack_components.h"
@@ -27,19 +29,19 @@ constexpr float CombatTransitionSpeedRatio = 3;
 // An attack or a skill that is cast keeps the unit fighting through its end and a while after.
 template <class TCastRequest>
 class EnableInCombatWithTimeSystem : public System {
-    void OnCreate() override {
-        inCombatDuration = Singleton<Rules::BattleConfigRegistry>().GetSingleton().InCombatDuration;
-    }
-
+    // Read once there is work, so that a world without the configuration can run the rest.
     void OnUpdate() override {
+        if (!inCombatDuration) {
+            inCombatDuration = Singleton<Rules::BattleConfigRegistry>().GetSingleton().InCombatDuration;
+        }
         const auto now = static_cast<float>(ElapsedTime());
         for (auto [action, state] : units) {
             state.Write().IsActive = true;
-            state.Write().FinishTime = now + (action.CastDuration + action.EndDuration) + inCombatDuration;
+            state.Write().FinishTime = now + (action.CastDuration + action.EndDuration) + *inCombatDuration;
         }
     }
 
-    float inCombatDuration = 0;
+    std::optional<float> inCombatDuration;
     Query<ActionData, Writable<InCombatState>, With<Self, TCastRequest>, Changed<TCastRequest>> units{*this, Required};
 };
 

@@ -55,6 +55,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddUnitVisualTransforms(module, BattleSystems());
     AddInCombatSystems(BattleSystems());
     AddUnitNameSystems(BattleSystems());
+    AddEquipmentVisualSystems(module, BattleSystems());
 }
 
 } // namespace Orvane::Battle

@@ -18,5 +18,6 @@ void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems);
 void AddUnitVisualTransforms(Module& module, Ecs::SystemRegistry& systems);
 void AddInCombatSystems(Ecs::SystemRegistry& systems);
 void AddUnitNameSystems(Ecs::SystemRegistry& systems);
+void AddEquipmentVisualSystems(Module& module, Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

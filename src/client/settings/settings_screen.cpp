@@ -268,14 +268,17 @@ void SettingRootUIComponent::OnLanguageChanged(Locale locale) {
 Task<> SettingRootUIComponent::ReloadLocalizationAsync(Locale locale) {
     const Ref<Configuration::ILocalizationProvider> previous = localizationProvider;
     const Ref<Configuration::LocalizationLoader> loader = localizationLoader;
+    const Ref<Localization::FontLoader> fonts = fontLoader;
     const CancellationToken cancellation = diCts->Token();
     const Ref<IStore> storeRef = store;
     Undefine<StaticGroup>(previous);
     Ref<Configuration::ILocalizationProvider> loaded;
     try {
         loaded = co_await loader->LoadAsync(locale, cancellation);
+        co_await fonts->LoadFonts(locale);
     } catch (...) {
         Log::Exception(std::current_exception());
+        loaded = nullptr;
     }
     if (!IsAlive()) {
         co_return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/localization/font_loader.h"
 #include "configuration/localization/locale.h"
 #include "configuration/localization/localization_loader.h"
 #include "configuration/localization/localization_provider.h"
@@ -193,6 +194,7 @@ private:
     Task<> ReloadLocalizationAsync(Configuration::Locale locale);
 
     Need<UI::IScreenInput> screenInput;
+    Need<Localization::FontLoader> fontLoader;
     Need<Configuration::LocalizationLoader> localizationLoader;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<IDIDestroyTokenSource> diCts;
@@ -208,8 +210,8 @@ private:
     Handle<UserInfoUIComponent> userInfoComponent;
     Core::UILocalizationId copyId;
 
-    ORVANE_FIELDS(screenInput, localizationLoader, localizationProvider, diCts, toggler, fpsLock, globalChat,
-                  languageUIComponent, soundSettings, qualityLevelUIComponent, renderScaleUIComponent,
+    ORVANE_FIELDS(screenInput, fontLoader, localizationLoader, localizationProvider, diCts, toggler, fpsLock,
+                  globalChat, languageUIComponent, soundSettings, qualityLevelUIComponent, renderScaleUIComponent,
                   buildInfoComponent, userInfoComponent, copyId)
     ORVANE_METHODS(Back)
 };

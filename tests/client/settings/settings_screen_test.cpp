@@ -52,6 +52,8 @@ struct SettingsScreen : Testing::UITest {
         group->Define(loader);
         group->Define(loader->LoadAsync(Locale::EN).Result());
         group->Define(MakeRef<UI::MobileInput>());
+        group->Define(MakeRef<Localization::FontLoader>(
+            std::vector<Localization::LocaleToFonts>{{.Locale = Locale::EN, .Fonts = {}, .FontMaterials = {}}}));
         group->Define(Testing::MakeSingletonRegistry<Rules::VideoSettingsRegistry>(VideoSettings));
 
         auto settings = State::CreateFirstStartSettings();

@@ -8,6 +8,8 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
 #include "battle/render/vfx/generated_mesh_elements.h"
+#include "battle/render/vfx/markers/emission.h"
+#include "battle/render/vfx/markers/rarity_material_override_controller.h"
 #include "battle/render/vfx/materials/material_animation_proxy.h"
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
@@ -20,6 +22,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 namespace Orvane::Battle {
@@ -33,6 +36,8 @@ void RegisterVFXTypes(Module& module) {
     module.Add<MaterialAnimationProxy>();
     module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();
+    module.Add<ObjectEmissionTypeProvider, EmissionConfigProvider, ObjectEmissionController,
+               RarityMaterialOverrideController>();
     module.Add<HighlightBehindObstaclesFeature, HighlightColorController, HighlightEnableController>();
 
     Configuration::AddRegistry<EffectVisualConfigRegistry>(module, "battle.render", "effects", "EffectVisual");

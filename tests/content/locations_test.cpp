@@ -13,6 +13,7 @@
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/locations/setup/location_markers.h"
 #include "location_build/location_build.h"
 #include "model/locations/location_events.h"
 #include "platform/animation/module.h"
@@ -287,6 +288,9 @@ TEST_F(LanternCamp, IsEnteredAndSeenFromAbove) {
     Enter();
     EXPECT_TRUE(YardEntry.Rooms.empty());
     EXPECT_EQ(YardEntry.Transitions.size(), 1u);
+    const auto road = Logic().GetComponentInChildren<LocationTransitionSpawner>();
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->Owner().ChildCount(), 1) << "The arch of the road to the keep";
     TakePictures();
 }
 

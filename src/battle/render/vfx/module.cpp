@@ -28,7 +28,7 @@
 namespace Orvane::Battle {
 
 void RegisterVFXTypes(Module& module) {
-    module.Add<VFXEffect, RadialMarkerVFX, VFX, VFXPool, VFXResetActiveEffectController>();
+    module.Add<VFXEffect, RadialMarkerVFX, VFX, VFXPool, VFXResetActiveEffectController, PoolManager>();
     module.Add<VFXElement, VFXElementMesh, VFXElementParticle, VFXParticleLifeTimeSetter, VFXPlayPeriodically,
                VFXShakeCamera, VFXElementParticlesReset, VFXPlayParticles>();
     module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,

@@ -1,5 +1,7 @@
 #include "battle/render/vfx/vfx_pool.h"
 
+#include <algorithm>
+
 #include "battle/render/vfx/vfx_effect.h"
 #include "core/content/content_extensions.h"
 #include "platform/base/exception.h"
@@ -136,6 +138,86 @@ void VFXPool::ResetActiveEffects() {
             poolable->ReturnToPool();
         }
     }
+}
+
+BlueprintPool::BlueprintPool(Handle<GroupComponent> blueprint, int startCapacity, Handle<Transform> root)
+    : blueprint(std::move(blueprint)), root(std::move(root)), startCapacity(startCapacity) {
+    Prewarm();
+}
+
+Task<> BlueprintPool::Prewarm() {
+    const auto copies = co_await InstantiateAsync(*blueprint, SceneParent(root), startCapacity);
+    for (const Handle<GroupComponent>& copy : copies) {
+        copy->Owner().SetName(blueprint->Owner().Name());
+        copy->Owner().SetActive(false);
+        storage.push_back(copy);
+    }
+}
+
+Handle<GroupComponent> BlueprintPool::Spawn(const Vector3& position, const Quaternion& rotation,
+                                            const Handle<Transform>& parent) {
+    Handle<GroupComponent> copy;
+    if (!storage.empty()) {
+        copy = storage.back();
+        storage.pop_back();
+    }
+    if (!copy) {
+        copy = Orvane::Instantiate(*blueprint, position, rotation, SceneParent(parent));
+        copy->Owner().SetName(blueprint->Owner().Name());
+        ++startCapacity;
+    }
+    copy->Owner().SetParent(SceneParent(parent), false);
+    copy->GetTransform().SetPositionAndRotation(position, rotation);
+    copy->Owner().SetActive(true);
+    copy->Send(Reset{});
+    return copy;
+}
+
+void BlueprintPool::Release(GroupComponent& instance) {
+    instance.Owner().SetActive(false);
+    instance.Owner().SetParent(SceneParent(root), false);
+    storage.push_back(Handle<GroupComponent>(&instance));
+    startCapacity = std::max(startCapacity, static_cast<int>(storage.size()));
+}
+
+namespace {
+
+struct PoolManagerInstance {
+    Handle<PoolManager> instance;
+};
+
+} // namespace
+
+PoolManager* PoolManager::Instance() {
+    return ProcessState::Get<PoolManagerInstance>().instance.Get();
+}
+
+void PoolManager::Init() {
+    for (const BlueprintPoolConfiguration& configuration : poolConfigs) {
+        const Handle<Transform> root = configuration.root ? configuration.root : Handle<Transform>(&GetTransform());
+        pools.emplace(configuration.blueprint->Owner().Name(),
+                      MakeRef<BlueprintPool>(configuration.blueprint, configuration.capacity, root));
+    }
+    ProcessState::Get<PoolManagerInstance>().instance = this;
+}
+
+void PoolManager::OnDestroyed() {
+    PoolManagerInstance& state = ProcessState::Get<PoolManagerInstance>();
+    if (state.instance.Get() == this) {
+        state.instance = {};
+    }
+    AutoDefineComponent::OnDestroyed();
+}
+
+IObjectPool<GroupComponent>& PoolManager::GetPool(const Object& object) const {
+    const auto* scene = dynamic_cast<const Component*>(&object);
+    const auto* sceneObject = dynamic_cast<const SceneObject*>(&object);
+    const std::string name = scene ? scene->Owner().Name() : sceneObject ? sceneObject->Name() : std::string();
+    const auto found = pools.find(name);
+    if (found == pools.end()) {
+        throw InvalidOperationException("No pool for name {0} were found. Check pool configuration", name);
+    }
+    return *found->second;
 }
 
 } // namespace Orvane::Battle

@@ -4,7 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/container/data.h"
+#include "core/container/group_component.h"
+#include "core/container/object_component.h"
 #include "platform/base/async/task.h"
+#include "platform/base/math/vector.h"
 #include "platform/content/asset_reference.h"
 #include "platform/scene/component.h"
 
@@ -110,5 +114,79 @@ private:
     std::unordered_map<const SceneObject*, std::unique_ptr<BlueprintPool>> pools;
     std::unordered_map<const SceneObject*, const SceneObject*> instanceToKeyMap;
 };
+
+template <class T>
+class IObjectPool : public virtual Object {
+public:
+    virtual Handle<T> Spawn(const Vector3& position, const Quaternion& rotation, const Handle<Transform>& root) = 0;
+    virtual void Release(T& instance) = 0;
+};
+
+// Sent into the group of a pooled copy each time it is handed out.
+struct Reset : Event {};
+
+// Copies of a blueprint with a container group, made ahead and reused: world widgets of other parts of the battle.
+class BlueprintPool final : public IObjectPool<GroupComponent> {
+public:
+    BlueprintPool(Handle<GroupComponent> blueprint, int startCapacity, Handle<Transform> root);
+
+    Handle<GroupComponent> Spawn(const Vector3& position, const Quaternion& rotation,
+                                 const Handle<Transform>& root) override;
+    void Release(GroupComponent& instance) override;
+    int StartCapacity() const { return startCapacity; }
+    int StoredCount() const { return static_cast<int>(storage.size()); }
+
+private:
+    Task<> Prewarm();
+
+    std::vector<Handle<GroupComponent>> storage;
+    Handle<GroupComponent> blueprint;
+    Handle<Transform> root;
+    int startCapacity = 0;
+};
+
+struct BlueprintPoolConfiguration {
+    Handle<GroupComponent> blueprint;
+    Handle<Transform> root;
+    int capacity = 20;
+
+    ORVANE_FIELDS(blueprint, root, capacity)
+};
+
+// The pools of the blueprints that its scene configures, by blueprint name.
+class PoolManager final : public AutoDefineComponent {
+public:
+    static PoolManager* Instance();
+    // Throws for a name without a pool.
+    IObjectPool<GroupComponent>& GetPool(const Object& object) const;
+
+private:
+    void Init() override;
+    void OnDestroyed() override;
+
+    std::vector<BlueprintPoolConfiguration> poolConfigs;
+    std::unordered_map<std::string, Ref<IObjectPool<GroupComponent>>> pools;
+
+    ORVANE_FIELDS(poolConfigs)
+};
+
+// Spawning and releasing a component of a pooled blueprint, through the pool of its blueprint's name.
+namespace PoolableExtension {
+
+template <class T>
+Handle<T> Spawn(const T& blueprintComponent, const Vector3& position, const Quaternion& rotation,
+                const Handle<Transform>& root) {
+    const Handle<GroupComponent> group = blueprintComponent.template GetComponent<GroupComponent>();
+    const Handle<GroupComponent> copy = PoolManager::Instance()->GetPool(*group).Spawn(position, rotation, root);
+    return copy->template GetComponent<T>();
+}
+
+template <class T>
+void Release(const T& instanceComponent) {
+    const Handle<GroupComponent> group = instanceComponent.template GetComponent<GroupComponent>();
+    PoolManager::Instance()->GetPool(*group).Release(*group);
+}
+
+} // namespace PoolableExtension
 
 } // namespace Orvane::Battle

@@ -1,6 +1,10 @@
 #include "app/modules.h"
 
+#include "app/client_core_package_activator.h"
 #include "app/core_package_activator.h"
+#include "app/feature_service_activators.h"
+#include "app/scene_group_activators.h"
+#include "app/start_activators.h"
 #include "battle/client/bootstrap/modules.h"
 #include "battle/client/locations/systems/module.h"
 #include "battle/core/actions/systems/module.h"
@@ -50,12 +54,15 @@
 #include "client/meta_store/module.h"
 #include "client/notifiers/module.h"
 #include "client/party/module.h"
+#include "client/prefs_states/module.h"
 #include "client/privacy/module.h"
+#include "client/quests/module.h"
 #include "client/reconnect/module.h"
 #include "client/screens/module.h"
 #include "client/settings/module.h"
 #include "client/shop_screens/module.h"
 #include "client/special_offers/module.h"
+#include "client/start/module.h"
 #include "client/support/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
@@ -64,6 +71,7 @@
 #include "core/content/module.h"
 #include "core/endpoints/module.h"
 #include "core/network/core_codecs.h"
+#include "model/flow/scene_loading.h"
 #include "model/global_map/module.h"
 #include "model/user/module.h"
 #include "platform/animation/module.h"
@@ -115,7 +123,9 @@ namespace {
 
 // The installers that scenes name.
 void RegisterInstallerTypes(Module& module) {
-    module.Add<CorePackageActivator>();
+    module.Add<CorePackageActivator, ClientCorePackageActivator, SceneLoaderActivator, GameGroupActivator,
+               GlobalMapGameGroupActivator, ClassSelectionGameGroupActivator, ModerationActivator,
+               ExchangePackageActivator>();
     module.Add<Services::BattlePassPackageActivator>();
 }
 
@@ -231,6 +241,9 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.privacy", &Client::Privacy::RegisterPrivacyTypes);
     TypeRegistry::AddModule("orvane.client.reconnect", &Client::Reconnect::RegisterReconnectTypes);
     TypeRegistry::AddModule("orvane.client.match_flow", &Client::MatchFlow::RegisterMatchFlowTypes);
+    TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
+    TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
+    TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
 }
 
 } // namespace Orvane::App

@@ -9,6 +9,7 @@
 #include "state/equipment/module.h"
 #include "state/global_map/module.h"
 #include "state/inventory/module.h"
+#include "state/locations/module.h"
 #include "state/maze/module.h"
 #include "state/notifiers/module.h"
 #include "state/npcs/module.h"
@@ -32,6 +33,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.equipment", &RegisterEquipmentStateTypes);
     TypeRegistry::AddModule("orvane.state.global_map", &RegisterGlobalMapStateTypes);
     TypeRegistry::AddModule("orvane.state.inventory", &RegisterInventoryStateTypes);
+    TypeRegistry::AddModule("orvane.state.locations", &RegisterLocationStateTypes);
     TypeRegistry::AddModule("orvane.state.maze", &RegisterMazeStateTypes);
     TypeRegistry::AddModule("orvane.state.notifiers", &RegisterNotifierStateTypes);
     TypeRegistry::AddModule("orvane.state.npcs", &RegisterNpcStateTypes);

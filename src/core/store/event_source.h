@@ -44,7 +44,10 @@ struct IInitializeState : IEventSource {
 struct InitializeState final : IInitializeState {
     template <std::derived_from<IMutableState> T>
     explicit InitializeState(const Ref<T>& state, std::uint64_t revision = 0) : IInitializeState{{}, state, revision} {
-        StateTypeOf<T>();
+        // A state known only as an IMutableState is of a registered class, which is described already.
+        if constexpr (!std::is_same_v<T, IMutableState>) {
+            StateTypeOf<T>();
+        }
     }
 
     // With a fresh T.

@@ -20,6 +20,8 @@ class IObservableStoredState : public IStoredState {};
 
 // Added to a state that is kept in the preferences.
 class IPrefsState : public virtual Object {};
+// Added to a preference state that holds a secret: it is kept in the encrypted form of the preferences.
+class IProtectedPrefsState : public virtual IPrefsState {};
 
 // A state as it was seen at one revision. It shares the live object, so it tells that something changed, not what.
 template <class T>

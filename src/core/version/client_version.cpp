@@ -1,16 +1,20 @@
 #include "core/version/client_version.h"
 
+#include "core/version/build_settings.h"
 #include "platform/base/text/strings.h"
-#include "platform/device/application.h"
 
 namespace Orvane::Core::ClientVersionUtils {
 
 std::string GetBuildVersion() {
-    return ReplaceAll(Application::Version, "0.2.", "");
+    return ReplaceAll(BuildSettingsUtils::Get().Version, "0.2.", "");
 }
 
 int GetBuildVersionInt() {
     return ParseNumber<int>(GetBuildVersion());
+}
+
+bool IsSignedBuild() {
+    return BuildSettingsUtils::Get().SignedBuild;
 }
 
 } // namespace Orvane::Core::ClientVersionUtils

@@ -1,0 +1,136 @@
+#include "app/client_core_package_activator.h"
+
+#include "app/start_activators.h"
+#include "battle/client/bootstrap/client_location_loader.h"
+#include "client/common/reputation_restrictions_provider.h"
+#include "client/loading/client_exception_service.h"
+#include "client/match_flow/group_match_making_activator.h"
+#include "client/maze/maze_activators.h"
+#include "client/party/party_activators.h"
+#include "client/prefs_states/prefs_state_activator.h"
+#include "client/shop_offers/shop_offers_pool.h"
+#include "client/shop_purchase/shop_purchase_service.h"
+#include "client/start/content_start_activators.h"
+#include "client/start/first_scene_activator.h"
+#include "client/start/online_services_activator.h"
+#include "configuration/packages/config_activators.h"
+#include "configuration/registry/config_serializer.h"
+#include "core/json/json_serializer.h"
+#include "core/store/store_init_state_activator.h"
+#include "model/flow/scene_loading.h"
+#include "model/items/active_ui_container_state.h"
+#include "model/user/session_service.h"
+#include "rules/class_rank/class_rank_experience_service.h"
+#include "rules/client_core/rarity_visual_registry.h"
+#include "rules/containers/equipment_update_contexts.h"
+#include "rules/containers/inventory_update_contexts.h"
+#include "rules/containers/storage_update_contexts.h"
+#include "rules/durability/durability_lose_provider.h"
+#include "rules/durability/durability_service.h"
+#include "rules/inventory/item_comparer.h"
+#include "rules/inventory/move_to_container_service.h"
+#include "rules/multiclass/multiclass_service.h"
+#include "services/astral_tide/astral_tide_activator.h"
+#include "services/availability/availability_service_activator.h"
+#include "services/global_map/node_data_provider.h"
+#include "services/goods_pack_client/client_goods_pack_service.h"
+#include "services/meta_store/store_serializer.h"
+#include "services/news/system_messages_service.h"
+#include "services/player_items/player_items.h"
+#include "services/shop_schedule/shop_schedule_service.h"
+#include "ui/core/ui_update_controller.h"
+#include "ui/screens/ui_screen_cache.h"
+#include "ui/screens/ui_settings_activator.h"
+
+namespace Orvane::App {
+
+Task<> ClientCorePackageActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    Install(tree);
+    return {};
+}
+
+void ClientCorePackageActivator::Install(DependencyTree& tree) {
+    InstallStore(tree);
+    InstallEngine(tree);
+    InstallSceneLoad(tree);
+    InstallClient(tree);
+    InstallServer(tree);
+    InstallUI(tree);
+}
+
+void ClientCorePackageActivator::InstallStore(DependencyTree& tree) {
+    SerializationActivator::Install(tree);
+    tree.Register<Client::PrefsStates::PrefsStateActivator>();
+}
+
+void ClientCorePackageActivator::InstallEngine(DependencyTree& tree) {
+    tree.Register<Client::OnlineServicesActivator>();
+    // A component of the static group's object, so that it shows failures from the frame.
+    tree.Register(tree.TargetGroup().Owner().AddComponent<Client::Loading::ClientExceptionService>());
+}
+
+void ClientCorePackageActivator::InstallSceneLoad(DependencyTree& tree) {
+    tree.Register<Battle::ClientLocationLoader>();
+    tree.Register<Client::FirstLocationLoader>(Handle<GroupComponent>(&tree.TargetGroup()));
+    tree.Register(MakeRef<Model::CurrentSceneInstance>());
+}
+
+void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
+    tree.Register<Configuration::LoadConfigsActivator>(std::string("client.core"));
+    Services::AvailabilityServiceActivator::Install(tree);
+    Services::ClientGoodsPackActivator::Install(tree);
+    Client::ShopPurchaseServiceActivator::Install(tree);
+    Services::ShopScheduleServiceActivator::Install(tree);
+    tree.Register<Client::ShopOffersPoolActivator>();
+    Client::Maze::MazePackageActivator::Install(tree);
+    MulticlassActivator::Install(tree);
+    tree.Register<Client::FractionReputation::ReputationRestrictionsProvider>();
+    tree.Register<Rules::ClassRankExperienceService>();
+    tree.Register<Rules::RarityProvider>();
+    tree.Register<Services::GlobalMapNodeDataProvider>();
+    tree.Register<Services::PlayerItems>();
+    tree.Register<Rules::PlayerInventoryUpdateContexts>();
+    tree.Register<Rules::PlayerStorageUpdateContexts>();
+    tree.Register<Rules::EquipmentContainerUpdateContexts>();
+    tree.Register<Rules::ItemComparer>();
+    tree.Register<Rules::MoveToContainerService>();
+    tree.Register<Rules::DurabilityService>();
+    tree.Register<Rules::DurabilityLoseProvider>();
+    tree.Register<TimeProviderActivator>();
+    DialogueComponentsActivator::Install(tree);
+    tree.Register<Client::LocalizationProviderActivator>();
+    tree.Register<TutorialActivator>();
+    tree.Register<Client::Maze::MazeLocationProviderActivator>();
+    tree.Register<Services::AstralTideActivator>();
+}
+
+void ClientCorePackageActivator::InstallServer(DependencyTree& tree) {
+    tree.Register<Client::MatchFlow::GroupMatchMakingActivator>();
+    tree.Register(MakeRef<Model::SessionServiceImpl>());
+    tree.Register<Services::NewsActivator>();
+    Client::Party::CustomPartyActivator::Install(tree);
+}
+
+void ClientCorePackageActivator::InstallUI(DependencyTree& tree) {
+    tree.Register<Configuration::LoadConfigsActivator>(std::string("ui.core"));
+    tree.Register<UIStatesActivator>();
+    tree.Register<UI::UIUpdateController>();
+    tree.Register(MakeRef<UI::UIScreenCache>());
+    tree.Register<Core::StoreInitStateActivator<Model::ActiveUIContainerState>>();
+    UI::UISettingsActivator::Install(tree);
+}
+
+void SerializationActivator::Install(DependencyTree& tree) {
+    const JsonOptions coreOptions = Core::CoreSerializerOptions::CreateOptions();
+    tree.Register(MakeRef<Configuration::ConfigSerializer>(
+        Configuration::ConfigurationSerializerOptions::CreateOptions(coreOptions)));
+    tree.Register(MakeRef<Services::StoreSerializer>(Services::StoreSerializer::CreateOptions()));
+}
+
+void MulticlassActivator::Install(DependencyTree& tree) {
+    tree.Register<Rules::MulticlassService>();
+}
+
+void DialogueComponentsActivator::Install(DependencyTree&) {}
+
+} // namespace Orvane::App

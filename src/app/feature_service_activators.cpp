@@ -1,0 +1,68 @@
+#include "app/feature_service_activators.h"
+
+#include "configuration/core/location_constant.h"
+#include "configuration/packages/config_activators.h"
+#include "rules/exchange/rarity_extraction.h"
+#include "rules/exchange/rarity_upgrade.h"
+#include "rules/exchange/tier_upgrade.h"
+#include "services/battle_pass/client_battle_pass_service.h"
+#include "services/exchange/client_player_storage_service.h"
+#include "services/exchange/embedded/embedded_exchange_apis.h"
+#include "services/exchange/online/online_exchange_apis.h"
+#include "services/grpc/cluster_connector.h"
+#include "services/moderation/moderation_installer.h"
+#include "state/player/player_location_state.h"
+#include "state/tutorial/tutorial_state.h"
+
+namespace Orvane::App {
+
+BattlePassUpdateActivator::BattlePassUpdateActivator(Ref<Services::ClientBattlePassService> battlePassService,
+                                                     Ref<State::PlayerLocationState> playerLocationState,
+                                                     Ref<State::TutorialState> tutorialState)
+    : battlePassService(std::move(battlePassService)),
+      playerLocationState(std::move(playerLocationState)),
+      tutorialState(std::move(tutorialState)) {}
+
+Task<> BattlePassUpdateActivator::ActivateAsync(DependencyTree&, CancellationTokenSource) {
+    const bool tutorialCompleted =
+        playerLocationState->CurrentLocationId != Configuration::LocationConstant::TutorialCatacombId &&
+        tutorialState->CompletedSteps.Contains(State::TutorialStep::VisitNeutralCapitalLocation);
+    if (tutorialCompleted) {
+        co_await battlePassService->UpdateBattlePassAsync(false);
+    }
+    progress = 1;
+}
+
+Task<> ModerationActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    Services::InstallUserStandingServices(tree, connector->IsLocalPlay());
+    return {};
+}
+
+Task<> ExchangePackageActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    Install(tree);
+    return {};
+}
+
+void ExchangePackageActivator::Install(DependencyTree& tree) {
+    tree.Register<Configuration::LoadConfigsActivator>(std::string("exchange"));
+    tree.Register<ExchangeServicesActivator>();
+}
+
+ExchangeServicesActivator::ExchangeServicesActivator(Ref<Services::AnonymousConnector> connector,
+                                                     Ref<IDIDestroyTokenSource> destroyTokenSource, Ref<IStore> store)
+    : connector(std::move(connector)), destroyTokenSource(std::move(destroyTokenSource)), store(std::move(store)) {}
+
+Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    tree.Register<Rules::ItemRarityUpgradeService>();
+    tree.Register<Rules::RarityExtractionService>();
+    tree.Register<Services::ClientPlayerStorageService>();
+    tree.Register<Rules::ItemTierUpgradeService>();
+    if (connector->IsLocalPlay()) {
+        Services::RegisterEmbeddedExchangeApis(tree);
+    } else {
+        Services::RegisterOnlineExchangeApis(tree, destroyTokenSource->Token());
+    }
+    return {};
+}
+
+} // namespace Orvane::App

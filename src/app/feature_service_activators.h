@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/container/activator.h"
+#include "core/store/store.h"
+
+namespace Orvane::Services {
+struct AnonymousConnector;
+class ClientBattlePassService;
+} // namespace Orvane::Services
+
+namespace Orvane::State {
+struct PlayerLocationState;
+struct TutorialState;
+} // namespace Orvane::State
+
+namespace Orvane::App {
+
+// Refreshes the battle pass on entering a location, once the player is past the tutorial.
+class BattlePassUpdateActivator final : public IDependencyActivator, public IDependencyActivatorProgress {
+public:
+    BattlePassUpdateActivator(Ref<Services::ClientBattlePassService> battlePassService,
+                              Ref<State::PlayerLocationState> playerLocationState,
+                              Ref<State::TutorialState> tutorialState);
+
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
+
+    std::string Name() const override { return "Battle Pass"; }
+    float Progress() const override { return progress; }
+    float TotalProgressPart() const override { return 0.01f; }
+
+private:
+    Ref<Services::ClientBattlePassService> battlePassService;
+    Ref<State::PlayerLocationState> playerLocationState;
+    Ref<State::TutorialState> tutorialState;
+    float progress = 0;
+};
+
+// The blocked players, and online the moderators.
+class ModerationActivator final : public SceneDependencyActivator {
+public:
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
+
+private:
+    Need<Services::AnonymousConnector> connector;
+
+    ORVANE_FIELDS(connector)
+};
+
+// The operations of the item economy, with their configuration package.
+class ExchangePackageActivator final : public SceneDependencyActivator {
+public:
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
+
+    static void Install(DependencyTree& tree);
+};
+
+// The shared rules, the client's services and, for all thirteen operations at once, the embedded or the online form.
+class ExchangeServicesActivator final : public IDependencyActivator {
+public:
+    ExchangeServicesActivator(Ref<Services::AnonymousConnector> connector,
+                              Ref<IDIDestroyTokenSource> destroyTokenSource, Ref<IStore> store);
+
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
+
+private:
+    Ref<Services::AnonymousConnector> connector;
+    Ref<IDIDestroyTokenSource> destroyTokenSource;
+    Ref<IStore> store;
+};
+
+} // namespace Orvane::App

@@ -1,0 +1,106 @@
+#include "app/scene_group_activators.h"
+
+#include "app/feature_service_activators.h"
+#include "battle/client/player/player_entity.h"
+#include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "battle/render/units/preload/assets_preloader.h"
+#include "battle/render/vfx/config/loot_vfx_registries.h"
+#include "client/shop_offers/shop_offers_pool.h"
+#include "configuration/registry/config_serializer.h"
+#include "core/container/group_component.h"
+#include "core/container/static_group.h"
+#include "model/flow/flow_events.h"
+#include "model/flow/load_operations_state.h"
+#include "model/global_map/global_map_markers.h"
+#include "platform/base/async/frame_awaitable.h"
+#include "rules/battle/battle_config_registry.h"
+#include "rules/battle/unit_spawner_group_registry.h"
+#include "rules/locations/location_registry.h"
+#include "rules/settings/video_settings_registry.h"
+#include "services/battle_pass/client_battle_pass_service.h"
+#include "state/player/player_location_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "ui/screens/screen_groups.h"
+
+namespace Orvane::App {
+namespace {
+
+// The marker is defined in the static group for exactly as long as the group of the scene lives.
+void DefineLoadCompletedWhile(GroupComponent& group) {
+    const Handle<StaticGroup> staticGroup = StaticGroup::Instance();
+    staticGroup->Define(Model::LoadCompleted::Instance());
+    group.Cast<IDIDestroyTokenSource>()->Token().Register([staticGroup] {
+        if (staticGroup) {
+            staticGroup->Undefine(Model::LoadCompleted::Instance());
+        }
+    });
+}
+
+} // namespace
+
+Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    tree.Register<Battle::PreloadAssetsActivator>();
+    tree.Register<GameLogicLoadedActivator>();
+    tree.Register<BattlePassUpdateActivator>();
+    GroupComponent& group = tree.TargetGroup();
+    group.Undefine(group.Cast<Configuration::ConfigSerializer>());
+    return {};
+}
+
+GameLogicLoadedActivator::GameLogicLoadedActivator(Ref<IStore> store, Ref<Battle::PreloadAssetsActivator::Completed>,
+                                                   Ref<Client::ShopOffersPool>)
+    : store(std::move(store)) {}
+
+Task<> GameLogicLoadedActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    const Handle<GroupComponent> group = &tree.TargetGroup();
+    co_await FrameAwaitable::WaitWhile([group] { return group && !group->Cast<Battle::PlayerEntity>(); });
+    co_await WaitForLoadAndNotify(group, store);
+}
+
+Task<> GameLogicLoadedActivator::WaitForLoadAndNotify(Handle<GroupComponent> targetGroup, Ref<IStore> store) {
+    co_await FrameAwaitable::WaitWhile([targetGroup] {
+        return targetGroup && !(targetGroup->Cast<UI::UIScreensLoaded>() && targetGroup->Cast<Model::SceneLoaded>());
+    });
+    if (!targetGroup) {
+        co_return;
+    }
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    DefineLoadCompletedWhile(*targetGroup);
+}
+
+Task<> GlobalMapGameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    const Handle<GroupComponent> group = &tree.TargetGroup();
+    co_await GameLogicLoadedActivator::WaitForLoadAndNotify(group, store);
+    group->Define(Model::GlobalMapIsActive::Instance());
+}
+
+Task<> ClassSelectionGameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    const Rules::BattleConfigEntry& battleConfig = battleConfigRegistry->GetSingleton();
+    co_await PreloadClassPreviewsAsync(battleConfig.StartClasses);
+    const Handle<GroupComponent> group = &tree.TargetGroup();
+    co_await FrameAwaitable::WaitWhile([group] { return group && !group->Cast<UI::UIScreensLoaded>(); });
+    if (!group) {
+        co_return;
+    }
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    DefineLoadCompletedWhile(*group);
+}
+
+Task<> ClassSelectionGameGroupActivator::PreloadClassPreviewsAsync(std::vector<Core::ClassId> startClasses) {
+    for (const Core::ClassId classId : startClasses) {
+        const Battle::ClassPresentationParameters& parameters =
+            classVisualRegistry->Get(classId).PresentationParameters;
+        assetsPreloader->AddVfx(classVisualRegistry->Get(classId).PreviewVFX);
+        assetsPreloader->Add(parameters.WeaponPreset.Weapon1.Id);
+        for (const Core::ArmorId armor : {parameters.ArmorPreset.Helmet, parameters.ArmorPreset.Body,
+                                          parameters.ArmorPreset.Pants, parameters.ArmorPreset.Boots}) {
+            assetsPreloader->Add(armor, State::Sex::Male);
+            assetsPreloader->Add(armor, State::Sex::Female);
+        }
+    }
+    co_await assetsPreloader->PreloadAsync([this](float value) { progress = value; });
+}
+
+} // namespace Orvane::App

@@ -1,0 +1,12 @@
+#include "client/quests/module.h"
+
+#include "client/quests/quest_package_activator.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::Quests {
+
+void RegisterQuestTypes(Module& module) {
+    module.Add<QuestPackageActivator>();
+}
+
+} // namespace Orvane::Client::Quests

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/container/activator.h"
+
+namespace Orvane::Client::Quests {
+
+// Installs the quests into the static group: their packages, the progress of the current location and the service.
+class QuestPackageActivator final : public SceneDependencyActivator {
+public:
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
+};
+
+} // namespace Orvane::Client::Quests

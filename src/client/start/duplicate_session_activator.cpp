@@ -1,0 +1,47 @@
+#include "client/start/duplicate_session_activator.h"
+
+#include "client/common/app_util.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/store/store.h"
+#include "model/flow/load_operations_state.h"
+#include "platform/base/async/waits.h"
+#include "services/grpc/cluster_connector.h"
+#include "services/user/user_online_service.h"
+
+namespace Orvane::Client {
+
+ShowDuplicateSessionNotificationActivator::ShowDuplicateSessionNotificationActivator(
+    Ref<Services::IUserOnlineService> userOnlineService, Ref<IStore> store,
+    Ref<Configuration::ILocalizationProvider> localizationProvider, Ref<Services::ClusterConnector> clusterConnector,
+    Model::YesNoNotificationLocalizationParameters localizationParameters)
+    : userOnlineService(std::move(userOnlineService)),
+      store(std::move(store)),
+      clusterConnector(std::move(clusterConnector)),
+      parameters(
+          localizationParameters.GetParameters(*localizationProvider, {
+                                                                          .OnApplyClick = [] { AppUtil::Restart(); },
+                                                                          .OnCancelClick = [] { AppUtil::Quit(); },
+                                                                      })) {}
+
+Task<> ShowDuplicateSessionNotificationActivator::ActivateAsync(DependencyTree&, CancellationTokenSource) {
+    subscription = userOnlineService->OnUserLoggedInOnDifferentDevice.Subscribe(
+        this, &ShowDuplicateSessionNotificationActivator::OnUserLoggedInOnDifferentDevice);
+    return {};
+}
+
+void ShowDuplicateSessionNotificationActivator::OnUserLoggedInOnDifferentDevice() {
+    LogoutAndShowNotificationAsync(store, clusterConnector, parameters);
+}
+
+Task<> ShowDuplicateSessionNotificationActivator::LogoutAndShowNotificationAsync(
+    Ref<IStore> store, Ref<Services::ClusterConnector> clusterConnector,
+    Model::YesNoNotificationParameters parameters) {
+    co_await SwitchToMainThread();
+    clusterConnector->Dispose();
+    store->Dispatch(Model::YesNoNotificationParametersChangedEvent{.Parameters = parameters});
+    store->Dispatch(InitializeState(MakeRef<Model::LoadOperationsState>()));
+    co_await NextFrame();
+    AppUtil::ShowTransitionScene();
+}
+
+} // namespace Orvane::Client

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client {
+
+void RegisterStartTypes(Module& module);
+
+} // namespace Orvane::Client

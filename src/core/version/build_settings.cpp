@@ -1,0 +1,75 @@
+#include "core/version/build_settings.h"
+
+#include "platform/base/exception.h"
+#include "platform/base/json/json.h"
+#include "platform/base/process_state.h"
+#include "platform/device/application.h"
+
+namespace Orvane::Core {
+namespace {
+
+struct Current {
+    BuildSettings Value;
+};
+
+// Escapes what XML cannot hold in an attribute.
+std::string Attribute(std::string_view text) {
+    std::string result;
+    for (const char symbol : text) {
+        switch (symbol) {
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        default:
+            result += symbol;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::string BuildSettings::DefaultVersion() {
+    return std::string(Application::Version);
+}
+
+namespace BuildSettingsUtils {
+
+const BuildSettings& Get() {
+    return ProcessState::Get<Current>().Value;
+}
+
+void Set(BuildSettings settings) {
+    ProcessState::Get<Current>().Value = std::move(settings);
+}
+
+BuildSettings Read(const Path& path) {
+    const std::optional<std::string> text = File::TryRead(path);
+    if (!text) {
+        throw FormatException("Could not read the settings file {0}", path.string());
+    }
+    try {
+        return FromJson<BuildSettings>(*text);
+    } catch (const Exception& exception) {
+        throw FormatException("The settings file {0} is not valid: {1}", path.string(), exception.Message());
+    }
+}
+
+std::string ToRouterUrlAsset(const BuildSettings& settings) {
+    return fmt::format(R"(<RouterUrlSettings storedUrlForRu="{0}" storedUrlForUsa="{1}" storedUrlForEurope="{2}" )"
+                       R"(storedUrlForAsia="{3}" embeddedServer="{4}"/>)",
+                       Attribute(settings.UrlForRu), Attribute(settings.UrlForUsa), Attribute(settings.UrlForEurope),
+                       Attribute(settings.UrlForAsia), settings.LocalPlay);
+}
+
+} // namespace BuildSettingsUtils
+} // namespace Orvane::Core

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "client/prefs_states/module.h"
+#include "client/prefs_states/prefs_state_activator.h"
+#include "configuration/localization/localization_state.h"
+#include "configuration/localization/module.h"
+#include "core/preferences/prefs_utils.h"
+#include "model/global_map/module.h"
+#include "model/global_map/selection_state.h"
+#include "platform/base/types/registry.h"
+#include "platform/device/device.h"
+#include "services/meta_store/store_serializer.h"
+#include "support/container/container_test_fixture.h"
+#include "support/device/temporary_device.h"
+#include "support/expected_log.h"
+
+namespace Orvane::Client::PrefsStates {
+namespace {
+
+using Configuration::Locale;
+using Configuration::LocalizationState;
+
+// A state of its own that holds a secret, like the reconnection target.
+struct VaultState final : IMutableState, IProtectedPrefsState {
+    std::string Key;
+    ORVANE_FIELDS(Key)
+};
+
+struct KeyChangedEvent : EventSource<VaultState> {
+    std::string Key;
+    void ApplyTo(VaultState& state) const { state.Key = Key; }
+};
+
+class PrefsStatesTest : public Testing::ContainerTest {
+protected:
+    PrefsStatesTest() {
+        TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
+        TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);
+        TypeRegistry::AddModule("orvane.client.prefs_states", &RegisterPrefsStateTypes);
+        TypeRegistry::AddModule("orvane.test.vault", [](Module& module) { module.Add<VaultState>(); });
+    }
+
+    void Start() {
+        const auto serializer = MakeRef<Services::StoreSerializer>(Services::StoreSerializer::CreateOptions());
+        MakeRef<PrefsStateActivator>(store, serializer)->Activate();
+    }
+
+    static std::string Stored(std::string_view stateName) {
+        return Preferences::GetString("STATE_" + std::string(stateName));
+    }
+
+    Testing::TemporaryDevice device;
+};
+
+TEST_F(PrefsStatesTest, AFirstStartWritesEveryStateWithItsDefault) {
+    Device::Info().Language = SystemLanguage::Ukrainian;
+    Start();
+    EXPECT_EQ(store->Get<LocalizationState>()->CurrentLocale, Locale::RU);
+    EXPECT_EQ(Stored("LocalizationState"), R"({"CurrentLocale":1})");
+    EXPECT_EQ(Stored("GlobalMapSelectionState"), R"({"GlobalMapNodeToSelectedRank":{}})");
+    EXPECT_TRUE(Preferences::HasKey("STATE_VaultState"));
+    EXPECT_TRUE(group->Cast<LocalizationState>());
+}
+
+TEST_F(PrefsStatesTest, AStoredStateIsReadAndEveryChangeIsWrittenAtOnce) {
+    Preferences::SetString("STATE_LocalizationState", R"({"CurrentLocale":2,"Unknown":5,"currentlocale":3})");
+    Start();
+    EXPECT_EQ(store->Get<LocalizationState>()->CurrentLocale, Locale::DE);
+    EXPECT_EQ(store->GetSnapshot<LocalizationState>().Revision, 0u);
+
+    store->Dispatch(Configuration::LocalizationLocaleChangedEvent{.Locale = Locale::IT});
+    EXPECT_EQ(Stored("LocalizationState"), R"({"CurrentLocale":9})");
+}
+
+TEST_F(PrefsStatesTest, AFieldThatIsNotListedIsNeverWritten) {
+    Start();
+    store->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Core::GlobalMapNodeId{7}},
+                    Model::GlobalMapSelectionRankChangedEvent{.NodeId = Core::GlobalMapNodeId{7}, .Rank = 3});
+    EXPECT_EQ(Stored("GlobalMapSelectionState"), R"({"GlobalMapNodeToSelectedRank":{"7":3}})");
+}
+
+TEST_F(PrefsStatesTest, ASecretIsKeptEncryptedAndAPlainOneIsStillRead) {
+    Preferences::SetString("STATE_VaultState", R"({"Key":"plain"})");
+    Start();
+    EXPECT_EQ(store->Get<VaultState>()->Key, "plain");
+    store->Dispatch(KeyChangedEvent{.Key = "member-secret"});
+    EXPECT_EQ(Stored("VaultState").find("member-secret"), std::string::npos);
+    EXPECT_EQ(Preferences::GetProtectedString("STATE_VaultState"), R"({"Key":"member-secret"})");
+}
+
+TEST_F(PrefsStatesTest, AnUnreadableStateStopsTheStartAndKeepsItsText) {
+    Preferences::SetString("STATE_LocalizationState", "{not json");
+    EXPECT_ANY_THROW(Start());
+    EXPECT_EQ(Stored("LocalizationState"), "{not json");
+}
+
+TEST(LocalizationPrefsStateLoadHandlerTest, TakesTheLanguageOfTheDevice) {
+    const std::pair<SystemLanguage, Locale> cases[]{
+        {SystemLanguage::Belarusian, Locale::RU}, {SystemLanguage::Russian, Locale::RU},
+        {SystemLanguage::French, Locale::FR},     {SystemLanguage::German, Locale::DE},
+        {SystemLanguage::Italian, Locale::IT},    {SystemLanguage::Japanese, Locale::JPN},
+        {SystemLanguage::Korean, Locale::KOR},    {SystemLanguage::Portuguese, Locale::POR},
+        {SystemLanguage::Spanish, Locale::ESP},   {SystemLanguage::Turkish, Locale::TR},
+        {SystemLanguage::Vietnamese, Locale::VI}, {SystemLanguage::Dutch, Locale::EN},
+        {SystemLanguage::Unknown, Locale::EN},
+    };
+    for (const auto& [language, locale] : cases) {
+        EXPECT_EQ(LocalizationPrefsStateLoadHandler::LocaleOf(language), locale) << static_cast<int>(language);
+    }
+}
+
+} // namespace
+} // namespace Orvane::Client::PrefsStates

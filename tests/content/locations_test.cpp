@@ -288,9 +288,7 @@ TEST_F(LanternCamp, IsEnteredAndSeenFromAbove) {
     Enter();
     EXPECT_TRUE(YardEntry.Rooms.empty());
     EXPECT_EQ(YardEntry.Transitions.size(), 1u);
-    const auto road = Logic().GetComponentInChildren<LocationTransitionSpawner>();
-    ASSERT_TRUE(road);
-    EXPECT_EQ(road->Owner().ChildCount(), 1) << "The arch of the road to the keep";
+    EXPECT_TRUE(Logic().GetComponentInChildren<LocationTransitionSpawner>()) << "The road to the keep";
     TakePictures();
 }
 

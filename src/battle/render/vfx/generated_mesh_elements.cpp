@@ -1,10 +1,15 @@
 #include "battle/render/vfx/generated_mesh_elements.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/animation/particles/particle_system.h"
+#include "platform/base/collections/sort.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 
 namespace Orvane::Battle {
 
@@ -86,6 +91,141 @@ void VFXElementRadialMeshDeformer::Generate() {
     GenerateFromGenerator();
     meshGenerator.sourceMesh = nullptr;
     mesh->Edit().RecalculateBounds();
+}
+
+VFXElementRadialMeshParticles::VFXElementRadialMeshParticles() {
+    for (const VFXEffectPhase phase : {VFXEffectPhase::Start, VFXEffectPhase::Main, VFXEffectPhase::End}) {
+        PhaseParameters.push_back({phase, Curve::Straight(0, 0, 1, 1), true});
+    }
+}
+
+void VFXElementRadialMeshParticles::Init() {
+    meshGenerator = radialMeshDerformer;
+    VFXElementGeneratedMesh::Init();
+    particleSystem = GetComponent<Animation::ParticleSystem>();
+}
+
+void VFXElementRadialMeshParticles::SetCommonParameters(const CommonMeshParameters& parameters) {
+    radialMeshDerformer.commonMeshParameters = parameters;
+    meshGenerator.commonMeshParameters = parameters;
+}
+
+void VFXElementRadialMeshParticles::Generate() {
+    if (!sourceMesh) {
+        return;
+    }
+    VFXElementGeneratedMesh::Generate();
+    Render::MeshData source = sourceMesh->Data();
+    meshGenerator.sourceMesh = &source;
+    GenerateFromGenerator();
+    meshGenerator.sourceMesh = nullptr;
+    GatherSpawnPoints(mesh->Data());
+    mesh->Edit().RecalculateBounds();
+}
+
+void VFXElementRadialMeshParticles::GatherSpawnPoints(const Render::MeshData& data) {
+    sortedSpawnParticlePositions.clear();
+    const Transform& own = GetTransform();
+    std::vector<Vector3> taken;
+    for (int vertex = 0; vertex < data.VertexCount(); ++vertex) {
+        const Vector3 position = data.Position(vertex);
+        if (std::ranges::find(taken, position) != taken.end()) {
+            continue;
+        }
+        taken.push_back(position);
+        const Vector3 placed = own.LocalPosition() + own.LocalRotation() * (own.LocalScale() * position);
+        const float time = Clamp01(data.Get(Render::VertexAttribute::Uv0, vertex).x);
+        sortedSpawnParticlePositions.push_back({time, placed});
+    }
+    StableSortBy(sortedSpawnParticlePositions, &TimedParticleSpawnPosition::Time);
+    spawnPositions.clear();
+    if (sortedSpawnParticlePositions.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(sortedSpawnParticlePositions.size());
+    for (int spawn = 0; spawn < numberOfSpawns; ++spawn) {
+        const int index = FloorToInt<int>(static_cast<float>(spawn) / static_cast<float>(numberOfSpawns) *
+                                          static_cast<float>(count - 1));
+        spawnPositions.push_back(sortedSpawnParticlePositions[static_cast<std::size_t>(index)]);
+    }
+}
+
+void VFXElementRadialMeshParticles::PlayCurrentPhase(float /*duration*/, int /*numberOfTimes*/) {
+    const auto found = std::ranges::find(PhaseParameters, effectPhase, &ParticleElementPhaseParameters::Phase);
+    if (found != PhaseParameters.end()) {
+        currentPhase = &*found;
+    }
+    if (currentPhase && currentPhase->Enabled) {
+        RunEmission(effectPhase, spawnPositions, currentPhase->EmissionTimeMap);
+    }
+}
+
+Task<> VFXElementRadialMeshParticles::RunEmission(VFXEffectPhase phase, std::vector<TimedParticleSpawnPosition> points,
+                                                  Curve timeMap) {
+    for (const TimedParticleSpawnPosition& point : points) {
+        while (timeMap.Evaluate(normalizedTime) < point.Time && effectPhase == phase && normalizedTime != 1) {
+            co_await NextFrame();
+            if (!IsAlive()) {
+                co_return;
+            }
+        }
+        if (effectPhase != phase) {
+            co_return;
+        }
+        if (particleSystem && !particleSystem->IsPaused()) {
+            const Transform& own = GetTransform();
+            particleSystem->Emit(1, {.Position = own.Position() + own.Rotation() * point.Position});
+        }
+    }
+}
+
+void VFXElementRadialMeshParticles::PausePlayback() {
+    if (particleSystem) {
+        particleSystem->Pause();
+    }
+}
+
+void VFXElementRadialMeshParticles::ResumePlayback() {
+    if (particleSystem) {
+        particleSystem->Play();
+    }
+}
+
+void VFXElementSkinnedMesh::Init() {
+    VFXElement::Init();
+    skinnedRenderer = GetComponent<Render::SkinnedMeshRenderer>();
+}
+
+void VFXElementSkinnedMesh::SetParent(const Handle<Transform>& parent) {
+    oldParentTransform = Owner().Parent();
+    rootTransform = parent;
+    if (!parent || !skinnedRenderer || !skinnedMesh) {
+        return;
+    }
+    if (!fittedMesh) {
+        fittedMesh = MakeRef<Render::Mesh>(skinnedMesh->Data());
+        fittedMesh->Name = skinnedMesh->Name;
+    }
+    if (const Handle<SceneObject> body = parent->Owner().Parent()) {
+        for (const Handle<SceneObject>& child : body->ChildrenSnapshot()) {
+            const Handle<Render::SkinnedMeshRenderer> source =
+                child->GetComponentInChildren<Render::SkinnedMeshRenderer>();
+            if (!source || !source->GetMesh()) {
+                continue;
+            }
+            skinnedRenderer->SetBones(source->Bones());
+            fittedMesh->Edit().BindPoses = source->GetMesh()->Data().BindPoses;
+        }
+    }
+    skinnedRenderer->RootBone = parent;
+    skinnedRenderer->SetMesh(fittedMesh);
+}
+
+void VFXElementSkinnedMesh::Destroy() {
+    VFXElement::Destroy();
+    if (oldParentTransform) {
+        Owner().SetParent(SceneParent(oldParentTransform), false);
+    }
 }
 
 void VFXElementForwardRectMeshGenerator::Init() {

@@ -2,11 +2,18 @@
 
 #include "battle/render/vfx/meshes/mesh_generators.h"
 #include "battle/render/vfx/vfx_element.h"
+#include "platform/base/async/task.h"
+#include "platform/base/math/curve.h"
 
 namespace Orvane::Render {
 class Mesh;
 class MeshRenderer;
+class SkinnedMeshRenderer;
 } // namespace Orvane::Render
+
+namespace Orvane::Animation {
+class ParticleSystem;
+}
 
 namespace Orvane::Battle {
 
@@ -76,6 +83,74 @@ private:
     Ref<Render::Mesh> sourceMesh;
     RadialMeshDeformer meshGenerator;
     ORVANE_FIELDS(radialMeshDerformer, sourceMesh)
+};
+
+// When a point of the deformed mesh falls due in a phase: the artist's u of its vertex orders them in time.
+struct TimedParticleSpawnPosition {
+    float Time = 0;
+    Vector3 Position{};
+
+    bool operator==(const TimedParticleSpawnPosition&) const = default;
+    bool operator<(const TimedParticleSpawnPosition& other) const { return Time < other.Time; }
+};
+
+struct ParticleElementPhaseParameters {
+    VFXEffectPhase Phase = VFXEffectPhase::None;
+    Curve EmissionTimeMap;
+    bool Enabled = true;
+
+    ORVANE_FIELDS(Phase, EmissionTimeMap, Enabled)
+};
+
+// Particles that run along an artist's mesh bent onto the sector, in the order of the mesh's u.
+class VFXElementRadialMeshParticles final : public VFXElementGeneratedMesh {
+public:
+    VFXElementRadialMeshParticles();
+
+    void Init() override;
+    void Generate() override;
+    void PlayCurrentPhase(float duration, int numberOfTimes) override;
+    void SetCommonParameters(const CommonMeshParameters& parameters) override;
+    void PausePlayback() override;
+    void ResumePlayback() override;
+
+    const std::vector<TimedParticleSpawnPosition>& SpawnPositions() const { return spawnPositions; }
+
+private:
+    IMeshGenerator& Generator() override { return meshGenerator; }
+    void GatherSpawnPoints(const Render::MeshData& data);
+    Task<> RunEmission(VFXEffectPhase phase, std::vector<TimedParticleSpawnPosition> points, Curve timeMap);
+
+    RadialMeshDeformer radialMeshDerformer;
+    Ref<Render::Mesh> sourceMesh;
+    int numberOfSpawns = 256;
+    std::vector<ParticleElementPhaseParameters> PhaseParameters;
+    RadialMeshDeformer meshGenerator;
+    Handle<Animation::ParticleSystem> particleSystem;
+    std::vector<TimedParticleSpawnPosition> sortedSpawnParticlePositions;
+    std::vector<TimedParticleSpawnPosition> spawnPositions;
+    const ParticleElementPhaseParameters* currentPhase = nullptr;
+
+    ORVANE_FIELDS(radialMeshDerformer, sourceMesh, numberOfSpawns, PhaseParameters)
+};
+
+// An overlay skinned to the unit's skeleton, which deforms with its body.
+class VFXElementSkinnedMesh final : public VFXElement {
+public:
+    void Init() override;
+    void Generate() override { VFXElement::Generate(); }
+    void SetParent(const Handle<Transform>& parent) override;
+    void Destroy() override;
+
+private:
+    Ref<Render::Mesh> skinnedMesh;
+    Handle<Render::SkinnedMeshRenderer> skinnedRenderer;
+    // The element's own copy of the overlay, whose bind poses are those of the unit it is on.
+    Ref<Render::Mesh> fittedMesh;
+    Handle<SceneObject> oldParentTransform;
+    Handle<Transform> rootTransform;
+
+    ORVANE_FIELDS(skinnedMesh)
 };
 
 // A straight aim strip: Width across, MaxDistance forward.

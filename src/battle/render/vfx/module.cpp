@@ -32,7 +32,7 @@ void RegisterVFXTypes(Module& module) {
     module.Add<VFXElement, VFXElementMesh, VFXElementParticle, VFXParticleLifeTimeSetter, VFXPlayPeriodically,
                VFXShakeCamera, VFXElementParticlesReset, VFXPlayParticles>();
     module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,
-               VFXElementForwardRectMeshGenerator>();
+               VFXElementForwardRectMeshGenerator, VFXElementRadialMeshParticles, VFXElementSkinnedMesh>();
     module.Add<MaterialAnimationProxy>();
     module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();

@@ -1,10 +1,12 @@
 #include "battle/render/vfx/module.h"
 
+#include "battle/client/units/damaged_event.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
+#include "battle/render/vfx/attacks/damage_flash.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
 #include "battle/render/vfx/generated_mesh_elements.h"
@@ -36,6 +38,7 @@ void RegisterVFXTypes(Module& module) {
     module.Add<MaterialAnimationProxy>();
     module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();
+    module.Add<DamageFlashSettings, DamageFlashSettingsController, DamageFlash, RelativeScaleDamping>();
     module.Add<ObjectEmissionTypeProvider, EmissionConfigProvider, ObjectEmissionController,
                RarityMaterialOverrideController>();
     module.Add<HighlightBehindObstaclesFeature, HighlightColorController, HighlightEnableController>();

@@ -10,6 +10,7 @@
 #include "configuration/registry/registration.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_input_state.h"
+#include "platform/render/module.h"
 #include "rules/classes/class_config_registry.h"
 #include "state/classes/player_class_state.h"
 #include "support/built_assets/built_assets.h"
@@ -25,8 +26,9 @@ Id Named(std::string_view name) {
     return Core::IdOf<Id>(name);
 }
 
+// The models of the kit, such as the exit arch, are loaded as blueprints by the renderer's loaders.
 struct SampleBattle : Testing::LocationTest {
-    SampleBattle() {
+    SampleBattle() : LocationTest({&Render::RegisterRenderTypes}) {
         UseBuiltContent();
         YardEntry.LocationKind = Named<Core::LocationKindId>("dungeon");
         classes = group->Cast<Rules::ClassConfigRegistry>();

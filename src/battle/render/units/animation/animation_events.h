@@ -6,11 +6,14 @@
 #include "core/container/data.h"
 #include "core/container/group_component.h"
 #include "core/ids/ids.h"
+#include "platform/animation/clip.h"
 #include "rules/battle/weapon_preset.h"
 
 namespace Orvane::Battle {
-
 struct ActionRequest;
+}
+
+namespace Orvane::Battle {
 
 // How battle actions reach a unit's animation: sent to the unit's group.
 
@@ -61,6 +64,30 @@ struct CustomActionAnimation : Event {
 struct InterruptAnimation : Event {
     Rules::WeaponPreset WeaponPreset;
     Rules::WeaponPresetIndex PresetIndex;
+};
+
+// A clip ready to play for an action, with the speeds that make it fill the action's time.
+struct CombatActionAnimation : Event {
+    // A simple attack: one clip over the whole action.
+    CombatActionAnimation(Ref<Animation::Clip> clip, const AttackAnimationParameters& parameters,
+                          bool isFullBodyAnimation, bool preserveAnimation);
+    // A serial attack, which returns to its stance with a clip of its own in its end time.
+    CombatActionAnimation(Ref<Animation::Clip> clip, Ref<Animation::Clip> returnClip,
+                          const AttackAnimationParameters& parameters, bool isFullBodyAnimation,
+                          bool preserveAnimation);
+    // A skill.
+    CombatActionAnimation(Ref<Animation::Clip> clip, float animationTime, bool hasTarget, UnitAttackAnimationType type,
+                          Rules::SeriesAttackType seriesAttackType, bool isFullBodyAnimation, bool preserveAnimation);
+
+    Ref<Animation::Clip> Clip;
+    Ref<Animation::Clip> ReturnClip;
+    float CombatTimeMultiplier = 1;
+    float ReturnTimeMultiplier = 1;
+    UnitAttackAnimationType AttackAnimationType = UnitAttackAnimationType::Simple;
+    Rules::SeriesAttackType SeriesAttackType = Rules::SeriesAttackType::Type1;
+    bool HasTarget = false;
+    bool IsFullBodyAnimation = false;
+    bool PreserveAnimation = false;
 };
 
 } // namespace Orvane::Battle

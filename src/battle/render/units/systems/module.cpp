@@ -56,6 +56,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddInCombatSystems(BattleSystems());
     AddUnitNameSystems(BattleSystems());
     AddEquipmentVisualSystems(module, BattleSystems());
+    AddAnimationControllers(module, BattleSystems());
 }
 
 } // namespace Orvane::Battle

@@ -19,5 +19,6 @@ void AddUnitVisualTransforms(Module& module, Ecs::SystemRegistry& systems);
 void AddInCombatSystems(Ecs::SystemRegistry& systems);
 void AddUnitNameSystems(Ecs::SystemRegistry& systems);
 void AddEquipmentVisualSystems(Module& module, Ecs::SystemRegistry& systems);
+void AddAnimationControllers(Module& module, Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

@@ -1,0 +1,394 @@
+#include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/units/animation/animation_events.h"
+#include "battle/render/units/animation/animation_state.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "core/container/object_component.h"
+#include "core/content/content_extensions.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/override_table.h"
+#include "platform/base/random/random.h"
+#include "platform/base/types/registry.h"
+#include "platform/scene/routine.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+using Animation::Animator;
+using Animation::NameId;
+
+namespace Parameters {
+constexpr NameId MoveAxisX = "MoveAxisX";
+constexpr NameId MoveAxisY = "MoveAxisY";
+constexpr NameId MoveSpeed = "MoveSpeed";
+constexpr NameId CombatState = "CombatState";
+constexpr NameId InterruptTrigger = "InterruptTrigger";
+constexpr NameId ActionTrigger = "ActionTrigger";
+constexpr NameId ActionTriggerUpper = "ActionTriggerUpper";
+constexpr NameId ActionTriggerLower = "ActionTriggerLower";
+constexpr NameId ActionTypeId = "ActionTypeId";
+constexpr NameId ActionTime = "ActionTime";
+constexpr NameId ActionReturnTime = "ActionReturnTime";
+constexpr NameId CustomStateInterruptTrigger = "CustomStateInterruptTrigger";
+constexpr NameId CustomStateStart = "CustomStateStart";
+constexpr NameId CustomStateStartWithoutTransition = "CustomStateStartWithoutTransition";
+constexpr NameId AnimationSpeed = "AnimationSpeed";
+constexpr NameId DeadIndex = "DeadIndex";
+constexpr NameId DeadState = "DeadState";
+constexpr NameId DeadTrigger = "DeadTrigger";
+constexpr NameId KnockoutTrigger = "KnockoutTrigger";
+constexpr NameId RevivingTrigger = "RevivingTrigger";
+constexpr NameId MoveMode = "MoveMode";
+constexpr NameId MoveAnimationSpeedMultiplier = "MoveAnimationSpeedMultiplier";
+constexpr NameId RunAnimationSpeedMultiplier = "RunAnimationSpeedMultiplier";
+} // namespace Parameters
+
+enum class MoveMode { Run = 0, Walk = 1, Crawl = 3 };
+
+// The animator's clips become the unit's own, so that its actions can put theirs in.
+class AnimationOverrideController final : public ObjectComponent {
+    void Init() override {
+        if (!animator || !animator->GetController()) {
+            return;
+        }
+        table = MakeRef<Animation::OverrideTable>(animator->GetController());
+        animator->SetController(table);
+        if (defined) {
+            Group().Undefine(defined);
+        }
+        defined = MakeRef<UnitAnimatorProvider>(table);
+        Group().Define(defined);
+    }
+
+    Handle<Animator> animator;
+    Ref<Animation::OverrideTable> table;
+    Ref<UnitAnimatorProvider> defined;
+
+    ORVANE_FIELDS(animator)
+};
+
+// Plays the unit's attacks, skills and poses, and breaks them off.
+class AnimationActionController final : public ObjectComponent {
+    void OnCombatActionAnimation(const CombatActionAnimation& action) {
+        ResetCustomState();
+        animator->ResetTrigger(Parameters::InterruptTrigger);
+        animator->SetInteger(Parameters::ActionTypeId, static_cast<int>(action.AttackAnimationType));
+        animator->SetFloat(Parameters::ActionTime, action.CombatTimeMultiplier);
+        provider->OverrideController().Set("CombatAction", action.Clip);
+        if (action.AttackAnimationType == UnitAttackAnimationType::Serial) {
+            provider->OverrideController().Set("CombatReturn", action.ReturnClip);
+            animator->SetFloat(Parameters::ActionReturnTime, action.ReturnTimeMultiplier);
+        }
+        if (action.IsFullBodyAnimation) {
+            animator->SetTrigger(Parameters::ActionTrigger);
+        } else {
+            animator->SetTrigger(Parameters::ActionTriggerUpper);
+            animator->SetTrigger(Parameters::ActionTriggerLower);
+        }
+    }
+
+    void StartCustomState(const CustomAnimation& custom) {
+        animator->SetTrigger(Parameters::InterruptTrigger);
+        customState.Stop();
+        animator->ResetTrigger(Parameters::CustomStateInterruptTrigger);
+        provider->OverrideController().Set("CustomState", custom.AnimationState.animationClip);
+        animator->SetFloat(Parameters::AnimationSpeed, custom.AnimationState.animationSpeed);
+        customState = RunCustomState(custom.AnimationState, custom.SkipTransition);
+    }
+
+    Routine RunCustomState(AnimationState state, bool skipTransition) {
+        const float step = state.duration / static_cast<float>(state.steps);
+        for (int index = 0; index < state.steps; ++index) {
+            animator->SetTrigger(skipTransition ? Parameters::CustomStateStartWithoutTransition
+                                                : Parameters::CustomStateStart);
+            co_await Delay(step);
+        }
+    }
+
+    void OnInterrupt(const InterruptAnimation&) {
+        animator->SetTrigger(Parameters::InterruptTrigger);
+        ResetCustomState();
+    }
+
+    void ResetCustomState() {
+        animator->SetTrigger(Parameters::CustomStateInterruptTrigger);
+        customState.Stop();
+        animator->ResetTrigger(Parameters::CustomStateStart);
+        animator->ResetTrigger(Parameters::CustomStateStartWithoutTransition);
+    }
+
+    Need<Relay::NetworkObjectId> unitObjectId;
+    Need<UnitAnimatorProvider> provider;
+    Handle<Animator> animator;
+    Routine customState;
+
+    ORVANE_FIELDS(unitObjectId, provider, animator)
+    ORVANE_HANDLERS(OnCombatActionAnimation, StartCustomState, OnInterrupt)
+};
+
+// Falls in one of three ways; a unit that is crawling in knockdown dies where it lies.
+class AnimationDeadController final : public ObjectComponent {
+    static constexpr int DeadVariants = 3;
+    static constexpr int KnockdownDeadIndex = 4;
+
+    void Init() override {
+        if (dead) {
+            StartDeathAnimation(*dead);
+        }
+    }
+
+    void StartDeathAnimation(const Dead& death) {
+        if (!animator) {
+            return;
+        }
+        if (unitIdProvider) {
+            const bool crawling = animator->GetInteger(Parameters::MoveMode) == static_cast<int>(MoveMode::Crawl);
+            animator->SetInteger(Parameters::DeadIndex,
+                                 crawling ? KnockdownDeadIndex : 1 + Random::Shared().Next(DeadVariants));
+            animator->SetBool(Parameters::DeadState, true);
+            animator->SetTrigger(Parameters::DeadTrigger);
+        } else {
+            animator->SetInteger(Parameters::DeadIndex, KnockdownDeadIndex);
+            animator->SetBool(Parameters::DeadState, true);
+            animator->SetTrigger(Parameters::KnockoutTrigger);
+            animator->SetInteger(Parameters::MoveMode, static_cast<int>(MoveMode::Crawl));
+        }
+        if (death.WasDead) {
+            animator->Advance(100);
+        }
+    }
+
+    void OnDead(const Dead& death) { StartDeathAnimation(death); }
+
+    void EndDeathAnimation(const Dead&) {
+        if (!animator) {
+            return;
+        }
+        animator->SetInteger(Parameters::DeadIndex, 0);
+        animator->SetBool(Parameters::DeadState, false);
+        animator->ResetTrigger(Parameters::DeadTrigger);
+    }
+
+    Optional<Dead> dead;
+    Optional<UnitIdProvider> unitIdProvider;
+    Handle<Animator> animator;
+
+    ORVANE_FIELDS(dead, unitIdProvider, animator)
+    ORVANE_HANDLERS((OnDead, OnDefined), (EndDeathAnimation, OnUndefined))
+};
+
+// Falls into knockdown and crawls; gets up when raised.
+class AnimationKnockdownController final : public ObjectComponent {
+    void StartKnockdown(const Knockdown&) {
+        if (!animator || animator->GetInteger(Parameters::MoveMode) == static_cast<int>(MoveMode::Crawl)) {
+            return;
+        }
+        animator->SetInteger(Parameters::MoveMode, static_cast<int>(MoveMode::Crawl));
+        animator->ResetTrigger(Parameters::RevivingTrigger);
+        animator->SetTrigger(Parameters::KnockoutTrigger);
+    }
+
+    void StartReviving(const Resurrect&) {
+        if (!animator) {
+            return;
+        }
+        if (animator->GetInteger(Parameters::MoveMode) != static_cast<int>(MoveMode::Run)) {
+            animator->SetTrigger(Parameters::RevivingTrigger);
+            animator->SetInteger(Parameters::MoveMode, static_cast<int>(MoveMode::Run));
+        }
+        animator->SetInteger(Parameters::DeadIndex, 0);
+    }
+
+    Handle<Animator> animator;
+
+    ORVANE_FIELDS(animator)
+    ORVANE_HANDLERS((StartKnockdown, OnDefined), StartReviving)
+};
+
+// How fast this figure's walk and run clips play.
+class AnimationOverrideParametersController final : public ObjectComponent {
+    void Init() override {
+        if (animator) {
+            animator->SetFloat(Parameters::MoveAnimationSpeedMultiplier, moveSpeedAnimationMultiplier);
+            animator->SetFloat(Parameters::RunAnimationSpeedMultiplier, runSpeedAnimationMultiplier);
+        }
+    }
+
+    Handle<Animator> animator;
+    float moveSpeedAnimationMultiplier = 1;
+    float runSpeedAnimationMultiplier = 1;
+
+    ORVANE_FIELDS(animator, moveSpeedAnimationMultiplier, runSpeedAnimationMultiplier)
+};
+
+// How much of the upper body its own layer moves.
+class AnimationMaskController final : public Component {
+    void OnFirstFrame() override {
+        if (!animator) {
+            return;
+        }
+        const int layer = animator->FindLayer("UpperBody");
+        if (layer >= 0) {
+            animator->SetLayerWeight(layer, upperBodyWeight);
+        }
+    }
+
+    Handle<Animator> animator;
+    float upperBodyWeight = 1;
+
+    ORVANE_FIELDS(animator, upperBodyWeight)
+};
+
+bool HasAsset(const Ref<Animation::Clip>& clip) {
+    return clip && clip->IsAlive();
+}
+
+// Loads the clips of an attack, or takes those it holds, and hands them to the animation.
+class AttackAnimationLoader final : public ObjectComponent {
+    void OnAttackAnimation(const AttackAnimation& attack) {
+        pending.Stop();
+        const bool serial = attack.Parameters.AnimationType == UnitAttackAnimationType::Serial;
+        if (attack.Animations.AttackClipRef == attackClipRef && HasAsset(attackClip) &&
+            (!serial || (attack.Animations.ReturnClipRef == returnClipRef && HasAsset(returnClip)))) {
+            SendLoaded(attack.Parameters);
+            return;
+        }
+        attackClipRef = attack.Animations.AttackClipRef;
+        returnClipRef = attack.Animations.ReturnClipRef;
+        pending = Load(attack.Parameters);
+    }
+
+    Routine Load(AttackAnimationParameters parameters) {
+        using namespace Core::ContentExtensions;
+        if (!IsKeyValid(attackClipRef)) {
+            co_return;
+        }
+        attackClip = co_await LoadAssetSafeWithGCAsync<Animation::Clip>(attackClipRef);
+        if (parameters.AnimationType == UnitAttackAnimationType::Serial) {
+            if (!IsKeyValid(returnClipRef)) {
+                co_return;
+            }
+            returnClip = co_await LoadAssetSafeWithGCAsync<Animation::Clip>(returnClipRef);
+        }
+        SendLoaded(parameters);
+    }
+
+    void SendLoaded(const AttackAnimationParameters& parameters) {
+        if (parameters.AnimationType == UnitAttackAnimationType::Serial) {
+            Send(CombatActionAnimation(attackClip, returnClip, parameters, false, false));
+        } else {
+            Send(CombatActionAnimation(attackClip, parameters, false, false));
+        }
+    }
+
+    AssetReference attackClipRef;
+    AssetReference returnClipRef;
+    Ref<Animation::Clip> attackClip;
+    Ref<Animation::Clip> returnClip;
+    Routine pending;
+
+    ORVANE_HANDLERS(OnAttackAnimation)
+};
+
+class SkillAnimationLoader final : public ObjectComponent {
+    void OnSkillAnimation(const SkillAnimation& skill) {
+        pending.Stop();
+        if (skill.Animation == animationClipRef && HasAsset(clip)) {
+            SendLoaded(skill.AnimationTime);
+            return;
+        }
+        animationClipRef = skill.Animation;
+        pending = Load(skill.AnimationTime);
+    }
+
+    Routine Load(float animationTime) {
+        if (!Core::ContentExtensions::IsKeyValid(animationClipRef)) {
+            co_return;
+        }
+        clip = co_await Core::ContentExtensions::LoadAssetSafeWithGCAsync<Animation::Clip>(animationClipRef);
+        SendLoaded(animationTime);
+    }
+
+    void SendLoaded(float animationTime) {
+        Send(CombatActionAnimation(clip, animationTime, true, UnitAttackAnimationType::Simple,
+                                   Rules::SeriesAttackType::Type1, true, true));
+    }
+
+    AssetReference animationClipRef;
+    Ref<Animation::Clip> clip;
+    Routine pending;
+
+    ORVANE_HANDLERS(OnSkillAnimation)
+};
+
+// Each load that completes sends its own pose; earlier ones are not cancelled.
+class CustomAnimationLoader final : public ObjectComponent {
+    void OnCombatAction(const CustomActionAnimation& action) {
+        if (!Core::ContentExtensions::IsKeyValid(action.Animation) || std::abs(action.Duration) < 1.1920929e-7f) {
+            return;
+        }
+        if (action.Animation == animationClipRef && HasAsset(clip)) {
+            SendLoaded(action);
+            return;
+        }
+        Load(action);
+    }
+
+    Routine Load(CustomActionAnimation action) {
+        const Ref<Animation::Clip> loaded =
+            co_await Core::ContentExtensions::LoadAssetSafeWithGCAsync<Animation::Clip>(action.Animation);
+        animationClipRef = action.Animation;
+        clip = loaded;
+        SendLoaded(action);
+    }
+
+    void SendLoaded(const CustomActionAnimation& action) {
+        const AnimationState state = action.Steps == 1 && action.CycleAnimation
+                                         ? AnimationState::Cycled(clip, action.Duration, true)
+                                         : AnimationState::InSteps(clip, action.Duration, action.Steps);
+        Send(CustomAnimation::WithValue(state, action.SkipTransition));
+    }
+
+    AssetReference animationClipRef;
+    Ref<Animation::Clip> clip;
+
+    ORVANE_HANDLERS(OnCombatAction)
+};
+
+// The animator follows the unit's eased movement and stance.
+class SetAnimatorMoveSystem final : public System {
+    void OnUpdate() override {
+        for (const auto [move, animator] : visuals) {
+            animator->SetFloat(Parameters::MoveAxisX, move.Direction.x);
+            animator->SetFloat(Parameters::MoveAxisY, move.Direction.y);
+            animator->SetFloat(Parameters::MoveSpeed, move.Force);
+        }
+    }
+
+    Query<CurrentMoveData, Ref<Animator>, Changed<CurrentMoveData>> visuals{*this, Required};
+};
+
+class SetAnimatorCombatStateSystem final : public System {
+    void OnUpdate() override {
+        for (const auto [state, animator] : visuals) {
+            animator->SetFloat(Parameters::CombatState, state.CombatStateTransition);
+        }
+    }
+
+    Query<CurrentInCombatState, Ref<Animator>, Changed<CurrentInCombatState>> visuals{*this, Required};
+};
+
+} // namespace
+
+void AddAnimationControllers(Module& module, Ecs::SystemRegistry& systems) {
+    module.Add<AnimationOverrideController, AnimationActionController, AnimationDeadController,
+               AnimationKnockdownController, AnimationOverrideParametersController, AnimationMaskController,
+               AttackAnimationLoader, SkillAnimationLoader, CustomAnimationLoader>();
+    systems.Add<SetAnimatorMoveSystem>().After("ConvertMoveToVisualSystem");
+    systems.Add<SetAnimatorCombatStateSystem>().After("ConvertInCombatToVisualSystem");
+}
+
+} // namespace Orvane::Battle

@@ -1,12 +1,15 @@
 #include "client/common/module.h"
 
+#include "client/common/common_buttons.h"
 #include "client/common/currency_buttons.h"
+#include "client/common/utilities.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Common {
 
 void RegisterCommonTypes(Module& module) {
-    module.Add<CurrencyButtonUIComponent>();
+    module.Add<CurrencyButtonUIComponent, CurrencyButtonWithAvailableCountUIComponent, AdsButtonUIComponent,
+               MoveItemsButtonUIComponent, SortItemsButtonUIComponent, FrameTickController, TextInputValidator>();
 }
 
 } // namespace Orvane::Client::Common

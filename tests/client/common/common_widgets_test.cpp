@@ -1,0 +1,90 @@
+#include "client/common/common_buttons.h"
+#include "client/common/module.h"
+#include "client/common/utilities.h"
+#include "model/popups/popup_state.h"
+#include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Common {
+namespace {
+
+struct CommonWidgets : Testing::UITest {
+    CommonWidgets() {
+        Testing::MountBuiltAssets();
+        TypeRegistry::AddModule("orvane.client.common", &RegisterCommonTypes);
+    }
+};
+
+TEST_F(CommonWidgets, ThePriceShowsWhatThePlayerHoldsOfIt) {
+    const auto price = ShowWidget<CurrencyButtonWithAvailableCountUIComponent>(R"(
+        <CurrencyButtonWithAvailableCountUIComponent size="200 80" with="Button" button="." costRoot="Cost"
+            currencyIcon="Icon" valueText="Value" freeRoot="Free" freeCurrencyIcon="FreeIcon" freeValueText="FreeValue">
+          <Object name="Cost"><ContentImage name="Icon"/><Text name="Value"/></Object>
+          <Object name="Free"><ContentImage name="FreeIcon"/><Text name="FreeValue"/></Object>
+        </CurrencyButtonWithAvailableCountUIComponent>)");
+    UpdateComponent(price, {.Price = Configuration::ItemPrice{Core::ItemId{3}, 5}, .AvailableCount = 3});
+    StepFrame();
+    EXPECT_EQ(TextOf("Value"), "<color=#FF0000FF>3</color>/5");
+    EXPECT_FALSE(IsShown("Free"));
+    UpdateComponent(price)->IsFree = true;
+    StepFrame();
+    EXPECT_EQ(TextOf("FreeValue"), "<color=#FFFFFFFF>5</color>/5");
+    EXPECT_FALSE(IsShown("Cost"));
+}
+
+TEST_F(CommonWidgets, AMoveButtonWithNothingToMoveCannotBePressed) {
+    int presses = 0;
+    const auto move = ShowWidget<MoveItemsButtonUIComponent>(R"(
+        <MoveItemsButtonUIComponent size="200 80" with="Button" button="." labelText="Label" moveAllId="1" moveId="2"
+                                    moveSameId="3"><Text name="Label"/></MoveItemsButtonUIComponent>)");
+    const auto texts = MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+        {Core::UILocalizationId{1}, "Move all"}, {Core::UILocalizationId{3}, "Move same"}});
+    UpdateComponent(move, {.OnClick = [&] { ++presses; }, .LocalizationProvider = texts});
+    StepFrame();
+    EXPECT_EQ(TextOf("Label"), "Move all");
+    EXPECT_FALSE(move->GetComponent<Canvas::Button>()->IsInteractable());
+    UpdateComponent(move)->MoveType = State::ContainerMoveType::MoveByIdOnly;
+    StepFrame();
+    Testing::Player::TapText("Move same");
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(CommonWidgets, TheInputKeepsNoMarkup) {
+    const auto validator = ShowWidget<TextInputValidator>(R"(
+        <TextInputValidator inputField="Input"><Use from="ui/controls/input_field" name="Input"/></TextInputValidator>)");
+    StepFrame();
+    auto& input = Get<Canvas::InputField>("Input");
+    input.SetText("Bold <b>name</b>");
+    EXPECT_EQ(input.GetText(), "Bold name");
+    input.SetText("plain");
+    EXPECT_EQ(input.GetText(), "plain");
+}
+
+TEST_F(CommonWidgets, AnAdThatCannotBeShownTellsWhy) {
+    store->Dispatch(InitializeState::Of<Model::PopupState>());
+    struct Ads final : Model::IAdsProviderService {
+        bool IsAdsEnabled() const override { return true; }
+        void AdWatchingRequest(Core::AdConfigId, bool) override {}
+        void ShowAd(Core::AdConfigId, Callback<void()>, Callback<void(Model::AdFailReason)> fail) override {
+            fail(Model::AdFailReason::Hidden);
+        }
+    };
+    Ads ads;
+    Model::AdsRuntimeState runtime;
+    runtime.AdProviderState = Model::AdProviderState::Ready;
+    runtime.Ads.Set(Core::AdConfigId{1}, {.State = Model::AdPlacementState::OnCooldown});
+    const Rules::AdsSettingsVisualEntry settings{.AdOnCooldownMessageLocalizationId = Core::UILocalizationId{4},
+                                                 .AdHiddenLocalizationId = Core::UILocalizationId{5}};
+    const auto texts = MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+        {Core::UILocalizationId{4}, "Not yet"}, {Core::UILocalizationId{5}, "Closed early"}});
+    AdsUtils::ShowAd(*store, runtime, Core::AdConfigId{1}, {}, ads, settings, texts);
+    AdsUtils::ShowAd(*store, runtime, Core::AdConfigId{2}, {}, ads, settings, texts);
+    const auto& queue = store->Get<Model::PopupState>()->MessagesQueue;
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].Message, "Not yet");
+    EXPECT_EQ(queue[1].Message, "Closed early") << "an unknown ad is available";
+}
+
+} // namespace
+} // namespace Orvane::Client::Common

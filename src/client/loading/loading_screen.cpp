@@ -2,9 +2,13 @@
 
 #include "client/content_delivery/download_button.h"
 #include "client/content_delivery/download_tooltip.h"
+#include "client/support/support_utils.h"
 #include "core/container/group_builder.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/text/format.h"
+#include "platform/base/text/unicode.h"
+#include "platform/device/application.h"
+#include "platform/device/device.h"
 #include "rules/global_map/global_map_provider.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
@@ -27,12 +31,19 @@ bool StageTransitionsUtils::IsStageTransitionActive(const Snapshot<State::Player
 }
 
 void LoadingScreenRootUIComponent::OnCreate() {
+    supportButton->OnClick.Subscribe(this, &LoadingScreenRootUIComponent::OnSupportClick);
     supportRoot->SetActive(false);
     downloadButtonUIComponent->InitState().OnClick = {
         this, [this] {
             ContentDelivery::ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(
                 *store, downloadButtonUIComponent.Get(), DownloadTooltipOffset);
         }};
+}
+
+void LoadingScreenRootUIComponent::OnDefined() {
+    if (IsSupportReady()) {
+        SetUpCommunityButton();
+    }
 }
 
 void LoadingScreenRootUIComponent::OnStateChanges() {
@@ -85,7 +96,12 @@ void LoadingScreenRootUIComponent::OnRender() {
         progressText->SetText(FormatText(ProgressText(), CeilToInt(internalState.Progress * 100)));
         detailsText->SetText(internalState.Details);
     }
-    supportRoot->SetActive(IsSupportReady());
+    const bool isSupportReady = IsSupportReady();
+    supportRoot->SetActive(isSupportReady);
+    if (isSupportReady && !isSupportShown) {
+        SetUpCommunityButton();
+    }
+    isSupportShown = isSupportReady;
 }
 
 std::string LoadingScreenRootUIComponent::ProgressText() {
@@ -101,9 +117,33 @@ std::string LoadingScreenRootUIComponent::ProgressText() {
     return internalState.LoadingMask;
 }
 
-// The support button needs the client's information and the support links, which this client does not have yet.
 bool LoadingScreenRootUIComponent::IsSupportReady() const {
-    return false;
+    return localizationProvider && supportConfigRegistry && currentState.ClientInfoState && currentState.PlayerState &&
+           currentState.LocalizationState;
+}
+
+void LoadingScreenRootUIComponent::SetUpCommunityButton() {
+    Support::SupportUtils::InitCommunityButtonWithOpenURL(supportConfigRegistry.Lock(), *communityButton,
+                                                          currentState.LocalizationState, localizationProvider.Lock());
+}
+
+void LoadingScreenRootUIComponent::OnSupportClick() {
+    if (!localizationProvider) {
+        return;
+    }
+    store->Dispatch(Model::YesNoNotificationParametersChangedEvent{
+        .Parameters = supportMessage.GetParameters(
+            *localizationProvider, {.OnApplyClick = {this, &LoadingScreenRootUIComponent::OpenSupport}})});
+}
+
+void LoadingScreenRootUIComponent::OpenSupport() {
+    if (!IsSupportReady()) {
+        return;
+    }
+    const Model::ClientInfoState& client = *currentState.ClientInfoState;
+    Application::OpenLink(Support::SupportUtils::GetSupportMessageEmailLink(
+        currentState.PlayerState->Name, ToUpper(Device::UniqueIdentifier()), client.UserId, client.DeviceMapKey,
+        client.ClientVersion, client.ClusterName, supportConfigRegistry->GetSingleton(), *localizationProvider));
 }
 
 } // namespace Orvane::Client::Loading

@@ -2,7 +2,9 @@
 
 #include "configuration/localization/localization_provider.h"
 #include "configuration/localization/localization_state.h"
+#include "model/client_info/client_info_state.h"
 #include "model/content_delivery/download_state.h"
+#include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
@@ -19,7 +21,12 @@ class GroupBuilderState;
 }
 
 namespace Orvane::UI {
+class ImageTextButton;
 class ProgressUIComponent;
+} // namespace Orvane::UI
+
+namespace Orvane::Client::Support {
+struct SupportConfigRegistry;
 }
 
 namespace Orvane::Client::ContentDelivery {
@@ -39,6 +46,7 @@ bool IsStageTransitionActive(const Snapshot<State::PlayerLocationState>& playerL
 struct LoadingScreenCurrentState {
     Snapshot<Model::LoadOperationsState> LoadOperations;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
+    Snapshot<Model::ClientInfoState> ClientInfoState;
     Snapshot<State::PlayerState> PlayerState;
     Snapshot<Configuration::LocalizationState> LocalizationState;
     Snapshot<Model::DownloadState> DownloadState;
@@ -57,6 +65,7 @@ struct LoadingScreenInternalState {
 class LoadingScreenRootUIComponent final
     : public UI::RootUIComponent<LoadingScreenCurrentState, LoadingScreenInternalState> {
     void OnCreate() override;
+    void OnDefined() override;
     void OnStateChanges() override;
     void OnRender() override;
     void OnFrame() override;
@@ -64,9 +73,13 @@ class LoadingScreenRootUIComponent final
     void UpdateProgress();
     std::string ProgressText();
     bool IsSupportReady() const;
+    void SetUpCommunityButton();
+    void OnSupportClick();
+    void OpenSupport();
 
     Optional<Rules::GlobalMapProvider> globalMapProvider;
     Optional<Configuration::ILocalizationProvider> localizationProvider;
+    Optional<Support::SupportConfigRegistry> supportConfigRegistry;
     Optional<GroupBuilderState> buildState;
     Handle<SceneObject> root;
     Handle<Canvas::Text> progressText;
@@ -74,10 +87,17 @@ class LoadingScreenRootUIComponent final
     Handle<Canvas::Text> detailsText;
     Core::UILocalizationId loadingMaskId;
     Handle<SceneObject> supportRoot;
+    Handle<Canvas::Button> supportButton;
+    Model::YesNoNotificationLocalizationParameters supportMessage;
+    Handle<UI::ImageTextButton> communityButton;
     Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
+    // Whether the support area was shown at the last render.
+    bool isSupportShown = false;
 
-    ORVANE_FIELDS(globalMapProvider, localizationProvider, buildState, root, progressText, progressBar, detailsText,
-                  loadingMaskId, supportRoot, downloadButtonUIComponent)
+    ORVANE_FIELDS(globalMapProvider, localizationProvider, supportConfigRegistry, buildState, root, progressText,
+                  progressBar, detailsText, loadingMaskId, supportRoot, supportButton, supportMessage, communityButton,
+                  downloadButtonUIComponent)
+    ORVANE_METHODS(OnSupportClick, OpenSupport)
 };
 
 } // namespace Orvane::Client::Loading

@@ -5,9 +5,11 @@
 #include "client/loading/exception_dialog.h"
 #include "client/loading/loading_screen.h"
 #include "client/loading/splash_screens.h"
+#include "client/support/support_config_registry.h"
 #include "core/container/group_builder.h"
 #include "platform/base/types/registry.h"
 #include "rules/global_map/global_map_provider.h"
+#include "ui/buttons/buttons.h"
 #include "ui/progress/progress_ui_component.h"
 
 namespace Orvane::Client::Loading {

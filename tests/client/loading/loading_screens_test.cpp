@@ -8,15 +8,20 @@
 #include "client/meta_store/module.h"
 #include "client/screens/module.h"
 #include "client/shop_screens/module.h"
+#include "client/support/support_config_registry.h"
 #include "configuration/localization/localization_state.h"
 #include "core/container/exceptions.h"
 #include "core/container/group_builder.h"
 #include "core/ids/id_of_name.h"
+#include "model/client_info/client_info_state.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/meta_store/event_queue_state.h"
+#include "platform/device/application.h"
 #include "platform/render/screen.h"
+#include "state/player/player_state.h"
 #include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
 #include "support/expected_log.h"
 #include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
@@ -53,7 +58,8 @@ struct LoadingScreens : Testing::UITest {
             {IdOf<UILocalizationId>("loading.progress"), "Loading {0}%"},
             {IdOf<UILocalizationId>("connection.warning"), "Your progress is slow to reach the realm"},
             {IdOf<UILocalizationId>("connection.blocked"), "Connection lost. Waiting for the realm"},
-            {IdOf<UILocalizationId>("shell.quit"), "Quit"}}));
+            {IdOf<UILocalizationId>("shell.quit"), "Quit"},
+            {IdOf<UILocalizationId>("mail"), "help@orvane.example"}}));
     }
 };
 
@@ -68,7 +74,7 @@ TEST_F(LoadingScreens, TheLoadingScreenShowsTheStepsUntilTheGameLogicIsLoaded) {
     EXPECT_TRUE(IsShown("Root"));
     EXPECT_EQ(TextOf("progressText"), "Loading 51%");
     EXPECT_EQ(TextOf("detailsText"), "Localization");
-    EXPECT_FALSE(IsShown("supportRoot"));
+    EXPECT_FALSE(IsShown("Support"));
     EXPECT_FALSE(IsShown("downloadButtonUIComponent"));
     Testing::Picture::Take("loading_screen");
 
@@ -79,6 +85,30 @@ TEST_F(LoadingScreens, TheLoadingScreenShowsTheStepsUntilTheGameLogicIsLoaded) {
     store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
     StepFrame();
     EXPECT_FALSE(IsShown("Root"));
+}
+
+TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {
+    DefineTexts();
+    std::vector<std::string> opened;
+    Application::SetLinkOpener([&](const std::string& link) { opened.push_back(link); });
+    const auto support = MakeRef<Support::SupportConfigRegistry>();
+    support->Add(Core::ConfigId(1), Support::SupportConfigEntry{.SupportEmailId = IdOf<UILocalizationId>("mail")});
+    group->Define(support);
+    Show(R"(<Use from="ui/loading/loading_screen"/>)");
+    StepFrame();
+    EXPECT_FALSE(IsShown("Support"));
+
+    store->Dispatch(InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::PlayerState>(),
+                    InitializeState::Of<Model::ClientInfoState>());
+    StepFrame();
+    EXPECT_TRUE(IsShown("Support"));
+    Testing::Player::Tap(Named("SupportButton"));
+    StepFrame();
+    const auto& dialog = *store->Get<Model::YesNoNotificationState>();
+    ASSERT_TRUE(dialog.IsActive);
+    dialog.Parameters.OnApplyClick();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
 }
 
 TEST_F(LoadingScreens, TheFatalDialogOffersOnlyToQuit) {

@@ -2,6 +2,7 @@
 
 #include "client/common/common_buttons.h"
 #include "client/common/currency_buttons.h"
+#include "client/common/tabs.h"
 #include "client/common/utilities.h"
 #include "platform/base/types/registry.h"
 
@@ -10,6 +11,7 @@ namespace Orvane::Client::Common {
 void RegisterCommonTypes(Module& module) {
     module.Add<CurrencyButtonUIComponent, CurrencyButtonWithAvailableCountUIComponent, AdsButtonUIComponent,
                MoveItemsButtonUIComponent, SortItemsButtonUIComponent, FrameTickController, TextInputValidator>();
+    module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::Common

@@ -88,3 +88,38 @@ TEST_F(CommonWidgets, AnAdThatCannotBeShownTellsWhy) {
 
 } // namespace
 } // namespace Orvane::Client::Common
+
+#include "client/common/tabs.h"
+#include "support/configuration/registries.h"
+
+namespace Orvane::Client::Tabs {
+namespace {
+
+struct FractionTabs : Testing::UITest {
+    FractionTabs() { TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes); }
+};
+
+TEST_F(FractionTabs, ALeadingTabStandsForNoFraction) {
+    const auto tabs = ShowWidget<FractionTabsContainerUIComponent>(R"(
+        <FractionTabsContainerUIComponent hasDefault="true" with="HorizontalGroup" size="600 80">
+          <TabButtonUIComponent as="template" size="100 80" with="Button" button="." selectionIndicator="Mark">
+            <Object name="Mark"/>
+          </TabButtonUIComponent>
+        </FractionTabsContainerUIComponent>)");
+    std::vector<int> clicked;
+    UpdateComponent(tabs, {.FractionIds = UI::SharedList<Core::FractionId>(
+                               std::vector<Core::FractionId>{Core::FractionId{4}, Core::FractionId{7}}),
+                           .OnTabClick = [&](Core::FractionId id) { clicked.push_back(id.Value); },
+                           .FractionVisualRegistry =
+                               Testing::MakeRegistry<Battle::FractionVisualRegistry>(R"({"4": {}, "7": {}})")});
+    StepFrame();
+    const auto buttons = tabs->Owner().GetComponentsInChildren<Canvas::Button>();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_FALSE(buttons[0]->IsInteractable()) << "the leading tab is selected";
+    buttons[1]->Click();
+    buttons[2]->Click();
+    EXPECT_EQ(clicked, (std::vector<int>{4, 7}));
+}
+
+} // namespace
+} // namespace Orvane::Client::Tabs

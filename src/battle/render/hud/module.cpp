@@ -1,6 +1,7 @@
 #include "battle/render/hud/module.h"
 
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
 #include "battle/render/hud/input/aim_joysticks.h"
 #include "battle/render/hud/input/player_input_actions.h"
@@ -41,6 +42,8 @@ void RegisterHudTypes(Module& module) {
                UnitHealthChangeIndicatorsController>();
     Configuration::AddRegistry<HealthChangeIndicatorRegistry>(module, "battle.render", "healthchangeindicators",
                                                               "HealthChangeIndicator");
+    module.Add<UnitMessageUIComponent, UnitMessageRootUIComponent, ClearUnitMessageStateController>();
+    Configuration::AddRegistry<ChatVisualRegistry>(module, "battle.render", "chat", "ChatVisual");
     Configuration::AddRegistry<UIGeneralRegistry>(module, "battle.render", "ui", "UIGeneral");
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 

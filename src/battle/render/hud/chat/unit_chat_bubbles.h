@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+
+#include "configuration/registry/config_registry.h"
+#include "core/store/event_source.h"
+#include "core/time/time_provider_interface.h"
+#include "platform/base/collections/ordered_map.h"
+#include "platform/canvas/text.h"
+#include "platform/relay/records/network_object_id.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/core/ui_component.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Battle {
+
+// The settings of chat, read as the one entry of the section "chat".
+struct ChatVisualEntry {
+    int MaxMessagesQueue = 50;
+    // The misspelling is the configuration's key.
+    float ReapeatMessageDelay = 1;
+    float UnitMessageShowDuration = 4;
+    int MaxMessageLength = 120;
+
+    ORVANE_FIELDS(MaxMessagesQueue, ReapeatMessageDelay, UnitMessageShowDuration, MaxMessageLength)
+};
+
+struct ChatVisualRegistry final : Configuration::ConfigRegistry<Core::ConfigId, ChatVisualEntry> {};
+
+struct UnitMessageState {
+    // What a player wrote: shown literally, never as markup.
+    std::string Text;
+    DateTime Time;
+
+    bool operator==(const UnitMessageState&) const = default;
+};
+
+// The last line that each unit said in the battle.
+struct UnitsMessageState final : IMutableState {
+    OrderedMap<Relay::NetworkObjectId, UnitMessageState> LastMessages;
+};
+
+struct UnitLastChatMessageChangedEvent : EventSource<UnitsMessageState> {
+    Relay::NetworkObjectId Id;
+    UnitMessageState Message;
+
+    void ApplyTo(UnitsMessageState& state) const { state.LastMessages.Set(Id, Message); }
+};
+
+struct UnitMessageCurrentState {
+    std::string MessageText;
+    float ShowDuration = 0;
+    // The time of the message, so that the same words said again show again.
+    std::int64_t Revision = 0;
+    Handle<Core::ITimeProvider> TimeProvider;
+};
+
+struct UnitMessageInternalState {
+    bool IsActive = false;
+    DateTime DisableTime;
+};
+
+// The speech bubble over a unit, shown for a while after each message.
+class UnitMessageUIComponent final : public UI::UIComponent<UnitMessageCurrentState, UnitMessageInternalState> {
+    void OnCreate() override { Hide(); }
+    void OnDisabled() override { Hide(); }
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnFrame() override;
+
+    void Hide();
+
+    Handle<Canvas::Text> messageText;
+    Handle<UI::ViewToggler> viewToggler;
+
+    ORVANE_FIELDS(messageText, viewToggler)
+};
+
+struct UnitMessageRootCurrentState {
+    Snapshot<UnitsMessageState> UnitsMessageState;
+};
+
+struct UnitMessageRootInternalState {
+    const ChatVisualEntry* ChatVisualEntry = nullptr;
+};
+
+// Feeds the bubble of one unit, found by the relay object that its group defines.
+class UnitMessageRootUIComponent final
+    : public UI::RootUIComponent<UnitMessageRootCurrentState, UnitMessageRootInternalState> {
+    void OnDefined() override;
+    void OnStateChanges() override;
+
+    Need<Relay::NetworkObjectId> networkObjectId;
+    Need<Core::ITimeProvider> timeProvider;
+    Need<ChatVisualRegistry> chatVisualRegistry;
+    Handle<UnitMessageUIComponent> messageComponent;
+
+    ORVANE_FIELDS(networkObjectId, timeProvider, chatVisualRegistry, messageComponent)
+};
+
+// Forgets what units said when its scene object goes.
+class ClearUnitMessageStateController final : public ObjectComponent {
+    void OnDisabled() override;
+
+    Need<IStore> store;
+
+    ORVANE_FIELDS(store)
+};
+
+} // namespace Orvane::Battle

@@ -1,0 +1,76 @@
+#include "battle/core/actions/action_components.h"
+#include "battle/core/attacks/attack_components.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/render/presentation/systems/module.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/module.h"
+#include "platform/base/types/registry.h"
+#include "platform/render/module.h"
+#include "platform/render/screen.h"
+#include "platform/scene/transform.h"
+#include "support/built_assets/built_assets.h"
+#include "support/location/location_test_fixture.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+
+namespace Orvane::Battle {
+namespace {
+
+// An enemy of the sample game in the yard, drawn off screen.
+struct UnitPictures : Testing::LocationTest {
+    UnitPictures() : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes}) {
+        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(480, 360);
+        Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton", "AttackAnimationVariants": [
+            {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/upright#Slash"}}}]}})");
+    }
+
+    Animation::Animator& AnimatorOf(Entity unit) const {
+        return World().Get<Animation::Animator>(World().Get<UnitVisualReference>(unit).Value);
+    }
+
+    // Fails when next to nothing is drawn around the unit.
+    void TakePicture(const std::string& name, Entity unit) const {
+        const Vector3 at = PositionOf(unit);
+        const auto camera = Testing::AddCamera(at + Vector3(2.5f, 2, 3.5f), at + Vector3(0, 0.8f, 0), 40);
+        Step();
+        const Testing::Picture picture = Testing::Picture::Take("battle/units/" + name);
+        const Vector2 point = camera->WorldToScreen(at + Vector3(0, 0.8f, 0));
+        const Color background = picture.At({2, 2});
+        const auto isDrawn = [&](const Color& color) { return !Testing::AreNear(color, background); };
+        EXPECT_GT(picture.Count(isDrawn, Rect::FromCorners(point - 40.0f, point + 40.0f)), 400) << name;
+        camera->Owner().Destroy();
+    }
+};
+
+TEST_F(UnitPictures, AnEnemyStandsAttacksAndDies) {
+    Enter();
+    const Entity enemy = SpawnEnemy({0, 0, 2.5f});
+    StepFor(0.5);
+    TakePicture("skeleton_stands", enemy);
+
+    World().SetAndEnable(enemy, AttackActionParameters{});
+    World().SetAndEnable(enemy, ActionRequest{.Action = PlayerActions::Attack,
+                                              .PrepareDuration = 0.4f,
+                                              .CastDuration = 0.2f,
+                                              .EndDuration = 0.4f});
+    StepUntil([&] {
+        return AnimatorOf(enemy).CurrentState(AnimatorOf(enemy).FindLayer("UpperBody")).Tag ==
+               Animation::NameId("Combat");
+    });
+    StepFor(0.4);
+    TakePicture("skeleton_attacks", enemy);
+
+    Kill(enemy);
+    StepFor(1.5);
+    EXPECT_EQ(AnimatorOf(enemy).GetBool("DeadState"), true);
+    TakePicture("skeleton_dies", enemy);
+}
+
+} // namespace
+} // namespace Orvane::Battle

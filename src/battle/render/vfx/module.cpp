@@ -3,12 +3,14 @@
 #include "battle/client/units/damaged_event.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/vfx/attacks/damage_flash.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
+#include "battle/render/vfx/firearms/firearm_vfx.h"
 #include "battle/render/vfx/generated_mesh_elements.h"
 #include "battle/render/vfx/markers/emission.h"
 #include "battle/render/vfx/markers/rarity_material_override_controller.h"
@@ -23,6 +25,7 @@
 #include "platform/animation/particles/particle_system.h"
 #include "platform/base/types/registry.h"
 #include "platform/render/camera_rig.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -38,6 +41,9 @@ void RegisterVFXTypes(Module& module) {
     module.Add<MaterialAnimationProxy>();
     module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();
+    module.Add<VFXExplosionElement, VFXSmokeElement, VFXBulletShellsElement, VFXRadioactiveFireElement,
+               SplashDamageFirearmsVFX, MuzzlePoint, VFXMuzzleFlash, MuzzleFlashFX, VFXBillBoard, TransformFollowerVFX,
+               DelaySelfDestroyer, ZombieSplatVFX>();
     module.Add<DamageFlashSettings, DamageFlashSettingsController, DamageFlash, RelativeScaleDamping>();
     module.Add<ObjectEmissionTypeProvider, EmissionConfigProvider, ObjectEmissionController,
                RarityMaterialOverrideController>();

@@ -51,9 +51,14 @@ void SituationalSplashScreenRootUIComponent::OnRender() {
         rootGroup->SetAlpha(0);
         return;
     }
-    // The picture shows once the new sprite has come: ApplyVisibility runs when it has.
-    rootGroup->SetAlpha(0);
-    background->SetReference(internalState.CurrentSplashScreen->Background);
+    const AssetReference& picture = internalState.CurrentSplashScreen->Background;
+    if (background->Reference() == picture && !background->IsLoading()) {
+        ApplyVisibility();
+    } else {
+        // The picture shows once its sprite has come: ApplyVisibility runs then.
+        rootGroup->SetAlpha(0);
+        background->SetReference(picture);
+    }
     labelText->SetText(localizationProvider->GetLocalizedString(internalState.CurrentSplashScreen->LabelId));
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/common/common_buttons.h"
 #include "client/common/currency_buttons.h"
+#include "client/common/fraction_reputation.h"
 #include "client/common/tabs.h"
 #include "client/common/utilities.h"
 #include "platform/base/types/registry.h"
@@ -11,6 +12,12 @@ namespace Orvane::Client::Common {
 void RegisterCommonTypes(Module& module) {
     module.Add<CurrencyButtonUIComponent, CurrencyButtonWithAvailableCountUIComponent, AdsButtonUIComponent,
                MoveItemsButtonUIComponent, SortItemsButtonUIComponent, FrameTickController, TextInputValidator>();
+    module.Add<FractionReputation::FractionReputationLevelUIComponent,
+               FractionReputation::ReputationRestrictionLevelUIComponent,
+               FractionReputation::FractionReputationsContainerUIComponent,
+               FractionReputation::FractionReputationLevelsContainerUIComponent,
+               FractionReputation::ReputationAvailableRestrictionRootUIComponent,
+               FractionReputation::EquipmentUpgradePreviewUIComponent>();
     module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent>();
 }
 

@@ -123,3 +123,40 @@ TEST_F(FractionTabs, ALeadingTabStandsForNoFraction) {
 
 } // namespace
 } // namespace Orvane::Client::Tabs
+
+#include "client/common/fraction_reputation.h"
+
+namespace Orvane::Client::FractionReputation {
+namespace {
+
+struct ReputationWidgets : Testing::UITest {
+    ReputationWidgets() { TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes); }
+};
+
+TEST_F(ReputationWidgets, TheTierMarkAndTheStartedDiaries) {
+    const auto preview = ShowWidget<EquipmentUpgradePreviewUIComponent>(R"(
+        <EquipmentUpgradePreviewUIComponent size="100 100" icon="Icon" tierToggler="Tier" tierText="TierText">
+          <ContentImage name="Icon"/>
+          <VisualObjectToggler name="Tier"><Text name="TierText"/></VisualObjectToggler>
+        </EquipmentUpgradePreviewUIComponent>)");
+    UpdateComponent(preview)->Upgrade = {.EquipmentId = Core::EquipmentId{3}, .Tier = 4};
+    StepFrame();
+    EXPECT_EQ(TextOf("TierText"), "IV");
+    UpdateComponent(preview)->Upgrade = {.EquipmentId = Core::EquipmentId{3}, .Tier = 0};
+    StepFrame();
+    EXPECT_FALSE(IsShown("Tier"));
+
+    auto diaries = MakeRef<State::DiariesState>();
+    diaries->DiaryProgressStates.Set(Core::DiaryId{1}, {.ActiveStageIndex = -1});
+    store->Dispatch(InitializeState(diaries));
+    Show(R"(<ReputationAvailableRestrictionRootUIComponent toggler="Available">
+              <VisualObjectToggler name="Available"/></ReputationAvailableRestrictionRootUIComponent>)");
+    EXPECT_FALSE(IsShown("Available"));
+    diaries->DiaryProgressStates.Set(Core::DiaryId{2}, {.ActiveStageIndex = 0});
+    store->Dispatch(InitializeState(diaries, 5));
+    StepFrame();
+    EXPECT_TRUE(IsShown("Available"));
+}
+
+} // namespace
+} // namespace Orvane::Client::FractionReputation

@@ -113,7 +113,8 @@ TEST_F(ActionProxies, AnAttackTakesTheClipsOfTheWeaponInHandOrOfTheUnit) {
     world.Set(man.Logic, Rules::WeaponPresetIndex::Secondary);
     Attack(world, man, Type2, true);
 
-    ASSERT_EQ(manHeard->Events.size(), 2u);
+    Step(5);
+    ASSERT_EQ(manHeard->Events.size(), 2u) << "frames without new actions send nothing";
     const AttackAnimation& simple = manHeard->Events[0];
     EXPECT_EQ(simple.Animations.AttackClipRef, AssetReference("clips/sword_m"));
     EXPECT_EQ(simple.Animations.ReturnClipRef, AssetReference("clips/sword_back"));

@@ -152,6 +152,13 @@ TEST_F(ProxySystems, KeepTheTargetsOfThePlayerInTheStore) {
     EXPECT_EQ(interaction->TargetGroup.Get(), chestGroup.Get());
     EXPECT_EQ(store->Get<PlayerAttackTargetState>()->AttackTargetId, enemyId);
 
+    const auto interactionRevision = store->GetSnapshot<InteractionTargetState>().Revision;
+    const auto attackRevision = store->GetSnapshot<PlayerAttackTargetState>().Revision;
+    Step(5);
+    EXPECT_EQ(store->GetSnapshot<InteractionTargetState>().Revision, interactionRevision)
+        << "frames without changes tell the store nothing";
+    EXPECT_EQ(store->GetSnapshot<PlayerAttackTargetState>().Revision, attackRevision);
+
     world.DestroyEntity(chest);
     world.Set(player.Logic, InteractTarget{.HasTarget = true, .Value = chest});
     Step();

@@ -11,6 +11,7 @@
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 #include "battle/render/hud/screen_markers/screen_markers_ui.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
+#include "battle/render/hud/team_signals/team_signal_widgets.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
@@ -44,6 +45,8 @@ void RegisterHudTypes(Module& module) {
                                                               "HealthChangeIndicator");
     module.Add<UnitMessageUIComponent, UnitMessageRootUIComponent, ClearUnitMessageStateController>();
     Configuration::AddRegistry<ChatVisualRegistry>(module, "battle.render", "chat", "ChatVisual");
+    module.Add<TeamSignalButtonUIComponent, TeamSignalsPopupButtonsUIComponent, TeamSignalsPopupRootUIComponent,
+               TeamSignalCooldownButtonUIComponent>();
     Configuration::AddRegistry<UIGeneralRegistry>(module, "battle.render", "ui", "UIGeneral");
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 

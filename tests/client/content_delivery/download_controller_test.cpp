@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client/content_delivery/download_controller.h"
+#include "client/content_delivery/download_progress_activator.h"
 #include "platform/base/exception.h"
+#include "platform/content/catalog.h"
 #include "platform/content/delivery/remote_content.h"
 #include "platform/scene/lifecycle.h"
 #include "rules/client_core/downloadable_content_registry.h"
@@ -120,6 +122,35 @@ TEST_F(DownloadControllerTest, DownloadsWhatTheReputationUnlockedOnceEach) {
     StepFrame();
     ASSERT_EQ(source->Batches.size(), 2u);
     EXPECT_EQ(source->Batches[1], std::vector<AssetReference>{Woods});
+}
+
+TEST_F(DownloadControllerTest, TheStartWaitsForTheDownloadsUnderWay) {
+    const auto activator = MakeRef<DownloadProgressActivator>(group->Cast<Model::IDownloadController>());
+    const auto done = activator->ActivateAsync(CancellationTokenSource());
+    StepFrame();
+    EXPECT_FALSE(done.IsCompleted());
+    EXPECT_EQ(activator->Progress(), 0);
+    EXPECT_EQ(activator->Name(), "Download");
+    Finish();
+    StepFrame();
+    EXPECT_TRUE(done.IsCompleted());
+    EXPECT_EQ(activator->Progress(), 1);
+}
+
+TEST_F(DownloadControllerTest, LoadsAScenePresentOnTheDeviceAtOnceAndOneToDownloadAfterIt) {
+    Catalog::Get().AddFile("scenes/camp.scene", R"(<Scene name="Camp"/>)");
+    Catalog::Get().AddFile("scenes/crypt.scene", R"(<Scene name="Crypt"/>)");
+    const auto camp = controller->LoadSceneAsync("scenes/camp", LoadSceneMode::Single);
+    EXPECT_EQ(Await(camp)->Name(), "Camp");
+    EXPECT_EQ(source->Batches.size(), 1u);
+
+    Finish();
+    const auto crypt = controller->LoadSceneAsync("scenes/crypt", LoadSceneMode::Single);
+    StepFrame();
+    ASSERT_EQ(source->Batches.size(), 2u);
+    EXPECT_FALSE(crypt.IsCompleted());
+    Finish();
+    EXPECT_EQ(Await(crypt)->Name(), "Crypt");
 }
 
 TEST_F(DownloadControllerTest, RefusesADownloadThatNeedsMoreThanTheFreeSpace) {

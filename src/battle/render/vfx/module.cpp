@@ -7,6 +7,8 @@
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
+#include "battle/render/units/materials/unit_renderer_controller.h"
+#include "battle/render/vfx/attacks/damage_effects.h"
 #include "battle/render/vfx/attacks/damage_flash.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
@@ -44,6 +46,7 @@ void RegisterVFXTypes(Module& module) {
     module.Add<VFXExplosionElement, VFXSmokeElement, VFXBulletShellsElement, VFXRadioactiveFireElement,
                SplashDamageFirearmsVFX, MuzzlePoint, VFXMuzzleFlash, MuzzleFlashFX, VFXBillBoard, TransformFollowerVFX,
                DelaySelfDestroyer, ZombieSplatVFX>();
+    module.Add<InjuredBloodFX, BloodStainFX, BloodVfxEmitter, DamageStrikeFX>();
     module.Add<DamageFlashSettings, DamageFlashSettingsController, DamageFlash, RelativeScaleDamping>();
     module.Add<ObjectEmissionTypeProvider, EmissionConfigProvider, ObjectEmissionController,
                RarityMaterialOverrideController>();

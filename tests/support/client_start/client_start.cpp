@@ -1,0 +1,41 @@
+#include "support/client_start/client_start.h"
+
+#include "client/start/first_scene_activator.h"
+#include "model/flow/load_operations_state.h"
+#include "platform/base/clock.h"
+#include "platform/content/catalog.h"
+#include "platform/content/scene_loading.h"
+#include "platform/render/screen.h"
+#include "support/built_content/built_content.h"
+
+namespace Orvane::Testing {
+
+ClientStartTest::ClientStartTest() {
+    Render::Screen::SetSize(1920, 1080);
+}
+
+void ClientStartTest::Start(const Core::BuildSettings& settings) {
+    Core::BuildSettingsUtils::Set(settings);
+    MountBuiltContent();
+    Catalog::Get().AddFile("settings/router_url_settings.asset", Core::BuildSettingsUtils::ToRouterUrlAsset(settings));
+    LoadScene(SceneNamed("Start"));
+}
+
+void ClientStartTest::StartAgain(const Core::BuildSettings& settings) {
+    ProcessState::Reset();
+    Render::Screen::SetSize(1920, 1080);
+    Clock::Drive();
+    Start(settings);
+}
+
+void ClientStartTest::StepUntilFirstScene() {
+    StepUntil(
+        [] {
+            const Ref<IStore> store = Store();
+            return Find<Client::FirstSceneActivator::Completed>() && store &&
+                   store->Get<Model::LoadOperationsState>()->IsGameLogicLoaded;
+        },
+        6000);
+}
+
+} // namespace Orvane::Testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/container/static_group.h"
+#include "core/store/store.h"
+#include "core/version/build_settings.h"
+#include "support/device/temporary_device.h"
+#include "support/scene/scene_test_fixture.h"
+
+namespace Orvane::Testing {
+
+// The real client on the sample game, started from its entry scene as the program starts it, on a device of its own.
+class ClientStartTest : public SceneTest {
+public:
+    // Loads the entry scene with these build settings.
+    void Start(const Core::BuildSettings& settings = {});
+    // Starts the client again in this process on the same device, as a player would.
+    void StartAgain(const Core::BuildSettings& settings = {});
+
+    // From the static group; empty when it has none.
+    template <class T>
+    static Ref<T> Find() {
+        const Handle<StaticGroup> group = StaticGroup::Instance();
+        return group ? group->Cast<T>() : nullptr;
+    }
+    static Ref<IStore> Store() { return Find<IStore>(); }
+
+    // Until the first scene has loaded and counts as loaded.
+    static void StepUntilFirstScene();
+
+    TemporaryDevice device;
+
+protected:
+    ClientStartTest();
+};
+
+} // namespace Orvane::Testing

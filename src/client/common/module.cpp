@@ -3,6 +3,7 @@
 #include "client/common/common_buttons.h"
 #include "client/common/currency_buttons.h"
 #include "client/common/fraction_reputation.h"
+#include "client/common/scene_helpers.h"
 #include "client/common/tabs.h"
 #include "client/common/utilities.h"
 #include "platform/base/types/registry.h"
@@ -18,6 +19,8 @@ void RegisterCommonTypes(Module& module) {
                FractionReputation::FractionReputationLevelsContainerUIComponent,
                FractionReputation::ReputationAvailableRestrictionRootUIComponent,
                FractionReputation::EquipmentUpgradePreviewUIComponent>();
+    module.Add<Face2Camera, LinkTransform, GlobalMapDuckController, GlobalMapDucksController, UICircularMotion,
+               MazeUISoundController, GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent>();
     module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent>();
 }
 

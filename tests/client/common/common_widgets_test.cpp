@@ -160,3 +160,37 @@ TEST_F(ReputationWidgets, TheTierMarkAndTheStartedDiaries) {
 
 } // namespace
 } // namespace Orvane::Client::FractionReputation
+
+#include "client/common/scene_helpers.h"
+
+namespace Orvane::Client::Common {
+namespace {
+
+TEST_F(CommonWidgets, ANodeThatOpensFlashesOnce) {
+    const auto pointer = ShowWidget<GlobalMapNodePointerUIComponent>(R"(
+        <GlobalMapNodePointerUIComponent readyToUnlock="Ready" lockIcon="Lock" unlockEffectToggler="Flash">
+          <VisualObjectToggler name="Ready"/><Object name="Lock"/><VisualObjectToggler name="Flash"/>
+        </GlobalMapNodePointerUIComponent>)");
+    UpdateComponent(pointer, {.GlobalMapNodeId = Core::GlobalMapNodeId{5}, .NodeState = {.IsLocked = true}});
+    StepFrame();
+    EXPECT_TRUE(IsShown("Lock"));
+    EXPECT_FALSE(IsShown("Flash"));
+    UpdateComponent(pointer)->NodeState = {.IsLocked = false};
+    StepFrame();
+    EXPECT_TRUE(IsShown("Flash"));
+    EXPECT_FALSE(IsShown("Lock"));
+    UpdateComponent(pointer)->CanUnlock = true;
+    StepFrame();
+    EXPECT_FALSE(IsShown("Flash"));
+}
+
+TEST_F(CommonWidgets, ACircleStartsAtItsRightEdge) {
+    const auto motion =
+        ShowWidget<UICircularMotion>(R"(<UICircularMotion with="RectTransform" size="10 10" at="100 0"/>)");
+    StepFrame();
+    const Vector2 at = motion->GetComponent<Canvas::RectTransform>()->AnchoredPosition();
+    EXPECT_NEAR(at.x, 150, 1);
+}
+
+} // namespace
+} // namespace Orvane::Client::Common

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ids/ids.h"
+#include "core/store/event_source.h"
+
+namespace Orvane::Model {
+
+// The location the client is in now, and how many players share it.
+struct RuntimeLocationState final : IMutableState {
+    Core::LocationId Location;
+    int PlayerCount = 0;
+};
+
+struct RuntimeLocationChangedEvent : EventSource<RuntimeLocationState> {
+    Core::LocationId Location;
+    int PlayerCount = 0;
+
+    void ApplyTo(RuntimeLocationState& state) const {
+        state.Location = Location;
+        state.PlayerCount = PlayerCount;
+    }
+};
+
+} // namespace Orvane::Model

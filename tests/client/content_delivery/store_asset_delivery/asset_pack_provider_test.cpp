@@ -2,6 +2,7 @@
 
 #include "client/content_delivery/store_asset_delivery/asset_pack_provider.h"
 #include "platform/base/exception.h"
+#include "support/built_assets/built_assets.h"
 #include "support/files/temporary_directory.h"
 #include "support/scene/scene_test_fixture.h"
 
@@ -150,6 +151,14 @@ TEST(AssetPackList, HoldsEachBundleOnce) {
     EXPECT_EQ(AssetPackConfigLoader::Deserialize(R"({"Entries": []})").InternalIdToBundleConfig.Count(), 0);
     EXPECT_ANY_THROW(AssetPackConfigLoader::Deserialize(
         R"({"Entries": [{"InternalId": "store://a", "AssetPackName": "p"}, {"InternalId": "store://a"}]})"));
+}
+
+struct ShippedAssetPackList : Testing::SceneTest {};
+
+TEST_F(ShippedAssetPackList, IsReadFromTheProgramsAssets) {
+    Testing::MountBuiltAssets();
+    EXPECT_EQ(AssetPackConfigLoader::ConfigPath().filename(), "AssetPackConfig.json");
+    EXPECT_EQ(Await(AssetPackConfigLoader::LoadAssetPackConfigAsync()).InternalIdToBundleConfig.Count(), 0);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddUnitNameSystems(BattleSystems());
     AddEquipmentVisualSystems(module, BattleSystems());
     AddAnimationControllers(module, BattleSystems());
+    AddSlotLoaders(module);
 }
 
 } // namespace Orvane::Battle

@@ -20,5 +20,6 @@ void AddInCombatSystems(Ecs::SystemRegistry& systems);
 void AddUnitNameSystems(Ecs::SystemRegistry& systems);
 void AddEquipmentVisualSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddAnimationControllers(Module& module, Ecs::SystemRegistry& systems);
+void AddSlotLoaders(Module& module);
 
 } // namespace Orvane::Battle

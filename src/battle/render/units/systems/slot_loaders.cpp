@@ -1,0 +1,193 @@
+#include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "battle/render/units/animation/animation_events.h"
+#include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/config/equipment_visual_registries.h"
+#include "battle/render/units/slots/unit_part_slots.h"
+#include "battle/render/units/systems/module.h"
+#include "core/content/content_extensions.h"
+#include "platform/animation/animator.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/instantiate.h"
+#include "platform/scene/routine.h"
+#include "rules/battle/weapon_registry.h"
+#include "rules/items/item_modifier_registries.h"
+#include "rules/items/item_modifier_utils.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+// Loads the part of one slot, and puts it there; only the latest request counts.
+template <class TSlot>
+class UnitSlotLoader : public ObjectComponent {
+protected:
+    void UpdateSlot(const AssetReference& reference, Core::RarityType rarity) {
+        if (reference == instanceReference && rarity == instanceRarity) {
+            return;
+        }
+        updateSlotRoutine.Stop();
+        UnloadReference();
+        instanceReference = reference;
+        instanceRarity = rarity;
+        if (!Core::ContentExtensions::IsKeyValid(reference)) {
+            return;
+        }
+        updateSlotRoutine = LoadPart(reference);
+    }
+
+private:
+    Routine LoadPart(AssetReference reference) {
+        const Ref<SceneObject> blueprint =
+            co_await Core::ContentExtensions::LoadAssetSafeWithGCAsync<SceneObject>(reference);
+        InstantiatePart(*blueprint);
+    }
+
+    void InstantiatePart(const SceneObject& blueprint) {
+        const Handle<SceneObject> part =
+            slot ? Instantiate(blueprint, Handle<TSlot>(slot)) : Instantiate(blueprint, Owner());
+        instance = part;
+        if (slot) {
+            UpdatePartInSlot(*slot);
+        }
+        part->SetActive(static_cast<bool>(slot));
+        Send(UnitMeshesUpdated::Instance());
+    }
+
+    void UpdatePartInSlot(TSlot& target) {
+        target.OnPartAdded(instanceRarity);
+        target.SetLayer(Owner().Layer());
+    }
+
+    void UnloadReference() {
+        if (!instance) {
+            return;
+        }
+        instance->Destroy();
+        instance = {};
+        if (slot) {
+            slot->OnPartRemoved();
+        }
+    }
+
+    // A slot that comes after its part takes it.
+    void OnSlotLoaded(const TSlot& newSlot) {
+        if (instance) {
+            instance->SetParent(Handle<TSlot>(const_cast<TSlot*>(&newSlot)), false);
+            instance->SetActive(true);
+            UpdatePartInSlot(const_cast<TSlot&>(newSlot));
+        }
+    }
+
+    Optional<TSlot> slot;
+    Handle<SceneObject> instance;
+    AssetReference instanceReference;
+    Core::RarityType instanceRarity = Core::RarityType::Common;
+    Routine updateSlotRoutine;
+
+    ORVANE_FIELDS(slot)
+    ORVANE_HANDLERS((OnSlotLoaded, OnDefined))
+};
+
+class UnitLeftWeaponSlotLoader final : public UnitSlotLoader<LeftWeaponSlot> {
+    void OnWeapons(const UpdateUnitWeapons& weapons) { UpdateSlot(weapons.LeftWeapon, weapons.RarityType); }
+    ORVANE_HANDLERS(OnWeapons)
+};
+
+class UnitRightWeaponSlotLoader final : public UnitSlotLoader<RightWeaponSlot> {
+    void OnWeapons(const UpdateUnitWeapons& weapons) { UpdateSlot(weapons.RightWeapon, weapons.RarityType); }
+    ORVANE_HANDLERS(OnWeapons)
+};
+
+class UnitBackpackSlotLoader final : public UnitSlotLoader<BackpackSlot> {
+    void OnBackpack(const UpdateUnitBackpack& backpack) { UpdateSlot(backpack.Backpack, Core::RarityType::Common); }
+    ORVANE_HANDLERS(OnBackpack)
+};
+
+// Hides the weapons while the unit lies and while a tool is in its hands, and gives them back after.
+class WeaponVisibleController final : public ObjectComponent {
+    void OnKnockdown(const Knockdown&) { SetWeaponVisible(false); }
+    void OnResurrect(const Resurrect&) { SetWeaponVisible(true); }
+
+    void OnInteractionStart(const InteractionStart& start) {
+        const InteractionVisualConfigEntry* interaction = interactionRegistry->TryGet(start.InteractionId);
+        if (!interaction) {
+            SetWeaponVisible(true);
+            return;
+        }
+        const WeaponVisualEntry* tool = weaponVisualRegistry->TryGet(interaction->ToolId);
+        if (!tool) {
+            SetWeaponVisible(false);
+            return;
+        }
+        SetWeapon(interaction->ToolId, *tool, Core::RarityType::Common, Core::DamageTypeId());
+        SetWeaponVisible(true);
+    }
+
+    void OnInterruptAnimation(const InterruptAnimation& interrupt) {
+        const Rules::WeaponSlot& slot = interrupt.PresetIndex == Rules::WeaponPresetIndex::Main
+                                            ? interrupt.WeaponPreset.Weapon1
+                                            : interrupt.WeaponPreset.Weapon2;
+        if (const WeaponVisualEntry* visual = weaponVisualRegistry->TryGet(slot.Id)) {
+            SetWeapon(slot, *visual);
+        }
+        SetWeaponVisible(true);
+    }
+
+    void OnInteractionComplete(const InteractionComplete& complete) {
+        completing = WaitForCustomState(complete.WeaponSlot);
+    }
+
+    Routine WaitForCustomState(Rules::WeaponSlot slot) {
+        const int layer = animator ? animator->FindLayer("FullBody") : -1;
+        while (animator && layer >= 0 && animator->CurrentState(layer).Tag == Animation::NameId("Custom")) {
+            co_await NextFrame();
+        }
+        if (const WeaponVisualEntry* visual = weaponVisualRegistry->TryGet(slot.Id)) {
+            SetWeapon(slot, *visual);
+        }
+    }
+
+    void SetWeaponVisible(bool visible) {
+        leftWeaponSlot->SetVisible(visible);
+        rightWeaponSlot->SetVisible(visible);
+    }
+
+    void SetWeapon(Core::WeaponId id, const WeaponVisualEntry& visual, Core::RarityType rarity,
+                   Core::DamageTypeId damageType) {
+        Send<UnitGroup>(UpdateUnitWeapons::WithValues(id, visual, rarity, damageType));
+    }
+
+    void SetWeapon(const Rules::WeaponSlot& slot, const WeaponVisualEntry& visual) {
+        const Rules::WeaponEntry& weapon = weaponRegistry->Get(slot.Id);
+        const Core::DamageTypeId damageType = Rules::ItemModifierUtils::GetWeaponDamageTypeOrDefault(
+            slot.Modifiers, *itemModifierWeaponDamageTypeRegistry, weapon.DamageType);
+        SetWeapon(slot.Id, visual, static_cast<Core::RarityType>(slot.Rarity), damageType);
+    }
+
+    Need<LeftWeaponSlot> leftWeaponSlot;
+    Need<RightWeaponSlot> rightWeaponSlot;
+    Need<InteractionVisualConfigRegistry> interactionRegistry;
+    Need<Rules::WeaponRegistry> weaponRegistry;
+    Need<WeaponVisualRegistry> weaponVisualRegistry;
+    Need<Rules::ItemModifierWeaponDamageTypeRegistry> itemModifierWeaponDamageTypeRegistry;
+    Handle<Animation::Animator> animator;
+    Routine completing;
+
+    ORVANE_FIELDS(leftWeaponSlot, rightWeaponSlot, interactionRegistry, weaponRegistry, weaponVisualRegistry,
+                  itemModifierWeaponDamageTypeRegistry, animator)
+    ORVANE_HANDLERS((OnKnockdown, OnDefined), OnResurrect, OnInteractionStart, OnInterruptAnimation,
+                    OnInteractionComplete)
+};
+
+} // namespace
+
+void AddSlotLoaders(Module& module) {
+    module.Add<LeftWeaponSlot, RightWeaponSlot, BackpackSlot, PelvisBone, UnitBodyBone, UnitHeadBone, LeftElbowBone,
+               RightElbowBone, LeftKneeBone, RightKneeBone>();
+    module.Add<UnitLeftWeaponSlotLoader, UnitRightWeaponSlotLoader, UnitBackpackSlotLoader, WeaponVisibleController>();
+}
+
+} // namespace Orvane::Battle

@@ -17,6 +17,7 @@
 #include "battle/render/vfx/markers/emission.h"
 #include "battle/render/vfx/markers/rarity_material_override_controller.h"
 #include "battle/render/vfx/materials/material_animation_proxy.h"
+#include "battle/render/vfx/materials/material_property_overrides.h"
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "battle/render/vfx/skill/systems/module.h"
@@ -40,7 +41,9 @@ void RegisterVFXTypes(Module& module) {
                VFXShakeCamera, VFXElementParticlesReset, VFXPlayParticles>();
     module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,
                VFXElementForwardRectMeshGenerator, VFXElementRadialMeshParticles, VFXElementSkinnedMesh>();
-    module.Add<MaterialAnimationProxy>();
+    module.Add<MaterialAnimationProxy, FogMaterialPropertyOverride, MagmaMaterialPropertiesOverride,
+               ClamSineAnimatedParameterOverride, SendObjectPosition, VFXParticleSystemCenter, LightningBoltVFX,
+               LookAtUp, VFXElementParentComponent, FillObstacle>();
     module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();
     module.Add<VFXExplosionElement, VFXSmokeElement, VFXBulletShellsElement, VFXRadioactiveFireElement,

@@ -200,3 +200,24 @@ TEST_F(FirstStart, PicksFromTheHardwareOnceAndAppliesTheStoredValuesAfter) {
 
 } // namespace
 } // namespace Orvane::Client::Settings
+
+#include "client/settings/player_sound_controller.h"
+
+namespace Orvane::Client::Settings {
+namespace {
+
+TEST(Heartbeat, QuickensAsHealthFalls) {
+    const std::vector<HealthToSound> bands = {
+        {0.5f, HeartRateType::Slow}, {0.3f, HeartRateType::Normal}, {0.15f, HeartRateType::Fast}};
+    const auto select = &PlayerSoundController::SelectHeartRate;
+    EXPECT_EQ(select(0.6f, bands), HeartRateType::None);
+    EXPECT_EQ(select(0.4f, bands), HeartRateType::Slow);
+    EXPECT_EQ(select(0.2f, bands), HeartRateType::Normal);
+    EXPECT_EQ(select(0.1f, bands), HeartRateType::Fast);
+    EXPECT_EQ(select(0.0f, bands), HeartRateType::Fast);
+    EXPECT_EQ(select(std::numeric_limits<float>::quiet_NaN(), bands), HeartRateType::None);
+    EXPECT_EQ(select(std::numeric_limits<float>::infinity(), bands), HeartRateType::None);
+}
+
+} // namespace
+} // namespace Orvane::Client::Settings

@@ -14,6 +14,7 @@
 #include "battle/render/hud/team_signals/team_signal_widgets.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_state_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/units/health_change_indicators.h"
@@ -37,6 +38,7 @@ void RegisterHudTypes(Module& module) {
     module.Add<UnitNameUIComponent, UnitStatusKnockdownUIComponent, UnitStatusUIComponent,
                UnitInGameStatusManagerUIComponent, TeamSignalHealthBarMarkerUIComponent, LookAtCameraTransformTarget,
                UnitInGameRootUIComponent>();
+    module.Add<UnitInteractionUIComponent, UnitKnockdownUIComponent, UnitPVPIconUIComponent>();
     module.Add<UnitUIBlueprintAuthoring, PlayerUnitUIBlueprintAuthoring, PhantomUnitUIBlueprintAuthoring,
                BattleTimeProvider>();
     module.Add<HealthChangeIndicatorView, SmallNumberView, HealthChangeIndicatorViewPool,

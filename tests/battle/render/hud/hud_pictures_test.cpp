@@ -2,6 +2,7 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/life/knockdown.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
@@ -50,6 +51,7 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
         Configure<Rules::TeamSignalsRegistry>(
             R"({"1": {"Icon": "icons/glyphs/flag", "NotificationColor": "#f0b84a"}})");
         Configure<Rules::LocationRegistry>();
+        Configure<InteractionVisualConfigRegistry>();
         Configure<UnitVisualRegistry>(R"({"1": {"WorldSpaceUIOffset": {"x": 0, "y": 2.4, "z": 0}}})");
         LookupStatesActivator(store).Activate();
         store->Dispatch(InitializeState::Of<Model::PlayerInGameState>(),
@@ -131,6 +133,26 @@ TEST_F(HudPictures, AHitDrainsTheBarOverTheUnit) {
     const Picture drained = Picture::Take("hud_drained");
     EXPECT_EQ(GoldIn(drained, area), 0);
     EXPECT_LT(RedIn(drained, area), hurt / 2);
+}
+
+// A knocked-down player shows the time left; a knocked-down computer unit shows none.
+TEST_F(HudPictures, AKnockedDownPlayerShowsItsCountdown) {
+    const Entity ann = AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
+    const Entity golem = AddUnit(Golem, {1.5f, 0, 0}, -1, "Golem");
+    Step(3);
+    for (const Entity unit : {ann, golem}) {
+        world->Set(unit, LifeCycleState{LifeCycleType::Knockdown});
+        world->Add(unit, KnockdownTime{.Start = 0, .End = 1000});
+    }
+    Step(3);
+    const Picture picture = Picture::Take("hud_knockdown");
+    const auto isRed = [](const Color& color) { return color.r > 0.8f && color.g < 0.5f && color.b < 0.45f; };
+    const auto above = [&](float x) {
+        const Vector2 point(camera->WorldToScreen({x, 3.2f, 0}));
+        return Rect::FromCorners(point - Vector2{70, 70}, point + Vector2{70, 70});
+    };
+    EXPECT_GT(picture.Count(isRed, above(-1.5f)), 300);
+    EXPECT_EQ(picture.Count(isRed, above(1.5f)), 0);
 }
 
 TEST_F(HudPictures, SignalsShowOverTheSenderAndAtTheEdgeForAMateOutOfView) {

@@ -19,6 +19,13 @@ void UnitInGameRootUIComponent::OnDestroyed() {
 }
 
 void UnitInGameRootUIComponent::OnCreate() {
+    if (interactionComponent) {
+        interactionComponent->InitState().IsLooting = false;
+        interactionComponent->Owner().SetActive(false);
+    }
+    if (knockdownComponent) {
+        knockdownComponent->Owner().SetActive(false);
+    }
     if (statusComponent) {
         statusComponent->Owner().SetActive(false);
     }
@@ -50,6 +57,19 @@ void UnitInGameRootUIComponent::OnStateChanges() {
                                               .LocationRegistry = Ref<Rules::LocationRegistry>(locationRegistry),
                                               .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
     }
+    if (knockdownComponent) {
+        UI::UpdateComponent(knockdownComponent, {.IsKnockdown = unit.LifeCycleType == LifeCycleType::Knockdown,
+                                                 .KnockdownState = unit.KnockdownState,
+                                                 .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
+    }
+    if (interactionComponent) {
+        UI::UpdateComponent(interactionComponent, {.IsLooting = unit.InteractionState.IsInteraction,
+                                                   .InteractionId = unit.InteractionState.InteractionId,
+                                                   .LootingTime = unit.InteractionState.InteractionTime,
+                                                   .InteractionVisualRegistry =
+                                                       Ref<InteractionVisualConfigRegistry>(interactionConfigRegistry),
+                                                   .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
+    }
 }
 
 PlayerRelation UnitInGameRootUIComponent::RelationOf(const UnitState& unit) const {
@@ -68,8 +88,16 @@ void UnitInGameRootUIComponent::OnRender() {
         return;
     }
     const UnitState& unit = internalState.UnitState;
+    const bool isAlive = unit.LifeCycleType != LifeCycleType::Dead;
     if (statusComponent) {
-        statusComponent->Owner().SetActive(unit.LifeCycleType != LifeCycleType::Dead);
+        statusComponent->Owner().SetActive(isAlive);
+    }
+    if (interactionComponent) {
+        interactionComponent->Owner().SetActive(isAlive);
+    }
+    // Computer-controlled units show no countdown.
+    if (knockdownComponent) {
+        knockdownComponent->Owner().SetActive(unit.IsPlayer && unit.LifeCycleType == LifeCycleType::Knockdown);
     }
     if (!internalState.UnitVisualEntry) {
         internalState.UnitVisualEntry = unitVisualRegistry->TryGet(unit.UnitId);

@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/team_signals/team_signal_states.h"
+#include "battle/render/hud/unit_ui/unit_state_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_widget_root.h"
 #include "battle/render/units/config/unit_visual_registries.h"
@@ -61,15 +62,18 @@ private:
     Need<Core::ITimeProvider> timeProvider;
     Need<Rules::LocationRegistry> locationRegistry;
     Need<UnitVisualRegistry> unitVisualRegistry;
+    Need<InteractionVisualConfigRegistry> interactionConfigRegistry;
 
     Handle<Transform> canvasTransform;
     Handle<UnitInGameStatusManagerUIComponent> statusComponent;
     Handle<TeamSignalHealthBarMarkerUIComponent> teamSignal;
+    Handle<UnitKnockdownUIComponent> knockdownComponent;
+    Handle<UnitInteractionUIComponent> interactionComponent;
 
     Handle<GroupComponent> definedIn;
 
-    ORVANE_FIELDS(signalsRegistry, timeProvider, locationRegistry, unitVisualRegistry, canvasTransform, statusComponent,
-                  teamSignal)
+    ORVANE_FIELDS(signalsRegistry, timeProvider, locationRegistry, unitVisualRegistry, interactionConfigRegistry,
+                  canvasTransform, statusComponent, teamSignal, knockdownComponent, interactionComponent)
 };
 
 } // namespace Orvane::Battle

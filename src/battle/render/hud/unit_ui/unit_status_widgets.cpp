@@ -67,6 +67,9 @@ void UnitStatusUIComponent::OnStateChanges() {
                                                            .KnockdownState = unit.KnockdownState,
                                                            .TimeProvider = currentState.TimeProvider});
     }
+    if (unitPVPIconUIComponent) {
+        UI::UpdateComponent(unitPVPIconUIComponent)->IsPVPActive = unit.IsPvPModeActive;
+    }
 }
 
 void UnitStatusUIComponent::OnRender() {

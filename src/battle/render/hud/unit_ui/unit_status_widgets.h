@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_state_widgets.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/text.h"
 #include "rules/locations/location_registry.h"
@@ -72,10 +73,12 @@ class UnitStatusUIComponent final : public UI::UIComponent<UnitStatusCurrentStat
     Handle<Canvas::Text> currentHealthValueText;
     Handle<Canvas::Text> maxHealthValueText;
     Handle<UnitStatusKnockdownUIComponent> unitStatusKnockdownComponent;
+    Handle<UnitPVPIconUIComponent> unitPVPIconUIComponent;
     Handle<SceneObject> classExperiencePremiumIndicator;
 
     ORVANE_FIELDS(unitHealthBarComponent, unitEnergyShieldBarComponent, unitNameUIComponent, currentHealthValueText,
-                  maxHealthValueText, unitStatusKnockdownComponent, classExperiencePremiumIndicator)
+                  maxHealthValueText, unitStatusKnockdownComponent, unitPVPIconUIComponent,
+                  classExperiencePremiumIndicator)
 };
 
 struct UnitInGameStatusManagerCurrentState {

@@ -21,6 +21,7 @@
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "battle/render/vfx/skill/systems/module.h"
+#include "battle/render/vfx/units/unit_bound_elements.h"
 #include "battle/render/vfx/units/unit_state_vfx_controllers.h"
 #include "battle/render/vfx/vfx_element.h"
 #include "battle/render/vfx/vfx_pool.h"
@@ -46,6 +47,8 @@ void RegisterVFXTypes(Module& module) {
                LookAtUp, VFXElementParentComponent, FillObstacle>();
     module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();
+    module.Add<VFXElementWeaponSlotParentComponent, VFXElementSetMaterial, VFXElementMuzzleFlashEmitter,
+               VFXElementEquipWeaponVisual>();
     module.Add<VFXExplosionElement, VFXSmokeElement, VFXBulletShellsElement, VFXRadioactiveFireElement,
                SplashDamageFirearmsVFX, MuzzlePoint, VFXMuzzleFlash, MuzzleFlashFX, VFXBillBoard, TransformFollowerVFX,
                DelaySelfDestroyer, ZombieSplatVFX>();

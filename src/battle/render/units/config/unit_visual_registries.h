@@ -25,6 +25,16 @@ struct UnitVisualEntry {
 
 struct UnitVisualRegistry final : Configuration::ConfigRegistry<Core::UnitId, UnitVisualEntry> {};
 
+struct AllyVisualEntry {
+    AssetReference Visual;
+    // Its widget is the phantom one.
+    bool PhantomUI = false;
+
+    ORVANE_FIELDS(Visual, PhantomUI)
+};
+
+struct AllyVisualRegistry final : Configuration::ConfigRegistry<Core::AllyId, AllyVisualEntry> {};
+
 // Effect blueprints for each sex; a unit of a non-zero sex takes the female one.
 struct VFXAssetReferencePack {
     AssetReference MaleVFXPath;

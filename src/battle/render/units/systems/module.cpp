@@ -24,6 +24,7 @@ void AddVisualRegistries(Module& module) {
     AddRegistry<UnitVisualRegistry>(module, package, "units", "UnitVisual");
     AddRegistry<SkillVisualRegistry>(module, package, "skills", "SkillVisual");
     AddRegistry<SpawnVisualRegistry>(module, package, "spawnEffects", "SpawnVisual");
+    AddRegistry<AllyVisualRegistry>(module, package, "allies", "AllyVisual");
     AddRegistry<WeaponVisualRegistry>(module, package, "items", "WeaponVisual");
     AddRegistry<ArmorVisualRegistry>(module, package, "items", "ArmorVisual");
     AddRegistry<BackpackVisualRegistry>(module, package, "items", "BackpackVisual");

@@ -61,7 +61,41 @@ class RequestUnitVisualLoadSystem final : public System {
         }
     }
 
-    Query<Entity, SpawnRequest, Core::UnitId> requests{*this, Required};
+    // An ally takes its look from its own registry, below.
+    Query<Entity, SpawnRequest, Core::UnitId, Without<Core::AllyId>> requests{*this, Required};
+};
+
+// Allies load like units, by their ally id.
+class RequestAllyVisualLoadSystem final : public System {
+    void OnCreate() override { Require<VisualObjectLoadDatabase>(); }
+
+    void OnUpdate() override {
+        VisualObjectLoadDatabase& database = *FindSingleton<VisualObjectLoadDatabase>();
+        const AllyVisualRegistry& visuals = Singleton<AllyVisualRegistry>();
+        OrderedMap<Core::AllyId, std::int16_t> counts;
+        for (const auto [entity, request, allyId] : requests) {
+            ++counts[allyId];
+        }
+        for (const auto& [allyId, count] : counts) {
+            database.AddRequest(allyId.Value, LastVersion(), visuals.Get(allyId).Visual, count);
+        }
+        for (const auto [entity, request, allyId] : requests) {
+            database.LinkRequestToEntity(allyId.Value, LastVersion(), request.Entity, --counts.At(allyId));
+        }
+    }
+
+    Query<Entity, SpawnRequest, Core::AllyId> requests{*this, Required};
+};
+
+// A new visual of an ally is dressed in its gear.
+class UpdateAllyVisualOnLoadSystem final : public System {
+    void OnUpdate() override {
+        for (const Entity ally : allies) {
+            UnitVisualUtils::TriggerUpdateVisualSystems(*this, ally);
+        }
+    }
+
+    Query<Entity, With<Core::AllyId, UnitVisualReference>, Changed<UnitVisualReference>> allies{*this, Required};
 };
 
 // A player gets the visual of its sex at once.
@@ -145,6 +179,8 @@ void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems) {
     systems.Add<RequestUnitVisualLoadSystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
     systems.Add<CreatePlayerVisualSystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
     systems.Add<CompleteUnitVisualLoadOperationSystem>().In("InitializationGroup").After("SpawnSystemGroup");
+    systems.Add<RequestAllyVisualLoadSystem>().In("SpawnSystemGroup").After("RequestUnitVisualLoadSystem");
+    systems.Add<UpdateAllyVisualOnLoadSystem>();
     systems.Add<UpdatePlayerVisualSystem>().Before("SetArmorVisualSystem").Before("SetBackpackVisualSystem");
 }
 

@@ -1,0 +1,87 @@
+#include "battle/core/replication/replica.h"
+#include "battle/core/spawning/spawn_request.h"
+#include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/module.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "support/battle/battle_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+struct UnitUICreation : Testing::BattleTest {
+    UnitUICreation() : BattleTest({&RegisterHudTypes}) {
+        Catalog::Get().AddFile("test/unit_widget.blueprint",
+                               R"(<Object name="Widget"><LookAtCameraTransformTarget targetTransform="Face"/>
+                                    <Object name="Face"/></Object>)");
+        Catalog::Get().AddFile("test/own_widget.blueprint", R"(<Use from="test/unit_widget" name="Own"/>)");
+        world = &StartSolo();
+        world->CreateEntityWith(UnitUIBlueprint{{Content::Load<SceneObject>("test/unit_widget").Get()}});
+        world->CreateEntityWith(PlayerUnitUIBlueprint{{Content::Load<SceneObject>("test/own_widget").Get()}});
+    }
+
+    // A unit with a root object in the scene, announced by a spawn request.
+    Entity Spawn(bool isOwn) {
+        const Handle<SceneObject> root = SceneObject::Create("Root");
+        roots.push_back(root);
+        const Entity rootEntity = world->CreateEntity();
+        world->Add(rootEntity, Ref<Transform>(&root->GetTransform()));
+        const Entity unit = world->CreateEntityWith(RootEntityReference{rootEntity}, LocalTransform{});
+        const Entity request = world->CreateEntityWith(SpawnRequest{unit});
+        if (isOwn) {
+            world->Add<Self>(request);
+            world->Add<Player>(request);
+        }
+        return unit;
+    }
+
+    Handle<SceneObject> WidgetOf(Entity unit) const {
+        const Entity widget = world->Get<UnitUIReference>(unit).Entity;
+        return &world->Get<Transform>(widget).Owner();
+    }
+
+    Ecs::World* world = nullptr;
+    std::vector<Handle<SceneObject>> roots;
+};
+
+TEST_F(UnitUICreation, GivesEachSpawnedUnitAWidgetThatFollowsAndFacesTheCamera) {
+    const Entity own = Spawn(true);
+    const Entity other = Spawn(false);
+    Step();
+    ASSERT_TRUE(world->Has<UnitUIReference>(own));
+    EXPECT_EQ(WidgetOf(own)->Name(), "Own");
+    EXPECT_EQ(WidgetOf(other)->Name(), "Widget");
+    EXPECT_EQ(world->NameOf(world->Get<UnitUIReference>(other).Entity), fmt::format("UnitUI:{0}", other.Index));
+    EXPECT_EQ(&*WidgetOf(other)->Parent(), &*roots[1]);
+
+    world->Set(other, LocalTransform{.Position = {3, 0, 4}});
+    Step();
+    EXPECT_EQ(WidgetOf(other)->GetTransform().Position(), (Vector3{3, 0, 4}));
+    // A unit at no number keeps its widget where it was.
+    world->Set(other, LocalTransform{.Position = {std::nanf(""), 0, 0}});
+    Step();
+    EXPECT_EQ(WidgetOf(other)->GetTransform().Position(), (Vector3{3, 0, 4}));
+
+    const Handle<SceneObject> camera = SceneObject::Create("Camera");
+    camera->GetTransform().SetRotation(RotationFromEuler({40, 30, 0}));
+    const auto data = MakeRef<MainCameraData>();
+    data->Transform = &camera->GetTransform();
+    world->Add(world->CreateEntity(), data);
+    Step();
+    const Vector3 facing = WidgetOf(other)->FindChild("Face")->GetTransform().Forward();
+    EXPECT_NEAR(Dot(facing, camera->GetTransform().Forward()), 1, 1e-4);
+
+    // Destroying the unit takes its widget entity along.
+    const Entity widget = world->Get<UnitUIReference>(other).Entity;
+    world->DestroyEntity(other);
+    Step();
+    EXPECT_FALSE(world->Exists(widget));
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -221,3 +221,47 @@ TEST(Heartbeat, QuickensAsHealthFalls) {
 
 } // namespace
 } // namespace Orvane::Client::Settings
+
+#include "client/prefs_states/module.h"
+#include "client/prefs_states/prefs_state_activator.h"
+#include "services/meta_store/store_serializer.h"
+#include "state/settings/module.h"
+#include "support/device/temporary_device.h"
+
+namespace Orvane::Client::Settings {
+namespace {
+
+// What the player sets is in the preferences at once, and the next start of the client reads it back.
+TEST(SettingsAcrossRestarts, SurviveARestart) {
+    const Testing::TemporaryDevice device;
+    TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
+    TypeRegistry::AddModule("orvane.state.settings", &State::RegisterSettingsStateTypes);
+    TypeRegistry::AddModule("orvane.client.prefs_states", &PrefsStates::RegisterPrefsStateTypes);
+    TypeRegistry::AddModule("orvane.client.settings", &RegisterSettingsTypes);
+    const auto start = [] {
+        const auto store = MakeRef<Store>();
+        const auto serializer = MakeRef<Services::StoreSerializer>(Services::StoreSerializer::CreateOptions());
+        MakeRef<PrefsStates::PrefsStateActivator>(store, serializer)->Activate();
+        return store;
+    };
+    {
+        const auto first = start();
+        EXPECT_EQ(first->Get<SettingsState>()->QualityLevel, 2) << "a first start has the defaults";
+        EXPECT_FLOAT_EQ(first->Get<SettingsState>()->MusicVolume, 1);
+        first->Dispatch(State::SoundSettingsChangedEvent{.MusicVolume = 0.25f, .SoundVolume = 1, .UIVolume = 0.5f},
+                        State::VideoQualityLevelChangedEvent{.QualityLevel = 0},
+                        State::TargetFpsChangedEvent{.Fps = 30}, State::RenderScaleChangedEvent{.RenderScale = 0.75f},
+                        Configuration::LocalizationLocaleChangedEvent{.Locale = Locale::DE});
+    }
+    const auto second = start();
+    const auto settings = second->Get<SettingsState>();
+    EXPECT_FLOAT_EQ(settings->MusicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(settings->UIVolume, 0.5f);
+    EXPECT_EQ(settings->QualityLevel, 0);
+    EXPECT_EQ(settings->TargetFps, 30);
+    EXPECT_FLOAT_EQ(settings->RenderScale, 0.75f);
+    EXPECT_EQ(second->Get<Configuration::LocalizationState>()->CurrentLocale, Locale::DE);
+}
+
+} // namespace
+} // namespace Orvane::Client::Settings

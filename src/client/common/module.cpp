@@ -5,6 +5,7 @@
 #include "client/common/fraction_reputation.h"
 #include "client/common/scene_helpers.h"
 #include "client/common/tabs.h"
+#include "client/common/terrain_to_mesh.h"
 #include "client/common/utilities.h"
 #include "platform/base/types/registry.h"
 
@@ -20,7 +21,7 @@ void RegisterCommonTypes(Module& module) {
                FractionReputation::ReputationAvailableRestrictionRootUIComponent,
                FractionReputation::EquipmentUpgradePreviewUIComponent>();
     module.Add<Face2Camera, LinkTransform, GlobalMapDuckController, GlobalMapDucksController, UICircularMotion,
-               MazeUISoundController, GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent>();
+               MazeUISoundController, GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent, TerrainToMesh>();
     module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent>();
 }
 

@@ -194,3 +194,16 @@ TEST_F(CommonWidgets, ACircleStartsAtItsRightEdge) {
 
 } // namespace
 } // namespace Orvane::Client::Common
+
+#include "client/common/terrain_to_mesh.h"
+
+namespace Orvane::Client::Common {
+namespace {
+
+TEST(TerrainToMeshLayers, TileOverTheWholeTerrain) {
+    EXPECT_EQ(TerrainToMesh::GetTerrainLayerScaleAndOffset({1000, 600, 2000}, {10, 20}, {4, 6}),
+              Vector4(100, 100, 2, 3));
+}
+
+} // namespace
+} // namespace Orvane::Client::Common

@@ -96,3 +96,38 @@ TEST_F(ScreenQueue, AnEntryWithNothingToOpenStaysOpenUntilCleared) {
 
 } // namespace
 } // namespace Orvane::Client::Screens
+
+#include "client/screens/back_navigation.h"
+#include "support/configuration/registries.h"
+
+namespace Orvane::Client::Screens {
+namespace {
+
+struct BackAvailability : Testing::UITest {
+    BackAvailability() {
+        TypeRegistry::AddModule("orvane.client.screens", &RegisterScreenTypes);
+        store->Dispatch(InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Model::BackTraceState>(),
+                        InitializeState::Of<Model::ActiveTutorialStepsState>());
+        group->Define(Testing::MakeRegistry<Rules::TutorialStepRegistry>(
+            R"({"5": {"BlockScreen": true, "Conditions": {"Screens": ["Shop"]}}})"));
+        Add<BackActionAvailableController>();
+    }
+
+    bool Available() { return store->Get<Model::BackTraceState>()->BackActionAvailable; }
+};
+
+TEST_F(BackAvailability, TheTutorialHoldsTheBackKeyOnItsScreen) {
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Core::TutorialStepId{5}});
+    EXPECT_TRUE(Available()) << "the step does not accept the world view";
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::Shop});
+    EXPECT_FALSE(Available());
+    const auto revision = store->GetSnapshot<Model::BackTraceState>().Revision;
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    EXPECT_EQ(store->GetSnapshot<Model::BackTraceState>().Revision, revision + 1) << "told again, unchanged";
+    store->Dispatch(Model::TutorialStepDeactivatedEvent{.StepId = Core::TutorialStepId{5}});
+    EXPECT_TRUE(Available());
+}
+
+} // namespace
+} // namespace Orvane::Client::Screens

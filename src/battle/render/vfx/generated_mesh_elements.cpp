@@ -228,6 +228,16 @@ void VFXElementSkinnedMesh::Destroy() {
     }
 }
 
+void RadialVFX::Generate() {
+    ring.commonMeshParameters = {.MinDistance = minRadius,
+                                 .MaxDistance = 1,
+                                 .AngleWidth = angle,
+                                 .ResolutionX = std::max(segments, 1),
+                                 .ResolutionY = 1};
+    VFXElementGeneratedMesh::Generate();
+    GenerateFromGenerator();
+}
+
 void VFXElementForwardRectMeshGenerator::Init() {
     dummy = {};
     VFXElementGeneratedMesh::Init();

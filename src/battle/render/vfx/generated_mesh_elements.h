@@ -153,6 +153,22 @@ private:
     ORVANE_FIELDS(skinnedMesh)
 };
 
+// A plain ring of unit outer radius, opened by `angle`: for effects that scale it rather than shape it.
+class RadialVFX final : public VFXElementGeneratedMesh {
+public:
+    void Generate() override;
+
+private:
+    IMeshGenerator& Generator() override { return ring; }
+
+    int segments = 64;
+    float angle = 360;
+    float minRadius = 0.5f;
+    Battle::RadialAreaMesh ring;
+
+    ORVANE_FIELDS(segments, angle, minRadius)
+};
+
 // A straight aim strip: Width across, MaxDistance forward.
 class VFXElementForwardRectMeshGenerator final : public VFXElementGeneratedMesh {
 public:

@@ -41,7 +41,7 @@ void RegisterVFXTypes(Module& module) {
     module.Add<VFXElement, VFXElementMesh, VFXElementParticle, VFXParticleLifeTimeSetter, VFXPlayPeriodically,
                VFXShakeCamera, VFXElementParticlesReset, VFXPlayParticles>();
     module.Add<VFXElementGeneratedMesh, VFXElementRadialArea, VFXElementRadialBorder, VFXElementRadialMeshDeformer,
-               VFXElementForwardRectMeshGenerator, VFXElementRadialMeshParticles, VFXElementSkinnedMesh>();
+               VFXElementForwardRectMeshGenerator, VFXElementRadialMeshParticles, VFXElementSkinnedMesh, RadialVFX>();
     module.Add<MaterialAnimationProxy, FogMaterialPropertyOverride, MagmaMaterialPropertiesOverride,
                ClamSineAnimatedParameterOverride, SendObjectPosition, VFXParticleSystemCenter, LightningBoltVFX,
                LookAtUp, VFXElementParentComponent, FillObstacle>();

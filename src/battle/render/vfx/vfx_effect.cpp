@@ -18,8 +18,6 @@ namespace Orvane::Battle {
 
 namespace {
 
-const Animation::NameId SpeedMultiplierAnimatorParam("SpeedMultiplier");
-
 bool IsZero(const Color& color) {
     const float squared = color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a;
     return squared < 1e-10f;
@@ -194,13 +192,13 @@ float VFXEffect::GetAnimationStateLength(const std::string& key) const {
 VFXEffect::PhaseChoice VFXEffect::ChoosePhase(VFXEffectPhase phase) const {
     switch (phase) {
     case VFXEffectPhase::Start:
-        return {AnimationStartDuration, animatorStartStateKey, "Start", 0};
+        return {AnimationStartDuration, animatorStartStateKey, animatorStartState, 0};
     case VFXEffectPhase::Main:
-        return {AnimationMainDuration, animatorMainStateKey, "Main", 0};
+        return {AnimationMainDuration, animatorMainStateKey, animatorMainState, 0};
     case VFXEffectPhase::End:
-        return {AnimationEndDuration, animatorEndStateKey, "End", 0};
+        return {AnimationEndDuration, animatorEndStateKey, animatorEndState, 0};
     case VFXEffectPhase::Custom:
-        return {AnimationCustomDuration, animatorCustomStateKey, "Custom", 1};
+        return {AnimationCustomDuration, animatorCustomStateKey, animatorCustomState, 1};
     default:
         return {1, animatorStartStateKey, {}, 0};
     }
@@ -278,7 +276,7 @@ Task<> VFXEffect::PlayPhaseAsync(VFXEffectPhase phase, CancellationToken token, 
     SetCurrentPhase(phase);
     if (IsRootActive() && animator) {
         animator->SetFloat(SpeedMultiplierAnimatorParam, GetAnimationStateLength(choice.Key) / length);
-        animator->Play(Animation::NameId(choice.State), choice.Layer, 0);
+        animator->Play(choice.State, choice.Layer, 0);
     }
     ForEachElement([length, numberOfTimes](VFXElement& element) { element.PlayCurrentPhase(length, numberOfTimes); });
 
@@ -361,7 +359,7 @@ void VFXEffect::Destroy(float duration, bool pausePlayback, bool fadeAlpha, bool
         PausePlayback();
     } else if (playEndAnimation && animator) {
         animator->SetFloat(SpeedMultiplierAnimatorParam, GetAnimationStateLength(animatorEndStateKey) / duration);
-        animator->Play(Animation::NameId("End"), 0, 0);
+        animator->Play(animatorEndState, 0, 0);
     }
     SetCurrentPhase(VFXEffectPhase::None);
     RunTimedEnd(duration, fadeAlpha);

@@ -7,6 +7,7 @@
 #include "battle/render/vfx/meshes/mesh_generators.h"
 #include "battle/render/vfx/vfx_lifetime.h"
 #include "model/sound/unit_size_sound_type.h"
+#include "platform/animation/name_id.h"
 #include "platform/base/async/cancellation.h"
 #include "platform/base/async/task.h"
 #include "platform/base/callback.h"
@@ -142,6 +143,12 @@ public:
     std::string animatorEndStateKey = "VFXEnd";
     std::string animatorIdleStateKey = "VFXIdle";
     std::string animatorCustomStateKey = "VFXCustom";
+    static constexpr Animation::NameId SpeedMultiplierAnimatorParam = "SpeedMultiplier";
+    static constexpr Animation::NameId animatorStartState = "Start";
+    static constexpr Animation::NameId animatorMainState = "Main";
+    static constexpr Animation::NameId animatorEndState = "End";
+    static constexpr Animation::NameId animatorIdleState = "Idle";
+    static constexpr Animation::NameId animatorCustomState = "Custom";
 
     Battle::CommonMeshParameters CommonMeshParameters;
     float AnimationStartDuration = 1;
@@ -162,7 +169,7 @@ private:
     struct PhaseChoice {
         float Length = 1;
         std::string Key;
-        std::string State;
+        Animation::NameId State;
         int Layer = 0;
     };
 

@@ -1,6 +1,7 @@
 #include "battle/render/vfx/vfx_utility.h"
 
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/vfx/vfx_pool.h"
 #include "core/content/content_extensions.h"
 #include "platform/ecs/local_transform.h"
@@ -33,6 +34,13 @@ Handle<VFXEffect> SetupVFX(SceneObject& instance, const VFXCreateParameters& par
     effect->SetVfxEffectParameters(parameters.VFXEffectParameters);
     effect->SetLifetimeParameters(parameters.LifetimeParameters);
     return effect;
+}
+
+AssetReference GetVFXRef(const VFXAssetReferencePack* pack, State::Sex sex) {
+    if (!pack) {
+        return {};
+    }
+    return sex == State::Sex::Male ? pack->MaleVFXPath : pack->FemaleVFXPath;
 }
 
 Handle<VFXEffect> GetVFX(const VFXEffectPack& pack, State::Sex sex) {

@@ -23,6 +23,7 @@ class NetworkObjectId;
 namespace Orvane::Battle {
 
 class UnitStates;
+struct VFXAssetReferencePack;
 
 struct VFXCreateParameters {
     Vector3 Position{};
@@ -47,6 +48,8 @@ void CreateVFX(const AssetReference& reference, const VFXCreateParameters& param
 Task<Handle<VFXEffect>> CreateVFXAsync(AssetReference reference, VFXCreateParameters parameters);
 Handle<VFXEffect> SetupVFX(SceneObject& instance, const VFXCreateParameters& parameters);
 
+// The male path for Male, the female one for any other sex; none for an absent pack.
+AssetReference GetVFXRef(const VFXAssetReferencePack* pack, State::Sex sex);
 Handle<VFXEffect> GetVFX(const VFXEffectPack& pack, State::Sex sex);
 // Undefined for a unit that the screens do not know; SelfPlayer for the local player, OtherPlayer for another player,
 // EnemyOrTrap for the rest.

@@ -4,6 +4,7 @@
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/render/vfx/vfx_utility.h"
 #include "model/sound/unit_size_sound_type.h"
 
 namespace Orvane::Battle::EffectVFXHelpers {
@@ -30,7 +31,7 @@ Ecs::Entity OwnerOf(const EffectVisualEntry& entry, const EffectSource& source, 
 }
 
 AssetReference PackReference(const VFXAssetReferencePack& pack, State::Sex sex) {
-    return sex == State::Sex::Male ? pack.MaleVFXPath : pack.FemaleVFXPath;
+    return VFXUtility::GetVFXRef(&pack, sex);
 }
 
 AssetReference StartReference(const Ecs::EntityManager& entities, const EffectVisualEntry& entry, Ecs::Entity owner) {

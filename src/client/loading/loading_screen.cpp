@@ -117,9 +117,10 @@ std::string LoadingScreenRootUIComponent::ProgressText() {
     return internalState.LoadingMask;
 }
 
+// The support configuration is its one entry: a registry without it, as in a game that has no support, is none.
 bool LoadingScreenRootUIComponent::IsSupportReady() const {
-    return localizationProvider && supportConfigRegistry && currentState.ClientInfoState && currentState.PlayerState &&
-           currentState.LocalizationState;
+    return localizationProvider && supportConfigRegistry && supportConfigRegistry->Count() == 1 &&
+           currentState.ClientInfoState && currentState.PlayerState && currentState.LocalizationState;
 }
 
 void LoadingScreenRootUIComponent::SetUpCommunityButton() {

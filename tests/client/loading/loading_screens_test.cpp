@@ -111,6 +111,17 @@ TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {
     EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
 }
 
+TEST_F(LoadingScreens, AGameWithoutSupportSettingsOffersNoSupport) {
+    DefineTexts();
+    group->Define(MakeRef<Support::SupportConfigRegistry>());
+    store->Dispatch(InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::PlayerState>(),
+                    InitializeState::Of<Model::ClientInfoState>());
+    Show(R"(<Use from="ui/loading/loading_screen"/>)");
+    StepFrame();
+    EXPECT_TRUE(IsShown("Root"));
+    EXPECT_FALSE(IsShown("Support"));
+}
+
 TEST_F(LoadingScreens, TheFatalDialogOffersOnlyToQuit) {
     TypeRegistry::AddModule("orvane.client.screens", &Screens::RegisterScreenTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);

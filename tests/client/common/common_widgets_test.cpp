@@ -207,3 +207,41 @@ TEST(TerrainToMeshLayers, TileOverTheWholeTerrain) {
 
 } // namespace
 } // namespace Orvane::Client::Common
+
+#include "battle/render/units/body/unit_body_events.h"
+#include "client/common/preview_unit_utils.h"
+
+namespace Orvane::Client::Common {
+namespace {
+
+// Keeps the backpack that the preview was given.
+struct BackpackListener final : ObjectComponent {
+    void OnBackpack(const Battle::UpdateUnitBackpack& event) { backpacks.push_back(event.Backpack.ToString()); }
+    std::vector<std::string> backpacks;
+    ORVANE_HANDLERS(OnBackpack)
+};
+
+TEST_F(CommonWidgets, AHiddenBackpackIsNoneAndAnUnknownOneToo) {
+    Register<BackpackListener>();
+    const auto listener = Add<BackpackListener>();
+    const auto sets = Testing::MakeRegistry<Rules::ArmorSetRegistry>(R"({"559359695": {}})");
+    const auto backpacks =
+        Testing::MakeRegistry<Battle::BackpackVisualRegistry>(R"({"12": {"VisualReference": "models/bag"}})");
+    const auto armor = MakeRef<Battle::ArmorVisualRegistry>();
+    const auto weapons = MakeRef<Battle::WeaponVisualRegistry>();
+    const auto provider = MakeRef<Battle::UnitCustomizationProvider>(MakeRef<Battle::HeadCustomizationRegistry>(),
+                                                                     MakeRef<Battle::SuitCustomizationRegistry>(),
+                                                                     MakeRef<Battle::BackpackCustomizationRegistry>());
+    const auto dress = [&](bool hidden, int backpack) {
+        PreviewUnitUtils::UpdatePreviewUnit(*group, {}, {},
+                                            {.IsHidden = hidden, .Backpack = {.Id = Core::ItemId{backpack}}}, {}, *sets,
+                                            *armor, *weapons, *backpacks, *provider, State::Sex::Male);
+    };
+    dress(false, 12);
+    dress(true, 12);
+    dress(false, 13);
+    EXPECT_EQ(listener->backpacks, (std::vector<std::string>{AssetReference::Parse("models/bag").ToString(), "", ""}));
+}
+
+} // namespace
+} // namespace Orvane::Client::Common

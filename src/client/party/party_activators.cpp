@@ -1,7 +1,10 @@
 #include "client/party/party_activators.h"
 
+#include "client/meta_store/meta_store_provider_stub.h"
 #include "client/party/party_controllers.h"
 #include "configuration/packages/config_activators.h"
+#include "platform/scene/scene_object.h"
+#include "services/meta_store/subscribe_service.h"
 #include "services/party/group_service_grpc.h"
 #include "services/party/match_service_grpc.h"
 #include "services/party/party_service_stubs.h"
@@ -27,6 +30,8 @@ Task<> CustomPartyServicesActivator::ActivateAsync(DependencyTree& tree, Cancell
     if (connector->IsLocalPlay()) {
         tree.Register<Services::CustomPartyMatchServiceStub>();
         tree.Register<Services::CustomPartyGroupServiceStub>();
+        // Keeps the states of the other members, which the local party moves into its locations.
+        tree.TargetGroup().Owner().AddComponent<MetaStore::MetaStoreProviderStub>();
     } else {
         tree.Register<Services::CustomPartyMatchServiceGrpcImpl>(Model::LocationRequestTime,
                                                                  destroyTokenSource->Token());

@@ -18,6 +18,7 @@
 #include "battle/render/vfx/markers/rarity_material_override_controller.h"
 #include "battle/render/vfx/materials/material_animation_proxy.h"
 #include "battle/render/vfx/materials/material_property_overrides.h"
+#include "battle/render/vfx/materials/tamsfell_shaders.h"
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "battle/render/vfx/skill/systems/module.h"
@@ -44,7 +45,7 @@ void RegisterVFXTypes(Module& module) {
                VFXElementForwardRectMeshGenerator, VFXElementRadialMeshParticles, VFXElementSkinnedMesh, RadialVFX>();
     module.Add<MaterialAnimationProxy, FogMaterialPropertyOverride, MagmaMaterialPropertiesOverride,
                ClamSineAnimatedParameterOverride, SendObjectPosition, VFXParticleSystemCenter, LightningBoltVFX,
-               LookAtUp, VFXElementParentComponent, FillObstacle>();
+               LookAtUp, VFXElementParentComponent, FillObstacle, Face2Camera, HighlightedObject>();
     module.Add<PlayerAimRangeVFXAuthoring>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();
     module.Add<VFXElementWeaponSlotParentComponent, VFXElementSetMaterial, VFXElementMuzzleFlashEmitter,

@@ -1,12 +1,18 @@
 #include "battle/render/hud/lookup/lookup_states_activator.h"
 
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 
 namespace Orvane::Battle {
 
 void LookupStatesActivator::Activate() {
+    Create<PlayerAttackState>(*store);
+    Create<PlayerSkillsState>(*store);
+    Create<PlayerConsumableState>(*store);
     Create<UnitItemsStates>(*store);
     Create<UnitStates>(*store);
+    Create<PlayerBlockersState>(*store);
+    Create<PlayerHealthState>(*store);
     Create<UnitInCombatStates>(*store);
 }
 

@@ -8,9 +8,21 @@
 
 namespace Orvane::Battle {
 
+// The per-object value of a hash-map lookup; none for a lookup of one value.
+template <class T>
+struct LookupValueOf {
+    using Type = void;
+};
+
+template <class T>
+    requires requires { typename T::Value; }
+struct LookupValueOf<T> {
+    using Type = typename T::Value;
+};
+
 // Copies battle components into the lookup value on the one entity that holds a TLookup. Each updater ties one
 // component to one small function; it visits only the entities whose component changed since the system last ran (or
-// that just got their BattleObjectId), and raises the revision once per pass that visited anything. A frame without
+// that just entered), and raises the revision once per pass that visited anything. A frame without
 // battle changes therefore copies nothing and leaves the revision alone.
 //
 // A concrete system names its starting filter and its updaters in its constructor:
@@ -30,10 +42,12 @@ public:
 
 protected:
     // `ignoreEnabledStates` visits entities whose components are disabled as well, and tells the enableable updaters.
-    LookupUpdateSystem(QueryFilter base, bool ignoreEnabledStates, std::vector<Updater> list)
+    // Every entity must have `entering`, and one that gets it is copied whole: the BattleObjectId of a battle object,
+    // or the PlayerControlTarget of the local player.
+    LookupUpdateSystem(QueryFilter base, bool ignoreEnabledStates, std::vector<Updater> list,
+                       Ecs::ComponentType entering = Ecs::ComponentType::Of<BattleObjectId>())
         : updaters(std::move(list)) {
-        base.Add(ignoreEnabledStates ? Ecs::QueryRule::Present : Ecs::QueryRule::With,
-                 Ecs::ComponentType::Of<BattleObjectId>());
+        base.Add(ignoreEnabledStates ? Ecs::QueryRule::Present : Ecs::QueryRule::With, entering);
         QueryFilter narrowed = base;
         for (const Updater& updater : updaters) {
             if (!updater.IsOptional) {
@@ -44,7 +58,7 @@ protected:
         for (const Updater& updater : updaters) {
             QueryFilter own = narrowed;
             own.Add(ignoreEnabledStates ? Ecs::QueryRule::Present : Ecs::QueryRule::With, updater.Type);
-            own.Changed(updater.Type).Changed(Ecs::ComponentType::Of<BattleObjectId>());
+            own.Changed(updater.Type).Changed(entering);
             queries.emplace_back(*this, own);
         }
     }
@@ -91,7 +105,7 @@ protected:
                 reinterpret_cast<void (*)()>(update)};
     }
 
-    template <class TComponent, class TValue = typename TLookup::Value>
+    template <class TComponent, class TValue = typename LookupValueOf<TLookup>::Type>
     static Updater GetBattleObjectComponentUpdater(void (*update)(TValue&, const TComponent&),
                                                    bool isOptional = false) {
         return {Ecs::ComponentType::Of<TComponent>(), isOptional,
@@ -102,12 +116,12 @@ protected:
                 reinterpret_cast<void (*)()>(update)};
     }
 
-    template <class TComponent, class TValue = typename TLookup::Value>
+    template <class TComponent, class TValue = typename LookupValueOf<TLookup>::Type>
     static Updater GetBattleObjectOptionalComponentUpdater(void (*update)(TValue&, const TComponent&)) {
         return GetBattleObjectComponentUpdater(update, true);
     }
 
-    template <class TComponent, class TValue = typename TLookup::Value>
+    template <class TComponent, class TValue = typename LookupValueOf<TLookup>::Type>
     static Updater GetBattleObjectEnableableComponentUpdater(void (*update)(TValue&, const TComponent&, bool)) {
         return {Ecs::ComponentType::Of<TComponent>(), false,
                 [](const EntityManager& entities, Entity entity, TLookup& lookup, void (*function)()) {
@@ -118,7 +132,7 @@ protected:
                 reinterpret_cast<void (*)()>(update)};
     }
 
-    template <class TElement, class TValue = typename TLookup::Value>
+    template <class TElement, class TValue = typename LookupValueOf<TLookup>::Type>
     static Updater GetBattleObjectBufferUpdater(void (*update)(TValue&, const Buffer<TElement>&)) {
         return {Ecs::ComponentType::Of<TElement>(), false,
                 [](const EntityManager& entities, Entity entity, TLookup& lookup, void (*function)()) {

@@ -5,5 +5,6 @@
 namespace Orvane::Battle {
 
 void AddUnitLookupSystems(SystemRegistry& systems);
+void AddPlayerLookupSystems(SystemRegistry& systems);
 
 } // namespace Orvane::Battle

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/content_delivery/store_asset_delivery/asset_pack_provider.h"
+#include "client/content_delivery/store_asset_delivery/content_init_singleton.h"
+#include "client/content_delivery/store_asset_delivery/local_asset_pack_loader.h"
 #include "platform/base/exception.h"
 #include "support/built_assets/built_assets.h"
 #include "support/files/temporary_directory.h"
@@ -154,6 +156,24 @@ TEST(AssetPackList, HoldsEachBundleOnce) {
 }
 
 struct ShippedAssetPackList : Testing::SceneTest {};
+
+class LocalContentInit final : public ContentInitSingleton {
+    Ref<IAssetPackLoader> LoaderFactory(const AssetPackBundleConfig& bundleConfig,
+                                        const Ref<ProvideHandle>& request) override {
+        return LocalAssetPackLoader::Create(bundleConfig, request);
+    }
+};
+
+TEST_F(ShippedAssetPackList, ASceneObjectCanInstallTheLayerToo) {
+    Testing::MountBuiltAssets();
+    const auto init = Spawn<LocalContentInit>();
+    init->Setup();
+    EXPECT_FALSE(init->IsInitialized());
+    StepFrame();
+    StepFrame();
+    EXPECT_TRUE(init->IsInitialized());
+    EXPECT_TRUE(ResourceManager::ResourceProviders().back().As<StoreAssetDeliveryAssetBundleProvider>());
+}
 
 TEST_F(ShippedAssetPackList, IsReadFromTheProgramsAssets) {
     Testing::MountBuiltAssets();

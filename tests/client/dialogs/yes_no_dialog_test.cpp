@@ -206,10 +206,9 @@ struct SystemMessages : Testing::UITest {
             Testing::MakeSingletonRegistry<Battle::UIGeneralRegistry>(R"({"SystemMessageNotificationDuration": 5})"));
         store->Dispatch(InitializeState::Of<Model::SystemMessagesState>(),
                         InitializeState::Of<Configuration::LocalizationState>());
-        Show(R"(<SystemMessagesNotificationRootUIComponent with="RectTransform" headerText="Header"
-                    descriptionText="Body" headerRoot="View" viewToggler="View">
-                  <VisualObjectToggler name="View" active="false"><Text name="Header"/><Text name="Body"/></VisualObjectToggler>
-                </SystemMessagesNotificationRootUIComponent>)");
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        Show(R"(<Use from="ui/popups/system_message"/>)");
     }
 
     void Receive(std::string_view title, std::string_view body, std::optional<std::int64_t> inSeconds) {
@@ -229,11 +228,12 @@ struct SystemMessages : Testing::UITest {
 TEST_F(SystemMessages, ShowEachMessageOnceWithTheMinutesLeft) {
     Receive("Restart", "The servers restart in {0} min.", 125);
     EXPECT_TRUE(IsShown("View"));
-    EXPECT_EQ(TextOf("Body"), "The servers restart in 3 min.");
+    EXPECT_EQ(TextOf("Description"), "The servers restart in 3 min.");
+    Testing::Picture::Take("client/dialogs/system_message");
     Receive("Restart", "Back at {1}, {oops", std::nullopt);
-    EXPECT_EQ(TextOf("Body"), "Back at {1}, {oops") << "a text that is no format is shown as it came";
+    EXPECT_EQ(TextOf("Description"), "Back at {1}, {oops") << "a text that is no format is shown as it came";
     Receive("", "No time {0}", -30);
-    EXPECT_EQ(TextOf("Body"), "No time 1") << "no time left still rounds up to the minute that has begun";
+    EXPECT_EQ(TextOf("Description"), "No time 1") << "no time left still rounds up to the minute that has begun";
     EXPECT_EQ(TextOf("Header"), "");
 
     time->Skipped += TimeSpan::FromSeconds(6);
@@ -266,20 +266,10 @@ struct Popups : Testing::UITest {
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{}));
         store->Dispatch(InitializeState::Of<Model::TextPopupState>(), InitializeState::Of<Model::ScreenState>(),
                         InitializeState::Of<Model::MessageTimerPopupState>());
+        Testing::MountBuiltAssets();
         Show(R"(<Object>
-                  <TextPopupUIRootComponent with="RectTransform" rootGroup="Said" viewToggler="TextView" root="Said"
-                                            messageText="Said" shownTime="1" showDuration="0.5" hideDuration="0.5">
-                    <VisualObjectToggler name="TextView" active="false">
-                      <Text name="Said" with="CanvasGroup" size="300 60"/>
-                    </VisualObjectToggler>
-                  </TextPopupUIRootComponent>
-                  <MessageTimerPopupRootUIComponent with="RectTransform" viewToggler="TimerView" messageText="Note"
-                                                    timerComponent="Countdown">
-                    <VisualObjectToggler name="TimerView" active="false">
-                      <Text name="Note"/>
-                      <TimerUIComponent name="Countdown" valueText="Left"><Text name="Left"/></TimerUIComponent>
-                    </VisualObjectToggler>
-                  </MessageTimerPopupRootUIComponent>
+                  <Use from="ui/popups/text_popup"/>
+                  <Use from="ui/popups/timer_popup"/>
                   <Image name="Slot" size="100 100" with="TextPopupSource" TextPopupSource.positionAnchor="Center"/>
                 </Object>)");
     }
@@ -290,20 +280,20 @@ struct Popups : Testing::UITest {
 TEST_F(Popups, TheBubbleFadesAwayOrGoesWithTheScreen) {
     TextPopupUtils::ShowTextPopup(*store, "Needs rank 3", Get<TextPopupSource>("Slot"), nullptr);
     StepFrame();
-    EXPECT_TRUE(IsShown("TextView"));
+    EXPECT_TRUE(IsShown("Bubble"));
     EXPECT_EQ(TextOf("Said"), "Needs rank 3");
-    StepSeconds(2.2f);
+    StepSeconds(2.7f);
     EXPECT_TRUE(store->Get<Model::TextPopupState>()->Text.empty());
     StepFrame();
     StepFrame();
-    EXPECT_FALSE(IsShown("TextView"));
+    EXPECT_FALSE(IsShown("Bubble"));
 
     TextPopupUtils::ShowTextPopup(*store, "Locked", Get<TextPopupSource>("Slot"), nullptr);
     StepFrame();
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Shop});
     StepFrame();
     StepFrame();
-    EXPECT_FALSE(IsShown("TextView"));
+    EXPECT_FALSE(IsShown("Bubble"));
     EXPECT_TRUE(store->Get<Model::TextPopupState>()->Text.empty());
 }
 
@@ -316,11 +306,11 @@ TEST_F(Popups, TheTimerPopupHidesJustBeforeItsEnd) {
     store->Dispatch(Model::MessageTimerPopupEvent{
         .Message = "Exit interrupted", .IsMessageOnly = true, .EndTime = time->Current().AddSeconds(1)});
     StepFrame();
-    EXPECT_EQ(TextOf("Note"), "Exit interrupted");
+    EXPECT_EQ(TextOf("Message"), "Exit interrupted");
     EXPECT_FALSE(IsShown("Countdown"));
     time->Skipped += TimeSpan::FromSeconds(1);
     StepSeconds(1.0f);
-    StepFrame();
+    StepSeconds(0.3f); // the fade-out
     EXPECT_FALSE(IsShown("TimerView"));
 
     store->Dispatch(Model::MessageTimerPopupEvent{.Message = "Late", .EndTime = time->Current().AddSeconds(0.05)});

@@ -1,5 +1,6 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
+#include "battle/core/movement/movement_components.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/config/unit_visual_registries.h"
@@ -65,6 +66,13 @@ TEST_F(UnitPictures, AnEnemyStandsAttacksAndDies) {
     });
     StepFor(0.4);
     TakePicture("skeleton_attacks", enemy);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        World().Set(enemy, MoveIntent{.Direction = {0, 1}, .Force = 1});
+        Step();
+    }
+    EXPECT_EQ(AnimatorOf(enemy).CurrentState().Name, Animation::NameId("Run"));
+    TakePicture("skeleton_runs", enemy);
 
     Kill(enemy);
     StepFor(1.5);

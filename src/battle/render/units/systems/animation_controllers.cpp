@@ -368,7 +368,7 @@ class SetAnimatorMoveSystem final : public System {
         }
     }
 
-    Query<CurrentMoveData, Ref<Animator>, Changed<CurrentMoveData>> visuals{*this, Required};
+    Query<CurrentMoveData, Animator, Changed<CurrentMoveData>> visuals{*this, Required};
 };
 
 class SetAnimatorCombatStateSystem final : public System {
@@ -378,7 +378,7 @@ class SetAnimatorCombatStateSystem final : public System {
         }
     }
 
-    Query<CurrentInCombatState, Ref<Animator>, Changed<CurrentInCombatState>> visuals{*this, Required};
+    Query<CurrentInCombatState, Animator, Changed<CurrentInCombatState>> visuals{*this, Required};
 };
 
 } // namespace

@@ -6,19 +6,10 @@
 #include "client/support/support_config_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "configuration/localization/localization_state.h"
-#include "core/container/data.h"
 #include "core/store/store.h"
 #include "ui/buttons/buttons.h"
 
 namespace Orvane::Client::Support {
-
-// The link to the game's page in its store, as the backend gave it; empty in local play.
-class StoreLinkProvider final : public Data {
-public:
-    explicit StoreLinkProvider(std::string storeLink) : StoreLink(std::move(storeLink)) {}
-
-    std::string StoreLink;
-};
 
 // Links to support and to the community.
 namespace SupportUtils {

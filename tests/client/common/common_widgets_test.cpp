@@ -9,14 +9,14 @@
 namespace Orvane::Client::Common {
 namespace {
 
-struct CommonWidgets : Testing::UITest {
-    CommonWidgets() {
+struct ShellButtons : Testing::UITest {
+    ShellButtons() {
         Testing::MountBuiltAssets();
         TypeRegistry::AddModule("orvane.client.common", &RegisterCommonTypes);
     }
 };
 
-TEST_F(CommonWidgets, ThePriceShowsWhatThePlayerHoldsOfIt) {
+TEST_F(ShellButtons, ThePriceShowsWhatThePlayerHoldsOfIt) {
     const auto price = ShowWidget<CurrencyButtonWithAvailableCountUIComponent>(R"(
         <CurrencyButtonWithAvailableCountUIComponent size="200 80" with="Button" button="." costRoot="Cost"
             currencyIcon="Icon" valueText="Value" freeRoot="Free" freeCurrencyIcon="FreeIcon" freeValueText="FreeValue">
@@ -33,7 +33,7 @@ TEST_F(CommonWidgets, ThePriceShowsWhatThePlayerHoldsOfIt) {
     EXPECT_FALSE(IsShown("Cost"));
 }
 
-TEST_F(CommonWidgets, AMoveButtonWithNothingToMoveCannotBePressed) {
+TEST_F(ShellButtons, AMoveButtonWithNothingToMoveCannotBePressed) {
     int presses = 0;
     const auto move = ShowWidget<MoveItemsButtonUIComponent>(R"(
         <MoveItemsButtonUIComponent size="200 80" with="Button" button="." labelText="Label" moveAllId="1" moveId="2"
@@ -50,7 +50,7 @@ TEST_F(CommonWidgets, AMoveButtonWithNothingToMoveCannotBePressed) {
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(CommonWidgets, TheInputKeepsNoMarkup) {
+TEST_F(ShellButtons, TheInputKeepsNoMarkup) {
     const auto validator = ShowWidget<TextInputValidator>(R"(
         <TextInputValidator inputField="Input"><Use from="ui/controls/input_field" name="Input"/></TextInputValidator>)");
     StepFrame();
@@ -61,7 +61,7 @@ TEST_F(CommonWidgets, TheInputKeepsNoMarkup) {
     EXPECT_EQ(input.GetText(), "plain");
 }
 
-TEST_F(CommonWidgets, AnAdThatCannotBeShownTellsWhy) {
+TEST_F(ShellButtons, AnAdThatCannotBeShownTellsWhy) {
     store->Dispatch(InitializeState::Of<Model::PopupState>());
     struct Ads final : Model::IAdsProviderService {
         bool IsAdsEnabled() const override { return true; }
@@ -166,7 +166,7 @@ TEST_F(ReputationWidgets, TheTierMarkAndTheStartedDiaries) {
 namespace Orvane::Client::Common {
 namespace {
 
-TEST_F(CommonWidgets, ANodeThatOpensFlashesOnce) {
+TEST_F(ShellButtons, ANodeThatOpensFlashesOnce) {
     const auto pointer = ShowWidget<GlobalMapNodePointerUIComponent>(R"(
         <GlobalMapNodePointerUIComponent readyToUnlock="Ready" lockIcon="Lock" unlockEffectToggler="Flash">
           <VisualObjectToggler name="Ready"/><Object name="Lock"/><VisualObjectToggler name="Flash"/>
@@ -184,7 +184,7 @@ TEST_F(CommonWidgets, ANodeThatOpensFlashesOnce) {
     EXPECT_FALSE(IsShown("Flash"));
 }
 
-TEST_F(CommonWidgets, ACircleStartsAtItsRightEdge) {
+TEST_F(ShellButtons, ACircleStartsAtItsRightEdge) {
     const auto motion =
         ShowWidget<UICircularMotion>(R"(<UICircularMotion with="RectTransform" size="10 10" at="100 0"/>)");
     StepFrame();
@@ -221,7 +221,7 @@ struct BackpackListener final : ObjectComponent {
     ORVANE_HANDLERS(OnBackpack)
 };
 
-TEST_F(CommonWidgets, AHiddenBackpackIsNoneAndAnUnknownOneToo) {
+TEST_F(ShellButtons, AHiddenBackpackIsNoneAndAnUnknownOneToo) {
     Register<BackpackListener>();
     const auto listener = Add<BackpackListener>();
     const auto sets = Testing::MakeRegistry<Rules::ArmorSetRegistry>(R"({"559359695": {}})");

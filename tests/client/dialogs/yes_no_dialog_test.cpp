@@ -197,8 +197,8 @@ TEST_F(MessagePopup, ShowsEachMessageInTurnForTheWholeFade) {
 namespace Orvane::Client::Dialogs {
 namespace {
 
-struct SystemMessages : Testing::UITest {
-    SystemMessages() {
+struct SystemMessageBanner : Testing::UITest {
+    SystemMessageBanner() {
         TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
         group->Define(time);
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{}));
@@ -225,7 +225,7 @@ struct SystemMessages : Testing::UITest {
     Ref<Testing::TestTime> time = MakeRef<Testing::TestTime>();
 };
 
-TEST_F(SystemMessages, ShowEachMessageOnceWithTheMinutesLeft) {
+TEST_F(SystemMessageBanner, ShowEachMessageOnceWithTheMinutesLeft) {
     Receive("Restart", "The servers restart in {0} min.", 125);
     EXPECT_TRUE(IsShown("View"));
     EXPECT_EQ(TextOf("Description"), "The servers restart in 3 min.");

@@ -6,6 +6,7 @@
 #include "battle/render/hud/input/aim_joysticks.h"
 #include "battle/render/hud/input/player_input_actions.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/systems/lookup_systems.h"
 #include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
@@ -29,6 +30,8 @@ void RegisterHudTypes(Module& module) {
     module.Add<UnitStatesLookupAuthoring, UnitInCombatLookupAuthoring, UnitItemsLookupAuthoring>();
     module.Add<PlayerAttackLookupAuthoring, PlayerBlockersLookupAuthoring, PlayerConsumableLookupAuthoring,
                PlayerHealthLookupAuthoring, PlayerSkillsLookupAuthoring, PlayerSkillCastCompleteLookupAuthoring>();
+    module.Add<KillsToSpawnOpponentsProgressLookupAuthoring, MazeFloorTimerLookupAuthoring,
+               MazeFloorStageLookupAuthoring, LocationModifierEffectsLookupAuthoring>();
     module.Add<TeamSignalsUIConfig, TeamSignalsNetworkController, ActiveTeamSignalsController,
                TeamSignalsCooldownController>();
     module.Add<MainCamera, MainCameraAuthoring, MainCameraSetter, CameraTarget, CameraRigTargetFollow,
@@ -58,6 +61,7 @@ void RegisterHudTypes(Module& module) {
     SystemRegistry& systems = BattleSystems();
     AddUnitLookupSystems(systems);
     AddPlayerLookupSystems(systems);
+    AddLocationLookupSystems(systems);
     AddUnitUISystems(systems);
     AddHealthChangeIndicatorSystems(systems);
 }

@@ -1,5 +1,6 @@
 #include "battle/render/hud/lookup/lookup_states_activator.h"
 
+#include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 
@@ -14,6 +15,8 @@ void LookupStatesActivator::Activate() {
     Create<PlayerBlockersState>(*store);
     Create<PlayerHealthState>(*store);
     Create<UnitInCombatStates>(*store);
+    Create<KillsToSpawnOpponentsProgressState>(*store);
+    Create<LocationModifierEffectsState>(*store);
 }
 
 } // namespace Orvane::Battle

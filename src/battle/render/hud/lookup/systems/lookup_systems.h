@@ -6,5 +6,6 @@ namespace Orvane::Battle {
 
 void AddUnitLookupSystems(SystemRegistry& systems);
 void AddPlayerLookupSystems(SystemRegistry& systems);
+void AddLocationLookupSystems(SystemRegistry& systems);
 
 } // namespace Orvane::Battle

@@ -74,3 +74,23 @@ TEST_F(ActiveNotifiers, LookingAtTheConfiguredScreenAndWindowTurnsTheDotOff) {
 
 } // namespace
 } // namespace Orvane::Client::Notifiers
+
+#include "support/built_assets/built_assets.h"
+
+namespace Orvane::Client::Notifiers {
+namespace {
+
+TEST_F(ActiveNotifiers, ASectionDotLightsWithItsSection) {
+    Testing::MountBuiltAssets();
+    Provider(R"({"2": {"Parents": [1]}})");
+    Show(R"(<Use from="ui/notifiers/section_dot" section="1"/>)");
+    Show(R"(<Use from="ui/notifiers/dot"/>)");
+    StepFrame();
+    EXPECT_FALSE(IsShown("Dot"));
+    store->Dispatch(NotifierAddedEvent::Of(B));
+    StepFrame();
+    EXPECT_TRUE(IsShown("Dot"));
+}
+
+} // namespace
+} // namespace Orvane::Client::Notifiers

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/sound/base_sound_controller.h"
 #include "model/battle/player_in_game_state.h"
@@ -46,6 +47,9 @@ private:
     void OnItemBroken(const Model::BrokenItemsEvent&) { PlayWithDelay(itemBrokenDelay, itemBrokenRef); }
     void OnItemRepaired(const Model::ItemRepaired&) { Play(itemRepairRef); }
     void OnActionUnavailable(const Model::ActionUnavailableSoundEvent&) { Play(attackBlockedRef); }
+    void OnHealthChanged(const StateChanged<Battle::PlayerHealthState>& change) {
+        OnPlayerHealthChanged(change.State->Parameters().HealthParameter);
+    }
 
     Routine PlayWithDelay(float delay, Audio::EventReference soundRef);
 
@@ -71,7 +75,7 @@ private:
                   itemBrokenRef, itemBrokenDelay, paidCraftRef, itemRepairRef, attackBlockedRef, lowHealth,
                   heathSoundParameters)
     ORVANE_HANDLERS(OnPaidRespawn, OnMazePaidRespawn, OnLevelUp, OnPlayerItemStartCraftEvent, OnPlayerItemCraftedEvent,
-                    OnItemBroken, OnItemRepaired, OnActionUnavailable)
+                    OnItemBroken, OnItemRepaired, OnActionUnavailable, OnHealthChanged)
 };
 
 } // namespace Orvane::Client::Settings

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Answers questions about the include graph.
 
-  source_tree.py check           fails if a file includes from a layer further down the list
+  source_tree.py check           fails if a file includes from a layer further down the list, or if two test files
+                                 give one test suite fixtures of their own (all tests are one program)
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
 """
@@ -44,6 +45,25 @@ def layer_faults():
         for line, name in includes(path):
             if name.split("/")[0] not in allowed or ".." in name:
                 yield f'{path}:{line}: "{name}" is not in a layer that {layer}/ may include'
+
+
+TEST_SUITE = re.compile(r"^\s*(TEST|TEST_F|TEST_P|TYPED_TEST)\(\s*(\w+)\s*,", re.MULTILINE)
+
+
+def suite_faults():
+    """Yields a fault for each suite whose fixture is defined in one test file while another file uses the name too."""
+    users = {}
+    own_fixtures = {}
+    for path in sorted(Path("tests").rglob("*.cpp")):
+        text = path.read_text(encoding="utf-8")
+        for match in TEST_SUITE.finditer(text):
+            users.setdefault(match[2], set()).add(str(path))
+            if match[1] != "TEST" and re.search(rf"\b(struct|class)\s+{match[2]}\b[^;(]*[:{{]", text):
+                own_fixtures.setdefault(match[2], set()).add(str(path))
+    for suite in sorted(own_fixtures):
+        if len(users[suite]) > 1:
+            yield f"test suite '{suite}' is used in {' and '.join(sorted(users[suite]))}, with a fixture of its own: " \
+                  "rename one"
 
 
 def library_sources(folder):
@@ -101,7 +121,7 @@ def contract_users():
 def main(verb=None, *files):
     os.chdir(Path(__file__).resolve().parent.parent)
     if verb == "check":
-        sys.exit("\n".join(layer_faults()) or None)
+        sys.exit("\n".join([*layer_faults(), *suite_faults()]) or None)
     elif verb == "needs":
         print(";".join(needed_folders(files)), end="")
     elif verb == "contract-users":

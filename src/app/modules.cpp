@@ -40,6 +40,7 @@
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/setup/module.h"
 #include "battle/render/hud/module.h"
+#include "battle/render/objects/systems/module.h"
 #include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
@@ -221,6 +222,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
     TypeRegistry::AddModule("orvane.battle.render.units", &Battle::RegisterUnitVisualTypes);
     TypeRegistry::AddModule("orvane.battle.render.presentation", &Battle::RegisterBattlePresentationTypes);
+    TypeRegistry::AddModule("orvane.battle.render.objects", &Battle::RegisterBattleObjectTypes);
     Battle::RegisterPlayerControlModules();
     TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);

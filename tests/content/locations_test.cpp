@@ -14,6 +14,7 @@
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/locations/setup/location_markers.h"
+#include "battle/render/objects/object_visual_registries.h"
 #include "location_build/location_build.h"
 #include "model/locations/location_events.h"
 #include "platform/animation/module.h"
@@ -80,6 +81,9 @@ struct SampleLocation : Testing::LocationTest {
                 "TickCount": 1}},
             "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}}})");
+        Configure<TrapsVisualRegistry>(R"({"spike_trap": {"NameId": {"En": "Spike trap"}}})");
+        Configure<MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
+            "chest": {"Visual": "battle/objects/chest"}})");
         Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,
             "TickCount": 1}}})");
     }
@@ -240,6 +244,8 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     ASSERT_TRUE(WalkTo({-12, 0, chest.z}));
     ASSERT_TRUE(WalkTo(chest - Vector3(1.5f, 0, 0)));
     EXPECT_TRUE(Stands("chest"));
+    Interact();
+    EXPECT_FALSE(Stands("chest")) << "The chest is opened";
 
     // Into the den, and back.
     const Vector3 den = Where('w');
@@ -265,6 +271,8 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     ASSERT_TRUE(WalkTo({gate.x + 2, 0, gate.z + 3}));
     ASSERT_TRUE(WalkTo(vein + Vector3(1.5f, 0, 0)));
     EXPECT_TRUE(Stands("iron_vein"));
+    Interact();
+    EXPECT_FALSE(Stands("iron_vein")) << "The vein is mined";
 
     // Over the threshold into the golem's hall, past it and out.
     const Vector3 golem = Where('G');

@@ -32,6 +32,7 @@
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/scene/location_loading.h"
 #include "battle/locations/setup/module.h"
+#include "battle/render/objects/systems/module.h"
 #include "client/location_entry/module.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/module.h"
@@ -137,7 +138,8 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                   &Services::RegisterAstralTideTypes,
                   &RegisterAllyTypes,
                   &RegisterArenaTypes,
-                  &RegisterMazeBattleTypes}),
+                  &RegisterMazeBattleTypes,
+                  &RegisterBattleObjectTypes}),
       YardEntry{.Name = "Yard",
                 .SceneReference = "locations/yard",
                 .LogicReference = "locations/yard_logic",

@@ -24,6 +24,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/locations/scene/location_groups.h"
+#include "battle/render/objects/object_visual_registries.h"
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
 #include "model/battle/player_input_events.h"
@@ -268,6 +269,7 @@ TEST_F(Interaction, ATrapCanBeUsedIfItsKindAllowsAndUntilItGoesOff) {
     Configure<Rules::TrapRegistry>(
         R"({"1": {"InteractionId": 1, "CanInteract": true, "BattleParameters": {"Health": 9}},
                                        "2": {"BattleParameters": {"Health": 9}}})");
+    Configure<TrapsVisualRegistry>(R"({"1": {}, "2": {}})");
     YardEntry.Rooms = {{.Traps = {{Core::TrapId(1), {0, 0, 3}}, {Core::TrapId(2), {0, 0, 2}}}}};
     Enter();
     const Entity object = Query<With<InteractableObject>>(World()).SingleEntity();

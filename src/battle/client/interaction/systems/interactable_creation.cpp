@@ -11,6 +11,7 @@
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/respawn_parameters.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/traps/trap_components.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
@@ -105,29 +106,32 @@ class CreateTerminalInteractableObjectSystem final : public InteractableCreation
         newTerminals{*this};
 };
 
+// A trap can be disarmed once the presentation has given its root a group, which may be frames after its spawn or
+// never, in a battle that shows no traps.
 class CreateTrapInteractableObjectSystem final : public InteractableCreationSystem {
     void OnCreate() override {
         Require<TrapInteractionBlueprint, Rules::TrapRegistry, Rules::InteractionConfigRegistry>();
     }
 
     void OnUpdate() override {
-        for (const auto [request, trapId] : requests) {
-            const Rules::TrapEntry& entry = Singleton<Rules::TrapRegistry>().Get(trapId);
-            const Entity root = Get<RootEntityReference>(request.Entity).Value;
-            // The root gets its group from the presentation.
-            if (!entry.CanInteract || !Has<UnitGroup>(root)) {
+        for (const auto [root, unit, trapId] : roots) {
+            UnitGroup* group = Find<UnitGroup>(root);
+            if (!group || !Singleton<Rules::TrapRegistry>().Get(trapId).CanInteract ||
+                !Has<LocalTransform>(unit.Value)) {
                 continue;
             }
-            UnitGroup& group = Get<UnitGroup>(root);
-            const LocalTransform& place = Get<LocalTransform>(request.Entity);
-            const Handle<SceneObject> shown = Show<TrapInteractionBlueprint>(place, group);
+            const Rules::TrapEntry& entry = Singleton<Rules::TrapRegistry>().Get(trapId);
+            const LocalTransform& place = Get<LocalTransform>(unit.Value);
+            const Handle<SceneObject> shown = Show<TrapInteractionBlueprint>(place, *group);
             const auto provider = MakeRef<InteractionDataProvider>(entry.InteractionId);
-            group.Define(provider);
-            LinkToOwner(CreateObject(*shown, *provider, group, place.Position), root, *shown);
+            group->Define(provider);
+            LinkToOwner(CreateObject(*shown, *provider, *group, place.Position), root, *shown);
         }
     }
 
-    Query<SpawnRequest, Core::TrapId> requests{*this};
+    Query<Entity, UnitEntityReference, Core::TrapId, With<TrapRootTag>, Absent<InteractableObjectReference>,
+          Changed<UnitGroup>>
+        roots{*this};
 };
 
 // Leaves a container where a unit with loot has died.

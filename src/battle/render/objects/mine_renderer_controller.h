@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "core/container/object_component.h"
+
+namespace Orvane::Render {
+class Renderer;
+}
+
+namespace Orvane::Animation {
+class ParticleSystem;
+}
+
+namespace Orvane::Battle {
+
+class MineRenderingDisabled;
+
+// Switches a mine's drawing off while it is far from the player. What is added below it later is not switched.
+class MineRendererController final : public ObjectComponent {
+    void OnFirstFrame() override;
+    void OnRenderingStateChange(const MineRenderingDisabled&);
+    void HandleRenderingState();
+
+    Optional<MineRenderingDisabled> renderingDisabled;
+    std::vector<Handle<Render::Renderer>> renderers;
+    std::vector<Handle<Animation::ParticleSystem>> particleSystems;
+    bool isCollected = false;
+
+    ORVANE_FIELDS(renderingDisabled)
+    ORVANE_HANDLERS((OnRenderingStateChange, OnDefined | OnUndefined))
+};
+
+} // namespace Orvane::Battle

@@ -1,0 +1,22 @@
+#include "battle/render/objects/systems/module.h"
+
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/objects/object_visual_registries.h"
+#include "configuration/registry/registration.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Battle {
+
+void RegisterBattleObjectTypes(Module& module) {
+    using Configuration::AddRegistry;
+    constexpr const char* package = "battle.render";
+    AddRegistry<TrapsVisualRegistry>(module, package, "traps", "TrapsVisual");
+    AddRegistry<MineVisualRegistry>(module, package, "mine", "MineVisual");
+
+    Ecs::SystemRegistry& systems = BattleSystems();
+    AddTrapSystems(module, systems);
+    AddMineSystems(module, systems);
+    AddMineStateSystems(module, systems);
+}
+
+} // namespace Orvane::Battle

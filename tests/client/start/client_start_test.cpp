@@ -39,6 +39,7 @@ TEST_F(ClientStart, ALocalStartShowsItsProgressAndReachesTheClassSelection) {
     EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
     EXPECT_TRUE(Find<Core::NoServer>());
     EXPECT_TRUE(Find<Model::LoadCompleted>());
+    StepSeconds(2);
     Testing::Picture::Take("client_start_class_selection");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/content/catalog.h"
 #include "platform/content/scene_loading.h"
 #include "platform/render/screen.h"
+#include "support/backend/test_backend.h"
 #include "support/built_content/built_content.h"
 
 namespace Orvane::Testing {
@@ -29,13 +30,21 @@ void ClientStartTest::StartAgain(const Core::BuildSettings& settings) {
 }
 
 void ClientStartTest::StepUntilFirstScene() {
-    StepUntil(
-        [] {
-            const Ref<IStore> store = Store();
-            return Find<Client::FirstSceneActivator::Completed>() && store &&
-                   store->Get<Model::LoadOperationsState>()->IsGameLogicLoaded;
-        },
-        6000);
+    StepWithBackendUntil([] {
+        const Ref<IStore> store = Store();
+        return Find<Client::FirstSceneActivator::Completed>() && store &&
+               store->Get<Model::LoadOperationsState>()->IsGameLogicLoaded;
+    });
+}
+
+void ClientStartTest::StepWithBackendUntil(const std::function<bool()>& condition) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            throw TimeoutException("What the test waits for has not happened");
+        }
+        TestBackend::StepFrame();
+    }
 }
 
 } // namespace Orvane::Testing

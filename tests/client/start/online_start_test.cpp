@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "client/start/content_start_activators.h"
+#include "model/dialogs/yes_no_notification.h"
+#include "model/match/server_selection_state.h"
+#include "platform/device/application.h"
+#include "platform/scene/scene.h"
+#include "services/grpc/cluster_connector.h"
+#include "services/grpc/grpc_channel.h"
+#include "support/backend/backend_basics.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_notifications.h"
+#include "support/backend/test_backend.h"
+#include "support/backend_configuration/backend_configuration.h"
+#include "support/canvas/player.h"
+#include "support/client_start/client_start.h"
+#include "support/expected_log.h"
+#include "support/render/picture.h"
+
+namespace Orvane::Client {
+namespace {
+
+using Model::ServerSelectionState;
+using Model::YesNoNotificationState;
+
+// The real client against the test backend.
+struct OnlineStart : Testing::ClientStartTest {
+    OnlineStart() {
+        ProcessState::Get<Services::TransportSettings>().BackoffScale = 0.002;
+        backend.Get<Testing::BackendMetaStore>();
+        backend.Get<Testing::BackendNotifications>();
+        backend.Get<Testing::BackendConfiguration>();
+        Application::SetLinkOpener([this](const std::string& link) { opened.push_back(link); });
+    }
+
+    Core::BuildSettings Online() const {
+        Core::BuildSettings settings;
+        settings.LocalPlay = false;
+        settings.SignedBuild = true;
+        settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = backend.Address();
+        return settings;
+    }
+
+    static const YesNoNotificationState& Dialog() { return *Store()->Get<YesNoNotificationState>(); }
+    static bool Shown(std::string_view path) {
+        const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
+        const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
+        return object && object->IsActiveInHierarchy();
+    }
+
+    Testing::TestBackend backend;
+
+    Testing::BackendBasics& basics = backend.Get<Testing::BackendBasics>();
+    std::vector<std::string> opened;
+};
+
+TEST_F(OnlineStart, AnOldVersionGetsOnlyTheUpdateDialog) {
+    basics.IsCompatible = false;
+    Start(Online());
+    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+    Testing::Picture::Take("online_start_server_choice");
+    Testing::Player::TapText("Accept");
+    StepWithBackendUntil([] { return Store()->Get<ServerSelectionState>()->IsSelected; });
+    StepWithBackendUntil([] { return Store() && Dialog().IsActive; });
+    StepFrames(3);
+    EXPECT_EQ(Dialog().Parameters.HeaderValue, "Update available");
+    EXPECT_FALSE(Dialog().Parameters.IsCancelButtonEnable);
+    Testing::Picture::Take("online_start_update");
+
+    Testing::Player::TapText("Update");
+    EXPECT_EQ(opened, std::vector<std::string>{basics.UpdateUrl});
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_FALSE(Find<Services::AnonymousConnector>());
+}
+
+TEST_F(OnlineStart, ABackendThatDoesNotAnswerGetsTheConnectionDialog) {
+    backend.Stop();
+    const Testing::ExpectedLog noCountry(LogLevel::Error, "Failed to get geo info");
+    const Testing::ExpectedLog noAnswer(LogLevel::Error, "Unavailable");
+    Start(Online());
+    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+    Testing::Player::TapText("Accept");
+    StepWithBackendUntil([] { return Store() && Dialog().IsActive; });
+    StepFrames(3);
+    EXPECT_EQ(Dialog().Parameters.HeaderValue, "Connection problem");
+    EXPECT_EQ(Dialog().Parameters.DescriptionValue,
+              "Could not connect to the server.\nTry other network or to reboot your device");
+    Testing::Picture::Take("online_start_no_answer");
+    EXPECT_FALSE(Find<Services::AnonymousConnector>());
+}
+
+} // namespace
+} // namespace Orvane::Client

@@ -15,7 +15,7 @@ std::uint32_t GetFreeBlockerMask(const Ecs::EntityManager& entities, Ecs::Entity
     for (const Key blocker : blockers) {
         taken |= entities.Get(unit, blocker).Mask;
     }
-    return ~taken & (taken + 1);
+    return ~taken & (taken + 1) & EffectBlockerBits;
 }
 
 void AddBlocker(Ecs::EntityManager& entities, Ecs::Entity unit, Keys blockers, Bits sources) {

@@ -25,7 +25,7 @@ struct Bits {
     std::uint32_t Mask;
 };
 
-// The lowest bit that is free in all the blockers; 0 when there is none.
+// The lowest bit below the fixed sources that is free in all the blockers; 0 when there is none.
 std::uint32_t GetFreeBlockerMask(const Ecs::EntityManager& entities, Ecs::Entity unit, Keys blockers);
 
 void AddBlocker(Ecs::EntityManager& entities, Ecs::Entity unit, Keys blockers, Bits sources);

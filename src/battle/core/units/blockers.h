@@ -30,7 +30,7 @@ struct TrackTargetBlocker {
     static constexpr auto Traits = Ecs::Enableable;
 };
 
-// The sources that have a bit of their own. Effects are handed the lowest free one.
+// The sources that have a bit of their own. Effects are handed the lowest free one below them.
 enum class BlockerSource : std::uint32_t {
     InitAlly = 1u << 25,
     Death = 1u << 26,
@@ -40,6 +40,10 @@ enum class BlockerSource : std::uint32_t {
     Resurrect = 1u << 30,
     SpawnInProcess = 1u << 31,
 };
+
+// The bits that effects may take: an effect that ticks often enough would otherwise take a fixed source's bit, and
+// lift that source's block when it ends.
+inline constexpr std::uint32_t EffectBlockerBits = static_cast<std::uint32_t>(BlockerSource::InitAlly) - 1;
 
 // On an effect: the bits that it has set on its target. It outlives the effect, so that they can be cleared.
 struct BlockerMask {

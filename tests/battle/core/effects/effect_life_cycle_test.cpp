@@ -118,6 +118,16 @@ TEST_F(EffectLife, OverlappingBlockersDoNotLiftEachOther) {
     EXPECT_FALSE(world.IsEnabled<MoveBlocker>(foe));
 }
 
+TEST_F(EffectLife, AManyTickedBlockerLeavesTheFixedSourcesTheirBits) {
+    GiveFoe({NewEffect({.Type = EffectType::RootEffectTag, .Duration = 1.5f, .TickCount = 30})});
+    StepFor(1.4);
+    EXPECT_EQ(world.Get<MoveBlocker>(foe).Mask, 0x1ffffffu);
+
+    BlockerUtils::AddBlocker<MoveBlocker>(world, foe, BlockerSource::Action);
+    StepFor(0.3);
+    EXPECT_EQ(world.Get<MoveBlocker>(foe).Mask, static_cast<std::uint32_t>(BlockerSource::Action));
+}
+
 TEST_F(EffectLife, APinThatIsCutShortLetsGo) {
     Rules::EffectConfigEntry pin = Lasting(EffectType::AttackDamageEffectTag, 3, 1);
     pin.TickCount = 3;

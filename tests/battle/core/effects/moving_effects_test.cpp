@@ -49,6 +49,7 @@ TEST_F(MovingEffects, ADashThatReplacesAnotherTakesOver) {
     Give(world, id, hero, foe);
     Step(5);
     EXPECT_EQ(world.Get<DashActionData>(hero).EffectEntity, FirstOf(EffectsIn(world, id)));
+    EXPECT_EQ(world.Get<MoveSpeedParameter>(hero).Value, 6);
     StepFor(2);
     EXPECT_GT(PositionOf(world, hero).z, 5);
     EXPECT_FALSE(world.IsEnabled<ControlBlocker>(hero));

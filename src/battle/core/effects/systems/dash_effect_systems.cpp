@@ -33,7 +33,8 @@ void BeginDash(EntityManager& entities, const DueEffect& effect, float speedBonu
                                         ModificatorSource::DASH_SPEED_EFFECT);
 }
 
-// All dashes of a unit share one modificator, and it goes with the first of them to end.
+// All dashes of a unit share one modificator. It stays while another dash that has begun still carries the unit, so
+// that a dash which replaces another keeps its speed.
 template <class ActionData>
 class DashDispelSystem final : public EffectUndoSystem {
 public:
@@ -46,8 +47,10 @@ private:
             return;
         }
         BlockerUtils::RemoveBlocker<ControlBlocker>(*this, unit, effect.Blocks);
-        UnitModificatorUtil::RemoveModificator(Write<ParameterModificator>(unit), MoveSpeed,
-                                               ModificatorSource::DASH_SPEED_EFFECT);
+        if (!IsCarriedByAnother(unit, effect.Entity)) {
+            UnitModificatorUtil::RemoveModificator(Write<ParameterModificator>(unit), MoveSpeed,
+                                                   ModificatorSource::DASH_SPEED_EFFECT);
+        }
 
         const auto* dash = Find<ActionData>(unit);
         if (!dash) {
@@ -59,6 +62,19 @@ private:
             Remove<ActionData>(unit);
         }
     }
+
+    // A dash has begun once it holds a control bit: every unit that can dash has the blocker.
+    bool IsCarriedByAnother(Entity unit, Entity ended) const {
+        for (const auto [other, source, blocks] : liveDashes) {
+            if (other != ended && source.Entity == unit && blocks.Mask != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Query<Entity, EffectSource, BlockerMask, With<Core::EffectId>, AnyOf<DashTag, DashWithActionTag, UntargetedDashTag>>
+        liveDashes{*this};
 };
 
 class DashEffectApplySystem final : public EffectApplySystem {

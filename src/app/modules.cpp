@@ -49,6 +49,7 @@
 #include "client/content_delivery/module.h"
 #include "client/dialogs/module.h"
 #include "client/items/module.h"
+#include "client/minimap/module.h"
 #include "client/loading/module.h"
 #include "client/location_entry/module.h"
 #include "client/match_flow/module.h"
@@ -189,6 +190,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.world.controllers", &Battle::RegisterWorldControllerTypes);
     TypeRegistry::AddModule("orvane.battle.replication.controllers", &Battle::RegisterRelayControllerTypes);
     TypeRegistry::AddModule("orvane.client.items", &Client::RegisterItemWidgetTypes);
+    TypeRegistry::AddModule("orvane.client.minimap", &Client::Minimap::RegisterMinimapTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
     TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);

@@ -21,4 +21,11 @@ struct RuntimeLocationChangedEvent : EventSource<RuntimeLocationState> {
     }
 };
 
+// The minimap's player counter keeps the count of a farm location.
+struct RuntimeLocationPlayerCountChangedEvent : EventSource<RuntimeLocationState> {
+    int PlayerCount = 0;
+
+    void ApplyTo(RuntimeLocationState& state) const { state.PlayerCount = PlayerCount; }
+};
+
 } // namespace Orvane::Model

@@ -1,0 +1,130 @@
+#include "client/minimap/minimap_view.h"
+
+#include <cmath>
+
+#include "core/content/content_extensions.h"
+#include "model/flow/player_location_state_utils.h"
+#include "platform/render/sprite.h"
+
+namespace Orvane::Client::Minimap {
+
+using MinimapUtility::CalculateMinimapPosition;
+
+void MinimapTerrainUIComponent::OnStateChanges() {
+    if (!currentState.HasMap) {
+        return;
+    }
+    const Rules::LocationMinimapEntry& entry = *currentState.MinimapEntry;
+    internalState.MinimapReference = entry.Minimap;
+    const float maskWidth = mask->Width();
+    internalState.RadarRadius = maskWidth > 0 ? currentState.Radius * imageRectTransform->Width() / maskWidth : 0;
+    internalState.Bounds = Bounds::FromSize(entry.LocationCenter, entry.LocationSize);
+    internalState.Width = 2 * internalState.RadarRadius / entry.LocationSize.x;
+    internalState.Height = 2 * internalState.RadarRadius / entry.LocationSize.z;
+}
+
+void MinimapTerrainUIComponent::OnRender() {
+    image->SetEnabled(currentState.HasMap);
+    if (!currentState.HasMap) {
+        return;
+    }
+    load = Core::ContentExtensions::LoadAssetSafeWithGCAsync<Render::Sprite>(internalState.MinimapReference);
+    load.OnCompleted({this, [this, pending = load] {
+                          if (load != pending || !pending.Result()) {
+                              return;
+                          }
+                          image->SetTexture(pending.Result()->Texture);
+                          UpdateMinimapRectView();
+                      }});
+}
+
+void MinimapTerrainUIComponent::UpdateMinimapRectView() {
+    if (!currentState.CameraTarget || !currentState.HasMap) {
+        return;
+    }
+    const Vector3 position = currentState.CameraTarget->GetTransform().Position();
+    const Vector3 min = internalState.Bounds.Min();
+    const Vector3& size = currentState.MinimapEntry->LocationSize;
+    const float radius = internalState.RadarRadius;
+    image->SetUv({(position.x - radius - min.x) / size.x, (position.z - radius - min.z) / size.z, internalState.Width,
+                  internalState.Height});
+}
+
+Bounds MinimapUIComponent::CalculateWorldBounds(const Canvas::RectTransform& rectangle) {
+    const std::array<Vector3, 4> corners = rectangle.WorldCorners();
+    return Bounds::FromCorners(corners[0], corners[2]);
+}
+
+void MinimapUIComponent::OnCreate() {
+    toGlobalMapButton->OnClick.Subscribe(this, [this] { currentState.OnClick(); });
+    internalState.ViewportWorldBounds = CalculateWorldBounds(*minimapViewportRoot);
+    internalState.LastPosition = GetTransform().Position();
+    internalState.MinimapConfig = {.Center = {}, .Scale = 1};
+}
+
+void MinimapUIComponent::UpdateProjection() {
+    const Render::Camera& camera = currentState.Camera->Value();
+    if (camera.FieldOfView == internalState.Fov) {
+        return;
+    }
+    internalState.Fov = camera.FieldOfView;
+    const Vector3 offset = currentState.Target->GetTransform().Position() - camera.GetTransform().Position();
+    Vector3 horizontal(offset.x, 0, offset.z);
+    const float horizontalLength = glm::length(horizontal);
+    horizontal = horizontalLength <= 1e-5f ? Vector3{} : horizontal / horizontalLength;
+    minimapViewport->SetLocalRotation(
+        RotationAround(Axis::Forward, MinimapUtility::SignedAngleAboutUp(Axis::Forward, horizontal)));
+    const float multiplier = currentState.MinimapRegistry->GetSingleton().RadiusMultiplier;
+    internalState.Radius = glm::length(offset) * std::tan(glm::radians(internalState.Fov)) * multiplier;
+    const float scale = internalState.Radius > 0 ? minimapViewport->Height() / (2 * internalState.Radius) : 1;
+    internalState.MinimapConfig = {.Center = {}, .Scale = scale};
+}
+
+void MinimapUIComponent::OnStateChanges() {
+    if (!currentState.IsActive) {
+        return;
+    }
+    const Vector3 position = GetTransform().Position();
+    const Vector3 moved = position - internalState.LastPosition;
+    if (glm::dot(moved, moved) >= 9.9999994e-11f) {
+        internalState.ViewportWorldBounds = CalculateWorldBounds(*minimapViewportRoot);
+        internalState.LastPosition = position;
+    }
+    if (!currentState.Target || !currentState.Camera) {
+        return;
+    }
+    UpdateProjection();
+    UpdateComponent(minimapIcons, {.MinimapConfig = internalState.MinimapConfig,
+                                   .CameraTarget = currentState.Target,
+                                   .Icons = currentState.Icons,
+                                   .Viewport = minimapViewport,
+                                   .ViewportWorldBounds = internalState.ViewportWorldBounds,
+                                   .IconsRegistry = currentState.MinimapIconsRegistry,
+                                   .OffMapIconsRegistry = currentState.MinimapOffMapIconsRegistry});
+    const Core::LocationId location = Model::GetCurrentLocation(currentState.PlayerLocationState);
+    const Rules::LocationMinimapEntry* entry =
+        currentState.LocationMinimapRegistry ? currentState.LocationMinimapRegistry->TryGet(location) : nullptr;
+    UpdateComponent(minimapTerrain, {.HasMap = entry && entry->Minimap.IsSet(),
+                                     .Radius = internalState.Radius,
+                                     .MinimapEntry = entry,
+                                     .MainCamera = currentState.Camera,
+                                     .CameraTarget = currentState.Target,
+                                     .MinimapRegistry = currentState.MinimapRegistry});
+}
+
+void MinimapUIComponent::OnRender() {
+    if (visual) {
+        visual->SetActive(currentState.IsActive);
+    }
+    UpdateMinimapPosition();
+}
+
+void MinimapUIComponent::UpdateMinimapPosition() {
+    if (!currentState.Target) {
+        return;
+    }
+    minimapIconsRoot->SetAnchoredPosition(
+        -CalculateMinimapPosition(currentState.Target->GetTransform().Position(), internalState.MinimapConfig));
+}
+
+} // namespace Orvane::Client::Minimap

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "battle/render/hud/camera/main_camera.h"
+#include "client/minimap/minimap_icons_ui.h"
+#include "model/locations/location_progress_state.h"
+#include "model/locations/runtime_location_state.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "rules/locations/location_minimap_registry.h"
+#include "rules/locations/location_registry.h"
+#include "state/player/player_location_state.h"
+
+namespace Orvane::Render {
+class Sprite;
+}
+
+namespace Orvane::Client::Minimap {
+
+struct MinimapTerrainCurrentState {
+    bool HasMap = false;
+    float Radius = 0;
+    const Rules::LocationMinimapEntry* MinimapEntry = nullptr;
+    Handle<Battle::MainCamera> MainCamera;
+    Handle<Battle::CameraTarget> CameraTarget;
+    Ref<MinimapRegistry> MinimapRegistry;
+};
+
+struct MinimapTerrainInternalState {
+    AssetReference MinimapReference;
+    Bounds Bounds;
+    float RadarRadius = 0;
+    float Width = 0;
+    float Height = 0;
+};
+
+// The location's picture from above, cut to the square around the followed player that the map shows.
+class MinimapTerrainUIComponent final
+    : public UI::UIComponent<MinimapTerrainCurrentState, MinimapTerrainInternalState> {
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnFrame() override { UpdateMinimapRectView(); }
+    void UpdateMinimapRectView();
+
+    Handle<Canvas::RawImage> image;
+    Handle<Canvas::RectTransform> mask;
+    Handle<Canvas::RectTransform> imageRectTransform;
+    LoadHandle<Render::Sprite> load;
+
+    ORVANE_FIELDS(image, mask, imageRectTransform)
+};
+
+struct MinimapCurrentState {
+    bool IsActive = false;
+    Action OnClick;
+    Snapshot<State::PlayerLocationState> PlayerLocationState;
+    Snapshot<Model::LocationProgressState> LocationProgress;
+    Snapshot<ActiveMinimapIconsState> Icons;
+    Snapshot<Model::RuntimeLocationState> RuntimeLocationState;
+    Ref<MinimapRegistry> MinimapRegistry;
+    Ref<Rules::LocationMinimapRegistry> LocationMinimapRegistry;
+    Ref<MinimapIconsRegistry> MinimapIconsRegistry;
+    Ref<MinimapOffMapIconsRegistry> MinimapOffMapIconsRegistry;
+    Ref<Rules::LocationRegistry> LocationRegistry;
+    Handle<Battle::CameraTarget> Target;
+    Handle<Battle::MainCamera> Camera;
+};
+
+struct MinimapInternalState {
+    MinimapConfig MinimapConfig;
+    float Radius = 0;
+    float Fov = 0;
+    Vector3 LastPosition{};
+    Bounds ViewportWorldBounds;
+};
+
+// The map in the HUD's corner: a window of the location's picture around the followed player, turned so that the
+// camera looks up the map, with the icons of the objects around. Tapping it runs OnClick.
+class MinimapUIComponent final : public UI::UIComponent<MinimapCurrentState, MinimapInternalState> {
+public:
+    static Bounds CalculateWorldBounds(const Canvas::RectTransform& rectangle);
+
+private:
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnFrame() override { UpdateMinimapPosition(); }
+    void UpdateProjection();
+    void UpdateMinimapPosition();
+
+    Handle<Canvas::Button> toGlobalMapButton;
+    Handle<MinimapIconsContainerUIComponent> minimapIcons;
+    Handle<Canvas::RectTransform> minimapViewport;
+    Handle<Canvas::RectTransform> minimapViewportRoot;
+    Handle<Canvas::RectTransform> minimapIconsRoot;
+    Handle<MinimapTerrainUIComponent> minimapTerrain;
+    Handle<SceneObject> visual;
+
+    ORVANE_FIELDS(toGlobalMapButton, minimapIcons, minimapViewport, minimapViewportRoot, minimapIconsRoot,
+                  minimapTerrain, visual)
+};
+
+} // namespace Orvane::Client::Minimap

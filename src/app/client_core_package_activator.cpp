@@ -3,6 +3,7 @@
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "client/common/reputation_restrictions_provider.h"
+#include "client/death/respawn.h"
 #include "client/loading/client_exception_service.h"
 #include "client/match_flow/group_match_making_activator.h"
 #include "client/maze/maze_activators.h"
@@ -96,6 +97,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::MoveToContainerService>();
     tree.Register<Rules::DurabilityService>();
     tree.Register<Rules::DurabilityLoseProvider>();
+    tree.Register<Client::LifeCycle::RespawnService>(Handle<GroupComponent>(&tree.TargetGroup()));
     tree.Register<TimeProviderActivator>();
     DialogueComponentsActivator::Install(tree);
     tree.Register<Client::LocalizationProviderActivator>();

@@ -47,13 +47,14 @@
 #include "client/analytics/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
+#include "client/death/module.h"
 #include "client/dialogs/module.h"
 #include "client/items/module.h"
-#include "client/minimap/module.h"
 #include "client/loading/module.h"
 #include "client/location_entry/module.h"
 #include "client/match_flow/module.h"
 #include "client/meta_store/module.h"
+#include "client/minimap/module.h"
 #include "client/notifiers/module.h"
 #include "client/party/module.h"
 #include "client/prefs_states/module.h"
@@ -191,6 +192,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.replication.controllers", &Battle::RegisterRelayControllerTypes);
     TypeRegistry::AddModule("orvane.client.items", &Client::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.minimap", &Client::Minimap::RegisterMinimapTypes);
+    TypeRegistry::AddModule("orvane.client.death", &Client::LifeCycle::RegisterDeathTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
     TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);

@@ -43,8 +43,8 @@ struct MinimapIconEntry {
     float MovingIconOffset = 0;
     bool ShowAboveOthers = false;
 
-    ORVANE_FIELDS(Icon, IconColor, Scale, HasMovingIcon, MovingIcon, MovingIconColor, MovingIconScale,
-                  MovingIconOffset, ShowAboveOthers)
+    ORVANE_FIELDS(Icon, IconColor, Scale, HasMovingIcon, MovingIcon, MovingIconColor, MovingIconScale, MovingIconOffset,
+                  ShowAboveOthers)
 };
 
 struct MinimapOffMapIconEntry {

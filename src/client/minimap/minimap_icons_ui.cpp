@@ -37,7 +37,7 @@ void MinimapIconUIComponent::OnStateChanges() {
     internalState.HasOffMapIcon = currentState.OffMapIconConfig != nullptr;
     if (internalState.HasOffMapIcon) {
         offMapIconTransform->SetSize(currentState.OffMapIconConfig->DefaultIconSize ? OffMapIconSize
-                                                                                     : OffMapIconSizeSmall);
+                                                                                    : OffMapIconSizeSmall);
         OffMapPlacement placement;
         internalState.IsIconOutsideOfMap = TryCalculateOffMapIconPositionAndRotation(placement);
     }

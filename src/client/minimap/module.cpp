@@ -12,12 +12,12 @@ void RegisterMinimapTypes(Module& module) {
     AddRegistry<MinimapIconsRegistry>(module, "battle.render", "minimapIcons", "MinimapIcon");
     AddRegistry<MinimapOffMapIconsRegistry>(module, "battle.render", "minimapIcons", "MinimapOffMapIcon");
     AddRegistry<MinimapRegistry>(module, "battle.render", "minimap", "Minimap");
-    module.Add<PhantomMinimapIconReference, TrapMinimapIconReference, RoomObjectMinimapIconReference,
-               NpcMinimapIconReference, MinimapFakeQuestIconReference, MineMinimapIconReference,
-               MazeMinimapIconReference, PlayerMinimapIconReference, MinimapIconsController,
-               MinimapPlayerCounterController>();
-    module.Add<MinimapIconUIComponent, MinimapIconsContainerUIComponent, MinimapTerrainUIComponent,
-               MinimapUIComponent>();
+    module
+        .Add<PhantomMinimapIconReference, TrapMinimapIconReference, RoomObjectMinimapIconReference,
+             NpcMinimapIconReference, MinimapFakeQuestIconReference, MineMinimapIconReference, MazeMinimapIconReference,
+             PlayerMinimapIconReference, MinimapIconsController, MinimapPlayerCounterController>();
+    module
+        .Add<MinimapIconUIComponent, MinimapIconsContainerUIComponent, MinimapTerrainUIComponent, MinimapUIComponent>();
 }
 
 } // namespace Orvane::Client::Minimap

@@ -1,0 +1,19 @@
+#include "client/death/module.h"
+
+#include "client/death/death_notification_types.h"
+#include "client/death/life_status_controllers.h"
+#include "client/death/player_input_controllers.h"
+#include "client/death/respawn.h"
+#include "configuration/registry/registration.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::LifeCycle {
+
+void RegisterDeathTypes(Module& module) {
+    Configuration::AddRegistry<PlayerResurrectionConfigRegistry>(module, "client.core", "resurrection",
+                                                                 "PlayerResurrection");
+    module.Add<PlayerLifeStatusController, UnitKilledController, UnitKnockDownLocationController,
+               PlayerRespawnController, Input::PlayerInputController, Input::PlayerInteractInputAuthoring>();
+}
+
+} // namespace Orvane::Client::LifeCycle

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "battle/core/world/battle_group.h"
+#include "client/death/life_status_controllers.h"
+#include "client/death/player_input_controllers.h"
+#include "client/death/respawn.h"
+#include "configuration/core/location_constant.h"
+#include "model/battle/player_input_state.h"
+#include "model/popups/popup_state.h"
+#include "support/configuration/registries.h"
+#include "support/container/container_test_fixture.h"
+#include "support/container/heard.h"
+#include "support/expected_log.h"
+
+namespace Orvane::Client::LifeCycle {
+namespace {
+
+using State::LifeStatus;
+using Testing::Heard;
+
+struct PlayerLifeStatus : Testing::ContainerTest {
+    PlayerLifeStatus() {
+        store->Dispatch(InitializeState(MakeRef<State::PlayerState>()));
+        DefineNew<Model::CurrentLocationId>(Keep);
+        battle = Add<Battle::BattleGroup>();
+        runtime = Spawn<Heard<Battle::PlayerRuntimeLifeStatusChanged>>(battle);
+        controller = Spawn<PlayerLifeStatusController>(battle);
+    }
+
+    const State::PlayerState& Player() { return *store->Get<State::PlayerState>(); }
+
+    static constexpr Core::LocationId Keep{1161706185};
+    Handle<Battle::BattleGroup> battle;
+    Handle<Heard<Battle::PlayerRuntimeLifeStatusChanged>> runtime;
+    Handle<PlayerLifeStatusController> controller;
+};
+
+TEST_F(PlayerLifeStatus, StoresDeathAfterKnockdownOnceAndResurrectionOnce) {
+    battle->Define(MakeRef<Battle::Knockdown>());
+    battle->Define(MakeRef<Battle::Dead>());
+    EXPECT_EQ(Player().LifeStatus, LifeStatus::Knockdown);
+    EXPECT_EQ(Player().PlayerDeathLocationId, Keep);
+    ASSERT_EQ(runtime->Events.size(), 1u);
+
+    battle->Send(Battle::Resurrect{});
+    EXPECT_EQ(Player().LifeStatus, LifeStatus::Alive);
+    EXPECT_EQ(Player().PlayerDeathLocationId, Core::LocationId());
+    battle->Send(Battle::Resurrect{});
+    EXPECT_EQ(runtime->Events.size(), 2u);
+}
+
+TEST_F(PlayerLifeStatus, InTheMazeOnlyTheBattleHears) {
+    DefineNew<Model::MazeFloorData>(std::uint16_t(0), std::vector<Core::LocationId>{Keep});
+    battle->Define(MakeRef<Battle::Dead>());
+    EXPECT_EQ(Player().LifeStatus, LifeStatus::Alive);
+    EXPECT_EQ(runtime->Events.size(), 1u);
+}
+
+struct UnitKilled : Testing::ContainerTest {
+    UnitKilled() {
+        unit = Add<GroupComponent>();
+        unit->Define(MakeRef<Battle::UnitIdProvider>(Core::UnitId(7)));
+        Spawn<UnitKilledController>(unit);
+        dead = Add<Heard<UnitDeadEvent>>();
+    }
+
+    Handle<GroupComponent> unit;
+    Handle<Heard<UnitDeadEvent>> dead;
+};
+
+TEST_F(UnitKilled, CountsTheTeamsDamageAndNotThoseSpawnedDead) {
+    unit->Send(Battle::DamagedEvent{.IsDamageFromCurrentPlayer = false, .IsDamageFromAlly = false});
+    unit->Define(MakeRef<Battle::Dead>(true));
+    EXPECT_TRUE(dead->Events.empty());
+    unit->Undefine(unit->Cast<Battle::Dead>());
+    unit->Send(Battle::DamagedEvent{.IsDamageFromAlly = true});
+    unit->Define(MakeRef<Battle::Dead>());
+    ASSERT_EQ(dead->Events.size(), 1u);
+    EXPECT_EQ(dead->Events[0].UnitId, Core::UnitId(7));
+    EXPECT_TRUE(dead->Events[0].WasDamagedByPlayerTeam);
+}
+
+struct InputBlocking : Testing::ContainerTest {
+    InputBlocking() {
+        store->Dispatch(InitializeState(MakeRef<Model::ScreenState>()),
+                        InitializeState(MakeRef<Model::NotificationState>()),
+                        InitializeState(MakeRef<Battle::SkillAimState>()),
+                        InitializeState(MakeRef<Model::BattlePlayerInputState>()));
+        health = MakeRef<Battle::PlayerHealthState>();
+        store->Dispatch(InitializeState(health));
+        Add<Input::PlayerInputController>();
+    }
+
+    bool IsBlocked() { return store->Get<Model::BattlePlayerInputState>()->IsInputBlocked; }
+
+    Ref<Battle::PlayerHealthState> health;
+};
+
+TEST_F(InputBlocking, ScreensBlockAndLetGoOfAHeldSkill) {
+    EXPECT_FALSE(IsBlocked());
+    store->Dispatch(Battle::SkillAimSelectionChangedEvent{.IsPressed = true, .SelectedSkill = Core::SkillId(3)});
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Preset});
+    EXPECT_TRUE(IsBlocked());
+    EXPECT_FALSE(store->Get<Battle::SkillAimState>()->IsPressed);
+    EXPECT_TRUE(store->Get<Battle::SkillAimState>()->IsCanceled);
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    EXPECT_FALSE(IsBlocked());
+}
+
+struct FakePurchases final : Services::IShopPurchaseService {
+    Task<bool> PurchaseAsync(Core::ShopOfferConfigId id) override {
+        Bought.push_back(id);
+        if (Succeeds) {
+            Store->Dispatch(State::PlayerResurrectionTokensCountChangedEvent{.Delta = 1});
+        }
+        co_return Succeeds;
+    }
+
+    Ref<IStore> Store;
+    bool Succeeds = true;
+    std::vector<Core::ShopOfferConfigId> Bought;
+};
+
+struct Respawning : Testing::ContainerTest {
+    Respawning() {
+        store->Dispatch(InitializeState(MakeRef<State::PlayerResurrectionState>()),
+                        InitializeState(MakeRef<State::PlayerLocationState>()),
+                        InitializeState(MakeRef<Model::PlayerInGameState>()),
+                        InitializeState(MakeRef<Model::PopupState>()));
+        purchases = DefineNew<FakePurchases>();
+        purchases->Store = store;
+        DefineNew<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{RespawnService::disconnectLocalizationId, "No connection"}});
+        locations = DefineNew<Rules::LocationRegistry>();
+        Testing::AddEntries(*locations, R"({"0": {"MatchType": "Solo"}, "5": {"MatchType": "Raid"}})");
+        service = Build<RespawnService>(Handle<GroupComponent>(group));
+        applied = Add<Heard<RespawnAppliedEvent>>();
+        paid = Add<Heard<Model::InitPaidResurrect>>();
+        respawn = Add<Heard<Model::InitRespawn>>();
+        maze = Add<Heard<Model::InitMazeResurrection>>();
+    }
+
+    int Tokens() { return store->Get<State::PlayerResurrectionState>()->Tokens; }
+    void SetTokens(int tokens) {
+        store->Dispatch(State::PlayerResurrectionTokensCountChangedEvent{.Delta = tokens - Tokens()});
+    }
+    void Pay(Core::ShopOfferConfigId offer, bool noServer = false) {
+        Await(service->PaidRespawnAsync(offer, DeathNotificationType::Default,
+                                        DeathNotificationVisibleState::FirstStage, nullptr,
+                                        store->GetSnapshot<Model::PlayerInGameState>(), noServer));
+    }
+
+    static constexpr Core::ShopOfferConfigId Offer{9};
+    Ref<FakePurchases> purchases;
+    Ref<Rules::LocationRegistry> locations;
+    Ref<RespawnService> service;
+    Handle<Heard<RespawnAppliedEvent>> applied;
+    Handle<Heard<Model::InitPaidResurrect>> paid;
+    Handle<Heard<Model::InitRespawn>> respawn;
+    Handle<Heard<Model::InitMazeResurrection>> maze;
+};
+
+TEST_F(Respawning, FreeRespawnLeavesOrRaisesInTheMaze) {
+    service->FreeRespawn(DeathNotificationType::Tutorial, DeathNotificationVisibleState::FirstStage);
+    EXPECT_EQ(respawn->Events.size(), 1u);
+    service->FreeRespawn(DeathNotificationType::Maze, DeathNotificationVisibleState::SecondStage);
+    ASSERT_EQ(maze->Events.size(), 1u);
+    EXPECT_FALSE(maze->Events[0].IsPaid);
+    ASSERT_EQ(applied->Events.size(), 2u);
+    EXPECT_TRUE(applied->Events[1].IsFree);
+    EXPECT_THROW(service->FreeRespawn(DeathNotificationType(3), {}), ArgumentOutOfRangeException);
+}
+
+TEST_F(Respawning, SpendsATokenAndBuysOneOnlyWhenThereIsNone) {
+    Pay(Offer);
+    EXPECT_TRUE(purchases->Bought.empty());
+    EXPECT_EQ(Tokens(), 0);
+    Pay(Offer);
+    EXPECT_EQ(purchases->Bought.size(), 1u);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(paid->Events.size(), 2u);
+    ASSERT_EQ(applied->Events.size(), 2u);
+    EXPECT_FALSE(applied->Events[0].IsFree);
+
+    Pay(Core::ShopOfferConfigId());
+    purchases->Succeeds = false;
+    Pay(Offer);
+    EXPECT_EQ(paid->Events.size(), 2u);
+}
+
+TEST_F(Respawning, ADroppedConnectionKeepsTheTokenUnlessThereIsNoServer) {
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Core::LocationId(5)});
+    Testing::ExpectedLog warning(LogLevel::Warning, "Player try paid respawn when disconnected from UDS");
+    Pay(Offer);
+    EXPECT_EQ(Tokens(), 1);
+    EXPECT_TRUE(paid->Events.empty());
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.front().Position, Model::MessagePopupPosition::Bot);
+    Pay(Offer, true);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(paid->Events.size(), 1u);
+}
+
+} // namespace
+} // namespace Orvane::Client::LifeCycle

@@ -7,6 +7,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
+#include "client/location_state/location_state_provider_activator.h"
 #include "client/shop_offers/shop_offers_pool.h"
 #include "configuration/registry/config_serializer.h"
 #include "core/container/group_component.h"
@@ -44,6 +45,7 @@ Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationToken
     tree.Register<Battle::PreloadAssetsActivator>();
     tree.Register<GameLogicLoadedActivator>();
     tree.Register<BattlePassUpdateActivator>();
+    tree.Register<Client::LocationState::LocationStateProviderActivator>();
     GroupComponent& group = tree.TargetGroup();
     group.Undefine(group.Cast<Configuration::ConfigSerializer>());
     return {};

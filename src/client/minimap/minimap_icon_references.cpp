@@ -140,7 +140,7 @@ void MinimapPlayerCounterController::OnFrame() {
 void MinimapPlayerCounterController::UpdateState() {
     timer = 0;
     currentPlayersCount = playersCountData->Count;
-    store->Dispatch(Model::RuntimeLocationPlayerCountChangedEvent{.PlayerCount = currentPlayersCount});
+    store->Dispatch(Model::RuntimeLocationPlayerCountChangedEvent{.Value = currentPlayersCount});
 }
 
 } // namespace Orvane::Client::Minimap

@@ -1,0 +1,120 @@
+#include "client/location_state/location_state_provider_activator.h"
+
+#include "client/location_state/location_container_update_contexts.h"
+#include "core/container/group_component.h"
+#include "core/container/static_group.h"
+#include "model/locations/runtime_location_state.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scene_object.h"
+
+namespace Orvane::Client::LocationState {
+namespace {
+
+// Stands beside the game group and takes its location's record out of the static group when the two are destroyed.
+class LocationRecordOwner final : public Component {
+public:
+    LocationRecordOwner(Ref<Model::LocationStateProvider> provider,
+                        Ref<Rules::ILocationContainerUpdateContexts> contexts)
+        : provider(std::move(provider)), contexts(std::move(contexts)) {}
+
+private:
+    void OnDestroyed() override {
+        const Handle<StaticGroup> staticGroup = StaticGroup::Instance();
+        // A quitting application keeps them, as everything else that the static group holds.
+        if (!staticGroup || Lifecycle::IsQuitting()) {
+            return;
+        }
+        Withdraw(*staticGroup, provider);
+        Withdraw(*staticGroup, contexts);
+    }
+
+    // A later location may have defined its own already.
+    template <class T>
+    static void Withdraw(StaticGroup& group, const Ref<T>& value) {
+        if (group.Cast<T>() == value) {
+            group.Undefine(value);
+        }
+    }
+
+    Ref<Model::LocationStateProvider> provider;
+    Ref<Rules::ILocationContainerUpdateContexts> contexts;
+};
+
+} // namespace
+
+bool LocationSpawnRestriction::IsUnitSpawnAllowed(Core::InstanceId instanceId) const {
+    return !location->KilledUnits.Contains(instanceId.Value);
+}
+
+bool LocationSpawnRestriction::IsMineSpawnAllowed(Core::InstanceId instanceId) const {
+    return !location->OpenedContainers.Contains(instanceId.Value);
+}
+
+LocationStateProviderActivator::LocationStateProviderActivator(
+    Ref<IStore> store, Ref<Model::CurrentLocationId> currentLocationId, Ref<Rules::LocationRegistry> locationRegistry,
+    Ref<State::LocationsState> locations, Ref<Configuration::ItemRegistry> itemRegistry,
+    Ref<Rules::ContainerSlotsConfigRegistry> containerSlotsConfigs)
+    : store(std::move(store)),
+      currentLocationId(std::move(currentLocationId)),
+      locationRegistry(std::move(locationRegistry)),
+      locations(std::move(locations)),
+      itemRegistry(std::move(itemRegistry)),
+      containerSlotsConfigs(std::move(containerSlotsConfigs)) {}
+
+Task<> LocationStateProviderActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    const Rules::LocationEntry& entry = locationRegistry->Get(currentLocationId->Value);
+    const bool isSolo = entry.MatchType == Rules::MatchType::Solo;
+
+    const auto provider = MakeRef<Model::LocationStateProvider>();
+    provider->State = isSolo ? InitMetaState(tree) : InitRuntimeState(tree);
+    Ref<Rules::ILocationContainerUpdateContexts> contexts;
+    if (isSolo) {
+        contexts = MakeRef<LocationContainerUpdateContexts>(store, itemRegistry, containerSlotsConfigs, provider,
+                                                            currentLocationId);
+    } else {
+        contexts =
+            MakeRef<RuntimeLocationContainerUpdateContexts>(store, itemRegistry, containerSlotsConfigs, provider);
+    }
+
+    const Handle<StaticGroup> staticGroup = StaticGroup::Instance();
+    staticGroup->Define(provider);
+    staticGroup->Define(contexts);
+    tree.TargetGroup().Owner().AddComponent<LocationRecordOwner>(provider, contexts);
+    return {};
+}
+
+Ref<const State::LocationState> LocationStateProviderActivator::InitMetaState(DependencyTree& tree) {
+    const Core::LocationId locationId = currentLocationId->Value;
+    // The store may hold a newer state object than the one this was built with.
+    Ref<State::LocationsState> current = store->Get<State::LocationsState>();
+    if (!current) {
+        current = locations;
+    }
+    if (const State::LocationState* known = current->Locations.Find(locationId)) {
+        tree.Register(MakeRef<LocationSpawnRestriction>(Ref<const State::LocationState>(known, current.Get())));
+    } else {
+        store->Dispatch(State::LocationResetEvent{.LocationId = locationId});
+        current = store->Get<State::LocationsState>();
+    }
+    return Ref<const State::LocationState>(&current->Locations.At(locationId), current.Get());
+}
+
+Ref<const State::LocationState> LocationStateProviderActivator::InitRuntimeState(DependencyTree& tree) {
+    if (!tree.TargetGroup().Cast<Model::RuntimeLocationState>()) {
+        store->Dispatch(InitializeState(MakeRef<Model::RuntimeLocationState>()));
+    }
+    store->Dispatch(Model::RuntimeLocationContainersResetEvent());
+    const Ref<Model::RuntimeLocationState> state = store->Get<Model::RuntimeLocationState>();
+    return Ref<const State::LocationState>(&state->Location, state.Get());
+}
+
+void UnitDiedLocationController::OnDeath(const Battle::Dead&) {
+    const int instanceId = Group().GetId();
+    if (shouldSaveProgress) {
+        store->Dispatch(State::LocationUnitDiedEvent{.LocationId = currentLocationId->Value, .InstanceId = instanceId});
+    } else {
+        store->Dispatch(Model::RuntimeLocationUnitDiedEvent{.InstanceId = instanceId});
+    }
+}
+
+} // namespace Orvane::Client::LocationState

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::LocationState {
+
+void RegisterLocationStateTypes(Module& module);
+
+} // namespace Orvane::Client::LocationState

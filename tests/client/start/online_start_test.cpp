@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "client/start/content_start_activators.h"
+#include "client/start/first_scene_activator.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/match/server_selection_state.h"
+#include "model/user/user_storage.h"
 #include "platform/device/application.h"
 #include "platform/scene/scene.h"
+#include "services/contracts/meta.liveops.public.pb.h"
+#include "services/contracts/meta.liveops.shared.pb.h"
 #include "services/grpc/cluster_connector.h"
 #include "services/grpc/grpc_channel.h"
 #include "support/backend/backend_basics.h"
@@ -30,6 +34,11 @@ struct OnlineStart : Testing::ClientStartTest {
         backend.Get<Testing::BackendMetaStore>();
         backend.Get<Testing::BackendNotifications>();
         backend.Get<Testing::BackendConfiguration>();
+        meta::liveops::shared::GetAstralTideResponse seasons;
+        seasons.mutable_prevconfig()->set_endtimems(1);
+        seasons.mutable_currentconfig()->set_starttimems(1);
+        seasons.mutable_currentconfig()->set_endtimems(std::int64_t{4102444800000});
+        backend.Answer(meta::liveops::public_::AstralTidePublicService::GetAstralTideData, seasons);
         Application::SetLinkOpener([this](const std::string& link) { opened.push_back(link); });
     }
 
@@ -53,6 +62,22 @@ struct OnlineStart : Testing::ClientStartTest {
     Testing::BackendBasics& basics = backend.Get<Testing::BackendBasics>();
     std::vector<std::string> opened;
 };
+
+TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFirstScene) {
+    Start(Online());
+    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+    Testing::Player::TapText("Accept");
+    StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
+    EXPECT_TRUE(Find<Model::UserStorage>());
+    EXPECT_FALSE(Find<FirstSceneActivator::Completed>());
+    Testing::Picture::Take("online_start_privacy");
+    Testing::Player::TapText("Accept");
+
+    StepUntilFirstScene();
+    EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
+    EXPECT_TRUE(Find<Services::ClusterConnector>());
+    Testing::Picture::Take("online_start_first_scene");
+}
 
 TEST_F(OnlineStart, AnOldVersionGetsOnlyTheUpdateDialog) {
     basics.IsCompatible = false;

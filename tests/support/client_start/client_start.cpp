@@ -13,11 +13,11 @@ namespace Orvane::Testing {
 
 ClientStartTest::ClientStartTest() {
     Render::Screen::SetSize(1920, 1080);
+    MountBuiltContent();
 }
 
 void ClientStartTest::Start(const Core::BuildSettings& settings) {
     Core::BuildSettingsUtils::Set(settings);
-    MountBuiltContent();
     Catalog::Get().AddFile("settings/router_url_settings.asset", Core::BuildSettingsUtils::ToRouterUrlAsset(settings));
     LoadScene(SceneNamed("Start"));
 }
@@ -26,6 +26,7 @@ void ClientStartTest::StartAgain(const Core::BuildSettings& settings) {
     ProcessState::Reset();
     Render::Screen::SetSize(1920, 1080);
     Clock::Drive();
+    MountBuiltContent();
     Start(settings);
 }
 

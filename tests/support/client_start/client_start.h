@@ -9,6 +9,7 @@
 namespace Orvane::Testing {
 
 // The real client on the sample game, started from its entry scene as the program starts it, on a device of its own.
+// The modules are registered from the start, so that a backend of the test knows the classes of the client.
 class ClientStartTest : public SceneTest {
 public:
     // Loads the entry scene with these build settings.

@@ -1,17 +1,58 @@
 #include "support/ai/ai_test_fixture.h"
 
 #include "battle/core/ai/systems/module.h"
+#include "battle/core/effects/chains/chain_creation.h"
+#include "battle/core/effects/systems/module.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/spawning/spawn_utils.h"
 #include "battle/core/units/unit_blueprints.h"
+#include "battle/core/weapons/weapon_in_hand.h"
 #include "platform/navigation/mesh.h"
+#include "rules/battle/effect_chain_registry.h"
+#include "rules/battle/effect_chain_rotation_registry.h"
+#include "rules/battle/effect_emitter_registry.h"
+#include "rules/battle/unit_effect_drop_registry.h"
 #include "rules/classes/active_class.h"
+#include "rules/items/item_modifier_registries.h"
 
 namespace Orvane::Testing {
 
 using namespace Battle;
 
 AITest::AITest() : CombatTest({&RegisterAITypes}), world(Prepare()) {}
+
+AITest::AITest(WithEffects) : CombatTest({&RegisterAITypes, &RegisterEffectTypes}), world(PrepareEffects()) {}
+
+Ecs::World& AITest::PrepareEffects() {
+    Configure<Rules::EffectChainRotationRegistry>();
+    Configure<Rules::EffectEmitterRegistry>();
+    Configure<Rules::ItemModifierOrbEffectRegistry>();
+    Configure<Rules::UnitEffectDropRegistry>();
+    return Prepare();
+}
+
+void AITest::Give(Entity caster, Entity target, const Rules::EffectConfigEntry& effect) {
+    const Core::EffectId effectId(++lastId);
+    Configure<Rules::EffectConfigRegistry>().Add(effectId, effect);
+    const Core::EffectChainId chainId(++lastId);
+    Rules::EffectChainStage stage{.Targets = {Rules::SkillTarget::Enemy}};
+    stage.Effects.push_back({.Effect = {effectId}});
+    Configure<Rules::EffectChainRegistry>().Add(chainId, {.OnCreate = stage});
+
+    const EffectChainStart start{
+        .Source = EffectSourceOf(world, caster, 1),
+        .Random = XorshiftRandom::FromIndex(chainId.Value),
+        .DamageType = Slashing,
+        .Target = target,
+        .SourcePosition = world.Get<LocalTransform>(caster).Position,
+        .TargetPosition = world.Get<LocalTransform>(target).Position,
+    };
+    CommandBuffer commands;
+    EffectUtils::CreateEffectChain(commands, EffectUtils::OwnEffectChainComponents(), chainId,
+                                   world.Singleton<Rules::EffectChainRegistry>().Get(chainId), start);
+    commands.Playback(world);
+    Step(2);
+}
 
 Ecs::World& AITest::Prepare() {
     Configure<Rules::UnitAIRoamingParametersRegistry>().Add(Restless,

@@ -2,6 +2,7 @@
 
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
+#include "rules/battle/effect_config_registry.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
 #include "support/combat/combat_test_fixture.h"
@@ -15,6 +16,12 @@ protected:
     static constexpr Core::UnitAIRoamingConfigId Restless{1};
 
     AITest();
+    // With the effect systems too; `Give` puts effects on units.
+    struct WithEffects {};
+    explicit AITest(WithEffects);
+
+    // Starts a chain of the caster's that gives the effect to the target, and steps until it acts.
+    void Give(Ecs::Entity caster, Ecs::Entity target, const Rules::EffectConfigEntry& effect);
 
     // Sees 10 ahead in a cone of 90 degrees, and does nothing about it.
     static Rules::UnitEntry Watcher();
@@ -42,6 +49,7 @@ protected:
 
 private:
     Ecs::World& Prepare();
+    Ecs::World& PrepareEffects();
 
     static constexpr int FirstFreeId = 100;
     int lastId = FirstFreeId;

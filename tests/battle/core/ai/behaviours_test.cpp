@@ -156,6 +156,14 @@ TEST_F(Behaviours, AnAllyOpensContainersThatStandCloseTogether) {
     EXPECT_TRUE(Within(10, [&] { return world.Singleton<LootedPoints>().Count() == 2; }));
 }
 
+TEST_F(Behaviours, AnAllyAtTheEdgeOfAContainersReachStepsUpAndOpensIt) {
+    Rules::AllyEntry companion;
+    companion.AILootingParameters = {.Enabled = true, .DetectDistance = 8, .LootTime = 0.2f};
+    SpawnAlly(companion, {10, 0, 10});
+    AddPoint(AIInteractTargetType::Container, {11.49f, 0, 10});
+    EXPECT_TRUE(Within(5, [&] { return world.Singleton<LootedPoints>().Count() == 1; }));
+}
+
 TEST_F(Behaviours, AVisitorSkipsAnErrandWhoseWalkEndsTooFarAway) {
     AddPoint(AIInteractTargetType::Trader, {15, 0, 10});
     Rules::AllyEntry entry;
@@ -182,6 +190,42 @@ TEST_F(Behaviours, NobodyWalksToTheOriginFromOffTheMesh) {
     EXPECT_LT(Distance(PositionOf(fleeing), Vector3(10, 0, 60)), 0.2f);
     EXPECT_LT(Distance(PositionOf(following), Vector3(10, 0, 61)), 0.5f);
     EXPECT_LT(Distance(PositionOf(roaming), Vector3(20, 0, 65)), 0.2f);
+}
+
+struct BehavioursUnderEffects : Testing::AITest {
+    BehavioursUnderEffects() : AITest(WithEffects{}) {}
+
+    static Rules::EffectConfigEntry Lasting(Rules::EffectType type, float duration, float value = 0) {
+        return {.Type = type, .Value = value, .Duration = duration, .TickCount = 1, .IsStartImmediately = true};
+    }
+};
+
+TEST_F(BehavioursUnderEffects, AnEffectThatTakesControlOrStunsHoldsTheFightBack) {
+    const Entity player = SpawnPlayer(world, {10, 0, 11});
+    const Entity unit = Spawn(Fighter(), {10, 0, 10});
+    ASSERT_TRUE(Within(1, [&] { return DoingOf(unit) == "AIAttackAction"; }));
+
+    Give(player, unit, Lasting(Rules::EffectType::ControlBlockerEffectTag, 1));
+    EXPECT_TRUE(Within(0.3, [&] { return DoingOf(unit) == "AIControlBlock"; }));
+    EXPECT_TRUE(Within(1.2, [&] { return DoingOf(unit) == "AIAttackAction"; }));
+
+    Give(player, unit, Lasting(Rules::EffectType::StunTag, 1.5f));
+    StepFor(0.6);
+    const float health = HealthOf(world, player);
+    StepFor(0.8);
+    EXPECT_EQ(HealthOf(world, player), health);
+    EXPECT_TRUE(Within(2, [&] { return HealthOf(world, player) < health; }));
+}
+
+TEST_F(BehavioursUnderEffects, ASlowedChaserFallsBehind) {
+    const Entity player = SpawnPlayer(world, {10, 0, 20});
+    const Entity unit = Spawn(Fighter(), {10, 0, 12});
+    Give(player, unit, Lasting(Rules::EffectType::MoveSpeedParameterEffectTag, 10, -0.5f));
+    ASSERT_TRUE(Within(0.2, [&] { return world.Get<MoveSpeedParameter>(unit).Value == 2; }));
+    ASSERT_TRUE(Within(1, [&] { return DoingOf(unit) == "AIChaseAction"; }));
+    const Vector3 start = PositionOf(unit);
+    StepFor(1);
+    EXPECT_NEAR(Distance(PositionOf(unit), start), 2, 0.4f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "battle/core/ai/systems/behaviour_systems.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/spawning/spawn_utils.h"
@@ -13,7 +14,10 @@ Entity AIPlanner::CreateAction(Entity planner, const AIActionKind& kind) {
     const AIUnitReference owner = Get<AIUnitReference>(planner);
     const Entity action = AISpawnUtils::CreateAIAction(kind.Components, commands, kind.Priority, kind.ScoreModifier);
     commands.Set(action, owner);
-    commands.SetName(action, fmt::format("{0}:{1}", kind.Name, owner.Unit.Index));
+    // Formatted in place: planners make actions in every update, and only the name's own copy is kept.
+    std::array<char, 64> name;
+    const auto written = fmt::format_to_n(name.data(), name.size(), "{0}:{1}", kind.Name, owner.Unit.Index);
+    commands.SetName(action, std::string_view(name.data(), std::min(written.size, name.size())));
     commands.Append(planner, AIActionReference{action});
     return action;
 }

@@ -157,14 +157,18 @@ class AILootPlannerSystem final : public ErrandPlanner {
                          AIBehaviourPriority::Loot + 1, AIBehaviourScoreModifier::Loot};
 };
 
-// Within reach of a container the walks stand back. Its own would outscore the opening for ever, and the one to a
-// container close by would send the unit to and fro between the two.
+// Well within reach of a container the walks stand back. Its own would outscore the opening for ever, and the one to
+// a container close by would send the unit to and fro between the two. At the very edge of the reach the opening
+// scores next to nothing and even idling beats it, so the walk goes on a little further.
 class AIMoveToLootDistanceScoreSystem final : public AIScorer {
+    // Of the squared reach: there the opening scores a tenth of its best.
+    static constexpr float ArrivalShare = 0.9f;
+
     void OnUpdate() override {
         arrived.clear();
         for (auto [axes, owner, target, settings, distance] : actions) {
             const auto* reach = Find<InteractionDistance>(target.Entity);
-            if (reach && distance.DistanceSq < reach->DistanceSq) {
+            if (reach && distance.DistanceSq < ArrivalShare * reach->DistanceSq) {
                 arrived.push_back(owner.Unit);
             }
         }

@@ -60,6 +60,10 @@
 #include "client/party/module.h"
 #include "client/prefs_states/module.h"
 #include "client/privacy/module.h"
+#include "client/class_selection/module.h"
+#include "client/class_progress/module.h"
+#include "client/name_change/module.h"
+#include "client/skills/module.h"
 #include "client/quests/module.h"
 #include "client/reconnect/module.h"
 #include "client/screens/module.h"
@@ -252,6 +256,10 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
+    TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
+    TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);
+    TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
+    TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
 }
 
 } // namespace Orvane::App

@@ -44,6 +44,22 @@ struct ItemInfoTooltipData : ITooltipData {
     bool IsCreatedItem;
 };
 
+struct SkillTooltipData : ITooltipData {
+    SkillTooltipData(Core::SkillId skillId, Core::FractionId fractionId, Core::ClassId classId)
+        : SkillId(skillId), FractionId(fractionId), ClassId(classId) {}
+
+    Core::SkillId SkillId;
+    Core::FractionId FractionId;
+    Core::ClassId ClassId;
+};
+
+struct TalentTooltipData : ITooltipData {
+    TalentTooltipData(Core::ClassTalentId talentId, Core::ClassId classId) : TalentId(talentId), ClassId(classId) {}
+
+    Core::ClassTalentId TalentId;
+    Core::ClassId ClassId;
+};
+
 // The tooltip that is asked for; both fields are empty when there is none.
 struct InfoTooltipState final : IMutableState {
     Ref<InfoTooltipTarget> Target;

@@ -1,0 +1,65 @@
+#include "client/class_progress/class_description.h"
+
+#include "rules/classes/class_utils.h"
+
+namespace Orvane::Client::ClassProgress {
+
+void ClassDescriptionUIComponent::OnCreate() {
+    if (skillPreviews) {
+        skillPreviews->InitState().OnSkillClick = {this, &ClassDescriptionUIComponent::OnSkillClick};
+    }
+}
+
+void ClassDescriptionUIComponent::OnStateChanges() {
+    if (internalState.ClassId != currentState.ClassId) {
+        const Rules::ClassEntry& entry = currentState.ClassConfigRegistry->Get(currentState.ClassId);
+        const auto edit = UpdateInternalState();
+        edit->ClassId = currentState.ClassId;
+        edit->ClassEntry = &entry;
+        edit->ClassVisualEntry = &currentState.ClassVisualRegistry->Get(currentState.ClassId);
+        edit->FractionVisualEntry = &currentState.FractionVisualRegistry->Get(entry.UnitParameters.Fraction);
+    }
+    const Rules::ClassEntry& entry = *internalState.ClassEntry;
+    if (!skillPreviews) {
+        return;
+    }
+    UI::EquatableList<Core::SkillId> skills;
+    skills.SetData(Rules::ClassUtils::GetAllSkill(entry));
+    std::optional<UI::EquatableList<Core::SkillId>> disabled;
+    if (currentState.PlayerClassState) {
+        if (auto list = Rules::ClassUtils::GetDisabledSkills(*currentState.PlayerClassState, currentState.ClassId,
+                                                             *currentState.ClassConfigRegistry)) {
+            disabled.emplace().SetData(std::move(*list));
+        }
+    }
+    const auto edit = UpdateComponent(skillPreviews);
+    edit->SkillIds = std::move(skills);
+    edit->DisabledSkillIds = std::move(disabled);
+    edit->FractionId = entry.UnitParameters.Fraction;
+    edit->LocalizationProvider = currentState.LocalizationProvider;
+    edit->SkillVisualRegistry = currentState.SkillVisualRegistry;
+    edit->FractionVisualRegistry = currentState.FractionVisualRegistry;
+}
+
+void ClassDescriptionUIComponent::OnRender() {
+    if (!internalState.ClassEntry) {
+        return;
+    }
+    const Configuration::ILocalizationProvider& texts = *currentState.LocalizationProvider;
+    const Battle::ClassVisualEntry& visual = *internalState.ClassVisualEntry;
+    const Battle::FractionVisualEntry& fraction = *internalState.FractionVisualEntry;
+    if (classIcon) {
+        classIcon->SetReference(visual.IconReference);
+    }
+    nameText->SetText(texts.GetLocalizedString(visual.NameKeyId));
+    descriptionText->SetText(texts.GetLocalizedString(visual.DescriptionKeyId));
+    if (fractionText) {
+        fractionText->SetText(texts.GetLocalizedString(fraction.NameKeyId));
+        fractionText->SetColor(fraction.Color);
+    }
+    if (talentsToggler) {
+        talentsToggler->SetVisible(!internalState.ClassEntry->TalentIds.empty());
+    }
+}
+
+} // namespace Orvane::Client::ClassProgress

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/skills/skill_previews.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/store/state.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "rules/classes/class_config_registry.h"
+#include "state/classes/player_class_state.h"
+#include "ui/core/ui_component.h"
+#include "ui/images/content_image.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::ClassProgress {
+
+struct ClassDescriptionCurrentState {
+    Core::ClassId ClassId;
+    int ClassLevel = 0;
+    int ClassRank = 0;
+    Callback<void(Canvas::RectTransform&, Core::ClassTalentId)> OnTalentClick;
+    Callback<void(Skills::SkillPreviewUIComponent&)> OnSkillClick;
+    Snapshot<State::PlayerClassState> PlayerClassState;
+    Ref<Rules::ClassConfigRegistry> ClassConfigRegistry;
+    Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
+    Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+};
+
+struct ClassDescriptionInternalState {
+    Core::ClassId ClassId;
+    const Rules::ClassEntry* ClassEntry = nullptr;
+    const Battle::ClassVisualEntry* ClassVisualEntry = nullptr;
+    const Battle::FractionVisualEntry* FractionVisualEntry = nullptr;
+};
+
+// A class as its screens present it: its name, what it is like, its fraction and its skills.
+class ClassDescriptionUIComponent final
+    : public UI::UIComponent<ClassDescriptionCurrentState, ClassDescriptionInternalState> {
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnSkillClick(Skills::SkillPreviewUIComponent& preview) { currentState.OnSkillClick(preview); }
+
+    Handle<UI::ContentImage> classIcon;
+    Handle<Canvas::Text> nameText;
+    Handle<Canvas::Text> descriptionText;
+    Handle<Canvas::Text> fractionText;
+    Handle<Skills::SkillPreviewsContainerUIComponent> skillPreviews;
+    Handle<UI::ViewToggler> talentsToggler;
+
+    ORVANE_FIELDS(classIcon, nameText, descriptionText, fractionText, skillPreviews, talentsToggler)
+};
+
+} // namespace Orvane::Client::ClassProgress

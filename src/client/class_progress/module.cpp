@@ -1,0 +1,14 @@
+#include "client/class_progress/module.h"
+
+#include "client/class_progress/class_description.h"
+#include "client/class_progress/class_parameters_diagram.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::ClassProgress {
+
+void RegisterClassProgressTypes(Module& module) {
+    module.Add<ClassParametersDiagramUIComponent>();
+    module.Add<ClassDescriptionUIComponent>();
+}
+
+} // namespace Orvane::Client::ClassProgress

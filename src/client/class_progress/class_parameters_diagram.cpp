@@ -4,8 +4,8 @@
 
 namespace Orvane::Client::ClassProgress {
 
-std::vector<float> ClassParametersDiagramUIComponent::CornerDistances(
-    const Battle::ClassPresentationParameters& parameters) {
+std::vector<float>
+ClassParametersDiagramUIComponent::CornerDistances(const Battle::ClassPresentationParameters& parameters) {
     const auto share = [](int value) { return static_cast<float>(value) / MaxPresentationValue; };
     return {share(parameters.Damage), share(parameters.Mobility), share(parameters.Support),
             share(parameters.SurvivalRate), share(parameters.Damage)};

@@ -41,7 +41,8 @@ void ClassSelectionCompleteController::OnChange() {
     firstLocationLoader->LoadAsync(destroyTokenSource->Token());
 }
 
-void ClassSelectionAnalyticsController::OnSelectedClassChange(const Model::ClassSelectionSelectedClassChangedEvent& event) {
+void ClassSelectionAnalyticsController::OnSelectedClassChange(
+    const Model::ClassSelectionSelectedClassChangedEvent& event) {
     if (event.ClassId.Value == 0) {
         return;
     }
@@ -66,7 +67,8 @@ void ClassSelectionAnalyticsController::OnPlayerClassChange(const State::PlayerC
 }
 
 void ClassSelectionAnalyticsController::Send(std::string_view group, std::string_view name) {
-    SendEvent(group, name, [this](Analytics::AnalyticsEventBuilder& builder) { builder.SetUserClass(classId, classLevel); });
+    SendEvent(group, name,
+              [this](Analytics::AnalyticsEventBuilder& builder) { builder.SetUserClass(classId, classLevel); });
 }
 
 } // namespace Orvane::Client::ClassSelection

@@ -3,8 +3,8 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/customization/customization_visual_utils.h"
 #include "battle/render/vfx/vfx_utility.h"
-#include "platform/base/async/waits.h"
 #include "core/content/content_extensions.h"
+#include "platform/base/async/waits.h"
 #include "platform/base/log.h"
 
 namespace Orvane::Client::ClassSelection {
@@ -83,11 +83,14 @@ Task<> ClassSelectionPreviewUnitUIComponent::PrebuildUnitVisualAsync() {
     const Battle::ClassPresentationParameters& presentation =
         currentState.ClassVisualRegistry->Get(currentState.ClassId).PresentationParameters;
     const Rules::ArmorSlots& armor = presentation.ArmorPreset;
+    // A slot that the presentation leaves out shows the naked piece, as an empty slot of a preset does.
+    const Rules::ArmorSetEntry& naked = currentState.ArmorSetRegistry->Get(Rules::ArmorSetUtility::NakedSetId);
+    const auto orNaked = [](Core::ArmorId id, Core::ArmorId nakedPiece) { return id.Value != 0 ? id : nakedPiece; };
     const Rules::ArmorPreset preset{
-        .Helmet = {.Id = armor.Helmet, .Rank = armor.HelmetRank, .Rarity = armor.HelmetRarity},
-        .Boots = {.Id = armor.Boots, .Rank = armor.BootsRank, .Rarity = armor.BootsRarity},
-        .Pants = {.Id = armor.Pants, .Rank = armor.PantsRank, .Rarity = armor.PantsRarity},
-        .Body = {.Id = armor.Body, .Rank = armor.BodyRank, .Rarity = armor.BodyRarity},
+        .Helmet = {.Id = orNaked(armor.Helmet, naked.Helmet), .Rank = armor.HelmetRank, .Rarity = armor.HelmetRarity},
+        .Boots = {.Id = orNaked(armor.Boots, naked.Boots), .Rank = armor.BootsRank, .Rarity = armor.BootsRarity},
+        .Pants = {.Id = orNaked(armor.Pants, naked.Pants), .Rank = armor.PantsRank, .Rarity = armor.PantsRarity},
+        .Body = {.Id = orNaked(armor.Body, naked.Body), .Rank = armor.BodyRank, .Rarity = armor.BodyRarity},
     };
     UpdateUnitVisual(*maleUnitGroup, preset, Sex::Male);
     UpdateUnitVisual(*femaleUnitGroup, preset, Sex::Female);
@@ -97,9 +100,9 @@ Task<> ClassSelectionPreviewUnitUIComponent::PrebuildUnitVisualAsync() {
 void ClassSelectionPreviewUnitUIComponent::UpdateUnitVisual(GroupComponent& group, const Rules::ArmorPreset& preset,
                                                             Sex sex) {
     const Rules::ArmorSetEntry& defaultSet = currentState.ArmorSetRegistry->Get(Rules::ArmorSetUtility::NakedSetId);
-    group.Send(Battle::UpdateUnitBody::WithValues(Battle::CustomizationUtils::GetParts(
-        *currentState.ArmorVisualRegistry, preset, Rules::CustomizationPreset{}, defaultSet,
-        *currentState.CustomizationProvider, sex)));
+    group.Send(Battle::UpdateUnitBody::WithValues(
+        Battle::CustomizationUtils::GetParts(*currentState.ArmorVisualRegistry, preset, Rules::CustomizationPreset{},
+                                             defaultSet, *currentState.CustomizationProvider, sex)));
 }
 
 Task<> ClassSelectionPreviewUnitUIComponent::UpdateUnitAsync() {
@@ -140,8 +143,8 @@ void ClassSelectionPreviewRootUIComponent::OnCreate() {
 
 void ClassSelectionPreviewRootUIComponent::OnSelect(Core::ClassId classId) {
     const Core::ClassId selected = currentState.ClassSelectionState->SelectedClassId;
-    store->Dispatch(Model::ClassSelectionSelectedClassChangedEvent{.ClassId = classId != selected ? classId
-                                                                                                  : Core::ClassId{}});
+    store->Dispatch(
+        Model::ClassSelectionSelectedClassChangedEvent{.ClassId = classId != selected ? classId : Core::ClassId{}});
 }
 
 void ClassSelectionPreviewRootUIComponent::OnRender() {

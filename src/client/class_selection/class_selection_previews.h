@@ -73,8 +73,8 @@ private:
     Handle<Animation::Animator> femaleAnimator;
     Handle<Canvas::Button> button;
 
-    ORVANE_FIELDS(root, maleUnitGroup, femaleUnitGroup, maleVisualRoot, femaleVisualRoot, maleAnimator,
-                  femaleAnimator, button)
+    ORVANE_FIELDS(root, maleUnitGroup, femaleUnitGroup, maleVisualRoot, femaleVisualRoot, maleAnimator, femaleAnimator,
+                  button)
 };
 
 struct ClassSelectionPreviewCurrentState {

@@ -52,7 +52,8 @@ void ClassSelectionClassDetailsUIComponent::OnStateChanges() {
 void ClassSelectionClassDetailsUIComponent::ShowClass(Core::ClassId classId) {
     const Rules::ClassEntry& entry = currentState.ClassConfigRegistry->Get(classId);
     const Battle::ClassVisualEntry& visual = currentState.ClassVisualRegistry->Get(classId);
-    const Battle::FractionVisualEntry& fraction = currentState.FractionVisualRegistry->Get(entry.UnitParameters.Fraction);
+    const Battle::FractionVisualEntry& fraction =
+        currentState.FractionVisualRegistry->Get(entry.UnitParameters.Fraction);
     {
         const auto edit = UpdateInternalState();
         edit->IsActive = true;
@@ -73,7 +74,7 @@ void ClassSelectionClassDetailsUIComponent::ShowClass(Core::ClassId classId) {
     const Battle::ClassPresentationParameters& presentation = visual.PresentationParameters;
     UpdateComponent(parametersDiagramUIComponent, {.Color = fraction.Color, .PresentationParameters = presentation});
     const std::pair<const Handle<ClassPresentationParameterEntityUIComponent>*, int> parameters[] = {
-        {&damageParameter, presentation.Damage},     {&supportParameter, presentation.Support},
+        {&damageParameter, presentation.Damage},          {&supportParameter, presentation.Support},
         {&survivingParameter, presentation.SurvivalRate}, {&mobilityParameter, presentation.Mobility},
         {&controlParameter, presentation.Control},
     };
@@ -132,8 +133,8 @@ void ClassSelectionScreenRootUIComponent::OnSexChange(State::Sex sex) {
 void ClassSelectionScreenRootUIComponent::OnSkillClick(Skills::SkillPreviewUIComponent& preview) {
     const Core::ClassId classId = currentState.ClassSelectionState->SelectedClassId;
     const Core::FractionId fraction = classConfigRegistry->Get(classId).UnitParameters.Fraction;
-    store->Dispatch(UI::InfoTooltipDataChangedEvent(TargetOf(*preview.RootRect()),
-                                                    MakeRef<UI::SkillTooltipData>(preview.SkillId(), fraction, classId)));
+    store->Dispatch(UI::InfoTooltipDataChangedEvent(
+        TargetOf(*preview.RootRect()), MakeRef<UI::SkillTooltipData>(preview.SkillId(), fraction, classId)));
 }
 
 void ClassSelectionScreenRootUIComponent::OnTalentClick(Canvas::RectTransform& rect, Core::ClassTalentId talent) {

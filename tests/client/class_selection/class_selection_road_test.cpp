@@ -2,12 +2,12 @@
 
 #include "client/start/content_start_activators.h"
 #include "configuration/core/location_constant.h"
-#include "core/ids/id_of_name.h"
 #include "model/class_selection/class_selection_state.h"
 #include "model/match/location_requests.h"
 #include "model/screens/notification_state.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/battle/battle_config_registry.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_state.h"
@@ -28,11 +28,20 @@ struct ClassSelectionRoad : Testing::ClientStartTest {
         Start();
         StepUntilFirstScene();
         ASSERT_EQ(Scenes::Active().Name(), "ClassSelection");
+        WaitForTheScreen();
+    }
+
+    static void WaitForTheScreen() {
+        StepUntil([] {
+            const Handle<SceneObject> loading = StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
+            return !loading || !loading->IsActiveInHierarchy();
+        });
         StepFrames(10);
     }
 
     static Model::ClassSelectionState& Selection() { return *Store()->Get<Model::ClassSelectionState>(); }
     // Below the class selection's own object, in the group of its scene.
+    using ClientStartTest::Find;
     static Handle<SceneObject> Find(std::string_view path) {
         for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
             if (root->Name() == "ClassSelectionLogic") {
@@ -53,8 +62,10 @@ TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
         std::string_view Preview;
         std::string_view Class;
         std::string_view Name;
-    } classes[] = {{"Preview1", "warden", "Warden"}, {"Preview2", "ranger", "Ranger"}, {"Preview3", "mystic", "Mystic"}};
+    } classes[] = {
+        {"Preview1", "warden", "Warden"}, {"Preview2", "ranger", "Ranger"}, {"Preview3", "mystic", "Mystic"}};
     bool isFirst = true;
+    std::size_t index = 0;
     for (const auto& [preview, config, shown] : classes) {
         SCOPED_TRACE(config);
         if (isFirst) {
@@ -62,7 +73,7 @@ TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
         } else {
             StartAgain();
             StepUntilFirstScene();
-            StepFrames(10);
+            WaitForTheScreen();
         }
         EXPECT_TRUE(Store()->Get<State::PlayerState>()->Name.empty());
         EXPECT_EQ(Selection().SelectedClassId.Value, 0);
@@ -72,7 +83,7 @@ TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
 
         Tap(*Find(std::string("Previews/Areas/") + std::string(preview)));
         StepFrames(30);
-        const Core::ClassId classId = Core::IdOf<Core::ClassId>(config);
+        const Core::ClassId classId = Find<Rules::BattleConfigRegistry>()->GetSingleton().StartClasses[index];
         EXPECT_EQ(Selection().SelectedClassId, classId);
         EXPECT_TRUE(Testing::Player::FindText(shown));
         if (isFirst) {
@@ -85,7 +96,8 @@ TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
         if (isFirst) {
             Testing::Picture::Take("class_selection_name");
         }
-        const auto requests = Spawn<Testing::Heard<Model::LocationMatchMakingRequest>>(StaticUIActivator::CanvasInstance());
+        const auto requests =
+            Spawn<Testing::Heard<Model::LocationMatchMakingRequest>>(StaticUIActivator::CanvasInstance());
         TapText("Confirm");
         StepFrames(3);
 
@@ -95,6 +107,7 @@ TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
         ASSERT_EQ(requests->Events.size(), 1u);
         EXPECT_EQ(requests->Events[0].LocationId, Configuration::LocationConstant::TutorialCatacombId);
         isFirst = false;
+        ++index;
     }
 }
 

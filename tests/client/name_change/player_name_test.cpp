@@ -20,7 +20,7 @@ TEST(PlayerNameRules, ValidatesLengthInUtf16UnitsAndTheCurrentName) {
         {"Seventeen-Letters", NameChangeResults::MaxLengthError},
         {"Brannoc", NameChangeResults::SameName},
         {"brannoc", NameChangeResults::Valid},
-        {"Ærøn", NameChangeResults::Valid},             // four units, eight bytes
+        {"Ærøn", NameChangeResults::Valid},                 // four units, eight bytes
         {"\U0001F43A\U0001F43A", NameChangeResults::Valid}, // two wolves are four units
         {"\U0001F43A", NameChangeResults::MinLengthError},
     };

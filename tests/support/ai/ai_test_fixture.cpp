@@ -54,14 +54,20 @@ void AITest::Give(Entity caster, Entity target, const Rules::EffectConfigEntry& 
     Step(2);
 }
 
+AITest::AITest(OnTheRelay) : CombatTest({&RegisterAITypes}), world((PrepareGround(), Member())) {}
+
 Ecs::World& AITest::Prepare() {
+    PrepareGround();
+    return Solo();
+}
+
+void AITest::PrepareGround() {
     Configure<Rules::UnitAIRoamingParametersRegistry>().Add(Restless,
                                                             {.Range = 4, .MinIdleTimeSec = 0.5f, .MaxIdleTimeSec = 1});
     Navigation::Ground floor;
     floor.AddBox(Bounds::FromSize({0, -0.5f, 0}, {80, 1, 80}));
     Navigation::Mesh::Default().Add(floor);
     Navigation::Mesh::Default().Add(Navigation::Barrier::Box(Bounds::FromSize({0, 1, -3}, {8, 2, 1})));
-    return Solo();
 }
 
 Rules::UnitEntry AITest::Watcher() {

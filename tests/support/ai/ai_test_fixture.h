@@ -19,6 +19,9 @@ protected:
     // With the effect systems too; `Give` puts effects on units.
     struct WithEffects {};
     explicit AITest(WithEffects);
+    // Its world is a member of a battle on the relay, and other members may join.
+    struct OnTheRelay {};
+    explicit AITest(OnTheRelay);
 
     // Starts a chain of the caster's that gives the effect to the target, and steps until it acts.
     void Give(Ecs::Entity caster, Ecs::Entity target, const Rules::EffectConfigEntry& effect);
@@ -49,6 +52,7 @@ protected:
 
 private:
     Ecs::World& Prepare();
+    void PrepareGround();
     Ecs::World& PrepareEffects();
 
     static constexpr int FirstFreeId = 100;

@@ -5,8 +5,11 @@
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/skills/skill_components.h"
+#include "battle/core/spawning/spawn_request.h"
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/blockers.h"
+#include "battle/core/units/unit_blueprints.h"
+#include "battle/core/world/is_calculating_allowed.h"
 #include "rules/battle/interaction_config.h"
 #include "support/ai/ai_test_fixture.h"
 
@@ -226,6 +229,32 @@ TEST_F(BehavioursUnderEffects, ASlowedChaserFallsBehind) {
     const Vector3 start = PositionOf(unit);
     StepFor(1);
     EXPECT_NEAR(Distance(PositionOf(unit), start), 2, 0.4f);
+}
+
+// Ann computes the battle and simulates the unit; Bob plays, and has a copy of it.
+struct RelayedBehaviours : Testing::AITest {
+    RelayedBehaviours() : AITest(OnTheRelay{}) { ann.CreateEntityWith(IsCalculatingAllowed{}); }
+
+    Ecs::World& ann = world;
+    Ecs::World& bob = Member();
+};
+
+TEST_F(RelayedBehaviours, AUnitThinksOnlyWhereItIsSimulatedAndFightsAPlayerOfAnother) {
+    const Entity player = SpawnPlayer(bob, {10, 0, 18});
+    const Entity playerCopy = SpawnPlayer(ann, {10, 0, 18});
+    Mirror(bob, player, ann, playerCopy);
+    const Entity unit = Spawn(Fighter(), {10, 0, 10});
+    const Entity unitCopy = bob.Instantiate(bob.Singleton<UnitBlueprints>().Unit);
+    bob.Write<LocalTransform>(unitCopy).Position = {10, 0, 10};
+    bob.Set(unitCopy, ann.Get<Core::UnitId>(unit));
+    bob.CreateEntityWith(SpawnRequest{unitCopy}, ann.Get<Core::UnitId>(unit), AdditionalUnitLevel{});
+    Step(2);
+    Mirror(ann, unit, bob, unitCopy);
+
+    ASSERT_TRUE(Within(1, [&] { return DoingOf(unit) == "AIChaseAction"; }));
+    EXPECT_TRUE(Within(3, [&] { return HealthOf(bob, player) < 1000; }));
+    EXPECT_LT(Distance(Flatten(bob.Get<LocalTransform>(unitCopy).Position), Flatten(PositionOf(unit))), 0.5f);
+    EXPECT_FALSE(bob.Has<AIModule>(unitCopy));
 }
 
 } // namespace

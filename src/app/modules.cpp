@@ -56,6 +56,7 @@
 #include "client/location_entry/module.h"
 #include "client/location_state/module.h"
 #include "client/match_flow/module.h"
+#include "client/match_making/module.h"
 #include "client/meta_store/module.h"
 #include "client/minimap/module.h"
 #include "client/name_change/module.h"
@@ -253,6 +254,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.reconnect", &Client::Reconnect::RegisterReconnectTypes);
     TypeRegistry::AddModule("orvane.client.match_flow", &Client::MatchFlow::RegisterMatchFlowTypes);
     TypeRegistry::AddModule("orvane.client.location_state", &Client::LocationState::RegisterLocationStateTypes);
+    TypeRegistry::AddModule("orvane.client.match_making", &Client::MatchMaking::RegisterMatchMakingTypes);
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);

@@ -2,6 +2,10 @@
 
 #include "battle/locations/scene/location_loading.h"
 #include "client/match_flow/match_switcher.h"
+#include "client/match_making/group_match_making_exit_battle_service.h"
+#include "client/match_making/match_making_analytics_controller.h"
+#include "client/match_making/match_making_orchestrator.h"
+#include "platform/scene/scene_object.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/locations/location_registry.h"
@@ -9,8 +13,19 @@
 
 namespace Orvane::Client::MatchFlow {
 
+// The orchestrators and their helpers are components of the group's own object, which lasts as long as the group.
 Task<> GroupMatchMakingActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
-    tree.Register<MatchSwitcher>(Handle<GroupComponent>(&tree.TargetGroup()));
+    GroupComponent& group = tree.TargetGroup();
+    tree.Register<MatchSwitcher>(Handle<GroupComponent>(&group));
+    SceneObject& owner = group.Owner();
+    if (connector->IsLocalPlay()) {
+        owner.AddComponent<MatchMaking::NoServerMatchmakingOrchestrator>();
+        return {};
+    }
+    tree.Register<MatchMaking::MatchMakingAvailabilityProvider>();
+    owner.AddComponent<MatchMaking::GroupMatchMakingExitBattleService>();
+    owner.AddComponent<MatchMaking::MatchMakingOrchestrator>();
+    owner.AddComponent<MatchMaking::MatchMakingAnalyticsController>();
     return {};
 }
 

@@ -32,6 +32,10 @@ MatchSwitcher::MatchSwitcher(Ref<IStore> store, Ref<Rules::LocationRegistry> loc
 
 Task<> MatchSwitcher::GoToMatchAsync(GoToMatch request) {
     if (!CanPayForEntrance(request)) {
+        // Nobody else holds the relay client of a dropped request: its seat in the room is given up.
+        if (request.NetworkClient) {
+            request.NetworkClient->Dispose();
+        }
         return {};
     }
     requestQueue.push_back(std::move(request));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/container/data.h"
 #include "core/ids/ids.h"
 
@@ -9,5 +11,13 @@ namespace Orvane::Model {
 struct LocationMatchMakingRequest : Event {
     Core::LocationId LocationId;
 };
+
+// Sent into the static group: a fast party search that accepts any of these locations, in the sender's order.
+struct LocationsMatchMakingRequest : Event {
+    std::vector<Core::LocationId> LocationIds;
+};
+
+// Sent into the static group: the player gives up the running search.
+struct LocationMatchMakingCancellationRequest : Event {};
 
 } // namespace Orvane::Model

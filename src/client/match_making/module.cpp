@@ -1,0 +1,15 @@
+#include "client/match_making/module.h"
+
+#include "client/match_making/group_match_making_exit_battle_service.h"
+#include "client/match_making/match_making_analytics_controller.h"
+#include "client/match_making/match_making_orchestrator.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::MatchMaking {
+
+void RegisterMatchMakingTypes(Module& module) {
+    module.Add<MatchMakingOrchestrator, NoServerMatchmakingOrchestrator, MatchMakingAnalyticsController,
+               GroupMatchMakingExitBattleService>();
+}
+
+} // namespace Orvane::Client::MatchMaking

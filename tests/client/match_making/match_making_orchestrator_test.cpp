@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "client/match_making/match_making_orchestrator.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/dialogs/yes_no_notification.h"
+#include "model/match/group_match_making_state.h"
+#include "relay/codecs/codec_registry.h"
+#include "services/contracts/matches.grouprooms.pb.h"
+#include "services/contracts/matches.hubrooms.pb.h"
+#include "services/rooms/room_services_grpc.h"
+#include "support/configuration/registries.h"
+#include "support/expected_log.h"
+#include "support/rooms/notified_backend_test_fixture.h"
+#include "support/scripted_map/scripted_map.h"
+
+namespace Orvane::Client::MatchMaking {
+namespace {
+
+using Group = matches::grouprooms::GroupRoomsMatchmaking;
+using Hub = matches::HubRooms::HubMatchmaking;
+using Rules::MatchType;
+
+constexpr Core::LocationId SunkenKeep{1161706185};
+constexpr Core::LocationId Raid{20};
+constexpr Core::LocationId Hall{21};
+constexpr Core::LocationId Floor{22};
+
+const std::string SeatText =
+    R"({OstrelServerGameHost: "127.0.0.1" OstrelServerGamePort: 2 PrivateMemberKey: "k" MemberId: 4 RoomId: 5 ConnectionId: 6})";
+
+class RecordingSwitcher final : public Model::IMatchSwitcher {
+public:
+    Task<> GoToMatchAsync(Model::GoToMatch request) override {
+        Requests.push_back(std::move(request));
+        return {};
+    }
+    Task<> GoToGlobalMapAsync() override { return {}; }
+    Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
+
+    std::vector<Model::GoToMatch> Requests;
+};
+
+class RecordingReconnect final : public Model::IReconnectService {
+public:
+    std::optional<Model::PreviousConnection> TryGetPreviousConnection() const override { return {}; }
+    void RegisterConnection(const Model::ConnectionParams& params, Core::LocationId location, std::uint8_t,
+                            std::uint16_t) override {
+        Registered.emplace_back(params.RoomId, location);
+    }
+    Task<Model::ReconnectResult> ReconnectAsync(Model::PreviousConnection, CancellationToken) override { co_return {}; }
+    void ClearConnections() override {}
+    bool WasInParty() const override { return false; }
+
+    std::vector<std::pair<std::uint64_t, Core::LocationId>> Registered;
+};
+
+// Answers the geo lookup when the test says so.
+class HeldGeo final : public Model::IGeoService {
+public:
+    Task<std::optional<Model::GeoInfo>> GetGeoInfoAsync() override { return answer.GetTask(); }
+    void Answer(std::string country) { answer.SetResult(Model::GeoInfo{.CountryCode = std::move(country)}); }
+
+private:
+    CompletionSource<std::optional<Model::GeoInfo>> answer;
+};
+
+class NoRestrictions final : public Model::IReputationRestrictionsProvider,
+                             public Rules::IReputationRestrictionService {
+    int GetProgress(Core::ReputationRestrictionId) const override { return 0; }
+    const OrderedMap<Core::GlobalMapNodeId, Restriction>& GlobalMapNodeRestrictions() const override { return table; }
+    const IReputationRestrictionService& RestrictionService() const override { return *this; }
+    std::optional<Restriction> TryGetRestriction(Core::GlobalMapNodeId) const override { return {}; }
+    std::optional<Restriction> TryGetRestriction(Core::RecipeId) const override { return {}; }
+    std::optional<Restriction> TryGetRestriction(Core::ClassId) const override { return {}; }
+    std::optional<Restriction> TryGetRestriction(Core::LocationId) const override { return {}; }
+    std::optional<Restriction> TryGetLockNpcShopRestriction(Core::NpcShopId) const override { return {}; }
+    int GetNpcShopTier(Core::NpcShopId) const override { return 0; }
+    int GetNpcShopTier(Core::NpcShopId, Core::FractionId, int) const override { return 0; }
+    std::uint8_t GetNodeTier(Core::GlobalMapNodeId) const override { return 6; }
+
+    OrderedMap<Core::GlobalMapNodeId, Restriction> table;
+};
+
+// A signed-in client on the online road, with the keep, a raid, a hub and a maze floor; players in "XX" play alone.
+struct MatchMakingOrchestratorTest : Testing::NotifiedBackendTest {
+    MatchMakingOrchestratorTest() {
+        Install(&Services::InstallRoomServices);
+        const auto locations = DefineNew<Rules::LocationRegistry>();
+        locations->Add(SunkenKeep, {.Name = "sunken_keep", .MatchType = MatchType::Solo});
+        locations->Add(Raid, {.Name = "raid", .MatchType = MatchType::Raid});
+        locations->Add(Hall, {.Name = "hall", .MatchType = MatchType::Hub});
+        locations->Add(Floor, {.Name = "floor", .MatchType = MatchType::Maze});
+        DefineNew<Rules::LocationKindRegistry>()->Add(Core::LocationKindId(0),
+                                                      {.MatchMakingConfigId = Core::MatchMakingConfigId(1)});
+        DefineNew<Rules::MatchMakingConfigRegistry>()->Add(Core::MatchMakingConfigId(1),
+                                                           {.DisableCountryCodes = {"XX"}, .AllowOnTierOrGreater = 3});
+        const auto nodes =
+            Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(R"({"1": {"LocationByRank": {"DefaultValue": 20}}})");
+        group->Define(nodes);
+        DefineNew<Rules::GlobalMapProvider>(nodes, Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
+                                            Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
+        DefineNew<Testing::ScriptedMap>();
+        group->Define(Relay::CodecRegistryBuilder::Build());
+        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {Core::UILocalizationId(-1608314997), "Matchmaking"}, {Core::UILocalizationId(1436684862), "Ok"}});
+        store->Dispatch(InitializeState(MakeRef<Configuration::LocalizationState>()));
+        store->Dispatch(InitializeState(MakeRef<State::DiariesState>()));
+        store->Dispatch(InitializeState(MakeRef<State::GlobalMapState>()));
+        DefineNew<NoRestrictions>();
+        group->Define(switcher);
+        group->Define(reconnect);
+        Build<MatchMakingAvailabilityProvider>(Ref<Model::IGeoService>(geo));
+        orchestrator = Add<MatchMakingOrchestrator>();
+        Answer(Group::CreateTicket, R"(id: "t")");
+        Answer(Group::GetTicketStatus, "NotReady: true");
+        Answer(Group::CancelTicket, "");
+    }
+
+    void Request(Core::LocationId location) { group->Send(Model::LocationMatchMakingRequest{.LocationId = location}); }
+    Model::PartyFindStageType Stage() const { return store->Get<Model::GroupMatchMakingState>()->Stage; }
+    bool DialogShown() const {
+        const auto dialog = store->Get<Model::YesNoNotificationState>();
+        return dialog && dialog->IsActive;
+    }
+
+    const Ref<RecordingSwitcher> switcher = MakeRef<RecordingSwitcher>();
+    const Ref<RecordingReconnect> reconnect = MakeRef<RecordingReconnect>();
+    const Ref<HeldGeo> geo = MakeRef<HeldGeo>();
+    Handle<MatchMakingOrchestrator> orchestrator;
+};
+
+TEST_F(MatchMakingOrchestratorTest, TheTutorialAndEveryLocationBeforeTheGeoAnswerArePlayedAlone) {
+    Request(SunkenKeep);
+    Request(Raid);
+    ASSERT_EQ(switcher->Requests.size(), 2u);
+    for (const Model::GoToMatch& request : switcher->Requests) {
+        EXPECT_FALSE(request.NetworkClient);
+        EXPECT_EQ(request.MatchId, 0u);
+        EXPECT_EQ(request.MatchType, MatchType::Solo);
+        EXPECT_EQ(request.MatchMakingSearchType, Rules::MatchMakingSearchType::Solo);
+    }
+    EXPECT_EQ(switcher->Requests[0].LocationId, SunkenKeep);
+    EXPECT_TRUE(backend.Calls(Group::CreateTicket).empty());
+
+    // Below the tier of a listed country a raid stays a solo game; a maze floor is never entered from here.
+    geo->Answer("XX");
+    StepSeconds(0.1);
+    Request(Raid);
+    EXPECT_EQ(switcher->Requests.back().MatchType, MatchType::Solo);
+    Request(Floor);
+    EXPECT_EQ(switcher->Requests.size(), 4u);
+    EXPECT_TRUE(backend.Calls(Group::CreateTicket).empty());
+}
+
+TEST_F(MatchMakingOrchestratorTest, AGroupSearchPollsIsCancelledByItsButtonEvenAfterASoloRequestAndThenSucceeds) {
+    geo->Answer("DE");
+    StepSeconds(0.1);
+    Request(Raid);
+    StepSeconds(2.5);
+    EXPECT_EQ(Stage(), Model::PartyFindStageType::Searching);
+    EXPECT_EQ(backend.Calls(Group::GetTicketStatus).size(), 3u);
+    EXPECT_EQ(Sent(Group::CreateTicket), "0a 06 08 14 10 06 18 03"); // the raid, tier 6 of its node, rank 3
+
+    // The tutorial is entered meanwhile; the search keeps listening to the cancel button.
+    Request(SunkenKeep);
+    EXPECT_EQ(switcher->Requests.size(), 1u);
+    Request(Raid);
+    group->Send(Model::LocationMatchMakingCancellationRequest());
+    StepUntil([&] { return Stage() == Model::PartyFindStageType::None; });
+    EXPECT_EQ(backend.Calls(Group::CancelTicket).size(), 1u);
+    EXPECT_EQ(switcher->Requests.size(), 1u);
+    EXPECT_FALSE(DialogShown());
+
+    Request(Raid);
+    StepSeconds(1.5);
+    Answer(Group::GetTicketStatus,
+           "Ready {connection " + SeatText + " LocationId: 20 LocationTier: 300 LocationRank: 2}");
+    StepUntil([&] { return Stage() == Model::PartyFindStageType::Complete; });
+    // The formed group is shown for two seconds, and the cancel button no longer reaches it.
+    group->Send(Model::LocationMatchMakingCancellationRequest());
+    StepSeconds(1.9);
+    EXPECT_EQ(switcher->Requests.size(), 1u);
+    StepSeconds(0.2);
+    ASSERT_EQ(switcher->Requests.size(), 2u);
+    const Model::GoToMatch& match = switcher->Requests.back();
+    EXPECT_EQ(Stage(), Model::PartyFindStageType::None);
+    EXPECT_TRUE(match.NetworkClient);
+    EXPECT_EQ(match.MatchId, 5u);
+    EXPECT_EQ(match.LocationTier, 44);
+    EXPECT_EQ(match.LocationRank, 2);
+    EXPECT_EQ(match.MatchType, MatchType::Raid);
+    EXPECT_EQ(match.MatchMakingSearchType, Rules::MatchMakingSearchType::Group);
+    EXPECT_EQ(reconnect->Registered, (std::vector<std::pair<std::uint64_t, Core::LocationId>>{{5, Raid}}));
+    match.NetworkClient->DisposeWithoutDisconnect();
+}
+
+TEST_F(MatchMakingOrchestratorTest, AHubWithoutASeatEndsInTheErrorDialogAndASecondRequestWaitsForTheFirst) {
+    geo->Answer("DE");
+    StepSeconds(0.1);
+    const Testing::ExpectedLog failure(LogLevel::Error, "no connection parameters");
+    backend.Hold(Hub::Enter);
+    Answer(Hub::Enter, "");
+    Request(Hall);
+    Request(Hall);
+    backend.Restore(Hub::Enter);
+    StepUntil([&] { return DialogShown(); });
+    StepSeconds(0.1);
+    EXPECT_EQ(backend.Calls(Hub::Enter).size(), 1u);
+    EXPECT_TRUE(switcher->Requests.empty());
+    EXPECT_TRUE(reconnect->Registered.empty());
+    const auto& dialog = store->Get<Model::YesNoNotificationState>()->Parameters;
+    EXPECT_EQ(dialog.HeaderValue, "Matchmaking");
+    EXPECT_EQ(dialog.ApplyButtonText, "Ok");
+    EXPECT_FALSE(dialog.DescriptionValue.empty());
+    EXPECT_FALSE(dialog.IsCancelButtonEnable);
+}
+
+TEST_F(MatchMakingOrchestratorTest, ARequestForALocationOffTheMapAsksForTierZero) {
+    EXPECT_EQ(orchestrator->CreateLocationRequest(Raid).Tier, 6);
+    EXPECT_EQ(orchestrator->CreateLocationRequest(Hall).Tier, 0);
+}
+
+struct NoServerMatchmakingTest : Testing::ContainerTest {};
+
+TEST_F(NoServerMatchmakingTest, LocalPlayGoesStraightToTheSwitcherWithTheNodesTierAndRank) {
+    const auto locations = DefineNew<Rules::LocationRegistry>();
+    locations->Add(SunkenKeep, {.Name = "sunken_keep", .MatchType = MatchType::Solo});
+    locations->Add(Raid, {.Name = "raid", .MatchType = MatchType::Raid});
+    const auto nodes =
+        Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(R"({"1": {"LocationByRank": {"DefaultValue": 20}}})");
+    DefineNew<Rules::GlobalMapProvider>(nodes, Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
+                                        Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
+    DefineNew<Testing::ScriptedMap>();
+    const auto switcher = DefineNew<RecordingSwitcher>();
+    Add<NoServerMatchmakingOrchestrator>();
+    group->Send(Model::LocationMatchMakingRequest{.LocationId = SunkenKeep});
+    group->Send(Model::LocationMatchMakingRequest{.LocationId = Raid});
+    ASSERT_EQ(switcher->Requests.size(), 2u);
+    EXPECT_EQ(switcher->Requests[0].LocationTier, 1);
+    EXPECT_EQ(switcher->Requests[0].LocationRank, 0);
+    EXPECT_EQ(switcher->Requests[0].MatchType, MatchType::Solo);
+    EXPECT_EQ(switcher->Requests[1].LocationTier, 2);
+    EXPECT_EQ(switcher->Requests[1].LocationRank, 3);
+    EXPECT_EQ(switcher->Requests[1].MatchType, MatchType::Raid);
+    EXPECT_FALSE(switcher->Requests[1].NetworkClient);
+}
+
+} // namespace
+} // namespace Orvane::Client::MatchMaking

@@ -42,6 +42,7 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/objects/systems/module.h"
 #include "battle/render/presentation/systems/module.h"
+#include "battle/render/sound/systems/module.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "client/analytics/module.h"
@@ -233,6 +234,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.render.units", &Battle::RegisterUnitVisualTypes);
     TypeRegistry::AddModule("orvane.battle.render.presentation", &Battle::RegisterBattlePresentationTypes);
     TypeRegistry::AddModule("orvane.battle.render.objects", &Battle::RegisterBattleObjectTypes);
+    TypeRegistry::AddModule("orvane.sound", &Battle::RegisterSoundTypes);
     Battle::RegisterPlayerControlModules();
     TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);

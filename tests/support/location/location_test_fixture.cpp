@@ -33,6 +33,7 @@
 #include "battle/locations/scene/location_loading.h"
 #include "battle/locations/setup/module.h"
 #include "battle/render/objects/systems/module.h"
+#include "battle/render/sound/systems/module.h"
 #include "client/location_entry/module.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/module.h"
@@ -55,6 +56,7 @@
 #include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
 #include "model/user/user_storage.h"
+#include "platform/audio/module.h"
 #include "platform/base/collections/list.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
@@ -139,7 +141,9 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                   &RegisterAllyTypes,
                   &RegisterArenaTypes,
                   &RegisterMazeBattleTypes,
-                  &RegisterBattleObjectTypes}),
+                  &RegisterBattleObjectTypes,
+                  &Audio::RegisterAudioTypes,
+                  &RegisterSoundTypes}),
       YardEntry{.Name = "Yard",
                 .SceneReference = "locations/yard",
                 .LogicReference = "locations/yard_logic",

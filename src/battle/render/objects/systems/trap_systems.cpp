@@ -79,6 +79,11 @@ class InitTrapNameSystem final : public System {
 
 // Starts one load for each trap id of the frame, with as many copies as there are traps of it.
 class RequestTrapVisualLoadSystem final : public System {
+    static bool HasLook(const TrapsVisualRegistry& visuals, Core::TrapId id) {
+        const TrapsVisualEntry* visual = visuals.TryGet(id);
+        return visual && visual->VisualReference.IsSet();
+    }
+
     // The queue comes with the visuals of units; a battle without them shows no traps either.
     void OnCreate() override { Require<VisualObjectLoadDatabase>(); }
 
@@ -90,13 +95,13 @@ class RequestTrapVisualLoadSystem final : public System {
         VisualObjectLoadDatabase& database = *FindSingleton<VisualObjectLoadDatabase>();
         const TrapsVisualRegistry& visuals = Singleton<TrapsVisualRegistry>();
         for (const auto& [trapId, count] : counts) {
-            if (const TrapsVisualEntry* visual = visuals.TryGet(trapId)) {
-                database.AddRequest(trapId.Value, LastVersion(), visual->VisualReference, count);
+            if (HasLook(visuals, trapId)) {
+                database.AddRequest(trapId.Value, LastVersion(), visuals.Get(trapId).VisualReference, count);
             }
         }
         for (const auto [request, trapId] : requests) {
             // A trap without a look waits for no load: one that was never started would stop all the others.
-            if (!visuals.ContainsKey(trapId)) {
+            if (!HasLook(visuals, trapId)) {
                 continue;
             }
             database.LinkRequestToEntity(trapId.Value, LastVersion(), request.Entity, --counts.At(trapId));

@@ -11,6 +11,7 @@
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/preload/assets_preloader.h"
+#include "battle/render/units/unit_type_id_providers.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 
@@ -52,6 +53,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddVisualRegistries(module);
     module.Add<UnitCustomizationProvider, AssetsPreloader>();
     module.Add<UnitRendererController, UnitMaterialController>();
+    module.Add<UnitConfigTypeIdProvider, UnitCustomTypeIdProvider>();
     AddUnitVisualLoading(module, BattleSystems());
     AddUnitVisualTransforms(module, BattleSystems());
     AddInCombatSystems(BattleSystems());

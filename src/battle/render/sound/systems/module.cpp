@@ -1,0 +1,62 @@
+#include "battle/render/sound/systems/module.h"
+
+#include "battle/client/units/damaged_event.h"
+#include "battle/client/units/life_events.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/hud/lookup/player/player_states.h"
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/sound/audio_controller.h"
+#include "battle/render/sound/battle_music.h"
+#include "battle/render/sound/sound_emitters.h"
+#include "battle/render/sound/sound_registries.h"
+#include "battle/render/sound/sound_startup.h"
+#include "battle/render/sound/unit_sound_controllers.h"
+#include "battle/render/units/animation/animation_events.h"
+#include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "battle/render/units/unit_type_id_providers.h"
+#include "configuration/registry/registration.h"
+#include "core/time/time_provider_interface.h"
+#include "model/battle/player_input_events.h"
+#include "model/flow/load_operations_state.h"
+#include "platform/audio/components.h"
+#include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/slider.h"
+#include "services/meta_store/store_serializer.h"
+#include "state/settings/settings_state.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+void AddSoundRegistries(Module& module) {
+    using Configuration::AddRegistry;
+    constexpr const char* package = "sound";
+    AddRegistry<AnimationSoundRegistry>(module, package, "sounds", "AnimationSound");
+    AddRegistry<EffectSoundRegistry>(module, package, "effects", "EffectSound");
+    AddRegistry<EquipmentSoundRegistry>(module, package, EquipmentSoundRegistry::CategoryName, "EquipmentSound");
+    AddRegistry<InteractionSoundConfigRegistry>(module, package, "interactions", "InteractionSoundConfig");
+    AddRegistry<NPCShopSoundRegistry>(module, package, "npcShops", "NPCShopSound");
+    AddRegistry<NpcSoundRegistry>(module, package, "npc", "NpcSound");
+    AddRegistry<TeamSignalsSoundRegistry>(module, package, "teamSignals", "TeamSignalsSound");
+}
+
+} // namespace
+
+void RegisterSoundTypes(Module& module) {
+    AddSoundRegistries(module);
+    module.Add<SoundPackageActivator, SoundLookupStateActivator, AudioLoadBankActivator, AudioControllerActivator>();
+    module.Add<SoundSettingsController, AdvancedSoundEmitter, AmbientEmitterController, ClickSoundEmitter,
+               SliderSoundEmitter>();
+    module.Add<BattleMusicLookupAuthoring, LocationSoundController>();
+    module.Add<UnitSoundTypeProvider, UnitCustomSoundTypeProvider, UnitSoundController, WeaponSoundParameter,
+               UnitAttackSoundController, WeaponIdleSoundController, UnitKnockdownSoundController,
+               PlayerSkillSoundController>();
+
+    Ecs::SystemRegistry& systems = BattleSystems();
+    AddBattleMusicSystems(systems);
+    AddBattleSoundSystems(systems);
+}
+
+} // namespace Orvane::Battle

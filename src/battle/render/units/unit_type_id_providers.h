@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/core/units/unit_root.h"
+#include "core/container/object_component.h"
+#include "core/ids/ids.h"
+#include "rules/units/unit_config_registry.h"
+
+namespace Orvane::Battle {
+
+// The type of the unit whose group this is, for what looks or sounds by type.
+class IUnitTypeIdProvider : public virtual Object {
+public:
+    virtual Core::UnitTypeId UnitTypeId() const = 0;
+};
+
+// The type of a unit of the configuration; 0 for one that has no entry.
+class UnitConfigTypeIdProvider final : public AutoDefineComponent, public IUnitTypeIdProvider {
+public:
+    Core::UnitTypeId UnitTypeId() const override { return unitTypeId; }
+
+private:
+    void Init() override;
+
+    Need<UnitIdProvider> unitIdProvider;
+    Need<Rules::UnitConfigRegistry> unitConfigRegistry;
+    Core::UnitTypeId unitTypeId;
+
+    ORVANE_FIELDS(unitIdProvider, unitConfigRegistry)
+};
+
+// A type that the blueprint names.
+class UnitCustomTypeIdProvider final : public AutoDefineComponent, public IUnitTypeIdProvider {
+public:
+    Core::UnitTypeId UnitTypeId() const override { return unitTypeId; }
+
+private:
+    Core::UnitTypeId unitTypeId;
+
+    ORVANE_FIELDS(unitTypeId)
+};
+
+} // namespace Orvane::Battle

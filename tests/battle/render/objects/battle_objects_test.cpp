@@ -1,0 +1,158 @@
+#include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/interaction_events.h"
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/core/interaction/interaction_components.h"
+#include "battle/core/traps/trap_components.h"
+#include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/render/objects/mine_objects.h"
+#include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/presentation/rendering_state.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "core/ids/ids.h"
+#include "platform/content/catalog.h"
+#include "rules/battle/mine_registry.h"
+#include "rules/battle/trap_registry.h"
+#include "support/container/heard.h"
+#include "support/location/location_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Testing::Heard;
+
+// Traps and mines of the yard, with looks of their own.
+struct BattleObjects : Testing::LocationTest {
+    BattleObjects() : LocationTest({&RegisterUnitVisualTypes}) {
+        Catalog::Get().AddFile("test/dummy_visual.blueprint", R"(<Object name="DummyVisual"/>)");
+        Catalog::Get().AddFile("test/trap_visual.blueprint", R"(
+            <Object name="TrapVisual" with="TrapVisualController" TrapVisualController.visualRoot="Spikes"
+                TrapVisualController.disableDelay="0.5">
+              <Object name="Spikes"/>
+            </Object>)");
+        Catalog::Get().AddFile("test/mine_visual.blueprint", R"(<Object name="MineVisual"/>)");
+        Configure<UnitVisualRegistry>(R"({"1": {"Visual": "test/dummy_visual"}})");
+        Configure<UnitTypeVisualRegistry>();
+        Configure<Rules::TrapRegistry>(R"({"1": {"InteractionId": 1, "CanInteract": true,
+            "BattleParameters": {"Health": 9}}, "2": {"BattleParameters": {"Health": 9}}})");
+        Configure<TrapsVisualRegistry>(R"({"1": {"VisualReference": "test/trap_visual"}, "2": {}})");
+        Configure<Rules::MineRegistry>(R"({
+            "1": {"ContainerType": "Box", "InteractionConfig": {"InteractionId": 1, "TickCount": 1}},
+            "2": {"ContainerType": "Mine", "InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
+        Configure<MineVisualRegistry>(R"({"1": {"Visual": "test/mine_visual"}, "2": {"Visual": "test/mine_visual"}})");
+    }
+
+    std::vector<Entity> Roots() const { return Query<With<TrapRootTag>>(World()).Entities(); }
+    std::vector<Entity> Mines(Core::MineId id) const {
+        std::vector<Entity> found;
+        for (const auto [mine, mineId] : Query<Entity, Core::MineId>(World())) {
+            if (mineId == id) {
+                found.push_back(mine);
+            }
+        }
+        return found;
+    }
+    GroupComponent& GroupOf(Entity mine) const { return *World().Get<MineRootReference>(mine).Group; }
+};
+
+TEST_F(BattleObjects, ATrapWithoutALookWaitsForNoLoadAndTheOthersGetTheirs) {
+    YardEntry.Rooms = {
+        {.Traps = {{Core::TrapId(2), {2, 0, 3}}, {Core::TrapId(1), {0, 0, 3}}, {Core::TrapId(1), {-2, 0, 3}}}}};
+    Enter();
+    StepFor(0.3);
+
+    int shown = 0;
+    for (const Entity root : Roots()) {
+        const Entity unit = World().Get<UnitEntityReference>(root).Value;
+        ASSERT_TRUE(World().Find<UnitGroup>(root)) << "every trap has its group";
+        if (World().Get<Core::TrapId>(root) == Core::TrapId(2)) {
+            EXPECT_FALSE(World().Has<UnitVisualReference>(unit));
+            continue;
+        }
+        ASSERT_TRUE(World().Has<UnitVisualReference>(unit));
+        const auto& visual = World().Get<Orvane::Transform>(World().Get<UnitVisualReference>(unit).Value);
+        EXPECT_EQ(visual.Owner().Parent(), &World().Get<Orvane::Transform>(root).Owner());
+        ++shown;
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Query<With<InteractableObject>>(World()).Count(), 2) << "the traps that can be disarmed";
+}
+
+TEST_F(BattleObjects, ATrapHidesAfterItWentOffAndAtOnceWhenItCameSpent) {
+    YardEntry.Rooms = {{.Traps = {{Core::TrapId(1), {0, 0, 3}}}}};
+    Enter();
+    StepFor(0.3);
+    const Entity root = Roots().front();
+    const Entity unit = World().Get<UnitEntityReference>(root).Value;
+    SceneObject& visual = World().Get<Orvane::Transform>(World().Get<UnitVisualReference>(unit).Value).Owner();
+    const Handle<SceneObject> spikes = visual.FindChild("Spikes");
+    ASSERT_TRUE(spikes);
+    EXPECT_TRUE(spikes->IsActiveSelf());
+
+    World().Set(root, TrapState{TrapStateType::Activated});
+    StepFor(0.2);
+    EXPECT_TRUE(spikes->IsActiveSelf()) << "it shows while it strikes";
+    World().Set(root, TrapState{TrapStateType::Completed});
+    StepFor(0.5);
+    EXPECT_FALSE(spikes->IsActiveSelf());
+}
+
+TEST_F(BattleObjects, MinesOfOneIdShareALoadAndStandInTheStageOfTheirState) {
+    YardEntry.Rooms = {
+        {.Mines = {{.InstanceId = Core::InstanceId(5), .MineId = Core::MineId(1), .Position = {3, 0, 4}},
+                   {.InstanceId = Core::InstanceId(6), .MineId = Core::MineId(1), .Position = {-3, 0, 4}},
+                   {.InstanceId = Core::InstanceId(7), .MineId = Core::MineId(2), .Position = {0, 0, 6}}}}};
+    Enter();
+    StepFor(0.3);
+
+    const std::vector<Entity> boxes = Mines(Core::MineId(1));
+    ASSERT_EQ(boxes.size(), 2u);
+    std::vector<const SceneObject*> models;
+    for (const Entity box : boxes) {
+        const MineRootReference& root = World().Get<MineRootReference>(box);
+        EXPECT_EQ(root.Group->GetId(), World().Get<Core::InstanceId>(box).Value);
+        EXPECT_EQ(*root.Group->Cast<Core::MineId>(), Core::MineId(1));
+        EXPECT_EQ(root.Group->Cast<MineEntityReference>()->Entity, box);
+        ASSERT_TRUE(World().Has<MineVisualTag>(box));
+        EXPECT_FALSE(World().Has<MineVisualLoadRequest>(box));
+        EXPECT_TRUE(World().Get<RenderingActualState>(box).Value);
+        ASSERT_EQ(root.Root->ChildCount(), 1);
+        EXPECT_EQ(root.Root->Child(0).Name(), "MineVisual");
+        EXPECT_LT(Distance(root.Root->Child(0).GetTransform().Position(), PositionOf(box)), 0.01f);
+        models.push_back(&root.Root->Child(0));
+        const Entity object = root.Group->Cast<InteractableObjectEntity>()->Entity;
+        EXPECT_EQ(World().Get<InteractableObjectStage>(object).Stage, InteractionStage::First);
+        EXPECT_EQ(World().Get<InteractableObjectOwner>(object).Entity, box);
+    }
+    EXPECT_NE(models[0], models[1]);
+
+    // Another member empties the box and the vein; the box can be opened again, the vein not.
+    const Entity box = boxes.front();
+    const Entity vein = Mines(Core::MineId(2)).front();
+    const auto boxHeard = Spawn<Heard<RemoveLootFromContainerEvent>>(&GroupOf(box));
+    const auto veinHeard = Spawn<Heard<RemoveLootFromContainerEvent>>(&GroupOf(vein));
+    const auto respawned = Spawn<Heard<RespawnMineEvent>>(&GroupOf(box));
+    const auto stages = Spawn<Heard<SetInteractionStageEvent>>(&GroupOf(box));
+    for (const Entity mine : {box, vein}) {
+        World().Set(mine, InteractionObjectState{false});
+    }
+    Step(3);
+    EXPECT_EQ(boxHeard->Events.size(), 1u);
+    EXPECT_EQ(veinHeard->Events.size(), 1u);
+    ASSERT_EQ(stages->Events.size(), 1u);
+    EXPECT_EQ(stages->Events[0].InteractionStage, InteractionStage::Second);
+    const Entity veinObject = GroupOf(vein).Cast<InteractableObjectEntity>()->Entity;
+    EXPECT_EQ(World().Get<InteractableObjectStage>(veinObject).Stage, InteractionStage::Disabled);
+
+    World().Set(box, InteractionObjectState{true});
+    Step(3);
+    EXPECT_EQ(respawned->Events.size(), 1u);
+    ASSERT_EQ(stages->Events.size(), 2u);
+    EXPECT_EQ(stages->Events[1].InteractionStage, InteractionStage::First);
+}
+
+} // namespace
+} // namespace Orvane::Battle

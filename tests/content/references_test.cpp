@@ -249,7 +249,8 @@ TEST_F(BuiltReferences, ADanglingIdTextOrAssetIsReported) {
     EXPECT_THAT(Dangling(collector.Found),
                 testing::UnorderedElementsAre(testing::StartsWith("sample.Item names the ItemId 7,"),
                                               testing::StartsWith("sample.Texts[0] names the UILocalizationId 9,"),
-                                              testing::StartsWith("sample.Icon names the asset")));
+                                              testing::StartsWith("sample.Icon names the asset"),
+                                              testing::StartsWith("sample.Category names the ItemCategoryId 5,")));
 }
 
 } // namespace

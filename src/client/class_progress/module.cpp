@@ -2,6 +2,7 @@
 
 #include "client/class_progress/class_description.h"
 #include "client/class_progress/class_parameters_diagram.h"
+#include "client/class_progress/class_rank_lock.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::ClassProgress {
@@ -9,6 +10,7 @@ namespace Orvane::Client::ClassProgress {
 void RegisterClassProgressTypes(Module& module) {
     module.Add<ClassParametersDiagramUIComponent>();
     module.Add<ClassDescriptionUIComponent>();
+    module.Add<ClassRankLockUIComponent>();
 }
 
 } // namespace Orvane::Client::ClassProgress

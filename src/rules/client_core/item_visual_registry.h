@@ -29,4 +29,15 @@ struct ItemVisualEntry {
 
 struct ItemVisualRegistry final : Configuration::ConfigRegistry<Core::ItemId, ItemVisualEntry> {};
 
+// How a category of items is named and drawn.
+struct ItemCategoryVisualEntry {
+    AssetReference Icon;
+    Core::UILocalizationId NameKeyId;
+
+    ORVANE_FIELDS(Icon, NameKeyId)
+};
+
+struct ItemCategoryVisualRegistry final : Configuration::ConfigRegistry<Core::ItemCategoryId, ItemCategoryVisualEntry> {
+};
+
 } // namespace Orvane::Rules

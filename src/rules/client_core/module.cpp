@@ -48,6 +48,7 @@ void RegisterClientCoreTypes(Module& module) {
     AddRegistry<SituationalSplashScreenRegistry>(module, "client.core", "situationalSplashScreen",
                                                  "SituationalSplashScreenEntry");
     AddRegistry<ItemVisualRegistry>(module, "client.core", "items", "ItemVisual");
+    AddRegistry<ItemCategoryVisualRegistry>(module, "client.core", "itemCategories", "ItemCategoryVisual");
     AddRegistry<ItemGoodsPackRegistry>(module, "client.core", "items", "ItemGoodsPack");
     AddRegistry<EnterRewardsRegistry>(module, "client.core", "enterRewards", "EnterRewards");
     AddRegistry<InformationRegistry>(module, "client.core", "information", "InformationEntry");

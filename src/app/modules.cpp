@@ -70,6 +70,7 @@
 #include "client/screens/module.h"
 #include "client/settings/module.h"
 #include "client/shop_screens/module.h"
+#include "client/side_menu/module.h"
 #include "client/skills/module.h"
 #include "client/special_offers/module.h"
 #include "client/start/module.h"
@@ -257,6 +258,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.match_flow", &Client::MatchFlow::RegisterMatchFlowTypes);
     TypeRegistry::AddModule("orvane.client.location_state", &Client::LocationState::RegisterLocationStateTypes);
     TypeRegistry::AddModule("orvane.client.match_making", &Client::MatchMaking::RegisterMatchMakingTypes);
+    TypeRegistry::AddModule("orvane.client.side_menu", &Client::SideMenu::RegisterSideMenuTypes);
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);

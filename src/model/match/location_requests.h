@@ -20,4 +20,7 @@ struct LocationsMatchMakingRequest : Event {
 // Sent into the static group: the player gives up the running search.
 struct LocationMatchMakingCancellationRequest : Event {};
 
+// Sent into the static group when the player asks to leave the location, as by tapping the minimap.
+struct ExitFromLocationStartedEvent : Event {};
+
 } // namespace Orvane::Model

@@ -56,16 +56,28 @@ class AnimationOverrideController final : public ObjectComponent {
         }
         table = MakeRef<Animation::OverrideTable>(animator->GetController());
         animator->SetController(table);
-        if (defined) {
-            Group().Undefine(defined);
-        }
+        UndefineProvider();
         defined = MakeRef<UnitAnimatorProvider>(table);
-        Group().Define(defined);
+        definedIn = &Group();
+        definedIn->Define(defined);
+    }
+
+    // A visual that is replaced, as on a change of sex, takes its animator away from the group with it.
+    void OnDestroyed() override {
+        UndefineProvider();
+        ObjectComponent::OnDestroyed();
+    }
+
+    void UndefineProvider() {
+        if (const Handle<GroupComponent> group = std::exchange(definedIn, nullptr); group && defined) {
+            group->Undefine(defined);
+        }
     }
 
     Handle<Animator> animator;
     Ref<Animation::OverrideTable> table;
     Ref<UnitAnimatorProvider> defined;
+    Handle<GroupComponent> definedIn;
 
     ORVANE_FIELDS(animator)
 };

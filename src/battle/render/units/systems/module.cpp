@@ -2,7 +2,11 @@
 
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/body/override_materials.h"
+#include "battle/render/units/body/skinned_mesh_assets.h"
 #include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/body/unit_skinned_mesh_combiner.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
@@ -54,6 +58,9 @@ void RegisterUnitVisualTypes(Module& module) {
     module.Add<UnitCustomizationProvider, AssetsPreloader>();
     module.Add<UnitRendererController, UnitMaterialController>();
     module.Add<UnitConfigTypeIdProvider, UnitCustomTypeIdProvider>();
+    module.Add<MergableSkin, SkinnedMeshPack, SkinnedMeshAvatar, UnitSkinnedMeshCombiner,
+               UnitCombinedAvatarBonesProvider, UnitAvatarBones>();
+    module.Add<UnitVisualOverrideMaterial, WeaponOverrideMaterial, BackpackOverrideMaterial>();
     AddUnitVisualLoading(module, BattleSystems());
     AddUnitVisualTransforms(module, BattleSystems());
     AddInCombatSystems(BattleSystems());

@@ -1,0 +1,281 @@
+#include "battle/core/actions/action_components.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/units/blueprints/unit_blueprint_components.h"
+#include "battle/render/presentation/systems/module.h"
+#include "battle/render/units/body/unit_skinned_mesh_combiner.h"
+#include "battle/render/units/config/customization_registries.h"
+#include "battle/render/units/config/equipment_visual_registries.h"
+#include "battle/render/units/customization/unit_customization_provider.h"
+#include "battle/render/units/slots/unit_part_slots.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "battle/render/vfx/module.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/module.h"
+#include "platform/base/file.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/render/module.h"
+#include "platform/render/screen.h"
+#include "platform/scene/transform.h"
+#include "rules/battle/battle_config_registry.h"
+#include "rules/battle/equipment_presets.h"
+#include "rules/battle/weapon_registry.h"
+#include "rules/items/armor_registry.h"
+#include "support/built_assets/built_assets.h"
+#include "support/location/location_test_fixture.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Rules::SkinnedMeshConfigs;
+using Rules::SkinnedMeshPartConfig;
+
+SkinnedMeshPartConfig Skin(const std::string& name, Rules::ShowHeadFlags flags = Rules::ShowHeadFlags::None,
+                           const std::string& gloves = {}) {
+    return {.MergableSkinReference = AssetReference::Parse("battle/players/skins/" + name),
+            .GlovesReference =
+                gloves.empty() ? AssetReference() : AssetReference::Parse("battle/players/skins/" + gloves),
+            .ShowHeadFlags = flags};
+}
+
+// One piece of armour as the sample game dresses it; pieces with a cut of their own for each sex end in _male and
+// _female.
+ArmorVisualEntry Armor(const std::string& name, bool isCut = false, Rules::ShowHeadFlags flags = {},
+                       const std::string& gloves = {}) {
+    return {.MeshPart = {.Male = Skin(isCut ? name + "_male" : name, flags, gloves),
+                         .Female = Skin(isCut ? name + "_female" : name, flags, gloves)}};
+}
+
+// The gear of one class of the sample game.
+struct Outfit {
+    std::string Name;
+    std::array<const char*, 4> Armor; // helmet, boots, pants, body
+    const char* Weapon;
+};
+
+const std::vector<Outfit>& Outfits() {
+    static const std::vector<Outfit> outfits{
+        {"warden", {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass"}, "iron_sword"},
+        {"ranger", {"leather_hood", "leather_boots", "leather_pants", "leather_jerkin"}, "hunting_bow"},
+        {"mystic", {"dusk_hat", "", "", "dusk_robe"}, "oak_staff"},
+    };
+    return outfits;
+}
+
+// The head, beard and moustache under a hood or a hat.
+constexpr auto FaceShows = static_cast<Rules::ShowHeadFlags>(1 | 2 | 4);
+
+Core::ArmorId ArmorIdOf(const char* name) {
+    return *name ? Core::IdOf<Core::ArmorId>(name) : Core::ArmorId();
+}
+
+// Players of the sample game in the yard, drawn off screen, dressed through their unit's components as the
+// inventory would.
+struct PlayerFigures : Testing::LocationTest {
+    PlayerFigures() : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
+        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(480, 360);
+        ShowPlayersInTheBattle();
+        auto& config = Configure<Rules::BattleConfigRegistry>();
+        Rules::BattleConfigEntry entry = config.GetSingleton();
+        entry.KnockdownParameters.KnockdownTime = 30;
+        config.Replace(Core::ConfigId(1), Value::Of(entry));
+        group->Cast<UnitBlueprintComponents>()->AppendAction(Ecs::ArchetypeOf<InCombatState, UnitUIReference>());
+        DefineNew<UnitCustomizationProvider>(group->Cast<HeadCustomizationRegistry>(),
+                                             group->Cast<SuitCustomizationRegistry>(),
+                                             group->Cast<BackpackCustomizationRegistry>());
+        ConfigureGear();
+    }
+
+    // The battle group of the game with the player visuals put in before the player comes.
+    static void ShowPlayersInTheBattle() {
+        std::string battle = File::Read("content/assets/battle/battle_group.blueprint");
+        const std::size_t player = battle.find("  <PlayerSpawnController");
+        ASSERT_NE(player, std::string::npos);
+        battle.insert(player, "  <Use from=\"battle/player_visuals\"/>\n");
+        Catalog::Get().AddFile("battle/battle_group.blueprint", battle);
+    }
+
+    void ConfigureGear() {
+        using Flags = Rules::ShowHeadFlags;
+        auto& armor = Configure<ArmorVisualRegistry>();
+        armor.Add(Core::IdOf<Core::ArmorId>("iron_helm"), Armor("iron_helm", false, Flags::Head));
+        armor.Add(Core::IdOf<Core::ArmorId>("iron_boots"), Armor("iron_boots"));
+        armor.Add(Core::IdOf<Core::ArmorId>("iron_greaves"), Armor("iron_greaves"));
+        armor.Add(Core::IdOf<Core::ArmorId>("iron_cuirass"), Armor("iron_cuirass", true, {}, "iron_gloves"));
+        armor.Add(Core::IdOf<Core::ArmorId>("leather_hood"), Armor("leather_hood", false, FaceShows));
+        armor.Add(Core::IdOf<Core::ArmorId>("leather_boots"), Armor("leather_boots"));
+        armor.Add(Core::IdOf<Core::ArmorId>("leather_pants"), Armor("leather_pants"));
+        armor.Add(Core::IdOf<Core::ArmorId>("leather_jerkin"), Armor("leather_jerkin", true, {}, "leather_gloves"));
+        armor.Add(Core::IdOf<Core::ArmorId>("dusk_hat"), Armor("dusk_hat", false, FaceShows));
+        armor.Add(Core::IdOf<Core::ArmorId>("dusk_robe"), Armor("dusk_robe", true));
+
+        for (const auto& [id, visual] : armor) {
+            Configure<Rules::ArmorRegistry>().Add(id, {});
+        }
+
+        auto& weapons = Configure<WeaponVisualRegistry>();
+        auto& rules = Configure<Rules::WeaponRegistry>();
+        for (const auto& [name, right, left, clip] : {std::tuple("iron_sword", "models/gear/iron_sword", "", "Slash"),
+                                                      std::tuple("hunting_bow", "", "models/gear/hunting_bow", "Shoot"),
+                                                      std::tuple("oak_staff", "models/gear/oak_staff", "", "Cast")}) {
+            WeaponVisualEntry visual{.VisualReference = AssetReference::Parse(right),
+                                     .VisualReferenceLeftHand = AssetReference::Parse(left)};
+            const AttackAnimationsPack pack{.AttackClipRef =
+                                                AssetReference::Parse(fmt::format("clips/upright#{0}", clip)),
+                                            .ReturnClipRef = "clips/upright#CombatIdle"};
+            visual.AttackAnimationVariants = {{.Type = Rules::SeriesAttackType::Type1, .AnimationPacks = {pack, pack}}};
+            const Core::WeaponId id = Core::IdOf<Core::WeaponId>(name);
+            weapons.Add(id, visual);
+            rules.Add(id, Rules::WeaponEntry(rules.Get(Sword)));
+        }
+        weapons.Add(Sword, weapons.Get(Core::IdOf<Core::WeaponId>("iron_sword")));
+        Configure<BackpackVisualRegistry>().Add(Backpack, {.VisualReference = "models/gear/backpack"});
+    }
+
+    Animation::Animator& Animator() const {
+        return World().Get<Animation::Animator>(World().Get<UnitVisualReference>(PlayerUnit()).Value);
+    }
+    Handle<UnitSkinnedMeshCombiner> Combiner() const { return Animator().GetComponent<UnitSkinnedMeshCombiner>(); }
+    const Render::Mesh& Body() const {
+        return *Animator().GetComponentInChildren<Render::SkinnedMeshRenderer>()->GetMesh();
+    }
+
+    void Dress(const Outfit& outfit) const {
+        const auto slot = [&](int index) { return Rules::ArmorSlot{.Id = ArmorIdOf(outfit.Armor[index])}; };
+        World().Set(PlayerUnit(), Rules::ArmorPreset{slot(0), slot(1), slot(2), slot(3)});
+        auto preset = World().Get<Rules::WeaponPreset>(PlayerUnit());
+        preset.Weapon1.Id = Core::IdOf<Core::WeaponId>(outfit.Weapon);
+        World().Set(PlayerUnit(), preset);
+        StepFor(0.5);
+    }
+
+    void Carry(bool hasBackpack) const {
+        World().Set(PlayerUnit(), Rules::BackpackPreset{
+                                      .Backpack = {.Id = hasBackpack ? Core::ItemId(Backpack.Value) : Core::ItemId()}});
+        StepFor(0.3);
+    }
+
+    // Fails when next to nothing is drawn around the player.
+    Testing::Picture TakePicture(const std::string& name, float distance = 1, float height = 0.9f) const {
+        const Vector3 at = PositionOf(PlayerUnit());
+        const auto camera =
+            Testing::AddCamera(at + distance * Vector3(1.6f, 1.4f, 3.2f), at + Vector3(0, height, 0), 40);
+        Step();
+        Testing::Picture picture = Testing::Picture::Take("battle/players/" + name);
+        const Vector2 point = camera->WorldToScreen(at + Vector3(0, height, 0));
+        const Color background = picture.At({2, 2});
+        const auto isDrawn = [&](const Color& color) { return !Testing::AreNear(color, background); };
+        EXPECT_GT(picture.Count(isDrawn, Rect::FromCorners(point - 30.0f / distance, point + 30.0f / distance)), 300)
+            << name;
+        camera->Owner().Destroy();
+        return picture;
+    }
+
+    static constexpr Core::BackpackId Backpack{77};
+};
+
+TEST_F(PlayerFigures, AreMergedFromTheirPartsAndChangeWithTheirGear) {
+    Enter();
+    StepFor(0.5);
+    ASSERT_TRUE(World().HasSingleton<UnitMaleVisualDefaultBlueprint>());
+    ASSERT_TRUE(World().Has<UnitVisualReference>(PlayerUnit()));
+    ASSERT_TRUE(Combiner());
+    const int bareVertices = Body().Data().VertexCount();
+    EXPECT_GT(bareVertices, 100);
+    EXPECT_EQ(Body().Data().BindPoses.size(), 17u);
+    EXPECT_TRUE(Animator().GetComponentInChildren<RightWeaponSlot>()->Renderers().empty() == false)
+        << "the sword is in the right hand";
+    const Testing::Picture bare = TakePicture("male_bare");
+
+    Dress(Outfits()[0]);
+    EXPECT_NE(Body().Data().VertexCount(), bareVertices);
+    const Testing::Picture warden = TakePicture("male_warden");
+    EXPECT_GT(warden.CountDifferences(bare), 300);
+
+    Carry(true);
+    const Testing::Picture packed = TakePicture("male_warden_backpack");
+    EXPECT_GT(packed.CountDifferences(warden), 100);
+    Carry(false);
+
+    const Handle<UnitSkinnedMeshCombiner> male = Combiner();
+    World().Set(PlayerUnit(), SexParameter{State::Sex::Female});
+    StepFor(0.5);
+    EXPECT_FALSE(male) << "the male visual is gone";
+    ASSERT_TRUE(Combiner());
+    const Testing::Picture female = TakePicture("female_warden");
+    EXPECT_GT(female.CountDifferences(warden), 100);
+}
+
+TEST_F(PlayerFigures, ShowTheGearOfEachClass) {
+    Enter();
+    std::vector<Testing::Picture> pictures;
+    for (const State::Sex sex : {State::Sex::Male, State::Sex::Female}) {
+        World().Set(PlayerUnit(), SexParameter{sex});
+        StepFor(0.3);
+        for (const Outfit& outfit : Outfits()) {
+            Dress(outfit);
+            const std::string name = (sex == State::Sex::Male ? "male_" : "female_") + outfit.Name;
+            pictures.push_back(TakePicture(name + "_small", 2.5f));
+            TakePicture(name);
+        }
+    }
+    for (std::size_t first = 0; first < 3; ++first) {
+        for (std::size_t second = first + 1; second < 3; ++second) {
+            EXPECT_GT(pictures[first].CountDifferences(pictures[second]), 60) << first << " and " << second;
+        }
+    }
+}
+
+TEST_F(PlayerFigures, RunAttackFallAndDie) {
+    Enter();
+    Dress(Outfits()[0]);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        Stick->Value = {0, 1};
+        Step();
+    }
+    EXPECT_EQ(Animator().CurrentState().Name, Animation::NameId("Run"));
+    TakePicture("runs");
+    Stick->Value = {};
+    StepFor(0.5);
+
+    const Testing::Picture standing = TakePicture("stands");
+    SpawnEnemy(PositionOf(PlayerUnit()) + Vector3(0, 0, 1.5f));
+    TapAttack();
+    // The clip of an attack in a series spans its preparation and its cast, so the blow lands where the
+    // preparation ends; one frame is an eighth of the clip here.
+    StepUntil([&] { return World().IsEnabled<ActionCastState>(PlayerUnit()); });
+    const ActionData& action = World().Get<ActionData>(PlayerUnit());
+    const Animation::StateInfo upper = Animator().CurrentState(Animator().FindLayer("UpperBody"));
+    EXPECT_EQ(upper.Tag, Animation::NameId("Combat"));
+    EXPECT_NEAR(upper.NormalizedTime, action.PrepareDuration / (action.PrepareDuration + action.CastDuration), 0.1f);
+    const Testing::Picture strike = TakePicture("attacks");
+    EXPECT_GT(strike.CountDifferences(standing), 200);
+    StepFor(1);
+
+    // Alone in the yard the player cannot be knocked down by the rules, which want somebody near to raise them: the
+    // state comes as the room would send it.
+    World().Set(PlayerUnit(), LifeCycleState{LifeCycleType::Knockdown});
+    StepFor(1.5);
+    EXPECT_NE(Animator().CurrentState(Animator().FindLayer("Life")).Name, Animation::NameId("Alive"));
+    const Testing::Picture down = TakePicture("knocked_down", 1.3f, 0.3f);
+    EXPECT_GT(down.CountDifferences(standing), 300);
+
+    World().Set(PlayerUnit(), LifeCycleState{LifeCycleType::Alive});
+    StepFor(1.5);
+    Kill(PlayerUnit());
+    StepFor(2);
+    EXPECT_EQ(World().Get<LifeCycleState>(PlayerUnit()).Value, LifeCycleType::Dead);
+    EXPECT_TRUE(Animator().GetBool("DeadState"));
+    TakePicture("dies", 1.3f, 0.3f);
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -14,7 +14,11 @@
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/locations/setup/location_markers.h"
+#include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "battle/render/units/systems/module.h"
 #include "location_build/location_build.h"
 #include "model/locations/location_events.h"
 #include "platform/animation/module.h"
@@ -22,6 +26,7 @@
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/camera.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "rules/battle/effect_chain_registry.h"
@@ -53,8 +58,10 @@ constexpr const char* UnitEntry = R"({"Type": 1, "UnitStartParameters": {"Tier":
 // A location of the sample game, loaded by the real loader from what the location build made of its source. The
 // configs that it names are of other sections; here they are plain stand-ins under the same names.
 struct SampleLocation : Testing::LocationTest {
-    explicit SampleLocation(const std::string& name)
-        : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes}),
+    // `looks` adds the looks of units, traps among them, when a test wants to see them.
+    explicit SampleLocation(
+        const std::string& name, RegisterFunction looks = [](Module&) {})
+        : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes, looks}),
           source(LocationBuild::ParseLocation(File::Read(fmt::format("content/locations/{0}.location", name)), name)),
           layout(LocationBuild::LayOut(source)) {
         Testing::MountBuiltAssets();
@@ -81,7 +88,8 @@ struct SampleLocation : Testing::LocationTest {
                 "TickCount": 1}},
             "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}}})");
-        Configure<TrapsVisualRegistry>(R"({"spike_trap": {"NameId": {"En": "Spike trap"}}})");
+        Configure<TrapsVisualRegistry>(R"({"spike_trap": {"NameId": {"En": "Spike trap"},
+            "VisualReference": "battle/objects/spike_trap"}})");
         Configure<MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
             "chest": {"Visual": "battle/objects/chest"}})");
         Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,
@@ -201,7 +209,7 @@ struct SampleLocation : Testing::LocationTest {
 };
 
 struct SunkenKeep : SampleLocation {
-    SunkenKeep() : SampleLocation("sunken_keep") {}
+    explicit SunkenKeep(RegisterFunction looks = [](Module&) {}) : SampleLocation("sunken_keep", looks) {}
 };
 
 struct LanternCamp : SampleLocation {
@@ -290,6 +298,38 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
 TEST_F(SunkenKeep, SeenFromAbove) {
     Enter();
     TakePictures();
+}
+
+// The keep's objects as they show themselves: the chest from its look, the spikes as the trap's own look, and the gate
+// of the crypt. The vein stands in the crypt, which fills only when it opens.
+struct SunkenKeepUpClose : SunkenKeep {
+    SunkenKeepUpClose() : SunkenKeep(&RegisterUnitVisualTypes) {
+        Configure<UnitVisualRegistry>(R"({"skeleton": {"Visual": "battle/units/skeleton"},
+            "wolf": {"Visual": "battle/units/wolf"}, "cultist": {"Visual": "battle/units/cultist"},
+            "golem": {"Visual": "battle/units/golem"}})");
+        Configure<UnitTypeVisualRegistry>();
+    }
+
+    Testing::Picture LookAt(const Vector3& place, std::string_view name) const {
+        Render::Screen::SetSize(800, 600);
+        const Handle<Render::Camera> camera = Testing::AddCamera(place + Vector3(0, 7, -7), place, 40);
+        StepFrame();
+        const Testing::Picture picture = Testing::Picture::Take(fmt::format("locations/sunken_keep_{0}", name));
+        camera->Owner().Destroy();
+        return picture;
+    }
+};
+
+TEST_F(SunkenKeepUpClose, ShowsItsChestTrapAndGate) {
+    Enter();
+    StepFor(0.5);
+    for (const auto [mine, root] : Query<Entity, MineRootReference>(World())) {
+        EXPECT_TRUE(World().Has<MineVisualTag>(mine)) << "every mine and chest has its look";
+        EXPECT_EQ(root.Root->ChildCount(), 1);
+    }
+    LookAt(Where('$'), "chest");
+    LookAt(Where('^', 1), "trap");
+    LookAt(Where('='), "gate");
 }
 
 TEST_F(LanternCamp, IsEnteredAndSeenFromAbove) {

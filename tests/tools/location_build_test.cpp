@@ -59,8 +59,10 @@ TEST(LocationBuild, PutsEachThingInItsRoomAndEachSpanWhereItsRunIs) {
     EXPECT_THAT(entry, HasSubstr(R"("LocationSize": {"x": 8, "y": 4, "z": 12})"));
 
     const std::string logic = MadeText(files, "yard_logic.blueprint");
-    EXPECT_THAT(logic, HasSubstr(R"(<RoomGate with="NavigationObstacle" NavigationObstacle.size="4 4 1" )"
-                                 R"(position="0 0 1" rotation="0 0 0">)"));
+    EXPECT_THAT(logic, HasSubstr(R"(<RoomGate with="NavigationObstacle RoomHighlight RoomLockVisual )"
+                                 R"(RoomPropertyBlockUnlockAnimation" NavigationObstacle.size="4 4 1" )"));
+    EXPECT_THAT(logic, HasSubstr(R"(position="0 0 1" rotation="0 0 0">)"));
+    EXPECT_THAT(logic, HasSubstr(R"(<LocationGroup name="Logic" with="RoomHighlightController")"));
     EXPECT_THAT(logic, HasSubstr(R"(<LocationExitZone BoxCollider.size="4 4 2" position="0 0 5")"));
 
     // Ground under everything but the void, and walls in the way.

@@ -168,7 +168,8 @@ MadeFile WriteScene(const LocationLayout& layout) {
 MadeFile WriteLogic(const LocationLayout& layout) {
     const LocationSource& source = *layout.Source;
     std::string text = fmt::format(Notice, source.Name);
-    text += "<LocationGroup name=\"Logic\">\n";
+    text += "<LocationGroup name=\"Logic\" with=\"RoomHighlightController\"\n"
+            "    RoomHighlightController.highlightMaterial=\"vfx/materials/glow_ground_additive\">\n";
     for (const RoomSource& room : source.Rooms) {
         const std::string name = room.Title.empty() ? fmt::format("Room{0}", room.Id) : room.Title;
         text += fmt::format(R"(  <RoomGroup name="{0}" id="{1}">)", name, room.Id);
@@ -178,11 +179,14 @@ MadeFile WriteLogic(const LocationLayout& layout) {
                 continue;
             }
             const float length = static_cast<float>(span.Length) * TileSize;
-            text += fmt::format(R"(    <RoomGate with="NavigationObstacle" NavigationObstacle.size="{0} 4 1" )"
-                                R"(position="{1}" rotation="0 {2} 0">)",
-                                NumberText(length), VectorText(span.Position), NumberText(span.Turn));
-            text += fmt::format("\n      <Use from=\"{0}\" scale=\"{1} 1 1\"/>\n    </RoomGate>\n", KitModel("gate"),
-                                NumberText(length / 4));
+            text +=
+                fmt::format(R"(    <RoomGate with="NavigationObstacle RoomHighlight RoomLockVisual )"
+                            R"(RoomPropertyBlockUnlockAnimation" NavigationObstacle.size="{0} 4 1" )"
+                            R"(RoomLockVisual.animation="." RoomPropertyBlockUnlockAnimation.renderer="Gate/Shape" )"
+                            R"(position="{1}" rotation="0 {2} 0">)",
+                            NumberText(length), VectorText(span.Position), NumberText(span.Turn));
+            text += fmt::format("\n      <Use from=\"{0}\" name=\"Gate\" scale=\"{1} 1 1\"/>\n    </RoomGate>\n",
+                                KitModel("gate"), NumberText(length / 4));
         }
         text += "  </RoomGroup>\n";
     }

@@ -17,6 +17,7 @@ void RegisterBattleObjectTypes(Module& module) {
     AddTrapSystems(module, systems);
     AddMineSystems(module, systems);
     AddMineStateSystems(module, systems);
+    AddTerminalSystems(module, systems);
 }
 
 } // namespace Orvane::Battle

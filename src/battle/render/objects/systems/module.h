@@ -17,5 +17,6 @@ void RegisterBattleObjectTypes(Module& module);
 void AddTrapSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddMineSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddMineStateSystems(Module& module, Ecs::SystemRegistry& systems);
+void AddTerminalSystems(Module& module, Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

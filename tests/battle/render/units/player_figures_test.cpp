@@ -1,3 +1,4 @@
+#include "battle/client/proxies/unit_group_proxy_system.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -211,6 +212,44 @@ TEST_F(PlayerFigures, AreMergedFromTheirPartsAndChangeWithTheirGear) {
     ASSERT_TRUE(Combiner());
     const Testing::Picture female = TakePicture("female_warden");
     EXPECT_GT(female.CountDifferences(warden), 100);
+}
+
+TEST_F(PlayerFigures, ShowOnlyTheLatestBodyAndWearAnOverrideMaterialWhileItIsThere) {
+    Enter();
+    GroupComponent& unit = *FindUnitGroup(World(), PlayerUnit());
+    const auto body = [](const char* skin) {
+        UnitSkinnedMeshParts parts;
+        parts.body = Skin(skin);
+        return parts;
+    };
+    unit.Send(UpdateUnitBody::WithValues(body("dusk_robe_male")));
+    StepFor(0.3);
+    const int robe = Body().Data().VertexCount();
+    unit.Send(UpdateUnitBody::WithValues(body("iron_cuirass_male")));
+    StepFor(0.3);
+    const int cuirass = Body().Data().VertexCount();
+    ASSERT_NE(robe, cuirass);
+
+    unit.Send(UpdateUnitBody::WithValues(body("dusk_robe_male")));
+    unit.Send(UpdateUnitBody::WithValues(body("leather_jerkin_male")));
+    unit.Send(UpdateUnitBody::WithValues(body("iron_cuirass_male")));
+    StepFor(0.3);
+    EXPECT_EQ(Body().Data().VertexCount(), cuirass) << "the requests before the last are dropped";
+
+    const auto red = MakeRef<Render::Material>("Orvane/Character");
+    red->SetColor("_BaseColor", Color(1, 0, 0, 1));
+    const auto override = MakeRef<UnitVisualOverrideMaterial>(red);
+    unit.Define(override);
+    StepFor(0.3);
+    const auto& renderer = *Animator().GetComponentInChildren<Render::SkinnedMeshRenderer>();
+    for (const Ref<Render::Material>& material : renderer.SharedMaterials()) {
+        EXPECT_EQ(material->GetColor("_BaseColor"), Color(1, 0, 0, 1));
+    }
+    TakePicture("override_material");
+    unit.Undefine(override);
+    StepFor(0.3);
+    EXPECT_NE(renderer.SharedMaterials().front()->GetColor("_BaseColor"), Color(1, 0, 0, 1));
+    EXPECT_EQ(Body().Data().VertexCount(), cuirass);
 }
 
 TEST_F(PlayerFigures, ShowTheGearOfEachClass) {

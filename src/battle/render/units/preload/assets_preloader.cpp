@@ -1,12 +1,12 @@
 #include "battle/render/units/preload/assets_preloader.h"
 
+#include "battle/render/units/body/skinned_mesh_assets.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "core/content/content_extensions.h"
 #include "platform/animation/clip.h"
 #include "platform/render/material.h"
-#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/skill_registry.h"
@@ -51,7 +51,7 @@ AssetsPreloader::AssetsPreloader(
       animationClips{TypeId<Animation::Clip>(), true},
       vfxes{TypeId<SceneObject>(), false},
       materials{TypeId<Render::Material>(), true},
-      skins{TypeId<Render::Model>(), true} {}
+      skins{TypeId<MergableSkin>(), true} {}
 
 void AssetsPreloader::PreloadList::Add(const AssetReference& reference) {
     Requested.push_back(reference);

@@ -1,6 +1,8 @@
 #include "client/death/module.h"
 
+#include "client/death/death_item_loss.h"
 #include "client/death/death_notification_types.h"
+#include "client/death/death_notifications.h"
 #include "client/death/life_status_controllers.h"
 #include "client/death/player_input_controllers.h"
 #include "client/death/respawn.h"
@@ -14,6 +16,10 @@ void RegisterDeathTypes(Module& module) {
                                                                  "PlayerResurrection");
     module.Add<PlayerLifeStatusController, UnitKilledController, UnitKnockDownLocationController,
                PlayerRespawnController, Input::PlayerInputController, Input::PlayerInteractInputAuthoring>();
+    module.Add<DeadNotificationStateRootUIComponent, DeadNotificationTutorialRootUIComponent,
+               DeadNotificationFirstStageDefaultUIComponent, DeathNotificationSecondStageDefaultUIComponent,
+               DeadNotificationDefaultRootUIComponent, DeathItemLossPreviewUIComponent,
+               DeathItemLossPreviewsContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::LifeCycle

@@ -50,6 +50,7 @@
 #include "client/class_selection/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
+#include "client/battle_hud/module.h"
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
 #include "client/items/module.h"
@@ -201,6 +202,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.items", &Client::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.minimap", &Client::Minimap::RegisterMinimapTypes);
     TypeRegistry::AddModule("orvane.client.death", &Client::LifeCycle::RegisterDeathTypes);
+    TypeRegistry::AddModule("orvane.client.battle_hud", &Client::HUD::RegisterBattleHudTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
     TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "battle/client/skill/skill_aim_state.h"
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/lookup/player/player_states.h"
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "client/battle_hud/hud_state.h"
+#include "client/battle_hud/status_widgets.h"
+#include "client/battle_hud/target_unit_panel.h"
+#include "client/content_delivery/download_button.h"
+#include "client/items/durability_indicator.h"
+#include "client/minimap/minimap_view.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/time/time_provider_interface.h"
+#include "model/battle/player_in_game_state.h"
+#include "model/battle/player_input_state.h"
+#include "model/content_delivery/download_state.h"
+#include "model/flow/load_operations_state.h"
+#include "model/flow/location_exit_block_state.h"
+#include "model/meta_store/event_queue_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
+#include "rules/battle/battle_config_registry.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/containers/inventory_update_contexts.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/player/player_location_state.h"
+#include "ui/core/root_ui_component.h"
+
+namespace Orvane::Client::HUD {
+
+struct HUDCurrentState {
+    Snapshot<Model::ScreenState> ScreenState;
+    Snapshot<HudState> HUDState;
+    Snapshot<Battle::UnitStates> UnitStates;
+    Snapshot<Battle::PlayerAttackState> PlayerAttack;
+    Snapshot<Battle::UnitItemsStates> UnitItems;
+    Snapshot<Battle::PlayerSkillsState> PlayerSkills;
+    Snapshot<State::PlayerInventoryState> PlayerInventoryState;
+    Snapshot<Battle::PlayerAttackTargetState> PlayerAttackTargetState;
+    Snapshot<Model::PlayerInGameState> PlayerInGameState;
+    Snapshot<Battle::SkillAimState> SkillAimState;
+    Snapshot<State::PlayerLocationState> PlayerLocationState;
+    Snapshot<Model::LocationExitBlockState> LocationExitBlockState;
+    Snapshot<Battle::PlayerConsumableState> PlayerConsumableState;
+    Snapshot<Battle::PlayerBlockersState> PlayerBlockersState;
+    Snapshot<Model::DownloadState> DownloadState;
+    Snapshot<Model::RuntimeLocationState> RuntimeLocationsState;
+    Snapshot<Model::BattlePlayerInputState> BattlePlayerInputState;
+    Snapshot<State::PlayerState> PlayerState;
+    Snapshot<Model::LocationProgressState> LocationProgressState;
+    Snapshot<Minimap::ActiveMinimapIconsState> ActiveMinimapIconsState;
+    Snapshot<Battle::InteractionTargetState> InteractionTargetState;
+    Snapshot<Model::EventQueueState> EventQueueState;
+};
+
+struct HUDInternalState {
+    bool IsActive = false;
+    Battle::UnitState PlayerState;
+    Battle::UnitState TargetState;
+    const Rules::BattleConfigEntry* BattleConfigEntry = nullptr;
+};
+
+// The battle HUD: the player's status, the target, the minimap and the buttons of a battle, shown while no screen is
+// open. Its handlers only dispatch store events or tell the static group; the battle client acts on them.
+class HUDRootUIComponent final : public UI::RootUIComponent<HUDCurrentState, HUDInternalState> {
+public:
+    void OnAttackStateChanged(bool isActive);
+    void OnInteractClick();
+    void OnGoToGlobalMap();
+    void OnSkillUp(const Battle::SkillState& skill, bool isCanceled);
+    void OnSkillDrag(bool isCanceled, bool isAiming, Vector2 direction);
+    void OnSecondWeaponClick();
+    void OnQuickSlotClick(State::PresetSlot presetSlot);
+    void OnPVPModeClick();
+    void OnShopClick();
+    void OnGoToPreset();
+    void OnSideMenu();
+    void OnDownloadClick();
+
+private:
+    void OnDefined() override;
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+    bool IsInputBlocked() const;
+    bool IsAlive() const { return internalState.PlayerState.LifeCycleType == Battle::LifeCycleType::Alive; }
+    bool IsHudEnabled() const { return IsSwitchedOn(); }
+    bool HasBrokenPresetItem() const;
+
+    Need<Model::LoadOperationsState> loadOperationsState;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Core::ITimeProvider> timeProvider;
+    Need<Battle::MainCamera> mainCamera;
+    Need<Battle::CameraTarget> target;
+    Need<Rules::PlayerInventoryUpdateContexts> playerInventoryUpdateContexts;
+    Need<Configuration::ItemRegistry> itemRegistry;
+    Need<Rules::LocationRegistry> locationRegistry;
+    Need<Rules::BattleConfigRegistry> battleConfigRegistry;
+    Need<Rules::ClassConfigRegistry> classConfigRegistry;
+    Need<Battle::UnitVisualRegistry> unitVisualRegistry;
+    Need<Battle::ElementalVisualRegistry> elementalVisualRegistry;
+    Need<Minimap::MinimapRegistry> minimapRegistry;
+    Need<Rules::LocationMinimapRegistry> locationMinimapRegistry;
+    Need<Minimap::MinimapIconsRegistry> minimapIconsRegistry;
+    Need<Minimap::MinimapOffMapIconsRegistry> minimapOffMapIconsRegistry;
+    Handle<Canvas::CanvasGroup> rootGroup;
+    Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
+    Handle<Minimap::MinimapUIComponent> minimapComponent;
+    Handle<TargetUnitUIComponent> targetUnitComponent;
+    Handle<TargetUnitUIComponent> eliteTargetUnitComponent;
+    Handle<PingUIComponent> pingUIComponent;
+    Handle<BatteryUIComponent> batteryUIComponent;
+    Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
+    Handle<DurabilityIndicatorUIComponent> durabilityIndicator;
+    Handle<Battle::KnockdownDisablerUIComponent> knockdownDisablerComponent;
+    Handle<Canvas::Button> presetButton;
+    Handle<Canvas::Button> sideMenuButton;
+    Core::UILocalizationId cantChangeWeaponWhenActionInProgressId;
+
+    ORVANE_FIELDS(loadOperationsState, localizationProvider, timeProvider, mainCamera, target,
+                  playerInventoryUpdateContexts, itemRegistry, locationRegistry, battleConfigRegistry,
+                  classConfigRegistry, unitVisualRegistry, elementalVisualRegistry, minimapRegistry,
+                  locationMinimapRegistry, minimapIconsRegistry, minimapOffMapIconsRegistry, rootGroup,
+                  unitStatusComponent, minimapComponent, targetUnitComponent, eliteTargetUnitComponent,
+                  pingUIComponent, batteryUIComponent, downloadButtonUIComponent, durabilityIndicator,
+                  knockdownDisablerComponent, presetButton, sideMenuButton, cantChangeWeaponWhenActionInProgressId)
+};
+
+} // namespace Orvane::Client::HUD

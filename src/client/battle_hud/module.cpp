@@ -1,0 +1,17 @@
+#include "client/battle_hud/module.h"
+
+#include "client/battle_hud/hud_root.h"
+#include "client/battle_hud/low_hp_indicator.h"
+#include "client/battle_hud/status_widgets.h"
+#include "client/battle_hud/target_unit_panel.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::HUD {
+
+void RegisterBattleHudTypes(Module& module) {
+    module.Add<HUDRootUIComponent, TargetUnitUIComponent, ElementalWeaknessUIComponent, PingUIComponent,
+               BatteryUIComponent, BuildInfoUIComponent, LowHp::LowHpIndicatorRootUIComponent,
+               LowHp::LowHpIndicatorVignetteUIComponent>();
+}
+
+} // namespace Orvane::Client::HUD

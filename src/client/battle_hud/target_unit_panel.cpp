@@ -1,0 +1,71 @@
+#include "client/battle_hud/target_unit_panel.h"
+
+#include <fmt/format.h>
+
+#include "core/numbers/numbers_utils.h"
+
+namespace Orvane::Client::HUD {
+
+void ElementalWeaknessUIComponent::OnRender() {
+    const Battle::ElementalVisualEntry* entry = currentState.ElementalRegistry && currentState.ElementalId.Value != 0
+                                                    ? currentState.ElementalRegistry->TryGet(currentState.ElementalId)
+                                                    : nullptr;
+    elementalRoot->SetActive(entry != nullptr);
+    if (!entry) {
+        return;
+    }
+    elementalIcon->SetReference(entry->IconReference);
+    elementalIcon->SetColor(entry->IconColor);
+}
+
+void TargetUnitUIComponent::OnStateChanges() {
+    const Battle::UnitHealthState& health = currentState.UnitState.HealthState;
+    const bool isSameTarget = currentState.Id == internalState.Id;
+    UpdateComponent(unitHealthBarComponent, {.IsAnimated = isSameTarget,
+                                             .CurrentValue = health.CurrentHealth,
+                                             .MaxValue = health.MaxHealth,
+                                             .CurrentStageValue = health.CurrentHealthStage,
+                                             .PlayerState = currentState.PlayerState});
+    const bool healthBarShown = unitHealthBarComponent->IsSwitchedOn();
+    UpdateComponent(unitEnergyShieldBarComponent, {.IsAnimated = isSameTarget && healthBarShown,
+                                                   .CurrentValue = health.EnergyShield,
+                                                   .MaxValue = health.MaxHealth,
+                                                   .CurrentStageValue = health.CurrentHealthStage,
+                                                   .PlayerState = currentState.PlayerState});
+    if (unitLevelText) {
+        unitLevelText->SetText(
+            fmt::format(fmt::runtime(levelFormat), currentState.UnitState.Level + currentState.AdditionalLevel));
+    }
+    UpdateComponent(unitNameUIComponent, {.UnitName = currentState.UnitState.UnitName,
+                                          .IsPvPModeActive = currentState.UnitState.IsPvPModeActive});
+    internalState.Id = currentState.Id;
+    const Battle::UnitVisualEntry* visual =
+        currentState.UnitVisualRegistry ? currentState.UnitVisualRegistry->TryGet(currentState.UnitState.UnitId)
+                                        : nullptr;
+    UpdateComponent(elementalWeaknessUIComponent,
+                    {.ElementalId = visual ? visual->ElementalWeakness : Core::ElementalId(),
+                     .ElementalRegistry = currentState.ElementalVisualRegistry});
+    internalState.HasClass = currentState.ClassConfigRegistry &&
+                             currentState.ClassConfigRegistry->ContainsKey(currentState.UnitState.ClassData.Id);
+}
+
+void TargetUnitUIComponent::OnRender() {
+    root->SetAlpha(currentState.Id != Relay::NetworkObjectId() ? 1.0f : 0.0f);
+    const Battle::UnitHealthState& health = currentState.UnitState.HealthState;
+    if (health.CurrentHealth != internalState.CurrentHealth) {
+        currentHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.CurrentHealth));
+        internalState.CurrentHealth = health.CurrentHealth;
+    }
+    if (health.MaxHealth != internalState.MaxHealth) {
+        maxHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.MaxHealth));
+        internalState.MaxHealth = health.MaxHealth;
+    }
+    if (unitLevelText) {
+        unitLevelText->GetRect().Owner().SetActive(!internalState.HasClass);
+    }
+    if (classUIComponent) {
+        classUIComponent->SetActive(internalState.HasClass);
+    }
+}
+
+} // namespace Orvane::Client::HUD

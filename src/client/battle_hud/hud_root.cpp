@@ -46,7 +46,8 @@ bool HUDRootUIComponent::HasBrokenPresetItem() const {
 }
 
 void HUDRootUIComponent::OnStateChanges() {
-    internalState.IsActive = !currentState.ScreenState || currentState.ScreenState->ActiveScreen == Rules::ScreenType::None;
+    internalState.IsActive =
+        !currentState.ScreenState || currentState.ScreenState->ActiveScreen == Rules::ScreenType::None;
     const Relay::NetworkObjectId playerId =
         currentState.PlayerInGameState ? currentState.PlayerInGameState->Id : Relay::NetworkObjectId();
     internalState.PlayerState =
@@ -92,12 +93,13 @@ void HUDRootUIComponent::OnStateChanges() {
                      .PlayerState = currentState.PlayerState,
                      .ElementalVisualRegistry = elementalVisualRegistry});
     UpdateComponent(pingUIComponent, {.EventQueueState = currentState.EventQueueState});
-    UpdateComponent(batteryUIComponent, {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
+    UpdateComponent(batteryUIComponent,
+                    {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
     UpdateComponent(knockdownDisablerComponent, {.LifeCycleType = internalState.PlayerState.LifeCycleType});
     UpdateComponent(durabilityIndicator, {.HasBrokenItem = HasBrokenPresetItem()});
-    const bool showsDownload = currentState.DownloadState &&
-                               (currentState.DownloadState->IsInProgress ||
-                                currentState.DownloadState->Error != Model::DownloadError::None);
+    const bool showsDownload =
+        currentState.DownloadState &&
+        (currentState.DownloadState->IsInProgress || currentState.DownloadState->Error != Model::DownloadError::None);
     downloadButtonUIComponent->Owner().SetActive(showsDownload);
     if (showsDownload) {
         UpdateComponent(downloadButtonUIComponent)->DownloadState = currentState.DownloadState;
@@ -160,13 +162,13 @@ void HUDRootUIComponent::OnSkillUp(const Battle::SkillState& skill, bool isCance
         return;
     }
     const Battle::SkillAimState* aim = currentState.SkillAimState.State.Get();
-    store->Dispatch(Battle::SkillAimSelectionChangedEvent{
-        .IsPressed = false,
-        .SelectedSkill = skill.Id,
-        .SkillSource = skill.Source,
-        .IsCanceled = isCanceled,
-        .IsAiming = !isCanceled && aim && aim->IsAiming,
-        .Direction = !isCanceled && aim ? aim->Direction : Vector2{}});
+    store->Dispatch(
+        Battle::SkillAimSelectionChangedEvent{.IsPressed = false,
+                                              .SelectedSkill = skill.Id,
+                                              .SkillSource = skill.Source,
+                                              .IsCanceled = isCanceled,
+                                              .IsAiming = !isCanceled && aim && aim->IsAiming,
+                                              .Direction = !isCanceled && aim ? aim->Direction : Vector2{}});
 }
 
 void HUDRootUIComponent::OnSkillDrag(bool isCanceled, bool isAiming, Vector2 direction) {

@@ -128,9 +128,9 @@ private:
                   playerInventoryUpdateContexts, itemRegistry, locationRegistry, battleConfigRegistry,
                   classConfigRegistry, unitVisualRegistry, elementalVisualRegistry, minimapRegistry,
                   locationMinimapRegistry, minimapIconsRegistry, minimapOffMapIconsRegistry, rootGroup,
-                  unitStatusComponent, minimapComponent, targetUnitComponent, eliteTargetUnitComponent,
-                  pingUIComponent, batteryUIComponent, downloadButtonUIComponent, durabilityIndicator,
-                  knockdownDisablerComponent, presetButton, sideMenuButton, cantChangeWeaponWhenActionInProgressId)
+                  unitStatusComponent, minimapComponent, targetUnitComponent, eliteTargetUnitComponent, pingUIComponent,
+                  batteryUIComponent, downloadButtonUIComponent, durabilityIndicator, knockdownDisablerComponent,
+                  presetButton, sideMenuButton, cantChangeWeaponWhenActionInProgressId)
 };
 
 } // namespace Orvane::Client::HUD

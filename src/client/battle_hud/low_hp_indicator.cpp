@@ -21,7 +21,8 @@ void LowHpIndicatorVignetteUIComponent::OnStateChanges() {
 
 Tween LowHpIndicatorVignetteUIComponent::DamagePulse(float startAlpha, float endAlpha) const {
     const float half = pulseDuration / 2;
-    return Tween::Alpha(vignette, startAlpha, half, pulseCurve).Then(Tween::Alpha(vignette, endAlpha, half, pulseCurve));
+    return Tween::Alpha(vignette, startAlpha, half, pulseCurve)
+        .Then(Tween::Alpha(vignette, endAlpha, half, pulseCurve));
 }
 
 Tween LowHpIndicatorVignetteUIComponent::KnockdownPulse() const {
@@ -70,7 +71,8 @@ void LowHpIndicatorRootUIComponent::OnStateChanges() {
     }
     const Battle::UnitHealthState& health = player.HealthState;
     const float ratio = health.MaxHealth > 0 ? health.CurrentHealth / health.MaxHealth : 0;
-    const bool isScreenOpen = currentState.ScreenState && currentState.ScreenState->ActiveScreen != Rules::ScreenType::None;
+    const bool isScreenOpen =
+        currentState.ScreenState && currentState.ScreenState->ActiveScreen != Rules::ScreenType::None;
     const Rules::BattleConfigEntry& config = *internalState.BattleConfig;
     const bool isDamage = player.DamageState.Type == Battle::HealthChangeType::Damage ||
                           player.DamageState.Type == Battle::HealthChangeType::CriticalDamage;

@@ -10,8 +10,7 @@ namespace Orvane::Client::HUD {
 
 void RegisterBattleHudTypes(Module& module) {
     module.Add<HUDRootUIComponent, TargetUnitUIComponent, ElementalWeaknessUIComponent, PingUIComponent,
-               BatteryUIComponent, BuildInfoUIComponent, LowHp::LowHpIndicatorRootUIComponent,
-               LowHp::LowHpIndicatorVignetteUIComponent>();
+               BatteryUIComponent, LowHp::LowHpIndicatorRootUIComponent, LowHp::LowHpIndicatorVignetteUIComponent>();
 }
 
 } // namespace Orvane::Client::HUD

@@ -1,7 +1,5 @@
 #include "client/battle_hud/status_widgets.h"
 
-#include <fmt/format.h>
-
 namespace Orvane::Client::HUD {
 
 using Pressure = Model::EventQueueState::Pressure;
@@ -36,13 +34,9 @@ void PingUIComponent::OnRender() {
 }
 
 void BatteryUIComponent::OnStateChanges() {
-    UpdateComponent(progressUIComponent,
-                    {.PlayerState = currentState.PlayerState, .CurrentValue = currentState.BatteryLevel, .MaxValue = 1});
-}
-
-void BuildInfoUIComponent::OnRender() {
-    versionText->SetText(fmt::format(fmt::runtime(versionMaskText), currentState.ClientVersion));
-    serverText->SetText(fmt::format(fmt::runtime(serverMaskText), currentState.Server));
+    UpdateComponent(
+        progressUIComponent,
+        {.PlayerState = currentState.PlayerState, .CurrentValue = currentState.BatteryLevel, .MaxValue = 1});
 }
 
 } // namespace Orvane::Client::HUD

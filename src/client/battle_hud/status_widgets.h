@@ -2,7 +2,6 @@
 
 #include "model/meta_store/event_queue_state.h"
 #include "platform/base/math/color.h"
-#include "platform/canvas/text.h"
 #include "platform/content/asset_reference.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
@@ -50,23 +49,6 @@ class BatteryUIComponent final : public UI::UIComponent<BatteryCurrentState> {
     Handle<UI::ProgressUIComponent> progressUIComponent;
 
     ORVANE_FIELDS(progressUIComponent)
-};
-
-struct BuildInfoCurrentState {
-    std::string ClientVersion;
-    std::string Server;
-};
-
-// The client's version and the server it talks to, for the settings screen.
-class BuildInfoUIComponent final : public UI::UIComponent<BuildInfoCurrentState> {
-    void OnRender() override;
-
-    std::string versionMaskText = "{0}";
-    std::string serverMaskText = "{0}";
-    Handle<Canvas::Text> versionText;
-    Handle<Canvas::Text> serverText;
-
-    ORVANE_FIELDS(versionMaskText, serverMaskText, versionText, serverText)
 };
 
 } // namespace Orvane::Client::HUD

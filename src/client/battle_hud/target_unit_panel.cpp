@@ -39,9 +39,9 @@ void TargetUnitUIComponent::OnStateChanges() {
     UpdateComponent(unitNameUIComponent, {.UnitName = currentState.UnitState.UnitName,
                                           .IsPvPModeActive = currentState.UnitState.IsPvPModeActive});
     internalState.Id = currentState.Id;
-    const Battle::UnitVisualEntry* visual =
-        currentState.UnitVisualRegistry ? currentState.UnitVisualRegistry->TryGet(currentState.UnitState.UnitId)
-                                        : nullptr;
+    const Battle::UnitVisualEntry* visual = currentState.UnitVisualRegistry
+                                                ? currentState.UnitVisualRegistry->TryGet(currentState.UnitState.UnitId)
+                                                : nullptr;
     UpdateComponent(elementalWeaknessUIComponent,
                     {.ElementalId = visual ? visual->ElementalWeakness : Core::ElementalId(),
                      .ElementalRegistry = currentState.ElementalVisualRegistry});

@@ -52,8 +52,8 @@ bool TryCollectItem(const State::Slot& item, std::unordered_map<Core::ItemId, in
 }
 
 std::vector<DeathItemLoss> CollectFromInventory(const State::PlayerInventoryState& playerInventoryState,
-                                                const Configuration::ItemRegistry& itemRegistry,
-                                                float loseItemPercent, bool shouldStack) {
+                                                const Configuration::ItemRegistry& itemRegistry, float loseItemPercent,
+                                                bool shouldStack) {
     std::vector<DeathItemLoss> result;
     std::unordered_map<Core::ItemId, int> stackItems;
     for (const State::Slot& item : playerInventoryState.Pockets.Items) {

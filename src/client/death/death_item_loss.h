@@ -33,8 +33,8 @@ std::vector<DeathItemLoss> CollectDurabilityLossFromPreset(const State::PlayerIn
                                                            const Configuration::ItemRegistry& itemRegistry);
 // One entry for each resource or consumable in the pockets of which a share is lost.
 std::vector<DeathItemLoss> CollectFromInventory(const State::PlayerInventoryState& playerInventoryState,
-                                                const Configuration::ItemRegistry& itemRegistry,
-                                                float loseItemPercent, bool shouldStack);
+                                                const Configuration::ItemRegistry& itemRegistry, float loseItemPercent,
+                                                bool shouldStack);
 bool TryCollectItem(const State::Slot& item, std::unordered_map<Core::ItemId, int>& stackItems,
                     const std::vector<DeathItemLoss>& itemsToDelete, const Configuration::ItemRegistry& itemRegistry,
                     float loseItemPercent, bool shouldStack, DeathItemLoss& deathItemLoss);

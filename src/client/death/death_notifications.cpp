@@ -39,7 +39,7 @@ DeathNotificationType GetDeadNotificationType(Core::LocationId currentLocation, 
         return DeathNotificationType::Maze;
     }
     return currentLocation == Configuration::LocationConstant::TutorialCatacombId ? DeathNotificationType::Tutorial
-                                                                                   : DeathNotificationType::Default;
+                                                                                  : DeathNotificationType::Default;
 }
 
 bool HasToken(const State::PlayerResurrectionState& state) {
@@ -138,7 +138,8 @@ void DeadNotificationFirstStageDefaultUIComponent::OnStateChanges() {
         return;
     }
     const Configuration::CurrencyItem price =
-        currentState.ShopOfferCurrencyConfigRegistry->Get(currentState.PlayerResurrectionConfig->ResurrectionOfferConfigId)
+        currentState.ShopOfferCurrencyConfigRegistry
+            ->Get(currentState.PlayerResurrectionConfig->ResurrectionOfferConfigId)
             .Currency;
     const bool isFree =
         currentState.PlayerResurrectionState && DeadNotificationUtils::HasToken(*currentState.PlayerResurrectionState);
@@ -204,7 +205,8 @@ void DeadNotificationDefaultRootUIComponent::OnStateChanges() {
     UpdateStages();
     UpdateComponent(durabilityLossItemsContainer,
                     {.DurabilityLossItems = internalState.DurabilityLosses,
-                     .OnClick = {this, [this](const UI::IInfoTooltipTarget& target) {
+                     .OnClick = {this,
+                                 [this](const UI::IInfoTooltipTarget& target) {
                                      UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(),
                                                                         target.GetItem(), {}, true);
                                  }},
@@ -280,27 +282,27 @@ void DeadNotificationDefaultRootUIComponent::OnPaidRespawn() {
     if (IsDoubleClick()) {
         return;
     }
-    respawnService->PaidRespawnAsync(internalState.ResurrectionEntry->ResurrectionOfferConfigId,
-                                     DeathNotificationType::Default, internalState.VisibleState,
-                                     battleNetworkRequestService ? Ref<Battle::IBattleNetworkRequestService>(battleNetworkRequestService) : nullptr,
-                                     currentState.PlayerInGameState, static_cast<bool>(noServer));
+    respawnService->PaidRespawnAsync(
+        internalState.ResurrectionEntry->ResurrectionOfferConfigId, DeathNotificationType::Default,
+        internalState.VisibleState,
+        battleNetworkRequestService ? Ref<Battle::IBattleNetworkRequestService>(battleNetworkRequestService) : nullptr,
+        currentState.PlayerInGameState, static_cast<bool>(noServer));
 }
 
 void DeadNotificationDefaultRootUIComponent::OnAdClick() {
     if (IsDoubleClick() || !currentState.AdsRuntimeState) {
         return;
     }
-    Common::AdsUtils::ShowAd(*store, *currentState.AdsRuntimeState, adConfigId,
-                             {this, [this] { OnAdSuccessAsync(); }}, *adsProviderService,
-                             *internalState.AdsSettingsVisualEntry, localizationProvider);
+    Common::AdsUtils::ShowAd(*store, *currentState.AdsRuntimeState, adConfigId, {this, [this] { OnAdSuccessAsync(); }},
+                             *adsProviderService, *internalState.AdsSettingsVisualEntry, localizationProvider);
 }
 
 Task<> DeadNotificationDefaultRootUIComponent::OnAdSuccessAsync() {
     store->Dispatch(State::PlayerResurrectionTokensCountChangedEvent{.Delta = 1});
-    co_await respawnService->PaidRespawnAsync(Core::ShopOfferConfigId(), DeathNotificationType::Default,
-                                              internalState.VisibleState,
-                                              battleNetworkRequestService ? Ref<Battle::IBattleNetworkRequestService>(battleNetworkRequestService) : nullptr,
-                                              currentState.PlayerInGameState, static_cast<bool>(noServer));
+    co_await respawnService->PaidRespawnAsync(
+        Core::ShopOfferConfigId(), DeathNotificationType::Default, internalState.VisibleState,
+        battleNetworkRequestService ? Ref<Battle::IBattleNetworkRequestService>(battleNetworkRequestService) : nullptr,
+        currentState.PlayerInGameState, static_cast<bool>(noServer));
 }
 
 void DeadNotificationDefaultRootUIComponent::OnCancelResurrection() {

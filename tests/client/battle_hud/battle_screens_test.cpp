@@ -1,0 +1,262 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/module.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/battle_hud/module.h"
+#include "client/common/module.h"
+#include "client/content_delivery/module.h"
+#include "client/death/death_notifications.h"
+#include "client/death/module.h"
+#include "client/items/module.h"
+#include "client/minimap/minimap_icons_ui.h"
+#include "client/minimap/module.h"
+#include "client/shop_screens/module.h"
+#include "configuration/core/location_constant.h"
+#include "model/popups/popup_state.h"
+#include "platform/content/catalog.h"
+#include "platform/render/screen.h"
+#include "rules/items/armor_registry.h"
+#include "rules/items/capacity_registries.h"
+#include "state/classes/player_class_state.h"
+#include "support/canvas/player.h"
+#include "support/configuration/registries.h"
+#include "support/container/heard.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+#include "support/time/test_time.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::HUD {
+namespace {
+
+using Battle::LifeCycleType;
+using Testing::AddEntries;
+using Testing::MakeRegistry;
+using Testing::MakeSingletonRegistry;
+using Testing::Picture;
+
+const Relay::NetworkObjectId Ann = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
+const Relay::NetworkObjectId Skeleton = Relay::NetworkObjectId::CreateRoomObjectId(20);
+const Relay::NetworkObjectId Golem = Relay::NetworkObjectId::CreateRoomObjectId(21);
+
+struct NoMaze final : Rules::IMazeLocationsService {
+    bool IsMazeLocation(Core::LocationId) const override { return false; }
+    Rules::MazeStage GetLocationStage(Core::LocationId) const override { return Rules::MazeStage::None; }
+};
+
+struct NoPurchases final : Services::IShopPurchaseService {
+    Task<bool> PurchaseAsync(Core::ShopOfferConfigId) override { co_return false; }
+};
+
+// The screens of a battle in the tutorial location, fed by the store as the battle's lookups feed it.
+struct BattleScreens : Testing::UITest {
+    BattleScreens() {
+        Catalog::Get().Mount("content/assets");
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
+        TypeRegistry::AddModule("orvane.client.minimap", &Minimap::RegisterMinimapTypes);
+        TypeRegistry::AddModule("orvane.client.death", &LifeCycle::RegisterDeathTypes);
+        TypeRegistry::AddModule("orvane.client.battle_hud", &RegisterBattleHudTypes);
+        TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
+        TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
+        TypeRegistry::AddModule("orvane.client.content_delivery", &ContentDelivery::RegisterContentDeliveryTypes);
+        TypeRegistry::AddModule("orvane.client.items", &RegisterItemWidgetTypes);
+        DefineStates();
+        DefineRegistries();
+        DefineServices();
+        camera = Testing::AddCamera({0, 14, -10}, {0, 0, 0}, 40);
+        camera->Owner().SetParent(group, true);
+        camera->Owner().AddComponent<Battle::MainCamera>();
+        player = Spawn<Battle::CameraTarget>(group);
+    }
+
+    void DefineStates() {
+        auto location = MakeRef<State::PlayerLocationState>();
+        location->CurrentLocationId = Configuration::LocationConstant::TutorialCatacombId;
+        auto loading = MakeRef<Model::LoadOperationsState>();
+        loading->IsGameLogicLoaded = true;
+        auto inGame = MakeRef<Model::PlayerInGameState>();
+        inGame->Id = Ann;
+        auto player = MakeRef<State::PlayerState>();
+        player->Name = "Ann";
+        units = MakeRef<Battle::UnitStates>();
+        health = MakeRef<Battle::PlayerHealthState>();
+        store->Dispatch(
+            InitializeState(location), InitializeState(loading), InitializeState(inGame), InitializeState(player),
+            InitializeState(units), InitializeState(health), InitializeState(MakeRef<Model::ScreenState>()),
+            InitializeState(MakeRef<HudState>()), InitializeState(MakeRef<State::PlayerInventoryState>()),
+            InitializeState(MakeRef<State::PlayerClassState>()),
+            InitializeState(MakeRef<State::PlayerResurrectionState>()),
+            InitializeState(MakeRef<State::CurrencyState>()), InitializeState(MakeRef<Model::BattlePlayerInputState>()),
+            InitializeState(MakeRef<Battle::PlayerAttackTargetState>()),
+            InitializeState(MakeRef<Minimap::ActiveMinimapIconsState>()),
+            InitializeState(MakeRef<Model::PopupState>()));
+        SetUnit(Ann, {.Name = "Ann", .Level = 3, .Health = 620, .MaxHealth = 1000});
+        SetUnit(Skeleton, {.Name = "Skeleton", .Level = 2, .Health = 240, .MaxHealth = 400, .Unit = "skeleton"});
+    }
+
+    struct UnitSketch {
+        const char* Name = "";
+        int Level = 1;
+        float Health = 100;
+        float MaxHealth = 100;
+        const char* Unit = "";
+        bool IsElite = false;
+        LifeCycleType Life = LifeCycleType::Alive;
+    };
+
+    void SetUnit(const Relay::NetworkObjectId& id, const UnitSketch& sketch) {
+        Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(id);
+        unit.Revision = ++revision;
+        unit.IsPlayer = id == Ann;
+        unit.UnitName = sketch.Name;
+        unit.Level = sketch.Level;
+        unit.UnitId = Core::IdOf<Core::UnitId>(sketch.Unit);
+        unit.HealthState = {.CurrentHealth = sketch.Health, .MaxHealth = sketch.MaxHealth};
+        unit.IsElite = sketch.IsElite;
+        unit.LifeCycleType = sketch.Life;
+        units->LookupRef().Revision = revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    }
+
+    void Target(const Relay::NetworkObjectId& id) {
+        store->Dispatch(Battle::PlayerAttackTargetIdChangedEvent{.Id = id});
+    }
+
+    void Die() {
+        SetUnit(Ann, {.Name = "Ann", .Level = 3, .Health = 0, .MaxHealth = 1000, .Life = LifeCycleType::Dead});
+        health->LookupRef().State.LifeCycleType = LifeCycleType::Dead;
+        health->LookupRef().Revision = ++revision;
+        store->Dispatch(
+            Battle::LookupUpdatedEvent<Battle::PlayerHealthState>{},
+            State::LifeStatusChangedEvent{.Status = State::LifeStatus::Knockdown,
+                                          .DeathLocationId = Configuration::LocationConstant::TutorialCatacombId});
+    }
+
+    void DefineRegistries() {
+        group->Define(MakeRegistry<Configuration::ItemRegistry>(
+            R"({"gold": {"Type": "Currency"}, "gems": {"Type": "Currency"}})"));
+        group->Define(MakeRegistry<Rules::ItemVisualRegistry>(
+            R"({"gold": {"VisualParameters": {"Icon": "icons/items/gold"}}, "gems": {"VisualParameters": {"Icon": "icons/items/gems"}}})"));
+        group->Define(MakeRegistry<Rules::LocationRegistry>(R"({"1161706185": {"LocationType": "Tutorial"}})"));
+        group->Define(MakeSingletonRegistry<Rules::BattleConfigRegistry>(
+            R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5})"));
+        group->Define(MakeRegistry<Rules::ClassConfigRegistry>());
+        group->Define(MakeRegistry<Rules::BeltRegistry>());
+        group->Define(MakeRegistry<Rules::ArmorRegistry>());
+        group->Define(MakeRegistry<Rules::BackpackRegistry>());
+        group->Define(MakeRegistry<Battle::UnitVisualRegistry>(R"({"skeleton": {"ElementalWeakness": "fire"}})"));
+        group->Define(MakeRegistry<Battle::ElementalVisualRegistry>(
+            R"({"fire": {"IconReference": "icons/effects/burning", "IconColor": "#f0b84a"}})"));
+        group->Define(MakeSingletonRegistry<Minimap::MinimapRegistry>());
+        group->Define(MakeRegistry<Rules::LocationMinimapRegistry>(R"({"1161706185": {
+            "Minimap": "locations/sunken_keep_minimap", "LocationCenter": {"x": 0, "y": 0, "z": 0},
+            "LocationSize": {"x": 60, "y": 0, "z": 60}}})"));
+        icons = MakeRegistry<Minimap::MinimapIconsRegistry>(R"({
+            "player": {"Icon": "icons/markers/player", "IconColor": "#f0b84a", "ShowAboveOthers": true},
+            "enemy": {"Icon": "icons/markers/enemy", "IconColor": "#e2483e", "Scale": 0.7},
+            "chest": {"Icon": "icons/markers/chest", "Scale": 0.8}})");
+        group->Define(icons);
+        group->Define(MakeRegistry<Minimap::MinimapOffMapIconsRegistry>());
+    }
+
+    void DefineServices() {
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {Core::IdOf<Core::UILocalizationId>("shell.defeat"), "You have fallen"},
+            {Core::IdOf<Core::UILocalizationId>("shell.respawn"), "Rise again"},
+            {Core::IdOf<Core::UILocalizationId>("death.tutorial.hint"),
+             "The keep is not done with you. Start again from the gate."}}));
+        group->Define(MakeRef<Testing::TestTime>());
+        group->Define(MakeRef<NoMaze>());
+        group->Define(MakeRef<NoPurchases>());
+        Build<Rules::PlayerInventoryUpdateContexts>();
+        respawn = Build<LifeCycle::RespawnService>(Handle<GroupComponent>(group));
+    }
+
+    void ShowScreens() {
+        for (const char* screen :
+             {"battle_hud/battle_hud", "battle_hud/low_hp_indicator", "death/death_frame", "death/death_tutorial"}) {
+            Show(fmt::format(R"(<Use from="ui/{0}"/>)", screen));
+        }
+        StepSeconds(0.5);
+    }
+
+    Ref<Battle::UnitStates> units;
+    Ref<Battle::PlayerHealthState> health;
+    Ref<Minimap::MinimapIconsRegistry> icons;
+    Ref<LifeCycle::RespawnService> respawn;
+    Handle<Render::Camera> camera;
+    Handle<Battle::CameraTarget> player;
+    std::int64_t revision = 0;
+};
+
+TEST_F(BattleScreens, TheHudShowsThePlayerTheTargetAndTheMinimapAtBothShapes) {
+    ShowScreens();
+    Target(Skeleton);
+    store->Dispatch(Minimap::MinimapIconUpdatedEvent{.Target = &player->GetTransform(),
+                                                     .Config = {.RotationUpdateMode = Minimap::UpdateMode::Dynamic,
+                                                                .IconId = Core::IdOf<Core::MinimapIconId>("player")}});
+    for (const auto& [name, width, height] :
+         {std::tuple("battle_hud_16x9", 1920, 1080), std::tuple("battle_hud_20x9", 2400, 1080)}) {
+        SCOPED_TRACE(name);
+        Render::Screen::SetSize(width, height);
+        StepSeconds(0.5);
+        for (const char* shown : {"Ann", "Skeleton", "620", "1 000", "240", "400"}) {
+            EXPECT_TRUE(Testing::Player::FindText(shown)) << shown;
+        }
+        EXPECT_THAT(Testing::Player::FindTextFaults(canvas->Owner()), testing::IsEmpty());
+        Picture::Take(name);
+    }
+}
+
+TEST_F(BattleScreens, AnEliteTargetSwapsThePanelsAndAScreenHidesTheHud) {
+    ShowScreens();
+    SetUnit(Golem, {.Name = "Golem", .Level = 5, .Health = 3000, .MaxHealth = 3000, .Unit = "golem", .IsElite = true});
+    Target(Golem);
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("EliteTarget"));
+    EXPECT_FALSE(IsShown("Target"));
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Preset});
+    StepFrames(2);
+    EXPECT_EQ(Get<Canvas::CanvasGroup>("Root").Alpha(), 0);
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None},
+                    HudHiddenChangedEvent{.Value = true});
+    StepFrames(2);
+    EXPECT_EQ(Get<Canvas::CanvasGroup>("Root").Alpha(), 0);
+    EXPECT_TRUE(Get<Canvas::CanvasGroup>("Root").IsInteractable());
+}
+
+TEST_F(BattleScreens, DyingInTheTutorialShowsItsNoticeWhoseButtonRestarts) {
+    Render::Screen::SetSize(1920, 1080);
+    ShowScreens();
+    Die();
+    StepSeconds(2.5);
+    EXPECT_TRUE(Testing::Player::FindText("You have fallen"));
+    EXPECT_THAT(Testing::Player::FindTextFaults(canvas->Owner()), testing::IsEmpty());
+    Picture::Take("death_tutorial");
+    const auto restarts = Add<Testing::Heard<Model::InitRespawn>>();
+    Testing::Player::TapText("Rise again");
+    StepFrames(2);
+    EXPECT_EQ(restarts->Events.size(), 1u);
+}
+
+// Two objects swap places in the list: each view takes the look of its new object, not only its icon.
+TEST_F(BattleScreens, AReusedIconViewTakesTheNewLookWhenTheIconIsTheSame) {
+    ShowScreens();
+    const auto chest = Spawn<Transform>(group);
+    const auto other = Spawn<Transform>(group);
+    const Core::MinimapIconId chestIcon = Core::IdOf<Core::MinimapIconId>("chest");
+    store->Dispatch(Minimap::MinimapIconUpdatedEvent{.Target = chest, .Config = {.IconId = chestIcon, .Scale = 2}});
+    StepFrames(2);
+    store->Dispatch(Minimap::MinimapIconRemovedEvent{.Target = chest},
+                    Minimap::MinimapIconUpdatedEvent{.Target = other,
+                                                     .Config = {.IsHidden = true, .IconId = chestIcon, .Scale = 0}});
+    StepFrames(2);
+    const Handle<SceneObject> icon = Named("Icons").FindChild("MinimapIcon/Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->IsActiveInHierarchy());
+}
+
+} // namespace
+} // namespace Orvane::Client::HUD

@@ -1,19 +1,24 @@
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/player_interaction.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/objects/target_markers.h"
 #include "battle/render/presentation/rendering_state.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
+#include "core/container/static_group.h"
 #include "core/ids/ids.h"
 #include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/battle/trap_registry.h"
 #include "support/container/heard.h"
@@ -23,6 +28,12 @@ namespace Orvane::Battle {
 namespace {
 
 using Testing::Heard;
+
+// Stands in for the screens of an object, which tell its stage.
+struct ObjectScreens final : AutoDefineComponent, IInteractionStageProvider {
+    InteractionStage Value() const override { return InteractionStage::First; }
+    void UpdateStage() override {}
+};
 
 // Traps and mines of the yard, with looks of their own.
 struct BattleObjects : Testing::LocationTest {
@@ -152,6 +163,34 @@ TEST_F(BattleObjects, MinesOfOneIdShareALoadAndStandInTheStageOfTheirState) {
     EXPECT_EQ(respawned->Events.size(), 1u);
     ASSERT_EQ(stages->Events.size(), 2u);
     EXPECT_EQ(stages->Events[1].InteractionStage, InteractionStage::First);
+}
+
+// The game group holds a marker for the object the player is about to use, and for that object only.
+TEST_F(BattleObjects, TheInteractionTargetIsMarkedUntilAnotherIsChosenOrNoneIs) {
+    Enter();
+    const auto place = [&](const Vector3& position) {
+        const Handle<SceneObject> chest =
+            Instantiate(*Content::Load<SceneObject>("locations/chest"), position, {}, Logic());
+        chest->AddComponent<ObjectScreens>();
+        return chest;
+    };
+    const Handle<SceneObject> first = place({0, 0, 3.5f});
+    StepFor(0.2);
+    GroupComponent& game = *World().FindSingleton<GameGroup>();
+    EXPECT_TRUE(World().Has<InteractTargetMarkerReference>(World().Get<InteractTarget>(PlayerUnit()).Value));
+    const Ref<InteractTargetMarker> marker = game.Cast<InteractTargetMarker>();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(&*marker->Group, &*first->GetComponent<GroupComponent>());
+
+    const Handle<SceneObject> second = place({0, 0, 1.5f});
+    StepFor(0.2);
+    ASSERT_TRUE(game.Cast<InteractTargetMarker>());
+    EXPECT_EQ(&*game.Cast<InteractTargetMarker>()->Group, &*second->GetComponent<GroupComponent>())
+        << "the nearer one takes the marker over";
+
+    Give(BlockInteractableObjects{InteractableObjectType::Container});
+    StepFor(0.2);
+    EXPECT_FALSE(game.Cast<InteractTargetMarker>());
 }
 
 } // namespace

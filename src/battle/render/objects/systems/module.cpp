@@ -18,6 +18,7 @@ void RegisterBattleObjectTypes(Module& module) {
     AddMineSystems(module, systems);
     AddMineStateSystems(module, systems);
     AddTerminalSystems(module, systems);
+    AddTargetMarkerSystems(module, systems);
 }
 
 } // namespace Orvane::Battle

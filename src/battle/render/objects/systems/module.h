@@ -18,5 +18,6 @@ void AddTrapSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddMineSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddMineStateSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddTerminalSystems(Module& module, Ecs::SystemRegistry& systems);
+void AddTargetMarkerSystems(Module& module, Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

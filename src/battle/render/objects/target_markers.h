@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/render/vfx/markers/target_marker_controller.h"
+#include "core/container/data.h"
+#include "core/container/group_component.h"
+
+namespace Orvane::Battle {
+
+// The target of the local player, defined in the game group while it is one. Its group tells where and how big.
+class InteractTargetMarker final : public Data {
+public:
+    explicit InteractTargetMarker(Handle<GroupComponent> group) : Group(std::move(group)) {}
+
+    // One marker per marked group.
+    bool operator==(const InteractTargetMarker& other) const { return Group == other.Group; }
+
+    Handle<GroupComponent> Group;
+};
+
+class AttackTargetMarker final : public Data {
+public:
+    explicit AttackTargetMarker(Handle<GroupComponent> group) : Group(std::move(group)) {}
+
+    bool operator==(const AttackTargetMarker& other) const { return Group == other.Group; }
+
+    Handle<GroupComponent> Group;
+};
+
+// On the unit that the player attacks, with its marker.
+struct AttackTargetMarkerReference {
+    Ref<Object> Value;
+};
+
+struct AttackTargetMarkerTag {};
+
+// The marker over the object that the player is about to use.
+class InteractTargetMarkerController final : public TargetMarkerController<InteractTargetMarker> {
+    Ref<ITargetMarkerProvider> TryGetMarkerProvider(const InteractTargetMarker& marker) override;
+    void OnTargetChanged() override;
+
+    const Animation::NameId isInteract{"IsInteract"};
+};
+
+// The marker over the unit that the player attacks.
+class AttackTargetMarkerController final : public TargetMarkerController<AttackTargetMarker> {
+    Ref<ITargetMarkerProvider> TryGetMarkerProvider(const AttackTargetMarker& marker) override;
+    void OnTargetChanged() override;
+
+    const Animation::NameId isInteract{"IsInteract"};
+};
+
+} // namespace Orvane::Battle

@@ -1,6 +1,7 @@
 #include "battle/render/presentation/battle_render_package_activator.h"
 
 #include "battle/core/units/blueprints/unit_blueprint_components.h"
+#include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/lookup_states_activator.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
@@ -41,6 +42,7 @@ void BattleRenderPackageActivator::Install(DependencyTree& tree) {
     tree.Register<BattleRenderUnitBlueprintAppenderActivator>();
     tree.Register<LookupStatesActivator>();
     tree.Register<UnitCustomizationProvider>();
+    tree.Register<MazeBattleRenderActivator>();
     tree.Register<AssetsPreloader>();
 }
 

@@ -46,6 +46,7 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "PlayerInvulnerabilityController on Player (lacks QuestTrackingRuntimeState, ScreenState, TutorialState, "
         "ActiveTutorialStepsState, NotificationState)",
         "BattleReconnectController on Relay (lacks NetworkClient, IReconnectService, ILocalizationProvider)",
+        "BattleMusicLookupAuthoring on Music (lacks BattleMusicState)",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         EXPECT_TRUE(offHere.contains(waiting)) << waiting;

@@ -5,6 +5,7 @@
 #include "services/goods_packs/goods_pack_services_activator.h"
 #include "services/goods_packs/wire/converter.h"
 #include "services/grpc/cluster_connector.h"
+#include "state/classes/player_class_state.h"
 #include "state/diaries/diary_events.h"
 #include "state/player/player_state.h"
 #include "state/quests/quests_state.h"
@@ -24,7 +25,7 @@ constexpr Core::GlobalMapNodeId Node{1};
 
 struct EmbeddedGoodsPacks : Testing::GoodsPackTest {
     EmbeddedGoodsPacks() {
-        Testing::AddEntries(*player.Classes, R"({"7": {"ResetStatsItemId": "gold"}})");
+        Testing::AddEntries(*player.Classes, R"({"7": {"ResetStatsItemId": "gold"}, "12": {}})");
         Configure<StatRegistry>(R"({"1": {}})");
         Configure<StatLevelUpRegistry>(R"({"1": {"SingleStatPointResetCost": 5,
             "CostIncreaseParameters": {"DefaultValue": {"DefaultDelta": 2}}}})");
@@ -39,8 +40,9 @@ struct EmbeddedGoodsPacks : Testing::GoodsPackTest {
         Configure<EnterRewardsRegistry>(R"({"1": {"Version": 1, "Rewards": ["coin", "coin"]}})");
         Configure<Configuration::TimeRegistry>(R"({"1": {}})");
         Configure<UnpackingCurrencyConfigRegistry>(R"({"coin": {"Currency": [{"Id": "gold", "Count": 1}]}})");
-        Configure<MulticlassRegistry>(R"({"1": {}})");
-        Configure<ClassMulticlassPairRegistry>();
+        Configure<MulticlassRegistry>(R"({"1": {"MinClassLevel": 3, "CreateCost": {"Id": "gold", "Count": 8},
+            "SkipQuestCost": {"Id": "gold", "Count": 4}, "QuestsRestrictions": [{"QuestId": 1, "IsSkippable": true}]}})");
+        Configure<ClassMulticlassPairRegistry>(R"({"12": {"ClassReference1": 1, "ClassReference2": 2}})");
         DefineStates<State::PlayerClassStatsState, State::GlobalMapState, State::EnterRewardsState, State::QuestsState,
                      State::DiariesState>();
         Build<MulticlassService>();
@@ -72,6 +74,21 @@ TEST_F(EmbeddedGoodsPacks, ResetStatsAndChangeTheName) {
     ExpectPrice(10, [&] { return api->ChangeNameAsync("Ilse"); });
     EXPECT_EQ(store->Get<State::PlayerState>()->Name, "Ilse");
     EXPECT_EQ(api->CreateMulticlassAsync({mage}).Result(), InvalidArguments);
+}
+
+TEST_F(EmbeddedGoodsPacks, SkipTheQuestAndMakeAMulticlass) {
+    const auto api = group->Cast<IGoodsPackPlayerServiceApi>();
+    const std::vector pair{Core::ClassId(2), Core::ClassId(1)};
+    for (const Core::ClassId id : pair) {
+        store->Dispatch(State::PlayerClassLevelChangedEvent{.ClassId = id, .LevelDelta = 2});
+    }
+    EXPECT_EQ(api->CreateMulticlassAsync(pair).Result(), InvalidArguments) << "the quest stands before it";
+
+    ExpectPrice(4, [&] { return api->SkipMulticlassQuestAsync(); });
+    EXPECT_EQ(api->SkipMulticlassQuestAsync().Result(), InvalidArguments) << "nothing left to skip";
+    ExpectPrice(8, [&] { return api->CreateMulticlassAsync(pair); });
+    EXPECT_TRUE(store->Get<State::PlayerClassState>()->ClassLevels.Find(Core::ClassId(12)));
+    EXPECT_EQ(api->CreateMulticlassAsync(pair).Result(), InvalidArguments) << "made already";
 }
 
 TEST_F(EmbeddedGoodsPacks, UpgradeAStationAndSpeedUpItsCraft) {

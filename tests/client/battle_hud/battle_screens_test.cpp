@@ -260,3 +260,24 @@ TEST_F(BattleScreens, AReusedIconViewTakesTheNewLookWhenTheIconIsTheSame) {
 
 } // namespace
 } // namespace Orvane::Client::HUD
+
+namespace Orvane::Client::HUD {
+namespace {
+
+TEST_F(BattleScreens, LowHealthFadesTheEdgeInAfterAWhileAndHealingFadesItOut) {
+    Show(R"(<Use from="ui/battle_hud/low_hp_indicator"/>)");
+    const auto alpha = [this] { return Get<Canvas::CanvasGroup>("Vignette").Alpha(); };
+    StepSeconds(0.5);
+    EXPECT_EQ(alpha(), 0);
+    SetUnit(Ann, {.Name = "Ann", .Health = 200, .MaxHealth = 1000});
+    StepSeconds(1);
+    EXPECT_EQ(alpha(), 0) << "the edge waits before it comes";
+    StepSeconds(1.5);
+    EXPECT_NEAR(alpha(), 0.85f, 1e-3f);
+    SetUnit(Ann, {.Name = "Ann", .Health = 900, .MaxHealth = 1000});
+    StepSeconds(0.5);
+    EXPECT_EQ(alpha(), 0);
+}
+
+} // namespace
+} // namespace Orvane::Client::HUD

@@ -1,0 +1,18 @@
+#include "client/item_widgets/module.h"
+
+#include "client/item_widgets/item_preview.h"
+#include "client/item_widgets/quick_slots.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::ItemWidgets {
+
+void RegisterItemWidgetTypes(Module& module) {
+    module.Add<ItemPreviewUIComponent, ItemPreviewBackgroundUIComponent, ItemPreviewCountUIComponent,
+               ItemPreviewElementalBackgroundUIComponent, ItemPreviewLevelUIComponent, ItemPreviewLockUIComponent,
+               ItemPreviewRankUIComponent, ItemPreviewRarityBackgroundUIComponent, ItemPreviewStatUIComponent,
+               ItemPreviewTierUIComponent, ItemPreviewTypeUIComponent, ItemStatsContainerUIComponent,
+               ItemStatUIComponent>();
+    module.Add<QuickSlotUIComponent, QuickSlotContainerUIComponent>();
+}
+
+} // namespace Orvane::Client::ItemWidgets

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::ItemWidgets {
+
+void RegisterItemWidgetTypes(Module& module);
+
+} // namespace Orvane::Client::ItemWidgets

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/location_state/location_progress.h"
 #include "client/location_state/location_state_provider_activator.h"
 #include "core/container/destroy_token_source.h"
 #include "core/container/group_builder.h"
@@ -150,6 +151,45 @@ TEST_F(LocationStateTest, TheHighestRewardLevelIsKeptAndTheFirstCollectionMakesT
     store->Dispatch(State::LocationRewardCollectedEvent{.LocationId = Keep, .RewardLevel = 3});
     store->Dispatch(State::LocationRewardCollectedEvent{.LocationId = Keep, .RewardLevel = 2});
     EXPECT_EQ(levels().At(Keep), 3);
+}
+
+} // namespace
+} // namespace Orvane::Client::LocationState
+
+namespace Orvane::Client::LocationState {
+namespace {
+
+struct LocationQuestTracking : Testing::ContainerTest {};
+
+TEST_F(LocationQuestTracking, TheLocationsQuestIsOfferedOnlyWhileTheFinalChestWaitsInABattleLocation) {
+    const auto locations = DefineNew<Rules::LocationRegistry>();
+    locations->Add(
+        Keep, {.Name = "keep", .LocationType = Rules::LocationType::Battle, .LocationKind = Core::LocationKindId(3)});
+    locations->Add(
+        Farm, {.Name = "camp", .LocationType = Rules::LocationType::Home, .LocationKind = Core::LocationKindId(3)});
+    DefineNew<Rules::LocationKindRegistry>()->Add(Core::LocationKindId(3),
+                                                  {.LocationQuestId = Core::LocationQuestId(1)});
+    DefineNew<Rules::LocationQuestRegistry>()->Add(Core::LocationQuestId(1), {.TrackingQuestId = Core::QuestId(77)});
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Keep});
+    const auto provider = Add<LocationProgressQuestProvider>();
+    const auto offered = [&] {
+        Core::QuestId quest(5);
+        const bool found = provider->TryGetQuestForTracking(quest);
+        EXPECT_EQ(found, quest == Core::QuestId(77));
+        return found;
+    };
+    EXPECT_FALSE(offered()); // no progress yet
+    const auto progress = MakeRef<Model::LocationProgressState>();
+    progress->Progress = {.OpponentsTotal = 3, .OpponentsKilled = 2};
+    store->Dispatch(InitializeState(progress));
+    EXPECT_FALSE(offered());
+    progress->Progress.OpponentsKilled = 3;
+    EXPECT_TRUE(offered());
+    progress->IsRewardsInteracted = true;
+    EXPECT_FALSE(offered());
+    progress->IsRewardsInteracted = false;
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Farm});
+    EXPECT_FALSE(offered());
 }
 
 } // namespace

@@ -24,7 +24,8 @@ StoreEvents AdPlacements::GetStartEvents() const {
 
 StoreEvents AdPlacements::GetShowEvents(Core::AdConfigId id) const {
     StoreEvents events;
-    // The day may have turned while the client ran, and only a placement that was used up is reset then.
+    // The day may have turned while the client ran. Monitoring resets only a placement that was used up, so a show
+    // first forgets the shows of an earlier day, lest they count against today's limit.
     if (IsUsageOfPastDay(id)) {
         events.emplace_back(State::ResetAdLimitsEvent{.Id = id});
     }

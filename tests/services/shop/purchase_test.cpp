@@ -4,6 +4,7 @@
 
 #include "services/contracts/meta.shop.pb.h"
 #include "services/shop/purchase_services.h"
+#include "state/inventory/player_storage_state.h"
 #include "state/shop/shop_state.h"
 #include "support/backend/backend_test_fixture.h"
 #include "support/backend/wire_bytes.h"
@@ -15,6 +16,7 @@ namespace {
 
 using namespace Rules;
 using enum GoodsPackUnpackStatus;
+using Testing::ItemOf;
 
 struct LocalPurchase : Testing::GoodsPackTest {
     LocalPurchase() {
@@ -67,6 +69,36 @@ TEST_F(LocalPurchase, ChangesOnlyWhatTheOffersGrantAndCharge) {
     EXPECT_EQ(shop->ShopOfferToTotalPurchaseCount.At(Core::ShopOfferConfigId(1)), static_cast<int>(wood / 13));
     EXPECT_EQ(shop->ShopOfferToCurrentPurchaseCount.Count(), 2);
     EXPECT_FALSE(player.Kits().empty());
+}
+
+TEST_F(LocalPurchase, PutsWhatDoesNotFitIntoAKitWithTheLabelAndPictureOfTheOffer) {
+    Testing::AddEntries(*group->Cast<ShopOfferConfigRegistry>(), R"({"6": {"TitleId": 21}, "7": {"TitleId": 22}})");
+    Testing::AddEntries(
+        *group->Cast<ShopOfferCurrencyConfigRegistry>(),
+        R"({"6": {"Currency": {"Id": "gold", "Count": 1}}, "7": {"Currency": {"Id": "gold", "Count": 1}}})");
+    Testing::AddEntries(*group->Cast<ShopOfferGoodsPackConfigRegistry>(),
+                        R"({"6": {"GoodsPackId": "timber"}, "7": {"GoodsPackId": "timber"}})");
+    Testing::AddEntries(*group->Cast<ShopOfferVisualRegistry>(), R"({"6": {"MainIllustration": "ui/shop/timber"}})");
+    player.FillPockets(ItemOf("ore", 10));
+    player.Give("gold", 2);
+
+    for (const int offer : {6, 7}) {
+        const PurchaseResult result = api->PurchaseForCurrencyAsync(Core::ShopOfferConfigId(offer)).Result();
+        EXPECT_EQ(result.Status, PurchaseStatus::Success);
+        EXPECT_TRUE(result.GoodsPackUnpackingResult.IsInventoryRewardSentToStorage);
+    }
+
+    std::vector<std::tuple<int, std::string, State::ItemList>> kits;
+    for (const auto& [id, element] : store->Get<State::PlayerStorageState>()->Elements) {
+        auto& [label, picture, items] = kits.emplace_back(element.LabelId, element.IconGuid, State::ItemList{});
+        for (const State::Slot& slot : element.Items) {
+            items.push_back(slot.value());
+        }
+    }
+    const auto timber = State::ItemList{ItemOf("wood", 10), ItemOf("wood", 3)};
+    EXPECT_EQ(kits, (std::vector<std::tuple<int, std::string, State::ItemList>>{
+                        {21, AssetReference::GuidOfPath("ui/shop/timber"), timber}, {0, "", timber}}))
+        << "an offer without a picture gives a kit without a label";
 }
 
 struct OnlinePurchase : Testing::BackendTest {};

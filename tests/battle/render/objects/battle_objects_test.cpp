@@ -115,9 +115,17 @@ TEST_F(BattleObjects, MinesOfOneIdShareALoadAndStandInTheStageOfTheirState) {
     YardEntry.Rooms = {
         {.Mines = {{.InstanceId = Core::InstanceId(5), .MineId = Core::MineId(1), .Position = {3, 0, 4}},
                    {.InstanceId = Core::InstanceId(6), .MineId = Core::MineId(1), .Position = {-3, 0, 4}},
-                   {.InstanceId = Core::InstanceId(7), .MineId = Core::MineId(2), .Position = {0, 0, 6}}}}};
+                   {.InstanceId = Core::InstanceId(7), .MineId = Core::MineId(2), .Position = {0, 0, 6}},
+                   {.InstanceId = Core::InstanceId(8), .MineId = Core::MineId(2), .Position = {0, 0, 40}}}}};
     Enter();
     StepFor(0.3);
+
+    // The far vein is not drawn.
+    for (const Entity vein : Mines(Core::MineId(2))) {
+        const bool isNear = PositionOf(vein).z < 20;
+        EXPECT_EQ(World().Get<RenderingActualState>(vein).Value, isNear);
+        EXPECT_EQ(static_cast<bool>(GroupOf(vein).Cast<MineRenderingDisabled>()), !isNear);
+    }
 
     const std::vector<Entity> boxes = Mines(Core::MineId(1));
     ASSERT_EQ(boxes.size(), 2u);
@@ -143,6 +151,7 @@ TEST_F(BattleObjects, MinesOfOneIdShareALoadAndStandInTheStageOfTheirState) {
     // Another member empties the box and the vein; the box can be opened again, the vein not.
     const Entity box = boxes.front();
     const Entity vein = Mines(Core::MineId(2)).front();
+    ASSERT_LT(PositionOf(vein).z, 20);
     const auto boxHeard = Spawn<Heard<RemoveLootFromContainerEvent>>(&GroupOf(box));
     const auto veinHeard = Spawn<Heard<RemoveLootFromContainerEvent>>(&GroupOf(vein));
     const auto respawned = Spawn<Heard<RespawnMineEvent>>(&GroupOf(box));

@@ -36,6 +36,7 @@
 #include "rules/battle/location_kind_registry.h"
 #include "support/battle/battle_test_fixture.h"
 #include "support/built_assets/built_assets.h"
+#include "support/container/heard.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -102,7 +103,12 @@ TEST_F(BattleMusic, TurnsToBattleWhileAnEliteFightsAndBackSomeSecondsAfter) {
     EXPECT_GT(Loudest(Audio::ReadLoopback(0.5f)), 0.01f) << "the calm theme is heard";
 
     const Entity grunt = world->CreateEntityWith(UnitAggroState{true}, UnitEliteParameter{false});
+    StepFor(1.5);
+    const auto changes = Spawn<Testing::Heard<StateChanged<BattleMusicState>>>(group);
+    const std::int64_t revision = store->Get<BattleMusicState>()->Value().Revision;
     StepFor(2.5);
+    EXPECT_TRUE(changes->Events.empty()) << "frames without a change of the fighting tell the store nothing";
+    EXPECT_EQ(store->Get<BattleMusicState>()->Value().Revision, revision) << "and copy nothing";
     EXPECT_FALSE(store->Get<BattleMusicState>()->IsBattleMusicActive()) << "a common enemy does not count here";
 
     const Entity elite = world->CreateEntityWith(UnitAggroState{true}, UnitEliteParameter{true});

@@ -19,6 +19,7 @@ void RegisterBattleObjectTypes(Module& module) {
     AddMineStateSystems(module, systems);
     AddTerminalSystems(module, systems);
     AddTargetMarkerSystems(module, systems);
+    AddCullingSystems(systems);
 }
 
 } // namespace Orvane::Battle

@@ -19,5 +19,6 @@ void AddMineSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddMineStateSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddTerminalSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddTargetMarkerSystems(Module& module, Ecs::SystemRegistry& systems);
+void AddCullingSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

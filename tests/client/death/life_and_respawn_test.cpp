@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/life/resurrection.h"
 #include "battle/core/world/battle_group.h"
 #include "client/death/life_status_controllers.h"
 #include "client/death/player_input_controllers.h"
 #include "client/death/respawn.h"
 #include "configuration/core/location_constant.h"
+#include "core/store/store_task_completion_source.h"
 #include "model/battle/player_input_state.h"
+#include "model/flow/load_operations_state.h"
+#include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
+#include "rules/maze/maze_locations_provider.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
@@ -198,6 +203,106 @@ TEST_F(Respawning, ADroppedConnectionKeepsTheTokenUnlessThereIsNoServer) {
     Pay(Offer, true);
     EXPECT_EQ(Tokens(), 0);
     EXPECT_EQ(paid->Events.size(), 1u);
+}
+
+} // namespace
+} // namespace Orvane::Client::LifeCycle
+
+namespace Orvane::Client::LifeCycle {
+namespace {
+
+struct CountingLoader final : Model::IFirstLocationLoader {
+    Task<> LoadAsync(CancellationToken) override {
+        ++Loads;
+        co_return;
+    }
+
+    int Loads = 0;
+};
+
+// Stands in for the meta store, which commits what a dispatch awaits.
+struct CommitAtOnce final : IEventMiddleware {
+    void Invoke(const EventView&, const Ref<StoreTaskCompletionSource>& tcs) override {
+        if (tcs && !tcs->IsCompleted()) {
+            tcs->SetCommitted();
+        }
+    }
+};
+
+// The local player in a battle world, in the tutorial location unless a test moves it.
+struct RespawnController : Testing::ContainerTest {
+    RespawnController() {
+        store->AddMiddleware(Ref<IEventMiddleware>(MakeRef<CommitAtOnce>()));
+        const auto inventory = MakeRef<State::PlayerInventoryState>();
+        inventory->Preset.Items.resize(15);
+        inventory->Pockets.Items.resize(4);
+        store->Dispatch(
+            InitializeState(MakeRef<State::PlayerState>()), InitializeState(MakeRef<State::PlayerLocationState>()),
+            InitializeState(inventory), InitializeState(MakeRef<Model::LoadOperationsState>()),
+            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::TutorialCatacombId},
+            State::LifeStatusChangedEvent{.Status = LifeStatus::Knockdown,
+                                          .DeathLocationId = Configuration::LocationConstant::TutorialCatacombId});
+        world = MakeRef<Ecs::World>();
+        player = world->CreateEntity();
+        world->Add(player, Battle::ResurrectRequest{});
+        world->SetEnabled<Battle::ResurrectRequest>(player, false);
+        DefineNew<Battle::EcsWorld>(world);
+        DefineNew<Battle::PlayerEntity>(player);
+        loader = DefineNew<CountingLoader>();
+        group->Define(
+            Testing::MakeSingletonRegistry<PlayerResurrectionConfigRegistry>(R"({"PaidResurrectionEffect": "rise"})"));
+        group->Define(Testing::MakeRegistry<Configuration::ItemRegistry>());
+        group->Define(
+            Testing::MakeSingletonRegistry<Rules::DurabilityConfigRegistry>(R"({"LoseItemCountPercent": 0.5})"));
+        group->Define(Testing::MakeRegistry<Rules::ItemModifierElementalRegistry>());
+        group->Define(
+            Testing::MakeRegistry<Rules::LocationRegistry>(R"({"1161706185": {"LocationType": "Tutorial"}})"));
+        struct NoMaze final : Rules::IMazeLocationsService {
+            bool IsMazeLocation(Core::LocationId) const override { return false; }
+            Rules::MazeStage GetLocationStage(Core::LocationId) const override { return Rules::MazeStage::None; }
+        };
+        DefineNew<NoMaze>();
+        Build<Rules::DurabilityService>();
+        Build<Rules::DurabilityLoseProvider>();
+        controller = Add<PlayerRespawnController>();
+        home = Add<Testing::Heard<Model::LocationMatchMakingRequest>>();
+    }
+
+    LifeStatus Status() { return store->Get<State::PlayerState>()->LifeStatus; }
+
+    Ref<Ecs::World> world;
+    Ecs::Entity player;
+    Ref<CountingLoader> loader;
+    Handle<PlayerRespawnController> controller;
+    Handle<Testing::Heard<Model::LocationMatchMakingRequest>> home;
+};
+
+TEST_F(RespawnController, RestartingTheTutorialStoresLifeAndLoadsTheLocationAgain) {
+    group->Send(Model::InitRespawn{});
+    StepFrames(2);
+    EXPECT_EQ(Status(), LifeStatus::Alive);
+    EXPECT_EQ(loader->Loads, 1);
+    EXPECT_TRUE(home->Events.empty());
+}
+
+TEST_F(RespawnController, LeavingAnotherLocationGoesHome) {
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Core::LocationId(5)});
+    group->Send(Model::InitRespawn{});
+    StepFrames(2);
+    ASSERT_EQ(home->Events.size(), 1u);
+    EXPECT_EQ(home->Events[0].LocationId, Configuration::LocationConstant::HomeLocationId);
+    EXPECT_EQ(loader->Loads, 0);
+}
+
+TEST_F(RespawnController, APaidResurrectionRaisesThePlayerWithTheEffect) {
+    group->Send(Model::InitPaidResurrect{});
+    EXPECT_EQ(Status(), LifeStatus::Alive);
+    ASSERT_TRUE(world->IsEnabled<Battle::ResurrectRequest>(player));
+    const Battle::ResurrectRequest& request = world->Get<Battle::ResurrectRequest>(player);
+    EXPECT_TRUE(request.IsPaid);
+    EXPECT_EQ(request.ResurrectEffect, Core::IdOf<Core::EffectChainId>("rise"));
+    group->Send(Model::InitMazeResurrection{.IsPaid = false});
+    EXPECT_EQ(world->Get<Battle::ResurrectRequest>(player).ResurrectEffect, Core::EffectChainId());
 }
 
 } // namespace

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "battle/locations/scene/location_loading.h"
+#include "client/match_flow/match_switcher.h"
 #include "client/match_making/match_making_orchestrator.h"
+#include "configuration/core/location_constant.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/dialogs/yes_no_notification.h"
+#include "model/flow/scene_loader_interfaces.h"
+#include "model/match/battle_ticket.h"
 #include "model/match/group_match_making_state.h"
+#include "platform/base/async/completion_source.h"
 #include "relay/codecs/codec_registry.h"
 #include "services/contracts/matches.grouprooms.pb.h"
 #include "services/contracts/matches.hubrooms.pb.h"
 #include "services/rooms/room_services_grpc.h"
 #include "support/configuration/registries.h"
 #include "support/expected_log.h"
+#include "support/player_items/test_player.h"
 #include "support/rooms/notified_backend_test_fixture.h"
 #include "support/scripted_map/scripted_map.h"
 
@@ -107,14 +114,23 @@ struct MatchMakingOrchestratorTest : Testing::NotifiedBackendTest {
         store->Dispatch(InitializeState(MakeRef<State::DiariesState>()));
         store->Dispatch(InitializeState(MakeRef<State::GlobalMapState>()));
         DefineNew<NoRestrictions>();
-        group->Define(switcher);
         group->Define(reconnect);
         Build<MatchMakingAvailabilityProvider>(Ref<Model::IGeoService>(geo));
-        orchestrator = Add<MatchMakingOrchestrator>();
         Answer(Group::CreateTicket, R"(id: "t")");
         Answer(Group::GetTicketStatus, "NotReady: true");
         Answer(Group::CancelTicket, "");
     }
+
+    void Start(const Ref<Model::IMatchSwitcher>& matchSwitcher) {
+        group->Define(matchSwitcher);
+        orchestrator = Add<MatchMakingOrchestrator>();
+    }
+    void SetUp() override {
+        if (!IsRealSwitcher()) {
+            Start(switcher);
+        }
+    }
+    virtual bool IsRealSwitcher() const { return false; }
 
     void Request(Core::LocationId location) { group->Send(Model::LocationMatchMakingRequest{.LocationId = location}); }
     Model::PartyFindStageType Stage() const { return store->Get<Model::GroupMatchMakingState>()->Stage; }
@@ -218,6 +234,49 @@ TEST_F(MatchMakingOrchestratorTest, AHubWithoutASeatEndsInTheErrorDialogAndASeco
 TEST_F(MatchMakingOrchestratorTest, ARequestForALocationOffTheMapAsksForTierZero) {
     EXPECT_EQ(orchestrator->CreateLocationRequest(Raid).Tier, 6);
     EXPECT_EQ(orchestrator->CreateLocationRequest(Hall).Tier, 0);
+}
+
+// Finishes no load: the test looks at what the switcher asked for.
+class HeldLocationLoader final : public Battle::ILocationLoader {
+public:
+    Task<Handle<Battle::BattleGroup>> LoadLocationAsync(Core::LocationId locationId, Rules::LocationEntry) override {
+        Loaded.push_back(locationId);
+        return pending.GetTask();
+    }
+
+    std::vector<Core::LocationId> Loaded;
+
+private:
+    CompletionSource<Handle<Battle::BattleGroup>> pending;
+};
+
+class NoGlobalMap final : public Model::IGlobalMapLoader {
+    Task<> LoadSceneAsync() override { return {}; }
+};
+
+struct TutorialEntrance : MatchMakingOrchestratorTest {
+    bool IsRealSwitcher() const override { return true; }
+};
+
+TEST_F(TutorialEntrance, TheSunkenKeepIsEnteredAloneThroughTheSoloOperationAndTheSwitcher) {
+    Testing::TestPlayer player{store};
+    const auto loader = MakeRef<HeldLocationLoader>();
+    Start(MakeRef<MatchFlow::MatchSwitcher>(store, group->Cast<Rules::LocationRegistry>(), loader,
+                                            MakeRef<NoGlobalMap>(), player.PlayerItems, Handle<GroupComponent>(group),
+                                            group->Cast<Rules::GlobalMapProvider>()));
+    geo->Answer("DE");
+    StepSeconds(0.1);
+    Request(Configuration::LocationConstant::TutorialCatacombId);
+    EXPECT_EQ(loader->Loaded, std::vector{SunkenKeep});
+    const auto ticket = group->Cast<Model::BattleTicket>();
+    ASSERT_TRUE(ticket);
+    EXPECT_TRUE(ticket->IsLocalSolo);
+    EXPECT_EQ(ticket->MatchType, MatchType::Solo);
+    EXPECT_EQ(ticket->MatchId, 0u);
+    EXPECT_EQ(ticket->LocationName, "sunken_keep");
+    EXPECT_FALSE(group->Cast<Relay::NetworkClient>());
+    EXPECT_TRUE(group->Cast<Model::MatchIsLoading>());
+    EXPECT_TRUE(reconnect->Registered.empty());
 }
 
 struct NoServerMatchmakingTest : Testing::ContainerTest {};

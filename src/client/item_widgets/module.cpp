@@ -1,5 +1,6 @@
 #include "client/item_widgets/module.h"
 
+#include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/quick_slots.h"
 #include "platform/base/types/registry.h"
@@ -13,6 +14,7 @@ void RegisterItemWidgetTypes(Module& module) {
                ItemPreviewTierUIComponent, ItemPreviewTypeUIComponent, ItemStatsContainerUIComponent,
                ItemStatUIComponent>();
     module.Add<QuickSlotUIComponent, QuickSlotContainerUIComponent>();
+    module.Add<ActiveWeaponUIComponent, InteractionUIComponent, ActivePocketSlotUIComponent>();
 }
 
 } // namespace Orvane::Client::ItemWidgets

@@ -1,0 +1,141 @@
+#include "client/item_widgets/battle_item_widgets.h"
+
+#include "platform/base/async/waits.h"
+#include "rules/classes/class_utils.h"
+
+namespace Orvane::Client::ItemWidgets {
+
+namespace {
+
+bool IsRunning(const Battle::CooldownState& cooldown, const Handle<Core::ITimeProvider>& time) {
+    return cooldown.HasValue && time && time->CurrentBattleTime() < cooldown.End;
+}
+
+} // namespace
+
+void ActiveWeaponUIComponent::OnCreate() {
+    attackButton->OnPointerDown = [this](Vector2) { currentState.OnPointerDown(); };
+    attackButton->OnPointerUp = [this](bool) { currentState.OnPointerUp(); };
+}
+
+void ActiveWeaponUIComponent::OnStateChanges() {
+    {
+        const auto edit = UpdateInternalState();
+        edit->HasWeapon = currentState.HasWeapon;
+        edit->IsCooldown = IsRunning(currentState.AttackCooldown, currentState.TimeProvider);
+    }
+    if (currentState.HasWeapon) {
+        const auto edit = UpdateComponent(weaponItem);
+        *edit = currentState.Preview;
+        edit->Item = currentState.WeaponItem;
+        edit->IsCreatedItem = true;
+    }
+    if (internalState.IsCooldown) {
+        const auto edit = UpdateComponent(cooldownComponent);
+        edit->CooldownState = currentState.AttackCooldown;
+        edit->HideCooldownText = true;
+        edit->TimeProvider = currentState.TimeProvider;
+    }
+}
+
+void ActiveWeaponUIComponent::OnRender() {
+    attackButton->Owner().SetActive(currentState.IsActive);
+    emptySlopIcon->SetActive(!internalState.HasWeapon);
+    weaponItem->Owner().SetActive(internalState.HasWeapon);
+    cooldownRoot->SetVisible(internalState.IsCooldown);
+    const Battle::CooldownState& cooldown = currentState.AttackCooldown;
+    if (!IsRunning(cooldown, currentState.TimeProvider)) {
+        return;
+    }
+    const double remaining = cooldown.End - currentState.TimeProvider->CurrentBattleTime();
+    cooldownEnds.push_back(EndCooldownAfter(static_cast<float>(remaining)));
+}
+
+Routine ActiveWeaponUIComponent::EndCooldownAfter(float seconds) {
+    co_await Delay(seconds);
+    attackButton->SetInteractable(true);
+    cooldownRoot->SetVisible(false);
+}
+
+void InteractionUIComponent::OnCreate() {
+    interactButton->PointerDown.Subscribe(this, [this](Canvas::PointerEvent&) { currentState.OnPointerDown(); });
+    interactButton->PointerUp.Subscribe(this, [this](Canvas::PointerEvent&) { currentState.OnPointerUp(); });
+}
+
+void InteractionUIComponent::OnRender() {
+    const Battle::InteractionTargetState* target = currentState.InteractionTargetState.State.Get();
+    if (!target || !target->HasTarget) {
+        interactButton->SetInteractable(false);
+        toggler->SetVisible(false);
+        backgroundToggler->SetVisible(false);
+        return;
+    }
+    interactButton->SetInteractable(currentState.CanInteract);
+    toggler->SetVisible(currentState.CanInteract);
+    // The quest background needs the quest targets of the scene, which the tracked quests do not give yet.
+    backgroundToggler->SetVisible(false);
+    if (currentState.CanInteract) {
+        interactionIcon->SetReference(currentState.InteractionConfigRegistry->Get(target->InteractionId).Icon);
+    }
+}
+
+void ActivePocketSlotUIComponent::OnCreate() {
+    button->OnClick.Subscribe(this, [this] { currentState.OnPointerDown(textPopupSource); });
+}
+
+void ActivePocketSlotUIComponent::OnStateChanges() {
+    const bool hasItem = currentState.PocketItem && currentState.PocketItem->Id.Value != 0;
+    emptySlopIcon->SetActive(!hasItem);
+    pocketItem->Owner().SetActive(hasItem);
+    const State::PlayerClassState* classState = currentState.PlayerClassState.State.Get();
+    int rank = 1;
+    int required = 0;
+    if (classState && currentState.ClassConfigRegistry) {
+        rank = Rules::ClassUtils::GetClassRank(*classState, classState->CurrentClassId);
+        required = Rules::ClassUtils::GetRequiredRankForSlot(*classState, *currentState.ClassConfigRegistry,
+                                                             State::PresetSlot::Weapon2);
+    }
+    if (rank < required && classRankLockUIComponent) {
+        UpdateComponent(classRankLockUIComponent,
+                        {.ClassId = classState->CurrentClassId,
+                         .RequiredClassRank = required,
+                         .ClassVisualRegistry = currentState.ClassVisualRegistry,
+                         .LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry});
+    }
+    const Model::BattlePlayerInputState* input = currentState.BattlePlayerInputState.State.Get();
+    const Battle::SkillAimState* aim = currentState.SkillAimState.State.Get();
+    const Model::PlayerActionState* action = currentState.PlayerActionDataState.State.Get();
+    {
+        const auto edit = UpdateInternalState();
+        edit->IsCustomBlockState =
+            (input && input->IsAttackPressed) || (aim && aim->IsPressed) || (action && action->IsActionActive);
+        edit->CooldownState = currentState.PlayerAttackState.AttackCooldown;
+        edit->IsOnCooldown = IsRunning(currentState.PlayerAttackState.AttackCooldown, currentState.TimeProvider);
+        edit->IsWeapon = true;
+        edit->IsLockByClassRank = rank < required;
+        edit->RequiredClassRank = required;
+    }
+    if (hasItem) {
+        const auto edit = UpdateComponent(pocketItem);
+        *edit = currentState.Preview;
+        edit->Item = currentState.PocketItem;
+        edit->IsCreatedItem = true;
+    }
+}
+
+void ActivePocketSlotUIComponent::OnRender() {
+    button->SetInteractable(!internalState.IsOnCooldown && !internalState.IsCustomBlockState);
+    blockRoot->SetActive(internalState.IsCustomBlockState && !internalState.IsOnCooldown);
+    if (classRankLockUIComponent) {
+        classRankLockUIComponent->Owner().SetActive(internalState.IsLockByClassRank);
+    }
+}
+
+void ActivePocketSlotUIComponent::OnFrame() {
+    const bool hasItem = currentState.PocketItem && currentState.PocketItem->Id.Value != 0;
+    if (hasItem && internalState.IsOnCooldown && !IsRunning(internalState.CooldownState, currentState.TimeProvider)) {
+        UpdateInternalState()->IsOnCooldown = false;
+    }
+}
+
+} // namespace Orvane::Client::ItemWidgets

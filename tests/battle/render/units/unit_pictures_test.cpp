@@ -12,6 +12,7 @@
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "platform/scene/transform.h"
+#include "rules/battle/battle_config_registry.h"
 #include "support/built_assets/built_assets.h"
 #include "support/location/location_test_fixture.h"
 #include "support/render/picture.h"
@@ -27,6 +28,11 @@ struct UnitPictures : Testing::LocationTest {
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(480, 360);
+        // The dead lie for a while before their bodies go out of sight, as in the sample game.
+        auto& config = Configure<Rules::BattleConfigRegistry>();
+        Rules::BattleConfigEntry entry = config.GetSingleton();
+        entry.RespawnParameters.UnitDisableVisualTime = 4;
+        config.Replace(Core::ConfigId(1), Value::Of(entry));
         Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton", "AttackAnimationVariants": [
             {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/upright#Slash"}}}]}})");
     }

@@ -79,11 +79,12 @@ class DisableDistantUnitsSystem final : public System {
                 Write<RenderingEnabled>(visual.Value).Value = visible;
             }
         }
-        for (const auto [visual, controller, enabled, unit] : visuals) {
-            if (enabled.Value == controller->IsEnabled()) {
+        for (const auto [visual, enabled, unit] : visuals) {
+            auto* controller = const_cast<UnitRendererController*>(Find<UnitRendererController>(visual));
+            if (!controller || enabled.Value == controller->IsEnabled()) {
                 continue;
             }
-            controller.Write().SetEnabled(enabled.Value);
+            controller->SetEnabled(enabled.Value);
             SwitchEffects(unit.Value, enabled.Value);
         }
     }
@@ -112,7 +113,7 @@ class DisableDistantUnitsSystem final : public System {
 
     Query<Entity, LocalTransform, UnitVisualReference> units{*this};
     // Its own writes above do not count as changes for it, so every visual is compared.
-    Query<Entity, Writable<UnitRendererController>, RenderingEnabled, UnitReference> visuals{*this};
+    Query<Entity, RenderingEnabled, UnitReference, With<UnitRendererController>> visuals{*this};
 };
 
 } // namespace

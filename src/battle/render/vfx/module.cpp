@@ -22,6 +22,7 @@
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "battle/render/vfx/skill/systems/module.h"
+#include "battle/render/vfx/units/slot_material_elements.h"
 #include "battle/render/vfx/units/unit_bound_elements.h"
 #include "battle/render/vfx/units/unit_state_vfx_controllers.h"
 #include "battle/render/vfx/vfx_element.h"
@@ -50,6 +51,8 @@ void RegisterVFXTypes(Module& module) {
     module.Add<EnergyShieldVFXController, KnockdownVFXController>();
     module.Add<VFXElementWeaponSlotParentComponent, VFXElementSetMaterial, VFXElementMuzzleFlashEmitter,
                VFXElementEquipWeaponVisual>();
+    module.Add<VFXElementWeaponOverrideSlotMaterials, VFXElementBackpackOverrideSlotMaterials,
+               VFXElementUnitVisualOverrideSlotMaterials>();
     module.Add<VFXExplosionElement, VFXSmokeElement, VFXBulletShellsElement, VFXRadioactiveFireElement,
                SplashDamageFirearmsVFX, MuzzlePoint, VFXMuzzleFlash, MuzzleFlashFX, VFXBillBoard, TransformFollowerVFX,
                DelaySelfDestroyer, ZombieSplatVFX>();

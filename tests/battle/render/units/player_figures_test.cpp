@@ -9,8 +9,10 @@
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
 #include "battle/render/units/slots/unit_part_slots.h"
+#include "battle/render/units/slots/weapons.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
+#include "battle/render/units/unit_visual_providers.h"
 #include "battle/render/vfx/module.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/module.h"
@@ -123,9 +125,9 @@ struct PlayerFigures : Testing::LocationTest {
 
         auto& weapons = Configure<WeaponVisualRegistry>();
         auto& rules = Configure<Rules::WeaponRegistry>();
-        for (const auto& [name, right, left, clip] : {std::tuple("iron_sword", "models/gear/iron_sword", "", "Slash"),
-                                                      std::tuple("hunting_bow", "", "models/gear/hunting_bow", "Shoot"),
-                                                      std::tuple("oak_staff", "models/gear/oak_staff", "", "Cast")}) {
+        for (const auto& [name, right, left, clip] : {std::tuple("iron_sword", "battle/gear/iron_sword", "", "Slash"),
+                                                      std::tuple("hunting_bow", "", "battle/gear/hunting_bow", "Shoot"),
+                                                      std::tuple("oak_staff", "battle/gear/oak_staff", "", "Cast")}) {
             WeaponVisualEntry visual{.VisualReference = AssetReference::Parse(right),
                                      .VisualReferenceLeftHand = AssetReference::Parse(left)};
             const AttackAnimationsPack pack{.AttackClipRef =
@@ -137,7 +139,7 @@ struct PlayerFigures : Testing::LocationTest {
             rules.Add(id, Rules::WeaponEntry(rules.Get(Sword)));
         }
         weapons.Add(Sword, weapons.Get(Core::IdOf<Core::WeaponId>("iron_sword")));
-        Configure<BackpackVisualRegistry>().Add(Backpack, {.VisualReference = "models/gear/backpack"});
+        Configure<BackpackVisualRegistry>().Add(Backpack, {.VisualReference = "battle/gear/backpack"});
     }
 
     Animation::Animator& Animator() const {
@@ -210,6 +212,7 @@ TEST_F(PlayerFigures, AreMergedFromTheirPartsAndChangeWithTheirGear) {
     StepFor(0.5);
     EXPECT_FALSE(male) << "the male visual is gone";
     ASSERT_TRUE(Combiner());
+    EXPECT_EQ(Animator().GetComponent<UnitSexProvider>()->Sex(), State::Sex::Female);
     const Testing::Picture female = TakePicture("female_warden");
     EXPECT_GT(female.CountDifferences(warden), 100);
 }
@@ -250,6 +253,15 @@ TEST_F(PlayerFigures, ShowOnlyTheLatestBodyAndWearAnOverrideMaterialWhileItIsThe
     StepFor(0.3);
     EXPECT_NE(renderer.SharedMaterials().front()->GetColor("_BaseColor"), Color(1, 0, 0, 1));
     EXPECT_EQ(Body().Data().VertexCount(), cuirass);
+
+    const Handle<Render::Renderer> sword =
+        Animator().GetComponentInChildren<RightWeapon>()->GetComponentInChildren<Render::Renderer>();
+    const Ref<Render::Material> steel = sword->SharedMaterial();
+    const auto enchant = MakeRef<WeaponOverrideMaterial>(red);
+    unit.Define(enchant);
+    EXPECT_EQ(sword->SharedMaterial(), red) << "the weapon wears the lent material";
+    unit.Undefine(enchant);
+    EXPECT_EQ(sword->SharedMaterial(), steel);
 }
 
 TEST_F(PlayerFigures, ShowTheGearOfEachClass) {

@@ -9,13 +9,16 @@ namespace Orvane::Battle {
 class ISlotOverrideMaterial : public virtual Object {
 public:
     virtual const Ref<Render::Material>& Material() const = 0;
+    virtual void SetMaterial(Ref<Render::Material> value) = 0;
 };
 
 template <class TSelf>
 class SlotOverrideMaterial : public Data, public ISlotOverrideMaterial {
 public:
+    SlotOverrideMaterial() = default;
     explicit SlotOverrideMaterial(Ref<Render::Material> material) : material(std::move(material)) {}
     const Ref<Render::Material>& Material() const override { return material; }
+    void SetMaterial(Ref<Render::Material> value) override { material = std::move(value); }
 
 private:
     Ref<Render::Material> material;

@@ -1,6 +1,7 @@
 #include "battle/render/units/materials/unit_renderer_controller.h"
 
 #include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/unit_visual_providers.h"
 
 namespace Orvane::Battle {
 
@@ -20,6 +21,9 @@ void UnitRendererController::SetEnabled(bool value) {
 void UnitRendererController::Apply() {
     if (Animator) {
         Animator->SetEnabled(isEnabled);
+    }
+    if (canvasReference && canvasReference->Canvas) {
+        canvasReference->Canvas->SetEnabled(isEnabled);
     }
     for (const Handle<Render::Renderer>& renderer : renderers) {
         if (renderer) {

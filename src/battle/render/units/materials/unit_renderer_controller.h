@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/render/units/unit_visual_providers.h"
 #include "core/container/object_component.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
@@ -10,7 +11,8 @@ namespace Orvane::Battle {
 
 struct UnitMeshesUpdated;
 
-// Shows or hides a unit as a whole: its renderers and its animator. A body put together later keeps the choice.
+// Shows or hides a unit as a whole: its renderers, its animator and its world canvas. A body put together later keeps
+// the choice.
 class UnitRendererController final : public AutoDefineComponent {
 public:
     void SetEnabled(bool value);
@@ -25,10 +27,11 @@ private:
     void Collect();
     void Apply();
 
+    Optional<UnitCanvasReference> canvasReference;
     std::vector<Handle<Render::Renderer>> renderers;
     bool isEnabled = true;
 
-    ORVANE_FIELDS(Animator)
+    ORVANE_FIELDS(canvasReference, Animator)
     ORVANE_HANDLERS(OnMeshesUpdated)
 };
 

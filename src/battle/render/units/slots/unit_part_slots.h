@@ -23,10 +23,13 @@ private:
     std::vector<Handle<Render::Renderer>> renderers;
 };
 
-class WeaponSlot : public UnitPartSlot {};
+// A slot that holds equipment rather than the body: effects on the body leave what hangs in it alone.
+class IUnitSlotPart : public virtual Object {};
+
+class WeaponSlot : public UnitPartSlot, public IUnitSlotPart {};
 class LeftWeaponSlot final : public WeaponSlot {};
 class RightWeaponSlot final : public WeaponSlot {};
-class BackpackSlot final : public UnitPartSlot {};
+class BackpackSlot final : public UnitPartSlot, public IUnitSlotPart {};
 
 // Bones that effects and the camera look for.
 class PelvisBone final : public UnitPartSlot {};

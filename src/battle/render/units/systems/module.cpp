@@ -7,15 +7,21 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/body/unit_skinned_mesh_combiner.h"
+#include "battle/render/units/body/unit_visual_provider.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
+#include "battle/render/units/materials/slot_material_controllers.h"
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
+#include "battle/render/units/pelvis_position.h"
 #include "battle/render/units/preload/assets_preloader.h"
+#include "battle/render/units/slots/weapons.h"
 #include "battle/render/units/unit_type_id_providers.h"
+#include "battle/render/units/unit_visual_providers.h"
+#include "battle/render/vfx/firearms/firearm_vfx.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 
@@ -61,6 +67,8 @@ void RegisterUnitVisualTypes(Module& module) {
     module.Add<MergableSkin, SkinnedMeshPack, SkinnedMeshAvatar, UnitSkinnedMeshCombiner,
                UnitCombinedAvatarBonesProvider, UnitAvatarBones>();
     module.Add<UnitVisualOverrideMaterial, WeaponOverrideMaterial, BackpackOverrideMaterial>();
+    module.Add<UnitSexProvider, UnitCanvasReference, UnitVisualProvider, SendPlayerPelvisPosition>();
+    module.Add<LeftWeapon, RightWeapon, WeaponSlotMaterialController, BackpackSlotMaterialController>();
     AddUnitVisualLoading(module, BattleSystems());
     AddUnitVisualTransforms(module, BattleSystems());
     AddInCombatSystems(BattleSystems());

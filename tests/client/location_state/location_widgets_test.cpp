@@ -218,5 +218,30 @@ TEST_F(LocationWidgets, TheHudShowsAnIconPerActiveModifierAndATapOpensItsTooltip
     EXPECT_FALSE(IsShown("Root"));
 }
 
+TEST_F(LocationWidgets, FlyingElementsStartInBurstsAndGoBackToThePoolWhenTheyArrive) {
+    for (const int burst : {2, 0}) {
+        const auto root = Show(fmt::format(R"(
+            <Object name="Flights" with="RectTransform KeyFlyAnimatorUIComponent" RectTransform.size="1000 600" template="Element" rootRect="Sky"
+                    startPoint="Start" midPoint1="Mid1" midPoint2="Mid2" endPoint="End" isActive="true"
+                    duration="0.5" delay="1" burst="{}" rotateToDirection="true">
+              <Object name="Sky" anchor="Stretch"/>
+              <LocationProgressElement name="Element" rootRect="." size="20 20" active="false"/>
+              <Object name="Start" anchor="BottomLeft" size="10 10"/>
+              <Object name="Mid1" anchor="TopLeft" size="10 10"/>
+              <Object name="Mid2" anchor="TopRight" size="10 10"/>
+              <Object name="End" anchor="BottomRight" size="10 10"/>
+            </Object>)",
+                                           burst));
+        const auto animator = root->GetComponent<KeyFlyAnimatorUIComponent>();
+        int finished = 0;
+        animator->OnFinishFly = [&finished] { ++finished; };
+        StepSeconds(1.7);
+        EXPECT_EQ(finished, 2 * burst) << burst;
+        EXPECT_EQ(static_cast<int>(root->FindChild("Sky")->Children().size()), 5) << "the pool keeps what it made";
+        root->Destroy();
+        StepFrame();
+    }
+}
+
 } // namespace
 } // namespace Orvane::Client::LocationState

@@ -1,5 +1,6 @@
 #include "client/location_state/module.h"
 
+#include "client/location_state/location_container_group.h"
 #include "client/location_state/location_modifiers.h"
 #include "client/location_state/location_progress.h"
 #include "client/location_state/location_state_provider_activator.h"
@@ -8,10 +9,11 @@
 namespace Orvane::Client::LocationState {
 
 void RegisterLocationStateTypes(Module& module) {
-    module.Add<UnitDiedLocationController, LocationProgressUIComponent, LocationKillToSpawnProgressUIComponent,
-               LocationKillToSpawnNotificationRootUIComponent, LocationProgressQuestProvider, LocationProgressElement,
-               KeyFlyAnimatorUIComponent, LocationModifiersUIComponent, LocationModifierContainerUIComponent,
-               LocationModifierViewUIComponent, LocationModifierInfoTooltipNotificationRootUIComponent>();
+    module.Add<UnitDiedLocationController, LocationContainerGroup, LocationProgressUIComponent,
+               LocationKillToSpawnProgressUIComponent, LocationKillToSpawnNotificationRootUIComponent,
+               LocationProgressQuestProvider, LocationProgressElement, KeyFlyAnimatorUIComponent,
+               LocationModifiersUIComponent, LocationModifierContainerUIComponent, LocationModifierViewUIComponent,
+               LocationModifierInfoTooltipNotificationRootUIComponent>();
 }
 
 } // namespace Orvane::Client::LocationState

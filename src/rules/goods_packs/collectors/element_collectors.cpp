@@ -39,7 +39,7 @@ bool GoodsPackBattlePassExperienceElementsCollector::Collect(const Entry& entry,
 }
 
 bool GoodsPackLocationElementsCollector::Collect(const Entry& entry, const Filter&, Elements& elements) const {
-    for (const UnpackingLocationConfig& location : entry.Locations) {
+    for (const LocationConfig& location : entry.Locations) {
         elements.push_back({.Type = TargetType(), .LocationId = location.LocationId});
     }
     return true;

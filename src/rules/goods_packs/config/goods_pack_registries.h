@@ -83,14 +83,14 @@ struct UnpackingGlobalMapNodeTierEntry {
     ORVANE_FIELDS(NodeTiers)
 };
 
-struct UnpackingLocationConfig {
+struct LocationConfig {
     Core::LocationId LocationId;
 
     ORVANE_FIELDS(LocationId)
 };
 
 struct LocationsConfig {
-    std::vector<UnpackingLocationConfig> Locations;
+    std::vector<LocationConfig> Locations;
 
     ORVANE_FIELDS(Locations)
 };

@@ -1,12 +1,16 @@
 #include "client/analytics/module.h"
 
+#include "client/analytics/analytics_activators.h"
 #include "client/analytics/performance_analytics.h"
+#include "core/container/markers.h"
+#include "core/store/store.h"
+#include "model/user/user_storage.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Analytics {
 
 void RegisterAnalyticsTypes(Module& module) {
-    module.Add<PerformanceAnalyticsController>();
+    module.Add<PerformanceAnalyticsController, AnalyticsActivator>();
 }
 
 } // namespace Orvane::Client::Analytics

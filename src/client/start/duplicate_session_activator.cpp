@@ -23,7 +23,20 @@ ShowDuplicateSessionNotificationActivator::ShowDuplicateSessionNotificationActiv
                                                                           .OnCancelClick = [] { AppUtil::Quit(); },
                                                                       })) {}
 
-Task<> ShowDuplicateSessionNotificationActivator::ActivateAsync(DependencyTree&, CancellationTokenSource) {
+namespace {
+
+// Keeps the activator, and with it the handler, for as long as the static group lives.
+struct DuplicateSessionWatch final : Object {
+    explicit DuplicateSessionWatch(Ref<ShowDuplicateSessionNotificationActivator> activator)
+        : Activator(std::move(activator)) {}
+
+    Ref<ShowDuplicateSessionNotificationActivator> Activator;
+};
+
+} // namespace
+
+Task<> ShowDuplicateSessionNotificationActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    tree.Register(MakeRef<DuplicateSessionWatch>(Ref<ShowDuplicateSessionNotificationActivator>(this)));
     subscription = userOnlineService->OnUserLoggedInOnDifferentDevice.Subscribe(
         this, &ShowDuplicateSessionNotificationActivator::OnUserLoggedInOnDifferentDevice);
     return {};

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "client/analytics/analytics_kits.h"
+#include "client/analytics/analytics_sinks.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/match/server_selection_state.h"
+#include "model/shop/purchase_analytics_parameters.h"
 #include "model/user/user_storage.h"
+#include "platform/base/clock.h"
 #include "platform/device/application.h"
 #include "platform/scene/scene.h"
 #include "services/contracts/meta.liveops.public.pb.h"
@@ -77,6 +81,12 @@ TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFi
     EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
     EXPECT_TRUE(Find<Services::ClusterConnector>());
     Testing::Picture::Take("online_start_first_scene");
+    // The services that wait for the signed-in player, such as the purchases with their analytics, come up cleanly.
+    const auto until = Clock::PreciseRealTime() + 5;
+    StepWithBackendUntil([&] { return Clock::PreciseRealTime() > until; });
+    EXPECT_TRUE(Find<Model::PurchaseAnalyticsParameters>());
+    EXPECT_EQ(Find<Client::Analytics::AttributionId>()->Value,
+              Client::Analytics::Kits::AttributionKit::Get().InstallationId());
 }
 
 TEST_F(OnlineStart, AnOldVersionGetsOnlyTheUpdateDialog) {
@@ -112,6 +122,42 @@ TEST_F(OnlineStart, ABackendThatDoesNotAnswerGetsTheConnectionDialog) {
               "Could not connect to the server.\nTry other network or to reboot your device");
     Testing::Picture::Take("online_start_no_answer");
     EXPECT_FALSE(Find<Services::AnonymousConnector>());
+}
+
+TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartStartsAgain) {
+    const Testing::ExpectedLog changed(LogLevel::Warning, "Session has changed. Previous: ");
+    Start(Online());
+    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+    Testing::Player::TapText("Accept");
+    StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
+    Testing::Player::TapText("Accept");
+    StepUntilFirstScene();
+    const Handle<StaticGroup> firstGroup = StaticGroup::Instance();
+
+    // The same account signs in on another device.
+    ASSERT_EQ(basics.OnlineSessions.size(), 1u);
+    basics.OnlineSessions.begin()->second = Guid::New().ToByteString();
+    StepWithBackendUntil([] { return Dialog().IsActive; });
+    StepWithBackendUntil([] { return Scenes::Active().Name() == "TransitionScene"; });
+    StepFrames(3);
+    EXPECT_EQ(Dialog().Parameters.HeaderValue, "Signed in elsewhere");
+    EXPECT_TRUE(Dialog().Parameters.IsCancelButtonEnable);
+    EXPECT_TRUE(Shown("Dialogs/YesNoNotification/View"));
+    Testing::Picture::Take("online_start_duplicate_session");
+
+    Testing::Player::TapText("Restart");
+    EXPECT_FALSE(Application::IsQuitRequested());
+    // The terms accepted before the player's states were loaded are not kept by the backend yet, so they may be
+    // asked again.
+    StepWithBackendUntil([] { return Shown("Privacy/Screen") || Find<FirstSceneActivator::Completed>(); });
+    if (Shown("Privacy/Screen")) {
+        Testing::Player::TapText("Accept");
+    }
+    StepUntilFirstScene();
+    EXPECT_NE(StaticGroup::Instance().Get(), firstGroup.Get());
+    EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
+    EXPECT_FALSE(Dialog().IsActive);
+    EXPECT_TRUE(Find<Services::ClusterConnector>());
 }
 
 } // namespace

@@ -66,6 +66,7 @@ void ClientCorePackageActivator::InstallStore(DependencyTree& tree) {
 
 void ClientCorePackageActivator::InstallEngine(DependencyTree& tree) {
     tree.Register<Client::OnlineServicesActivator>();
+    tree.Register<Client::StoreAssetDeliveryActivator>();
     // A component of the static group's object, so that it shows failures from the frame.
     tree.Register(tree.TargetGroup().Owner().AddComponent<Client::Loading::ClientExceptionService>());
 }

@@ -3,6 +3,7 @@
 #include "client/start/client_start_activators.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/select_server_activator.h"
+#include "configuration/localization/localization_state.h"
 #include "core/container/markers.h"
 #include "core/store/store.h"
 #include "model/geo/geo_service_interface.h"
@@ -13,7 +14,7 @@ namespace Orvane::Client {
 
 void RegisterStartTypes(Module& module) {
     module.Add<ClientStartActivator, GeoServiceActivator, SelectServerActivator, DownloadControllerActivator,
-               StaticUIActivator>();
+               StaticUIActivator, FontLoadActivator>();
 }
 
 } // namespace Orvane::Client

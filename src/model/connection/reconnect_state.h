@@ -10,7 +10,7 @@ namespace Orvane::Model {
 
 // The relay room of the battle the player is in, kept in the preferences so that the client can get back into it
 // after a drop, a pause or a restart. The member key is kept encrypted.
-struct ReconnectState final : IMutableState, IPrefsState {
+struct ReconnectState final : IMutableState, IProtectedPrefsState {
     std::string Host;
     std::uint32_t Port = 0;
     std::uint64_t RoomId = 0;

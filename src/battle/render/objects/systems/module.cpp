@@ -1,9 +1,13 @@
 #include "battle/render/objects/systems/module.h"
 
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/render/objects/client_pause_vfx_controller.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/vfx/vfx_effect.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
+#include "relay/network_client.h"
 
 namespace Orvane::Battle {
 
@@ -12,6 +16,8 @@ void RegisterBattleObjectTypes(Module& module) {
     constexpr const char* package = "battle.render";
     AddRegistry<TrapsVisualRegistry>(module, package, "traps", "TrapsVisual");
     AddRegistry<MineVisualRegistry>(module, package, "mine", "MineVisual");
+
+    module.Add<ClientPauseVFXController>();
 
     Ecs::SystemRegistry& systems = BattleSystems();
     AddTrapSystems(module, systems);

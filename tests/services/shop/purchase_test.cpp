@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/contracts/meta.shop.pb.h"
+#include "services/goods_packs/wire/converter.h"
 #include "services/shop/purchase_services.h"
 #include "state/inventory/player_storage_state.h"
 #include "state/shop/shop_state.h"
@@ -17,6 +18,13 @@ namespace {
 using namespace Rules;
 using enum GoodsPackUnpackStatus;
 using Testing::ItemOf;
+
+// The wire has no absent lists.
+GoodsPackUnpackingResult AsReadFromTheWire(GoodsPackUnpackingResult result) {
+    result.UnlockedRecipeIds = result.UnlockedRecipeIds.value_or(std::vector<Core::RecipeId>{});
+    result.UpgradedNpcShops = result.UpgradedNpcShops.value_or(std::vector<NpcShopUpgrade>{});
+    return result;
+}
 
 struct LocalPurchase : Testing::GoodsPackTest {
     LocalPurchase() {
@@ -60,6 +68,9 @@ TEST_F(LocalPurchase, ChangesOnlyWhatTheOffersGrantAndCharge) {
         const PurchaseResult result = api->PurchaseForCurrencyAsync(Core::ShopOfferConfigId(offer)).Result();
 
         ASSERT_EQ(result.GoodsPackUnpackingResult.Status, expected) << round;
+        ASSERT_EQ(Converter::Convert(Converter::Convert(result.GoodsPackUnpackingResult)),
+                  AsReadFromTheWire(result.GoodsPackUnpackingResult))
+            << "the backend answers the same";
         ASSERT_EQ(result.Status, expected == Success ? PurchaseStatus::Success : PurchaseStatus::GoodsPackError);
         ASSERT_EQ(std::tuple(player.Count("gold"), player.Count("gems"), player.Count("wood")),
                   std::tuple(gold, gems, wood));

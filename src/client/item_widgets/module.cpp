@@ -1,6 +1,7 @@
 #include "client/item_widgets/module.h"
 
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/item_widgets/durability_bar.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/quick_slots.h"
 #include "platform/base/types/registry.h"
@@ -15,6 +16,7 @@ void RegisterItemWidgetTypes(Module& module) {
                ItemStatUIComponent>();
     module.Add<QuickSlotUIComponent, QuickSlotContainerUIComponent>();
     module.Add<ActiveWeaponUIComponent, InteractionUIComponent, ActivePocketSlotUIComponent>();
+    module.Add<AnimatedDurabilityBarUIComponent>();
 }
 
 } // namespace Orvane::Client::ItemWidgets

@@ -4,11 +4,14 @@
 #include "client/class_progress/module.h"
 #include "client/dialogs/module.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/item_widgets/durability_bar.h"
 #include "client/item_widgets/module.h"
+#include "core/ids/id_of_name.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/ui/ui_test_fixture.h"
+#include "ui/progress/progress_bars.h"
 
 namespace Orvane::Client::ItemWidgets {
 namespace {
@@ -45,6 +48,59 @@ TEST_F(BattleItemWidgets, ThePocketSlotSwapsUnlessTheAttackIsHeld) {
     EXPECT_TRUE(IsShown("Blocked"));
     Testing::Player::HitKey(Input::Key::Q);
     EXPECT_EQ(swaps, 2);
+}
+
+struct DurabilityBar : BattleItemWidgets {
+    DurabilityBar() {
+        bar = ShowWidget<AnimatedDurabilityBarUIComponent>(R"(
+            <AnimatedDurabilityBarUIComponent size="300 24" mainFillBarComponent="Main" decreaseFillBarComponent="Trail"
+                                              lowValueVfxRoot="Low" maxLowValue="0.25">
+              <ImageFillProgressBarUIComponent name="Trail" anchor="Stretch" fill="TrailFill"><Image name="TrailFill"/></ImageFillProgressBarUIComponent>
+              <ImageFillProgressBarUIComponent name="Main" anchor="Stretch" fill="MainFill"><Image name="MainFill"/></ImageFillProgressBarUIComponent>
+              <Object name="Low"/>
+            </AnimatedDurabilityBarUIComponent>)");
+    }
+
+    void Set(float value, std::string_view item = "iron_sword", bool isAnimated = true) {
+        const auto edit = bar->UpdateCurrentState();
+        edit->IsAnimated = isAnimated;
+        edit->Item = {.Id = Core::IdOf<Core::ItemId>(item), .Count = 1};
+        edit->CurrentValue = value;
+        edit->MaxValue = 100;
+    }
+    float Shown(std::string_view name) const {
+        return Get<Canvas::Image>(std::string(name) + "Fill").FillAmount() * 100;
+    }
+
+    Handle<AnimatedDurabilityBarUIComponent> bar;
+};
+
+TEST_F(DurabilityBar, ALossStaysInViewForAMomentAndANewItemJumps) {
+    Set(80);
+    StepFrame();
+    EXPECT_FLOAT_EQ(Shown("Main"), 80);
+    EXPECT_FLOAT_EQ(Shown("Trail"), 80);
+
+    Set(50);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(Shown("Main"), 50);
+    EXPECT_FLOAT_EQ(Shown("Trail"), 80);
+    StepSeconds(0.7);
+    EXPECT_FLOAT_EQ(Shown("Trail"), 50);
+
+    Set(90);
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(Shown("Main"), 90);
+    EXPECT_FLOAT_EQ(Shown("Trail"), 90);
+
+    Set(20, "hunting_bow");
+    StepFrame();
+    EXPECT_FLOAT_EQ(Shown("Main"), 20);
+    EXPECT_FLOAT_EQ(Shown("Trail"), 20);
+    EXPECT_TRUE(IsShown("Low"));
+    Set(26, "hunting_bow");
+    StepFrame();
+    EXPECT_FALSE(IsShown("Low"));
 }
 
 } // namespace

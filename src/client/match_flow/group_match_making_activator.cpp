@@ -2,6 +2,7 @@
 
 #include "battle/locations/scene/location_loading.h"
 #include "client/match_flow/match_switcher.h"
+#include "client/match_making/group_match_making_active_searches_update_service.h"
 #include "client/match_making/group_match_making_exit_battle_service.h"
 #include "client/match_making/match_making_analytics_controller.h"
 #include "client/match_making/match_making_orchestrator.h"
@@ -23,6 +24,7 @@ Task<> GroupMatchMakingActivator::ActivateAsync(DependencyTree& tree, Cancellati
         return {};
     }
     tree.Register<MatchMaking::MatchMakingAvailabilityProvider>();
+    owner.AddComponent<MatchMaking::GroupMatchMakingActiveSearchesUpdateService>();
     owner.AddComponent<MatchMaking::GroupMatchMakingExitBattleService>();
     owner.AddComponent<MatchMaking::MatchMakingOrchestrator>();
     owner.AddComponent<MatchMaking::MatchMakingAnalyticsController>();

@@ -1,5 +1,6 @@
 #include "client/match_making/module.h"
 
+#include "client/match_making/group_match_making_active_searches_update_service.h"
 #include "client/match_making/group_match_making_exit_battle_service.h"
 #include "client/match_making/match_making_analytics_controller.h"
 #include "client/match_making/match_making_orchestrator.h"
@@ -9,7 +10,7 @@ namespace Orvane::Client::MatchMaking {
 
 void RegisterMatchMakingTypes(Module& module) {
     module.Add<MatchMakingOrchestrator, NoServerMatchmakingOrchestrator, MatchMakingAnalyticsController,
-               GroupMatchMakingExitBattleService>();
+               GroupMatchMakingExitBattleService, GroupMatchMakingActiveSearchesUpdateService>();
 }
 
 } // namespace Orvane::Client::MatchMaking

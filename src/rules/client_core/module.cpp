@@ -5,6 +5,7 @@
 #include "rules/client_core/diary_registries.h"
 #include "rules/client_core/downloadable_content_registry.h"
 #include "rules/client_core/equipment_registries.h"
+#include "rules/client_core/fast_party_search_registry.h"
 #include "rules/client_core/information_registry.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/location_visual_registries.h"
@@ -41,6 +42,7 @@ void RegisterClientCoreTypes(Module& module) {
     AddRegistry<MulticlassVisualRegistry>(module, "client.core", "multiclass", "MulticlassVisualEntry");
     AddRegistry<ClassMulticlassPairRegistry>(module, "client.core", "classes", "ClassMulticlassPairEntry");
     AddRegistry<ContainerSlotsConfigRegistry>(module, "client.core", "containers", "ContainerSlotsConfig");
+    AddRegistry<FastPartySearchRegistry>(module, "client.core", "fastPartySearch", "FastPartySearch");
     AddRegistry<LocationQuestVisualRegistry>(module, "client.core", "locationQuests", "LocationQuestVisual");
     AddRegistry<LocationVisualRegistry>(module, "client.core", "locations", "LocationVisualEntry");
     AddRegistry<GlobalMapNodeVisualRegistry>(module, "client.core", "globalmap", "GlobalMapNodeVisual");

@@ -2,10 +2,13 @@
 
 #include "battle/locations/scene/location_loading.h"
 #include "client/match_flow/match_switcher.h"
+#include "client/match_making/group_match_making_active_searches_update_service.h"
+#include "client/match_making/group_match_making_exit_battle_service.h"
 #include "client/match_making/match_making_orchestrator.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/dialogs/yes_no_notification.h"
+#include "model/flow/load_operations_state.h"
 #include "model/flow/scene_loader_interfaces.h"
 #include "model/match/battle_ticket.h"
 #include "model/match/group_match_making_state.h"
@@ -277,6 +280,35 @@ TEST_F(TutorialEntrance, TheSunkenKeepIsEnteredAloneThroughTheSoloOperationAndTh
     EXPECT_FALSE(group->Cast<Relay::NetworkClient>());
     EXPECT_TRUE(group->Cast<Model::MatchIsLoading>());
     EXPECT_TRUE(reconnect->Registered.empty());
+}
+
+struct GroupRoomServices : MatchMakingOrchestratorTest {};
+
+TEST_F(GroupRoomServices, TheSearchersAreCountedOnTheMapOnlyAndLeavingARaidFreesItsSeat) {
+    group->Define(
+        Testing::MakeSingletonRegistry<Rules::FastPartySearchRegistry>(R"({"RepeatActiveSearchesRequest": 2})"));
+    Answer(Group::GetCountTickets, "count: 7");
+    Answer(Group::DisconnectFromBattle, "");
+    Add<GroupMatchMakingActiveSearchesUpdateService>();
+    Add<GroupMatchMakingExitBattleService>();
+    store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = true});
+    StepSeconds(1.9);
+    EXPECT_TRUE(backend.Calls(Group::GetCountTickets).empty());
+    StepSeconds(0.3);
+    StepUntil([&] { return static_cast<bool>(store->Get<Model::GroupMatchMakingState>()); });
+    EXPECT_EQ(store->Get<Model::GroupMatchMakingState>()->ActiveSearchers, 7u);
+    store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = false});
+    StepSeconds(4);
+    EXPECT_EQ(backend.Calls(Group::GetCountTickets).size(), 1u);
+
+    for (const MatchType type : {MatchType::Hub, MatchType::Raid}) {
+        group->Define(Model::BattleTicket{.MatchType = type});
+        group->Send(Model::DisconnectFromBattle::Instance());
+        group->Undefine(Model::BattleTicket{.MatchType = type});
+    }
+    StepUntil([&] { return !backend.Calls(Group::DisconnectFromBattle).empty(); });
+    StepSeconds(0.5);
+    EXPECT_EQ(backend.Calls(Group::DisconnectFromBattle).size(), 1u);
 }
 
 struct NoServerMatchmakingTest : Testing::ContainerTest {};

@@ -316,6 +316,9 @@ TEST_F(PlayerFigures, RunAttackFallAndDie) {
     World().Set(PlayerUnit(), LifeCycleState{LifeCycleType::Knockdown});
     StepFor(1.5);
     EXPECT_NE(Animator().CurrentState(Animator().FindLayer("Life")).Name, Animation::NameId("Alive"));
+    const Handle<Render::Renderer> sword =
+        Animator().GetComponentInChildren<RightWeapon>()->GetComponentInChildren<Render::Renderer>(true);
+    EXPECT_FALSE(sword->IsEnabled()) << "no weapon in the hands of the fallen";
     const Testing::Picture down = TakePicture("knocked_down", 1.3f, 0.3f);
     EXPECT_GT(down.CountDifferences(standing), 300);
 

@@ -108,8 +108,14 @@ class UnitBackpackSlotLoader final : public UnitSlotLoader<BackpackSlot> {
 
 // Hides the weapons while the unit lies and while a tool is in its hands, and gives them back after.
 class WeaponVisibleController final : public ObjectComponent {
-    void OnKnockdown(const Knockdown&) { SetWeaponVisible(false); }
-    void OnResurrect(const Resurrect&) { SetWeaponVisible(true); }
+    void OnKnockdown(const Knockdown&) {
+        isKnockedDown = true;
+        SetWeaponVisible(false);
+    }
+    void OnResurrect(const Resurrect&) {
+        isKnockedDown = false;
+        SetWeaponVisible(true);
+    }
 
     void OnInteractionStart(const InteractionStart& start) {
         const InteractionVisualConfigEntry* interaction = interactionRegistry->TryGet(start.InteractionId);
@@ -133,7 +139,8 @@ class WeaponVisibleController final : public ObjectComponent {
         if (const WeaponVisualEntry* visual = weaponVisualRegistry->TryGet(slot.Id)) {
             SetWeapon(slot, *visual);
         }
-        SetWeaponVisible(true);
+        // A knockdown interrupts the action that was running: the fallen stay without weapons.
+        SetWeaponVisible(!isKnockedDown);
     }
 
     void OnInteractionComplete(const InteractionComplete& complete) {
@@ -175,6 +182,7 @@ class WeaponVisibleController final : public ObjectComponent {
     Need<Rules::ItemModifierWeaponDamageTypeRegistry> itemModifierWeaponDamageTypeRegistry;
     Handle<Animation::Animator> animator;
     Routine completing;
+    bool isKnockedDown = false;
 
     ORVANE_FIELDS(leftWeaponSlot, rightWeaponSlot, interactionRegistry, weaponRegistry, weaponVisualRegistry,
                   itemModifierWeaponDamageTypeRegistry, animator)

@@ -3,9 +3,12 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/objects/client_pause_vfx_controller.h"
+#include "battle/render/objects/location_visuals.h"
 #include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "configuration/registry/registration.h"
+#include "model/flow/flow_events.h"
+#include "model/locations/current_location_id.h"
 #include "platform/base/types/registry.h"
 #include "relay/network_client.h"
 
@@ -16,8 +19,14 @@ void RegisterBattleObjectTypes(Module& module) {
     constexpr const char* package = "battle.render";
     AddRegistry<TrapsVisualRegistry>(module, package, "traps", "TrapsVisual");
     AddRegistry<MineVisualRegistry>(module, package, "mine", "MineVisual");
+    AddRegistry<LocationKindVisualRegistry>(module, package, "locationKinds", "LocationKindVisualEntry");
+    AddRegistry<LocationLootTypeRegistry>(module, package, "locationsLootType", "LocationLootType");
+    AddRegistry<LocationRecommendedParametersRegistry>(module, package, "locations",
+                                                       "LocationRecommendedParametersEntry");
 
     module.Add<ClientPauseVFXController>();
+    module.Add<SceneVisualMarker, LightSwitcher, LocationDecorationsItem, LocationDecorationsSwitcher,
+               LocationSceneGroup>();
 
     Ecs::SystemRegistry& systems = BattleSystems();
     AddTrapSystems(module, systems);

@@ -3,6 +3,8 @@
 #include "client/class_progress/class_description.h"
 #include "client/class_progress/class_parameters_diagram.h"
 #include "client/class_progress/class_rank_lock.h"
+#include "client/class_progress/player_unit_sync.h"
+#include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::ClassProgress {
@@ -11,6 +13,8 @@ void RegisterClassProgressTypes(Module& module) {
     module.Add<ClassParametersDiagramUIComponent>();
     module.Add<ClassDescriptionUIComponent>();
     module.Add<ClassRankLockUIComponent>();
+    module.Add<NameChangeAuthoring, SexChangeAuthoring>();
+    Configuration::AddRegistry<UnitMinimapVisualRegistry>(module, "battle.render", "units", "UnitMinimapVisual");
 }
 
 } // namespace Orvane::Client::ClassProgress

@@ -64,9 +64,10 @@ struct Road : Testing::ClientStartTest {
     }
 };
 
-// Off until the client starts without an error again: nothing defines ContentInitialized yet, so the audio's start-up
-// fails and its dialog covers the class selection; and the armour skins that the players' bodies are made of are not
-// in the sample game's assets.
+// Off until the road is clear again: nothing defines ContentInitialized yet, so the audio's start-up fails and its
+// dialog covers the class selection; the armour skins that the players' bodies are made of are not in the sample
+// game's assets; the death screen's offer finds no ads settings; and the culling of distant units reaches a renderer
+// whose object is gone.
 TEST_F(Road, DISABLED_ANewPlayerGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
     Start();
     StepUntilFirstScene();

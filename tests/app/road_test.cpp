@@ -15,9 +15,11 @@
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
 #include "platform/ecs/world.h"
+#include "platform/input/feed.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
+#include "support/expected_log.h"
 #include "support/location/shown_location.h"
 #include "support/render/picture.h"
 
@@ -64,11 +66,10 @@ struct Road : Testing::ClientStartTest {
     }
 };
 
-// Off until the road is clear again: nothing defines ContentInitialized yet, so the audio's start-up fails and its
-// dialog covers the class selection; the armour skins that the players' bodies are made of are not in the sample
-// game's assets; the death screen's offer finds no ads settings; and the culling of distant units reaches a renderer
-// whose object is gone.
-TEST_F(Road, DISABLED_ANewPlayerGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
+TEST_F(Road, ANewPlayerGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
+    // The sample game has no texts for the ads of the death screen's offer yet (AdsSettingsVisualEntry, section
+    // adsSettings): drop this line with them.
+    const Testing::ExpectedLog noAdTexts(LogLevel::Error, "AdsSettingsVisualRegistry with 0 entries");
     Start();
     StepUntilFirstScene();
     ASSERT_EQ(Scenes::Active().Name(), "ClassSelection");
@@ -96,6 +97,24 @@ TEST_F(Road, DISABLED_ANewPlayerGoesFromTheEntrySceneIntoTheTutorialWithItsPrese
     EXPECT_NEAR(offset.x, 0, 0.5f);
     EXPECT_NEAR(offset.y, 13, 0.5f);
     EXPECT_NEAR(offset.z, -9, 0.5f);
+    // W walks the player up the stick's axis, which the camera turns: away from the camera, so along +z. The figure
+    // turns that way, and the camera keeps its place behind it.
+    Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
+    const Ecs::Entity player = CurrentBattle()->Cast<Battle::PlayerEntity>()->Value;
+    const Vector3 start = world.Get<Ecs::LocalTransform>(player).Position;
+    Input::Feed::PressKey(Input::Key::W);
+    StepSeconds(1);
+    Testing::Picture::Take("road_walking");
+    Input::Feed::ReleaseKey(Input::Key::W);
+    StepSeconds(1);
+    const Ecs::LocalTransform& walked = world.Get<Ecs::LocalTransform>(player);
+    EXPECT_GT(walked.Position.z - start.z, 1.5f);
+    EXPECT_NEAR(walked.Position.x, start.x, 0.3f);
+    EXPECT_GT(Dot(walked.Forward(), Vector3(0, 0, 1)), 0.9f);
+    const Vector3 behind =
+        Find<Battle::MainCamera>()->Value().GetTransform().Position() - target->GetTransform().Position();
+    EXPECT_NEAR(behind.z, -9, 0.5f);
+
     // The first room's enemies stand in the world beside the player.
     EXPECT_GT(Battle::Query<Battle::With<Battle::UnitTag>>(CurrentBattle()->Cast<Battle::EcsWorld>()->Value())
                   .Entities()
@@ -116,13 +135,15 @@ TEST_F(Road, DISABLED_ANewPlayerGoesFromTheEntrySceneIntoTheTutorialWithItsPrese
         "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
         "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
+        // Players have no unit id.
+        "UnitKilledController on Logic (lacks UnitIdProvider)",
+        "UnitVisualProvider on Player (lacks UnitIdProvider)",
     };
-    // Waiting for pieces that are not built yet: the quests' tracking, the battle HUD screen that gives the player's
-    // input actions, and the analytics.
+    // Waiting for pieces that are not built yet: the quests' tracking, and the skills' aim state before the first
+    // aim.
     const std::set<std::string> notYetBuilt = {
         "PlayerInvulnerabilityController on Player (lacks QuestTrackingRuntimeState)",
-        "PlayerInputAuthoring on Input (lacks IPlayerInputActions)",
-        "PlayerNameAnalyticsController on PlayerNameAnalytics (lacks IAnalytics)",
+        "SkillBlockedController on Skills (lacks SkillAimState)",
     };
     for (const std::string& waiting : Testing::WaitingComponents()) {
         EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting)) << waiting;

@@ -2,6 +2,7 @@
 
 #include "client/match_making/group_match_making_active_searches_update_service.h"
 #include "client/match_making/group_match_making_exit_battle_service.h"
+#include "client/match_making/group_match_making_notification.h"
 #include "client/match_making/match_making_analytics_controller.h"
 #include "client/match_making/match_making_orchestrator.h"
 #include "platform/base/types/registry.h"
@@ -10,7 +11,8 @@ namespace Orvane::Client::MatchMaking {
 
 void RegisterMatchMakingTypes(Module& module) {
     module.Add<MatchMakingOrchestrator, NoServerMatchmakingOrchestrator, MatchMakingAnalyticsController,
-               GroupMatchMakingExitBattleService, GroupMatchMakingActiveSearchesUpdateService>();
+               GroupMatchMakingExitBattleService, GroupMatchMakingActiveSearchesUpdateService,
+               GroupMatchMakingNotificationRootUIComponent>();
 }
 
 } // namespace Orvane::Client::MatchMaking

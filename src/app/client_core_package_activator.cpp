@@ -4,6 +4,7 @@
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "client/common/reputation_restrictions_provider.h"
 #include "client/death/respawn.h"
+#include "client/dialogs/system_messages.h"
 #include "client/loading/client_exception_service.h"
 #include "client/match_flow/group_match_making_activator.h"
 #include "client/maze/maze_activators.h"
@@ -111,6 +112,7 @@ void ClientCorePackageActivator::InstallServer(DependencyTree& tree) {
     tree.Register<Client::MatchFlow::GroupMatchMakingActivator>();
     tree.Register(MakeRef<Model::SessionServiceImpl>());
     tree.Register<Services::NewsActivator>();
+    tree.Register<Client::Dialogs::SystemMessagesNotificationController>();
     Client::Party::CustomPartyActivator::Install(tree);
 }
 

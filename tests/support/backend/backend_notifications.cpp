@@ -1,5 +1,6 @@
 #include "support/backend/backend_notifications.h"
 
+#include "services/contracts/meta.news.systemmessages.service.pb.h"
 #include "services/contracts/system.notification.public.pb.h"
 #include "support/backend/backend_users.h"
 
@@ -9,6 +10,11 @@ namespace wire = system_::notification::public_;
 
 BackendNotifications::BackendNotifications(TestBackend& backend) : backend(backend) {
     backend.ServeStream(wire::NotificationPublicService::GetNotifications, *this);
+    // The operators' messages that are running now: none, unless a test sends one as a notification.
+    backend.Serve(meta::news::systemmessages::public_::SystemPlayerMessagesPublicService::GetActiveSystemMessages,
+                  [](const auto&, const BackendCall&) {
+                      return meta::news::systemmessages::public_::GetActiveSystemMessagesResponse();
+                  });
 }
 
 void BackendNotifications::Send(Core::UserId user, Guid type, std::string json) {

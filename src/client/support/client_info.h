@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/container/activator.h"
+#include "model/client_info/client_info_state.h"
+#include "model/flow/load_operations_state.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/scene_object.h"
+#include "ui/core/root_ui_component.h"
+
+namespace Orvane::Core {
+class RouterUrlSettings;
+}
+
+namespace Orvane::Model {
+struct ServerSelectionState;
+struct UserStorage;
+} // namespace Orvane::Model
+
+namespace Orvane::Client::Support {
+
+struct ClientVersionSettings {
+    // The build's version text; empty for the version of the build settings.
+    std::string BundleVersion;
+
+    ORVANE_FIELDS(BundleVersion)
+};
+
+// Gathers what support staff ask about once the player is signed in, and the device key when it arrives.
+class ClientInfoActivator final : public SceneDependencyActivator {
+public:
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
+
+    // The short name of the backend host: "embedded" without one, "localhost" on this machine.
+    static std::string GetServerNameFromURL(std::string_view url);
+    static Task<> WaitForDeviceMapKeyAsync(Ref<IStore> store, Ref<Model::UserStorage> userStorage,
+                                           CancellationToken cancellation);
+
+private:
+    Need<IStore> store;
+    Need<Model::UserStorage> userStorage;
+    Need<Model::ServerSelectionState> serverSelection;
+    ClientVersionSettings clientSettings;
+    Ref<Core::RouterUrlSettings> urlSettings;
+
+    ORVANE_FIELDS(store, userStorage, serverSelection, clientSettings, urlSettings)
+};
+
+struct ClientInfoCurrentState {
+    Snapshot<Model::LoadOperationsState> LoadOperations;
+    Snapshot<Model::ClientInfoState> ClientInfo;
+};
+
+// The version, the server and the player's identifier in a corner while a scene loads.
+class ClientInfoUIComponent final : public UI::RootUIComponent<ClientInfoCurrentState> {
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<SceneObject> root;
+    std::string versionMaskText;
+    std::string serverMaskText;
+    std::string userMaskText;
+    Handle<Canvas::Text> versionText;
+    Handle<Canvas::Text> serverText;
+    Handle<Canvas::Text> userIdText;
+
+    bool shouldShow = false;
+    bool clientInfoCreated = false;
+
+    ORVANE_FIELDS(root, versionMaskText, serverMaskText, userMaskText, versionText, serverText, userIdText)
+};
+
+} // namespace Orvane::Client::Support

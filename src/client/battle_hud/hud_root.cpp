@@ -1,24 +1,137 @@
 #include "client/battle_hud/hud_root.h"
 
+#include <fmt/format.h>
+
+#include "client/skills/skill_block_utils.h"
 #include "model/battle/player_input_events.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
+#include "model/popups/text_popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "platform/device/device.h"
+#include "rules/classes/class_utils.h"
 #include "rules/items/inventory_utils.h"
 #include "state/containers/container_updates.h"
 
 namespace Orvane::Client::HUD {
 using State::PresetSlot;
 
+namespace {
+
+struct WeaponPair {
+    std::optional<State::Item> InHand;
+    std::optional<State::Item> Offered;
+};
+
+// The weapon in hand and the one offered for a swap; a broken weapon counts as none.
+WeaponPair GetWeaponsByPresetIndexState(const State::PlayerInventoryState* inventory,
+                                        const Configuration::ItemRegistry& items,
+                                        const Rules::WeaponPresetIndex& presetIndex) {
+    const auto usable = [&](PresetSlot slot) -> std::optional<State::Item> {
+        if (!inventory) {
+            return std::nullopt;
+        }
+        const State::Slot item = State::GetPresetSlot(*inventory, slot);
+        if (!item || State::IsEmpty(*item) || Rules::InventoryUtils::IsBroken(*item, items)) {
+            return std::nullopt;
+        }
+        return *item;
+    };
+    const auto main = usable(PresetSlot::Weapon);
+    const auto second = usable(PresetSlot::Weapon2);
+    return presetIndex == Rules::WeaponPresetIndex::Main ? WeaponPair{main, second} : WeaponPair{second, main};
+}
+
+} // namespace
+
 void HUDRootUIComponent::OnDefined() {
     internalState.BattleConfigEntry = &battleConfigRegistry->GetSingleton();
+    preview = {.LocalizationProvider = localizationProvider,
+               .ItemRegistry = itemRegistry,
+               .ItemVisualRegistry = itemVisualRegistry,
+               .ElementalRegistry = elementalRegistry,
+               .ElementalVisualRegistry = elementalVisualRegistry,
+               .FractionVisualRegistry = fractionVisualRegistry,
+               .TierVisualRegistry = tierVisualRegistry,
+               .ItemStatEnchantRegistry = itemStatEnchantRegistry,
+               .ItemStatsRegistry = itemStatsRegistry,
+               .StatVisualRegistry = statVisualRegistry,
+               .ItemModifierStatRegistry = itemModifierStatRegistry,
+               .ItemModifierElementalRegistry = itemModifierElementalRegistry,
+               .ItemModifierParameterRegistry = itemModifierParameterRegistry,
+               .ItemModifierVisualRegistry = itemModifierVisualRegistry,
+               .RarityProvider = rarityProvider,
+               .RankVisualRegistry = rankVisualRegistry};
+}
+
+int HUDRootUIComponent::CurrentClassRank() const {
+    if (!currentState.PlayerClassState) {
+        return 0;
+    }
+    const State::PlayerClassState& classes = *currentState.PlayerClassState;
+    return classes.ClassRanks.GetOrDefault(classes.CurrentClassId, 0);
+}
+
+void HUDRootUIComponent::UpdateWeaponWidgets() {
+    const Relay::NetworkObjectId playerId =
+        currentState.PlayerInGameState ? currentState.PlayerInGameState->Id : Relay::NetworkObjectId();
+    const Battle::UnitItemsState items =
+        currentState.UnitItems ? currentState.UnitItems->GetOrDefault(playerId) : Battle::UnitItemsState();
+    const Battle::UnitAttackState attack =
+        currentState.PlayerAttack ? currentState.PlayerAttack->Attack() : Battle::UnitAttackState();
+    const WeaponPair weapons =
+        GetWeaponsByPresetIndexState(currentState.PlayerInventoryState.State.Get(), *itemRegistry, items.PresetIndex);
+    {
+        const auto edit = UpdateComponent(activeWeaponComponent);
+        edit->IsActive = internalState.IsActive;
+        edit->HasWeapon = weapons.InHand.has_value();
+        edit->WeaponItem = weapons.InHand.value_or(State::Item());
+        edit->AttackCooldown = attack.AttackCooldown;
+        edit->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+        edit->Preview = preview;
+    }
+    const Core::ClassId classId = internalState.PlayerState.ClassData.Id;
+    if (classId == Core::ClassId()) {
+        return;
+    }
+    const Rules::ClassEntry* classEntry = classConfigRegistry->TryGet(classId);
+    const auto edit = UpdateComponent(skillsComponent);
+    edit->IsActive = internalState.IsActive;
+    edit->ClassId = classId;
+    edit->FractionVisualEntry =
+        classEntry ? fractionVisualRegistry->TryGet(classEntry->UnitParameters.Fraction) : nullptr;
+    edit->MainCamera = &mainCamera->GetTransform();
+    edit->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+    edit->AimState = currentState.SkillAimState;
+    edit->PlayerClassState = currentState.PlayerClassState;
+    edit->PlayerInventoryState = currentState.PlayerInventoryState;
+    edit->UnitSkillsState =
+        currentState.PlayerSkills ? currentState.PlayerSkills->Skills().Skills : Battle::UnitSkillsState();
+    edit->ItemRegistry = itemRegistry;
+    edit->ItemModifierElementalRegistry = itemModifierElementalRegistry;
+    edit->SkillRegistry = skillRegistry;
+    edit->SkillVisualRegistry = skillVisualRegistry;
+    edit->WeaponRegistry = weaponRegistry;
+    edit->UIGeneralRegistry = uiGeneralRegistry;
+    edit->ClassRegistry = classConfigRegistry;
+    edit->ClassVisualRegistry = classVisualRegistry;
+    edit->FractionVisualRegistry = fractionVisualRegistry;
+    edit->MulticlassVisualRegistry = multiclassVisualRegistry;
+    edit->LeaderboardVisualRegistry = leaderboardVisualRegistry;
 }
 
 void HUDRootUIComponent::OnCreate() {
     UpdateComponent(minimapComponent)->OnClick = {this, &HUDRootUIComponent::OnGoToGlobalMap};
+    activeWeaponComponent->InitState().OnPointerDown = {this, [this] { OnAttackStateChanged(true); }};
+    activeWeaponComponent->InitState().OnPointerUp = {this, [this] { OnAttackStateChanged(false); }};
+    interactComponent->InitState().OnPointerDown = {this, &HUDRootUIComponent::OnInteractClick};
+    activePocketComponent->InitState().OnPointerDown = {this, &HUDRootUIComponent::OnSecondWeaponClick};
+    skillsComponent->InitState().OnPointerDown = {this, &HUDRootUIComponent::OnSkillDown};
+    skillsComponent->InitState().OnPointerUp = {this, &HUDRootUIComponent::OnSkillUp};
+    skillsComponent->InitState().OnDrag = {this, &HUDRootUIComponent::OnSkillDrag};
+    quickSlots->InitState().OnClick = {this, &HUDRootUIComponent::OnQuickSlotClick};
     downloadButtonUIComponent->InitState().OnClick = {this, &HUDRootUIComponent::OnDownloadClick};
     presetButton->OnClick.Subscribe(this, [this] { OnGoToPreset(); });
     sideMenuButton->OnClick.Subscribe(this, [this] { OnSideMenu(); });
@@ -52,6 +165,7 @@ void HUDRootUIComponent::OnStateChanges() {
         currentState.PlayerInGameState ? currentState.PlayerInGameState->Id : Relay::NetworkObjectId();
     internalState.PlayerState =
         currentState.UnitStates ? currentState.UnitStates->GetOrDefault(playerId) : Battle::UnitState();
+    UpdateWeaponWidgets();
     if (!internalState.IsActive) {
         return;
     }
@@ -92,6 +206,43 @@ void HUDRootUIComponent::OnStateChanges() {
                      .UnitVisualRegistry = unitVisualRegistry,
                      .PlayerState = currentState.PlayerState,
                      .ElementalVisualRegistry = elementalVisualRegistry});
+    const WeaponPair weapons =
+        GetWeaponsByPresetIndexState(currentState.PlayerInventoryState.State.Get(), *itemRegistry,
+                                     currentState.UnitItems ? currentState.UnitItems->GetOrDefault(playerId).PresetIndex
+                                                            : Rules::WeaponPresetIndex());
+    {
+        const auto pocket = UpdateComponent(activePocketComponent);
+        pocket->PlayerAttackState =
+            currentState.PlayerAttack ? currentState.PlayerAttack->Attack() : Battle::UnitAttackState();
+        pocket->PocketItem = weapons.Offered;
+        pocket->PlayerClassState = currentState.PlayerClassState;
+        pocket->BattlePlayerInputState = currentState.BattlePlayerInputState;
+        pocket->SkillAimState = currentState.SkillAimState;
+        pocket->PlayerActionDataState = currentState.PlayerActionState;
+        pocket->PlayerConsumableState = currentState.PlayerConsumableState;
+        pocket->Preview = preview;
+        pocket->ClassConfigRegistry = classConfigRegistry;
+        pocket->ClassVisualRegistry = classVisualRegistry;
+        pocket->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+        pocket->LeaderboardVisualRegistry = leaderboardVisualRegistry;
+    }
+    {
+        const auto interact = UpdateComponent(interactComponent);
+        interact->CanInteract = IsAlive();
+        interact->InteractionTargetState = currentState.InteractionTargetState;
+        interact->InteractionConfigRegistry = interactionVisualRegistry;
+    }
+    {
+        const auto slots = UpdateComponent(quickSlots);
+        slots->IsAlive = IsAlive();
+        slots->GlobalConsumableCooldown = currentState.PlayerConsumableState
+                                              ? currentState.PlayerConsumableState->ConsumableCooldown()
+                                              : Battle::CooldownState();
+        slots->InventoryState = currentState.PlayerInventoryState;
+        slots->Preview = preview;
+        slots->BeltRegistry = beltRegistry;
+        slots->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+    }
     UpdateComponent(pingUIComponent, {.EventQueueState = currentState.EventQueueState});
     UpdateComponent(batteryUIComponent,
                     {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
@@ -157,8 +308,55 @@ void HUDRootUIComponent::OnGoToGlobalMap() {
     Send<StaticGroup>(Model::ExitFromLocationStartedEvent{});
 }
 
+void HUDRootUIComponent::ShowTextPopup(const std::string& text, const Handle<Dialogs::TextPopupSource>& popupSource,
+                                       Model::RequiredRankInfo requiredRank) {
+    store->Dispatch(
+        Model::TextPopupChangedEvent{.Text = text,
+                                     .Position = popupSource ? popupSource->GetPosition() : Vector3{},
+                                     .Root = &Group(),
+                                     .Anchor = popupSource ? popupSource->Anchor() : Model::TextPopupAnchor::Center,
+                                     .RequiredRank = requiredRank});
+}
+
+void HUDRootUIComponent::OnSkillDown(const Battle::SkillState& skill, Handle<Dialogs::TextPopupSource> popupSource) {
+    if (!IsHudEnabled() || IsInputBlocked() || !currentState.PlayerClassState) {
+        return;
+    }
+    const Core::ClassId classId = currentState.PlayerClassState->CurrentClassId;
+    const Rules::ClassEntry* classEntry = classConfigRegistry->TryGet(classId);
+    if (classEntry) {
+        const int currentRank = CurrentClassRank();
+        const int requiredRank = Rules::ClassUtils::GerRequiredClassRank(*classEntry, skill.Id);
+        std::string message;
+        if (Skills::SkillBlockUtils::TryGetBlockMessage(skill.Id, skill.BlockMask, skill.Source, *skillRegistry,
+                                                        *classEntry, *itemCategoryVisualRegistry, *localizationProvider,
+                                                        currentRank, requiredRank, message)) {
+            Send<StaticGroup>(Model::SkillUnavailableSoundEvent{});
+            const bool isRankLocked = currentRank < requiredRank;
+            ShowTextPopup(message, popupSource,
+                          {.IsActive = isRankLocked,
+                           .Id = isRankLocked ? classId : Core::ClassId(),
+                           .Rank = isRankLocked ? requiredRank : 0});
+            return;
+        }
+    }
+    if (!IsAlive()) {
+        return;
+    }
+    store->Dispatch(Battle::SkillAimSelectionChangedEvent{.IsPressed = true,
+                                                          .SelectedSkill = skill.Id,
+                                                          .SkillSource = skill.Source,
+                                                          .IsCanceled = false,
+                                                          .IsAiming = false,
+                                                          .Direction = {}});
+}
+
 void HUDRootUIComponent::OnSkillUp(const Battle::SkillState& skill, bool isCanceled) {
     if (!IsHudEnabled() || IsInputBlocked() || skill.Id == Core::SkillId() || !IsAlive()) {
+        return;
+    }
+    if (currentState.PlayerClassState &&
+        Rules::ClassUtils::IsSkillBlockedByRank(*currentState.PlayerClassState, *classConfigRegistry, skill.Id)) {
         return;
     }
     const Battle::SkillAimState* aim = currentState.SkillAimState.State.Get();
@@ -179,8 +377,19 @@ void HUDRootUIComponent::OnSkillDrag(bool isCanceled, bool isAiming, Vector2 dir
         Battle::SkillAimChangedEvent{.IsCanceled = isCanceled, .Direction = direction, .IsAiming = isAiming});
 }
 
-void HUDRootUIComponent::OnSecondWeaponClick() {
+void HUDRootUIComponent::OnSecondWeaponClick(Handle<Dialogs::TextPopupSource> popupSource) {
     if (IsInputBlocked() || !currentState.PlayerInventoryState) {
+        return;
+    }
+    if (currentState.PlayerClassState &&
+        !Rules::ClassUtils::IsPresetSlotAvailable(*currentState.PlayerClassState, *classConfigRegistry,
+                                                  PresetSlot::Weapon2)) {
+        const int rank = Rules::ClassUtils::GetRequiredRankForSlot(*currentState.PlayerClassState, *classConfigRegistry,
+                                                                   PresetSlot::Weapon2);
+        ShowTextPopup(
+            fmt::format(fmt::runtime(localizationProvider->GetLocalizedString(weaponLockedByClassRankId)), rank),
+            popupSource, {.IsActive = true, .Id = currentState.PlayerClassState->CurrentClassId, .Rank = rank});
+        Send<StaticGroup>(Model::SkillUnavailableSoundEvent{});
         return;
     }
     const State::Slot second = State::GetPresetSlot(*currentState.PlayerInventoryState, PresetSlot::Weapon2);

@@ -11,8 +11,11 @@
 #include "client/battle_hud/status_widgets.h"
 #include "client/battle_hud/target_unit_panel.h"
 #include "client/content_delivery/download_button.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/item_widgets/quick_slots.h"
 #include "client/items/durability_indicator.h"
 #include "client/minimap/minimap_view.h"
+#include "client/skills/skill_buttons.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
@@ -56,6 +59,8 @@ struct HUDCurrentState {
     Snapshot<Minimap::ActiveMinimapIconsState> ActiveMinimapIconsState;
     Snapshot<Battle::InteractionTargetState> InteractionTargetState;
     Snapshot<Model::EventQueueState> EventQueueState;
+    Snapshot<State::PlayerClassState> PlayerClassState;
+    Snapshot<Model::PlayerActionState> PlayerActionState;
 };
 
 struct HUDInternalState {
@@ -72,9 +77,10 @@ public:
     void OnAttackStateChanged(bool isActive);
     void OnInteractClick();
     void OnGoToGlobalMap();
+    void OnSkillDown(const Battle::SkillState& skill, Handle<Dialogs::TextPopupSource> popupSource);
     void OnSkillUp(const Battle::SkillState& skill, bool isCanceled);
     void OnSkillDrag(bool isCanceled, bool isAiming, Vector2 direction);
-    void OnSecondWeaponClick();
+    void OnSecondWeaponClick(Handle<Dialogs::TextPopupSource> popupSource);
     void OnQuickSlotClick(State::PresetSlot presetSlot);
     void OnPVPModeClick();
     void OnShopClick();
@@ -93,6 +99,10 @@ private:
     bool IsAlive() const { return internalState.PlayerState.LifeCycleType == Battle::LifeCycleType::Alive; }
     bool IsHudEnabled() const { return IsSwitchedOn(); }
     bool HasBrokenPresetItem() const;
+    int CurrentClassRank() const;
+    void ShowTextPopup(const std::string& text, const Handle<Dialogs::TextPopupSource>& popupSource,
+                       Model::RequiredRankInfo requiredRank);
+    void UpdateWeaponWidgets();
 
     Need<Model::LoadOperationsState> loadOperationsState;
     Need<Configuration::ILocalizationProvider> localizationProvider;
@@ -110,6 +120,29 @@ private:
     Need<Rules::LocationMinimapRegistry> locationMinimapRegistry;
     Need<Minimap::MinimapIconsRegistry> minimapIconsRegistry;
     Need<Minimap::MinimapOffMapIconsRegistry> minimapOffMapIconsRegistry;
+    Need<Rules::ItemVisualRegistry> itemVisualRegistry;
+    Need<Rules::ElementalRegistry> elementalRegistry;
+    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
+    Need<Rules::ItemStatEnchantRegistry> itemStatEnchantRegistry;
+    Need<Rules::ItemStatsRegistry> itemStatsRegistry;
+    Need<Rules::StatVisualRegistry> statVisualRegistry;
+    Need<Rules::ItemModifierStatRegistry> itemModifierStatRegistry;
+    Need<Rules::ItemModifierElementalRegistry> itemModifierElementalRegistry;
+    Need<Rules::ItemModifierParameterRegistry> itemModifierParameterRegistry;
+    Need<Battle::ItemModifierVisualRegistry> itemModifierVisualRegistry;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
+    Need<Rules::SkillRegistry> skillRegistry;
+    Need<Battle::SkillVisualRegistry> skillVisualRegistry;
+    Need<Rules::WeaponRegistry> weaponRegistry;
+    Need<Battle::UIGeneralRegistry> uiGeneralRegistry;
+    Need<Battle::ClassVisualRegistry> classVisualRegistry;
+    Need<Rules::MulticlassVisualRegistry> multiclassVisualRegistry;
+    Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
+    Need<Rules::ItemCategoryVisualRegistry> itemCategoryVisualRegistry;
+    Need<Rules::BeltRegistry> beltRegistry;
+    Need<Battle::InteractionVisualConfigRegistry> interactionVisualRegistry;
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
     Handle<Minimap::MinimapUIComponent> minimapComponent;
@@ -120,17 +153,31 @@ private:
     Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
     Handle<DurabilityIndicatorUIComponent> durabilityIndicator;
     Handle<Battle::KnockdownDisablerUIComponent> knockdownDisablerComponent;
+    Handle<ItemWidgets::ActiveWeaponUIComponent> activeWeaponComponent;
+    Handle<ItemWidgets::ActivePocketSlotUIComponent> activePocketComponent;
+    Handle<ItemWidgets::InteractionUIComponent> interactComponent;
+    Handle<Skills::SkillButtonsUIComponent> skillsComponent;
+    Handle<ItemWidgets::QuickSlotContainerUIComponent> quickSlots;
     Handle<Canvas::Button> presetButton;
     Handle<Canvas::Button> sideMenuButton;
     Core::UILocalizationId cantChangeWeaponWhenActionInProgressId;
+    Core::UILocalizationId weaponLockedByClassRankId;
+    ItemWidgets::ItemPreviewCurrentState preview;
 
     ORVANE_FIELDS(loadOperationsState, localizationProvider, timeProvider, mainCamera, target,
                   playerInventoryUpdateContexts, itemRegistry, locationRegistry, battleConfigRegistry,
                   classConfigRegistry, unitVisualRegistry, elementalVisualRegistry, minimapRegistry,
-                  locationMinimapRegistry, minimapIconsRegistry, minimapOffMapIconsRegistry, rootGroup,
-                  unitStatusComponent, minimapComponent, targetUnitComponent, eliteTargetUnitComponent, pingUIComponent,
-                  batteryUIComponent, downloadButtonUIComponent, durabilityIndicator, knockdownDisablerComponent,
-                  presetButton, sideMenuButton, cantChangeWeaponWhenActionInProgressId)
+                  locationMinimapRegistry, minimapIconsRegistry, minimapOffMapIconsRegistry, itemVisualRegistry,
+                  elementalRegistry, fractionVisualRegistry, tierVisualRegistry, itemStatEnchantRegistry,
+                  itemStatsRegistry, statVisualRegistry, itemModifierStatRegistry, itemModifierElementalRegistry,
+                  itemModifierParameterRegistry, itemModifierVisualRegistry, rarityProvider, rankVisualRegistry,
+                  skillRegistry, skillVisualRegistry, weaponRegistry, uiGeneralRegistry, classVisualRegistry,
+                  multiclassVisualRegistry, leaderboardVisualRegistry, itemCategoryVisualRegistry, beltRegistry,
+                  interactionVisualRegistry, rootGroup, unitStatusComponent, minimapComponent, targetUnitComponent,
+                  eliteTargetUnitComponent, pingUIComponent, batteryUIComponent, downloadButtonUIComponent,
+                  durabilityIndicator, knockdownDisablerComponent, activeWeaponComponent, activePocketComponent,
+                  interactComponent, skillsComponent, quickSlots, presetButton, sideMenuButton,
+                  cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId)
 };
 
 } // namespace Orvane::Client::HUD

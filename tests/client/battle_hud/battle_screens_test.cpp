@@ -5,14 +5,18 @@
 #include "battle/render/hud/module.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_hud/module.h"
+#include "client/class_progress/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
 #include "client/death/death_notifications.h"
 #include "client/death/module.h"
+#include "client/dialogs/module.h"
+#include "client/item_widgets/module.h"
 #include "client/items/module.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/minimap/module.h"
 #include "client/shop_screens/module.h"
+#include "client/skills/module.h"
 #include "configuration/core/location_constant.h"
 #include "model/popups/popup_state.h"
 #include "platform/content/catalog.h"
@@ -62,6 +66,10 @@ struct BattleScreens : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
         TypeRegistry::AddModule("orvane.client.content_delivery", &ContentDelivery::RegisterContentDeliveryTypes);
         TypeRegistry::AddModule("orvane.client.items", &RegisterItemWidgetTypes);
+        TypeRegistry::AddModule("orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes);
+        TypeRegistry::AddModule("orvane.client.skills", &Skills::RegisterSkillTypes);
+        TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
+        TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
         DefineStates();
         DefineRegistries();
         DefineServices();
@@ -78,6 +86,8 @@ struct BattleScreens : Testing::UITest {
         loading->IsGameLogicLoaded = true;
         auto inGame = MakeRef<Model::PlayerInGameState>();
         inGame->Id = Ann;
+        auto classes = MakeRef<State::PlayerClassState>();
+        classes->CurrentClassId = Core::IdOf<Core::ClassId>("warden");
         auto player = MakeRef<State::PlayerState>();
         player->Name = "Ann";
         units = MakeRef<Battle::UnitStates>();
@@ -86,8 +96,7 @@ struct BattleScreens : Testing::UITest {
             InitializeState(location), InitializeState(loading), InitializeState(inGame), InitializeState(player),
             InitializeState(units), InitializeState(health), InitializeState(MakeRef<Model::ScreenState>()),
             InitializeState(MakeRef<HudState>()), InitializeState(MakeRef<State::PlayerInventoryState>()),
-            InitializeState(MakeRef<State::PlayerClassState>()),
-            InitializeState(MakeRef<State::PlayerResurrectionState>()),
+            InitializeState(classes), InitializeState(MakeRef<State::PlayerResurrectionState>()),
             InitializeState(MakeRef<State::CurrencyState>()), InitializeState(MakeRef<Model::BattlePlayerInputState>()),
             InitializeState(MakeRef<Battle::PlayerAttackTargetState>()),
             InitializeState(MakeRef<Minimap::ActiveMinimapIconsState>()),
@@ -110,6 +119,7 @@ struct BattleScreens : Testing::UITest {
         Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(id);
         unit.Revision = ++revision;
         unit.IsPlayer = id == Ann;
+        unit.ClassData.Id = id == Ann ? Core::IdOf<Core::ClassId>("warden") : Core::ClassId();
         unit.UnitName = sketch.Name;
         unit.Level = sketch.Level;
         unit.UnitId = Core::IdOf<Core::UnitId>(sketch.Unit);
@@ -142,7 +152,7 @@ struct BattleScreens : Testing::UITest {
         group->Define(MakeRegistry<Rules::LocationRegistry>(R"({"1161706185": {"LocationType": "Tutorial"}})"));
         group->Define(MakeSingletonRegistry<Rules::BattleConfigRegistry>(
             R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5})"));
-        group->Define(MakeRegistry<Rules::ClassConfigRegistry>());
+        group->Define(MakeRegistry<Rules::ClassConfigRegistry>(R"({"warden": {}})"));
         group->Define(MakeRegistry<Rules::BeltRegistry>());
         group->Define(MakeRegistry<Rules::ArmorRegistry>());
         group->Define(MakeRegistry<Rules::BackpackRegistry>());
@@ -159,6 +169,20 @@ struct BattleScreens : Testing::UITest {
             "chest": {"Icon": "icons/markers/chest", "Scale": 0.8}})");
         group->Define(icons);
         group->Define(MakeRegistry<Minimap::MinimapOffMapIconsRegistry>());
+        DefineEmpty<Rules::ElementalRegistry, Battle::FractionVisualRegistry, Battle::TierVisualRegistry,
+                    Rules::ItemStatEnchantRegistry, Rules::ItemStatsRegistry, Rules::StatVisualRegistry,
+                    Rules::ItemModifierStatRegistry, Rules::ItemModifierElementalRegistry,
+                    Rules::ItemModifierParameterRegistry, Battle::ItemModifierVisualRegistry, Rules::RankVisualRegistry,
+                    Rules::SkillRegistry, Battle::SkillVisualRegistry, Rules::WeaponRegistry, Battle::UIGeneralRegistry,
+                    Battle::ClassVisualRegistry, Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
+                    Rules::ItemCategoryVisualRegistry, Battle::InteractionVisualConfigRegistry,
+                    Configuration::RarityRegistry, Rules::RarityVisualRegistry>();
+        Build<Rules::RarityProvider>();
+    }
+
+    template <class... Registries>
+    void DefineEmpty() {
+        (group->Define(MakeRegistry<Registries>()), ...);
     }
 
     void DefineServices() {

@@ -22,6 +22,7 @@
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "battle/render/vfx/skill/systems/module.h"
+#include "battle/render/vfx/units/bone_elements.h"
 #include "battle/render/vfx/units/slot_material_elements.h"
 #include "battle/render/vfx/units/unit_bound_elements.h"
 #include "battle/render/vfx/units/unit_state_vfx_controllers.h"
@@ -53,6 +54,7 @@ void RegisterVFXTypes(Module& module) {
                VFXElementEquipWeaponVisual>();
     module.Add<VFXElementWeaponOverrideSlotMaterials, VFXElementBackpackOverrideSlotMaterials,
                VFXElementUnitVisualOverrideSlotMaterials>();
+    module.Add<VFXElementBoneParentComponent, VFXElementBoneStartPointOffsetComponent, VFXElementSetMuzzleFlash>();
     module.Add<VFXExplosionElement, VFXSmokeElement, VFXBulletShellsElement, VFXRadioactiveFireElement,
                SplashDamageFirearmsVFX, MuzzlePoint, VFXMuzzleFlash, MuzzleFlashFX, VFXBillBoard, TransformFollowerVFX,
                DelaySelfDestroyer, ZombieSplatVFX>();

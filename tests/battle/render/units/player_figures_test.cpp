@@ -13,12 +13,16 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "battle/render/units/unit_visual_providers.h"
+#include "battle/render/vfx/firearms/firearm_vfx.h"
 #include "battle/render/vfx/module.h"
+#include "battle/render/vfx/units/bone_elements.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/module.h"
 #include "platform/base/file.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "platform/scene/transform.h"
@@ -262,6 +266,31 @@ TEST_F(PlayerFigures, ShowOnlyTheLatestBodyAndWearAnOverrideMaterialWhileItIsThe
     EXPECT_EQ(sword->SharedMaterial(), red) << "the weapon wears the lent material";
     unit.Undefine(enchant);
     EXPECT_EQ(sword->SharedMaterial(), steel);
+}
+
+TEST_F(PlayerFigures, LendEffectsTheirBonesAndTheirWeaponsMuzzle) {
+    Catalog::Get().AddFile("test/flash.blueprint", "<Object name=\"Flash\"/>");
+    Catalog::Get().AddFile("test/hand_effect.blueprint", R"(
+        <VFXElementBoneParentComponent name="Hand" targetSlot="RightHand">
+          <VFXElementSetMuzzleFlash name="Muzzle" weaponSlotType="Right" customMuzzleFx="@test/flash"/>
+        </VFXElementBoneParentComponent>)");
+    Enter();
+    Dress(Outfits()[2]);
+    const Handle<SceneObject> effect = Instantiate(*Content::Load<SceneObject>("test/hand_effect"));
+    const Handle<Transform> visual(&Animator().GetTransform());
+    effect->GetComponent<VFXElementBoneParentComponent>()->SetParent(visual);
+    effect->GetComponentInChildren<VFXElementSetMuzzleFlash>()->SetParent(visual);
+    StepFor(0.2);
+
+    const Vector3 hand = Animator().GetComponentInChildren<RightWeaponSlot>()->GetTransform().Position();
+    EXPECT_LT(Length(effect->GetTransform().Position() - hand), 0.01f) << "the effect follows the right hand";
+    const Handle<RightWeapon> staff = Animator().GetComponentInChildren<RightWeapon>();
+    ASSERT_TRUE(staff && staff->MuzzlePoint());
+    EXPECT_TRUE(staff->MuzzlePoint()->Owner().FindChild("Flash")) << "the flash sits at the staff's muzzle";
+
+    effect->SetActive(false);
+    StepFor(0.1);
+    EXPECT_FALSE(staff->MuzzlePoint()->Owner().FindChild("Flash")) << "and goes with the effect";
 }
 
 TEST_F(PlayerFigures, ShowTheGearOfEachClass) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/client/interaction/interaction_events.h"
+#include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/units/damaged_event.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/ai/unit_aggro_state.h"
@@ -14,6 +16,7 @@
 #include "battle/render/sound/audio_controller.h"
 #include "battle/render/sound/battle_music.h"
 #include "battle/render/sound/battle_sound_components.h"
+#include "battle/render/sound/object_sound_controllers.h"
 #include "battle/render/sound/sound_registries.h"
 #include "battle/render/sound/sound_startup.h"
 #include "battle/render/sound/systems/module.h"
@@ -56,9 +59,12 @@ struct BattleSound : Testing::BattleTest {
     ~BattleSound() override { Audio::SetSoundEnable(false); }
 
     Handle<SceneObject> Make(std::string_view text, const SceneParent& parent) const {
-        Catalog::Get().AddFile("test/made.blueprint", std::string(text));
-        return Orvane::Instantiate(*Content::Load<SceneObject>("test/made"), parent);
+        const std::string path = fmt::format("test/made{0}", made++);
+        Catalog::Get().AddFile(path + ".blueprint", std::string(text));
+        return Orvane::Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(path)), parent);
     }
+
+    mutable int made = 0;
 
     static float Loudest(const std::vector<float>& samples) {
         return samples.empty()
@@ -193,6 +199,35 @@ TEST_F(UnitSounds, StepsAttacksHitsAndDeathAreHeard) {
     attacks->OnAttack(0);
     unit->Send(DamagedEvent{.Delta = 4, .HealthChangeType = HealthChangeType::Damage});
     EXPECT_EQ(heard(), before) << "the dead are silent";
+}
+
+// Stands in for a mine's screens, which know its stage.
+struct MineStage final : AutoDefineComponent, IInteractionStageProvider {
+    Model::InteractionStage Value() const override { return Stage; }
+    void UpdateStage() override {}
+
+    Model::InteractionStage Stage = Model::InteractionStage::First;
+};
+
+TEST_F(UnitSounds, AMineRingsWithEachBlowAndSoundsSpentAfterItsDelay) {
+    const auto mine = Spawn<GroupComponent>(group);
+    const auto stage = Spawn<MineStage>(mine);
+    Make(R"(<MineSoundController name="Vein" interactionTickRef="StoneHit" interactionEndRef="Crumble"
+        mineSoundVariant="Iron" endDelay="0.5"/>)",
+         mine);
+    Step();
+    mine->Send(ObjectInteractionTick::Instance());
+    EXPECT_EQ(Audio::CountPlaying(Event("StoneHit")), 1);
+    mine->Send(ObjectInteracted::Instance());
+    stage->Stage = Model::InteractionStage::Disabled;
+    StepFor(0.2);
+    EXPECT_EQ(Audio::CountPlaying(Event("Crumble")), 0) << "the end waits for its delay";
+    StepFor(0.4);
+    EXPECT_EQ(Audio::CountPlaying(Event("Crumble")), 1) << "even though the mine has left its stage since";
+    mine->Send(ObjectInteractionTick::Instance());
+    Audio::ReadLoopback(1);
+    StepFor(1);
+    EXPECT_EQ(Audio::CountPlaying(Event("StoneHit")), 0) << "a spent mine is not struck";
 }
 
 // The sound of a projectile's beginning, configured for the effect id 20.

@@ -1,12 +1,16 @@
 #include "battle/render/sound/systems/module.h"
 
+#include "battle/client/interaction/interaction_events.h"
+#include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/units/damaged_event.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/sound/audio_controller.h"
 #include "battle/render/sound/battle_music.h"
+#include "battle/render/sound/object_sound_controllers.h"
 #include "battle/render/sound/sound_emitters.h"
 #include "battle/render/sound/sound_registries.h"
 #include "battle/render/sound/sound_startup.h"
@@ -14,15 +18,19 @@
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "battle/render/units/slots/unit_part_slots.h"
 #include "battle/render/units/unit_type_id_providers.h"
+#include "battle/render/vfx/vfx_effect.h"
 #include "configuration/registry/registration.h"
 #include "core/time/time_provider_interface.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/battle/player_input_events.h"
 #include "model/flow/load_operations_state.h"
 #include "platform/audio/components.h"
 #include "platform/base/types/registry.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/slider.h"
+#include "rules/team_signals/team_signals_registry.h"
 #include "services/meta_store/store_serializer.h"
 #include "state/settings/settings_state.h"
 
@@ -53,6 +61,8 @@ void RegisterSoundTypes(Module& module) {
     module.Add<UnitSoundTypeProvider, UnitCustomSoundTypeProvider, UnitSoundController, WeaponSoundParameter,
                UnitAttackSoundController, WeaponIdleSoundController, UnitKnockdownSoundController,
                PlayerSkillSoundController>();
+    module.Add<VFXSoundController, VFXSelfSoundController, VFXPhaseSoundController, InteractionSoundController,
+               MineSoundController, TeamSignalsSoundController, FinalContainerSoundController>();
 
     Ecs::SystemRegistry& systems = BattleSystems();
     AddBattleMusicSystems(systems);

@@ -358,6 +358,10 @@ TEST_F(PlayerFigures, RunAttackFallAndDie) {
     EXPECT_EQ(World().Get<LifeCycleState>(PlayerUnit()).Value, LifeCycleType::Dead);
     EXPECT_TRUE(Animator().GetBool("DeadState"));
     TakePicture("dies", 1.3f, 0.3f);
+
+    const Handle<Render::SkinnedMeshRenderer> body = Animator().GetComponentInChildren<Render::SkinnedMeshRenderer>();
+    StepFor(7);
+    EXPECT_FALSE(body->IsEnabled()) << "the body has sunk into the ground";
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/animation/animation_state.h"
+#include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/object_component.h"
 #include "core/content/content_extensions.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/override_table.h"
+#include "platform/animation/tween.h"
 #include "platform/base/random/random.h"
 #include "platform/base/types/registry.h"
 #include "platform/scene/routine.h"
@@ -190,6 +193,49 @@ class AnimationDeadController final : public ObjectComponent {
 
     ORVANE_FIELDS(dead, unitIdProvider, animator)
     ORVANE_HANDLERS((OnDead, OnDefined), (EndDeathAnimation, OnUndefined))
+};
+
+// Lets a dead body sink into the ground after a while and hides it; shows it again when the unit lives.
+class AnimationHideCorpseController final : public ObjectComponent {
+    void StartDeathAnimation(const Dead&) {
+        const Handle<Orvane::Transform> root = bones->Root();
+        if (!root) {
+            return;
+        }
+        sequence.Stop();
+        const Vector3 position = root->Position();
+        sequence = Animation::Tween::Delay(waitTime)
+                       .Then(Animation::Tween::Position(root, position + hideOffset, hideTime))
+                       .Call({this, [this] { SetRendererEnabled(false); }});
+    }
+
+    void EndDeathAnimation(const Dead&) {
+        sequence.Stop();
+        SetRendererEnabled(rendererController->IsEnabled());
+    }
+
+    void SetRendererEnabled(bool value) const {
+        if (meshRenderer) {
+            meshRenderer->SetEnabled(value);
+        }
+    }
+
+    void DetachFromCurrentGroup() override {
+        sequence.Stop();
+        ObjectComponent::DetachFromCurrentGroup();
+    }
+
+    Need<IUnitBonesProvider> bones;
+    Need<UnitRendererController> rendererController;
+    Vector3 hideOffset{0, -3, 0};
+    float hideTime = 3;
+    float waitTime = 5;
+    Handle<Render::Renderer> meshRenderer;
+    Animation::Tween sequence;
+
+    ORVANE_FIELDS(bones, rendererController, hideOffset, hideTime, waitTime, meshRenderer)
+    ORVANE_HANDLERS((StartDeathAnimation, OnDefined | HandleIfDisabled),
+                    (EndDeathAnimation, OnUndefined | HandleIfDisabled))
 };
 
 // Falls into knockdown and crawls; gets up when raised.
@@ -396,6 +442,7 @@ class SetAnimatorCombatStateSystem final : public System {
 } // namespace
 
 void AddAnimationControllers(Module& module, Ecs::SystemRegistry& systems) {
+    module.Add<AnimationHideCorpseController>();
     module.Add<AnimationOverrideController, AnimationActionController, AnimationDeadController,
                AnimationKnockdownController, AnimationOverrideParametersController, AnimationMaskController,
                AttackAnimationLoader, SkillAnimationLoader, CustomAnimationLoader>();

@@ -147,6 +147,26 @@ TEST_F(Party, AFailedJoinClearsTheRequest) {
     InviteToLocation();
     StepSeconds(6.5);
     EXPECT_FALSE(IsPending());
+
+    // Joined, but with no seat to go to.
+    const Testing::ExpectedLog seatless(LogLevel::Error, "without connection parameters");
+    backend.Restore(Matches::JoinMatch);
+    Answer(Matches::JoinMatch, "status: Ok locationId: 7");
+    InviteToLocation();
+    StepSeconds(6.5);
+    EXPECT_FALSE(IsPending());
+    EXPECT_TRUE(joined.empty());
+}
+
+TEST_F(Party, QuittingWhileAnInvitationWaitsJoinsNothingAndLogsNothing) {
+    Start();
+    Answer(Matches::JoinMatch, "connection {RoomId: 1}");
+    InviteToLocation();
+    StepSeconds(1);
+    group->Cast<DIDestroyTokenSource>()->Invoke();
+    StepSeconds(7);
+    EXPECT_TRUE(backend.Calls(Matches::JoinMatch).empty());
+    EXPECT_TRUE(joined.empty());
 }
 
 TEST_F(Party, ADeclineOfAnotherMemberStopsTheJoin) {

@@ -14,6 +14,7 @@
 #include "rules/classes/class_utils.h"
 #include "rules/items/inventory_utils.h"
 #include "state/containers/container_updates.h"
+#include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::HUD {
 using State::PresetSlot;
@@ -122,7 +123,40 @@ void HUDRootUIComponent::UpdateWeaponWidgets() {
     edit->LeaderboardVisualRegistry = leaderboardVisualRegistry;
 }
 
+void HUDRootUIComponent::UpdateLocationWidgets(Core::LocationId location) {
+    const Rules::LocationEntry* entry = locationRegistry->TryGet(location);
+    const Rules::LocationKindEntry* kind = entry ? locationKindRegistry->TryGet(entry->LocationKind) : nullptr;
+    {
+        const auto progress = UpdateComponent(locationProgressComponent);
+        progress->IsHidden = mazeLocationsService->IsMazeLocation(location);
+        progress->LocationQuestId = kind ? kind->LocationQuestId : Core::LocationQuestId();
+        progress->BattleTicket = battleTicket ? *battleTicket : Model::BattleTicket();
+        progress->PlayerInGame = currentState.PlayerInGameState;
+        progress->LocationProgress = currentState.LocationProgressState;
+        progress->ActivityKeysState = currentState.ActivityPointsState;
+        progress->LocalizationProvider = localizationProvider;
+        progress->LocationQuestVisualRegistry = locationQuestVisualRegistry;
+        progress->PlayerState = currentState.PlayerState;
+    }
+    UpdateComponent(killProgressComponent)->Progress = currentState.KillsToSpawnOpponentsProgressState;
+    const auto modifiers = UpdateComponent(locationModifiersUIComponent);
+    modifiers->LocationModifierEffects = currentState.LocationModifierEffectsState;
+    modifiers->LocationModifierVisualRegistry = locationModifierVisualRegistry;
+}
+
+void HUDRootUIComponent::OnLocationModifierClick(const Ref<LocationState::LocationModifierTooltipData>& tooltipData,
+                                                 const Handle<Canvas::RectTransform>& rectTransform) {
+    if (!rectTransform) {
+        return;
+    }
+    store->Dispatch(UI::InfoTooltipDataChangedEvent(MakeRef<UI::InfoTooltipTarget>(rectTransform->LocalRect(),
+                                                                                   rectTransform->Position(),
+                                                                                   UI::InfoTooltipTargetAnchor::Auto),
+                                                    tooltipData));
+}
+
 void HUDRootUIComponent::OnCreate() {
+    locationModifiersUIComponent->InitState().OnModifierClick = {this, &HUDRootUIComponent::OnLocationModifierClick};
     UpdateComponent(minimapComponent)->OnClick = {this, &HUDRootUIComponent::OnGoToGlobalMap};
     activeWeaponComponent->InitState().OnPointerDown = {this, [this] { OnAttackStateChanged(true); }};
     activeWeaponComponent->InitState().OnPointerUp = {this, [this] { OnAttackStateChanged(false); }};
@@ -243,6 +277,8 @@ void HUDRootUIComponent::OnStateChanges() {
         slots->BeltRegistry = beltRegistry;
         slots->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
     }
+    UpdateLocationWidgets(currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId
+                                                           : Core::LocationId());
     UpdateComponent(pingUIComponent, {.EventQueueState = currentState.EventQueueState});
     UpdateComponent(batteryUIComponent,
                     {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});

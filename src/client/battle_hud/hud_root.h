@@ -14,6 +14,8 @@
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
 #include "client/items/durability_indicator.h"
+#include "client/location_state/location_modifiers.h"
+#include "client/location_state/location_progress.h"
 #include "client/minimap/minimap_view.h"
 #include "client/skills/skill_buttons.h"
 #include "configuration/localization/localization_provider.h"
@@ -23,13 +25,16 @@
 #include "model/content_delivery/download_state.h"
 #include "model/flow/load_operations_state.h"
 #include "model/flow/location_exit_block_state.h"
+#include "model/match/battle_ticket.h"
 #include "model/meta_store/event_queue_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "rules/battle/battle_config_registry.h"
+#include "rules/battle/location_kind_registry.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/containers/inventory_update_contexts.h"
+#include "rules/maze/maze_locations_provider.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_location_state.h"
 #include "ui/core/root_ui_component.h"
@@ -61,6 +66,9 @@ struct HUDCurrentState {
     Snapshot<Model::EventQueueState> EventQueueState;
     Snapshot<State::PlayerClassState> PlayerClassState;
     Snapshot<Model::PlayerActionState> PlayerActionState;
+    Snapshot<Battle::ActivityPointsState> ActivityPointsState;
+    Snapshot<Battle::KillsToSpawnOpponentsProgressState> KillsToSpawnOpponentsProgressState;
+    Snapshot<Battle::LocationModifierEffectsState> LocationModifierEffectsState;
 };
 
 struct HUDInternalState {
@@ -87,6 +95,8 @@ public:
     void OnGoToPreset();
     void OnSideMenu();
     void OnDownloadClick();
+    void OnLocationModifierClick(const Ref<LocationState::LocationModifierTooltipData>& tooltipData,
+                                 const Handle<Canvas::RectTransform>& rectTransform);
 
 private:
     void OnDefined() override;
@@ -103,6 +113,7 @@ private:
     void ShowTextPopup(const std::string& text, const Handle<Dialogs::TextPopupSource>& popupSource,
                        Model::RequiredRankInfo requiredRank);
     void UpdateWeaponWidgets();
+    void UpdateLocationWidgets(Core::LocationId location);
 
     Need<Model::LoadOperationsState> loadOperationsState;
     Need<Configuration::ILocalizationProvider> localizationProvider;
@@ -143,6 +154,11 @@ private:
     Need<Rules::ItemCategoryVisualRegistry> itemCategoryVisualRegistry;
     Need<Rules::BeltRegistry> beltRegistry;
     Need<Battle::InteractionVisualConfigRegistry> interactionVisualRegistry;
+    Need<Rules::LocationKindRegistry> locationKindRegistry;
+    Need<Rules::LocationQuestVisualRegistry> locationQuestVisualRegistry;
+    Need<Battle::LocationModifierVisualRegistry> locationModifierVisualRegistry;
+    Need<Rules::IMazeLocationsService> mazeLocationsService;
+    Optional<Model::BattleTicket> battleTicket;
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
     Handle<Minimap::MinimapUIComponent> minimapComponent;
@@ -158,6 +174,9 @@ private:
     Handle<ItemWidgets::InteractionUIComponent> interactComponent;
     Handle<Skills::SkillButtonsUIComponent> skillsComponent;
     Handle<ItemWidgets::QuickSlotContainerUIComponent> quickSlots;
+    Handle<LocationState::LocationProgressUIComponent> locationProgressComponent;
+    Handle<LocationState::LocationKillToSpawnProgressUIComponent> killProgressComponent;
+    Handle<LocationState::LocationModifiersUIComponent> locationModifiersUIComponent;
     Handle<Canvas::Button> presetButton;
     Handle<Canvas::Button> sideMenuButton;
     Core::UILocalizationId cantChangeWeaponWhenActionInProgressId;
@@ -177,7 +196,9 @@ private:
                   eliteTargetUnitComponent, pingUIComponent, batteryUIComponent, downloadButtonUIComponent,
                   durabilityIndicator, knockdownDisablerComponent, activeWeaponComponent, activePocketComponent,
                   interactComponent, skillsComponent, quickSlots, presetButton, sideMenuButton,
-                  cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId)
+                  cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId, locationKindRegistry,
+                  locationQuestVisualRegistry, locationModifierVisualRegistry, mazeLocationsService, battleTicket,
+                  locationProgressComponent, killProgressComponent, locationModifiersUIComponent)
 };
 
 } // namespace Orvane::Client::HUD

@@ -13,6 +13,7 @@
 #include "client/dialogs/module.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
+#include "client/location_state/module.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/minimap/module.h"
 #include "client/shop_screens/module.h"
@@ -70,6 +71,7 @@ struct BattleScreens : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.skills", &Skills::RegisterSkillTypes);
         TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
         TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
+        TypeRegistry::AddModule("orvane.client.location_state", &LocationState::RegisterLocationStateTypes);
         DefineStates();
         DefineRegistries();
         DefineServices();
@@ -176,7 +178,8 @@ struct BattleScreens : Testing::UITest {
                     Rules::SkillRegistry, Battle::SkillVisualRegistry, Rules::WeaponRegistry, Battle::UIGeneralRegistry,
                     Battle::ClassVisualRegistry, Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
                     Rules::ItemCategoryVisualRegistry, Battle::InteractionVisualConfigRegistry,
-                    Configuration::RarityRegistry, Rules::RarityVisualRegistry>();
+                    Configuration::RarityRegistry, Rules::RarityVisualRegistry, Rules::LocationKindRegistry,
+                    Rules::LocationQuestVisualRegistry, Battle::LocationModifierVisualRegistry>();
         Build<Rules::RarityProvider>();
     }
 
@@ -277,7 +280,7 @@ TEST_F(BattleScreens, AReusedIconViewTakesTheNewLookWhenTheIconIsTheSame) {
                     Minimap::MinimapIconUpdatedEvent{.Target = other,
                                                      .Config = {.IsHidden = true, .IconId = chestIcon, .Scale = 0}});
     StepFrames(2);
-    const Handle<SceneObject> icon = Named("Icons").FindChild("MinimapIcon/Icon");
+    const Handle<SceneObject> icon = Named("Minimap").FindChild("Frame/Mask/Viewport/Icons/MinimapIcon/Icon");
     ASSERT_TRUE(icon);
     EXPECT_FALSE(icon->IsActiveInHierarchy());
 }

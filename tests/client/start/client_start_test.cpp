@@ -9,8 +9,12 @@
 #include "model/flow/flow_events.h"
 #include "model/flow/load_operations_state.h"
 #include "model/match/server_selection_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/device/preferences.h"
+#include "platform/render/post_processing.h"
+#include "platform/render/quality.h"
 #include "platform/scene/scene.h"
+#include "state/settings/settings_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/expected_log.h"
@@ -23,6 +27,12 @@ using Model::YesNoNotificationState;
 
 struct ClientStart : Testing::ClientStartTest {
     static const YesNoNotificationState& Dialog() { return *Store()->Get<YesNoNotificationState>(); }
+    static bool Shown(std::string_view path) {
+        const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
+        const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
+        return object && object->IsActiveInHierarchy();
+    }
+    static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
 };
 
 TEST_F(ClientStart, ALocalStartShowsItsProgressAndReachesTheClassSelection) {
@@ -76,6 +86,47 @@ TEST_F(ClientStart, ADialogRestartsTheClientInTheSameProcessAndKeepsOnlyThePrefe
     StepUntilFirstScene();
     EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
     EXPECT_FALSE(Dialog().IsActive);
+}
+
+TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEscapeClosesThem) {
+    Start();
+    StepUntilFirstScene();
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
+    StepFrames(3);
+    ASSERT_TRUE(Shown("Screens/Settings/View"));
+    Testing::Picture::Take("client_start_settings");
+
+    // The first start grades this machine low, which brings no glow.
+    EXPECT_EQ(Render::PostProcessingVolume::CurrentBloom(), nullptr);
+    Store()->Dispatch(State::VideoQualityLevelChangedEvent{.QualityLevel = 1});
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<State::SettingsState>()->QualityLevel, 1);
+    EXPECT_EQ(Render::Quality::Level(), 1);
+    ASSERT_NE(Render::PostProcessingVolume::CurrentBloom(), nullptr) << "the class selection's volume glows";
+    EXPECT_FLOAT_EQ(Render::PostProcessingVolume::CurrentBloom()->Intensity, 0.4f);
+    Store()->Dispatch(State::TargetFpsChangedEvent{.Fps = 30}, State::RenderScaleChangedEvent{.RenderScale = 0.75f},
+                      State::SoundSettingsChangedEvent{.MusicVolume = 0.25f, .SoundVolume = 1, .UIVolume = 0.5f},
+                      Configuration::LocalizationLocaleChangedEvent{.Locale = Configuration::Locale::DE});
+    StepFrames(3);
+    EXPECT_EQ(Render::Quality::TargetFrameRate(), 30);
+    EXPECT_FLOAT_EQ(Render::Quality::RenderScale(), 0.75f);
+    Testing::Picture::Take("client_start_settings_changed");
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    EXPECT_FALSE(Shown("Screens/Settings/View/Panel"));
+
+    StartAgain();
+    StepUntilFirstScene();
+    const Ref<State::SettingsState> settings = Store()->Get<State::SettingsState>();
+    EXPECT_EQ(settings->QualityLevel, 1);
+    EXPECT_EQ(settings->TargetFps, 30);
+    EXPECT_FLOAT_EQ(settings->MusicVolume, 0.25f);
+    EXPECT_EQ(Store()->Get<Configuration::LocalizationState>()->CurrentLocale, Configuration::Locale::DE);
+    EXPECT_EQ(Render::Quality::Level(), 1);
+    EXPECT_FLOAT_EQ(Render::Quality::RenderScale(), 0.75f);
+    EXPECT_EQ(Render::Quality::TargetFrameRate(), 30);
 }
 
 } // namespace

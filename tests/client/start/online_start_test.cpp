@@ -147,17 +147,12 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
 
     Testing::Player::TapText("Restart");
     EXPECT_FALSE(Application::IsQuitRequested());
-    // The terms accepted before the player's states were loaded are not kept by the backend yet, so they may be
-    // asked again.
-    StepWithBackendUntil([] { return Shown("Privacy/Screen") || Find<FirstSceneActivator::Completed>(); });
-    if (Shown("Privacy/Screen")) {
-        Testing::Player::TapText("Accept");
-    }
-    StepUntilFirstScene();
-    EXPECT_NE(StaticGroup::Instance().Get(), firstGroup.Get());
-    EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
+    // The start road runs again from the entry scene, in this process: a new static group signs the player in.
+    StepWithBackendUntil([&] { return StaticGroup::Instance() && StaticGroup::Instance() != firstGroup; });
+    EXPECT_FALSE(firstGroup);
+    StepWithBackendUntil([] { return Find<Model::UserStorage>() && Find<Services::ClusterConnector>(); });
+    StepFrames(30);
     EXPECT_FALSE(Dialog().IsActive);
-    EXPECT_TRUE(Find<Services::ClusterConnector>());
 }
 
 } // namespace

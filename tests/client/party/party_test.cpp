@@ -2,14 +2,18 @@
 
 #include "client/party/party_activators.h"
 #include "client/party/party_controllers.h"
+#include "configuration/core/module.h"
+#include "configuration/packages/config_activators.h"
 #include "platform/base/bytes.h"
 #include "platform/base/text/base64.h"
+#include "rules/party/module.h"
 #include "services/contracts/matches.customparty.chat.pb.h"
 #include "services/contracts/matches.customparty.group.pb.h"
 #include "services/contracts/matches.customparty.match.pb.h"
 #include "services/party/chat_service_grpc.h"
 #include "services/party/module.h"
 #include "services/party/party_service_stubs.h"
+#include "support/configuration/memory_loader.h"
 #include "support/configuration/registries.h"
 #include "support/expected_log.h"
 #include "support/rooms/notified_backend_test_fixture.h"
@@ -189,6 +193,33 @@ TEST_F(Party, TheDeclinerStaysOutWithoutTheBackendsNotice) {
     EXPECT_EQ(backend.Calls(Matches::DeclineMatchInvite).at(0).Request,
               "\x0a\x12\x0a\x10" + std::string(16, 'i') + "\x12\x0e{\"Name\":\"Ann\"}");
     EXPECT_TRUE(backend.Calls(Matches::JoinMatch).empty());
+}
+
+struct PartyPackage : Testing::NotifiedBackendTest {};
+
+TEST_F(PartyPackage, InstallsTheFeatureFromItsConfigurationPackage) {
+    TypeRegistry::AddModule("orvane.configuration", &Configuration::RegisterCoreConfigurationTypes);
+    TypeRegistry::AddModule("orvane.party", &Rules::RegisterPartyRuleTypes);
+    TypeRegistry::AddModule("party", &Services::RegisterPartyServiceTypes);
+    DefineNew<Configuration::ConfigSerializer>(Configuration::ConfigurationSerializerOptions::CreateOptions());
+    DefineNew<Testing::MemoryLoader>()->Packages["customparty"] = {
+        Testing::MakeConfig(1, "customParty", "CustomPartyConfig", R"({"LeavePartyTime": 5})")};
+    DefineNew<UserIdProvider>(user);
+    DefineNew<DIDestroyTokenSource>();
+    DefineNew<Testing::TestTime>();
+    const auto player = MakeRef<State::PlayerState>();
+    player->Name = "Ann";
+    store->Dispatch(InitializeState(player, 0));
+
+    Install(&CustomPartyActivator::Install);
+    EXPECT_EQ(group->Cast<Rules::CustomPartyConfigRegistry>()->GetSingleton().LeavePartyTime, 5);
+    EXPECT_TRUE(store->Get<CustomPartyState>()->Members.empty());
+    EXPECT_FALSE(HasActiveRequest(*store->Get<CustomPartyLocationIncomingRequestState>()));
+
+    Answer(Groups::SendInvite, "status: Sent");
+    group->Send(SendCustomPartyInvitation{.UserId = Bob});
+    StepSeconds(0.3);
+    EXPECT_EQ(backend.Calls(Groups::SendInvite).size(), 1u);
 }
 
 TEST_F(Party, FindsItsChatRoom) {

@@ -5,9 +5,11 @@
 #include "services/contracts/meta.moderation.rename.public.pb.h"
 #include "services/contracts/meta.moderation.reports.public.pb.h"
 #include "services/contracts/meta.moderators.public.pb.h"
+#include "services/grpc/rpc_exception.h"
 #include "services/moderation/moderation_installer.h"
 #include "services/moderation/moderation_services.h"
 #include "services/moderation/module.h"
+#include "support/expected_log.h"
 #include "support/rooms/notified_backend_test_fixture.h"
 
 namespace Orvane::Services {
@@ -52,6 +54,15 @@ TEST_F(Moderation, BansAndRenamesOnline) {
     Notify("1EE01706-B7AE-4C83-BA78-975AC75CFF7E",
            R"({"BanLevel": 2, "User": {"Guid": "0a1b2c3d-4e5f-6a7b-8c9d-aebfc0d1e2f3"}})");
     EXPECT_EQ(levels, std::vector{2});
+
+    // Only the ordinary ban writes its failure to the log.
+    const Testing::ExpectedLog logged(LogLevel::Error, "refused");
+    for (const auto method : {Chat::Ban, Chat::Ban7Days}) {
+        backend.Fail(method, StatusCode::InvalidArgument, "refused");
+    }
+    EXPECT_THROW(Await(chat->BanUserAsync(Rude)), GrpcValidationException);
+    EXPECT_THROW(Await(chat->BanUserFor7DaysAsync(Rude)), GrpcValidationException);
+    EXPECT_EQ(logged.Count(), 1);
 }
 
 TEST_F(Moderation, ReportsAndAsksOnlineOnceWhetherBlocked) {

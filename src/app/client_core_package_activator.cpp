@@ -3,6 +3,7 @@
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "client/common/reputation_restrictions_provider.h"
+#include "client/common/utilities.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/system_messages.h"
 #include "client/loading/client_exception_service.h"
@@ -101,6 +102,8 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::DurabilityLoseProvider>();
     tree.Register<Client::LifeCycle::RespawnService>(Handle<GroupComponent>(&tree.TargetGroup()));
     tree.Register<TimeProviderActivator>();
+    // Defines itself while its object lives: the static group's, so it ticks in every scene.
+    tree.TargetGroup().Owner().AddComponent<Client::Common::FrameTickController>();
     DialogueComponentsActivator::Install(tree);
     tree.Register<Client::LocalizationProviderActivator>();
     tree.Register<TutorialActivator>();

@@ -13,6 +13,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "client/start/content_start_activators.h"
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
@@ -124,13 +125,28 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         Testing::Picture::Take(fmt::format("road_walking_{0}", preview));
         Input::Feed::ReleaseKey(Input::Key::W);
         StepSeconds(1);
-        const Ecs::LocalTransform& walked = world.Get<Ecs::LocalTransform>(player);
+        const Ecs::LocalTransform walked = world.Get<Ecs::LocalTransform>(player);
         EXPECT_GT(walked.Position.z - start.z, 1.5f);
         EXPECT_NEAR(walked.Position.x, start.x, 0.3f);
         EXPECT_GT(Dot(walked.Forward(), Vector3(0, 0, 1)), 0.9f);
         const Vector3 behind =
             Find<Battle::MainCamera>()->Value().GetTransform().Position() - target->GetTransform().Position();
         EXPECT_NEAR(behind.z, -9, 0.5f);
+
+        // A finger (here the mouse) on the stick walks the player on as well.
+        const Handle<Battle::VirtualJoystick> stick =
+            CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+        if (!stick) {
+            ADD_FAILURE() << "no stick in the battle's screens";
+            continue;
+        }
+        const Vector2 center = Testing::Player::Spot(*stick).Point;
+        Testing::Player::Press(center);
+        Testing::Player::Move(center + Vector2(0, 120), 5);
+        StepSeconds(1);
+        Testing::Player::Release();
+        StepSeconds(0.5);
+        EXPECT_GT(world.Get<Ecs::LocalTransform>(player).Position.z - walked.Position.z, 1.5f);
 
         // The first room's enemies stand in the world beside the player.
         EXPECT_GT(Battle::Query<Battle::With<Battle::UnitTag>>(CurrentBattle()->Cast<Battle::EcsWorld>()->Value())

@@ -103,6 +103,22 @@ TEST_F(CommonWidgets, AnEarlierLoadNeverReplacesALaterOne) {
     EXPECT_EQ(heard, "Ready");
 }
 
+TEST_F(CommonWidgets, AnIconButtonShowsTheLastIconItWasGiven) {
+    const auto coin = Content::Load<Render::Sprite>("gallery/coin");
+    const auto button = ShowWidget<ImageTextButton>(
+        R"(<ImageTextButton size="200 80" with="Button" button="." image="Icon"><Image name="Icon"/></ImageTextButton>)");
+    const Canvas::Image& icon = *Named("Icon").GetComponent<Canvas::Image>();
+    button->SetSprite(AssetReference("gallery/gem"));
+    button->SetSprite(coin);
+    StepFrames(2);
+    EXPECT_EQ(icon.GetSprite(), coin);
+    button->SetSprite(AssetReference());
+    StepFrames(2);
+    EXPECT_FALSE(icon.GetSprite());
+    // Still loading when the test ends: the sanitizer's leak check sees whatever the load keeps.
+    button->SetSprite(AssetReference("gallery/star"));
+}
+
 TEST(RankPreviews, CountStarsWithinGroupsOfThree) {
     const Rules::RankVisualEntry entry{.Item = {"a/0", "a/1"}, .Class = {"b/0"}};
     const std::tuple<RankPreviewType, int, int, AssetReference> cases[] = {{RankPreviewType::Item, 1, 1, "a/0"},

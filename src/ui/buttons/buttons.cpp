@@ -29,16 +29,20 @@ void TwoStateButtonUIComponent::OnRender() {
 }
 
 void ImageTextButton::SetSprite(const Ref<Render::Sprite>& sprite) {
+    ++spriteRequest;
     spriteLoad = {};
     image->SetSprite(sprite);
 }
 
+// The continuation holds no handle of the load: the load holds the continuation, and one that never ends would keep
+// both for good.
 void ImageTextButton::SetSprite(const AssetReference& reference) {
     const auto load = Core::ContentExtensions::LoadAssetSafeAsync<Render::Sprite>(reference);
+    const std::uint32_t request = ++spriteRequest;
     spriteLoad = load;
-    load.OnCompleted({this, [this, load] {
-                          if (spriteLoad == load) {
-                              SetSprite(load.Result());
+    load.OnCompleted({this, [this, request] {
+                          if (spriteRequest == request) {
+                              SetSprite(spriteLoad.Result());
                           }
                       }});
 }

@@ -86,7 +86,8 @@ private:
     Handle<Canvas::Image> image;
     Handle<Canvas::Text> text;
 
-    LoadOperation spriteLoad;
+    LoadHandle<Render::Sprite> spriteLoad;
+    std::uint32_t spriteRequest = 0;
 
     ORVANE_FIELDS(button, image, text)
 };

@@ -246,6 +246,33 @@ TEST_F(LocalExchange, ExchangingAllPaysOnceForEachUnitAndNeverForNone) {
     EXPECT_EQ(Outcome([&] { return ExchangeAll(0, 2); }, Success), (Holdings{{"essence", -48}, {"gems", 16}}));
 }
 
+TEST(ExchangerCounts, RoundOnTenthsThenCutAndChargeWithoutWrapping) {
+    using namespace ExchangerOperations;
+    const auto row = [](float rate, int price = 0) { return SectionItem{.ExchangeRate = rate, .Price = price}; };
+    for (const auto& [rate, consuming, getting] : {std::tuple{0.33f, 3u, 1u}, {2.5f, 3u, 7u}, {1.0f, 5u, 5u}}) {
+        EXPECT_EQ(CalculateGettingCount(row(rate), consuming), getting) << rate;
+    }
+    for (const auto& [rate, getting, consuming] : {std::tuple{2.5f, 7u, 2u}, {0.7f, 3u, 4u}, {2.5f, 2u, 0u}}) {
+        EXPECT_EQ(CalculateConsumingCount(row(rate), getting), consuming) << rate;
+    }
+    EXPECT_EQ(CalculatePrice(row(1, 3), 7), 21u);
+    EXPECT_EQ(CalculatePrice(row(1, std::numeric_limits<int>::max()), 3), std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(CalculatePrice(row(1, -5), 3), 0u);
+
+    EXPECT_EQ(CalculateMaxCounts(row(1), 60000, MaxExchangeCount, MaxExchangeCount, 0),
+              (MaxCounts{.Consuming = 50000, .Getting = 50000}));
+    EXPECT_EQ(CalculateMaxCounts(row(1, 10), 40, MaxExchangeCount, MaxExchangeCount, 250),
+              (MaxCounts{.Consuming = 25, .Getting = 25, .Price = 250}));
+    EXPECT_EQ(CalculateMaxCounts(row(2.5f, 10), 3, MaxExchangeCount, 6, 1000),
+              (MaxCounts{.Consuming = 2, .Getting = 6, .Price = 20}));
+}
+
+TEST_F(LocalExchange, ExchangingNothingGivesAndTakesNothing) {
+    EXPECT_EQ(Outcome([&] { return Exchange(0, 0).Status; }, std::nullopt), Holdings());
+    EXPECT_EQ(player.At(InPocket(6)), std::nullopt) << "no empty stack of ore";
+    EXPECT_EQ(player.Count("wood"), 9u);
+}
+
 TEST_F(LocalExchange, WhatDoesNotFitLandsInAKit) {
     player.Put(InPreset(PresetSlot::Weapon), ItemOf("axe"));
     player.Put(InPreset(PresetSlot::Pocket1), ItemOf("potion", 5));

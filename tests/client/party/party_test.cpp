@@ -73,9 +73,9 @@ struct Party : Testing::NotifiedBackendTest {
         StepSeconds(0.3);
     }
 
-    void InviteToLocation() {
-        Notify("5DA1140E-5369-48BE-B759-3E6BB7417EA6", R"({"Location": 7, "LocationTier": 2, "InviteGuid": )" +
-                                                           InviteId + R"(, "BinaryAttachment": )" + FromBob + "}");
+    void InviteToLocation(const std::string& id = InviteId) {
+        Notify("5DA1140E-5369-48BE-B759-3E6BB7417EA6", R"({"Location": 7, "LocationTier": 2, "InviteGuid": )" + id +
+                                                           R"(, "BinaryAttachment": )" + FromBob + "}");
         ASSERT_TRUE(IsPending());
     }
 
@@ -192,6 +192,15 @@ TEST_F(Party, TheDeclinerStaysOutWithoutTheBackendsNotice) {
     StepSeconds(7);
     EXPECT_EQ(backend.Calls(Matches::DeclineMatchInvite).at(0).Request,
               "\x0a\x12\x0a\x10" + std::string(16, 'i') + "\x12\x0e{\"Name\":\"Ann\"}");
+    EXPECT_TRUE(backend.Calls(Matches::JoinMatch).empty());
+
+    // Also when the decline itself fails.
+    const Testing::ExpectedLog logged(LogLevel::Error, "unreachable");
+    backend.Fail(Matches::DeclineMatchInvite, Services::StatusCode::InvalidArgument, "unreachable");
+    InviteToLocation(R"({"Guid": "6a6a6a6a-6a6a-6a6a-6a6a-6a6a6a6a6a6a"})");
+    Ask(CancelCustomPartyLocationRequest{});
+    StepSeconds(7);
+    EXPECT_EQ(logged.Count(), 1);
     EXPECT_TRUE(backend.Calls(Matches::JoinMatch).empty());
 }
 

@@ -57,6 +57,11 @@ TEST_F(Diaries, GiveAllThatIsFinished) {
     EXPECT_EQ(all({0, 2, 0}, true), (Packs{100, 101, 1000, 1001, 1010, 1011, 102}));
     EXPECT_EQ(all({1, 0, 0}, false), (Packs{100, 1000, 1010}));
     EXPECT_EQ(all({-1, 0, 0}, true), Packs{});
+
+    const DiaryProgress premiumBoughtLater{.ActiveStageIndex = 1,
+                                           .CollectedQuestChainRewards = {QuestChainId(100), QuestChainId(101)},
+                                           .CollectedDiaryStageRewards = {DiaryStageId(10)}};
+    EXPECT_EQ(all(premiumBoughtLater, true), (Packs{101, 1001, 1011}));
 }
 
 TEST_F(Diaries, GiveTheCompleteRewardOnceWithTheLastOtherOne) {

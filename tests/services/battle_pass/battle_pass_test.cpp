@@ -2,6 +2,10 @@
 #include "rules/battle_pass/module.h"
 #include "services/battle_pass/battle_pass_activators.h"
 #include "services/battle_pass/client_battle_pass_service.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/inventory/player_storage_state.h"
+#include "state/player/customization_state.h"
 #include "state/quests/quests_state.h"
 #include "state/time/player_time_state.h"
 #include "support/configuration/registries.h"
@@ -34,6 +38,21 @@ struct Registrar final : Model::IClientGoodsPackService {
     std::vector<Ids> Unpacked;
 };
 
+// Runs each command as local play does, and keeps what an online transaction would be told of it.
+struct Transactions final : IMetaStoreTransactionOrchestrator {
+    struct Seen {
+        bool IsSuccess = false;
+        std::vector<Type> StatesToUpdate;
+    };
+
+    Task<> Process(Callback<Task<>()> command, Callback<bool()> isSuccess, std::vector<Type> statesToUpdate) override {
+        co_await command();
+        All.push_back({isSuccess(), std::move(statesToUpdate)});
+    }
+
+    std::vector<Seen> All;
+};
+
 // A season of 28 days in local play. The reward of a quest is the pack of ten times its number.
 struct BattlePass : Testing::ContainerTest {
     BattlePass() {
@@ -56,7 +75,6 @@ struct BattlePass : Testing::ContainerTest {
         Configure<UnpackingBattlePassPremiumConfigRegistry>(R"({"902": {}})");
         DefineNew<Everything>();
         DefineNew<AnonymousConnector>();
-        DefineNew<StubMetaStoreTransactionOrchestrator>();
         Install([](DependencyTree& tree) {
             GoodsPackUnpackingServiceActivator::Install(tree);
             tree.Register<BattlePassServiceActivator>();
@@ -87,6 +105,7 @@ struct BattlePass : Testing::ContainerTest {
 
     Ref<Testing::TestTime> time = DefineNew<Testing::TestTime>();
     Ref<Registrar> packs = DefineNew<Registrar>();
+    Ref<Transactions> transactions = DefineNew<Transactions>();
     Ref<State::BattlePassState> pass = store->Get<State::BattlePassState>();
     Ref<ClientBattlePassService> client;
     Ref<BattlePassService> rules;
@@ -145,6 +164,34 @@ TEST_F(BattlePass, GivesTheRewardsOfQuestsThatAreDoneAndOpenToThePlayer) {
     Await(client->CollectAllQuestRewardsAsync(true));
     EXPECT_EQ(packs->Unpacked.back(), Ids{20});
     EXPECT_EQ(Quests(), (Ids{1, 4}));
+}
+
+TEST_F(BattlePass, CallsOnlyWhenItCanChangeSomethingAndNamesWhatToReload) {
+    using namespace State;
+    const auto rewardStates = StateTypes<BattlePassState, QuestsState, CurrencyState, PlayerInventoryState,
+                                         PlayerStorageState, CustomizationState>();
+    const auto questStates = StateTypes<BattlePassState, QuestsState>();
+    ASSERT_EQ(transactions->All.size(), 1u);
+    EXPECT_TRUE(transactions->All.back().IsSuccess);
+    EXPECT_EQ(transactions->All.back().StatesToUpdate, rewardStates);
+
+    UpdateOnDay(1);
+    Await(client->CollectRewardByIndexAsync(0, false));
+    Await(client->CollectQuestRewardAsync(QuestId(3)));
+    Await(client->CollectAllQuestRewardsAsync(false));
+    EXPECT_EQ(transactions->All.size(), 2u);
+
+    Await(client->UpdateBattlePassAsync(true));
+    EXPECT_FALSE(transactions->All.back().IsSuccess);
+    Grant(901);
+    Await(client->CollectRewardByIndexAsync(0, false));
+    EXPECT_TRUE(transactions->All.back().IsSuccess);
+    EXPECT_EQ(transactions->All.back().StatesToUpdate, rewardStates);
+    Finish(1);
+    Await(client->CollectQuestRewardAsync(QuestId(1)));
+    EXPECT_TRUE(transactions->All.back().IsSuccess);
+    EXPECT_EQ(transactions->All.back().StatesToUpdate, questStates);
+    EXPECT_EQ(transactions->All.size(), 5u);
 }
 
 TEST_F(BattlePass, CarriesExperienceOverLevelsUpToTheLast) {

@@ -35,6 +35,7 @@ void RegisterBattleObjectTypes(Module& module) {
     AddTerminalSystems(module, systems);
     AddTargetMarkerSystems(module, systems);
     AddCullingSystems(systems);
+    AddLifeCycleSystems(module, systems);
 }
 
 } // namespace Orvane::Battle

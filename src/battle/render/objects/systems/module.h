@@ -20,5 +20,6 @@ void AddMineStateSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddTerminalSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddTargetMarkerSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddCullingSystems(Ecs::SystemRegistry& systems);
+void AddLifeCycleSystems(Module& module, Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

@@ -37,6 +37,22 @@ TEST_F(Inventory, ASmallerBeltKeepsWhatCanBeMergedAndHandsOverTheRest) {
     EXPECT_EQ(player.Count("potion") + player.Count("elixir"), 6u);
 }
 
+TEST_F(Inventory, ADropWithinOneContainerSwapsOnOneWorkingCopy) {
+    const auto chest = player.AddChest(1);
+    player.Put({chest, 0}, ItemOf("wood", 4));
+    player.Put({chest, 1}, ItemOf("ore", 2));
+    player.Put(InPocket(0), ItemOf("sword"));
+    const std::uint64_t revision = playerItems.Revision();
+
+    DropOnSlot(playerItems, {chest, 0}, {chest, 1}, *player.Belts);
+    DropOnSlot(playerItems, InPocket(0), InPocket(2), *player.Belts);
+    EXPECT_EQ(playerItems.GetItems(chest), (SlotList{ItemOf("ore", 2), ItemOf("wood", 4)}));
+    EXPECT_EQ(player.At(InPocket(0)), std::nullopt);
+    EXPECT_EQ(player.At(InPocket(2)), ItemOf("sword"));
+    EXPECT_EQ(player.Count("wood") + player.Count("ore") + player.Count("sword"), 7u);
+    EXPECT_GT(playerItems.Revision(), revision);
+}
+
 TEST_F(Inventory, RefusesDropsThatWouldStrandItemsOrEquipABrokenOne) {
     player.Put(InPreset(Belt), ItemOf("small_belt"));
     player.Put(InPreset(Pocket1), ItemOf("potion"));

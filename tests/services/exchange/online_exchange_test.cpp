@@ -146,23 +146,41 @@ TEST_F(OnlineExchange, ABackendThatRunsTheRuleAnswersAsLocalPlayDoes) {
     const TestPlayer remote(MakeRef<Store>());
     Equip(remote);
     Equip(player);
+    const auto& shops = *group->Cast<NpcShopExchangerRegistry>();
     const auto exchangeAll = [&](const TestPlayer& owner, Core::NpcShopId shopId, std::uint8_t tab, int reputation) {
         return ExchangerOperations::ExchangeAll(*owner.PlayerItems, *owner.PlayerItems, *owner.ClientStore, shopId, tab,
-                                                reputation, *group->Cast<NpcShopExchangerRegistry>(), *owner.Items);
+                                                reputation, shops, *owner.Items);
+    };
+    const auto exchange = [&](const TestPlayer& owner, std::uint16_t row, std::uint32_t count) {
+        return ExchangerOperations::ExchangeItems(*owner.PlayerItems, *owner.PlayerItems, *owner.ClientStore, Shop, 0,
+                                                  row, count, shops, *owner.Items);
+    };
+    const auto answer = [](const ExchangeResult& result) {
+        Wire::ExchangeItemsResponse response;
+        response.set_status(static_cast<Wire::ExchangeStatusGrpc>(result.Status));
+        *response.mutable_result() = Convert(result.ResultItems);
+        *response.mutable_source() = Converter::ConvertToItemPrice(result.ItemPrice);
+        *response.mutable_price() = Convert(result.Price);
+        response.set_hasfitininventory(result.HasFitInInventory);
+        return response;
     };
     backend.Serve(Wire::ExchangerService::ExchangeAll,
                   [&](const Wire::ExchangeAllRequest& request, const BackendCall&) {
-                      const ExchangeResult result = exchangeAll(remote, Core::NpcShopId(request.npcshopid()),
-                                                                request.sectionindex(), request.reputationlevel());
-                      Wire::ExchangeItemsResponse response;
-                      response.set_status(static_cast<Wire::ExchangeStatusGrpc>(result.Status));
-                      *response.mutable_result() = Convert(result.ResultItems);
-                      *response.mutable_source() = Converter::ConvertToItemPrice(result.ItemPrice);
-                      *response.mutable_price() = Convert(result.Price);
-                      response.set_hasfitininventory(result.HasFitInInventory);
-                      return response;
+                      return answer(exchangeAll(remote, Core::NpcShopId(request.npcshopid()), request.sectionindex(),
+                                                request.reputationlevel()));
+                  });
+    backend.Serve(Wire::ExchangerService::ExchangeItems,
+                  [&](const Wire::ExchangeItemsRequest& request, const BackendCall&) {
+                      EXPECT_EQ(std::pair(request.npcshopid(), request.sectionindex()), std::pair(Shop.Value, 0u));
+                      return answer(exchange(remote, request.exchangeindex(), request.count()));
                   });
 
+    // A row, a row paid in currency, too few units to pay, more than is held, no such row; then whole tabs.
+    for (const auto& [row, count] : {std::pair{0, 7}, {1, 5}, {0, 2}, {0, 25}, {3, 1}}) {
+        SCOPED_TRACE(fmt::format("row {0} count {1}", row, count));
+        EXPECT_EQ(Await(group->Cast<IExchangerServiceApi>()->ExchangeItemsAsync(Shop, 0, row, count)),
+                  exchange(player, row, count));
+    }
     for (const std::uint8_t tab : {0, 1, 2}) {
         EXPECT_EQ(Await(group->Cast<IExchangerServiceApi>()->ExchangeAllAsync(Shop, tab, 2)),
                   exchangeAll(player, Shop, tab, 2));

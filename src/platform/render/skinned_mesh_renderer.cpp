@@ -1,5 +1,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 
+#include <utility>
+
 #include "platform/render/quality.h"
 #include "platform/render/skinning.h"
 #include "platform/scene/scene_object.h"
@@ -20,6 +22,13 @@ Transform* FindByName(const SceneObject& object, std::string_view name) {
 }
 
 } // namespace
+
+void SkinnedMeshRenderer::SetMesh(Ref<Mesh> value) {
+    mesh = std::move(value);
+    if (std::exchange(hasFoundBones, false)) {
+        bones.clear();
+    }
+}
 
 const std::vector<Handle<Transform>>& SkinnedMeshRenderer::Bones() {
     if (bones.empty() && mesh) {
@@ -68,6 +77,7 @@ void SkinnedMeshRenderer::FindBonesByName() {
     for (const std::string& name : mesh->Data().BoneNames) {
         bones.emplace_back(FindByName(top, name));
     }
+    hasFoundBones = true;
 }
 
 } // namespace Orvane::Render

@@ -10,12 +10,16 @@ namespace Orvane::Render {
 class SkinnedMeshRenderer final : public Renderer {
 public:
     const Ref<Mesh>& GetMesh() const { return mesh; }
-    void SetMesh(Ref<Mesh> value) { mesh = std::move(value); }
+    // Bones that were found by the names of the last mesh are looked for again; given ones stay.
+    void SetMesh(Ref<Mesh> value);
 
     // In the order of the mesh's bind poses. When none are given, they are found by the mesh's bone names, below the
     // root bone or else below the object's parent. What hangs on a missing bone moves with the root.
     const std::vector<Handle<Transform>>& Bones();
-    void SetBones(std::vector<Handle<Transform>> list) { bones = std::move(list); }
+    void SetBones(std::vector<Handle<Transform>> list) {
+        bones = std::move(list);
+        hasFoundBones = false;
+    }
 
     // The figure as a whole: where it stands, and the space of its bounds. Without one that is its own object.
     Handle<Transform> RootBone;
@@ -35,6 +39,7 @@ private:
 
     Ref<Mesh> mesh;
     std::vector<Handle<Transform>> bones;
+    bool hasFoundBones = false;
     std::vector<Matrix4> palette;
     Mesh pose;
 

@@ -70,6 +70,36 @@ TEST(ModelTest, PartsCombineIntoOneSkinThatFindsItsBonesByNameAndIsDrawnInOneCal
     EXPECT_EQ(Display::LastFrame().DrawCalls, 2) << "the shadow and the figure";
 }
 
+TEST(ModelTest, ANewMeshWithItsBonesInAnotherOrderFindsThemAgain) {
+    const auto model = LoadFigure();
+    const auto figure = AddFigure(*model, {});
+    const auto skin = figure->GetComponentInChildren<SkinnedMeshRenderer>();
+    skin->SetBones({});
+    Transform& chest = figure->FindChild("Hips/Chest")->GetTransform();
+    chest.SetPosition(chest.Position() + Vector3(0, 0, 4));
+    const MeshData& bent = skin->Pose().Data();
+    std::vector<Vector3> before;
+    for (int vertex = 0; vertex < bent.VertexCount(); ++vertex) {
+        before.push_back(bent.Position(vertex));
+    }
+
+    MeshData reordered = skin->GetMesh()->Data();
+    const int last = static_cast<int>(reordered.BoneNames.size()) - 1;
+    ASSERT_GT(last, 0);
+    std::ranges::reverse(reordered.BoneNames);
+    std::ranges::reverse(reordered.BindPoses);
+    for (BoneWeight& weight : reordered.BoneWeights) {
+        for (int& bone : weight.Bones) {
+            bone = last - bone;
+        }
+    }
+    skin->SetMesh(MakeRef<Mesh>(reordered));
+    const MeshData& again = skin->Pose().Data();
+    for (int vertex = 0; vertex < again.VertexCount(); ++vertex) {
+        ASSERT_TRUE(NearlyEqual(again.Position(vertex), before[vertex])) << "vertex " << vertex;
+    }
+}
+
 TEST(ModelTest, ChannelsStepBlendAndCurve) {
     ClipChannel channel{.Times = {1, 3}, .Values = {Vector4(2), Vector4(4)}};
     EXPECT_EQ(channel.Sample(0).x, 2);

@@ -1,3 +1,6 @@
+#include <map>
+#include <random>
+
 #include "model/screens/notification_state.h"
 #include "rules/battle_pass/module.h"
 #include "services/battle_pass/battle_pass_activators.h"
@@ -192,6 +195,78 @@ TEST_F(BattlePass, CallsOnlyWhenItCanChangeSomethingAndNamesWhatToReload) {
     EXPECT_TRUE(transactions->All.back().IsSuccess);
     EXPECT_EQ(transactions->All.back().StatesToUpdate, questStates);
     EXPECT_EQ(transactions->All.size(), 5u);
+}
+
+// Random days, some of them earlier than the last one, with random claims between them: a level reward is paid once
+// and only above its level, a quest reward only for a quest that was done, and the leftovers at the season's end.
+TEST_F(BattlePass, PaysOnlyWhatTheRulesGrantOverASeededRun) {
+    std::mt19937 random(13);
+    const auto roll = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    std::map<int, int> levelRewardsPaid;
+    std::map<int, int> questsDoneUnpaid;
+    std::size_t seen = 0;
+    const auto takePaid = [&] {
+        for (; seen < packs->Unpacked.size(); ++seen) {
+            for (const int id : packs->Unpacked[seen]) {
+                if (id > 100) {
+                    ++levelRewardsPaid[id];
+                    ASSERT_LT(id % 100 - 1, pass->Level) << id;
+                } else {
+                    ASSERT_GT(questsDoneUnpaid[id / 10]--, 0) << id;
+                }
+            }
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        switch (roll(8)) {
+        case 0:
+            UpdateOnDay(1 + roll(28));
+            break;
+        case 1: {
+            const int quest = 1 + roll(5);
+            const State::QuestState* state = store->Get<State::QuestsState>()->Quests.Find(QuestId(quest));
+            if (state && state->Progress == 0) {
+                Finish(quest);
+                ++questsDoneUnpaid[quest];
+            }
+            break;
+        }
+        case 2:
+            Grant(10);
+            break;
+        case 3:
+            Grant(roll(4) == 0 ? 902 : 10);
+            break;
+        case 4:
+            Await(client->CollectRewardByIndexAsync(roll(3), roll(2) == 0));
+            break;
+        case 5:
+            Await(client->CollectAllOpenedRewardsAsync());
+            break;
+        case 6:
+            Await(client->CollectQuestRewardAsync(QuestId(1 + roll(5))));
+            break;
+        default:
+            Await(client->CollectAllQuestRewardsAsync(roll(2) == 0));
+            break;
+        }
+        takePaid();
+        for (const int id : {101, 102, 201, 202}) {
+            ASSERT_LE(levelRewardsPaid[id], 1) << step;
+            const Core::Mask64 mask = id < 200 ? pass->FreeRewardsCollectedMask : pass->PremiumRewardsCollectedMask;
+            ASSERT_EQ(mask.Contains(id % 100 - 1), levelRewardsPaid[id] == 1) << step;
+        }
+    }
+
+    const int level = std::min(pass->Level, 2);
+    const bool hasPremium = pass->HasPremium;
+    UpdateOnDay(29);
+    takePaid();
+    for (const int id : {101, 102, 201, 202}) {
+        const bool isOpen = id % 100 <= level && (id < 200 || hasPremium);
+        EXPECT_EQ(levelRewardsPaid[id], isOpen ? 1 : 0) << id;
+    }
+    EXPECT_FALSE(HasBattlePass(*pass));
 }
 
 TEST_F(BattlePass, CarriesExperienceOverLevelsUpToTheLast) {

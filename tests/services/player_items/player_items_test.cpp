@@ -38,6 +38,29 @@ TEST_F(OwnedItems, PocketsGrowWithABackpackThatIsNotBroken) {
     EXPECT_EQ(player.Count("wood"), 3u);
 }
 
+TEST_F(OwnedItems, EachRequestResetsTheSharedCopyButKeepsWhatIsQueuedAndAnErrorStillDispatches) {
+    const auto pockets = Rules::GetPocketsContainer(playerItems);
+    AddItem(*pockets, ItemOf("wood", 3), true);
+    pockets->TemporaryContainer()[5] = ItemOf("ore", 2);
+    EXPECT_EQ(Rules::GetPocketsContainer(playerItems), pockets);
+    EXPECT_EQ(pockets->TemporaryContainer()[5], std::nullopt) << "an edit that was never recorded is dropped";
+    EXPECT_EQ(player.Count("wood"), 0u);
+    pockets->Dispatch();
+    EXPECT_EQ(player.Count("wood"), 3u);
+
+    EXPECT_THROW(
+        {
+            const auto fresh = Rules::GetPocketsContainer(playerItems);
+            const ClosingScope<> update = fresh->DispatchOnClose();
+            AddItem(*fresh, ItemOf("wood", 2), true);
+            throw std::runtime_error("a later step failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(player.Count("wood"), 5u);
+    pockets->Dispatch();
+    EXPECT_EQ(player.Count("wood"), 5u) << "nothing is sent twice";
+}
+
 TEST_F(OwnedItems, PresetSlotsTakeTheirOwnKindAndTheBeltOpensQuickSlots) {
     player.Put(InPreset(PresetSlot::Belt), ItemOf("small_belt"));
     EXPECT_EQ(Capacity(InPreset(PresetSlot::Pocket2), "potion"), 5u);

@@ -269,6 +269,57 @@ TEST_F(BattlePass, PaysOnlyWhatTheRulesGrantOverASeededRun) {
     EXPECT_FALSE(HasBattlePass(*pass));
 }
 
+// Season 1 is closed to the player, season 2 has no pass open to them, season 3 overlaps both, season 4 comes later.
+TEST_F(BattlePass, FindsTheFirstSeasonWithAPassOpenToThePlayer) {
+    using namespace BattlePassScheduleOperations;
+    const auto schedule = Testing::MakeRegistry<BattlePassScheduleRegistry>(R"({
+        "1": {"StartDate": "2030-01-01", "EndDate": "2030-01-10", "GeneralRules": {"AndRules": [1]},
+              "BattlePasses": [{"BattlePassId": 11}]},
+        "2": {"StartDate": "2030-01-05", "EndDate": "2030-01-20",
+              "BattlePasses": [{"BattlePassId": 21, "Rules": {"AndRules": [1]}}]},
+        "3": {"StartDate": "2030-01-08", "EndDate": "2030-01-30",
+              "BattlePasses": [{"BattlePassId": 31, "Rules": {"AndRules": [1]}}, {"BattlePassId": 32}]},
+        "4": {"StartDate": "2030-02-01", "EndDate": "2030-02-10", "BattlePasses": [{"BattlePassId": 41}]}})");
+    const Everything availability;
+    for (const auto& [time, pass, season] : {std::tuple(DateTime(2030, 1, 3), 0, 0),
+                                             {DateTime(2030, 1, 6), 0, 0},
+                                             {DateTime(2030, 1, 9), 32, 3},
+                                             {DateTime(2030, 2, 1), 41, 4},
+                                             {DateTime(2030, 2, 10), 41, 4},
+                                             {DateTime(2030, 2, 10, 0, 0, 1), 0, 0}}) {
+        const auto found = TryGetCurrentBattlePassAndSeasonId(time, availability, *schedule);
+        const auto expected = pass ? std::optional(std::pair(pass, season)) : std::nullopt;
+        EXPECT_EQ(found ? std::optional(std::pair(found->BattlePassId.Value, found->SeasonId.Value)) : std::nullopt,
+                  expected)
+            << time.UtcTicks();
+    }
+    EXPECT_EQ(TryGetCurrentSeasonId(DateTime(2030, 1, 3), *schedule), Core::ConfigId(1));
+    EXPECT_EQ(TryGetNextUpdateTime(Core::ConfigId(), DateTime(2030, 1, 25), *schedule), DateTime(2030, 2, 1));
+    EXPECT_EQ(TryGetNextUpdateTime(Core::ConfigId(3), DateTime(2030, 1, 29, 23), *schedule), DateTime(2030, 1, 30));
+    EXPECT_FALSE(TryGetNextUpdateTime(Core::ConfigId(), DateTime(2030, 2, 2), *schedule));
+}
+
+TEST_F(BattlePass, ActivatesTheQuestsOfANewDayAndOfANewWeek) {
+    using BattlePassQuestsOperations::GetQuestsToActivate;
+    const auto quests = group->Cast<BattlePassQuestsRegistry>();
+    const Core::BattlePassId id(9);
+    for (const auto& [day, previousDay, activated] : {std::tuple(1, 0, Ids{1, 2, 4}),
+                                                      {4, 3, Ids{3}},
+                                                      {8, 7, Ids{3, 5}},
+                                                      {20, 2, Ids{3, 5}},
+                                                      {3, 3, Ids{}},
+                                                      {2, 5, Ids{}},
+                                                      {0, -1, Ids{}}}) {
+        const std::vector<QuestId> ids = GetQuestsToActivate(id, day, previousDay, *quests);
+        Ids values;
+        for (const QuestId quest : ids) {
+            values.push_back(quest.Value);
+        }
+        EXPECT_EQ(values, activated) << day << " after " << previousDay;
+    }
+    EXPECT_TRUE(GetQuestsToActivate(Core::BattlePassId(8), 2, 1, *quests).empty());
+}
+
 TEST_F(BattlePass, CarriesExperienceOverLevelsUpToTheLast) {
     const auto levels = group->Cast<BattlePassLevelsRegistry>();
     for (const auto& [gain, level, rest] : {std::tuple(99, 0, 99), {100, 1, 0}, {350, 2, 50}}) {

@@ -53,6 +53,24 @@ TEST_F(Inventory, ADropWithinOneContainerSwapsOnOneWorkingCopy) {
     EXPECT_GT(playerItems.Revision(), revision);
 }
 
+TEST_F(Inventory, ATakenWeaponFillsTheSecondWeaponSlotFromAnotherContainerOnly) {
+    player.Put(InPreset(Weapon), ItemOf("sword"));
+    player.Put(InPocket(0), ItemOf("axe"));
+    player.Put(InPocket(1), ItemOf("wood", 3));
+    const auto pockets = GetPocketsContainer(playerItems);
+    const auto preset = GetPresetContainer(playerItems);
+
+    EXPECT_FALSE(TryFillPresetSlot(*preset, SlotIdOf(Weapon), *preset, *player.Items));
+    EXPECT_FALSE(TryFillPresetSlot(*pockets, 1, *preset, *player.Items));
+    EXPECT_FALSE(TryFillPresetSlot(*pockets, 2, *preset, *player.Items));
+    EXPECT_TRUE(TryFillPresetSlot(*pockets, 0, *preset, *player.Items));
+    preset->Dispatch();
+    pockets->Dispatch();
+    EXPECT_EQ(player.At(InPreset(Weapon)), ItemOf("sword"));
+    EXPECT_EQ(player.At(InPreset(Weapon2)), ItemOf("axe"));
+    EXPECT_EQ(player.At(InPocket(0)), std::nullopt);
+}
+
 TEST_F(Inventory, RefusesDropsThatWouldStrandItemsOrEquipABrokenOne) {
     player.Put(InPreset(Belt), ItemOf("small_belt"));
     player.Put(InPreset(Pocket1), ItemOf("potion"));

@@ -1,13 +1,31 @@
 #include "rules/quests/module.h"
 
 #include "configuration/registry/registration.h"
+#include "relay/codecs/codec_registry.h"
+#include "relay/codecs/formatters.h"
 #include "rules/quests/quest_registry.h"
 
 namespace Orvane::Rules {
+namespace {
+
+// A quest id travels as its number.
+class QuestIdCodec final : public Relay::Codec<Core::QuestId> {
+public:
+    void Decode(Relay::NetworkBuffer& buffer, Core::QuestId& dest) const override {
+        dest = Core::QuestId(Relay::IntFormatter::Read(buffer));
+    }
+
+    void Encode(const Core::QuestId& source, Relay::NetworkBuffer& buffer) const override {
+        Relay::IntFormatter::Write(source.Value, buffer);
+    }
+};
+
+} // namespace
 
 void RegisterQuestRuleTypes(Module& module) {
     Configuration::AddRegistry<QuestRegistry>(module, "quests", "quests", "Quest");
     Configuration::AddRegistry<QuestChainRegistry>(module, "quests", "questChain", "QuestChain");
+    Relay::RegisterCodecs<QuestIdCodec>();
 }
 
 } // namespace Orvane::Rules

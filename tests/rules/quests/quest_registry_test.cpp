@@ -3,10 +3,14 @@
 #include "configuration/registry/config_serializer.h"
 #include "core/ids/id_of_name.h"
 #include "platform/base/json/json.h"
+#include "platform/base/types/registry.h"
+#include "relay/codecs/codec_registry.h"
 #include "rules/quests/item_quest_parameters.h"
+#include "rules/quests/module.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/quests/world_quest_parameters.h"
 #include "support/configuration/registries.h"
+#include "support/relay/wire.h"
 
 namespace Orvane::Rules {
 namespace {
@@ -27,6 +31,13 @@ TEST(QuestRegistry, ReadsTheParametersOfTheTypeWhereverThatStands) {
               std::vector{Core::IdOf<Core::LocationId>("crypt")});
     EXPECT_EQ(quests->Get(Core::QuestId(2)).Goal, 50);
     EXPECT_FALSE(quests->Get(Core::QuestId(2)).Parameters);
+}
+
+TEST(QuestRegistry, SendsAQuestIdOverTheRelayAsOneNumber) {
+    TypeRegistry::AddModule("quests", &RegisterQuestRuleTypes);
+    const Ref<Relay::CodecRegistry> codecs = Relay::CodecRegistryBuilder::Build();
+    EXPECT_EQ(Testing::Encoded(*codecs, Core::QuestId(0x01020304)), "01 02 03 04");
+    EXPECT_EQ(Testing::Decoded<Core::QuestId>(*codecs, "ff ff ff fe"), Core::QuestId(-2));
 }
 
 TEST(QuestRegistry, RefusesMalformedEntries) {

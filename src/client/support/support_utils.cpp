@@ -15,7 +15,7 @@ namespace {
 // A button without a configured icon keeps the one of its blueprint.
 void SetIcon(UI::ImageTextButton& button, const CommunityReference& reference) {
     if (reference.Icon.IsSet()) {
-        SetIcon(button, reference);
+        button.SetSprite(reference.Icon);
     }
 }
 

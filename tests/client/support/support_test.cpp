@@ -28,7 +28,7 @@ TEST(SupportLinks, FillTheSubjectAndBodyInTheirOrder) {
 struct CommunityButton : Testing::UITest {
     CommunityButton() {
         registry = Testing::MakeSingletonRegistry<SupportConfigRegistry>(R"({
-            "Discord": {"UrlId": 1, "YesNoNotificationParameters": {"HeaderId": 3, "IsApplyButtonEnable": true}},
+            "Discord": {"Icon": "icons/glyphs/chat", "UrlId": 1, "YesNoNotificationParameters": {"HeaderId": 3, "IsApplyButtonEnable": true}},
             "Telegram": {"UrlId": 2}})");
         localization = MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
             {Core::UILocalizationId{1}, "https://discord.test"}, {Core::UILocalizationId{3}, "Open the community?"}});

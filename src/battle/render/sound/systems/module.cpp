@@ -14,6 +14,7 @@
 #include "battle/render/sound/sound_emitters.h"
 #include "battle/render/sound/sound_registries.h"
 #include "battle/render/sound/sound_startup.h"
+#include "battle/render/sound/ui_sound_controllers.h"
 #include "battle/render/sound/unit_sound_controllers.h"
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/body/unit_body_events.h"
@@ -63,6 +64,7 @@ void RegisterSoundTypes(Module& module) {
                PlayerSkillSoundController>();
     module.Add<VFXSoundController, VFXSelfSoundController, VFXPhaseSoundController, InteractionSoundController,
                MineSoundController, TeamSignalsSoundController, FinalContainerSoundController>();
+    AddUISoundControllers(module);
 
     Ecs::SystemRegistry& systems = BattleSystems();
     AddBattleMusicSystems(systems);

@@ -1,0 +1,142 @@
+#include "battle/render/sound/systems/module.h"
+#include "battle/render/sound/ui_sound_controllers.h"
+#include "model/flow/load_operations_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/bank.h"
+#include "platform/audio/module.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/scene/scene_object.h"
+#include "rules/global_map/global_map_provider.h"
+#include "rules/maze/maze_registry.h"
+#include "state/player/player_location_state.h"
+#include "support/built_assets/built_assets.h"
+#include "support/container/container_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Rules::NotificationType;
+
+int Playing(std::string_view name) {
+    return Audio::CountPlaying(Audio::EventReference::Parse(name));
+}
+
+// Screen sounds of the sample game's interface bank, heard through the loopback device.
+struct UISounds : Testing::ContainerTest {
+    UISounds() {
+        TypeRegistry::AddModule("orvane.audio", &Audio::RegisterAudioTypes);
+        TypeRegistry::AddModule("orvane.battle.render.sound", &RegisterSoundTypes);
+        Testing::MountBuiltAssets();
+        Audio::OpenLoopback();
+        Audio::LoadBank(*Content::Load<Audio::Bank>("sound/main"));
+        Audio::SetSoundEnable(true);
+        store->Dispatch(InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::ScreenState>(),
+                        InitializeState::Of<Model::LoadOperationsState>(),
+                        InitializeState::Of<State::PlayerLocationState>());
+    }
+    ~UISounds() override { Audio::SetSoundEnable(false); }
+
+    Handle<SceneObject> Make(std::string_view text) {
+        const std::string path = "test/ui_sound" + std::to_string(made++);
+        Catalog::Get().AddFile(path + ".blueprint", std::string(text));
+        return Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(path)), group);
+    }
+
+    void Open(NotificationType type) {
+        store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = type});
+        StepFrame();
+    }
+    void Show(Rules::ScreenType type) {
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = type});
+        StepFrame();
+    }
+    // Until the one-shots have played out.
+    static void Settle() {
+        Audio::ReadLoopback(1.0f);
+        StepSeconds(1);
+    }
+
+    int made = 0;
+};
+
+TEST_F(UISounds, NotificationsSoundOnlyPastTheLoadingScreenAndTheLootboxResultClosesSilently) {
+    const auto maze = MakeRef<Rules::MazeRegistry>();
+    maze->Add(Core::ConfigId(1), Rules::MazeEntry{});
+    group->Define(MakeRef<Rules::GlobalMapProvider>(MakeRef<Rules::GlobalMapNodeRegistry>(), maze,
+                                                    MakeRef<Rules::MazeBiomLocationsRegistry>()));
+    Make(R"(<NotificationUISoundController defaultShowNotificationRef="Open" defaultHideNotificationRef="Close"
+                classRankChangedRef="Notice" locationTaskRef="Coins"/>)");
+
+    Open(NotificationType::ClassRankChanged);
+    EXPECT_EQ(Playing("Notice"), 0) << "the game logic is still loading";
+    store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
+    Open(NotificationType::None);
+    EXPECT_EQ(Playing("Close"), 0) << "no location entered yet";
+
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Core::LocationId(3)});
+    Open(NotificationType::ClassRankChanged);
+    EXPECT_EQ(Playing("Notice"), 1);
+    Open(NotificationType::None);
+    EXPECT_EQ(Playing("Close"), 1) << "the closing window was a rank change";
+    Settle();
+
+    Open(NotificationType::LootBoxResult);
+    Open(NotificationType::None);
+    Open(NotificationType::SideMenu);
+    EXPECT_EQ(Playing("Close"), 0) << "the lootbox result is opened and closed by its own controller";
+    EXPECT_EQ(Playing("Open"), 1) << "any other window has the default";
+    EXPECT_EQ(Playing("Coins"), 0);
+}
+
+TEST_F(UISounds, TheLootboxPreviewLoopsWhileItsScreenIsShownAndTheResultLoopsWhileItIsOpen) {
+    const Handle<SceneObject> lootbox =
+        Make(R"(<LootBoxUISoundController idlePreviewRef="LowHealth" idleResultRef="Wind"
+                additionalEpicRef="Coins" additionalLegendaryRef="LevelUp"/>)");
+    Show(Rules::ScreenType::LootBox);
+    EXPECT_EQ(Playing("LowHealth"), 1);
+    Open(NotificationType::LootBoxResult);
+    EXPECT_EQ(Playing("Wind"), 1);
+    group->Send(ChangeLootBoxItemSoundEvent::WithValue(Core::RarityType::Rare));
+    EXPECT_EQ(Playing("Coins") + Playing("LevelUp"), 0);
+    group->Send(ChangeLootBoxItemSoundEvent::WithValue(Core::RarityType::Legendary));
+    EXPECT_EQ(Playing("LevelUp"), 1);
+
+    Open(NotificationType::None);
+    EXPECT_EQ(Playing("Wind"), 0);
+    EXPECT_EQ(Playing("LowHealth"), 1);
+    Show(Rules::ScreenType::LootBox);
+    EXPECT_EQ(Playing("LowHealth"), 1) << "reopening replaces the loop";
+    Show(Rules::ScreenType::None);
+    EXPECT_EQ(Playing("LowHealth"), 0);
+
+    Show(Rules::ScreenType::LootBox);
+    Open(NotificationType::LootBoxResult);
+    lootbox->Destroy();
+    StepFrame();
+    EXPECT_EQ(Playing("LowHealth") + Playing("Wind"), 0) << "nothing outlives the screen";
+}
+
+TEST_F(UISounds, TheRerollResultLoopStartsAfterItsPauseUnlessTheWindowClosedFirst) {
+    Make(R"(<RerollUISoundController idleResultRef="LowHealth" idleDelay="1"/>)");
+    Open(NotificationType::RerollModifierResultNotification);
+    StepSeconds(0.5);
+    EXPECT_EQ(Playing("LowHealth"), 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(Playing("LowHealth"), 1);
+    Open(NotificationType::None);
+    EXPECT_EQ(Playing("LowHealth"), 0);
+
+    Open(NotificationType::RerollModifierResultNotification);
+    StepSeconds(0.5);
+    Open(NotificationType::None);
+    StepSeconds(1);
+    EXPECT_EQ(Playing("LowHealth"), 0) << "closed during the pause";
+}
+
+} // namespace
+} // namespace Orvane::Battle

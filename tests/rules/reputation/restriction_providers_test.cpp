@@ -36,6 +36,22 @@ TEST_F(Reputation, IsMeasuredByTheRuleOfTheRestriction) {
     EXPECT_TRUE(service->IsEnoughReputation({}, 99));
 }
 
+TEST_F(Reputation, TiesClassesAndRecipesToTheStageThatUnlocksThem) {
+    Configure<UnpackingClassConfigRegistry>(
+        R"({"2": {"UnlockParameters": [{"ClassId": 4, "ClassLevel": 1}, {"ClassId": 5, "ClassLevel": 3}]}})");
+    Configure<UnpackingRecipesConfigRegistry>(R"({"1": {"Recipes": [6, 7]}, "3": {"Recipes": [7]}})");
+    const auto classes = Build<ClassReputationRestrictionProvider>();
+    const auto recipes = Build<RecipesReputationRestrictionProvider>();
+    const ReputationRestrictionId fraction(70);
+    EXPECT_EQ(*classes->TryGetRestriction(ClassId(4)), (ReputationRestriction{fraction, 2}));
+    EXPECT_EQ(*classes->TryGetRestriction(ClassId(5)), (ReputationRestriction{fraction, 2}));
+    EXPECT_EQ(classes->TryGetRestriction(ClassId(6)), nullptr);
+    EXPECT_TRUE(service->IsEnoughReputation(*classes->TryGetRestriction(ClassId(4))));
+    EXPECT_EQ(*recipes->TryGetRestriction(RecipeId(6)), (ReputationRestriction{fraction, 1}));
+    EXPECT_EQ(*recipes->TryGetRestriction(RecipeId(7)), (ReputationRestriction{fraction, 3})) << "the later stage";
+    EXPECT_FALSE(service->IsEnoughReputation(*recipes->TryGetRestriction(RecipeId(7))));
+}
+
 TEST_F(Reputation, OpensTheTiersOfAShop) {
     Configure<UnpackingNpcShopConfigRegistry>(
         R"({"1": {"Upgrades": [{"ShopId": 5, "Tier": 1}]}, "3": {"Upgrades": [{"ShopId": 5, "Tier": 2}]}})");

@@ -124,6 +124,22 @@ TEST_F(OwnedItems, RejectsWhatIsNoSingleContainer) {
     }
 }
 
+TEST_F(OwnedItems, ARecipeCanBePaidAsOftenAsItsScarcestPriceAllows) {
+    player.Put(InPocket(0), ItemOf("wood", 10));
+    player.Put(InPocket(1), ItemOf("ore", 3));
+    const auto iterations = [&](std::vector<Configuration::ItemPrice> price) {
+        return Rules::CraftUtils::GetMaxIterationsCount(playerItems, {.RequirementItems = std::move(price)});
+    };
+    const Core::ItemId wood = ItemIdOf("wood");
+    const Core::ItemId ore = ItemIdOf("ore");
+    EXPECT_EQ(iterations({{wood, 3}, {ore, 2}}), 1);
+    EXPECT_EQ(iterations({{wood, 3}, {ItemIdOf("essence"), 1}}), 0) << "nothing held";
+    EXPECT_EQ(iterations({{wood, 3}, {ore, 0}}), 0) << "a price of nothing";
+    EXPECT_EQ(iterations({}), std::numeric_limits<int>::max());
+    player.Put(InPocket(2), ItemOf("ore", 1));
+    EXPECT_EQ(iterations({{wood, 3}, {ore, 2}}), 2);
+}
+
 TEST_F(OwnedItems, PaysFromPocketsThenStationsThenStorageThenWhatIsWorn) {
     player.Put(InPreset(PresetSlot::Pocket1), ItemOf("potion", 2));
     player.AddKit({ItemOf("potion", 2)});

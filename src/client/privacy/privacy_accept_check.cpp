@@ -35,7 +35,8 @@ bool PrivacyUtils::IsAccepted(const State::StoredPrivacyState& privacyState, con
 
 PrivacyAcceptCheckActivator::PrivacyAcceptCheckActivator(const Rules::PrivacyConfigRegistry& config, Ref<IStore> store,
                                                          Ref<State::IMetaStoreService> service,
-                                                         Ref<Model::IUserIdProvider> userIdProvider)
+                                                         Ref<Model::IUserIdProvider> userIdProvider,
+                                                         Ref<Services::MetaStoreEventSourcingMiddleware>)
     : store(std::move(store)),
       service(std::move(service)),
       userIdProvider(std::move(userIdProvider)),

@@ -13,6 +13,10 @@ namespace Orvane::Model {
 class IUserIdProvider;
 }
 
+namespace Orvane::Services {
+class MetaStoreEventSourcingMiddleware;
+}
+
 namespace Orvane::Client::Privacy {
 
 // Whether the player has accepted the current version of each document; a later version counts too.
@@ -28,13 +32,16 @@ bool IsAccepted(const State::StoredPrivacyState& privacyState, const Rules::Priv
 // Defined while the start waits for the player to accept the documents; the privacy screen shows itself for it.
 class PrivacyAcceptanceRequest final : public Data {};
 
-// Holds the start until the player has accepted the current documents, which the first scene waits for.
+// Holds the start until the player has accepted the current documents, which the first scene waits for. It starts
+// once the player's stored states are loaded and the store sends its stored events, so that an acceptance reaches the
+// backend and is not overwritten by the loaded states.
 class PrivacyAcceptCheckActivator final : public IDependencyActivator {
 public:
     class Completed final : public Data {};
 
     PrivacyAcceptCheckActivator(const Rules::PrivacyConfigRegistry& config, Ref<IStore> store,
-                                Ref<State::IMetaStoreService> service, Ref<Model::IUserIdProvider> userIdProvider);
+                                Ref<State::IMetaStoreService> service, Ref<Model::IUserIdProvider> userIdProvider,
+                                Ref<Services::MetaStoreEventSourcingMiddleware> storedEventsSent);
 
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
 

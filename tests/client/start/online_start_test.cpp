@@ -2,6 +2,7 @@
 
 #include "client/analytics/analytics_kits.h"
 #include "client/analytics/analytics_sinks.h"
+#include "client/privacy/privacy_accept_check.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "model/dialogs/yes_no_notification.h"
@@ -11,10 +12,12 @@
 #include "platform/base/clock.h"
 #include "platform/device/application.h"
 #include "platform/scene/scene.h"
+#include "rules/client_core/privacy_config_registry.h"
 #include "services/contracts/meta.liveops.public.pb.h"
 #include "services/contracts/meta.liveops.shared.pb.h"
 #include "services/grpc/cluster_connector.h"
 #include "services/grpc/grpc_channel.h"
+#include "state/player/stored_privacy_state.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -87,6 +90,32 @@ TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFi
     EXPECT_TRUE(Find<Model::PurchaseAnalyticsParameters>());
     EXPECT_EQ(Find<Client::Analytics::AttributionId>()->Value,
               Client::Analytics::Kits::AttributionKit::Get().InstallationId());
+}
+
+TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAgain) {
+    Start(Online());
+    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+    Testing::Player::TapText("Accept");
+    StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
+    Testing::Player::TapText("Accept");
+    StepUntilFirstScene();
+    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
+    const Rules::PrivacyConfigEntry& config = Find<Rules::PrivacyConfigRegistry>()->GetSingleton();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    StepWithBackendUntil(
+        [&] { return Privacy::PrivacyUtils::IsAccepted(*meta.Get<State::StoredPrivacyState>(user), config); });
+    EXPECT_TRUE(std::ranges::any_of(
+        meta.Stored, [](const StoreEvent& event) { return event.As<State::PrivacyVersionUpdatedEvent>() != nullptr; }));
+
+    StartAgain(Online());
+    bool asked = false;
+    StepWithBackendUntil([&] {
+        asked = asked || Shown("Privacy/Screen");
+        return Find<FirstSceneActivator::Completed>() != nullptr;
+    });
+    StepUntilFirstScene();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Find<Model::IUserIdProvider>()->GetUserId(), user);
 }
 
 TEST_F(OnlineStart, AnOldVersionGetsOnlyTheUpdateDialog) {

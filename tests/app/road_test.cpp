@@ -8,18 +8,24 @@
 #include <gtest/gtest.h>
 
 #include "battle/client/player/player_entity.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/skills/skill_components.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
 #include "platform/ecs/world.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "rules/battle/weapon_preset.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/expected_log.h"
@@ -53,6 +59,12 @@ struct Road : Testing::ClientStartTest {
             },
             6000);
         StepFrames(10);
+    }
+
+    static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world) {
+        return Battle::Query<Battle::With<Battle::UnitTag, Battle::HealthParameter>,
+                             Battle::Without<Battle::Player, Battle::DeadTag>>(world)
+            .Entities();
     }
 
     // The object at this path below the class selection's own object.
@@ -154,6 +166,70 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
                       .size(),
                   1u);
         Testing::Picture::Take(fmt::format("road_tutorial_entered_{0}", preview));
+        // Space strikes: the player closes in on the enemy beside it on its own, until the enemy falls.
+        Input::Feed::PressKey(Input::Key::D);
+        StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
+        Input::Feed::ReleaseKey(Input::Key::D);
+        const std::size_t standing = LivingEnemies(world).size();
+        Input::Feed::PressKey(Input::Key::Space);
+        StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
+        Input::Feed::ReleaseKey(Input::Key::Space);
+        EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "Space did not fell the enemy beside the player";
+        StepSeconds(0.5);
+        Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));
+
+        // Key 1 taps the first skill once its cooldown from the start of the battle has run out; a finger held on the
+        // second and dragged aims it. Each goes on its cooldown.
+        const auto cooldowns = [&] {
+            std::vector<Core::SkillId> skills;
+            for (const Battle::SkillCooldown& cooldown : world.Get<Battle::SkillCooldown>(player)) {
+                skills.push_back(cooldown.Id);
+            }
+            return skills;
+        };
+        StepUntil([&] { return cooldowns().empty(); }, 1200);
+        EXPECT_TRUE(cooldowns().empty()) << "the skills are still cooling down from the start";
+        Input::Feed::PressKey(Input::Key::Digit1);
+        StepFrames(2);
+        Input::Feed::ReleaseKey(Input::Key::Digit1);
+        StepUntil([&] { return !cooldowns().empty(); }, 120);
+        ASSERT_EQ(cooldowns().size(), 1u) << "key 1 cast nothing";
+        const Core::SkillId tapped = cooldowns()[0];
+        const Handle<Client::Skills::SkillButtonsUIComponent> skills =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+        ASSERT_TRUE(skills);
+        const Vector2 second = Testing::Player::Spot(*skills->Owner().FindChild("Skill2")).Point;
+        Testing::Player::Press(second);
+        StepSeconds(0.5);
+        Testing::Player::Move(second + Vector2(-150, 60), 10);
+        Testing::Picture::Take(fmt::format("road_skill_aimed_{0}", preview));
+        Testing::Player::Release();
+        StepUntil([&] { return cooldowns().size() > 1; }, 120);
+        ASSERT_EQ(cooldowns().size(), 2u) << "the aimed skill was not cast";
+        EXPECT_NE(cooldowns()[1], tapped);
+        StepSeconds(1);
+
+        // A tap on the weapon not in hand takes it up, and Q the first one again.
+        const Handle<Client::ItemWidgets::ActivePocketSlotUIComponent> pocket =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActivePocketSlotUIComponent>();
+        ASSERT_TRUE(pocket);
+        Tap(*pocket);
+        StepSeconds(0.5);
+        EXPECT_EQ(world.Get<Rules::WeaponPresetIndex>(player), Rules::WeaponPresetIndex::Secondary);
+        Input::Feed::PressKey(Input::Key::Q);
+        StepFrames(2);
+        Input::Feed::ReleaseKey(Input::Key::Q);
+        StepSeconds(0.5);
+        EXPECT_EQ(world.Get<Rules::WeaponPresetIndex>(player), Rules::WeaponPresetIndex::Main);
+
+        // Z drinks the potion of the first quick slot.
+        const float wounded = world.Get<Battle::HealthParameter>(player).Value;
+        Input::Feed::PressKey(Input::Key::Z);
+        StepFrames(2);
+        Input::Feed::ReleaseKey(Input::Key::Z);
+        StepSeconds(1);
+        EXPECT_GT(world.Get<Battle::HealthParameter>(player).Value, wounded + 100);
+        Testing::Picture::Take(fmt::format("road_fight_{0}", preview));
 
         // Off by design in local solo play in this location: the relay, privacy terms nobody asked for,
         // transitions, capital mines, and interactables before anything interactable spawns.
@@ -172,11 +248,9 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             "UnitKilledController on Logic (lacks UnitIdProvider)",
             "UnitVisualProvider on Player (lacks UnitIdProvider)",
         };
-        // Waiting for pieces that are not built yet: the quests' tracking, and the skills' aim state before the first
-        // aim.
+        // Waiting for pieces that are not built yet: the quests' tracking.
         const std::set<std::string> notYetBuilt = {
             "PlayerInvulnerabilityController on Player (lacks QuestTrackingRuntimeState)",
-            "SkillBlockedController on Skills (lacks SkillAimState)",
         };
         for (const std::string& waiting : Testing::WaitingComponents()) {
             EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting)) << waiting;

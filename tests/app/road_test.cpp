@@ -83,9 +83,6 @@ struct Road : Testing::ClientStartTest {
 
 // Each of the three figures of the class selection, each time as a new player.
 TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
-    // The sample game has no texts for the ads of the death screen's offer yet (AdsSettingsVisualEntry, section
-    // adsSettings): drop this line with them.
-    const Testing::ExpectedLog noAdTexts(LogLevel::Error, "AdsSettingsVisualRegistry with 0 entries");
     for (const std::string_view preview : {"Preview1", "Preview2", "Preview3"}) {
         SCOPED_TRACE(preview);
         if (preview == "Preview1") {

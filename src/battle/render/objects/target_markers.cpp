@@ -1,6 +1,13 @@
 #include "battle/render/objects/target_markers.h"
 
+#include "state/quests/quests_state.h"
+
 namespace Orvane::Battle {
+
+void TargetMarkerProvider::OnDestroyed() {
+    isDestroyed = true;
+    AutoDefineComponent::OnDestroyed();
+}
 
 Ref<ITargetMarkerProvider> InteractTargetMarkerController::TryGetMarkerProvider(const InteractTargetMarker& marker) {
     return marker.Group ? marker.Group->Cast<ITargetMarkerProvider>() : nullptr;

@@ -3,6 +3,11 @@
 #include "battle/render/vfx/markers/target_marker_controller.h"
 #include "core/container/data.h"
 #include "core/container/group_component.h"
+#include "core/store/state.h"
+
+namespace Orvane::State {
+struct QuestsState;
+}
 
 namespace Orvane::Battle {
 
@@ -32,6 +37,30 @@ struct AttackTargetMarkerReference {
 };
 
 struct AttackTargetMarkerTag {};
+
+// Where the target marker goes on an object that can be a target, and how large it is there.
+class TargetMarkerProvider final : public AutoDefineComponent, public ITargetMarkerProvider {
+public:
+    bool IsForcedQuest() const override { return forcedQuestTarget; }
+    bool IsDirty() const override { return isDirty; }
+    bool IsDestroyed() const override { return isDestroyed; }
+    Transform& MarkerRoot() const override { return GetTransform(); }
+    float MarkerSize() const override { return targetMarkerSize; }
+    void SetMarkerSize(float size) { targetMarkerSize = size; }
+    void OnMarkerUpdated() override { isDirty = false; }
+
+private:
+    void OnQuestsChanged(const StateChanged<State::QuestsState>&) { isDirty = true; }
+    void OnDestroyed() override;
+
+    float targetMarkerSize = 0.3f;
+    bool forcedQuestTarget = false;
+    bool isDirty = false;
+    bool isDestroyed = false;
+
+    ORVANE_FIELDS(targetMarkerSize, forcedQuestTarget)
+    ORVANE_HANDLERS(OnQuestsChanged)
+};
 
 // The marker over the object that the player is about to use.
 class InteractTargetMarkerController final : public TargetMarkerController<InteractTargetMarker> {

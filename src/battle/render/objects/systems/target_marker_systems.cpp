@@ -9,6 +9,7 @@
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/static_group.h"
 #include "platform/base/types/registry.h"
+#include "state/quests/quests_state.h"
 
 namespace Orvane::Battle {
 
@@ -114,7 +115,7 @@ class RemoveAttackTargetMarkerSystem final : public System {
 } // namespace
 
 void AddTargetMarkerSystems(Module& module, Ecs::SystemRegistry& systems) {
-    module.Add<InteractTargetMarkerController, AttackTargetMarkerController>();
+    module.Add<InteractTargetMarkerController, AttackTargetMarkerController, TargetMarkerProvider>();
     systems.Add<SetInteractTargetMarkerSystem>();
     systems.Add<RemoveInteractTargetMarkerSystem>().Before("DestroyInteractableObjectSystem");
     systems.Add<SetAttackTargetMarkerSystem>();

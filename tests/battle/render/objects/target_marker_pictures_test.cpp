@@ -1,0 +1,60 @@
+#include "battle/core/attacks/attack_components.h"
+#include "battle/render/objects/target_markers.h"
+#include "battle/render/presentation/systems/module.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/module.h"
+#include "core/container/static_group.h"
+#include "platform/animation/module.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/render/module.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene_object.h"
+#include "support/built_assets/built_assets.h"
+#include "support/location/location_test_fixture.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+
+namespace Orvane::Battle {
+namespace {
+
+// A skeleton of the sample game in the yard with the game group's target markers, drawn off screen.
+struct TargetMarkerPictures : Testing::LocationTest {
+    TargetMarkerPictures()
+        : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
+        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(480, 360);
+        Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton"}})");
+    }
+};
+
+TEST_F(TargetMarkerPictures, TheAttackedUnitStandsOnARedDisc) {
+    Enter();
+    GameGroup& game = *World().FindSingleton<GameGroup>();
+    const Handle<SceneObject> markers = Instantiate(*Content::Load<SceneObject>("battle/target_markers"), &game);
+    const Entity enemy = SpawnEnemy({0, 0, 2.5f});
+    StepFor(0.5);
+    World().Set(PlayerUnit(), AttackTarget{.HasTarget = true, .Value = enemy, .HasVision = true});
+    StepFor(0.5);
+    ASSERT_TRUE(World().Has<AttackTargetMarkerTag>(enemy));
+    const Handle<SceneObject> disc = markers->FindChild("Attack")->ChildrenSnapshot().back();
+    ASSERT_TRUE(disc->IsActiveInHierarchy()) << "the marker shows";
+    EXPECT_NEAR(disc->GetTransform().Position().z, PositionOf(enemy).z, 0.05f) << "under the target";
+
+    const Vector3 at = PositionOf(enemy);
+    const auto camera = Testing::AddCamera(at + Vector3(2, 3.5f, 3), at + Vector3(0, 0.6f, 0), 40);
+    Step();
+    const Testing::Picture picture = Testing::Picture::Take("battle/objects/attack_marker");
+    const auto isRed = [](const Color& color) { return color.r > 0.45f && color.r > color.g * 1.6f; };
+    const Vector2 feet = camera->WorldToScreen(at);
+    EXPECT_GT(picture.Count(isRed, Rect::FromCorners(feet - 70.0f, feet + 70.0f)), 150) << "a red disc at the feet";
+
+    camera->Owner().Destroy();
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -10,7 +10,16 @@ struct BrokenItemsEvent : Event {
     State::ItemList Items;
 };
 
+// Sent by the repair screen once a repair has gone through.
 struct ItemRepaired : SingletonEvent<ItemRepaired> {
+    static ItemRepaired WithValue(State::Item item, Core::NpcShopId npcShopId, int energySpent) {
+        ItemRepaired repaired;
+        repaired.NpcShopId = npcShopId;
+        repaired.Item = std::move(item);
+        repaired.EnergySpent = energySpent;
+        return repaired;
+    }
+
     Core::NpcShopId NpcShopId;
     State::Item Item;
     int EnergySpent = 0;

@@ -172,6 +172,7 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     EXPECT_EQ(Dialog().Parameters.HeaderValue, "Signed in elsewhere");
     EXPECT_TRUE(Dialog().Parameters.IsCancelButtonEnable);
     EXPECT_TRUE(Shown("Dialogs/YesNoNotification/View"));
+    EXPECT_FALSE(Shown("Privacy/Screen")) << "the accepted terms stay accepted";
     Testing::Picture::Take("online_start_duplicate_session");
 
     Testing::Player::TapText("Restart");

@@ -29,6 +29,30 @@ bool AreDistinct(SlotReference target, std::span<const SlotReference> sourceItem
     return std::ranges::all_of(sourceItems, [&](SlotReference source) { return seen.Add(source); });
 }
 
+// Each unit pays once: a resource named twice is needed twice, and what lies in the target's slot or in a slot
+// given up as a donor cannot pay for a resource as well.
+bool IsEnoughBesideHeldBack(IPlayerItemIndex& index, std::span<const ItemPrice> resources,
+                            std::span<const State::Item> heldBack) {
+    for (std::size_t first = 0; first < resources.size(); ++first) {
+        const Core::ItemId id = resources[first].Id;
+        const auto isEarlier = [&](const ItemPrice& price) { return price.Id == id; };
+        if (std::ranges::any_of(resources.first(first), isEarlier)) {
+            continue;
+        }
+        std::uint64_t needed = 0;
+        for (const ItemPrice& price : resources.subspan(first)) {
+            needed += price.Id == id ? price.Count : 0;
+        }
+        for (const State::Item& item : heldBack) {
+            needed += item.Id == id ? item.Count : 0;
+        }
+        if (GetItemCount(index, id) < needed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 State::Item RequireItem(IPlayerContainers& containers, SlotReference reference) {
     const State::Slot item = TryGetItem(containers, reference);
     if (!item) {
@@ -86,7 +110,7 @@ ItemLevelUpgradeResult CalculateLevelUp(IPlayerContainers& containers, IPlayerIt
         return {ExchangeStatus::NoResources};
     }
 
-    State::ItemList donors;
+    State::ItemList donors{*item};
     for (const SlotReference source : sourceItems) {
         const State::Slot donor = TryGetItem(containers, source);
         if (IsEmpty(donor)) {
@@ -97,6 +121,10 @@ ItemLevelUpgradeResult CalculateLevelUp(IPlayerContainers& containers, IPlayerIt
         }
         donors.push_back(*donor);
     }
+    if (!IsEnoughBesideHeldBack(index, resources, donors)) {
+        return {ExchangeStatus::NoResources};
+    }
+    donors.erase(donors.begin());
     for (const ItemPrice& resource : resources) {
         if (!registries.Donations.ContainsKey(resource.Id)) {
             return {ExchangeStatus::NoRecipe};

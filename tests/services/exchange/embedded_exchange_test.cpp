@@ -221,6 +221,19 @@ TEST_F(LocalExchange, UpgradesChangeTheItemWhereItLies) {
     EXPECT_EQ(player.At(InPocket(12)), ItemOf("great_sword", 1, 3));
 }
 
+TEST_F(LocalExchange, ALevelUpPaysEachUnitOfEssenceOnce) {
+    const Core::ItemId essence = ItemIdOf("essence");
+    const auto levelUp = [&](std::vector<SlotReference> donors, std::vector<Configuration::ItemPrice> resources) {
+        return [this, donors, resources] {
+            return Api<IItemLevelUpgradeServiceApi>().LevelUpItemAsync(InPocket(0), donors, resources).Result().Status;
+        };
+    };
+    // The 50 essence lie in pocket 5.
+    Outcome(levelUp({InPocket(5)}, {{essence, 1}}), NoResources);
+    Outcome(levelUp({}, {{essence, 30}, {essence, 21}}), NoResources);
+    EXPECT_EQ(Outcome(levelUp({}, {{essence, 2}, {essence, 2}}), Success), (Holdings{{"essence", -4}, {"gold", -16}}));
+}
+
 TEST_F(LocalExchange, RepairsDrawOnAPoolThatRecharges) {
     const DateTime start = DateTime::UtcNow();
     const auto energyAt = [&](int minutes) {

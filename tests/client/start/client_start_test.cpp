@@ -112,6 +112,19 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     EXPECT_FLOAT_EQ(Render::Quality::RenderScale(), 0.75f);
     Testing::Picture::Take("client_start_settings_changed");
 
+    // The quality is also chosen by hand from its drop-down.
+    Testing::Player::TapText("Medium");
+    StepFrames(3);
+    Testing::Picture::Take("client_start_settings_quality_open");
+    Testing::Player::TapText("High");
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<State::SettingsState>()->QualityLevel, 2);
+    Testing::Player::TapText("High");
+    StepFrames(3);
+    Testing::Player::TapText("Medium");
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<State::SettingsState>()->QualityLevel, 1);
+
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);

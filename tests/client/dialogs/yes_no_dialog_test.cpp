@@ -9,6 +9,7 @@
 #include "client/shop_screens/module.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_screen_states.h"
+#include "platform/canvas/image.h"
 #include "platform/device/application.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
@@ -85,6 +86,27 @@ TEST_F(YesNoDialog, RunsTheActionOfTheButtonAfterClosing) {
     EXPECT_EQ(TextOf("Header"), "Sold");
     EXPECT_FALSE(IsShown("Cancel"));
     EXPECT_FALSE(IsShown("ToggleRow"));
+}
+
+TEST_F(YesNoDialog, ABackButtonWithoutItsActionStaysInPlaceButLooksOffAndDoesNothing) {
+    Ask({.HeaderValue = "Signed in elsewhere",
+         .ApplyButtonText = "Restart",
+         .OnBackClick = [this] { calls.push_back("back"); },
+         .IsApplyButtonEnable = true,
+         .IsCloseButtonEnable = false,
+         .IsBackButtonEnable = false});
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("BackArea"));
+    EXPECT_LT(Get<Canvas::Image>("BackGlyph").CurrentTint().a, 1.f) << "the arrow shows that it does not react";
+    Testing::Player::Tap(Named("BackArea"));
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(calls.empty());
+
+    Ask({.HeaderValue = "Leave?", .OnBackClick = [this] { calls.push_back("back"); }});
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Get<Canvas::Image>("BackGlyph").CurrentTint().a, 1.f);
+    Testing::Player::Tap(Named("BackArea"));
+    EXPECT_THAT(calls, testing::ElementsAre("back"));
 }
 
 TEST_F(YesNoDialog, ThePriceTakesThePlaceOfTheApplyButtonAndItsBalanceOpensTheShop) {

@@ -4,6 +4,8 @@
 #include "battle/core/life/health_change.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/skills/skill_utils.h"
+#include "battle/core/traps/trap_tag.h"
+#include "battle/core/units/root_entity_reference.h"
 #include "configuration/packages/package_root.h"
 #include "configuration/registry/config_registry_factory.h"
 #include "configuration/registry/config_serializer.h"
@@ -140,6 +142,24 @@ INSTANTIATE_TEST_SUITE_P(SampleGame, EachClass,
                                          ClassCase{"ranger", Ranger, "quickstep", "volley", false},
                                          ClassCase{"mystic", Mystic, "frost_nova", "fireball"}),
                          [](const auto& info) { return std::string(info.param.Class); });
+
+// Spikes are a warning, not a death: each class loses health to them, but lives on from full health. A trap that is
+// broken strikes with a bonus for all the health it lost, so this is its hardest blow.
+TEST_P(EachClass, IsHurtButNotKilledBySpikesGoingOffUnderIt) {
+    const ClassCase& start = GetParam();
+    YardEntry.Rooms = {{.Id = 1, .Traps = {{.TrapId = Named<Core::TrapId>("spike_trap"), .Position = {0, 0, 1}}}}};
+    EnterAs(start.Id);
+    const float full = MaxHealth(PlayerUnit());
+    ASSERT_FLOAT_EQ(Health(PlayerUnit()), full);
+    const std::vector<Entity> traps = Query<Entity, With<TrapTag, RootEntityReference>>(World()).Entities();
+    ASSERT_EQ(traps.size(), 1u);
+
+    Kill(traps.front());
+    StepFor(1);
+
+    EXPECT_LT(Health(PlayerUnit()), full);
+    EXPECT_GT(Health(PlayerUnit()), 0.5f * full);
+}
 
 struct EachEnemy : SampleBattle, testing::WithParamInterface<const char*> {};
 

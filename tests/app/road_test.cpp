@@ -17,13 +17,16 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
+#include "model/screens/screen_state.h"
 #include "platform/ecs/world.h"
 #include "platform/input/feed.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/weapon_preset.h"
 #include "support/canvas/player.h"
@@ -67,6 +70,12 @@ struct Road : Testing::ClientStartTest {
             .Entities();
     }
 
+    static bool ShownOnTheStaticCanvas(std::string_view path) {
+        const Handle<SceneObject> object = Client::StaticUIActivator::CanvasInstance()->FindChild(path);
+        return object && object->IsActiveInHierarchy();
+    }
+    static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
+
     // The object at this path below the class selection's own object.
     static SceneObject& InClassSelection(std::string_view path) {
         for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
@@ -96,6 +105,13 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             continue;
         }
         WaitForTheLoadingScreen();
+        // Each plinth holds the player's figure, its body assembled from the parts of the class's presentation.
+        for (const char* stand : {"Stand1", "Stand2", "Stand3"}) {
+            const SceneObject& figure = InClassSelection(fmt::format("Stands/{0}/MaleUnit/MaleVisual", stand));
+            const Handle<Render::SkinnedMeshRenderer> body =
+                figure.GetComponentInChildren<Render::SkinnedMeshRenderer>();
+            EXPECT_TRUE(figure.IsActiveInHierarchy() && body && body->GetMesh()) << stand << " stands empty";
+        }
         Testing::Picture::Take(fmt::format("road_class_selection_{0}", preview));
 
         Tap(InClassSelection(std::string("Previews/Areas/") + std::string(preview)));
@@ -227,6 +243,23 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         StepSeconds(1);
         EXPECT_GT(world.Get<Battle::HealthParameter>(player).Value, wounded + 100);
         Testing::Picture::Take(fmt::format("road_fight_{0}", preview));
+
+        // The HUD's menu button opens the side menu, and that the settings; Escape closes them again.
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        ASSERT_TRUE(hud);
+        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+        Testing::Picture::Take(fmt::format("road_side_menu_{0}", preview));
+        TapText("Settings");
+        StepFrames(10);
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::Settings);
+        EXPECT_TRUE(ShownOnTheStaticCanvas("Screens/Settings/View"));
+        Testing::Picture::Take(fmt::format("road_settings_{0}", preview));
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+        EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/Settings/View"));
 
         // Off by design in local solo play in this location: the relay, privacy terms nobody asked for,
         // transitions, capital mines, and interactables before anything interactable spawns.

@@ -29,6 +29,8 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/weapon_preset.h"
+#include "state/classes/player_class_progress_state.h"
+#include "state/classes/player_class_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/expected_log.h"
@@ -73,6 +75,13 @@ struct Road : Testing::ClientStartTest {
     static bool ShownOnTheStaticCanvas(std::string_view path) {
         const Handle<SceneObject> object = Client::StaticUIActivator::CanvasInstance()->FindChild(path);
         return object && object->IsActiveInHierarchy();
+    }
+    // That of the current class toward its next level.
+    static int ClassExperience() {
+        const Ref<State::PlayerClassProgressState> progress = Store()->Get<State::PlayerClassProgressState>();
+        const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
+        const int* experience = progress ? progress->ClassLevelExperiences.Find(current) : nullptr;
+        return experience ? *experience : 0;
     }
     static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
 
@@ -184,11 +193,13 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
         Input::Feed::ReleaseKey(Input::Key::D);
         const std::size_t standing = LivingEnemies(world).size();
+        const int experience = ClassExperience();
         Input::Feed::PressKey(Input::Key::Space);
         StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
         Input::Feed::ReleaseKey(Input::Key::Space);
         EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "Space did not fell the enemy beside the player";
         StepSeconds(0.5);
+        EXPECT_GT(ClassExperience(), experience) << "the kill gave the class no experience";
         Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));
 
         // Key 1 taps the first skill once its cooldown from the start of the battle has run out; a finger held on the
@@ -276,6 +287,7 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
             // Players have no unit id.
             "UnitKilledController on Logic (lacks UnitIdProvider)",
+            "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
             "UnitVisualProvider on Player (lacks UnitIdProvider)",
         };
         // Waiting for pieces that are not built yet: the quests' tracking.

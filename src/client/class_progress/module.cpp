@@ -3,6 +3,7 @@
 #include "client/class_progress/class_description.h"
 #include "client/class_progress/class_parameters_diagram.h"
 #include "client/class_progress/class_rank_lock.h"
+#include "client/class_progress/kill_experience.h"
 #include "client/class_progress/player_unit_sync.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
@@ -14,6 +15,7 @@ void RegisterClassProgressTypes(Module& module) {
     module.Add<ClassDescriptionUIComponent>();
     module.Add<ClassRankLockUIComponent>();
     module.Add<NameChangeAuthoring, SexChangeAuthoring>();
+    module.Add<UnitDeadExperienceController>();
     Configuration::AddRegistry<UnitMinimapVisualRegistry>(module, "battle.render", "units", "UnitMinimapVisual");
 }
 

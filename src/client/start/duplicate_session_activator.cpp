@@ -21,7 +21,16 @@ ShowDuplicateSessionNotificationActivator::ShowDuplicateSessionNotificationActiv
           localizationParameters.GetParameters(*localizationProvider, {
                                                                           .OnApplyClick = [] { AppUtil::Restart(); },
                                                                           .OnCancelClick = [] { AppUtil::Quit(); },
-                                                                      })) {}
+                                                                      })) {
+    // The player may only restart or quit: the back key closes the dialog through its back-trace registration, so
+    // its back action shows the same question again at once.
+    parameters.OnBackClick = [store = Handle<IStore>(this->store)] {
+        if (const Ref<IStore> live = store.Lock()) {
+            const Model::YesNoNotificationParameters shown = live->Get<Model::YesNoNotificationState>()->Parameters;
+            live->Dispatch(Model::YesNoNotificationParametersChangedEvent{.Parameters = shown});
+        }
+    };
+}
 
 namespace {
 

@@ -175,6 +175,13 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     EXPECT_FALSE(Shown("Privacy/Screen")) << "the accepted terms stay accepted";
     Testing::Picture::Take("online_start_duplicate_session");
 
+    // The back key must not leave the player on the transition scene without a way on.
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_TRUE(Dialog().IsActive);
+    EXPECT_TRUE(Shown("Dialogs/YesNoNotification/View"));
+    EXPECT_FALSE(Application::IsQuitRequested());
+
     Testing::Player::TapText("Restart");
     EXPECT_FALSE(Application::IsQuitRequested());
     // The start road runs again from the entry scene, in this process: a new static group signs the player in.

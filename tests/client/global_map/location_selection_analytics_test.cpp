@@ -8,30 +8,13 @@
 #include "state/player/player_state.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
+#include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 
 namespace Orvane::Client::GlobalMap {
 namespace {
 
 constexpr Core::GlobalMapNodeId Node{1};
-
-// Nothing is restricted, and every node stands at its start tier.
-class NoRestrictions final : public Model::IReputationRestrictionsProvider,
-                             public Rules::IReputationRestrictionService {
-    int GetProgress(Core::ReputationRestrictionId) const override { return 0; }
-    const OrderedMap<Core::GlobalMapNodeId, Restriction>& GlobalMapNodeRestrictions() const override { return table; }
-    const IReputationRestrictionService& RestrictionService() const override { return *this; }
-    std::optional<Restriction> TryGetRestriction(Core::GlobalMapNodeId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::RecipeId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::ClassId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::LocationId) const override { return {}; }
-    std::optional<Restriction> TryGetLockNpcShopRestriction(Core::NpcShopId) const override { return {}; }
-    int GetNpcShopTier(Core::NpcShopId) const override { return 0; }
-    int GetNpcShopTier(Core::NpcShopId, Core::FractionId, int) const override { return 0; }
-    std::uint8_t GetNodeTier(Core::GlobalMapNodeId) const override { return 1; }
-
-    OrderedMap<Core::GlobalMapNodeId, Restriction> table;
-};
 
 struct Sent final : Model::IAnalytics {
     void SendEvent(const std::string& name, const Model::AnalyticsParameterMap& parameters) override {
@@ -53,7 +36,7 @@ struct OneSession final : Model::ISessionService {
 struct LocationSelection : Testing::ContainerTest {
     LocationSelection() {
         DefineNew<Testing::TestTime>();
-        DefineNew<NoRestrictions>();
+        DefineNew<Testing::OpenReputation>();
         DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
         DefineNew<Model::UserStorage>(Model::UserAuthResult());
         DefineNew<OneSession>();

@@ -10,6 +10,7 @@
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "support/player_items/test_player.h"
+#include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 
 namespace Orvane::Client {
@@ -33,26 +34,10 @@ struct AnalyticsLines final : Model::IAnalytics {
     std::vector<std::string> lines;
 };
 
-class OpenMap final : public Model::IReputationRestrictionsProvider, public Rules::IReputationRestrictionService {
-    int GetProgress(Core::ReputationRestrictionId) const override { return 0; }
-    const OrderedMap<Core::GlobalMapNodeId, Restriction>& GlobalMapNodeRestrictions() const override { return table; }
-    const IReputationRestrictionService& RestrictionService() const override { return *this; }
-    std::optional<Restriction> TryGetRestriction(Core::GlobalMapNodeId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::RecipeId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::ClassId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::LocationId) const override { return {}; }
-    std::optional<Restriction> TryGetLockNpcShopRestriction(Core::NpcShopId) const override { return {}; }
-    int GetNpcShopTier(Core::NpcShopId) const override { return 0; }
-    int GetNpcShopTier(Core::NpcShopId, Core::FractionId, int) const override { return 0; }
-    std::uint8_t GetNodeTier(Core::GlobalMapNodeId) const override { return 1; }
-
-    OrderedMap<Core::GlobalMapNodeId, Restriction> table;
-};
-
 struct DurabilityAnalytics : Testing::PlayerItemsTest {
     DurabilityAnalytics() {
         DefineNew<Testing::TestTime>();
-        DefineNew<OpenMap>();
+        DefineNew<Testing::OpenReputation>();
         DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
         const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>("{}");
         group->Define(nodes);

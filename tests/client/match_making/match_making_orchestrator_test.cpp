@@ -20,6 +20,7 @@
 #include "support/configuration/registries.h"
 #include "support/expected_log.h"
 #include "support/player_items/test_player.h"
+#include "support/reputation/open_reputation.h"
 #include "support/rooms/notified_backend_test_fixture.h"
 #include "support/scripted_map/scripted_map.h"
 
@@ -74,23 +75,6 @@ private:
     CompletionSource<std::optional<Model::GeoInfo>> answer;
 };
 
-class NoRestrictions final : public Model::IReputationRestrictionsProvider,
-                             public Rules::IReputationRestrictionService {
-    int GetProgress(Core::ReputationRestrictionId) const override { return 0; }
-    const OrderedMap<Core::GlobalMapNodeId, Restriction>& GlobalMapNodeRestrictions() const override { return table; }
-    const IReputationRestrictionService& RestrictionService() const override { return *this; }
-    std::optional<Restriction> TryGetRestriction(Core::GlobalMapNodeId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::RecipeId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::ClassId) const override { return {}; }
-    std::optional<Restriction> TryGetRestriction(Core::LocationId) const override { return {}; }
-    std::optional<Restriction> TryGetLockNpcShopRestriction(Core::NpcShopId) const override { return {}; }
-    int GetNpcShopTier(Core::NpcShopId) const override { return 0; }
-    int GetNpcShopTier(Core::NpcShopId, Core::FractionId, int) const override { return 0; }
-    std::uint8_t GetNodeTier(Core::GlobalMapNodeId) const override { return 6; }
-
-    OrderedMap<Core::GlobalMapNodeId, Restriction> table;
-};
-
 // A signed-in client on the online road, with the keep, a raid, a hub and a maze floor; players in "XX" play alone.
 struct MatchMakingOrchestratorTest : Testing::NotifiedBackendTest {
     MatchMakingOrchestratorTest() {
@@ -116,7 +100,7 @@ struct MatchMakingOrchestratorTest : Testing::NotifiedBackendTest {
         store->Dispatch(InitializeState(MakeRef<Configuration::LocalizationState>()));
         store->Dispatch(InitializeState(MakeRef<State::DiariesState>()));
         store->Dispatch(InitializeState(MakeRef<State::GlobalMapState>()));
-        DefineNew<NoRestrictions>();
+        DefineNew<Testing::OpenReputation>(std::uint8_t{6});
         group->Define(reconnect);
         Build<MatchMakingAvailabilityProvider>(Ref<Model::IGeoService>(geo));
         Answer(Group::CreateTicket, R"(id: "t")");

@@ -5,6 +5,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/units/attack_providers.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/customization/customization_visual_utils.h"
@@ -132,25 +133,6 @@ class PlayerCustomizationAuthoring final : public ObjectComponent {
 
     ORVANE_FIELDS(world, store, customizationState)
     ORVANE_HANDLERS(OnChange)
-};
-
-// The damage type of the weapon in the unit's hands, for its effects.
-class UnitWeaponDamageTypeProvider final : public AutoDefineComponent {
-public:
-    Core::WeaponId WeaponId;
-    Core::DamageTypeId DamageTypeId;
-
-private:
-    void Init() override { DamageTypeId = defaultDamageTypeId; }
-    void OnWeapons(const UpdateUnitWeapons& weapons) {
-        WeaponId = weapons.WeaponId;
-        DamageTypeId = weapons.DamageTypeId != Core::DamageTypeId() ? weapons.DamageTypeId : defaultDamageTypeId;
-    }
-
-    Core::DamageTypeId defaultDamageTypeId;
-
-    ORVANE_FIELDS(defaultDamageTypeId)
-    ORVANE_HANDLERS(OnWeapons)
 };
 
 } // namespace

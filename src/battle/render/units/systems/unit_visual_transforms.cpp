@@ -13,6 +13,7 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/units/animation/animation_events.h"
+#include "battle/render/units/attack_providers.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/numbers/math_utils.h"
@@ -160,23 +161,6 @@ class ConvertMoveToVisualSystem final : public System {
 
     Query<Entity, UnitVisualReference, MovePresent, RotationPresent, With<WeaponParameters, Rules::WeaponPresetIndex>>
         units{*this, Required};
-};
-
-// Remembers whom the unit's last attack or skill was aimed at, when that was a unit.
-class UnitTargetProvider final : public AutoDefineComponent {
-public:
-    Handle<UnitGroup> Target() const { return targetGroup; }
-
-private:
-    void OnAttack(const AttackAnimation& attack) { Take(attack.TargetGroup); }
-    void OnSkill(const SkillAnimation& skill) { Take(skill.TargetGroup); }
-    void Take(const Handle<GroupComponent>& group) {
-        targetGroup = group ? Handle<UnitGroup>(dynamic_cast<UnitGroup*>(&*group)) : Handle<UnitGroup>();
-    }
-
-    Handle<UnitGroup> targetGroup;
-
-    ORVANE_HANDLERS(OnAttack, OnSkill)
 };
 
 } // namespace

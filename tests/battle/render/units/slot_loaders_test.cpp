@@ -1,10 +1,13 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/markers/emission.h"
+#include "battle/render/vfx/module.h"
 #include "core/container/module.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/module.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
@@ -18,8 +21,15 @@ struct SlotLoaders : Testing::ContainerTest {
         TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.battle.render.units", &RegisterUnitVisualTypes);
+        TypeRegistry::AddModule("orvane.battle.render.vfx", &RegisterVFXTypes);
         Catalog::Get().AddFile("test/sword.blueprint", R"(<MeshRenderer name="Sword"/>)");
         Catalog::Get().AddFile("test/axe.blueprint", R"(<MeshRenderer name="Axe"/>)");
+        Catalog::Get().AddFile("test/character.material", R"(<Material shader="Orvane/Character"/>)");
+        Catalog::Get().AddFile("test/epic.material", R"(<Material shader="Orvane/Character"/>)");
+        Catalog::Get().AddFile("test/glowing_sword.blueprint", R"(
+            <MeshRenderer name="GlowingSword" materials="test/character" with="RarityMaterialOverrideController"
+                          RarityMaterialOverrideController.meshRenderers="GlowingSword"
+                          RarityMaterialOverrideController.rarityToOverrideMaterials="Epic test/epic"/>)");
         Catalog::Get().AddFile("test/figure.blueprint", R"(
             <GroupComponent name="Unit" with="UnitRightWeaponSlotLoader UnitBackpackSlotLoader">
               <RightWeaponSlot name="RightHand"/>
@@ -31,8 +41,8 @@ struct SlotLoaders : Testing::ContainerTest {
         StepFrame();
     }
 
-    void Hold(const char* weapon) {
-        unit->Send(UpdateUnitWeapons::WithValues(weapon, {}, Core::RarityType::Common, {}));
+    void Hold(const char* weapon, Core::RarityType rarity = Core::RarityType::Common) {
+        unit->Send(UpdateUnitWeapons::WithValues(weapon, {}, rarity, {}));
         StepFrames(2);
     }
 
@@ -68,6 +78,44 @@ TEST_F(SlotLoaders, PutThePartInItsSlotAndSwapIt) {
     StepFrame();
     EXPECT_TRUE(InHand().empty());
     EXPECT_TRUE(hand->Renderers().empty());
+}
+
+// The location makes weapons glow faintly; an effect can light the weapon up more and give it back.
+struct GlowingWeapons final : IEmissionConfigProvider {
+    std::optional<Rules::LocationEmissionConfig> TryGetEmissionConfig(Rules::EmissionObjectType type) const override {
+        if (type != Rules::EmissionObjectType::Object) {
+            return std::nullopt;
+        }
+        return Rules::LocationEmissionConfig{.Type = type, .Color = Color{1, 1, 1, 1}, .Intensity = 0.25f};
+    }
+};
+
+TEST_F(SlotLoaders, TintThePartByRarityAndLightItUp) {
+    const Render::PropertyId keyword("_EMISSION");
+    const Render::PropertyId color("_EmissionColor");
+    Hold("test/glowing_sword", Core::RarityType::Epic);
+    ASSERT_EQ(hand->MaterialsWithEmission().size(), 1u);
+    const Ref<Render::Material> material = hand->MaterialsWithEmission()[0];
+    EXPECT_EQ(material->Name, "epic") << "the rarity's material, as the slot's own copy";
+    EXPECT_FALSE(material->HasKeyword(keyword));
+
+    hand->SetEmission(Color{1, 0, 0, 1}, 2);
+    EXPECT_TRUE(material->HasKeyword(keyword));
+    EXPECT_EQ(material->GetColor(color), (Color{2, 0, 0, 2}));
+    hand->SetEmissionColor(Color{0, 1, 0, 1});
+    EXPECT_EQ(material->GetColor(color), (Color{0, 1, 0, 1}));
+    hand->ResetEmission();
+    EXPECT_FALSE(material->HasKeyword(keyword)) << "the location gives no glow without its provider";
+
+    group->Define(MakeRef<GlowingWeapons>());
+    unit->Owner().AddComponent<ObjectEmissionTypeProvider>();
+    hand->ResetEmission();
+    EXPECT_TRUE(material->HasKeyword(keyword));
+    EXPECT_EQ(material->GetColor(color), (Color{0.25f, 0.25f, 0.25f, 0.25f}));
+
+    Hold("");
+    hand->SetEmission(Color{1, 0, 0, 1}, 2);
+    EXPECT_TRUE(hand->MaterialsWithEmission().empty());
 }
 
 } // namespace

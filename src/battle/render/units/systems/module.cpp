@@ -13,6 +13,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
+#include "battle/render/units/heal_quests_data.h"
 #include "battle/render/units/materials/slot_material_controllers.h"
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
@@ -72,6 +73,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddUnitVisualLoading(module, BattleSystems());
     AddUnitVisualTransforms(module, BattleSystems());
     AddInCombatSystems(BattleSystems());
+    AddHealQuestsDataSystems(BattleSystems());
     AddUnitNameSystems(BattleSystems());
     AddEquipmentVisualSystems(module, BattleSystems());
     AddAnimationControllers(module, BattleSystems());

@@ -7,6 +7,7 @@
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/markers/emission.h"
 #include "core/content/content_extensions.h"
 #include "platform/animation/animator.h"
 #include "platform/base/types/registry.h"
@@ -20,18 +21,38 @@ namespace Orvane::Battle {
 
 namespace {
 
+// The part that a slot loader has put in, and what it was asked for.
+struct PartInstance {
+    Handle<SceneObject> transform;
+    AssetReference reference;
+    Core::RarityType rarityType = Core::RarityType::Common;
+
+    // Local placement kept.
+    void SetParent(const SceneParent& parent) const {
+        if (transform) {
+            transform->SetParent(parent, false);
+        }
+    }
+
+    void SetEnabled(bool value) const {
+        if (transform) {
+            transform->SetActive(value);
+        }
+    }
+};
+
 // Loads the part of one slot, and puts it there; only the latest request counts.
 template <class TSlot>
 class UnitSlotLoader : public ObjectComponent {
 protected:
     void UpdateSlot(const AssetReference& reference, Core::RarityType rarity) {
-        if (reference == instanceReference && rarity == instanceRarity) {
+        if (reference == instance.reference && rarity == instance.rarityType) {
             return;
         }
         updateSlotRoutine.Stop();
         UnloadReference();
-        instanceReference = reference;
-        instanceRarity = rarity;
+        instance.reference = reference;
+        instance.rarityType = rarity;
         if (!Core::ContentExtensions::IsKeyValid(reference)) {
             return;
         }
@@ -46,27 +67,30 @@ private:
     }
 
     void InstantiatePart(const SceneObject& blueprint) {
-        const Handle<SceneObject> part =
-            slot ? Instantiate(blueprint, Handle<TSlot>(slot)) : Instantiate(blueprint, Owner());
-        instance = part;
+        instance.transform = slot ? Instantiate(blueprint, Handle<TSlot>(slot)) : Instantiate(blueprint, Owner());
         if (slot) {
             UpdatePartInSlot(*slot);
         }
-        part->SetActive(static_cast<bool>(slot));
+        instance.SetEnabled(static_cast<bool>(slot));
         Send(UnitMeshesUpdated::Instance());
     }
 
     void UpdatePartInSlot(TSlot& target) {
-        target.OnPartAdded(instanceRarity);
+        target.OnPartAdded(instance.rarityType);
         target.SetLayer(Owner().Layer());
+        if (emissionTypeProvider && emissionProvider) {
+            if (const auto emission = emissionProvider->TryGetEmissionConfig(emissionTypeProvider->Type())) {
+                target.SetEmission(emission->Color, emission->Intensity);
+            }
+        }
     }
 
     void UnloadReference() {
-        if (!instance) {
+        if (!instance.transform) {
             return;
         }
-        instance->Destroy();
-        instance = {};
+        instance.transform->Destroy();
+        instance.transform = {};
         if (slot) {
             slot->OnPartRemoved();
         }
@@ -74,20 +98,22 @@ private:
 
     // A slot that comes after its part takes it.
     void OnSlotLoaded(const TSlot& newSlot) {
-        if (instance) {
-            instance->SetParent(Handle<TSlot>(const_cast<TSlot*>(&newSlot)), false);
-            instance->SetActive(true);
-            UpdatePartInSlot(const_cast<TSlot&>(newSlot));
+        if (!instance.transform) {
+            return;
         }
+        TSlot& target = const_cast<TSlot&>(newSlot);
+        instance.SetParent(target);
+        UpdatePartInSlot(target);
+        instance.SetEnabled(true);
     }
 
     Optional<TSlot> slot;
-    Handle<SceneObject> instance;
-    AssetReference instanceReference;
-    Core::RarityType instanceRarity = Core::RarityType::Common;
+    Optional<ObjectEmissionTypeProvider> emissionTypeProvider;
+    Optional<IEmissionConfigProvider> emissionProvider;
+    PartInstance instance;
     Routine updateSlotRoutine;
 
-    ORVANE_FIELDS(slot)
+    ORVANE_FIELDS(slot, emissionTypeProvider, emissionProvider)
     ORVANE_HANDLERS((OnSlotLoaded, OnDefined))
 };
 

@@ -24,10 +24,23 @@ void UnitDeadExperienceController::OnDamage(const Battle::DamagedEvent& damaged)
     if (!Battle::HealthChangeUtils::IsDamage(damaged.HealthChangeType)) {
         return;
     }
-    // Party members count once the party's state is kept in the client; until then only the player and its allies.
-    if (damaged.IsDamageFromCurrentPlayer || damaged.IsDamageFromAlly) {
+    if (Party::CustomPartyMembersUtils::IsGroupDamage(partyMembers.Get(), damaged)) {
         damage += damaged.Delta;
     }
+}
+
+int UnitDeadExperienceController::MembersInLocation(const Party::CustomPartyMembersState* party,
+                                                    Core::LocationId location) {
+    int members = 1;
+    if (!party) {
+        return members;
+    }
+    for (const auto& [user, member] : party->MemberStates) {
+        if (!member.LocationState.OnGlobalMap && member.LocationState.LocationId == location) {
+            ++members;
+        }
+    }
+    return members;
 }
 
 void UnitDeadExperienceController::OnDead(const Battle::Dead& dead) {
@@ -35,10 +48,9 @@ void UnitDeadExperienceController::OnDead(const Battle::Dead& dead) {
         return;
     }
     const Rules::UnitEntry& unit = unitConfigRegistry->Get(unitIdProvider->UnitId);
-    // Without the party's state the player is alone in the location.
-    const int members = 1;
     const float memberMultiplier =
-        Rules::FindMultiplier(battleConfigRegistry->GetSingleton().ExperienceUnitMultiplier, members);
+        Rules::FindMultiplier(battleConfigRegistry->GetSingleton().ExperienceUnitMultiplier,
+                              MembersInLocation(partyMembers.Get(), currentLocationId->Value));
     const float locationMultiplier =
         experienceMultiplierProvider->GetExperienceMultiplier({.LocationId = currentLocationId->Value,
                                                                .LocationTier = locationDataProvider->Tier,

@@ -5,6 +5,7 @@
 #include "battle/client/units/life_events.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/ecs_world.h"
+#include "client/party/custom_party_members_state.h"
 #include "core/container/injected.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
@@ -36,6 +37,8 @@ public:
     // The experience of a kill, before it is granted.
     static int Experience(int unitExperience, float memberMultiplier, float locationMultiplier, float damage,
                           float maxHealth);
+    // The player and the members of its party who are in the location, not on the global map.
+    static int MembersInLocation(const Party::CustomPartyMembersState* party, Core::LocationId location);
 
 private:
     void OnDamage(const Battle::DamagedEvent& damaged);
@@ -60,6 +63,7 @@ private:
     Need<Rules::LocationRankModifierRegistry> locationRankModifierRegistry;
     Need<Battle::UnitIdProvider> unitIdProvider;
     Need<Model::ILocationDataProvider> locationDataProvider;
+    Optional<Party::CustomPartyMembersState> partyMembers;
     Not<UnitDeadExperienceBlocker> blocker;
     float damage = 0;
 
@@ -67,7 +71,7 @@ private:
                   playerClassProgressState, unitConfigRegistry, classLevelExperienceRegistry, classConfigRegistry,
                   battleConfigRegistry, playerStateInitialized, playersCountData, locationRegistry,
                   locationKindRegistry, currentLocationId, locationRankModifierRegistry, unitIdProvider,
-                  locationDataProvider, blocker)
+                  locationDataProvider, partyMembers, blocker)
     ORVANE_HANDLERS(OnDamage, (OnDead, OnDefined))
 };
 

@@ -1,12 +1,13 @@
 #include "client/party/module.h"
 
 #include "client/party/party_controllers.h"
+#include "client/party/unit_relation_provider.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Party {
 
 void RegisterPartyTypes(Module& module) {
-    module.Add<CustomPartyLeaveController>();
+    module.Add<CustomPartyLeaveController, UnitInGameTypeIdProvider>();
 }
 
 } // namespace Orvane::Client::Party

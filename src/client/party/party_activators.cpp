@@ -1,6 +1,7 @@
 #include "client/party/party_activators.h"
 
 #include "client/meta_store/meta_store_provider_stub.h"
+#include "client/party/custom_party_member_controllers.h"
 #include "client/party/party_controllers.h"
 #include "configuration/packages/config_activators.h"
 #include "platform/scene/scene_object.h"
@@ -21,11 +22,13 @@ void CustomPartyControllersActivator::Install(DependencyTree& tree) {
     tree.Register<CustomPartyInvitationController>();
     tree.Register<CustomPartyLocationRequestController>();
     tree.Register<CustomPartyServiceController>();
+    tree.Register<CustomPartyMemberStatesController>();
 }
 
 Task<> CustomPartyServicesActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     store->Dispatch(InitializeState::Of<Model::CustomPartyState>());
     store->Dispatch(InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>());
+    store->Dispatch(InitializeState::Of<CustomPartyMembersState>());
 
     if (connector->IsLocalPlay()) {
         tree.Register<Services::CustomPartyMatchServiceStub>();

@@ -31,5 +31,19 @@ TEST(KillExperience, IsTheShareOfTheHealthTakenByThePlayersSideCappedAtAWholeKil
     }
 }
 
+TEST(KillExperience, CountsThePartyMembersInTheSameLocationOnly) {
+    const Core::LocationId keep{3};
+    const Core::LocationId camp{4};
+    Party::CustomPartyMembersState party;
+    EXPECT_EQ(UnitDeadExperienceController::MembersInLocation(nullptr, keep), 1);
+    EXPECT_EQ(UnitDeadExperienceController::MembersInLocation(&party, keep), 1);
+    const auto user = [](char letter) { return Core::UserId{Guid::FromBytes(std::string(16, letter))}; };
+    party.MemberStates.Set(user('a'), {.LocationState = {.LocationId = keep}});
+    party.MemberStates.Set(user('b'), {.LocationState = {.LocationId = keep}});
+    party.MemberStates.Set(user('c'), {.LocationState = {.LocationId = keep, .OnGlobalMap = true}});
+    party.MemberStates.Set(user('d'), {.LocationState = {.LocationId = camp}});
+    EXPECT_EQ(UnitDeadExperienceController::MembersInLocation(&party, keep), 3);
+}
+
 } // namespace
 } // namespace Orvane::Client::ClassProgress

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "client/party/custom_party_members_state.h"
 #include "client/party/party_activators.h"
 #include "client/party/party_controllers.h"
 #include "configuration/core/module.h"
 #include "configuration/packages/config_activators.h"
 #include "platform/base/bytes.h"
 #include "platform/base/text/base64.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/party/module.h"
 #include "services/contracts/matches.customparty.chat.pb.h"
 #include "services/contracts/matches.customparty.group.pb.h"
 #include "services/contracts/matches.customparty.match.pb.h"
+#include "services/meta_store/meta_store_service_stub.h"
 #include "services/party/chat_service_grpc.h"
 #include "services/party/module.h"
 #include "services/party/party_service_stubs.h"
@@ -44,8 +47,17 @@ private:
     ORVANE_HANDLERS(OnError, OnDeclined, OnPending)
 };
 
+// What the members' pictures are made from; the local meta store knows nobody.
+void DefineMemberStateInputs(StaticGroup& group) {
+    group.Define(Testing::MakeRegistry<Rules::ClassConfigRegistry>(R"({"warden": {}})"));
+    const auto subscriber = MakeRef<Services::SubscriberServiceStub>();
+    group.Define(subscriber);
+    group.Define(MakeRef<Services::MetaStoreServiceStub>(subscriber));
+}
+
 struct Party : Testing::NotifiedBackendTest {
     Party() {
+        DefineMemberStateInputs(*group);
         TypeRegistry::AddModule("party", &Services::RegisterPartyServiceTypes);
         DefineNew<UserIdProvider>(user);
         DefineNew<DIDestroyTokenSource>();
@@ -216,11 +228,13 @@ TEST_F(PartyPackage, InstallsTheFeatureFromItsConfigurationPackage) {
     DefineNew<UserIdProvider>(user);
     DefineNew<DIDestroyTokenSource>();
     DefineNew<Testing::TestTime>();
+    DefineMemberStateInputs(*group);
     const auto player = MakeRef<State::PlayerState>();
     player->Name = "Ann";
     store->Dispatch(InitializeState(player, 0));
 
     Install(&CustomPartyActivator::Install);
+    EXPECT_EQ(store->Get<CustomPartyMembersState>()->MemberStates.Count(), 0);
     EXPECT_EQ(group->Cast<Rules::CustomPartyConfigRegistry>()->GetSingleton().LeavePartyTime, 5);
     EXPECT_TRUE(store->Get<CustomPartyState>()->Members.empty());
     EXPECT_FALSE(HasActiveRequest(*store->Get<CustomPartyLocationIncomingRequestState>()));

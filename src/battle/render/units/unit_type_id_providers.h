@@ -13,6 +13,9 @@ public:
     virtual Core::UnitTypeId UnitTypeId() const = 0;
 };
 
+// Sent into the unit's group when the type that its provider gives has changed.
+struct UnitTypeIdChanged : Event {};
+
 // The type of a unit of the configuration; 0 for one that has no entry.
 class UnitConfigTypeIdProvider final : public AutoDefineComponent, public IUnitTypeIdProvider {
 public:

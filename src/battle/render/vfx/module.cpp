@@ -5,11 +5,15 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/animation/animation_events.h"
+#include "battle/render/units/attack_providers.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
+#include "battle/render/units/slots/weapons.h"
 #include "battle/render/vfx/attacks/damage_effects.h"
 #include "battle/render/vfx/attacks/damage_flash.h"
+#include "battle/render/vfx/attacks/weapon_attack_vfx_emitter.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
 #include "battle/render/vfx/firearms/firearm_vfx.h"
@@ -49,17 +53,18 @@ void RegisterVFXTypes(Module& module) {
                ClamSineAnimatedParameterOverride, SendObjectPosition, VFXParticleSystemCenter, LightningBoltVFX,
                LookAtUp, VFXElementParentComponent, FillObstacle, Face2Camera, HighlightedObject>();
     module.Add<PlayerAimRangeVFXAuthoring>();
-    module.Add<EnergyShieldVFXController, KnockdownVFXController>();
+    module.Add<EnergyShieldVFXController, KnockdownVFXController, DeathVFXController, PhantomVanishVFXController>();
     module.Add<VFXElementWeaponSlotParentComponent, VFXElementSetMaterial, VFXElementMuzzleFlashEmitter,
-               VFXElementEquipWeaponVisual>();
+               VFXElementEquipWeaponVisual, VFXElementSetWeaponEmission>();
     module.Add<VFXElementWeaponOverrideSlotMaterials, VFXElementBackpackOverrideSlotMaterials,
                VFXElementUnitVisualOverrideSlotMaterials>();
     module.Add<VFXElementBoneParentComponent, VFXElementBoneStartPointOffsetComponent, VFXElementSetMuzzleFlash>();
     module.Add<VFXExplosionElement, VFXSmokeElement, VFXBulletShellsElement, VFXRadioactiveFireElement,
-               SplashDamageFirearmsVFX, MuzzlePoint, VFXMuzzleFlash, MuzzleFlashFX, VFXBillBoard, TransformFollowerVFX,
-               DelaySelfDestroyer, ZombieSplatVFX>();
+               SplashDamageFirearmsVFX, MuzzlePoint, VFXMuzzleFlash, MuzzleFlashFX, ProjectileAttackVFXController,
+               VFXBillBoard, TransformFollowerVFX, DelaySelfDestroyer, ZombieSplatVFX>();
     module.Add<InjuredBloodFX, BloodStainFX, BloodVfxEmitter, DamageStrikeFX>();
     module.Add<DamageFlashSettings, DamageFlashSettingsController, DamageFlash, RelativeScaleDamping>();
+    module.Add<WeaponAttackVFXEmitter>();
     module.Add<ObjectEmissionTypeProvider, EmissionConfigProvider, ObjectEmissionController,
                RarityMaterialOverrideController>();
     module.Add<HighlightBehindObstaclesFeature, HighlightColorController, HighlightEnableController>();

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "battle/core/units/unit_root.h"
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/units/attack_providers.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "platform/animation/particles/particle_system.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/base/math/scalar.h"
 #include "platform/base/random/random.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -294,6 +298,19 @@ void MuzzleFlashFX::Emit(const Transform& unit, const Transform* target, const V
     }
 }
 
+void MuzzleFlashFX::Emit(const Transform& unit, const Handle<UnitGroup>& target, const Vector3& muzzle) {
+    if (!splashDamageFirearmsVFX) {
+        return;
+    }
+    Handle<Transform> body;
+    if (target) {
+        if (const Ref<IUnitBonesProvider> bones = target->Cast<IUnitBonesProvider>()) {
+            body = bones->Body();
+        }
+    }
+    EmitSplashes(unit, body.Get(), muzzle);
+}
+
 void MuzzleFlashFX::EmitSplashes(const Transform& unit, const Transform* target, const Vector3& muzzle) {
     Vector3 direction = unit.Forward();
     float distance = 0;
@@ -336,6 +353,64 @@ Routine MuzzleFlashFX::RunSmokeTrail() {
         }
         trailClock += Clock::DeltaTime();
         co_await NextFrame();
+    }
+}
+
+void ProjectileAttackVFXController::OnAttack() {
+    const int frame = Clock::FrameCount();
+    if (lastFrame == frame) {
+        return;
+    }
+    lastFrame = frame;
+    Fly(targetProvider->Target());
+}
+
+// A target whose body goes during the flight is hit where its body was last seen.
+Routine ProjectileAttackVFXController::Fly(Handle<UnitGroup> target) {
+    const Transform& source = muzzlePoint ? muzzlePoint->GetTransform() : GetTransform();
+    const Vector3 start = source.Position();
+    const Quaternion rotation = source.Rotation();
+    if (muzzleFlashVfx) {
+        muzzleFlashVfx->GetTransform().SetPosition(start);
+        muzzleFlashVfx->PlayCurrentPhase(-1, -1);
+    }
+    Handle<Transform> body;
+    if (target) {
+        if (const Ref<IUnitBonesProvider> bones = target->Cast<IUnitBonesProvider>()) {
+            body = bones->Body();
+        }
+    }
+    if (!body || projectileSpeed <= 0) {
+        co_return;
+    }
+    Vector3 end = body->Position();
+    const float flightTime = glm::distance(start, end) / projectileSpeed;
+    if (!projectileVfx) {
+        co_await Delay(flightTime);
+    } else {
+        Transform& projectile = projectileVfx->GetTransform();
+        projectile.SetPosition(start);
+        projectileVfx->PlayCurrentPhase(flightTime, 1);
+        float share = flightTime > 0 ? 0 : 1;
+        while (true) {
+            if (body) {
+                end = body->Position();
+            }
+            projectile.SetPosition(start + (end - start) * Clamp01(share));
+            if (share >= 1) {
+                break;
+            }
+            co_await NextFrame();
+            share += Clock::DeltaTime() / flightTime;
+        }
+    }
+    if (body) {
+        end = body->Position();
+    }
+    if (hitVfx) {
+        hitVfx->GetTransform().SetPosition(end);
+        hitVfx->GetTransform().SetRotation(rotation);
+        hitVfx->PlayCurrentPhase(-1, -1);
     }
 }
 

@@ -15,6 +15,8 @@ class LineRenderer;
 namespace Orvane::Battle {
 
 class MainCamera;
+class UnitGroup;
+class UnitTargetProvider;
 
 // A burst whose particles carry the flow and second colour that the smoke shaders read.
 class VFXExplosionElement final : public VFXElementParticle {
@@ -145,6 +147,8 @@ class MuzzleFlashFX final : public Component {
 public:
     void Init();
     void Emit(const Transform& unit, const Transform* target, const Vector3& muzzle);
+    // The splashes alone, toward the body of the target unit, or ahead without one.
+    void Emit(const Transform& unit, const Handle<UnitGroup>& target, const Vector3& muzzle);
 
 private:
     void EmitSplashes(const Transform& unit, const Transform* target, const Vector3& muzzle);
@@ -172,6 +176,28 @@ private:
                   vfxBulletShellsElement, vfxBulletShellsChamberSmoke, splashDamageFirearmsVFX, destroySplashOnHit,
                   splashDistanceThreshold, bulletsPerShot, splashAngle)
     ORVANE_METHODS(Init)
+};
+
+// A shot that flies: a flash at the muzzle, a projectile that travels to the target's body at its speed, and a hit
+// where it lands. Several may be in flight at once.
+class ProjectileAttackVFXController final : public ObjectComponent {
+public:
+    // From the attack clip, at the moment of the shot.
+    void OnAttack();
+
+private:
+    Routine Fly(Handle<UnitGroup> target);
+
+    Need<UnitTargetProvider> targetProvider;
+    Handle<Orvane::Battle::MuzzlePoint> muzzlePoint;
+    Handle<VFXElement> muzzleFlashVfx;
+    Handle<VFXElement> projectileVfx;
+    Handle<VFXElement> hitVfx;
+    float projectileSpeed = 0;
+    int lastFrame = -1;
+
+    ORVANE_FIELDS(targetProvider, muzzlePoint, muzzleFlashVfx, projectileVfx, hitVfx, projectileSpeed)
+    ORVANE_METHODS(OnAttack)
 };
 
 // Turns to the main camera, once or every frame.

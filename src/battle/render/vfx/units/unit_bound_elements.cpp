@@ -1,11 +1,15 @@
 #include "battle/render/vfx/units/unit_bound_elements.h"
 
+#include <cmath>
+
 #include "battle/core/units/unit_root.h"
 #include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "battle/render/vfx/firearms/firearm_vfx.h"
 #include "core/container/static_group.h"
+#include "platform/base/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -73,6 +77,58 @@ void VFXElementEquipWeaponVisual::SetParent(const Handle<Transform>& parent) {
         }
     }
     VFXElement::SetParent(parent);
+}
+
+void VFXElementSetWeaponEmission::SetLifetimeParameters(const VFXLifetimeParameters& parameters) {
+    if (!customLenght) {
+        duration = parameters.tickPeriod;
+    }
+}
+
+void VFXElementSetWeaponEmission::SetParent(const Handle<Transform>& parent) {
+    VFXElement::SetParent(parent);
+    const Handle<IUnitBonesProvider> bones =
+        parent ? parent->GetComponentInChildren<IUnitBonesProvider>(true) : Handle<IUnitBonesProvider>();
+    if (!bones) {
+        return;
+    }
+    const Handle<Transform> hand = targetSlot == EmissionHand::LeftHand ? bones->LeftHand() : bones->RightHand();
+    const Handle<UnitPartSlot> slot = hand ? hand->GetComponent<UnitPartSlot>() : Handle<UnitPartSlot>();
+    if (!slot) {
+        return;
+    }
+    partSlot = slot;
+    partSlot->SetEmission(emissionColor, intensityCurve.Evaluate(0));
+    animationTime = 0;
+    prevIntensity = 0;
+    if (customLenght) {
+        duration = lenght;
+    }
+}
+
+void VFXElementSetWeaponEmission::OnFrame() {
+    if (animationTime >= duration || !partSlot) {
+        return;
+    }
+    animationTime += Clock::DeltaTime();
+    const float position = customLenght ? animationTime : animationTime / duration;
+    const float value = baseEmissionValue + intensityCurve.Evaluate(position);
+    if (std::abs(value - prevIntensity) > 0.01f) {
+        partSlot->SetEmissionColor(
+            {emissionColor.r * value, emissionColor.g * value, emissionColor.b * value, emissionColor.a * value});
+        prevIntensity = value;
+    }
+    if (animationTime >= duration) {
+        partSlot->ResetEmission();
+    }
+}
+
+void VFXElementSetWeaponEmission::OnDisabled() {
+    if (partSlot) {
+        partSlot->ResetEmission();
+    }
+    partSlot = {};
+    animationTime = std::numeric_limits<float>::max();
 }
 
 } // namespace Orvane::Battle

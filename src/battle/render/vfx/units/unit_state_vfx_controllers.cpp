@@ -2,7 +2,11 @@
 
 #include "battle/client/units/life_events.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "battle/render/vfx/vfx_utility.h"
+#include "platform/base/clock.h"
+#include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -91,6 +95,120 @@ void KnockdownVFXController::OnDeadEv(const Dead&) {
 
 void KnockdownVFXController::DisableVFX() {
     EndEffect(effect);
+}
+
+void DeathVFXController::OnFirstFrame() {
+    // A unit that is already dead when its visual is made shows the burst too.
+    if (dead && deathVfx) {
+        PlayDead();
+    }
+}
+
+void DeathVFXController::OnDeadEv(const Dead&) {
+    if (!isProcessed && deathVfx) {
+        PlayDead();
+    }
+}
+
+void DeathVFXController::PlayDead() {
+    isProcessed = true;
+    for (const Handle<SceneObject>& living : disableVfx) {
+        if (living) {
+            living->SetActive(false);
+        }
+    }
+    const VFXEffect* kept = effect.Get();
+    if (kept && kept->IsPlaying()) {
+        return;
+    }
+    effect = KeptVFXEffect(CreateEffect(deathVfx, avatar->Root()));
+    isProcessed = false;
+}
+
+void DeathVFXController::OnDisabled() {
+    isProcessed = false;
+    if (VFXEffect* kept = effect.Get(); kept && kept->IsPlaying()) {
+        kept->Destroy(0.5f, false, true, true);
+    }
+    effect.Reset();
+    UnitStateVFXController::OnDisabled();
+}
+
+void PhantomVanishVFXController::OnFirstFrame() {
+    if (dead) {
+        isProcessed = true;
+        FadeAway(0);
+    }
+}
+
+void PhantomVanishVFXController::OnDeadEv(const Dead&) {
+    if (!isProcessed) {
+        isProcessed = true;
+        FadeAway(0);
+    }
+}
+
+// A body put together again after death jumps to the end of the dissolve.
+void PhantomVanishVFXController::OnUnitMeshUpdated(const UnitMeshesUpdated&) {
+    if (dead) {
+        FadeAway(duration - 0.1f);
+    }
+}
+
+namespace {
+
+struct NoiseValues {
+    float FresnelFactor = 0;
+    float Multiplier = 0;
+};
+
+void CollectRenderers(const Handle<Transform>& bone, std::vector<Handle<Render::Renderer>>& renderers) {
+    if (!bone) {
+        return;
+    }
+    for (const Handle<Render::Renderer>& renderer : bone->GetComponentsInChildren<Render::Renderer>(true)) {
+        renderers.push_back(renderer);
+    }
+}
+
+} // namespace
+
+Routine PhantomVanishVFXController::FadeAway(float startTime) {
+    co_await NextFrame();
+    float timer = startTime;
+    const auto baseOf = [this](Render::Renderer& renderer) {
+        const Ref<Render::Material> material = renderer.OwnMaterial();
+        return material ? NoiseValues{material->GetFloat(noiseFresnelFactor), material->GetFloat(noiseMultiplier)}
+                        : NoiseValues{};
+    };
+    const NoiseValues body = meshRenderer ? baseOf(*meshRenderer) : NoiseValues{};
+    std::vector<Handle<Render::Renderer>> weapons;
+    CollectRenderers(avatar->RightHand(), weapons);
+    CollectRenderers(avatar->LeftHand(), weapons);
+    std::erase_if(weapons, [](const Handle<Render::Renderer>& renderer) { return !renderer; });
+    const NoiseValues weapon = weapons.empty() ? NoiseValues{} : baseOf(*weapons.front());
+
+    const auto write = [this](Render::Renderer& renderer, const NoiseValues& base, float share) {
+        for (const Ref<Render::Material>& material : renderer.OwnMaterials()) {
+            if (material) {
+                material->SetFloat(noiseFresnelFactor, base.FresnelFactor * share);
+                material->SetFloat(noiseMultiplier, base.Multiplier * share);
+            }
+        }
+    };
+    while (timer < duration) {
+        timer += Clock::DeltaTime();
+        const float share = curve.Evaluate(timer / duration);
+        if (meshRenderer) {
+            write(*meshRenderer, body, share);
+        }
+        for (const Handle<Render::Renderer>& renderer : weapons) {
+            if (renderer) {
+                write(*renderer, weapon, share);
+            }
+        }
+        co_await NextFrame();
+    }
 }
 
 } // namespace Orvane::Battle

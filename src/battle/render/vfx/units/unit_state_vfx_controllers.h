@@ -1,23 +1,31 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/render/vfx/vfx_effect.h"
 #include "core/container/object_component.h"
 #include "core/store/state.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/sound/unit_size_sound_type.h"
+#include "platform/base/math/curve.h"
 #include "platform/relay/records/network_object_id.h"
+#include "platform/render/properties.h"
 #include "platform/scene/routine.h"
 
 namespace Orvane::Render {
+class Renderer;
 class SkinnedMeshRenderer;
-}
+} // namespace Orvane::Render
 
 namespace Orvane::Battle {
 
 class Dead;
 class Knockdown;
+class IUnitBonesProvider;
+class UnitCombinedAvatarBonesProvider;
 class UnitStates;
 struct Resurrect;
+struct UnitMeshesUpdated;
 
 // What the effects of a unit's states have in common: whose they are, and how they end.
 class UnitStateVFXController : public ObjectComponent {
@@ -65,6 +73,44 @@ class KnockdownVFXController final : public UnitStateVFXController {
 
     ORVANE_FIELDS(knockdownVfx)
     ORVANE_HANDLERS((OnKnockdownEv, OnDefined), OnResurrect, (OnDeadEv, OnDefined))
+};
+
+// A burst at the body when the unit dies; what showed on the living unit goes with it.
+class DeathVFXController final : public UnitStateVFXController {
+    void OnFirstFrame() override;
+    void OnDeadEv(const Dead&);
+    void OnDisabled() override;
+    void PlayDead();
+
+    Need<IUnitBonesProvider> avatar;
+    Optional<Dead> dead;
+    Handle<VFXEffect> deathVfx;
+    std::vector<Handle<SceneObject>> disableVfx;
+    KeptVFXEffect effect;
+    bool isProcessed = false;
+
+    ORVANE_FIELDS(avatar, dead, deathVfx, disableVfx)
+    ORVANE_HANDLERS((OnDeadEv, OnDefined))
+};
+
+// Dissolves a dead body and the weapons in its hands by leading two noise values of their shader along a curve.
+class PhantomVanishVFXController final : public ObjectComponent {
+    void OnFirstFrame() override;
+    void OnDeadEv(const Dead&);
+    void OnUnitMeshUpdated(const UnitMeshesUpdated&);
+    Routine FadeAway(float startTime);
+
+    Need<UnitCombinedAvatarBonesProvider> avatar;
+    Optional<Dead> dead;
+    Handle<Render::Renderer> meshRenderer;
+    Curve curve = Curve::Straight();
+    float duration = 3;
+    const Render::PropertyId noiseFresnelFactor{"_NoiseFresnelFactor"};
+    const Render::PropertyId noiseMultiplier{"_NoiseMultiplier"};
+    bool isProcessed = false;
+
+    ORVANE_FIELDS(avatar, dead, meshRenderer, curve, duration)
+    ORVANE_HANDLERS((OnDeadEv, OnDefined), OnUnitMeshUpdated)
 };
 
 } // namespace Orvane::Battle

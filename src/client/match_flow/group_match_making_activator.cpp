@@ -1,6 +1,7 @@
 #include "client/match_flow/group_match_making_activator.h"
 
 #include "battle/locations/scene/location_loading.h"
+#include "client/energy_keys/final_container_energy_services.h"
 #include "client/match_flow/match_switcher.h"
 #include "client/match_making/group_match_making_active_searches_update_service.h"
 #include "client/match_making/group_match_making_exit_battle_service.h"
@@ -21,8 +22,11 @@ Task<> GroupMatchMakingActivator::ActivateAsync(DependencyTree& tree, Cancellati
     SceneObject& owner = group.Owner();
     if (connector->IsLocalPlay()) {
         owner.AddComponent<MatchMaking::NoServerMatchmakingOrchestrator>();
+        tree.Register<Rules::FinalContainerGenerator>();
+        tree.Register<EnergyKeys::StubFinalContainerEnergyService>();
         return {};
     }
+    tree.Register<EnergyKeys::ClientFinalContainerEnergyService>();
     tree.Register<MatchMaking::MatchMakingAvailabilityProvider>();
     owner.AddComponent<MatchMaking::GroupMatchMakingActiveSearchesUpdateService>();
     owner.AddComponent<MatchMaking::GroupMatchMakingExitBattleService>();

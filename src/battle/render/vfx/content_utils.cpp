@@ -1,5 +1,7 @@
 #include "battle/render/vfx/content_utils.h"
 
+#include "platform/render/debug_lines.h"
+
 namespace Orvane::Battle {
 
 namespace ContentUtils {
@@ -34,6 +36,12 @@ std::array<Edge, 12> EnumerateEdges(const Bounds& box) {
              {at(1, 1, 1), at(1, 0, 1)},
              {at(1, 1, 0), at(1, 0, 0)},
              {at(0, 1, 0), at(0, 0, 0)}}};
+}
+
+void DrawAABB(const Bounds& box, const Color& color) {
+    for (const auto& [from, to] : EnumerateEdges(box)) {
+        Render::DebugLines::Draw(from, to, color);
+    }
 }
 
 } // namespace DebugUtils

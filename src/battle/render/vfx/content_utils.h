@@ -6,6 +6,7 @@
 
 #include "platform/base/collections/fixed_text.h"
 #include "platform/base/math/bounds.h"
+#include "platform/base/math/color.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Battle {
@@ -28,6 +29,8 @@ using Edge = std::pair<Vector3, Vector3>;
 
 // The twelve edges of a box: the top face, the bottom face, then the verticals.
 std::array<Edge, 12> EnumerateEdges(const Bounds& box);
+// Draws those edges as development lines of the frame.
+void DrawAABB(const Bounds& box, const Color& color);
 
 } // namespace DebugUtils
 

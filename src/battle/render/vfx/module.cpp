@@ -20,10 +20,12 @@
 #include "battle/render/vfx/generated_mesh_elements.h"
 #include "battle/render/vfx/markers/emission.h"
 #include "battle/render/vfx/markers/rarity_material_override_controller.h"
+#include "battle/render/vfx/materials/gui_material_writers.h"
 #include "battle/render/vfx/materials/material_animation_proxy.h"
 #include "battle/render/vfx/materials/material_property_overrides.h"
 #include "battle/render/vfx/materials/tamsfell_shaders.h"
 #include "battle/render/vfx/posteffects/highlight.h"
+#include "battle/render/vfx/preview_bench.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
 #include "battle/render/vfx/skill/systems/module.h"
 #include "battle/render/vfx/units/bone_elements.h"
@@ -52,7 +54,12 @@ void RegisterVFXTypes(Module& module) {
     module.Add<MaterialAnimationProxy, FogMaterialPropertyOverride, MagmaMaterialPropertiesOverride,
                ClamSineAnimatedParameterOverride, SendObjectPosition, VFXParticleSystemCenter, LightningBoltVFX,
                LookAtUp, VFXElementParentComponent, FillObstacle, Face2Camera, HighlightedObject>();
-    module.Add<PlayerAimRangeVFXAuthoring>();
+    module.Add<PlayerAimRangeVFXAuthoring, VFXPreviewBench>();
+    module.Add<GUI_IconHighlightMaterialController, GUI_IconHighlight_RarityUpgradePropertiesOverride,
+               GUI_LootboxBackgroundMaterialController, GUI_PolarDistortionPropertiesOverride,
+               GUI_PolarProceduralPropertiesOverride, GUI_PolarProceduralTextureHalfGradientPropertiesOverride,
+               GUI_ProceduralTextureHalfGradientPropertiesOverride, GUI_RingPropertiesOverride,
+               GUI_RoundHolePropertiesOverride, GraphicGradient, GUI_HighlightControllerVFX>();
     module.Add<EnergyShieldVFXController, KnockdownVFXController, DeathVFXController, PhantomVanishVFXController>();
     module.Add<VFXElementWeaponSlotParentComponent, VFXElementSetMaterial, VFXElementMuzzleFlashEmitter,
                VFXElementEquipWeaponVisual, VFXElementSetWeaponEmission>();

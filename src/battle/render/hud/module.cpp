@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "battle/render/hud/config/hud_visual_registries.h"
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
 #include "battle/render/hud/input/aim_joysticks.h"
 #include "battle/render/hud/input/player_input_actions.h"
@@ -15,6 +16,8 @@
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
 #include "battle/render/hud/team_signals/team_signal_widgets.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_state_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
@@ -29,7 +32,9 @@ namespace Orvane::Battle {
 void RegisterHudTypes(Module& module) {
     module.Add<UnitStatesLookupAuthoring, UnitInCombatLookupAuthoring, UnitItemsLookupAuthoring>();
     module.Add<PlayerAttackLookupAuthoring, PlayerBlockersLookupAuthoring, PlayerConsumableLookupAuthoring,
-               PlayerHealthLookupAuthoring, PlayerSkillsLookupAuthoring, PlayerSkillCastCompleteLookupAuthoring>();
+               PlayerHealthLookupAuthoring, PlayerSkillsLookupAuthoring, PlayerSkillCastCompleteLookupAuthoring,
+               PlayerBattleParametersLookupAuthoring, PlayerEffectsLookupAuthoring, PlayerTargetEffectsLookupAuthoring,
+               HealQuestsDataLookupAuthoring>();
     module.Add<KillsToSpawnOpponentsProgressLookupAuthoring, MazeFloorTimerLookupAuthoring,
                MazeFloorStageLookupAuthoring, LocationModifierEffectsLookupAuthoring>();
     module.Add<TeamSignalsUIConfig, TeamSignalsNetworkController, ActiveTeamSignalsController,
@@ -45,6 +50,17 @@ void RegisterHudTypes(Module& module) {
                UnitInGameStatusManagerUIComponent, TeamSignalHealthBarMarkerUIComponent, LookAtCameraTransformTarget,
                UnitInGameRootUIComponent>();
     module.Add<UnitInteractionUIComponent, UnitKnockdownUIComponent, UnitPVPIconUIComponent>();
+    module.Add<UnitClassUIComponent, UnitClassSmallUIComponent, UnitClassesContainerUIComponent, UnitLevelUIComponent,
+               UnitLevelUpUIComponent, UnitExperienceUIComponent>();
+    module.Add<UnitEffectUIComponent, UnitEffectContainerUIComponent, UnitUIEffectUIComponent, UnitPvPModeUIComponent,
+               PVPMessagePopupUIComponent>();
+    Configuration::AddRegistry<RoleVisualRegistry>(module, "battle.render", "roles", "RoleVisual");
+    Configuration::AddRegistry<DurabilityVisualConfigRegistry>(module, "battle.render", "durability",
+                                                               "DurabilityVisualConfig");
+    Configuration::AddRegistry<ProfanityWordsRegistry>(module, "battle.render", "profanityWords", "ProfanityWords");
+    Configuration::AddRegistry<ClassTalentVisualRegistry>(module, "battle.render", "classtalents", "ClassTalentVisual");
+    Configuration::AddRegistry<HiddenRewardVisualRegistry>(module, "battle.render", "hiddenReward",
+                                                           "HiddenRewardVisual");
     module.Add<UnitUIBlueprintAuthoring, PlayerUnitUIBlueprintAuthoring, PhantomUnitUIBlueprintAuthoring,
                BattleTimeProvider>();
     module.Add<HealthChangeIndicatorView, SmallNumberView, HealthChangeIndicatorViewPool,

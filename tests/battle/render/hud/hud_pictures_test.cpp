@@ -53,6 +53,14 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
         Configure<Rules::LocationRegistry>();
         Configure<InteractionVisualConfigRegistry>();
         Configure<UnitVisualRegistry>(R"({"1": {"WorldSpaceUIOffset": {"x": 0, "y": 2.4, "z": 0}}})");
+        Configure<FractionVisualRegistry>();
+        Configure<Rules::ClassConfigRegistry>();
+        Configure<ClassVisualRegistry>();
+        Configure<RoleVisualRegistry>();
+        Configure<HealthChangeIndicatorRegistry>();
+        Configure<EffectVisualConfigRegistry>();
+        Configure<LeaderboardVisualRegistry>();
+        Configure<Rules::RankVisualRegistry>();
         LookupStatesActivator(store).Activate();
         store->Dispatch(InitializeState::Of<Model::PlayerInGameState>(),
                         Model::PlayerNetworkObjectIdChangedEvent{.Id = Ann});

@@ -17,6 +17,9 @@ void LookupStatesActivator::Activate() {
     Create<UnitInCombatStates>(*store);
     Create<KillsToSpawnOpponentsProgressState>(*store);
     Create<LocationModifierEffectsState>(*store);
+    Create<PlayerBattleParametersState>(*store);
+    Create<PlayerEffects>(*store);
+    Create<PlayerTargetEffects>(*store);
 }
 
 } // namespace Orvane::Battle

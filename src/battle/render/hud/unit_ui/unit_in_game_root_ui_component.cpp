@@ -42,25 +42,33 @@ void UnitInGameRootUIComponent::OnStateChanges() {
                                             : nullptr;
         UI::UpdateComponent(teamSignal)->Signal = signal ? &signalsRegistry->GetOrDefault(signal->SignalId) : nullptr;
     }
-    // Every unit widget hears of every change of a unit: the others stop here.
+    // Every unit widget hears of every change of a unit: the others stop here. A rank that arrives later still counts.
     const UnitState& unit = internalState.UnitState;
-    if (internalState.LastSeenRevision == unit.Revision) {
+    const std::optional<int> rank =
+        LeaderboardStateUtil::FindRank(currentState.LeaderboardsState.State.Get(), unit.UserId, unit.ClassData.Id);
+    if (internalState.LastSeenRevision == unit.Revision && internalState.LastSeenLeaderboardRank == rank) {
         return;
     }
     internalState.LastSeenRevision = unit.Revision;
+    internalState.LastSeenLeaderboardRank = rank;
 
     if (statusComponent) {
         UI::UpdateComponent(statusComponent, {.UnitState = unit,
                                               .Relation = RelationOf(unit),
                                               .PlayerLocationState = currentState.PlayerLocationState,
-                                              .PlayerState = currentState.PlayerState,
+                                              .LeaderboardsState = currentState.LeaderboardsState,
+                                              .Registries = Registries(),
                                               .LocationRegistry = Ref<Rules::LocationRegistry>(locationRegistry),
-                                              .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
+                                              .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
+                                              .PlayerState = currentState.PlayerState});
     }
     if (knockdownComponent) {
         UI::UpdateComponent(knockdownComponent, {.IsKnockdown = unit.LifeCycleType == LifeCycleType::Knockdown,
                                                  .KnockdownState = unit.KnockdownState,
                                                  .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
+    }
+    if (levelUpNotification) {
+        UI::UpdateComponent(levelUpNotification, {.ClassId = unit.ClassData.Id, .Level = unit.ClassData.Level});
     }
     if (interactionComponent) {
         UI::UpdateComponent(interactionComponent, {.IsLooting = unit.InteractionState.IsInteraction,
@@ -70,6 +78,16 @@ void UnitInGameRootUIComponent::OnStateChanges() {
                                                        Ref<InteractionVisualConfigRegistry>(interactionConfigRegistry),
                                                    .TimeProvider = Handle<Core::ITimeProvider>(timeProvider)});
     }
+}
+
+UnitWidgetRegistries UnitInGameRootUIComponent::Registries() const {
+    return {.ClassConfigRegistry = Ref<Rules::ClassConfigRegistry>(classRegistry),
+            .ClassVisualRegistry = Ref<ClassVisualRegistry>(classVisualRegistry),
+            .FractionVisualRegistry = Ref<FractionVisualRegistry>(fractionVisualRegistry),
+            .RoleVisualRegistry = Ref<RoleVisualRegistry>(roleVisualRegistry),
+            .EffectVisualConfigRegistry = Ref<EffectVisualConfigRegistry>(effectVisualConfigRegistry),
+            .LeaderboardVisualRegistry = Ref<LeaderboardVisualRegistry>(leaderboardVisualRegistry),
+            .RankVisualRegistry = Ref<Rules::RankVisualRegistry>(rankVisualRegistry)};
 }
 
 PlayerRelation UnitInGameRootUIComponent::RelationOf(const UnitState& unit) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/render/hud/floating_numbers/health_change_indicators.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/hud/unit_ui/unit_state_widgets.h"
@@ -28,6 +29,7 @@ struct UnitInGameRootCurrentState {
     Snapshot<ActiveTeamSignalsState> ActiveTeamSignals;
     Snapshot<UnitStates> UnitStates;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
+    Snapshot<LeaderboardsState> LeaderboardsState;
     Snapshot<State::PlayerState> PlayerState;
 };
 
@@ -35,6 +37,7 @@ struct UnitInGameRootInternalState {
     Relay::NetworkObjectId Id;
     UnitState UnitState;
     std::int64_t LastSeenRevision = 0;
+    std::optional<int> LastSeenLeaderboardRank;
     const UnitVisualEntry* UnitVisualEntry = nullptr;
 };
 
@@ -57,23 +60,37 @@ private:
     void OnDestroyed() override;
 
     PlayerRelation RelationOf(const UnitState& unit) const;
+    UnitWidgetRegistries Registries() const;
 
+    Need<FractionVisualRegistry> fractionVisualRegistry;
+    Need<Rules::ClassConfigRegistry> classRegistry;
+    Need<ClassVisualRegistry> classVisualRegistry;
+    Need<RoleVisualRegistry> roleVisualRegistry;
     Need<Rules::TeamSignalsRegistry> signalsRegistry;
     Need<Core::ITimeProvider> timeProvider;
     Need<Rules::LocationRegistry> locationRegistry;
     Need<UnitVisualRegistry> unitVisualRegistry;
     Need<InteractionVisualConfigRegistry> interactionConfigRegistry;
+    // Not read here, but the floating numbers over the unit need it.
+    Need<HealthChangeIndicatorRegistry> healthChangeIndicatorRegistry;
+    Need<EffectVisualConfigRegistry> effectVisualConfigRegistry;
+    Need<LeaderboardVisualRegistry> leaderboardVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
 
     Handle<Transform> canvasTransform;
     Handle<UnitInGameStatusManagerUIComponent> statusComponent;
     Handle<TeamSignalHealthBarMarkerUIComponent> teamSignal;
     Handle<UnitKnockdownUIComponent> knockdownComponent;
     Handle<UnitInteractionUIComponent> interactionComponent;
+    Handle<UnitLevelUpUIComponent> levelUpNotification;
 
     Handle<GroupComponent> definedIn;
 
-    ORVANE_FIELDS(signalsRegistry, timeProvider, locationRegistry, unitVisualRegistry, interactionConfigRegistry,
-                  canvasTransform, statusComponent, teamSignal, knockdownComponent, interactionComponent)
+    ORVANE_FIELDS(fractionVisualRegistry, classRegistry, classVisualRegistry, roleVisualRegistry, signalsRegistry,
+                  timeProvider, locationRegistry, unitVisualRegistry, interactionConfigRegistry,
+                  healthChangeIndicatorRegistry, effectVisualConfigRegistry, leaderboardVisualRegistry,
+                  rankVisualRegistry, canvasTransform, statusComponent, teamSignal, knockdownComponent,
+                  interactionComponent, levelUpNotification)
 };
 
 } // namespace Orvane::Battle

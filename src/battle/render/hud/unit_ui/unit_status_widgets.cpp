@@ -62,10 +62,43 @@ void UnitStatusUIComponent::OnStateChanges() {
     if (unitNameUIComponent) {
         UI::UpdateComponent(unitNameUIComponent, {.UnitName = unit.UnitName, .IsPvPModeActive = unit.IsPvPModeActive});
     }
+    const UnitWidgetRegistries& registries = currentState.Registries;
+    const FractionVisualEntry* fraction = nullptr;
+    const RoleVisualEntry* role = nullptr;
+    const Rules::ClassEntry* classEntry =
+        registries.ClassConfigRegistry ? registries.ClassConfigRegistry->TryGet(unit.ClassData.Id) : nullptr;
+    if (classEntry) {
+        if (registries.FractionVisualRegistry) {
+            fraction = &registries.FractionVisualRegistry->GetOrDefault(classEntry->UnitParameters.Fraction);
+        }
+        if (registries.RoleVisualRegistry) {
+            role = &registries.RoleVisualRegistry->Get(classEntry->UnitParameters.Role);
+        }
+    }
+    if (classUIComponent) {
+        UI::UpdateComponent(classUIComponent,
+                            {.ClassId = unit.ClassData.Id,
+                             .ClassRank = unit.ClassData.Rank,
+                             .ClassLevel = unit.ClassData.Level,
+                             .LeaderboardRank = LeaderboardStateUtil::FindRank(
+                                 currentState.LeaderboardsState.State.Get(), unit.UserId, unit.ClassData.Id),
+                             .ClassVisualRegistry = registries.ClassVisualRegistry,
+                             .LeaderboardVisualRegistry = registries.LeaderboardVisualRegistry,
+                             .RankVisualRegistry = registries.RankVisualRegistry});
+    }
+    if (classMiniUIComponent) {
+        UI::UpdateComponent(classMiniUIComponent, {.FractionVisualEntry = fraction, .RoleVisualEntry = role});
+    }
     if (unitStatusKnockdownComponent) {
         UI::UpdateComponent(unitStatusKnockdownComponent, {.LifeCycleType = unit.LifeCycleType,
                                                            .KnockdownState = unit.KnockdownState,
+                                                           .RoleVisualEntry = role,
                                                            .TimeProvider = currentState.TimeProvider});
+    }
+    if (effectRootComponent) {
+        UI::UpdateComponent(effectRootComponent, {.Effects = currentState.UnitEffects,
+                                                  .EffectVisualConfigRegistry = registries.EffectVisualConfigRegistry,
+                                                  .TimeProvider = currentState.TimeProvider});
     }
     if (unitPVPIconUIComponent) {
         UI::UpdateComponent(unitPVPIconUIComponent)->IsPVPActive = unit.IsPvPModeActive;
@@ -91,9 +124,11 @@ void UnitInGameStatusManagerUIComponent::OnStateChanges() {
         healthLayout->SetPreferred(Canvas::Horizontal, unit.IsElite ? eliteWidth : defaultWidth);
     }
     if (unitStatus) {
-        UI::UpdateComponent(
-            unitStatus,
-            {.UnitState = unit, .TimeProvider = currentState.TimeProvider, .PlayerState = currentState.PlayerState});
+        UI::UpdateComponent(unitStatus, {.UnitState = unit,
+                                         .LeaderboardsState = currentState.LeaderboardsState,
+                                         .TimeProvider = currentState.TimeProvider,
+                                         .Registries = currentState.Registries,
+                                         .PlayerState = currentState.PlayerState});
     }
     const Core::LocationId location =
         currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "battle/render/hud/lookup/location/location_states.h"
+#include "battle/render/hud/lookup/units/unit_effects_state.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_state_widgets.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/text.h"
@@ -37,6 +41,7 @@ class UnitNameUIComponent final : public UI::UIComponent<UnitNameCurrentState> {
 struct UnitStatusKnockdownCurrentState {
     LifeCycleType LifeCycleType = LifeCycleType::Alive;
     UnitKnockdownState KnockdownState;
+    const RoleVisualEntry* RoleVisualEntry = nullptr;
     Handle<Core::ITimeProvider> TimeProvider;
 };
 
@@ -56,9 +61,26 @@ class UnitStatusKnockdownUIComponent final
     ORVANE_FIELDS(knockdownRoot, knockdownTimeProgress)
 };
 
+// The registries that the widgets of a unit draw from; they travel together from the root down.
+struct UnitWidgetRegistries {
+    Ref<Rules::ClassConfigRegistry> ClassConfigRegistry;
+    Ref<ClassVisualRegistry> ClassVisualRegistry;
+    Ref<FractionVisualRegistry> FractionVisualRegistry;
+    Ref<RoleVisualRegistry> RoleVisualRegistry;
+    Ref<EffectVisualConfigRegistry> EffectVisualConfigRegistry;
+    Ref<LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
+
+    bool operator==(const UnitWidgetRegistries&) const = default;
+};
+
 struct UnitStatusCurrentState {
     UnitState UnitState;
+    // The world widget leaves it empty; screens that place the status fill it.
+    UnitEffectsState UnitEffects;
+    Snapshot<LeaderboardsState> LeaderboardsState;
     Handle<Core::ITimeProvider> TimeProvider;
+    UnitWidgetRegistries Registries;
     Snapshot<State::PlayerState> PlayerState;
 };
 
@@ -72,22 +94,27 @@ class UnitStatusUIComponent final : public UI::UIComponent<UnitStatusCurrentStat
     Handle<UnitNameUIComponent> unitNameUIComponent;
     Handle<Canvas::Text> currentHealthValueText;
     Handle<Canvas::Text> maxHealthValueText;
+    Handle<UnitClassUIComponent> classUIComponent;
+    Handle<UnitClassSmallUIComponent> classMiniUIComponent;
     Handle<UnitStatusKnockdownUIComponent> unitStatusKnockdownComponent;
+    Handle<UnitEffectContainerUIComponent> effectRootComponent;
     Handle<UnitPVPIconUIComponent> unitPVPIconUIComponent;
     Handle<SceneObject> classExperiencePremiumIndicator;
 
     ORVANE_FIELDS(unitHealthBarComponent, unitEnergyShieldBarComponent, unitNameUIComponent, currentHealthValueText,
-                  maxHealthValueText, unitStatusKnockdownComponent, unitPVPIconUIComponent,
-                  classExperiencePremiumIndicator)
+                  maxHealthValueText, classUIComponent, classMiniUIComponent, unitStatusKnockdownComponent,
+                  effectRootComponent, unitPVPIconUIComponent, classExperiencePremiumIndicator)
 };
 
 struct UnitInGameStatusManagerCurrentState {
     UnitState UnitState;
     PlayerRelation Relation = PlayerRelation::Enemy;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
-    Snapshot<State::PlayerState> PlayerState;
+    Snapshot<LeaderboardsState> LeaderboardsState;
+    UnitWidgetRegistries Registries;
     Ref<Rules::LocationRegistry> LocationRegistry;
     Handle<Core::ITimeProvider> TimeProvider;
+    Snapshot<State::PlayerState> PlayerState;
 };
 
 struct UnitInGameStatusManagerInternalState {

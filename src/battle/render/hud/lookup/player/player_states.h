@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_set>
 
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/skills/skill_components.h"
 #include "battle/render/hud/lookup/lookup_state.h"
 #include "battle/render/hud/lookup/state_lookup_authoring.h"
+#include "battle/render/hud/lookup/units/unit_effects_state.h"
+#include "battle/render/units/heal_quests_data.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/container/data.h"
 #include "model/battle/cooldown_state.h"
 
@@ -129,12 +134,140 @@ struct PlayerSkillCastCompleteEvent : Event {
     Core::SkillId Id;
 };
 
+// The 27 parameters of a unit that screens show, each whole.
+struct UnitBattleParametersState {
+    static constexpr int Count = 27;
+
+    ArmorParameter ArmorParameter;
+    AttackSpeedParameter AttackSpeedParameter;
+    MaxHealthParameter MaxHealthParameter;
+    MoveSpeedParameter MoveSpeedParameter;
+    FrontResistParameter FrontResistParameter;
+    ClassWeaponDamageParameter ClassWeaponDamageParameter;
+    AttackDamageMultiplierParameter AttackDamageMultiplierParameter;
+    DamageResistParameter DamageResistParameter;
+    IncomingHealMultiplierParameter IncomingHealMultiplierParameter;
+    OutgoingHealMultiplierParameter OutgoingHealMultiplierParameter;
+    MeleeDamageMultiplierParameter MeleeDamageMultiplierParameter;
+    RangeDamageMultiplierParameter RangeDamageMultiplierParameter;
+    EnergyDamageMultiplierParameter EnergyDamageMultiplierParameter;
+    CriticalChanceParameter CriticalChanceParameter;
+    CriticalDamageAdditionalMultiplierParameter CriticalDamageAdditionalMultiplierParameter;
+    CriticalChanceReductionParameter CriticalChanceReductionParameter;
+    CooldownMultiplierParameter CooldownMultiplierParameter;
+    BuffTimeMultiplierParameter BuffTimeMultiplierParameter;
+    DebuffResistParameter DebuffResistParameter;
+    SkillPowerMultiplierParameter SkillPowerMultiplierParameter;
+    DamageFromMissingHealthMultiplierParameter DamageFromMissingHealthMultiplierParameter;
+    EvasionParameter EvasionParameter;
+    ArmorMultiplierParameter ArmorMultiplierParameter;
+    FixedLifegainParameter FixedLifegainOnHitParameter;
+    EnergyShieldPowerParameter EnergyShieldPowerParameter;
+    AstralDebuffResistParameter AstralDebuffResistParameter;
+    AttackExplosionChanceParameter AttackExplosionChanceParameter;
+
+    // The base values in the order that the gear score adds them: class weapon damage comes before front resist.
+    std::array<float, Count> EnumerateValues() const;
+
+    // Every number of every parameter; a NaN equals a NaN.
+    bool operator==(const UnitBattleParametersState& other) const;
+};
+
+struct PlayerBattleParametersLookup {
+    UnitBattleParametersState State;
+    std::int64_t Revision = 0;
+    void Reset() { *this = {}; }
+};
+
+class PlayerBattleParametersState final : public LookupState<PlayerBattleParametersLookup> {
+public:
+    UnitBattleParametersState Parameters() const { return lookupCache.State; }
+};
+
+// The shown effects of one unit, and the effect ids that may be shown at all. A new battle keeps the last effects until
+// the first copy.
+struct PlayerEffectsLookup {
+    UnitEffectsState Effects;
+    const std::unordered_set<Core::EffectId>* ShowOnUI = nullptr;
+    std::int64_t Revision = 0;
+    void Reset() { Revision = 0; }
+};
+
+class PlayerEffects final : public LookupState<PlayerEffectsLookup> {
+public:
+    const UnitEffectsState& Effects() const { return lookupCache.Effects; }
+};
+
+struct PlayerTargetEffectsLookup {
+    UnitEffectsState Effects;
+    const std::unordered_set<Core::EffectId>* ShowOnUI = nullptr;
+    std::int64_t Revision = 0;
+    void Reset() { Revision = 0; }
+};
+
+// The shown effects of the unit that the local player attacks; those of the last target stay while there is none.
+class PlayerTargetEffects final : public LookupState<PlayerTargetEffectsLookup> {
+public:
+    const UnitEffectsState& Effects() const { return lookupCache.Effects; }
+};
+
+// Refills `effects` from a unit's effect buffer with those that may be shown, until all seven slots are used.
+template <class TBuffer>
+void FillShownEffects(UnitEffectsState& effects, const std::unordered_set<Core::EffectId>* showOnUI,
+                      const TBuffer& buffer) {
+    effects.Count = 0;
+    if (!showOnUI) {
+        return;
+    }
+    for (int index = 0; index < buffer.Count(); ++index) {
+        const auto& element = buffer[index];
+        if (showOnUI->contains(element.EffectId) && effects.Update(element)) {
+            return;
+        }
+    }
+}
+
+struct HealQuestsDataLookup {
+    HealQuestsData State;
+    std::int64_t Revision = 0;
+    void Reset() { *this = {}; }
+};
+
+// What the player's skills healed, for heal quests; sent to the game group.
+struct HealQuestsProgressEvent : Event {
+    float HealFromPlayerBySkill = 0;
+};
+
 class PlayerAttackLookupAuthoring final : public StateLookupAuthoring<PlayerAttackLookup, PlayerAttackState> {};
 class PlayerBlockersLookupAuthoring final : public StateLookupAuthoring<PlayerBlockersLookup, PlayerBlockersState> {};
 class PlayerConsumableLookupAuthoring final
     : public StateLookupAuthoring<PlayerConsumableLookup, PlayerConsumableState> {};
 class PlayerHealthLookupAuthoring final : public StateLookupAuthoring<PlayerHealthLookup, PlayerHealthState> {};
 class PlayerSkillsLookupAuthoring final : public StateLookupAuthoring<PlayerSkillsLookup, PlayerSkillsState> {};
+class PlayerBattleParametersLookupAuthoring final
+    : public StateLookupAuthoring<PlayerBattleParametersLookup, PlayerBattleParametersState> {};
+
+class PlayerEffectsLookupAuthoring final : public StateLookupAuthoring<PlayerEffectsLookup, PlayerEffects> {
+    void OnInit() override { State().LookupRef().ShowOnUI = &effectVisualConfigRegistry->ShowOnUIEffects(); }
+
+    Need<EffectVisualConfigRegistry> effectVisualConfigRegistry;
+
+    ORVANE_FIELDS(effectVisualConfigRegistry)
+};
+
+// No update system keeps its state: the authoring copies the value itself before it tells the store.
+class PlayerTargetEffectsLookupAuthoring final
+    : public StateLookupAuthoring<PlayerTargetEffectsLookup, PlayerTargetEffects> {
+    void OnInit() override { State().LookupRef().ShowOnUI = &effectVisualConfigRegistry->ShowOnUIEffects(); }
+    void OnUpdate(const PlayerTargetEffectsLookup& lookup) override {
+        State().Update(lookup);
+        StateLookupAuthoring::OnUpdate(lookup);
+    }
+
+    Need<EffectVisualConfigRegistry> effectVisualConfigRegistry;
+
+    ORVANE_FIELDS(effectVisualConfigRegistry)
+};
 
 class PlayerSkillCastCompleteLookupAuthoring final
     : public LookupGameGroupAuthoring<PlayerSkillCastCompleteLookup, PlayerSkillCastCompleteEvent> {
@@ -144,6 +277,19 @@ class PlayerSkillCastCompleteLookupAuthoring final
             return false;
         }
         event.Id = lookup.Id;
+        return true;
+    }
+};
+
+// A heal that is not a number is sent as well: only none or less is held back.
+class HealQuestsDataLookupAuthoring final
+    : public LookupGameGroupAuthoring<HealQuestsDataLookup, HealQuestsProgressEvent> {
+    bool TryConvertToDIEvent(const Ecs::EntityManager&, const HealQuestsDataLookup& lookup,
+                             HealQuestsProgressEvent& event) override {
+        if (lookup.State.HealFromPlayerBySkill <= 0) {
+            return false;
+        }
+        event.HealFromPlayerBySkill = lookup.State.HealFromPlayerBySkill;
         return true;
     }
 };

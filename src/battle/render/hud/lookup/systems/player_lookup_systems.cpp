@@ -1,4 +1,5 @@
 #include "battle/core/attacks/attack_components.h"
+#include "battle/core/effects/effect_buffer_element.h"
 #include "battle/core/equipment/consumable_cooldown.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -122,6 +123,108 @@ private:
     }
 };
 
+template <class T, T UnitBattleParametersState::* Field>
+void CopyParameter(PlayerBattleParametersLookup& lookup, const T& parameter) {
+    lookup.State.*Field = parameter;
+}
+
+// Each parameter is copied whole whenever it changes.
+class PlayerBattleParametersLookupUpdateSystem final
+    : public StateLookupUpdateSystem<PlayerBattleParametersLookup, PlayerBattleParametersState> {
+    using S = UnitBattleParametersState;
+
+    template <class T, T S::* Field>
+    static Updater Copy() {
+        return GetComponentUpdater<T>(&CopyParameter<T, Field>);
+    }
+
+public:
+    PlayerBattleParametersLookupUpdateSystem()
+        : StateLookupUpdateSystem(
+              QueryFilter().With(Ecs::ComponentType::Of<Player>()).With(Ecs::ComponentType::Of<UnitTag>()), false,
+              {
+                  Copy<ArmorParameter, &S::ArmorParameter>(),
+                  Copy<AttackSpeedParameter, &S::AttackSpeedParameter>(),
+                  Copy<MaxHealthParameter, &S::MaxHealthParameter>(),
+                  Copy<MoveSpeedParameter, &S::MoveSpeedParameter>(),
+                  Copy<FrontResistParameter, &S::FrontResistParameter>(),
+                  Copy<ClassWeaponDamageParameter, &S::ClassWeaponDamageParameter>(),
+                  Copy<AttackDamageMultiplierParameter, &S::AttackDamageMultiplierParameter>(),
+                  Copy<DamageResistParameter, &S::DamageResistParameter>(),
+                  Copy<IncomingHealMultiplierParameter, &S::IncomingHealMultiplierParameter>(),
+                  Copy<OutgoingHealMultiplierParameter, &S::OutgoingHealMultiplierParameter>(),
+                  Copy<MeleeDamageMultiplierParameter, &S::MeleeDamageMultiplierParameter>(),
+                  Copy<RangeDamageMultiplierParameter, &S::RangeDamageMultiplierParameter>(),
+                  Copy<EnergyDamageMultiplierParameter, &S::EnergyDamageMultiplierParameter>(),
+                  Copy<CriticalChanceParameter, &S::CriticalChanceParameter>(),
+                  Copy<CriticalDamageAdditionalMultiplierParameter, &S::CriticalDamageAdditionalMultiplierParameter>(),
+                  Copy<CriticalChanceReductionParameter, &S::CriticalChanceReductionParameter>(),
+                  Copy<CooldownMultiplierParameter, &S::CooldownMultiplierParameter>(),
+                  Copy<BuffTimeMultiplierParameter, &S::BuffTimeMultiplierParameter>(),
+                  Copy<DebuffResistParameter, &S::DebuffResistParameter>(),
+                  Copy<SkillPowerMultiplierParameter, &S::SkillPowerMultiplierParameter>(),
+                  Copy<DamageFromMissingHealthMultiplierParameter, &S::DamageFromMissingHealthMultiplierParameter>(),
+                  Copy<EvasionParameter, &S::EvasionParameter>(),
+                  Copy<ArmorMultiplierParameter, &S::ArmorMultiplierParameter>(),
+                  Copy<FixedLifegainParameter, &S::FixedLifegainOnHitParameter>(),
+                  Copy<EnergyShieldPowerParameter, &S::EnergyShieldPowerParameter>(),
+                  Copy<AstralDebuffResistParameter, &S::AstralDebuffResistParameter>(),
+                  Copy<AttackExplosionChanceParameter, &S::AttackExplosionChanceParameter>(),
+              },
+              Controlled) {}
+};
+
+// A pass over the buffer counts as a revision of its own, so that screens always see a refill.
+class PlayerEffectsLookupUpdateSystem final : public StateLookupUpdateSystem<PlayerEffectsLookup, PlayerEffects> {
+public:
+    PlayerEffectsLookupUpdateSystem()
+        : StateLookupUpdateSystem(QueryFilter(), false, {GetBufferUpdater<EffectBufferElement>(&Fill)}, Controlled) {}
+
+private:
+    static void Fill(PlayerEffectsLookup& lookup, const Buffer<EffectBufferElement>& effects) {
+        lookup.Revision += 1;
+        FillShownEffects(lookup.Effects, lookup.ShowOnUI, effects);
+    }
+};
+
+// The effects of whom the player attacks. Without a target, or with one that has no effects, the last ones stay.
+class PlayerTargetEffectsLookupUpdateSystem final : public System {
+    void OnCreate() override { Require<PlayerTargetEffectsLookup>(); }
+
+    void OnUpdate() override {
+        const Entity player = players.SingleEntity();
+        const AttackTarget& target = Get<AttackTarget>(player);
+        if (!target.HasTarget || !Has<EffectBufferElement>(target.Value)) {
+            return;
+        }
+        if (target.Value == previousTarget && !ChangedSince<EffectBufferElement>(target.Value, lastSystemVersion)) {
+            return;
+        }
+        previousTarget = target.Value;
+        lastSystemVersion = CurrentVersion();
+        PlayerTargetEffectsLookup& lookup = WriteSingleton<PlayerTargetEffectsLookup>();
+        lookup.Revision += 1;
+        FillShownEffects(lookup.Effects, lookup.ShowOnUI, Get<EffectBufferElement>(target.Value));
+    }
+
+    Query<Entity, With<PlayerControlTarget>, With<AttackTarget>> players{*this, Required};
+    Entity previousTarget;
+    Ecs::ChangeVersion lastSystemVersion = 0;
+};
+
+// The heal data lives on an entity of its own, without a battle object.
+class HealQuestsDataLookupUpdateSystem final : public LookupUpdateSystem<HealQuestsDataLookup> {
+public:
+    HealQuestsDataLookupUpdateSystem()
+        : LookupUpdateSystem(QueryFilter(), true, {GetComponentUpdater<HealQuestsData>(&Copy)},
+                             Ecs::ComponentType::Of<HealQuestsData>()) {}
+
+private:
+    static void Copy(HealQuestsDataLookup& lookup, const HealQuestsData& data) {
+        lookup.State.HealFromPlayerBySkill = data.HealFromPlayerBySkill;
+    }
+};
+
 } // namespace
 
 void AddPlayerLookupSystems(SystemRegistry& systems) {
@@ -131,6 +234,10 @@ void AddPlayerLookupSystems(SystemRegistry& systems) {
     systems.Add<PlayerHealthLookupUpdateSystem>().In("PresentationGroup").First();
     systems.Add<PlayerSkillsLookupUpdateSystem>().In("PresentationGroup").First();
     systems.Add<PlayerSkillCastCompleteLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<PlayerBattleParametersLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<PlayerEffectsLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<PlayerTargetEffectsLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<HealQuestsDataLookupUpdateSystem>().In("PresentationGroup").First();
 }
 
 } // namespace Orvane::Battle

@@ -39,6 +39,7 @@
 #include "battle/locations/progress/systems/module.h"
 #include "battle/locations/rooms/systems/module.h"
 #include "battle/locations/setup/module.h"
+#include "battle/render/benchmarks/module.h"
 #include "battle/render/hud/module.h"
 #include "battle/render/objects/systems/module.h"
 #include "battle/render/presentation/systems/module.h"
@@ -240,6 +241,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.render.presentation", &Battle::RegisterBattlePresentationTypes);
     TypeRegistry::AddModule("orvane.battle.render.objects", &Battle::RegisterBattleObjectTypes);
     TypeRegistry::AddModule("orvane.sound", &Battle::RegisterSoundTypes);
+    TypeRegistry::AddModule("orvane.battle.render.benchmarks", &Battle::Benchmarks::RegisterBenchmarkSceneTypes);
     Battle::RegisterPlayerControlModules();
     TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);

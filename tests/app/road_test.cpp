@@ -285,6 +285,7 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
             "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
             "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
+            "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
             // Players have no unit id.
             "UnitKilledController on Logic (lacks UnitIdProvider)",
             "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",

@@ -4,6 +4,7 @@
 
 #include "core/container/object_component.h"
 #include "core/store/store.h"
+#include "model/settings/post_processing_volume_provider.h"
 #include "platform/render/post_processing.h"
 #include "rules/settings/video_settings_registry.h"
 #include "state/settings/settings_state.h"
@@ -11,10 +12,10 @@
 namespace Orvane::Client::Settings {
 
 // Lends a post-processing volume of its scene to the video settings, which set its glow.
-class PostProcessingVolumeProvider final : public AutoDefineComponentInGroup<GameGroup> {
+class PostProcessingVolumeProvider final : public AutoDefineComponentInGroup<GameGroup>,
+                                           public Model::IPostProcessingVolumeProvider {
 public:
-    // An intensity of 0 or less takes the glow away.
-    void SetBloomSettings(const Rules::BloomConfig& config);
+    void SetBloomSettings(const Rules::BloomConfig& config) override;
 
 private:
     Handle<Render::PostProcessingVolume> volume;

@@ -40,6 +40,7 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
         "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
+        "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
         "LocationExitZonesAuthoring on Location (lacks LocationExitZone)",
         "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
         // The shell's states and services, which the client has and this fixture does not.

@@ -1,0 +1,181 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/render/benchmarks/game_benchmark_controller.h"
+#include "battle/render/benchmarks/module.h"
+#include "battle/render/benchmarks/scene_tools.h"
+#include "battle/render/benchmarks/vfx_benchmark_controller.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/vfx/vfx_effect.h"
+#include "core/container/static_group.h"
+#include "model/flow/load_operations_state.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/scene/scene_object.h"
+#include "rules/settings/video_settings_registry.h"
+#include "state/settings/settings_state.h"
+#include "support/location/shown_location.h"
+
+namespace Orvane::Battle::Benchmarks {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(BenchmarkSceneTools, CopiesFillRingsThatDoubleOutwards) {
+    struct Case {
+        int index;
+        int circle;
+        float radius;
+    };
+    for (const Case& expected : {Case{0, 0, 2}, Case{7, 0, 2}, Case{8, 1, 3}, Case{23, 1, 3}, Case{24, 2, 4},
+                                 Case{55, 2, 4}, Case{56, 3, 5}}) {
+        SCOPED_TRACE(expected.index);
+        EXPECT_EQ(VFXBenchmarkController::GetCircleIndex(8, expected.index + 1), expected.circle);
+        const Vector3 at = VFXBenchmarkController::EffectTargetPosition(Vector3(10, 0, 0), expected.index);
+        EXPECT_NEAR(Length(at - Vector3(10, 0, 0)), expected.radius, 1e-4f);
+    }
+    // The first copy of each ring stands on -x; ring 1 has 16 places, so its fifth is a quarter turn on.
+    EXPECT_NEAR(VFXBenchmarkController::EffectTargetPosition({}, 0).x, -2, 1e-4f);
+    EXPECT_NEAR(VFXBenchmarkController::EffectTargetPosition({}, 8).x, -3, 1e-4f);
+    EXPECT_NEAR(VFXBenchmarkController::EffectTargetPosition({}, 12).z, 3, 1e-4f);
+}
+
+TEST(BenchmarkSceneTools, SceneButtonsWrapAroundAndTheSpinIsSlow) {
+    EXPECT_EQ(LoadScene::TargetIndex(0, -1, 3), 2);
+    EXPECT_EQ(LoadScene::TargetIndex(2, 1, 3), 0);
+    EXPECT_EQ(LoadScene::TargetIndex(1, 1, 3), 2);
+
+    TypeRegistry::AddModule("benchmarks", &RegisterBenchmarkSceneTypes);
+    Catalog::Get().AddFile("test/spinner.blueprint",
+                           R"(<Object name="Spinner" with="Rotate" Rotate.rotation="90 0 0"/>)");
+    const Handle<SceneObject> spinner = Instantiate(*Content::Load<SceneObject>("test/spinner"));
+    const Quaternion step = spinner->GetComponent<Rotate>()->Step();
+    EXPECT_NEAR(2 * std::acos(step.w), 90 * 0.017453292f * 0.017453292f, 1e-4f) << "about 0.0274 radians a frame";
+    EXPECT_NEAR(std::abs(step.x), std::sin(0.0274f / 2), 1e-4f) << "about x";
+    spinner->Destroy();
+}
+
+// The yard with its presentation, and the parts of the benchmark scenes below its game group.
+struct BenchmarkScenes : Testing::ShownLocationTest {
+    BenchmarkScenes() : ShownLocationTest({&RegisterBenchmarkSceneTypes}) {
+        Catalog::Get().AddFile("test/target_visual.blueprint", R"(<Object name="Target"/>)");
+        Configure<UnitVisualRegistry>(R"({"1": {"Visual": "test/target_visual"}})");
+        Catalog::Get().AddFile("test/vfx_benchmark.blueprint", R"(
+            <VFXBenchmarkController name="VFXBenchmark" targetId="1" defaultEffectCount="8">
+              <set.effects>
+                <item effect="@vfx/spawn_burst" mainDuration="0.4 0.6"/>
+                <item effect="@vfx/hit_spark"/>
+              </set.effects>
+            </VFXBenchmarkController>)");
+        Catalog::Get().AddFile("test/game_benchmark.blueprint", R"(
+            <GameBenchmarkController name="GameBenchmark" spawnEnemies="1, 1" frameMonitor="Monitor"
+                vfxEffects="@vfx/burn_aura">
+              <UICanvas name="Monitor" with="FrameRateMonitor"/>
+            </GameBenchmarkController>)");
+        Configure<Rules::VideoSettingsRegistry>(R"({"1": {"BloomPerQuality": [{}, {}, {"Intensity": 1}]}})");
+    }
+
+    template <class Controller>
+    Handle<Controller> Place(const char* blueprint) {
+        GameGroup& game = *World().FindSingleton<GameGroup>();
+        return Instantiate(*Content::Load<SceneObject>(blueprint), &game)->template GetComponent<Controller>();
+    }
+    bool IsLoaded() const { return store->Get<Model::LoadOperationsState>()->IsGameLogicLoaded; }
+    void MarkLoaded() const { store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true}); }
+};
+
+TEST_F(BenchmarkScenes, TheEffectBenchmarkKeepsItsRingsOfCopiesPlayingAndTheOperatorChangesThem) {
+    Enter();
+    const Handle<VFXBenchmarkController> benchmark = Place<VFXBenchmarkController>("test/vfx_benchmark");
+    StepFor(0.2);
+    const Ref<State::SettingsState> settings = store->Get<State::SettingsState>();
+    EXPECT_EQ(settings->TargetFps, 2000);
+    EXPECT_EQ(settings->QualityLevel, 0);
+    EXPECT_FLOAT_EQ(settings->RenderScale, 0.66f);
+    EXPECT_TRUE(benchmark->EffectTargets().empty()) << "nothing before the game logic has loaded";
+
+    MarkLoaded();
+    StepFor(0.2);
+    ASSERT_EQ(benchmark->EffectTargets().size(), 8u);
+    for (const EffectTarget& target : benchmark->EffectTargets()) {
+        EXPECT_NEAR(Length(target.Target()->GetTransform().Position() - PositionOf(PlayerUnit())), 2, 0.6f);
+        EXPECT_TRUE(target.IsEffectPlaying());
+    }
+    // Each copy lives about half a second and is started again when it ends.
+    const Handle<VFXEffect> first = benchmark->EffectTargets()[0].Instance();
+    const int firstUse = first->UseCount();
+    StepFor(2);
+    for (const EffectTarget& target : benchmark->EffectTargets()) {
+        EXPECT_TRUE(target.IsEffectPlaying());
+    }
+    EXPECT_TRUE(benchmark->EffectTargets()[0].Instance() != first ||
+                benchmark->EffectTargets()[0].Instance()->UseCount() != firstUse)
+        << "the first copy was not replayed";
+
+    benchmark->ChangeEffect(-1);
+    EXPECT_EQ(benchmark->EffectIndex(), 1) << "from the first effect back to the last";
+    EXPECT_EQ(benchmark->EffectTargets()[3].Parameters().effect->Owner().Name(), "HitSpark");
+    benchmark->AddEffectTarget();
+    ASSERT_EQ(benchmark->EffectTargets().size(), 9u);
+    EXPECT_NEAR(Length(benchmark->EffectTargets()[8].Target()->GetTransform().Position() - PositionOf(PlayerUnit())), 3,
+                0.6f)
+        << "the ninth opens the second ring";
+    const Handle<SceneObject> ninth = benchmark->EffectTargets()[8].Target();
+    benchmark->RemoveEffectTarget();
+    StepFor(0.1);
+    EXPECT_FALSE(ninth) << "its target goes with it";
+    for (int removed = 0; removed < 10; ++removed) {
+        benchmark->RemoveEffectTarget();
+    }
+    EXPECT_TRUE(benchmark->EffectTargets().empty());
+    StepFor(0.2);
+}
+
+TEST_F(BenchmarkScenes, TheGameBenchmarkRunsItsScheduleToTheEndOnTheDrivenClock) {
+    Enter();
+    const Handle<GameBenchmarkController> benchmark = Place<GameBenchmarkController>("test/game_benchmark");
+    Step();
+    EXPECT_EQ(benchmark->StateString(), "Initializing");
+    EXPECT_EQ(store->Get<State::SettingsState>()->QualityLevel, 2);
+    StepFor(0.5);
+    std::vector<Entity> enemies = Query<With<UnitTag>, Without<Player>>(World()).Entities();
+    ASSERT_EQ(enemies.size(), 2u) << "the enemies of the scene are spawned";
+    // Nobody stays hurt.
+    World().Write<HealthParameter>(enemies[0]).Value = 1;
+    StepFor(0.2);
+    EXPECT_FLOAT_EQ(World().Get<HealthParameter>(enemies[0]).Value, World().Get<MaxHealthParameter>(enemies[0]).Value);
+
+    MarkLoaded();
+    StepFor(1);
+    EXPECT_EQ(benchmark->CurrentState(), GameBenchmarkState::EnableVFX);
+    StepFor(20);
+    EXPECT_EQ(benchmark->CurrentState(), GameBenchmarkState::WarmUp);
+    EXPECT_THAT(benchmark->Log(), testing::StartsWith("EnableVFX: avg: "));
+    StepFor(20 * 12 + 10 * 5 + 5);
+    EXPECT_EQ(benchmark->CurrentState(), GameBenchmarkState::End);
+    EXPECT_EQ(benchmark->StateString(), "End");
+
+    std::vector<std::string> states;
+    std::string log = benchmark->Log();
+    for (std::size_t line = log.find('\n'); line != std::string::npos; line = log.find('\n')) {
+        states.push_back(log.substr(0, log.find(':')));
+        log.erase(0, line + 1);
+    }
+    EXPECT_THAT(states,
+                ElementsAre("EnableVFX", "WarmUp", "WarmUp", "DisableBloom", "DisableTerrain", "DisableEnvironment",
+                            "DisableUIUpdate", "DisableUI", "DisableECS", "DisableSkinnedMeshRenderers",
+                            "DisableAnimators", "DisableVFX", "BeforeFullDisable"));
+    EXPECT_THAT(benchmark->Log(), testing::HasSubstr("DisableECS: avg: "));
+    EXPECT_FALSE(World().FindSystem("SimulationGroup")->IsSwitchedOn()) << "everything stays off at the end";
+}
+
+} // namespace
+} // namespace Orvane::Battle::Benchmarks

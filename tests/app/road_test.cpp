@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/client/interaction/interaction_events.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -17,7 +18,9 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/presentation/presentation_states.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/death/death_notifications.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
@@ -31,6 +34,7 @@
 #include "rules/battle/weapon_preset.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
+#include "state/player/player_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/expected_log.h"
@@ -85,6 +89,47 @@ struct Road : Testing::ClientStartTest {
     }
     static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
 
+    static Ecs::World& World() { return CurrentBattle()->Cast<Battle::EcsWorld>()->Value(); }
+    static Ecs::Entity PlayerUnit() { return CurrentBattle()->Cast<Battle::PlayerEntity>()->Value; }
+    static Vector3 PlayerPosition() { return World().Get<Ecs::LocalTransform>(PlayerUnit()).Position; }
+
+    // The enemies of this kind, standing or not.
+    static std::vector<Ecs::Entity> Units(std::string_view name) {
+        std::vector<Ecs::Entity> units;
+        const Core::UnitId id = Core::IdOf<Core::UnitId>(name);
+        for (const auto [unit, unitId] :
+             Battle::Query<Ecs::Entity, Core::UnitId, Battle::With<Battle::UnitTag>>(World())) {
+            if (unitId == id) {
+                units.push_back(unit);
+            }
+        }
+        return units;
+    }
+
+    // A finger on the stick steers the player straight at the point; false if it does not get there in time.
+    static bool WalkTo(const Vector3& target, double seconds = 12) {
+        const Handle<Battle::VirtualJoystick> stick =
+            CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+        const Vector2 center = Testing::Player::Spot(*stick).Point;
+        Testing::Player::Press(center);
+        bool arrived = false;
+        for (double walked = 0; walked < seconds && !arrived; walked += 0.1) {
+            const Vector3 offset = target - PlayerPosition();
+            const Vector2 flat(offset.x, offset.z);
+            const float distance = std::sqrt(Dot(flat, flat));
+            arrived = distance < 0.6f;
+            Testing::Player::Move(arrived ? center : center + flat / distance * 120.0f);
+            StepSeconds(0.1);
+        }
+        Testing::Player::Release();
+        StepSeconds(0.2);
+        return arrived;
+    }
+
+    static bool IsPlayerDead() {
+        return World().Get<Battle::LifeCycleState>(PlayerUnit()).Value == Battle::LifeCycleType::Dead;
+    }
+
     // The object at this path below the class selection's own object.
     static SceneObject& InClassSelection(std::string_view path) {
         for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
@@ -97,6 +142,17 @@ struct Road : Testing::ClientStartTest {
         }
         throw std::runtime_error("No " + std::string(path) + " in the class selection");
     }
+};
+
+// Notes what the group of a searched body hears.
+struct Searched final : ObjectComponent {
+    void OnStarted(const Battle::ObjectInteractionStarted&) { Started = true; }
+    void OnDone(const Battle::ObjectInteracted&) { Done = true; }
+
+    bool Started = false;
+    bool Done = false;
+
+    ORVANE_HANDLERS(OnStarted, OnDone)
 };
 
 // Each of the three figures of the class selection, each time as a new player.
@@ -154,6 +210,8 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
         const Ecs::Entity player = CurrentBattle()->Cast<Battle::PlayerEntity>()->Value;
         const Vector3 start = world.Get<Ecs::LocalTransform>(player).Position;
+        const float fullHealth = world.Get<Battle::HealthParameter>(player).Value;
+        const std::size_t enemiesAtTheStart = LivingEnemies(world).size();
         Input::Feed::PressKey(Input::Key::W);
         StepSeconds(1);
         Testing::Picture::Take(fmt::format("road_walking_{0}", preview));
@@ -201,6 +259,25 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         StepSeconds(0.5);
         EXPECT_GT(ClassExperience(), experience) << "the kill gave the class no experience";
         Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));
+
+        // The enemy leaves its body, which the HUD's interact button offers to search; F searches it.
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        ASSERT_TRUE(hud);
+        const auto interactionTarget = [] { return Store()->Get<Battle::InteractionTargetState>(); };
+        StepUntil([&] { return interactionTarget() && interactionTarget()->HasTarget; }, 300);
+        ASSERT_TRUE(interactionTarget() && interactionTarget()->HasTarget) << "the felled enemy left no body";
+        EXPECT_EQ(interactionTarget()->InteractionId, Core::IdOf<Core::InteractionId>("search_body"));
+        const Handle<SceneObject> interact = hud->Owner().FindChild("Root/Interaction/View");
+        EXPECT_TRUE(interact && interact->IsActiveInHierarchy()) << "the interact button is not shown";
+        const Handle<Searched> searched = interactionTarget()->TargetGroup->Owner().AddComponent<Searched>();
+        Testing::Player::HitKey(Input::Key::F);
+        StepUntil([&] { return searched->Started; }, 60);
+        EXPECT_TRUE(searched->Started) << "F did not begin the search";
+        Testing::Picture::Take(fmt::format("road_body_searching_{0}", preview));
+        StepUntil([&] { return searched->Done; }, 300);
+        EXPECT_TRUE(searched->Done) << "the search did not finish";
+        StepSeconds(0.5);
 
         // Key 1 taps the first skill once its cooldown from the start of the battle has run out; a finger held on the
         // second and dragged aims it. Each goes on its cooldown.
@@ -256,9 +333,6 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         Testing::Picture::Take(fmt::format("road_fight_{0}", preview));
 
         // The HUD's menu button opens the side menu, and that the settings; Escape closes them again.
-        const Handle<Client::HUD::HUDRootUIComponent> hud =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-        ASSERT_TRUE(hud);
         Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
         StepFrames(10);
         Testing::Picture::Take(fmt::format("road_side_menu_{0}", preview));
@@ -271,6 +345,41 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         StepFrames(10);
         EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
         EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/Settings/View"));
+
+        // Among the wolves of their den the player falls, and the tutorial's death screen offers the keep afresh.
+        const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
+        const std::vector<Ecs::Entity> wolves = Units("wolf");
+        ASSERT_FALSE(wolves.empty());
+        const Vector3 den = world.Get<Ecs::LocalTransform>(wolves[0]).Position;
+        // Through the gap in the courtyard's north wall, where the wolves come out to meet the player.
+        WalkTo({start.x + 17, 0, start.z + 9});
+        WalkTo({den.x, 0, den.z - 2}, 6);
+        StepUntil(IsPlayerDead, 60 * 120);
+        ASSERT_TRUE(IsPlayerDead()) << "the wolves did not bring the player down";
+        StepSeconds(2);
+        Testing::Picture::Take(fmt::format("road_death_{0}", preview));
+        const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> death =
+            fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
+        ASSERT_TRUE(death);
+        const Handle<SceneObject> notice = death->Owner().FindChild("Notice");
+        EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
+        TapText("Rise again");
+        StepUntil(
+            [&] {
+                return !fallenIn && CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() &&
+                       Find<Model::LoadCompleted>();
+            },
+            6000);
+        ASSERT_FALSE(fallenIn) << "the restart did not leave the location";
+        WaitForTheLoadingScreen();
+        StepSeconds(1);
+        // The keep anew: every enemy back on its feet, the player whole at the gate.
+        EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
+        EXPECT_EQ(LivingEnemies(World()).size(), enemiesAtTheStart);
+        EXPECT_FLOAT_EQ(World().Get<Battle::HealthParameter>(PlayerUnit()).Value, fullHealth);
+        EXPECT_LT(Distance(PlayerPosition(), start), 1.0f);
+        EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
+        Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
 
         // Off by design in local solo play in this location: the relay, privacy terms nobody asked for,
         // transitions, capital mines, and interactables before anything interactable spawns.
@@ -291,10 +400,8 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
             "UnitVisualProvider on Player (lacks UnitIdProvider)",
         };
-        // Waiting for pieces that are not built yet: the quests' tracking.
-        const std::set<std::string> notYetBuilt = {
-            "PlayerInvulnerabilityController on Player (lacks QuestTrackingRuntimeState)",
-        };
+        // Waiting for pieces that are not built yet.
+        const std::set<std::string> notYetBuilt = {};
         for (const std::string& waiting : Testing::WaitingComponents()) {
             EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting)) << waiting;
         }

@@ -153,6 +153,20 @@ TEST_F(CommonWidgets, APressedButtonTellsTapsApart) {
     EXPECT_EQ(button->State(), UIButtonSelectionState::Selected);
 }
 
+// Those who follow its presses, such as the interact button of the battle, hear its key too.
+TEST_F(CommonWidgets, APressedButtonsKeyPressesAndReleasesIt) {
+    const auto button = ShowWidget<PressedButton>(R"(<PressedButton size="100" shortcut="F"/>)");
+    button->PointerDown.Subscribe([this](Canvas::PointerEvent&) { heard += 'd'; });
+    button->PointerUp.Subscribe([this](Canvas::PointerEvent&) { heard += 'u'; });
+    Hear(button->OnClick, 'c');
+    Player::HitKey(Input::Key::F);
+    EXPECT_EQ(std::exchange(heard, {}), "duc");
+
+    button->SetInteractable(false);
+    Player::HitKey(Input::Key::F);
+    EXPECT_EQ(heard, "");
+}
+
 TEST_F(CommonWidgets, ADoubleTapIsNoDelayedClick) {
     const auto button = ShowWidget<DoubleTapButton>(R"(<DoubleTapButton size="100"/>)");
     Hear(button->OnSingleClick, '1');

@@ -90,6 +90,13 @@ void DeathItemLossPreviewUIComponent::OnCreate() {
     infoButton->OnClick.Subscribe(this, [this] { currentState.OnClick(*this); });
 }
 
+void DeathItemLossPreviewUIComponent::OnStateChanges() {
+    ItemWidgets::ItemPreviewCurrentState preview = currentState.Preview;
+    preview.Item = currentState.ItemLoss.Item;
+    preview.IsCreatedItem = true;
+    UpdateComponent(itemPreview, std::move(preview));
+}
+
 void DeathItemLossPreviewUIComponent::OnRender() {
     const DeathItemLoss& loss = currentState.ItemLoss;
     const bool fades = loss.Item.Durability <= 0 && !loss.IsLost;
@@ -104,7 +111,8 @@ void DeathItemLossPreviewsContainerUIComponent::OnStateChanges() {
     const UI::SharedList<DeathItemLoss>& losses = currentState.DurabilityLossItems;
     GetOrCreateItemViews(losses.Count());
     for (int index = 0; index < losses.Count(); ++index) {
-        UpdateComponent(views[index], {.ItemLoss = losses[index], .OnClick = currentState.OnClick});
+        UpdateComponent(views[index],
+                        {.ItemLoss = losses[index], .OnClick = currentState.OnClick, .Preview = currentState.Preview});
     }
 }
 

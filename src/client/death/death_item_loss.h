@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/item_widgets/item_preview.h"
 #include "configuration/core/item_registry.h"
 #include "core/store/store.h"
 #include "platform/canvas/button.h"
@@ -45,6 +46,7 @@ int GetDestroyedItemsMask(const std::vector<State::PresetSlot>& slots);
 struct DeathItemLossPreviewCurrentState {
     DeathItemLoss ItemLoss;
     Callback<void(const UI::IInfoTooltipTarget&)> OnClick;
+    ItemWidgets::ItemPreviewCurrentState Preview; // the registries handed on to the item's preview
 };
 
 // One item of the preview: half transparent when it breaks, with the pocket it leaves.
@@ -56,22 +58,24 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStateChanges() override;
     void OnRender() override;
 
     Handle<Canvas::RectTransform> rootRect;
     Handle<Canvas::Button> infoButton;
+    Handle<ItemWidgets::ItemPreviewUIComponent> itemPreview;
     Handle<Canvas::CanvasGroup> itemCanvasGroup;
     Handle<UI::ContentImage> sourceSlotIcon;
     AssetReference backpackSource;
     AssetReference beltSource;
 
-    ORVANE_FIELDS(rootRect, infoButton, itemCanvasGroup, sourceSlotIcon, backpackSource, beltSource)
+    ORVANE_FIELDS(rootRect, infoButton, itemPreview, itemCanvasGroup, sourceSlotIcon, backpackSource, beltSource)
 };
 
 struct DeathItemLossPreviewsContainerCurrentState {
     UI::SharedList<DeathItemLoss> DurabilityLossItems;
     Callback<void(const UI::IInfoTooltipTarget&)> OnClick;
-    Ref<Configuration::ItemRegistry> ItemRegistry;
+    ItemWidgets::ItemPreviewCurrentState Preview; // the registries of the previews
 };
 
 class DeathItemLossPreviewsContainerUIComponent final

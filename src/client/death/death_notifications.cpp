@@ -1,12 +1,12 @@
 #include "client/death/death_notifications.h"
 
 #include "client/common/utilities.h"
-#include "configuration/core/location_constant.h"
 #include "model/flow/player_location_state_utils.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/clock.h"
 #include "rules/items/player_items_index.h"
+#include "state/global_map/player_location_extensions.h"
 
 namespace Orvane::Client::LifeCycle {
 
@@ -38,8 +38,8 @@ DeathNotificationType GetDeadNotificationType(Core::LocationId currentLocation, 
     if (isMaze) {
         return DeathNotificationType::Maze;
     }
-    return currentLocation == Configuration::LocationConstant::TutorialCatacombId ? DeathNotificationType::Tutorial
-                                                                                  : DeathNotificationType::Default;
+    return State::PlayerLocationExtensions::IsTutorialLocation(currentLocation) ? DeathNotificationType::Tutorial
+                                                                                : DeathNotificationType::Default;
 }
 
 bool HasToken(const State::PlayerResurrectionState& state) {
@@ -175,6 +175,22 @@ void DeadNotificationDefaultRootUIComponent::OnDefined() {
     internalState.ResurrectionEntry = &playerResurrectionConfigRegistry->GetSingleton();
     internalState.LoseItemCountPercent = durabilityConfigRegistry->GetSingleton().LoseItemCountPercent;
     internalState.AdsSettingsVisualEntry = &adsSettingsVisualRegistry->GetSingleton();
+    preview = {.LocalizationProvider = localizationProvider,
+               .ItemRegistry = itemRegistry,
+               .ItemVisualRegistry = itemVisualRegistry,
+               .ElementalRegistry = elementalRegistry,
+               .ElementalVisualRegistry = elementalVisualRegistry,
+               .FractionVisualRegistry = fractionVisualRegistry,
+               .TierVisualRegistry = tierVisualRegistry,
+               .ItemStatEnchantRegistry = itemStatEnchantRegistry,
+               .ItemStatsRegistry = itemStatsRegistry,
+               .StatVisualRegistry = statVisualRegistry,
+               .ItemModifierStatRegistry = itemModifierStatRegistry,
+               .ItemModifierElementalRegistry = itemModifierElementalRegistry,
+               .ItemModifierParameterRegistry = itemModifierParameterRegistry,
+               .ItemModifierVisualRegistry = itemModifierVisualRegistry,
+               .RarityProvider = rarityProvider,
+               .RankVisualRegistry = rankVisualRegistry};
 }
 
 void DeadNotificationDefaultRootUIComponent::OnStateChanges() {
@@ -210,7 +226,7 @@ void DeadNotificationDefaultRootUIComponent::OnStateChanges() {
                                      UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(),
                                                                         target.GetItem(), {}, true);
                                  }},
-                     .ItemRegistry = itemRegistry});
+                     .Preview = preview});
 }
 
 void DeadNotificationDefaultRootUIComponent::UpdateStages() {

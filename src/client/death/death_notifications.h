@@ -204,6 +204,19 @@ class DeadNotificationDefaultRootUIComponent final
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Rules::AdsConfigVisualRegistry> adsConfigVisualRegistry;
+    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
+    Need<Rules::ItemStatEnchantRegistry> itemStatEnchantRegistry;
+    Need<Rules::ItemStatsRegistry> itemStatsRegistry;
+    Need<Rules::StatVisualRegistry> statVisualRegistry;
+    Need<Rules::ElementalRegistry> elementalRegistry;
+    Need<Battle::ElementalVisualRegistry> elementalVisualRegistry;
+    Need<Rules::ItemModifierStatRegistry> itemModifierStatRegistry;
+    Need<Rules::ItemModifierElementalRegistry> itemModifierElementalRegistry;
+    Need<Rules::ItemModifierParameterRegistry> itemModifierParameterRegistry;
+    Need<Battle::ItemModifierVisualRegistry> itemModifierVisualRegistry;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Optional<Battle::IBattleNetworkRequestService> battleNetworkRequestService;
     Optional<Core::NoServer> noServer;
     Handle<UI::ViewToggler> viewToggler;
@@ -214,13 +227,17 @@ class DeadNotificationDefaultRootUIComponent final
     Handle<Animation::TimelinePlayer> firstStageTimeline;
     Handle<Animation::TimelinePlayer> secondStageTimeline;
     Handle<Canvas::Button> cancelButton;
+    ItemWidgets::ItemPreviewCurrentState preview;
 
     ORVANE_FIELDS(purchaseService, timeProvider, mazeLocationsService, playerResurrectionConfigRegistry,
                   shopOfferCurrencyConfigRegistry, itemRegistry, durabilityConfigRegistry, adsSettingsVisualRegistry,
                   adsProviderService, respawnService, durabilityLoseProvider, itemVisualRegistry, localizationProvider,
-                  adsConfigVisualRegistry, battleNetworkRequestService, noServer, viewToggler, adConfigId,
-                  firstStageView, secondStageView, durabilityLossItemsContainer, firstStageTimeline,
-                  secondStageTimeline, cancelButton)
+                  adsConfigVisualRegistry, fractionVisualRegistry, tierVisualRegistry, itemStatEnchantRegistry,
+                  itemStatsRegistry, statVisualRegistry, elementalRegistry, elementalVisualRegistry,
+                  itemModifierStatRegistry, itemModifierElementalRegistry, itemModifierParameterRegistry,
+                  itemModifierVisualRegistry, rarityProvider, rankVisualRegistry, battleNetworkRequestService, noServer,
+                  viewToggler, adConfigId, firstStageView, secondStageView, durabilityLossItemsContainer,
+                  firstStageTimeline, secondStageTimeline, cancelButton)
 };
 
 } // namespace Orvane::Client::LifeCycle

@@ -11,6 +11,7 @@
 #include "model/popups/popup_state.h"
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
+#include "state/global_map/player_location_extensions.h"
 #include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::LifeCycle {
@@ -19,10 +20,6 @@ namespace {
 [[noreturn]] void ThrowUnknownType(DeathNotificationType notificationType) {
     throw ArgumentOutOfRangeException(
         fmt::format("notificationType: {0} is not a death notification", static_cast<int>(notificationType)));
-}
-
-bool IsTutorial(const State::PlayerLocationState& location) {
-    return location.CurrentLocationId == Configuration::LocationConstant::TutorialCatacombId;
 }
 
 } // namespace
@@ -140,7 +137,7 @@ Task<> PlayerRespawnController::RespawnAsync() {
     if (!brokenItems.empty()) {
         Send<StaticGroup>(Model::BrokenItemsEvent{.Items = brokenItems});
     }
-    if (IsTutorial(*playerLocationState)) {
+    if (State::PlayerLocationExtensions::IsCurrentLocationTutorial(*playerLocationState)) {
         store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
         firstLocationLoader->LoadAsync({});
         co_return;

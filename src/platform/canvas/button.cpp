@@ -46,7 +46,7 @@ void Button::OnShortcut() {
     const auto hit = Pointers::FrontmostAt(GetRect().LocalToScreen(GetRect().LocalRect().Center()));
     if (hit && hit->IsWithin(Owner()) && IsInteractable() &&
         Change(ProcessState::Get<LastShortcut>().Frame, Clock::FrameCount())) {
-        Click();
+        OnShortcutPressed();
     }
 }
 

@@ -19,6 +19,8 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    // What a key of the shortcut does once it may: a click.
+    virtual void OnShortcutPressed() { Click(); }
 
 private:
     void OnShortcut();

@@ -49,6 +49,14 @@ void PressedButton::OnPointerExit(PointerEvent& event) {
     isPointerOver = isOnClickWithoutExitAvailable = false;
 }
 
+void PressedButton::OnShortcutPressed() {
+    PointerEvent event{.Position = GetRect().LocalToScreen(GetRect().LocalRect().Center())};
+    event.PressPosition = event.Position;
+    PointerDown.Emit(event);
+    PointerUp.Emit(event);
+    Click();
+}
+
 void PressedButton::OnStateChanged(Canvas::SelectionState state, bool isInstant) {
     Button::OnStateChanged(state, isInstant);
     OnStateTransition.Emit(state);

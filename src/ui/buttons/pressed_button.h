@@ -30,6 +30,8 @@ public:
 protected:
     void OnStateChanged(Canvas::SelectionState state, bool isInstant) override;
     void OnDisabled() override;
+    // A key is a finger that presses the button and lets go at once, so that those who listen to presses hear it.
+    void OnShortcutPressed() override;
 
 private:
     Routine WaitForLongTap();

@@ -3,6 +3,7 @@
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/durability_bar.h"
 #include "client/item_widgets/item_preview.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/item_widgets/quick_slots.h"
 #include "platform/base/types/registry.h"
 
@@ -14,6 +15,8 @@ void RegisterItemWidgetTypes(Module& module) {
                ItemPreviewRankUIComponent, ItemPreviewRarityBackgroundUIComponent, ItemPreviewStatUIComponent,
                ItemPreviewTierUIComponent, ItemPreviewTypeUIComponent, ItemStatsContainerUIComponent,
                ItemStatUIComponent>();
+    module.Add<ItemPreviewWithInfoUIComponent, ItemPreviewWithInfoContainerUIComponent,
+               ItemSlotPreviewContainerUIComponent>();
     module.Add<QuickSlotUIComponent, QuickSlotContainerUIComponent>();
     module.Add<ActiveWeaponUIComponent, InteractionUIComponent, ActivePocketSlotUIComponent>();
     module.Add<AnimatedDurabilityBarUIComponent>();

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/module.h"
+#include "client/item_widgets/item_preview_with_info.h"
+#include "client/item_widgets/module.h"
+#include "core/ids/id_of_name.h"
+#include "platform/render/screen.h"
+#include "rules/items/item_modifier_utils.h"
+#include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
+#include "support/configuration/registries.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::ItemWidgets {
+namespace {
+
+using Core::IdOf;
+using State::Item;
+
+// A sword with two stats that have a look, a dagger whose stat has none, and a potion.
+struct ItemPreview : Testing::UITest {
+    ItemPreview() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1280, 720);
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
+        TypeRegistry::AddModule("orvane.client.item_widgets", &RegisterItemWidgetTypes);
+        registries.ItemRegistry = Testing::MakeRegistry<Configuration::ItemRegistry>(R"({
+            "sword": {"Type": "Weapon", "Tier": 2, "StackSize": 1},
+            "dagger": {"Type": "Weapon", "Tier": 1, "StackSize": 1},
+            "potion": {"Type": "Consumable", "StackSize": 5}})");
+        registries.ItemVisualRegistry = Testing::MakeRegistry<Rules::ItemVisualRegistry>(R"({
+            "sword": {"VisualParameters": {"Icon": "icons/items/iron_sword"}},
+            "dagger": {"VisualParameters": {"Icon": "icons/items/iron_sword"}},
+            "potion": {"VisualParameters": {"Icon": "icons/items/health_potion"}}})");
+        registries.ItemStatsRegistry = Testing::MakeRegistry<Rules::ItemStatsRegistry>(R"({
+            "sword": {"StatLevels": [{"StatId": 1, "Level": 2}, {"StatId": 2, "Level": 1}]},
+            "dagger": {"StatLevels": [{"StatId": 3, "Level": 1}]}})");
+        registries.StatVisualRegistry = Testing::MakeRegistry<Rules::StatVisualRegistry>(
+            R"({"1": {"Icon": "icons/stats/strength"}, "2": {"Icon": "icons/stats/agility"}})");
+        registries.ItemStatEnchantRegistry = MakeRef<Rules::ItemStatEnchantRegistry>();
+        registries.ItemModifierStatRegistry = MakeRef<Rules::ItemModifierStatRegistry>();
+        registries.ItemModifierElementalRegistry = MakeRef<Rules::ItemModifierElementalRegistry>();
+        registries.ElementalRegistry = MakeRef<Rules::ElementalRegistry>();
+        registries.ElementalRegistry->Add(Rules::ItemModifierUtils::ElementalIdNone, {});
+        registries.ElementalVisualRegistry = MakeRef<Battle::ElementalVisualRegistry>();
+        registries.ElementalVisualRegistry->Add(Rules::ItemModifierUtils::ElementalIdNone, {});
+        registries.TierVisualRegistry = Testing::MakeSingletonRegistry<Battle::TierVisualRegistry>(
+            R"({"Colors": ["#a9b0bd", "#6cc24a", "#4aa8e8"]})");
+    }
+
+    static Item Of(std::string_view name, std::uint32_t count = 1) {
+        return {.Id = IdOf<Core::ItemId>(name), .Count = count, .Durability = 1};
+    }
+
+    ItemPreviewCurrentState registries;
+};
+
+// The views of a list that are in use, in order.
+template <class View>
+std::vector<Handle<View>> Views(const Component& list) {
+    std::vector<Handle<View>> views;
+    for (const Ref<SceneObject>& child : list.Owner().Children()) {
+        if (child->IsActiveSelf()) {
+            if (const auto view = child->GetComponent<View>()) {
+                views.push_back(view);
+            }
+        }
+    }
+    return views;
+}
+
+constexpr std::string_view StatPreview = R"(
+    <ItemPreviewUIComponent name="Preview" size="128 128" icon="Picture" decorationComponents="Stats">
+      <ContentImage name="Picture" anchor="Stretch"/>
+      <ItemPreviewStatUIComponent name="Stats" anchor="Stretch" root="Stats/Row" statsContainer="Stats/Row"
+                                  unknownIcon="icons/glyphs/question">
+        <ItemStatsContainerUIComponent name="Row" anchor="Stretch" HorizontalGroup.spacing="2">
+          <ItemStatUIComponent as="template" name="Stat" size="24 24" icon="Stat/Icon">
+            <ContentImage name="Icon" anchor="Stretch"/>
+          </ItemStatUIComponent>
+        </ItemStatsContainerUIComponent>
+      </ItemPreviewStatUIComponent>
+    </ItemPreviewUIComponent>)";
+
+TEST_F(ItemPreview, AKindWhoseStatsHaveNoLookShowsTheUnknownIconAloneAfterOneThatHad) {
+    const auto preview = ShowWidget<ItemPreviewUIComponent>(StatPreview);
+    const auto& row = Get<ItemStatsContainerUIComponent>("Row");
+    const auto icons = [&] {
+        std::vector<std::string> shown;
+        for (const auto& view : Views<ItemStatUIComponent>(row)) {
+            shown.push_back(view->Owner().FindChild("Icon")->GetComponent<UI::ContentImage>()->Reference().ToString());
+        }
+        return shown;
+    };
+    const auto show = [&](std::string_view name) {
+        ItemPreviewCurrentState state = registries;
+        state.Item = Of(name);
+        UpdateComponent(preview, state);
+        StepFrame();
+    };
+
+    show("sword");
+    EXPECT_EQ(icons(), (std::vector<std::string>{AssetReference("icons/stats/strength").ToString(),
+                                                 AssetReference("icons/stats/agility").ToString()}));
+    show("dagger");
+    EXPECT_EQ(icons(), std::vector<std::string>{AssetReference("icons/glyphs/question").ToString()});
+    show("potion");
+    EXPECT_FALSE(IsShown("Row"));
+}
+
+constexpr std::string_view ClickableRow = R"(
+    <ItemPreviewWithInfoContainerUIComponent name="Row" size="400 128" HorizontalGroup.spacing="8">
+      <ItemPreviewWithInfoUIComponent as="template" name="Cell" size="96 96" rootRect="Cell" infoButton="Cell"
+                                      itemPreviewUIComponent="Cell/Preview" with="Button Image" Image.color="#0000">
+        <Use from="ui/item_widgets/item_preview" name="Preview" anchor="Stretch" size="0 0"/>
+      </ItemPreviewWithInfoUIComponent>
+    </ItemPreviewWithInfoContainerUIComponent>)";
+
+TEST_F(ItemPreview, ATappedKindTellsWhichItIs) {
+    const auto row = ShowWidget<ItemPreviewWithInfoContainerUIComponent>(ClickableRow);
+    std::vector<State::Item> tapped;
+    const auto remember = [&](Handle<ItemPreviewWithInfoUIComponent> cell) { tapped.push_back(cell->GetItem()); };
+    UpdateComponent(
+        row,
+        {.Items = UI::SharedList<Item>({Of("sword"), Of("potion", 3)}), .OnClick = remember, .Preview = registries});
+    StepFrame();
+    const auto cells = Views<ItemPreviewWithInfoUIComponent>(*row);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->Owner().FindChild("Preview/Tier/Text")->GetComponent<Canvas::Text>()->GetText(), "II");
+
+    Testing::Player::Tap(*cells[1]);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0].Id, IdOf<Core::ItemId>("potion"));
+    EXPECT_EQ(tapped[0].Count, 3u);
+
+    EXPECT_EQ(&cells[0]->GetRectTransform(), &cells[0]->GetRect());
+
+    UpdateComponent(row)->Items = UI::SharedList<Item>({Of("potion", 2)});
+    StepFrame();
+    EXPECT_EQ(Views<ItemPreviewWithInfoUIComponent>(*row).size(), 1u);
+}
+
+TEST_F(ItemPreview, ASlotListFollowsItsEditsOneByOne) {
+    const auto list = ShowWidget<ItemSlotPreviewContainerUIComponent>(R"(
+        <ItemSlotPreviewContainerUIComponent name="Row" size="400 128" HorizontalGroup.spacing="8"
+                                             template="@ui/item_widgets/item_preview_with_info"/>)");
+    UI::EquatableList<Item> items;
+    items.Add(Of("sword"));
+    UpdateComponent(list, {.Items = items, .Preview = registries});
+    StepFrame();
+    items.Add(Of("potion", 4));
+    UpdateComponent(list)->Items = items;
+    StepFrame();
+    const auto cells = Views<ItemPreviewWithInfoUIComponent>(*list);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[1]->GetItem().Count, 4u);
+}
+
+} // namespace
+} // namespace Orvane::Client::ItemWidgets

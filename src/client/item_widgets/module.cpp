@@ -2,6 +2,7 @@
 
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/durability_bar.h"
+#include "client/item_widgets/item_category.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_with_info.h"
 #include "client/item_widgets/quick_slots.h"
@@ -15,6 +16,7 @@ void RegisterItemWidgetTypes(Module& module) {
                ItemPreviewRankUIComponent, ItemPreviewRarityBackgroundUIComponent, ItemPreviewStatUIComponent,
                ItemPreviewTierUIComponent, ItemPreviewTypeUIComponent, ItemStatsContainerUIComponent,
                ItemStatUIComponent>();
+    module.Add<ItemCategoryUIComponent>();
     module.Add<ItemPreviewWithInfoUIComponent, ItemPreviewWithInfoContainerUIComponent,
                ItemSlotPreviewContainerUIComponent>();
     module.Add<QuickSlotUIComponent, QuickSlotContainerUIComponent>();

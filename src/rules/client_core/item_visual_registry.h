@@ -40,4 +40,58 @@ struct ItemCategoryVisualEntry {
 struct ItemCategoryVisualRegistry final : Configuration::ConfigRegistry<Core::ItemCategoryId, ItemCategoryVisualEntry> {
 };
 
+struct ItemSubtypeVisualEntry {
+    Core::UILocalizationId NameId;
+
+    ORVANE_FIELDS(NameId)
+};
+
+struct ItemSubtypeVisualRegistry final : Configuration::ConfigRegistry<Core::ItemSubtypeId, ItemSubtypeVisualEntry> {};
+
+struct DamageTypeVisualEntry {
+    Core::UILocalizationId NameId;
+    AssetReference Icon;
+
+    ORVANE_FIELDS(NameId, Icon)
+};
+
+struct DamageTypeVisualRegistry final : Configuration::ConfigRegistry<Core::DamageTypeId, DamageTypeVisualEntry> {};
+
+// The labels and icons of the item information panel. It is the registry's only entry, whatever its id.
+struct ItemInfoVisualEntry {
+    Core::UILocalizationId DamageId;
+    Core::UILocalizationId DamageDescriptionId;
+    AssetReference DamageIcon;
+    Core::UILocalizationId DamagePerSecondId;
+    AssetReference DamagePerSecondIcon;
+    Core::UILocalizationId DistanceId;
+    AssetReference DistanceIcon;
+    Core::UILocalizationId AdditionalSlotsId;
+    AssetReference AdditionalSlotsIcon;
+    Core::UILocalizationId AdditionalPocketsId;
+    AssetReference AdditionalPocketsIcon;
+    Core::UILocalizationId CategoryId;
+    Core::UILocalizationId PresetSlotId;
+    Core::UILocalizationId GearScoreId;
+    AssetReference GearScoreIcon;
+    Core::UILocalizationId FractionId;
+    Core::UILocalizationId RoleId;
+    Core::UILocalizationId GeneralParametersId;
+    Core::UILocalizationId BattleParametersId;
+    Core::UILocalizationId ShowCaseParametersId;
+    Core::UILocalizationId ChanceId;
+    Core::UILocalizationId RandomStatsId;
+    AssetReference RandomStatsIcon;
+    Core::UILocalizationId RandomStatsRangeMaskId;
+    Core::UILocalizationId RandomStatsMaskId;
+
+    ORVANE_FIELDS(DamageId, DamageDescriptionId, DamageIcon, DamagePerSecondId, DamagePerSecondIcon, DistanceId,
+                  DistanceIcon, AdditionalSlotsId, AdditionalSlotsIcon, AdditionalPocketsId, AdditionalPocketsIcon,
+                  CategoryId, PresetSlotId, GearScoreId, GearScoreIcon, FractionId, RoleId, GeneralParametersId,
+                  BattleParametersId, ShowCaseParametersId, ChanceId, RandomStatsId, RandomStatsIcon,
+                  RandomStatsRangeMaskId, RandomStatsMaskId)
+};
+
+struct ItemInfoVisualRegistry final : Configuration::ConfigRegistry<Core::ItemInfoId, ItemInfoVisualEntry> {};
+
 } // namespace Orvane::Rules

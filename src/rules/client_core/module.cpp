@@ -51,6 +51,9 @@ void RegisterClientCoreTypes(Module& module) {
                                                  "SituationalSplashScreenEntry");
     AddRegistry<ItemVisualRegistry>(module, "client.core", "items", "ItemVisual");
     AddRegistry<ItemCategoryVisualRegistry>(module, "client.core", "itemCategories", "ItemCategoryVisual");
+    AddRegistry<ItemSubtypeVisualRegistry>(module, "client.core", "itemSubtype", "ItemSubtypeVisual");
+    AddRegistry<DamageTypeVisualRegistry>(module, "client.core", "damageTypes", "DamageTypeVisual");
+    AddRegistry<ItemInfoVisualRegistry>(module, "client.core", "itemInfo", "ItemInfoVisual");
     AddRegistry<ItemGoodsPackRegistry>(module, "client.core", "items", "ItemGoodsPack");
     AddRegistry<EnterRewardsRegistry>(module, "client.core", "enterRewards", "EnterRewards");
     AddRegistry<InformationRegistry>(module, "client.core", "information", "InformationEntry");

@@ -1,3 +1,4 @@
+#include "battle/client/units/damaged_event.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/movement/movement_components.h"
@@ -23,7 +24,10 @@ namespace {
 
 // An enemy of the sample game in the yard, drawn off screen.
 struct UnitPictures : Testing::LocationTest {
-    UnitPictures() : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes}) {
+    explicit UnitPictures(
+        std::string_view visual = R"({"1": {"Visual": "battle/units/skeleton", "AttackAnimationVariants": [
+            {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/upright#Slash"}}}]}})")
+        : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes}) {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
         Testing::MountBuiltAssets();
@@ -33,18 +37,31 @@ struct UnitPictures : Testing::LocationTest {
         Rules::BattleConfigEntry entry = config.GetSingleton();
         entry.RespawnParameters.UnitDisableVisualTime = 4;
         config.Replace(Core::ConfigId(1), Value::Of(entry));
-        Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton", "AttackAnimationVariants": [
-            {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/upright#Slash"}}}]}})");
+        Configure<UnitVisualRegistry>(std::string(visual));
     }
 
     Animation::Animator& AnimatorOf(Entity unit) const {
         return World().Get<Animation::Animator>(World().Get<UnitVisualReference>(unit).Value);
     }
 
+    void Hit(Entity unit, const Vector3& from, HealthChangeType type) const {
+        const Entity visual = World().Get<UnitVisualReference>(unit).Value;
+        World().Get<UnitVisualGroupReference>(visual).Value->Send(
+            DamagedEvent{.Delta = -10, .Source = from, .HealthChangeType = type});
+    }
+
+    void Run(Entity unit, int frames) const {
+        for (int frame = 0; frame < frames; ++frame) {
+            World().Set(unit, MoveIntent{.Direction = {0, 1}, .Force = 1});
+            Step();
+        }
+    }
+
     // Fails when next to nothing is drawn around the unit.
-    void TakePicture(const std::string& name, Entity unit) const {
-        const Vector3 at = PositionOf(unit);
-        const auto camera = Testing::AddCamera(at + Vector3(2.5f, 2, 3.5f), at + Vector3(0, 0.8f, 0), 40);
+    void TakePicture(const std::string& name, Entity unit, const Vector3& from = {2.5f, 2, 3.5f},
+                     float height = 0.8f) const {
+        const Vector3 at = PositionOf(unit) + Vector3(0, height - 0.8f, 0);
+        const auto camera = Testing::AddCamera(at + from, at + Vector3(0, 0.8f, 0), 40);
         Step();
         const Testing::Picture picture = Testing::Picture::Take("battle/units/" + name);
         const Vector2 point = camera->WorldToScreen(at + Vector3(0, 0.8f, 0));
@@ -73,10 +90,7 @@ TEST_F(UnitPictures, AnEnemyStandsAttacksAndDies) {
     StepFor(0.4);
     TakePicture("skeleton_attacks", enemy);
 
-    for (int frame = 0; frame < 30; ++frame) {
-        World().Set(enemy, MoveIntent{.Direction = {0, 1}, .Force = 1});
-        Step();
-    }
+    Run(enemy, 30);
     EXPECT_EQ(AnimatorOf(enemy).CurrentState().Name, Animation::NameId("Run"));
     TakePicture("skeleton_runs", enemy);
 
@@ -84,6 +98,63 @@ TEST_F(UnitPictures, AnEnemyStandsAttacksAndDies) {
     StepFor(1.5);
     EXPECT_EQ(AnimatorOf(enemy).GetBool("DeadState"), true);
     TakePicture("skeleton_dies", enemy);
+}
+
+// A blow flinches the figure back, a critical one further.
+TEST_F(UnitPictures, AnEnemyFlinchesFromBlows) {
+    Enter();
+    const Entity enemy = SpawnEnemy({0, 0, 2.5f});
+    StepFor(0.5);
+    const Vector3 side{3.5f, 1.4f, 0};
+    TakePicture("skeleton_before_a_blow", enemy, side);
+    Hit(enemy, PositionOf(enemy) - Vector3(0, 0, 3), HealthChangeType::Damage);
+    StepFor(0.08);
+    EXPECT_EQ(AnimatorOf(enemy).CurrentState(AnimatorOf(enemy).FindLayer("HeadChestBody")).Name,
+              Animation::NameId("Flinch"));
+    TakePicture("skeleton_flinches", enemy, side);
+    StepFor(0.5);
+    Hit(enemy, PositionOf(enemy) - Vector3(0, 0, 3), HealthChangeType::CriticalDamage);
+    StepFor(0.08);
+    TakePicture("skeleton_flinches_critical", enemy, side);
+}
+
+struct BeastPictures : UnitPictures {
+    BeastPictures()
+        : UnitPictures(R"({"1": {"Visual": "battle/units/wolf", "AttackAnimationVariants": [
+            {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/beast#Bite"}}}]}})") {}
+};
+
+TEST_F(BeastPictures, AWolfRunsBitesAndDies) {
+    Enter();
+    const Entity wolf = SpawnEnemy({0, 0, 2.5f});
+    StepFor(0.5);
+    EXPECT_EQ(AnimatorOf(wolf).CurrentState().Name, Animation::NameId("Idle"));
+    TakePicture("wolf_stands", wolf, {2.5f, 2, 3.5f}, 0.5f);
+
+    Run(wolf, 40);
+    EXPECT_EQ(AnimatorOf(wolf).CurrentState().Name, Animation::NameId("Run"));
+    const Vector3 side{3, 1.2f, 0.5f};
+    TakePicture("wolf_runs", wolf, side, 0.5f);
+    StepFor(1);
+
+    World().SetAndEnable(wolf, AttackActionParameters{});
+    World().SetAndEnable(
+        wolf, ActionRequest{
+                  .Action = PlayerActions::Attack, .PrepareDuration = 0.4f, .CastDuration = 0.2f, .EndDuration = 0.4f});
+    StepUntil([&] {
+        return AnimatorOf(wolf).CurrentState(AnimatorOf(wolf).FindLayer("FullBody")).Tag == Animation::NameId("Combat");
+    });
+    StepFor(0.35);
+    TakePicture("wolf_bites", wolf, side, 0.5f);
+    StepFor(1);
+
+    Kill(wolf);
+    StepFor(1.5);
+    EXPECT_TRUE(AnimatorOf(wolf).GetBool("DeadState"));
+    const auto life = AnimatorOf(wolf).CurrentState(AnimatorOf(wolf).FindLayer("Life")).Name;
+    EXPECT_TRUE(life == Animation::NameId("DeadSide") || life == Animation::NameId("DeadOtherSide") ||
+                life == Animation::NameId("DeadCollapsed"));
+    TakePicture("wolf_dies", wolf, side, 0.3f);
 }
 
 } // namespace

@@ -20,6 +20,10 @@ namespace Orvane::Battle {
 enum class UnitAttackAnimationType : std::uint8_t { Simple = 0, Serial = 1 };
 ORVANE_ENUM(UnitAttackAnimationType, Simple, Serial)
 
+// Which of its own animations a weapon plays for an attack.
+enum class AttackAnimationIndex : std::uint8_t { Default = 0, Variant1 = 1 };
+ORVANE_ENUM(AttackAnimationIndex, Default, Variant1)
+
 struct AttackAnimationParameters {
     float AnimationTime = 0;
     float EndTime = 0;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/container/data.h"
 #include "platform/animation/clip.h"
-
-namespace Orvane::Animation {
-class OverrideTable;
-}
+#include "platform/animation/override_table.h"
 
 namespace Orvane::Battle {
 
@@ -30,6 +29,22 @@ struct CustomAnimation : Event {
     static CustomAnimation WithValue(Battle::AnimationState state, bool skipTransition) {
         return {.AnimationState = std::move(state), .SkipTransition = skipTransition};
     }
+};
+
+// Defined in a unit's group: clips that take the place of the graph's, as an override table had them when this was
+// made. Each unit's table has clips of its own, so they are matched by name.
+class OverrideAnimations final : public Data {
+public:
+    explicit OverrideAnimations(const Animation::OverrideTable& table) : overrides(table.Overrides()) {}
+
+    const std::vector<Animation::ClipOverride>& Overrides() const { return overrides; }
+
+    // Puts these into the table; an empty override gives the graph's clip back.
+    void Apply(Animation::OverrideTable& table);
+
+private:
+    std::vector<Animation::ClipOverride> overrides;
+    std::vector<Animation::ClipOverride> replacingOverrides;
 };
 
 // Defined in a unit's group: its own table of clips that actions override.

@@ -3,6 +3,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/animation/animation_state.h"
+#include "battle/render/units/animation/animator_parameters.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/systems/module.h"
@@ -23,67 +24,8 @@ namespace {
 using Animation::Animator;
 using Animation::NameId;
 
-namespace Parameters {
-constexpr NameId MoveAxisX = "MoveAxisX";
-constexpr NameId MoveAxisY = "MoveAxisY";
-constexpr NameId MoveSpeed = "MoveSpeed";
-constexpr NameId CombatState = "CombatState";
-constexpr NameId InterruptTrigger = "InterruptTrigger";
-constexpr NameId ActionTrigger = "ActionTrigger";
-constexpr NameId ActionTriggerUpper = "ActionTriggerUpper";
-constexpr NameId ActionTriggerLower = "ActionTriggerLower";
-constexpr NameId ActionTypeId = "ActionTypeId";
-constexpr NameId ActionTime = "ActionTime";
-constexpr NameId ActionReturnTime = "ActionReturnTime";
-constexpr NameId CustomStateInterruptTrigger = "CustomStateInterruptTrigger";
-constexpr NameId CustomStateStart = "CustomStateStart";
-constexpr NameId CustomStateStartWithoutTransition = "CustomStateStartWithoutTransition";
-constexpr NameId AnimationSpeed = "AnimationSpeed";
-constexpr NameId DeadIndex = "DeadIndex";
-constexpr NameId DeadState = "DeadState";
-constexpr NameId DeadTrigger = "DeadTrigger";
-constexpr NameId KnockoutTrigger = "KnockoutTrigger";
-constexpr NameId RevivingTrigger = "RevivingTrigger";
-constexpr NameId MoveMode = "MoveMode";
-constexpr NameId MoveAnimationSpeedMultiplier = "MoveAnimationSpeedMultiplier";
-constexpr NameId RunAnimationSpeedMultiplier = "RunAnimationSpeedMultiplier";
-} // namespace Parameters
-
-enum class MoveMode { Run = 0, Walk = 1, Crawl = 3 };
-
-// The animator's clips become the unit's own, so that its actions can put theirs in.
-class AnimationOverrideController final : public ObjectComponent {
-    void Init() override {
-        if (!animator || !animator->GetController()) {
-            return;
-        }
-        table = MakeRef<Animation::OverrideTable>(animator->GetController());
-        animator->SetController(table);
-        UndefineProvider();
-        defined = MakeRef<UnitAnimatorProvider>(table);
-        definedIn = &Group();
-        definedIn->Define(defined);
-    }
-
-    // A visual that is replaced, as on a change of sex, takes its animator away from the group with it.
-    void OnDestroyed() override {
-        UndefineProvider();
-        ObjectComponent::OnDestroyed();
-    }
-
-    void UndefineProvider() {
-        if (const Handle<GroupComponent> group = std::exchange(definedIn, nullptr); group && defined) {
-            group->Undefine(defined);
-        }
-    }
-
-    Handle<Animator> animator;
-    Ref<Animation::OverrideTable> table;
-    Ref<UnitAnimatorProvider> defined;
-    Handle<GroupComponent> definedIn;
-
-    ORVANE_FIELDS(animator)
-};
+namespace Parameters = AnimatorParameters;
+using AnimatorParameters::MoveMode;
 
 // Plays the unit's attacks, skills and poses, and breaks them off.
 class AnimationActionController final : public ObjectComponent {
@@ -300,122 +242,6 @@ class AnimationMaskController final : public Component {
     ORVANE_FIELDS(animator, upperBodyWeight)
 };
 
-bool HasAsset(const Ref<Animation::Clip>& clip) {
-    return clip && clip->IsAlive();
-}
-
-// Loads the clips of an attack, or takes those it holds, and hands them to the animation.
-class AttackAnimationLoader final : public ObjectComponent {
-    void OnAttackAnimation(const AttackAnimation& attack) {
-        pending.Stop();
-        const bool serial = attack.Parameters.AnimationType == UnitAttackAnimationType::Serial;
-        if (attack.Animations.AttackClipRef == attackClipRef && HasAsset(attackClip) &&
-            (!serial || (attack.Animations.ReturnClipRef == returnClipRef && HasAsset(returnClip)))) {
-            SendLoaded(attack.Parameters);
-            return;
-        }
-        attackClipRef = attack.Animations.AttackClipRef;
-        returnClipRef = attack.Animations.ReturnClipRef;
-        pending = Load(attack.Parameters);
-    }
-
-    Routine Load(AttackAnimationParameters parameters) {
-        using namespace Core::ContentExtensions;
-        if (!IsKeyValid(attackClipRef)) {
-            co_return;
-        }
-        attackClip = co_await LoadAssetSafeWithGCAsync<Animation::Clip>(attackClipRef);
-        if (parameters.AnimationType == UnitAttackAnimationType::Serial) {
-            if (!IsKeyValid(returnClipRef)) {
-                co_return;
-            }
-            returnClip = co_await LoadAssetSafeWithGCAsync<Animation::Clip>(returnClipRef);
-        }
-        SendLoaded(parameters);
-    }
-
-    void SendLoaded(const AttackAnimationParameters& parameters) {
-        if (parameters.AnimationType == UnitAttackAnimationType::Serial) {
-            Send(CombatActionAnimation(attackClip, returnClip, parameters, false, false));
-        } else {
-            Send(CombatActionAnimation(attackClip, parameters, false, false));
-        }
-    }
-
-    AssetReference attackClipRef;
-    AssetReference returnClipRef;
-    Ref<Animation::Clip> attackClip;
-    Ref<Animation::Clip> returnClip;
-    Routine pending;
-
-    ORVANE_HANDLERS(OnAttackAnimation)
-};
-
-class SkillAnimationLoader final : public ObjectComponent {
-    void OnSkillAnimation(const SkillAnimation& skill) {
-        pending.Stop();
-        if (skill.Animation == animationClipRef && HasAsset(clip)) {
-            SendLoaded(skill.AnimationTime);
-            return;
-        }
-        animationClipRef = skill.Animation;
-        pending = Load(skill.AnimationTime);
-    }
-
-    Routine Load(float animationTime) {
-        if (!Core::ContentExtensions::IsKeyValid(animationClipRef)) {
-            co_return;
-        }
-        clip = co_await Core::ContentExtensions::LoadAssetSafeWithGCAsync<Animation::Clip>(animationClipRef);
-        SendLoaded(animationTime);
-    }
-
-    void SendLoaded(float animationTime) {
-        Send(CombatActionAnimation(clip, animationTime, true, UnitAttackAnimationType::Simple,
-                                   Rules::SeriesAttackType::Type1, true, true));
-    }
-
-    AssetReference animationClipRef;
-    Ref<Animation::Clip> clip;
-    Routine pending;
-
-    ORVANE_HANDLERS(OnSkillAnimation)
-};
-
-// Each load that completes sends its own pose; earlier ones are not cancelled.
-class CustomAnimationLoader final : public ObjectComponent {
-    void OnCombatAction(const CustomActionAnimation& action) {
-        if (!Core::ContentExtensions::IsKeyValid(action.Animation) || std::abs(action.Duration) < 1.1920929e-7f) {
-            return;
-        }
-        if (action.Animation == animationClipRef && HasAsset(clip)) {
-            SendLoaded(action);
-            return;
-        }
-        Load(action);
-    }
-
-    Routine Load(CustomActionAnimation action) {
-        const Ref<Animation::Clip> loaded =
-            co_await Core::ContentExtensions::LoadAssetSafeWithGCAsync<Animation::Clip>(action.Animation);
-        animationClipRef = action.Animation;
-        clip = loaded;
-        SendLoaded(action);
-    }
-
-    void SendLoaded(const CustomActionAnimation& action) {
-        const AnimationState state = action.Steps == 1 && action.CycleAnimation
-                                         ? AnimationState::Cycled(clip, action.Duration, true)
-                                         : AnimationState::InSteps(clip, action.Duration, action.Steps);
-        Send(CustomAnimation::WithValue(state, action.SkipTransition));
-    }
-
-    AssetReference animationClipRef;
-    Ref<Animation::Clip> clip;
-
-    ORVANE_HANDLERS(OnCombatAction)
-};
-
 // The animator follows the unit's eased movement and stance.
 class SetAnimatorMoveSystem final : public System {
     void OnUpdate() override {
@@ -443,9 +269,8 @@ class SetAnimatorCombatStateSystem final : public System {
 
 void AddAnimationControllers(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<AnimationHideCorpseController>();
-    module.Add<AnimationOverrideController, AnimationActionController, AnimationDeadController,
-               AnimationKnockdownController, AnimationOverrideParametersController, AnimationMaskController,
-               AttackAnimationLoader, SkillAnimationLoader, CustomAnimationLoader>();
+    module.Add<AnimationActionController, AnimationDeadController, AnimationKnockdownController,
+               AnimationOverrideParametersController, AnimationMaskController>();
     systems.Add<SetAnimatorMoveSystem>().After("ConvertMoveToVisualSystem");
     systems.Add<SetAnimatorCombatStateSystem>().After("ConvertInCombatToVisualSystem");
 }

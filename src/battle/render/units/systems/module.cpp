@@ -77,6 +77,10 @@ void RegisterUnitVisualTypes(Module& module) {
     AddUnitNameSystems(BattleSystems());
     AddEquipmentVisualSystems(module, BattleSystems());
     AddAnimationControllers(module, BattleSystems());
+    AddAnimationOverrides(module);
+    AddAnimationLoaders(module);
+    AddAnimationReactions(module);
+    AddUnitTypeVisuals(module);
     AddSlotLoaders(module);
 }
 

@@ -20,6 +20,10 @@ void AddInCombatSystems(Ecs::SystemRegistry& systems);
 void AddUnitNameSystems(Ecs::SystemRegistry& systems);
 void AddEquipmentVisualSystems(Module& module, Ecs::SystemRegistry& systems);
 void AddAnimationControllers(Module& module, Ecs::SystemRegistry& systems);
+void AddAnimationOverrides(Module& module);
+void AddAnimationLoaders(Module& module);
+void AddAnimationReactions(Module& module);
+void AddUnitTypeVisuals(Module& module);
 void AddSlotLoaders(Module& module);
 
 } // namespace Orvane::Battle

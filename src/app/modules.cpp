@@ -86,6 +86,7 @@
 #include "core/content/module.h"
 #include "core/endpoints/module.h"
 #include "core/network/core_codecs.h"
+#include "model/crafting/module.h"
 #include "model/flow/scene_loading.h"
 #include "model/global_map/module.h"
 #include "model/user/module.h"
@@ -188,6 +189,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.settings", &Rules::RegisterSettingsRuleTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);
+    TypeRegistry::AddModule("orvane.model.crafting", &Model::RegisterCraftingModelTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
     TypeRegistry::AddModule("orvane.services.shop", &Services::RegisterShopServiceTypes);

@@ -395,8 +395,9 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
             "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
             "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
-            // Players have no unit id.
+            // Players and traps have no unit id.
             "UnitKilledController on Logic (lacks UnitIdProvider)",
+            "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
             "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
             "UnitVisualProvider on Player (lacks UnitIdProvider)",
         };

@@ -21,6 +21,14 @@ protected:
     using Enrich = std::function<void(AnalyticsEventBuilder&)>;
 
     void SendEvent(std::string_view eventGroup, std::string_view eventId, const Enrich& enrich = {});
+    void SendAdRevenue(const Model::AdRevenueInfo& adRevenueInfo) { Analytics->SendAdRevenueEvent(adRevenueInfo); }
+    // Off at once, so that nothing more of this frame reaches it, and gone at the end of the frame.
+    void RemoveSelf() {
+        SetEnabled(false);
+        DestroyComponent();
+    }
+    // For an event that carries the common parameters alone.
+    static void NoAdditionalParameters(AnalyticsEventBuilder&) {}
 
     std::pair<Core::ClassId, int> GetPlayerClassAndLevel() const;
     State::Sex GetPlayerSex() const;

@@ -637,6 +637,17 @@ inline constexpr std::string_view LootboxUI = "lootbox_ui";
 inline constexpr std::string_view AltarInteractableObject = "altar_interactable_object";
 } // namespace AltarDesires
 
+namespace LocationProgress {
+inline constexpr std::string_view BossKill = "boss_kill";
+inline constexpr std::string_view Finish = "finish";
+} // namespace LocationProgress
+
+namespace LegendarySource {
+inline constexpr std::string_view LootBox = "lootBox";
+inline constexpr std::string_view StorageMine = "storageMine";
+inline constexpr std::string_view UpgradeRarity = "upgradeRarity";
+} // namespace LegendarySource
+
 } // namespace AnalyticsValues
 
 } // namespace Orvane::Client::Analytics

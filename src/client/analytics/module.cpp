@@ -1,6 +1,10 @@
 #include "client/analytics/module.h"
 
 #include "client/analytics/analytics_activators.h"
+#include "client/analytics/app_analytics_controllers.h"
+#include "client/analytics/combat_analytics_controllers.h"
+#include "client/analytics/economy_analytics_controllers.h"
+#include "client/analytics/location_analytics_controllers.h"
 #include "client/analytics/performance_analytics.h"
 #include "core/container/markers.h"
 #include "core/store/store.h"
@@ -10,7 +14,11 @@
 namespace Orvane::Client::Analytics {
 
 void RegisterAnalyticsTypes(Module& module) {
-    module.Add<PerformanceAnalyticsController, AnalyticsActivator>();
+    module.Add<PerformanceAnalyticsController, AnalyticsActivator, AdsAnalyticsController,
+               ApplicationQuitAnalyticsController, EconomicTierAnalyticsController,
+               LegendaryItemReceivedAnalyticsController, UIOpenedAnalyticsController, LocationLoadAnalyticsController,
+               LocationProgressAnalyticsController, CatacombsAnalyticsController, PlayerPvpAnalyticsController,
+               PvPAnalyticsController, UnitCombatAnalyticsController>();
 }
 
 } // namespace Orvane::Client::Analytics

@@ -6,6 +6,7 @@
 #include "client/common/scene_helpers.h"
 #include "client/common/tabs.h"
 #include "client/common/terrain_to_mesh.h"
+#include "client/common/toast_view.h"
 #include "client/common/utilities.h"
 #include "platform/base/types/registry.h"
 
@@ -21,7 +22,8 @@ void RegisterCommonTypes(Module& module) {
                FractionReputation::ReputationAvailableRestrictionRootUIComponent,
                FractionReputation::EquipmentUpgradePreviewUIComponent>();
     module.Add<Face2Camera, LinkTransform, GlobalMapDuckController, GlobalMapDucksController, UICircularMotion,
-               MazeUISoundController, GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent, TerrainToMesh>();
+               MazeUISoundController, GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent, TerrainToMesh,
+               ToastView>();
     module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent>();
 }
 

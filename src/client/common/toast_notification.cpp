@@ -1,29 +1,17 @@
 #include "client/common/toast_notification.h"
 
-#include "platform/base/log.h"
-#include "platform/base/process_state.h"
+#include "platform/device/native_bridge.h"
 
 namespace Orvane::Client::Common::ToastNotificationUtils {
 
-namespace {
-
-struct ShownToasts {
-    std::vector<std::string> Messages;
-};
-
-} // namespace
-
-void Show(std::string_view message, bool isLong) {
-    auto& shown = ProcessState::Get<ShownToasts>().Messages;
-    if (shown.size() >= 16) {
-        shown.erase(shown.begin());
-    }
-    shown.emplace_back(message);
-    Log::Info("Toast ({0}): {1}", isLong ? "long" : "short", message);
+Ref<Object> GetPlayerActivity() {
+    return NativeUtils::Bridge().GetPlayerActivity();
 }
 
-const std::vector<std::string>& ShownMessages() {
-    return ProcessState::Get<ShownToasts>().Messages;
+void Show(std::string_view message, bool isLong) {
+    const Ref<Object> activity = GetPlayerActivity();
+    NativeUtils::Bridge().ShowToast(activity, message,
+                                    isLong ? NativeUtils::ToastDuration::Long : NativeUtils::ToastDuration::Short);
 }
 
 } // namespace Orvane::Client::Common::ToastNotificationUtils

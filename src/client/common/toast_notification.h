@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/base/object.h"
 
 namespace Orvane::Client::Common {
 
-// Short notes from the system, over everything. This machine has no Android bridge: the notes go to the log, and
-// the process keeps the last ones so that tests can see them.
+// Short notes from the system, over everything, through the device's bridge.
 namespace ToastNotificationUtils {
 
 void Show(std::string_view message, bool isLong);
-const std::vector<std::string>& ShownMessages();
+// The activity that the game runs in; a failure of the bridge goes on to the caller.
+Ref<Object> GetPlayerActivity();
 
 } // namespace ToastNotificationUtils
 

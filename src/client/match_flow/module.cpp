@@ -1,6 +1,8 @@
 #include "client/match_flow/module.h"
 
+#include "client/match_flow/game_in_group_analytics_provider.h"
 #include "client/match_flow/go_to_global_map_controller.h"
+#include "client/match_flow/location_exit_service.h"
 #include "client/match_flow/server_selection.h"
 #include "platform/base/types/registry.h"
 
@@ -8,7 +10,8 @@ namespace Orvane::Client::MatchFlow {
 
 void RegisterMatchFlowTypes(Module& module) {
     module.Add<GoToGlobalMapController, ServerSelectionRootUIComponent, ServerSelectionElementsContainerUIComponent,
-               ServerSelectionElementUIComponent, Model::ServerSelectionState>();
+               ServerSelectionElementUIComponent, Model::ServerSelectionState, LocationExitService,
+               GameInGroupAnalyticsProvider>();
 }
 
 } // namespace Orvane::Client::MatchFlow

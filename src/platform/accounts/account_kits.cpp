@@ -9,7 +9,6 @@ namespace Orvane::Accounts {
 namespace {
 
 class NoGoogleKit final : public IGoogleAccountKit {
-    bool IsAvailable() override { return false; }
     void Authenticate(Callback<void(SignInStatus)> onAnswer) override { onAnswer(SignInStatus::InternalError); }
     void ManuallyAuthenticate(Callback<void(SignInStatus)> onAnswer) override { Authenticate(onAnswer); }
     void RequestServerSideAccess(bool, Callback<void(std::string)> onCode) override { onCode({}); }

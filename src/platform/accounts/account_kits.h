@@ -11,10 +11,10 @@ namespace Orvane::Accounts {
 enum class SignInStatus { Success, InternalError, Canceled };
 ORVANE_ENUM(SignInStatus, Success, InternalError, Canceled)
 
-// Each callback comes at most once, at any later time.
+// Each callback comes at most once, at any later time. Whether the store's services are there at all is the device
+// bridge's answer (platform/device/native_bridge.h).
 class IGoogleAccountKit : public virtual Object {
 public:
-    virtual bool IsAvailable() = 0;
     virtual void Authenticate(Callback<void(SignInStatus)> onAnswer) = 0;
     // Asks the player.
     virtual void ManuallyAuthenticate(Callback<void(SignInStatus)> onAnswer) = 0;

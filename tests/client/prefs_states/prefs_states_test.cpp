@@ -5,6 +5,7 @@
 #include "configuration/localization/localization_state.h"
 #include "configuration/localization/module.h"
 #include "core/preferences/prefs_utils.h"
+#include "model/crafting/module.h"
 #include "model/global_map/module.h"
 #include "model/global_map/selection_state.h"
 #include "platform/base/types/registry.h"
@@ -36,6 +37,7 @@ protected:
     PrefsStatesTest() {
         TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
         TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);
+        TypeRegistry::AddModule("orvane.model.crafting", &Model::RegisterCraftingModelTypes);
         TypeRegistry::AddModule("orvane.client.prefs_states", &RegisterPrefsStateTypes);
         TypeRegistry::AddModule("orvane.test.vault", [](Module& module) { module.Add<VaultState>(); });
     }
@@ -58,6 +60,9 @@ TEST_F(PrefsStatesTest, AFirstStartWritesEveryStateWithItsDefault) {
     EXPECT_EQ(store->Get<LocalizationState>()->CurrentLocale, Locale::RU);
     EXPECT_EQ(Stored("LocalizationState"), R"({"CurrentLocale":1})");
     EXPECT_EQ(Stored("GlobalMapSelectionState"), R"({"GlobalMapNodeToSelectedRank":{}})");
+    EXPECT_EQ(Stored("AstralTideStartNotificationState"), R"({"ViewedIndex":-1})");
+    EXPECT_TRUE(Preferences::HasKey("STATE_EquipmentCraftCurrencySpendSettingsState"));
+    EXPECT_FALSE(Preferences::HasKey("STATE_EquipmentCraftPrefsState")) << "it lives in memory only";
     EXPECT_TRUE(Preferences::HasKey("STATE_VaultState"));
     EXPECT_TRUE(group->Cast<LocalizationState>());
 }

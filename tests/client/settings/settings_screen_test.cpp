@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "client/common/toast_notification.h"
 #include "client/screens/module.h"
 #include "client/settings/module.h"
 #include "client/settings/settings_screen.h"
@@ -10,6 +9,7 @@
 #include "core/container/module.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/device.h"
+#include "platform/device/native_bridge.h"
 #include "platform/render/module.h"
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
@@ -129,7 +129,8 @@ TEST_F(SettingsScreen, EachChangeAppliesAtOnce) {
 
     Testing::Player::Tap(Named("UserInfo"));
     EXPECT_EQ(Clipboard::GetText(), "#A1B2C3");
-    EXPECT_THAT(Common::ToastNotificationUtils::ShownMessages(), testing::Contains("Copied"));
+    EXPECT_THAT(NativeUtils::DesktopToasts(),
+                testing::Contains(testing::Field(&NativeUtils::ShownToast::Message, "Copied")));
     Testing::Picture::Take("client/settings/changed");
 
     Testing::Player::HitKey(Input::Key::Escape);

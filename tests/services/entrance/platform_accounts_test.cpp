@@ -1,5 +1,6 @@
 #include "platform/accounts/account_kits.h"
 #include "platform/base/clock.h"
+#include "platform/device/native_bridge.h"
 #include "platform/device/preferences.h"
 #include "services/contracts/user.auth.apple.pb.h"
 #include "services/contracts/user.auth.google.pb.h"
@@ -22,7 +23,6 @@ using user::auth::huawei::HuaweiRegistrar;
 
 // One player who is signed in on every platform, and whose proofs are numbered.
 struct ScriptedKit final : Accounts::IGoogleAccountKit, Accounts::IAppleAccountKit, Accounts::IHuaweiAccountKit {
-    bool IsAvailable() override { throw Exception("The bridge is down"); }
     void Authenticate(Callback<void(SignInStatus)> onAnswer) override { Automatic = onAnswer; }
     void ManuallyAuthenticate(Callback<void(SignInStatus)> onAnswer) override { Manual = onAnswer; }
     void RequestServerSideAccess(bool, Callback<void(std::string)> onCode) override { onCode(NextProof()); }
@@ -46,6 +46,12 @@ struct ScriptedKit final : Accounts::IGoogleAccountKit, Accounts::IAppleAccountK
     bool IsSilent = false;
     Callback<void(SignInStatus)> Automatic;
     Callback<void(SignInStatus)> Manual;
+};
+
+struct BrokenBridge final : NativeUtils::INativeBridge {
+    Ref<Object> GetPlayerActivity() override { throw Exception("The bridge is down"); }
+    void ShowToast(const Ref<Object>&, std::string_view, NativeUtils::ToastDuration) override {}
+    int IsGooglePlayServicesAvailable(const Ref<Object>&) override { return NativeUtils::PlayServicesSuccess; }
 };
 
 struct PlatformAccounts : Testing::BackendTest {
@@ -138,6 +144,7 @@ TEST_F(PlatformAccounts, EveryAttemptToLinkBringsANewProof) {
 
 TEST_F(PlatformAccounts, GoogleAsksThePlayerOnlyWhenItMust) {
     Script();
+    NativeUtils::SetBridge(MakeRef<BrokenBridge>());
     EXPECT_FALSE(GoogleUtils::IsSupportedOnDevice());
     const auto signIn = MakeRef<GoogleProviderSignIn>();
 

@@ -5,6 +5,7 @@
 #include "platform/base/exception.h"
 #include "platform/base/types/scalars.h"
 #include "platform/base/types/type_of.h"
+#include "platform/device/native_bridge.h"
 #include "services/contracts/user.auth.google.pb.h"
 
 namespace Orvane::Services {
@@ -50,7 +51,8 @@ bool GoogleUtils::IsSupportedOnDevice() {
 
 bool GoogleUtils::IsGooglePlayServicesAvailable() {
     try {
-        return Kit().IsAvailable();
+        NativeUtils::INativeBridge& bridge = NativeUtils::Bridge();
+        return bridge.IsGooglePlayServicesAvailable(bridge.GetPlayerActivity()) == NativeUtils::PlayServicesSuccess;
     } catch (...) {
         return false;
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/container/data.h"
+#include "core/ids/ids.h"
+#include "rules/rewards/open_results.h"
+
+// What the reward mechanics tell the features that count them.
+namespace Orvane::Model {
+
+// A lootbox was opened; the lootbox screen sends it into the static group after every successful opening.
+struct LootBoxOpenCompleted : Event {
+    static LootBoxOpenCompleted WithValue(Core::LootBoxId lootBoxId, Rules::LootBoxOpenResult result,
+                                          std::uint32_t count, std::vector<Core::AltarId> usedAltars) {
+        LootBoxOpenCompleted completed;
+        completed.LootBoxId = lootBoxId;
+        completed.Result = std::move(result);
+        completed.Count = count;
+        completed.UsedAltars = std::move(usedAltars);
+        return completed;
+    }
+
+    Core::LootBoxId LootBoxId;
+    Rules::LootBoxOpenResult Result;
+    std::uint32_t Count = 0;
+    std::vector<Core::AltarId> UsedAltars;
+};
+
+// The player used the final terminal of a location that must be completed first.
+struct CatacombsFinalTerminalInteracted : Event {};
+
+// The final container was paid for: one for each item of its cost, with what is left of it and what it took.
+struct CatacombsFinalContainerOpenedEvent : Event {
+    Core::ItemId ItemId;
+    std::uint32_t ItemsLeft = 0;
+    std::uint32_t ItemsCost = 0;
+};
+
+} // namespace Orvane::Model

@@ -11,9 +11,11 @@
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/systems/lookup_systems.h"
 #include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
+#include "battle/render/hud/recent_players/recent_players.h"
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 #include "battle/render/hud/screen_markers/screen_markers_ui.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
+#include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "battle/render/hud/team_signals/team_signal_widgets.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
@@ -22,6 +24,8 @@
 #include "battle/render/hud/unit_ui/unit_state_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/hud/widgets/durability_widgets.h"
+#include "battle/render/hud/widgets/preview_widget.h"
 #include "battle/render/units/health_change_indicators.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
@@ -54,6 +58,7 @@ void RegisterHudTypes(Module& module) {
                UnitLevelUpUIComponent, UnitExperienceUIComponent>();
     module.Add<UnitEffectUIComponent, UnitEffectContainerUIComponent, UnitUIEffectUIComponent, UnitPvPModeUIComponent,
                PVPMessagePopupUIComponent>();
+    module.Add<SegmentedBar, DurabilityUIComponent, PresetDurabilityUIComponent, PreviewUIComponent>();
     Configuration::AddRegistry<RoleVisualRegistry>(module, "battle.render", "roles", "RoleVisual");
     Configuration::AddRegistry<DurabilityVisualConfigRegistry>(module, "battle.render", "durability",
                                                                "DurabilityVisualConfig");
@@ -71,6 +76,9 @@ void RegisterHudTypes(Module& module) {
     Configuration::AddRegistry<ChatVisualRegistry>(module, "battle.render", "chat", "ChatVisual");
     module.Add<TeamSignalButtonUIComponent, TeamSignalsPopupButtonsUIComponent, TeamSignalsPopupRootUIComponent,
                TeamSignalCooldownButtonUIComponent>();
+    module.Add<TeamSignalNotificationUIComponent, TeamSignalNotificationsUIComponent,
+               TeamSignalNotificationsRootUIComponent>();
+    module.Add<RecentPlayerController>();
     Configuration::AddRegistry<UIGeneralRegistry>(module, "battle.render", "ui", "UIGeneral");
     Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
 

@@ -10,6 +10,7 @@
 #include "battle/core/world/server_time_provider.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/content/instantiate.h"
@@ -101,6 +102,28 @@ class CreateUnitUISystem final : public System {
     Query<Entity, SpawnRequest, Absent<Core::AllyId, Core::TrapId>> requests{*this, Required};
 };
 
+// An ally's widget is the phantom one when its look says so.
+class CreateAllyUISystem final : public System {
+    void OnUpdate() override {
+        const auto* visuals = FindSingleton<AllyVisualRegistry>();
+        const auto* ordinary = FindSingleton<UnitUIBlueprint>();
+        const auto* phantom = FindSingleton<PhantomUnitUIBlueprint>();
+        if (!visuals || !ordinary || !phantom || !ordinary->Value || !phantom->Value) {
+            return;
+        }
+        for (const Entity request : requests.Entities()) {
+            const SpawnRequest spawn = Get<SpawnRequest>(request);
+            if (!Exists(spawn.Entity) || !Has<RootEntityReference>(spawn.Entity)) {
+                continue;
+            }
+            const AllyVisualEntry& visual = visuals->Get(Get<Core::AllyId>(request));
+            CreateWidget(*this, spawn.Entity, visual.PhantomUI ? *phantom->Value : *ordinary->Value);
+        }
+    }
+
+    Query<Entity, SpawnRequest, With<Core::AllyId>> requests{*this, Required};
+};
+
 // Keeps each widget over its unit.
 class CopyTranslationToUnitUISystem final : public System {
     void OnUpdate() override {
@@ -156,6 +179,7 @@ class LookAtCameraSystem final : public System {
 
 void AddUnitUISystems(Ecs::SystemRegistry& systems) {
     systems.Add<CreateUnitUISystem>().In("SpawnSystemGroup");
+    systems.Add<CreateAllyUISystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
     systems.Add<CopyTranslationToUnitUISystem>().Last();
     systems.Add<LookAtCameraSystem>();
 }

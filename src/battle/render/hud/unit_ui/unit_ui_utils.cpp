@@ -10,4 +10,12 @@ float GetAttackPerSecond(const Rules::WeaponEntry& weapon) {
     return 1 / Rules::WeaponUtils::GetAverageAttackTime(weapon);
 }
 
+float CalculateGearScore(const UnitBattleParametersState& parameters) {
+    double sum = 0;
+    for (const float value : parameters.EnumerateValues()) {
+        sum += value;
+    }
+    return static_cast<float>(sum);
+}
+
 } // namespace Orvane::Battle::UnitUIUtils

@@ -9,6 +9,7 @@
 #include "battle/render/hud/lookup/lookup_states_activator.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/module.h"
+#include "battle/render/hud/unit_ui/unit_ui_utils.h"
 #include "battle/render/units/heal_quests_data.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/container/static_group.h"
@@ -165,6 +166,7 @@ TEST_F(PlayerLookups, CopyTheBattleParametersAndAddThemUpInScoreOrder) {
     EXPECT_FLOAT_EQ(values[4], 12);
     EXPECT_FLOAT_EQ(values[5], 5);
     EXPECT_FLOAT_EQ(values[23], 2);
+    EXPECT_FLOAT_EQ(UnitUIUtils::CalculateGearScore(parameters), 49);
 }
 
 TEST_F(PlayerLookups, TellTheGameGroupWhatTheSkillsHealed) {

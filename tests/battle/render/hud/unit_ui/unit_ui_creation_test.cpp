@@ -6,6 +6,7 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -20,19 +21,25 @@ struct UnitUICreation : Testing::BattleTest {
                                R"(<Object name="Widget"><LookAtCameraTransformTarget targetTransform="Face"/>
                                     <Object name="Face"/></Object>)");
         Catalog::Get().AddFile("test/own_widget.blueprint", R"(<Use from="test/unit_widget" name="Own"/>)");
+        Catalog::Get().AddFile("test/phantom_widget.blueprint", R"(<Use from="test/unit_widget" name="Phantom"/>)");
+        Configure<AllyVisualRegistry>(R"({"1": {}, "2": {"PhantomUI": true}})");
         world = &StartSolo();
+        world->CreateEntityWith(PhantomUnitUIBlueprint{{Content::Load<SceneObject>("test/phantom_widget").Get()}});
         world->CreateEntityWith(UnitUIBlueprint{{Content::Load<SceneObject>("test/unit_widget").Get()}});
         world->CreateEntityWith(PlayerUnitUIBlueprint{{Content::Load<SceneObject>("test/own_widget").Get()}});
     }
 
     // A unit with a root object in the scene, announced by a spawn request.
-    Entity Spawn(bool isOwn) {
+    Entity Spawn(bool isOwn, int allyId = 0) {
         const Handle<SceneObject> root = SceneObject::Create("Root");
         roots.push_back(root);
         const Entity rootEntity = world->CreateEntity();
         world->Add(rootEntity, Ref<Transform>(&root->GetTransform()));
         const Entity unit = world->CreateEntityWith(RootEntityReference{rootEntity}, LocalTransform{});
         const Entity request = world->CreateEntityWith(SpawnRequest{unit});
+        if (allyId != 0) {
+            world->Add(request, Core::AllyId(allyId));
+        }
         if (isOwn) {
             world->Add<Self>(request);
             world->Add<Player>(request);
@@ -81,6 +88,17 @@ TEST_F(UnitUICreation, GivesEachSpawnedUnitAWidgetThatFollowsAndFacesTheCamera) 
     world->DestroyEntity(other);
     Step();
     EXPECT_FALSE(world->Exists(widget));
+}
+
+TEST_F(UnitUICreation, GivesAPhantomAllyThePhantomWidget) {
+    const Entity ally = Spawn(false, 1);
+    const Entity phantom = Spawn(false, 2);
+    Step();
+    EXPECT_EQ(WidgetOf(ally)->Name(), "Widget");
+    EXPECT_EQ(WidgetOf(phantom)->Name(), "Phantom");
+    EXPECT_EQ(world->NameOf(world->Get<UnitUIReference>(phantom).Entity), fmt::format("UnitUI:{0}", phantom.Index));
+    // Neither went through the widgets of ordinary units as well.
+    EXPECT_EQ(roots[0]->Children().size(), 1u);
 }
 
 } // namespace

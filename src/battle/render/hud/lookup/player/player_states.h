@@ -238,6 +238,14 @@ struct HealQuestsProgressEvent : Event {
     float HealFromPlayerBySkill = 0;
 };
 
+// The player's damage by kind, for damage quests; sent to the game group by the quests' own lookup.
+struct DamageQuestsProgressEvent : Event {
+    float UnarmedDamageFromPlayer = 0;
+    float MeleeDamageFromPlayer = 0;
+    float RangeDamageFromPlayer = 0;
+    float BlockedByArmorDamage = 0;
+};
+
 class PlayerAttackLookupAuthoring final : public StateLookupAuthoring<PlayerAttackLookup, PlayerAttackState> {};
 class PlayerBlockersLookupAuthoring final : public StateLookupAuthoring<PlayerBlockersLookup, PlayerBlockersState> {};
 class PlayerConsumableLookupAuthoring final

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "battle/core/units/unit_root.h"
-#include "core/container/data.h"
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
 #include "rules/units/unit_config_registry.h"
 
 namespace Orvane::Battle {
-
-// Sent to a unit's group when its type changes, as a player's does with its class.
-struct UnitTypeIdChanged : SingletonEvent<UnitTypeIdChanged> {};
 
 // The type of the unit whose group this is, for what looks or sounds by type.
 class IUnitTypeIdProvider : public virtual Object {

@@ -8,6 +8,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/scalars.h"
+#include "state/containers/container_extensions.h"
 
 namespace Orvane::Client::Minimap {
 
@@ -65,10 +66,19 @@ MinimapIconReferenceConfig PlayerMinimapIconReference::GetConfigInternal() {
     if (IsPvPModeActive()) {
         return pvpMode;
     }
+    if (IsPartyMember()) {
+        return partyMember;
+    }
     if (knockdownMarker) {
         return knockedDownNonPartyMember;
     }
     return normal;
+}
+
+bool PlayerMinimapIconReference::IsPartyMember() const {
+    Battle::UnitState unit;
+    return partyState && unitStates->TryGetValue(*networkObjectId, unit) &&
+           partyState->MemberStates.Contains(unit.UserId);
 }
 
 void PlayerMinimapIconReference::OnUnitStates(const StateChanged<Battle::UnitStates>&) {
@@ -78,6 +88,74 @@ void PlayerMinimapIconReference::OnUnitStates(const StateChanged<Battle::UnitSta
     }
     wasPvpModeActive = isPvpModeActive;
     UpdateReference();
+}
+
+namespace {
+
+// Opened when the memory lists it; empty when its container holds nothing, and, when the memory has no container for
+// it, as the caller says.
+ContainerFlags ReadContainerFlags(const Model::LocationStateProvider& location, int containerId,
+                                  bool emptyWithoutContainer) {
+    const State::LocationState& memory = *location.State;
+    const State::ContainerState* container = memory.Containers.Find(containerId);
+    return {.IsOpened = memory.OpenedContainers.Contains(containerId),
+            .IsEmpty = container ? State::IsEmpty(container->Items) : emptyWithoutContainer};
+}
+
+} // namespace
+
+MinimapIconReferenceConfig ContainerMinimapIconReference::GetConfigInternal() {
+    flags = ReadContainerFlags(*location, interactableObjectId->Value(), false);
+    if (!flags.IsOpened) {
+        return closed;
+    }
+    return flags.IsEmpty ? empty : opened;
+}
+
+void ContainerMinimapIconReference::Refresh() {
+    if (ReadContainerFlags(*location, interactableObjectId->Value(), false) != flags) {
+        UpdateReference();
+    }
+}
+
+const MinimapIconReferenceConfig UnitContainerMinimapIconReference::Empty{.IsHidden = true};
+
+MinimapIconReferenceConfig UnitContainerMinimapIconReference::GetConfigInternal() {
+    isEmpty = ReadContainerFlags(*location, interactableObjectId->Value(), true).IsEmpty;
+    return isEmpty ? Empty : normal;
+}
+
+void UnitContainerMinimapIconReference::Refresh() {
+    if (ReadContainerFlags(*location, interactableObjectId->Value(), true).IsEmpty != isEmpty) {
+        UpdateReference();
+    }
+}
+
+MinimapIconReferenceConfig EquipmentMinimapIconReference::GetConfigInternal() {
+    return equipmentStateProvider->IsRepaired() ? repaired : locked;
+}
+
+void EquipmentMinimapIconReference::OnEquipments(const StateChanged<State::EquipmentsState>&) {
+    const bool isRepaired = equipmentStateProvider->IsRepaired();
+    if (isRepaired == wasRepaired) {
+        return;
+    }
+    wasRepaired = isRepaired;
+    UpdateReference();
+}
+
+void UnitMinimapIconReference::Init() {
+    entry = unitMinimapVisualRegistry->TryGet(unitIdProvider->UnitId);
+}
+
+MinimapIconReferenceConfig UnitMinimapIconReference::GetConfigInternal() {
+    return deadMarker ? entry->DeadIconConfig : entry->AliveIconConfig;
+}
+
+void UnitMinimapIconReference::Refresh() {
+    if (entry) {
+        UpdateReference();
+    }
 }
 
 void MinimapIconsController::OnReferenceDefined(const IMinimapIconReference& reference) {

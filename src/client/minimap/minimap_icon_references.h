@@ -6,18 +6,26 @@
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_root.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "client/class_progress/player_unit_sync.h"
 #include "client/minimap/active_minimap_icons_state.h"
+#include "client/party/custom_party_members_state.h"
 #include "core/container/data.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "model/battle/interactable_object_type.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/battle/players_count_data.h"
+#include "model/crafting/equipment_state_provider.h"
+#include "model/items/interactable_object_id_provider.h"
 #include "model/locations/current_location_id.h"
 #include "model/locations/location_events.h"
+#include "model/locations/location_state_provider.h"
+#include "model/locations/runtime_location_state.h"
 #include "model/match/battle_exit_events.h"
 #include "rules/locations/location_registry.h"
+#include "state/locations/locations_state.h"
 
 namespace Orvane::Client::Minimap {
 
@@ -152,11 +160,14 @@ class PlayerMinimapIconReference final : public MinimapIconReferenceBase {
     void OnPlayerInGame(const StateChanged<Model::PlayerInGameState>&) { UpdateReference(); }
     void OnDeadMarker(const Battle::Dead&) { UpdateReference(); }
     void OnKnockdownMarker(const Battle::Knockdown&) { UpdateReference(); }
+    void OnPartyMembers(const StateChanged<Party::CustomPartyMembersState>&) { UpdateReference(); }
     bool IsPvPModeActive() const;
+    bool IsPartyMember() const;
 
     Need<Relay::NetworkObjectId> networkObjectId;
     Need<Model::PlayerInGameState> playerState;
     Need<Battle::UnitStates> unitStates;
+    Optional<Party::CustomPartyMembersState> partyState;
     Optional<Battle::Dead> deadMarker;
     Optional<Battle::Knockdown> knockdownMarker;
     MinimapIconReferenceConfig local;
@@ -167,10 +178,96 @@ class PlayerMinimapIconReference final : public MinimapIconReferenceBase {
     MinimapIconReferenceConfig knockedDownNonPartyMember;
     bool wasPvpModeActive = false;
 
-    ORVANE_FIELDS(networkObjectId, playerState, unitStates, deadMarker, knockdownMarker, local, normal, pvpMode,
-                  partyMember, dead, knockedDownNonPartyMember)
-    ORVANE_HANDLERS(OnUnitStates, OnPlayerInGame, (OnDeadMarker, OnDefined | OnUndefined),
+    ORVANE_FIELDS(networkObjectId, playerState, unitStates, partyState, deadMarker, knockdownMarker, local, normal,
+                  pvpMode, partyMember, dead, knockedDownNonPartyMember)
+    ORVANE_HANDLERS(OnUnitStates, OnPlayerInGame, OnPartyMembers, (OnDeadMarker, OnDefined | OnUndefined),
                     (OnKnockdownMarker, OnDefined | OnUndefined))
+};
+
+// Whether a container of the location's memory was opened, and whether it holds nothing.
+struct ContainerFlags {
+    bool IsOpened = false;
+    bool IsEmpty = false;
+
+    bool operator==(const ContainerFlags&) const = default;
+};
+
+// A box in a location: closed, opened with something left, or emptied.
+class ContainerMinimapIconReference : public MinimapIconReferenceBase {
+protected:
+    MinimapIconReferenceConfig GetConfigInternal() override;
+
+private:
+    void OnLocations(const StateChanged<State::LocationsState>&) { Refresh(); }
+    void OnRuntimeLocation(const StateChanged<Model::RuntimeLocationState>&) { Refresh(); }
+    void Refresh();
+
+    Need<Model::LocationStateProvider> location;
+    Need<Model::IInteractableObjectIdProvider> interactableObjectId;
+    MinimapIconReferenceConfig closed;
+    MinimapIconReferenceConfig opened;
+    MinimapIconReferenceConfig empty;
+    ContainerFlags flags;
+
+    ORVANE_FIELDS(location, interactableObjectId, closed, opened, empty)
+    ORVANE_HANDLERS(OnLocations, OnRuntimeLocation)
+};
+
+// What a dead unit leaves to be searched: hidden once nothing is left, or while the location keeps nothing of it.
+class UnitContainerMinimapIconReference final : public MinimapIconReferenceBase {
+public:
+    // Shown by nothing.
+    static const MinimapIconReferenceConfig Empty;
+
+private:
+    MinimapIconReferenceConfig GetConfigInternal() override;
+    void OnLocations(const StateChanged<State::LocationsState>&) { Refresh(); }
+    void OnRuntimeLocation(const StateChanged<Model::RuntimeLocationState>&) { Refresh(); }
+    void Refresh();
+
+    Need<Model::LocationStateProvider> location;
+    Need<Model::IInteractableObjectIdProvider> interactableObjectId;
+    MinimapIconReferenceConfig normal;
+    bool isEmpty = false;
+
+    ORVANE_FIELDS(location, interactableObjectId, normal)
+    ORVANE_HANDLERS(OnLocations, OnRuntimeLocation)
+};
+
+// A station: locked until it is repaired.
+class EquipmentMinimapIconReference final : public MinimapIconReferenceBase {
+    void Init() override { wasRepaired = equipmentStateProvider->IsRepaired(); }
+    MinimapIconReferenceConfig GetConfigInternal() override;
+    void OnEquipments(const StateChanged<State::EquipmentsState>&);
+
+    Need<Model::EquipmentStateProvider> equipmentStateProvider;
+    MinimapIconReferenceConfig repaired;
+    MinimapIconReferenceConfig locked;
+    bool wasRepaired = false;
+
+    ORVANE_FIELDS(equipmentStateProvider, repaired, locked)
+    ORVANE_HANDLERS(OnEquipments)
+};
+
+// A unit of the configuration, alive or dead, as its kind's minimap look says. A kind without a look has no icon.
+class UnitMinimapIconReference final : public MinimapIconReferenceBase {
+    void Init() override;
+    bool IsDefinable() const override { return entry != nullptr; }
+    MinimapIconReferenceConfig GetConfigInternal() override;
+    void OnDeadMarker(const Battle::Dead&) { Refresh(); }
+    void OnLocations(const StateChanged<State::LocationsState>&) { Refresh(); }
+    void OnRuntimeLocation(const StateChanged<Model::RuntimeLocationState>&) { Refresh(); }
+    void Refresh();
+
+    Need<Battle::UnitIdProvider> unitIdProvider;
+    Need<Model::LocationStateProvider> location;
+    Need<ClassProgress::UnitMinimapVisualRegistry> unitMinimapVisualRegistry;
+    Optional<Model::IInteractableObjectIdProvider> interactableObjectId;
+    Optional<Battle::Dead> deadMarker;
+    const ClassProgress::UnitMinimapVisualEntry* entry = nullptr;
+
+    ORVANE_FIELDS(unitIdProvider, location, unitMinimapVisualRegistry, interactableObjectId, deadMarker)
+    ORVANE_HANDLERS((OnDeadMarker, OnDefined | OnUndefined), OnLocations, OnRuntimeLocation)
 };
 
 // Turns the coming, changing and going of references into the minimap's state.

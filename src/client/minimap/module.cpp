@@ -12,10 +12,11 @@ void RegisterMinimapTypes(Module& module) {
     AddRegistry<MinimapIconsRegistry>(module, "battle.render", "minimapIcons", "MinimapIcon");
     AddRegistry<MinimapOffMapIconsRegistry>(module, "battle.render", "minimapIcons", "MinimapOffMapIcon");
     AddRegistry<MinimapRegistry>(module, "battle.render", "minimap", "Minimap");
-    module
-        .Add<PhantomMinimapIconReference, TrapMinimapIconReference, RoomObjectMinimapIconReference,
-             NpcMinimapIconReference, MinimapFakeQuestIconReference, MineMinimapIconReference, MazeMinimapIconReference,
-             PlayerMinimapIconReference, MinimapIconsController, MinimapPlayerCounterController>();
+    module.Add<PhantomMinimapIconReference, TrapMinimapIconReference, RoomObjectMinimapIconReference,
+               NpcMinimapIconReference, MinimapFakeQuestIconReference, MineMinimapIconReference,
+               MazeMinimapIconReference, PlayerMinimapIconReference, ContainerMinimapIconReference,
+               UnitContainerMinimapIconReference, EquipmentMinimapIconReference, UnitMinimapIconReference,
+               MinimapIconsController, MinimapPlayerCounterController>();
     module
         .Add<MinimapIconUIComponent, MinimapIconsContainerUIComponent, MinimapTerrainUIComponent, MinimapUIComponent>();
 }

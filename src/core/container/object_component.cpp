@@ -67,7 +67,7 @@ void SelfDefiningComponent::UpdateActiveStatus() {
     if (IsDestroyed()) {
         return;
     }
-    if (!IsEnabled()) {
+    if (!IsEnabled() || !IsDefinable()) {
         UndefineSelf();
     } else if (!definedInGroup) {
         definedInGroup = &DefiningGroup();

@@ -73,6 +73,8 @@ public:
 
 protected:
     void OnDestroyed() override;
+    // False keeps it undefined however complete it is: for one that found in its Init that it has nothing to offer.
+    virtual bool IsDefinable() const { return true; }
 
 private:
     virtual GroupComponent& DefiningGroup() const = 0;

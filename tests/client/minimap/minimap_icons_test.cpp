@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "client/minimap/minimap_icon_references.h"
+#include "client/minimap/module.h"
+#include "core/container/static_group.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "support/configuration/registries.h"
+#include "support/container/container_test_fixture.h"
+
+namespace Orvane::Client::Minimap {
+namespace {
+
+const Core::LocationId Keep{3};
+const Relay::NetworkObjectId Ann = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
+const Relay::NetworkObjectId Bob = Relay::NetworkObjectId::CreateMemberObjectId(2, 2, 1);
+const Core::UserId BobsUser{Guid::FromBytes(std::string(16, 'b'))};
+
+Core::MinimapIconId Icon(const char* name) {
+    return Core::IdOf<Core::MinimapIconId>(name);
+}
+
+class FixedObjectId final : public Data, public Model::IInteractableObjectIdProvider {
+public:
+    explicit FixedObjectId(int value) : value(value) {}
+    int Value() const override { return value; }
+
+private:
+    int value;
+};
+
+// A game group with the icons' controller, and objects in groups of their own below it, as the battle places them.
+struct MinimapIcons : Testing::ContainerTest {
+    MinimapIcons() {
+        TypeRegistry::AddModule("orvane.client.minimap", &RegisterMinimapTypes);
+        locations = MakeRef<State::LocationsState>();
+        units = MakeRef<Battle::UnitStates>();
+        auto inGame = MakeRef<Model::PlayerInGameState>();
+        inGame->Id = Ann;
+        store->Dispatch(InitializeState(locations), InitializeState(units), InitializeState(inGame),
+                        InitializeState::Of<ActiveMinimapIconsState>(),
+                        InitializeState::Of<Party::CustomPartyMembersState>(),
+                        InitializeState::Of<Model::RuntimeLocationState>());
+        const auto memory = MakeRef<Model::LocationStateProvider>();
+        memory->State = Ref<const State::LocationState>(&locations->Take(Keep), locations.Get());
+        group->Define(memory);
+        group->Define(Testing::MakeRegistry<ClassProgress::UnitMinimapVisualRegistry>(
+            R"({"skeleton": {"AliveIconConfig": {"IconId": "enemy"}, "DeadIconConfig": {"IconId": "bones"}}})"));
+        game = Add<GameGroup>();
+        Spawn<MinimapIconsController>(game);
+    }
+
+    // A reference of the blueprint's text in a new group below the game's, which gets the values first.
+    template <class T>
+    Handle<T> Place(const std::string& text, const std::function<void(GroupComponent&)>& values = {}) {
+        const std::string path = "tests/minimap_icon_" + std::to_string(++count);
+        Catalog::Get().AddFile(path + ".blueprint", text);
+        const auto object = Spawn<GroupComponent>(game);
+        if (values) {
+            values(*object);
+        }
+        const auto reference = Instantiate(*Content::Load<T>(path.c_str()), object);
+        StepFrame();
+        return reference;
+    }
+
+    std::optional<MinimapIconReferenceConfig> Shown(const Component& reference) const {
+        const auto* config = store->Get<ActiveMinimapIconsState>()->Icons.Find(&reference.GetTransform());
+        return config ? std::optional(*config) : std::nullopt;
+    }
+
+    static GroupComponent& GroupOf(const Component& reference) {
+        return *reference.GetTransform().ParentTransform()->Owner().GetComponent<GroupComponent>();
+    }
+
+    Core::MinimapIconId ShownIcon(const Component& reference) const {
+        const auto config = Shown(reference);
+        return config ? config->IconId : Core::MinimapIconId();
+    }
+
+    void SetUnit(const Relay::NetworkObjectId& id, Core::UserId user = {}) {
+        Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(id);
+        unit.Revision = ++revision;
+        unit.UserId = user;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    }
+
+    void Fill(int container, std::uint32_t count) {
+        State::SlotList items;
+        if (count > 0) {
+            items.push_back(State::Item{.Id = Core::ItemId(5), .Count = count});
+        }
+        store->Dispatch(
+            State::LocationContainerStateChangedEvent{.LocationId = Keep,
+                                                      .ContainerId = container,
+                                                      .ContainerEvent = State::ContainerCreatedEvent{.Items = items}});
+    }
+
+    Ref<State::LocationsState> locations;
+    Ref<Battle::UnitStates> units;
+    Handle<GameGroup> game;
+    int count = 0;
+    std::int64_t revision = 0;
+};
+
+TEST_F(MinimapIcons, ABoxIsClosedThenOpenedThenEmptied) {
+    Fill(7, 2);
+    const auto box = Place<ContainerMinimapIconReference>(
+        R"(<ContainerMinimapIconReference closed.IconId="closed" opened.IconId="opened" empty.IconId="empty"/>)",
+        [](GroupComponent& group) { group.Define(MakeRef<FixedObjectId>(7)); });
+    EXPECT_EQ(ShownIcon(*box), Icon("closed"));
+    store->Dispatch(State::LocationContainerOpenedEvent{.LocationId = Keep, .ContainerId = 7});
+    EXPECT_EQ(ShownIcon(*box), Icon("opened"));
+    Fill(7, 0);
+    EXPECT_EQ(ShownIcon(*box), Icon("empty"));
+    box->Owner().Destroy();
+    StepFrame();
+    EXPECT_EQ(store->Get<ActiveMinimapIconsState>()->Icons.Count(), 0);
+}
+
+TEST_F(MinimapIcons, ABodyWithoutItemsIsHidden) {
+    const auto body = Place<UnitContainerMinimapIconReference>(
+        R"(<UnitContainerMinimapIconReference normal.IconId="body"/>)",
+        [](GroupComponent& group) { group.Define(MakeRef<FixedObjectId>(8)); });
+    ASSERT_TRUE(Shown(*body));
+    EXPECT_TRUE(Shown(*body)->IsHidden) << "the location keeps no container for it";
+    Fill(8, 1);
+    EXPECT_EQ(ShownIcon(*body), Icon("body"));
+    EXPECT_FALSE(Shown(*body)->IsHidden);
+}
+
+TEST_F(MinimapIcons, AUnitShowsItsKindsLookAliveAndDeadAndAKindWithoutOneShowsNothing) {
+    const auto unitOf = [](const char* kind) {
+        return [kind](GroupComponent& group) {
+            group.Define(MakeRef<Battle::UnitIdProvider>(Core::IdOf<Core::UnitId>(kind)));
+        };
+    };
+    const auto skeleton = Place<UnitMinimapIconReference>("<UnitMinimapIconReference/>", unitOf("skeleton"));
+    const auto wolf = Place<UnitMinimapIconReference>("<UnitMinimapIconReference/>", unitOf("wolf"));
+    EXPECT_EQ(ShownIcon(*skeleton), Icon("enemy"));
+    EXPECT_FALSE(Shown(*wolf));
+    GroupOf(*skeleton).Define(MakeRef<Battle::Dead>());
+    GroupOf(*wolf).Define(MakeRef<Battle::Dead>());
+    EXPECT_EQ(ShownIcon(*skeleton), Icon("bones"));
+    EXPECT_FALSE(Shown(*wolf));
+
+    skeleton->OverrideConfig(MinimapIconReferenceConfig{.IconId = Icon("quest")});
+    EXPECT_EQ(ShownIcon(*skeleton), Icon("quest"));
+    skeleton->OverrideConfig(std::nullopt);
+    EXPECT_EQ(ShownIcon(*skeleton), Icon("bones"));
+}
+
+TEST_F(MinimapIcons, APlayerIsLocalAPartyMemberOrKnockedDownAndDeathComesFirst) {
+    SetUnit(Ann);
+    SetUnit(Bob, BobsUser);
+    const char* player = R"(<PlayerMinimapIconReference local.IconId="local" normal.IconId="normal"
+        partyMember.IconId="member" dead.IconId="dead" knockedDownNonPartyMember.IconId="down"/>)";
+    const auto ann = Place<PlayerMinimapIconReference>(player, [](GroupComponent& group) { group.Define(Ann); });
+    const auto bob = Place<PlayerMinimapIconReference>(player, [](GroupComponent& group) { group.Define(Bob); });
+    EXPECT_EQ(ShownIcon(*ann), Icon("local"));
+    EXPECT_EQ(ShownIcon(*bob), Icon("normal"));
+    GroupOf(*bob).Define(MakeRef<Battle::Knockdown>());
+    EXPECT_EQ(ShownIcon(*bob), Icon("down"));
+    store->Dispatch(Party::CustomPartyMemberStateAddedEvent{.UserId = BobsUser});
+    EXPECT_EQ(ShownIcon(*bob), Icon("member")) << "a knocked-down member is still a member";
+    GroupOf(*ann).Define(MakeRef<Battle::Dead>());
+    EXPECT_EQ(ShownIcon(*ann), Icon("dead"));
+}
+
+} // namespace
+} // namespace Orvane::Client::Minimap

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "client/content_delivery/download_tooltip.h"
 #include "client/skills/skill_block_utils.h"
 #include "model/battle/player_input_events.h"
+#include "model/class_selection/class_upgrades_state.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
@@ -13,6 +15,7 @@
 #include "platform/device/device.h"
 #include "rules/classes/class_utils.h"
 #include "rules/items/inventory_utils.h"
+#include "rules/reputation/reputation_restriction_service.h"
 #include "state/containers/container_updates.h"
 #include "ui/notifications/info_tooltip_state.h"
 
@@ -206,7 +209,16 @@ void HUDRootUIComponent::OnStateChanges() {
     UpdateComponent(unitStatusComponent, {.UnitState = internalState.PlayerState,
                                           .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
                                           .PlayerState = currentState.PlayerState});
+    const Core::QuestId trackedQuest =
+        currentState.QuestTrackingRuntimeState
+            ? Model::QuestTrackingUtils::GetCurrentTrackingQuest(*currentState.QuestTrackingRuntimeState)
+            : Core::QuestId();
+    internalState.ActiveQuest = trackedQuest == Core::QuestId() ? nullptr : questRegistry->TryGet(trackedQuest);
+    const Core::LocationId location =
+        currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();
     UpdateComponent(minimapComponent, {.IsActive = loadOperationsState->IsGameLogicLoaded,
+                                       .CurrentQuest = internalState.ActiveQuest,
+                                       .DiariesState = currentState.DiariesState,
                                        .PlayerLocationState = currentState.PlayerLocationState,
                                        .LocationProgress = currentState.LocationProgressState,
                                        .Icons = currentState.ActiveMinimapIconsState,
@@ -215,9 +227,12 @@ void HUDRootUIComponent::OnStateChanges() {
                                        .LocationMinimapRegistry = locationMinimapRegistry,
                                        .MinimapIconsRegistry = minimapIconsRegistry,
                                        .MinimapOffMapIconsRegistry = minimapOffMapIconsRegistry,
+                                       .GlobalMapNodeRegistry = globalMapNodeRegistry,
                                        .LocationRegistry = locationRegistry,
+                                       .GlobalMapProvider = globalMapProvider,
                                        .Target = Handle<Battle::CameraTarget>(target),
-                                       .Camera = Handle<Battle::MainCamera>(mainCamera)});
+                                       .Camera = Handle<Battle::MainCamera>(mainCamera),
+                                       .ReputationRestrictionsProvider = restrictionsProvider});
 
     const Relay::NetworkObjectId targetId = currentState.PlayerAttackTargetState
                                                 ? currentState.PlayerAttackTargetState->AttackTargetId
@@ -231,11 +246,12 @@ void HUDRootUIComponent::OnStateChanges() {
     eliteTargetUnitComponent->Owner().SetActive(isElite);
     targetUnitComponent->Owner().SetActive(!isElite);
     UpdateComponent(isElite ? eliteTargetUnitComponent : targetUnitComponent,
-                    {.PlayerLocationState = currentState.PlayerLocationState,
-                     .NodeTier = 0,
+                    {.GlobalMapState = currentState.GlobalMapState,
+                     .PlayerLocationState = currentState.PlayerLocationState,
+                     .NodeTier = CurrentNodeTier(location),
                      .Id = targetId,
                      .UnitState = targetState,
-                     .AdditionalLevel = 0,
+                     .AdditionalLevel = additionalLevelData ? additionalLevelData->Value : 0,
                      .ClassConfigRegistry = classConfigRegistry,
                      .UnitVisualRegistry = unitVisualRegistry,
                      .PlayerState = currentState.PlayerState,
@@ -277,8 +293,18 @@ void HUDRootUIComponent::OnStateChanges() {
         slots->BeltRegistry = beltRegistry;
         slots->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
     }
-    UpdateLocationWidgets(currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId
-                                                           : Core::LocationId());
+    UpdateLocationWidgets(location);
+    UpdateComponent(minimapLocationPreviewUIComponent,
+                    {.LocationId = location,
+                     .BattleTicket = battleTicket ? std::optional(*battleTicket) : std::nullopt,
+                     .PlayerLocationState = currentState.PlayerLocationState,
+                     .DiariesState = currentState.DiariesState,
+                     .LocalizationProvider = localizationProvider,
+                     .ReputationRestrictionsProvider = restrictionsProvider,
+                     .GlobalMapProvider = globalMapProvider,
+                     .LocationRegistry = locationRegistry,
+                     .LocationVisualRegistry = locationVisualRegistry,
+                     .LocationKindVisualRegistry = locationKindVisualRegistry});
     UpdateComponent(pingUIComponent, {.EventQueueState = currentState.EventQueueState});
     UpdateComponent(batteryUIComponent,
                     {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
@@ -460,8 +486,32 @@ void HUDRootUIComponent::OnQuickSlotClick(PresetSlot presetSlot) {
     State::RemoveByIndex(*preset, static_cast<std::uint16_t>(presetSlot), 1);
 }
 
+std::uint8_t HUDRootUIComponent::CurrentNodeTier(Core::LocationId location) const {
+    const auto node = globalMapProvider->TryGetGlobalMapNodeByLocationId(location);
+    return node ? restrictionsProvider->GetNodeTier(*node) : 0;
+}
+
+bool HUDRootUIComponent::IsEnoughReputationForPvP() const {
+    const Rules::BattleConfigEntry& battle = *internalState.BattleConfigEntry;
+    if (battle.UnlockPVPFractionId == Core::FractionId()) {
+        return true;
+    }
+    return currentState.DiariesState &&
+           Rules::DiariesStateAvailabilityUtils::IsEnoughReputation(
+               *currentState.DiariesState, battle.UnlockPVPFractionId, battle.UnlockPVPLevel, *diaryRegistry);
+}
+
 void HUDRootUIComponent::OnPVPModeClick() {
-    Send<StaticGroup>(Model::ChangePlayerPVPModeEvent{});
+    if (IsEnoughReputationForPvP()) {
+        Send<StaticGroup>(Model::ChangePlayerPVPModeEvent{});
+    }
+}
+
+void HUDRootUIComponent::OnClassClick(Rules::ScreenType targetScreen) {
+    const Core::ClassId classId =
+        currentState.PlayerClassState ? currentState.PlayerClassState->CurrentClassId : Core::ClassId();
+    store->Dispatch(Model::ClassDetailsSelectionChangedEvent{.ClassId = classId},
+                    Model::ActiveScreenChangedEvent{.ActiveScreen = targetScreen});
 }
 
 void HUDRootUIComponent::OnShopClick() {
@@ -479,13 +529,8 @@ void HUDRootUIComponent::OnSideMenu() {
 }
 
 void HUDRootUIComponent::OnDownloadClick() {
-    if (!currentState.DownloadState) {
-        return;
-    }
-    const Model::DownloadState& download = *currentState.DownloadState;
-    if (download.Error != Model::DownloadError::None) {
-        store->Dispatch(Model::DownloadFailedEvent{.Error = download.Error, .Message = download.ErrorMessage});
-    }
+    ContentDelivery::ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(*store, downloadButtonUIComponent.Get(),
+                                                                                Vector3(25, 0, 0));
 }
 
 } // namespace Orvane::Client::HUD

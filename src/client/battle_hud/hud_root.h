@@ -20,6 +20,7 @@
 #include "client/skills/skill_buttons.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
+#include "model/battle/additional_level_data.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/battle/player_input_state.h"
 #include "model/content_delivery/download_state.h"
@@ -27,6 +28,7 @@
 #include "model/flow/location_exit_block_state.h"
 #include "model/match/battle_ticket.h"
 #include "model/meta_store/event_queue_state.h"
+#include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
@@ -34,7 +36,9 @@
 #include "rules/battle/location_kind_registry.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/containers/inventory_update_contexts.h"
+#include "rules/diaries/diary_registry.h"
 #include "rules/maze/maze_locations_provider.h"
+#include "state/global_map/global_map_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_location_state.h"
 #include "ui/core/root_ui_component.h"
@@ -69,12 +73,16 @@ struct HUDCurrentState {
     Snapshot<Battle::ActivityPointsState> ActivityPointsState;
     Snapshot<Battle::KillsToSpawnOpponentsProgressState> KillsToSpawnOpponentsProgressState;
     Snapshot<Battle::LocationModifierEffectsState> LocationModifierEffectsState;
+    Snapshot<Model::QuestTrackingRuntimeState> QuestTrackingRuntimeState;
+    Snapshot<State::DiariesState> DiariesState;
+    Snapshot<State::GlobalMapState> GlobalMapState;
 };
 
 struct HUDInternalState {
     bool IsActive = false;
     Battle::UnitState PlayerState;
     Battle::UnitState TargetState;
+    const Rules::QuestEntry* ActiveQuest = nullptr;
     const Rules::BattleConfigEntry* BattleConfigEntry = nullptr;
 };
 
@@ -91,6 +99,7 @@ public:
     void OnSecondWeaponClick(Handle<Dialogs::TextPopupSource> popupSource);
     void OnQuickSlotClick(State::PresetSlot presetSlot);
     void OnPVPModeClick();
+    void OnClassClick(Rules::ScreenType targetScreen);
     void OnShopClick();
     void OnGoToPreset();
     void OnSideMenu();
@@ -109,6 +118,8 @@ private:
     bool IsAlive() const { return internalState.PlayerState.LifeCycleType == Battle::LifeCycleType::Alive; }
     bool IsHudEnabled() const { return IsSwitchedOn(); }
     bool HasBrokenPresetItem() const;
+    bool IsEnoughReputationForPvP() const;
+    std::uint8_t CurrentNodeTier(Core::LocationId location) const;
     int CurrentClassRank() const;
     void ShowTextPopup(const std::string& text, const Handle<Dialogs::TextPopupSource>& popupSource,
                        Model::RequiredRankInfo requiredRank);
@@ -158,10 +169,19 @@ private:
     Need<Rules::LocationQuestVisualRegistry> locationQuestVisualRegistry;
     Need<Battle::LocationModifierVisualRegistry> locationModifierVisualRegistry;
     Need<Rules::IMazeLocationsService> mazeLocationsService;
+    Need<Model::IReputationRestrictionsProvider> restrictionsProvider;
+    Need<Rules::GlobalMapProvider> globalMapProvider;
+    Need<Rules::GlobalMapNodeRegistry> globalMapNodeRegistry;
+    Need<Rules::DiaryRegistry> diaryRegistry;
+    Need<Rules::QuestRegistry> questRegistry;
+    Need<Rules::LocationVisualRegistry> locationVisualRegistry;
+    Need<Battle::LocationKindVisualRegistry> locationKindVisualRegistry;
     Optional<Model::BattleTicket> battleTicket;
+    Optional<Model::AdditionalLevelData> additionalLevelData;
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
     Handle<Minimap::MinimapUIComponent> minimapComponent;
+    Handle<Minimap::MinimapLocationPreviewUIComponent> minimapLocationPreviewUIComponent;
     Handle<TargetUnitUIComponent> targetUnitComponent;
     Handle<TargetUnitUIComponent> eliteTargetUnitComponent;
     Handle<PingUIComponent> pingUIComponent;
@@ -198,7 +218,10 @@ private:
                   interactComponent, skillsComponent, quickSlots, presetButton, sideMenuButton,
                   cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId, locationKindRegistry,
                   locationQuestVisualRegistry, locationModifierVisualRegistry, mazeLocationsService, battleTicket,
-                  locationProgressComponent, killProgressComponent, locationModifiersUIComponent)
+                  locationProgressComponent, killProgressComponent, locationModifiersUIComponent, restrictionsProvider,
+                  globalMapProvider, globalMapNodeRegistry, diaryRegistry, questRegistry, locationVisualRegistry,
+                  locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent)
+    ORVANE_METHODS(OnClassClick)
 };
 
 } // namespace Orvane::Client::HUD

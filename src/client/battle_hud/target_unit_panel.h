@@ -8,6 +8,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text.h"
 #include "rules/classes/class_config_registry.h"
+#include "state/global_map/global_map_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "ui/core/ui_component.h"
@@ -31,6 +32,7 @@ class ElementalWeaknessUIComponent final : public UI::UIComponent<ElementalWeakn
 };
 
 struct TargetUnitCurrentState {
+    Snapshot<State::GlobalMapState> GlobalMapState;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
     std::uint8_t NodeTier = 0;
     Relay::NetworkObjectId Id;

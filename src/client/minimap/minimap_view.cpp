@@ -90,6 +90,16 @@ void MinimapUIComponent::OnStateChanges() {
         internalState.ViewportWorldBounds = CalculateWorldBounds(*minimapViewportRoot);
         internalState.LastPosition = position;
     }
+    if (currentState.LocationProgress && currentState.GlobalMapNodeRegistry) {
+        UpdateComponent(locationTooltip, {.CurrentQuest = currentState.CurrentQuest,
+                                          .DiariesState = currentState.DiariesState,
+                                          .PlayerLocationState = currentState.PlayerLocationState,
+                                          .LocationProgress = currentState.LocationProgress,
+                                          .ReputationRestrictionsProvider = currentState.ReputationRestrictionsProvider,
+                                          .GlobalMapNodeRegistry = currentState.GlobalMapNodeRegistry,
+                                          .LocationRegistry = currentState.LocationRegistry,
+                                          .GlobalMapProvider = currentState.GlobalMapProvider});
+    }
     if (!currentState.Target || !currentState.Camera) {
         return;
     }
@@ -110,6 +120,9 @@ void MinimapUIComponent::OnStateChanges() {
                                      .MainCamera = currentState.Camera,
                                      .CameraTarget = currentState.Target,
                                      .MinimapRegistry = currentState.MinimapRegistry});
+    UpdateComponent(minimapPlayerCount, {.RuntimeLocationState = currentState.RuntimeLocationState,
+                                         .LocationId = location,
+                                         .LocationRegistry = currentState.LocationRegistry});
 }
 
 void MinimapUIComponent::OnRender() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/render/hud/camera/main_camera.h"
+#include "client/common/scene_helpers.h"
+#include "client/minimap/minimap_hints.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "model/locations/location_progress_state.h"
 #include "model/locations/runtime_location_state.h"
@@ -51,7 +53,9 @@ class MinimapTerrainUIComponent final
 
 struct MinimapCurrentState {
     bool IsActive = false;
+    const Rules::QuestEntry* CurrentQuest = nullptr;
     Action OnClick;
+    Snapshot<State::DiariesState> DiariesState;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
     Snapshot<Model::LocationProgressState> LocationProgress;
     Snapshot<ActiveMinimapIconsState> Icons;
@@ -60,9 +64,12 @@ struct MinimapCurrentState {
     Ref<Rules::LocationMinimapRegistry> LocationMinimapRegistry;
     Ref<MinimapIconsRegistry> MinimapIconsRegistry;
     Ref<MinimapOffMapIconsRegistry> MinimapOffMapIconsRegistry;
+    Ref<Rules::GlobalMapNodeRegistry> GlobalMapNodeRegistry;
     Ref<Rules::LocationRegistry> LocationRegistry;
+    Ref<Rules::GlobalMapProvider> GlobalMapProvider;
     Handle<Battle::CameraTarget> Target;
     Handle<Battle::MainCamera> Camera;
+    Ref<Model::IReputationRestrictionsProvider> ReputationRestrictionsProvider;
 };
 
 struct MinimapInternalState {
@@ -92,11 +99,13 @@ private:
     Handle<Canvas::RectTransform> minimapViewport;
     Handle<Canvas::RectTransform> minimapViewportRoot;
     Handle<Canvas::RectTransform> minimapIconsRoot;
+    Handle<LocationTooltipMinimapUIComponent> locationTooltip;
     Handle<MinimapTerrainUIComponent> minimapTerrain;
+    Handle<Common::MinimapPlayerCountUIComponent> minimapPlayerCount;
     Handle<SceneObject> visual;
 
     ORVANE_FIELDS(toGlobalMapButton, minimapIcons, minimapViewport, minimapViewportRoot, minimapIconsRoot,
-                  minimapTerrain, visual)
+                  locationTooltip, minimapTerrain, minimapPlayerCount, visual)
 };
 
 } // namespace Orvane::Client::Minimap

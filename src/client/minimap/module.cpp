@@ -17,8 +17,8 @@ void RegisterMinimapTypes(Module& module) {
                MazeMinimapIconReference, PlayerMinimapIconReference, ContainerMinimapIconReference,
                UnitContainerMinimapIconReference, EquipmentMinimapIconReference, UnitMinimapIconReference,
                MinimapIconsController, MinimapPlayerCounterController>();
-    module
-        .Add<MinimapIconUIComponent, MinimapIconsContainerUIComponent, MinimapTerrainUIComponent, MinimapUIComponent>();
+    module.Add<MinimapIconUIComponent, MinimapIconsContainerUIComponent, MinimapTerrainUIComponent, MinimapUIComponent,
+               LocationTooltipMinimapUIComponent, MinimapLocationPreviewUIComponent>();
 }
 
 } // namespace Orvane::Client::Minimap

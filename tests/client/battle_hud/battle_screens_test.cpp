@@ -19,17 +19,20 @@
 #include "client/shop_screens/module.h"
 #include "client/skills/module.h"
 #include "configuration/core/location_constant.h"
+#include "model/battle/player_input_events.h"
 #include "model/popups/popup_state.h"
 #include "platform/content/catalog.h"
 #include "platform/render/screen.h"
 #include "rules/items/armor_registry.h"
 #include "rules/items/capacity_registries.h"
+#include "rules/maze/maze_registry.h"
 #include "state/classes/player_class_state.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/container/heard.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
+#include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -151,7 +154,8 @@ struct BattleScreens : Testing::UITest {
             R"({"gold": {"Type": "Currency"}, "gems": {"Type": "Currency"}})"));
         group->Define(MakeRegistry<Rules::ItemVisualRegistry>(
             R"({"gold": {"VisualParameters": {"Icon": "icons/items/gold"}}, "gems": {"VisualParameters": {"Icon": "icons/items/gems"}}})"));
-        group->Define(MakeRegistry<Rules::LocationRegistry>(R"({"1161706185": {"LocationType": "Tutorial"}})"));
+        group->Define(MakeRegistry<Rules::LocationRegistry>(
+            R"({"1161706185": {"LocationType": "Tutorial", "LocationKind": "dungeon"}})"));
         group->Define(MakeSingletonRegistry<Rules::BattleConfigRegistry>(
             R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5})"));
         group->Define(MakeRegistry<Rules::ClassConfigRegistry>(R"({"warden": {}})"));
@@ -171,6 +175,16 @@ struct BattleScreens : Testing::UITest {
             "chest": {"Icon": "icons/markers/chest", "Scale": 0.8}})");
         group->Define(icons);
         group->Define(MakeRegistry<Minimap::MinimapOffMapIconsRegistry>());
+        const auto nodes = MakeRegistry<Rules::GlobalMapNodeRegistry>(
+            R"({"sunken_keep": {"LocationByRank": {"DefaultValue": 1161706185}, "StartTier": 2}})");
+        group->Define(nodes);
+        group->Define(MakeRef<Rules::GlobalMapProvider>(nodes, MakeSingletonRegistry<Rules::MazeRegistry>(),
+                                                        MakeRegistry<Rules::MazeBiomLocationsRegistry>()));
+        group->Define(MakeRegistry<Rules::LocationVisualRegistry>(R"({"1161706185": {"NameId": "location.keep"}})"));
+        group->Define(MakeRegistry<Battle::LocationKindVisualRegistry>(R"({"dungeon": {"NameId": "kind.dungeon"}})"));
+        group->Define(MakeRegistry<Rules::DiaryRegistry>());
+        group->Define(MakeRegistry<Rules::QuestRegistry>());
+        group->Define(MakeRef<Testing::OpenReputation>(2));
         DefineEmpty<Rules::ElementalRegistry, Battle::FractionVisualRegistry, Battle::TierVisualRegistry,
                     Rules::ItemStatEnchantRegistry, Rules::ItemStatsRegistry, Rules::StatVisualRegistry,
                     Rules::ItemModifierStatRegistry, Rules::ItemModifierElementalRegistry,
@@ -192,6 +206,8 @@ struct BattleScreens : Testing::UITest {
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
             {Core::IdOf<Core::UILocalizationId>("shell.defeat"), "You have fallen"},
             {Core::IdOf<Core::UILocalizationId>("shell.respawn"), "Rise again"},
+            {Core::IdOf<Core::UILocalizationId>("location.keep"), "Sunken Keep"},
+            {Core::IdOf<Core::UILocalizationId>("kind.dungeon"), "Dungeon"},
             {Core::IdOf<Core::UILocalizationId>("death.tutorial.hint"),
              "The keep is not done with you. Start again from the gate."}}));
         group->Define(MakeRef<Testing::TestTime>());
@@ -290,6 +306,46 @@ TEST_F(BattleScreens, AReusedIconViewTakesTheNewLookWhenTheIconIsTheSame) {
 
 namespace Orvane::Client::HUD {
 namespace {
+
+TEST_F(BattleScreens, ThePreviewNamesTheLocationWithItsTierAndKindForAFewSeconds) {
+    ShowScreens();
+    EXPECT_TRUE(Testing::Player::FindText("Sunken Keep II"));
+    EXPECT_TRUE(Testing::Player::FindText("Dungeon"));
+    StepSeconds(3);
+    EXPECT_FALSE(Testing::Player::FindText("Sunken Keep II"));
+}
+
+// The tutorial has no final rewards: the hint shows while the tracked quest is to be done elsewhere.
+TEST_F(BattleScreens, TheLeaveHintShowsOnceTheTrackedQuestIsElsewhere) {
+    const Core::QuestId elsewhere = Core::IdOf<Core::QuestId>("elsewhere");
+    group->Undefine(group->Cast<Rules::QuestRegistry>());
+    group->Define(
+        MakeRegistry<Rules::QuestRegistry>(R"({"elsewhere": {"Type": 0, "Parameters": {"Locations": [7]}}})"));
+    store->Dispatch(InitializeState::Of<Model::QuestTrackingRuntimeState>());
+    ShowScreens();
+    const Handle<SceneObject> hint = Named("Minimap").FindChild("Frame/LeaveHint/Shown");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->IsActiveInHierarchy());
+    store->Dispatch(Model::QuestTrackingRuntimeSetQuestTrackingEvent{.Source = Model::QuestTrackingSource::Tracking,
+                                                                     .QuestId = elsewhere});
+    StepFrames(2);
+    EXPECT_TRUE(hint->IsActiveInHierarchy());
+}
+
+TEST_F(BattleScreens, ThePvPToggleAsksForTheReputationThatTheBattleNames) {
+    group->Undefine(group->Cast<Rules::BattleConfigRegistry>());
+    group->Define(MakeSingletonRegistry<Rules::BattleConfigRegistry>(
+        R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5, "UnlockPVPFractionId": 4, "UnlockPVPLevel": 3})"));
+    group->Undefine(group->Cast<Rules::DiaryRegistry>());
+    group->Define(MakeRegistry<Rules::DiaryRegistry>(R"({"wardens": {"FractionId": 4}})"));
+    store->Dispatch(InitializeState::Of<State::DiariesState>());
+    ShowScreens();
+    const auto changes = Add<Testing::Heard<Model::ChangePlayerPVPModeEvent>>();
+    const Handle<HUDRootUIComponent> hud = Named("BattleHud").GetComponent<HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    hud->OnPVPModeClick();
+    EXPECT_TRUE(changes->Events.empty());
+}
 
 TEST_F(BattleScreens, LowHealthFadesTheEdgeInAfterAWhileAndHealingFadesItOut) {
     Show(R"(<Use from="ui/battle_hud/low_hp_indicator"/>)");

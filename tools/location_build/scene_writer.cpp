@@ -179,12 +179,11 @@ MadeFile WriteLogic(const LocationLayout& layout) {
                 continue;
             }
             const float length = static_cast<float>(span.Length) * TileSize;
-            text +=
-                fmt::format(R"(    <RoomGate with="NavigationObstacle RoomHighlight RoomLockVisual )"
-                            R"(RoomPropertyBlockUnlockAnimation" NavigationObstacle.size="{0} 4 1" )"
-                            R"(RoomLockVisual.animation="." RoomPropertyBlockUnlockAnimation.renderer="Gate/Shape" )"
-                            R"(position="{1}" rotation="0 {2} 0">)",
-                            NumberText(length), VectorText(span.Position), NumberText(span.Turn));
+            text += fmt::format(R"(    <RoomGate with="NavigationObstacle RoomHighlight RoomLockVisual )"
+                                R"(RoomPropertyBlockUnlockAnimation" NavigationObstacle.size="{0} 4 1" )"
+                                R"(RoomLockVisual.animation="." RoomPropertyBlockUnlockAnimation.renderer="Gate/Bars" )"
+                                R"(position="{1}" rotation="0 {2} 0">)",
+                                NumberText(length), VectorText(span.Position), NumberText(span.Turn));
             text += fmt::format("\n      <Use from=\"{0}\" name=\"Gate\" scale=\"{1} 1 1\"/>\n    </RoomGate>\n",
                                 KitModel("gate"), NumberText(length / 4));
         }

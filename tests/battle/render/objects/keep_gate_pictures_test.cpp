@@ -1,0 +1,122 @@
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "battle/client/player/player_entity.h"
+#include "battle/core/world/battle_group.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/render/objects/room_visuals.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "client/start/content_start_activators.h"
+#include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/ecs/query.h"
+#include "platform/ecs/world.h"
+#include "platform/input/feed.h"
+#include "platform/render/properties.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene.h"
+#include "support/canvas/player.h"
+#include "support/client_start/client_start.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+
+namespace Orvane::Battle {
+namespace {
+
+// The real client in the tutorial's keep: its courtyard's lever and the gate of the crypt that it opens.
+struct KeepGate : Testing::ClientStartTest {
+    static Handle<BattleGroup> CurrentBattle() {
+        for (const Handle<SceneObject>& root : Scenes::Roots()) {
+            if (const Handle<BattleGroup> battle = root->GetComponentInChildren<BattleGroup>()) {
+                return battle;
+            }
+        }
+        return nullptr;
+    }
+
+    // As a new player of the first class, by touches.
+    void EnterTheKeep() {
+        Start();
+        StepUntilFirstScene();
+        const auto loadingShown = [] {
+            const Handle<SceneObject> loading =
+                Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
+            return loading && loading->IsActiveInHierarchy();
+        };
+        StepUntil([&] { return !loadingShown(); }, 6000);
+        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
+            if (root->Name() == "ClassSelectionLogic") {
+                Testing::Player::Tap(*root->FindChild("ClassSelection/Previews/Areas/Preview1"));
+            }
+        }
+        StepFrames(30);
+        Testing::Player::TapText("Continue");
+        StepFrames(3);
+        Testing::Player::TapText("Confirm");
+        StepUntil(
+            [] { return CurrentBattle() && CurrentBattle()->Cast<PlayerEntity>() && Find<Model::LoadCompleted>(); },
+            6000);
+        StepUntil([&] { return !loadingShown(); }, 6000);
+        StepSeconds(1);
+    }
+
+    static Handle<Render::Renderer> GateBars() {
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<RoomLockVisual>())) {
+            if (const Handle<SceneObject> bars = found->Owner().FindChild("Gate/Bars")) {
+                return bars->GetComponent<Render::Renderer>();
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(KeepGate, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesOpen) {
+    EnterTheKeep();
+    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
+    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    const Handle<Render::Renderer> bars = GateBars();
+    ASSERT_TRUE(bars) << "the crypt's gate has no bars";
+    EXPECT_TRUE(bars->IsEnabled());
+    EXPECT_LT(Testing::Brightness(bars->Properties().GetColor(Render::PropertyId("_BaseColor"))), 0.05f)
+        << "a locked gate's bars are dark";
+
+    // The player walks up to the lever by the keys; the camera frames the lever and the gate behind it.
+    Ecs::Entity lever;
+    for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(world)) {
+        lever = terminal;
+    }
+    ASSERT_TRUE(world.Exists(lever));
+    const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
+    const Vector3 gateAt = bars->GetTransform().Position();
+    const auto position = [&] { return world.Get<Ecs::LocalTransform>(player).Position; };
+    const auto walk = [&](Input::Key key, const std::function<bool()>& until) {
+        Input::Feed::PressKey(key);
+        StepUntil(until, 600);
+        Input::Feed::ReleaseKey(key);
+        StepFrames(5);
+    };
+    walk(Input::Key::W, [&] { return position().z > leverAt.z - 1.6f; });
+    walk(leverAt.x < position().x ? Input::Key::A : Input::Key::D,
+         [&] { return std::abs(position().x - leverAt.x) < 0.6f; });
+    const Vector3 middle = (leverAt + gateAt) * 0.5f;
+    const auto camera = Testing::AddCamera(middle + Vector3(-2, 7, -7), middle + Vector3(0, 0.5f, 0), 45);
+    StepSeconds(0.3);
+    Testing::Picture::Take("battle/objects/keep_lever_and_locked_gate");
+
+    const auto target = [] { return Store()->Get<InteractionTargetState>(); };
+    StepUntil([&] { return target() && target()->HasTarget; }, 300);
+    ASSERT_TRUE(target()->HasTarget) << "the lever is not offered";
+    EXPECT_EQ(target()->InteractionId, Core::IdOf<Core::InteractionId>("pull_lever"));
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([&] { return !bars->IsEnabled(); }, 600);
+    EXPECT_FALSE(bars->IsEnabled()) << "the gate did not open";
+    StepSeconds(0.5);
+    Testing::Picture::Take("battle/objects/keep_lever_pulled_gate_open");
+    camera->Owner().Destroy();
+}
+
+} // namespace
+} // namespace Orvane::Battle

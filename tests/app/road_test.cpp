@@ -1,3 +1,5 @@
+#include <chrono>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -27,14 +29,25 @@
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
 #include "model/screens/screen_state.h"
+#include "platform/base/clock.h"
+#include "platform/base/exception.h"
+#include "platform/base/process_state.h"
 #include "platform/ecs/world.h"
 #include "platform/input/feed.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/weapon_preset.h"
+#include "services/contracts/meta.liveops.public.pb.h"
+#include "services/contracts/meta.liveops.shared.pb.h"
+#include "services/grpc/grpc_channel.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/player/player_state.h"
+#include "support/backend/backend_basics.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_notifications.h"
+#include "support/backend/test_backend.h"
+#include "support/backend_configuration/backend_configuration.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/expected_log.h"
@@ -47,9 +60,44 @@ namespace {
 using Testing::Player::Tap;
 using Testing::Player::TapText;
 
+// Notes what the group of a searched body hears.
+struct Searched final : ObjectComponent {
+    void OnStarted(const Battle::ObjectInteractionStarted&) { Started = true; }
+    void OnDone(const Battle::ObjectInteracted&) { Done = true; }
+
+    bool Started = false;
+    bool Done = false;
+
+    ORVANE_HANDLERS(OnStarted, OnDone)
+};
+
 // The real client on the sample game, from its entry scene into the tutorial location, on the driven clock and by
 // touches alone.
 struct Road : Testing::ClientStartTest {
+    // Between frames, the backends of the process answer what the client asked them, when there are any.
+    static void StepFrame() { Testing::TestBackend::StepFrame(); }
+    static void StepFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            StepFrame();
+        }
+    }
+    static void StepSeconds(double seconds) {
+        const double end = Clock::PreciseTime() + seconds - 1e-4;
+        while (Clock::PreciseTime() < end) {
+            StepFrame();
+        }
+    }
+    static void StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+        const double end = Clock::PreciseTime() + maxFrames * FrameSeconds;
+        const auto waitedTooLong = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!condition()) {
+            if (Clock::PreciseTime() > end || std::chrono::steady_clock::now() > waitedTooLong) {
+                throw TimeoutException("Still waiting after {0} frames", maxFrames);
+            }
+            StepFrame();
+        }
+    }
+
     static Handle<Battle::BattleGroup> CurrentBattle() {
         for (const Handle<SceneObject>& root : Scenes::Roots()) {
             if (const Handle<Battle::BattleGroup> battle = root->GetComponentInChildren<Battle::BattleGroup>()) {
@@ -77,7 +125,8 @@ struct Road : Testing::ClientStartTest {
     }
 
     static bool ShownOnTheStaticCanvas(std::string_view path) {
-        const Handle<SceneObject> object = Client::StaticUIActivator::CanvasInstance()->FindChild(path);
+        const Handle<SceneObject> canvas = Client::StaticUIActivator::CanvasInstance();
+        const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
         return object && object->IsActiveInHierarchy();
     }
     // That of the current class toward its next level.
@@ -142,32 +191,12 @@ struct Road : Testing::ClientStartTest {
         }
         throw std::runtime_error("No " + std::string(path) + " in the class selection");
     }
-};
 
-// Notes what the group of a searched body hears.
-struct Searched final : ObjectComponent {
-    void OnStarted(const Battle::ObjectInteractionStarted&) { Started = true; }
-    void OnDone(const Battle::ObjectInteracted&) { Done = true; }
-
-    bool Started = false;
-    bool Done = false;
-
-    ORVANE_HANDLERS(OnStarted, OnDone)
-};
-
-// Each of the three figures of the class selection, each time as a new player.
-TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
-    for (const std::string_view preview : {"Preview1", "Preview2", "Preview3"}) {
-        SCOPED_TRACE(preview);
-        if (preview == "Preview1") {
-            Start();
-        } else {
-            StartAgain();
-        }
-        StepUntilFirstScene();
+    // From the first scene, once started: the class of this figure, the name, and the tutorial played.
+    void Play(std::string_view preview) {
         if (Scenes::Active().Name() != "ClassSelection") {
             ADD_FAILURE() << "the first scene is " << Scenes::Active().Name();
-            continue;
+            return;
         }
         WaitForTheLoadingScreen();
         // Each plinth holds the player's figure, its body assembled from the parts of the class's presentation.
@@ -197,7 +226,7 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
         const Ref<Battle::CameraTarget> target = Find<Battle::CameraTarget>();
         if (!target) {
             ADD_FAILURE() << "nothing gives the camera the player to follow";
-            continue;
+            return;
         }
         // The battle's rig holds the camera above and behind the player, looking down at it.
         const Vector3 offset =
@@ -230,7 +259,7 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
         if (!stick) {
             ADD_FAILURE() << "no stick in the battle's screens";
-            continue;
+            return;
         }
         const Vector2 center = Testing::Player::Spot(*stick).Point;
         Testing::Player::Press(center);
@@ -407,6 +436,56 @@ TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPre
             EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting)) << waiting;
         }
     }
+};
+
+// Each of the three figures of the class selection, each time as a new player.
+TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
+    for (const std::string_view preview : {"Preview1", "Preview2", "Preview3"}) {
+        SCOPED_TRACE(preview);
+        if (preview == "Preview1") {
+            Start();
+        } else {
+            StartAgain();
+        }
+        StepUntilFirstScene();
+        Play(preview);
+    }
+}
+
+// The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.
+struct SignedInRoad : Road {
+    SignedInRoad() {
+        ProcessState::Get<Services::TransportSettings>().BackoffScale = 0.002;
+        backend.Get<Testing::BackendBasics>();
+        backend.Get<Testing::BackendMetaStore>();
+        backend.Get<Testing::BackendNotifications>();
+        backend.Get<Testing::BackendConfiguration>();
+        meta::liveops::shared::GetAstralTideResponse seasons;
+        seasons.mutable_prevconfig()->set_endtimems(1);
+        seasons.mutable_currentconfig()->set_starttimems(1);
+        seasons.mutable_currentconfig()->set_endtimems(std::int64_t{4102444800000});
+        backend.Answer(meta::liveops::public_::AstralTidePublicService::GetAstralTideData, seasons);
+    }
+
+    Core::BuildSettings Online() const {
+        Core::BuildSettings settings;
+        settings.LocalPlay = false;
+        settings.SignedBuild = true;
+        settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = backend.Address();
+        return settings;
+    }
+
+    Testing::TestBackend backend;
+};
+
+TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
+    Start(Online());
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
+    TapText("Accept");
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
+    TapText("Accept");
+    StepUntilFirstScene();
+    Play("Preview1");
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "client/start/content_start_activators.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/scene.h"
+#include "support/canvas/player.h"
+#include "support/client_start/client_start.h"
+#include "support/location/shown_location.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Testing::Player::Tap;
+
+Audio::EventReference Event(std::string_view name) {
+    return Audio::EventReference::Parse(name);
+}
+
+// The real client at its first start, on the class selection of the sample game.
+struct ScreenSounds : Testing::ClientStartTest {
+    static SceneObject& InClassSelection(std::string_view path) {
+        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
+            if (root->Name() == "ClassSelectionLogic") {
+                if (const Handle<SceneObject> found = root->FindChild("ClassSelection/" + std::string(path))) {
+                    return *found;
+                }
+            }
+        }
+        throw std::runtime_error("No " + std::string(path) + " in the class selection");
+    }
+};
+
+TEST_F(ScreenSounds, TheClassSelectionAnswersTheChoiceOfSexAndPresentsATappedClass) {
+    Start();
+    StepUntilFirstScene();
+    StepUntil(
+        [] {
+            const Handle<SceneObject> loading =
+                Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
+            return !loading || !loading->IsActiveInHierarchy();
+        },
+        6000);
+    StepFrames(10);
+    for (const std::string& waiting : Testing::WaitingComponents()) {
+        EXPECT_EQ(waiting.find("SoundController"), std::string::npos) << waiting;
+    }
+
+    Tap(InClassSelection("ClassSelectionScreen/SexSelection/Female"));
+    EXPECT_EQ(Audio::CountPlaying(Event("SelectFemale")), 1);
+    Tap(InClassSelection("ClassSelectionScreen/SexSelection/Male"));
+    EXPECT_EQ(Audio::CountPlaying(Event("SelectMale")), 1);
+    EXPECT_EQ(Audio::CountPlaying(Event("SelectFemale")), 0) << "one choice cuts the other short";
+
+    Tap(InClassSelection("Previews/Areas/Preview2"));
+    EXPECT_EQ(Audio::CountPlaying(Event("ClassPresentation")), 1);
+    StepFrames(30);
+    Tap(InClassSelection("ClassSelectionScreen/Details/DetailsView/Panel/Buttons/Back"));
+    EXPECT_EQ(Audio::CountPlaying(Event("ClassPresentation")), 0) << "going back cuts the presentation short";
+    EXPECT_EQ(Audio::CountPlaying(Event("Close")), 1);
+}
+
+} // namespace
+} // namespace Orvane::Battle

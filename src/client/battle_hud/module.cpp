@@ -1,5 +1,6 @@
 #include "client/battle_hud/module.h"
 
+#include "client/battle_hud/currency_and_reputation.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_hud/low_hp_indicator.h"
 #include "client/battle_hud/status_widgets.h"
@@ -10,7 +11,8 @@ namespace Orvane::Client::HUD {
 
 void RegisterBattleHudTypes(Module& module) {
     module.Add<HUDRootUIComponent, TargetUnitUIComponent, ElementalWeaknessUIComponent, PingUIComponent,
-               BatteryUIComponent, LowHp::LowHpIndicatorRootUIComponent, LowHp::LowHpIndicatorVignetteUIComponent>();
+               BatteryUIComponent, CurrencyAndReputationRootUIComponent, LowHp::LowHpIndicatorRootUIComponent,
+               LowHp::LowHpIndicatorVignetteUIComponent>();
 }
 
 } // namespace Orvane::Client::HUD

@@ -155,7 +155,8 @@ struct BattleScreens : Testing::UITest {
         group->Define(MakeRegistry<Rules::ItemVisualRegistry>(
             R"({"gold": {"VisualParameters": {"Icon": "icons/items/gold"}}, "gems": {"VisualParameters": {"Icon": "icons/items/gems"}}})"));
         group->Define(MakeRegistry<Rules::LocationRegistry>(
-            R"({"1161706185": {"LocationType": "Tutorial", "LocationKind": "dungeon"}})"));
+            R"({"1161706185": {"LocationType": "Tutorial", "LocationKind": "dungeon"},
+                "1351835204": {"LocationType": "Home"}})"));
         group->Define(MakeSingletonRegistry<Rules::BattleConfigRegistry>(
             R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5})"));
         group->Define(MakeRegistry<Rules::ClassConfigRegistry>(R"({"warden": {}})"));
@@ -176,7 +177,9 @@ struct BattleScreens : Testing::UITest {
         group->Define(icons);
         group->Define(MakeRegistry<Minimap::MinimapOffMapIconsRegistry>());
         const auto nodes = MakeRegistry<Rules::GlobalMapNodeRegistry>(
-            R"({"sunken_keep": {"LocationByRank": {"DefaultValue": 1161706185}, "StartTier": 2}})");
+            R"({"sunken_keep": {"LocationByRank": {"DefaultValue": 1161706185}, "StartTier": 2},
+                "lantern_camp": {"LocationByRank": {"DefaultValue": 1351835204}}})");
+        group->Define(MakeRegistry<Rules::GlobalMapNodeVisualRegistry>());
         group->Define(nodes);
         group->Define(MakeRef<Rules::GlobalMapProvider>(nodes, MakeSingletonRegistry<Rules::MazeRegistry>(),
                                                         MakeRegistry<Rules::MazeBiomLocationsRegistry>()));
@@ -345,6 +348,21 @@ TEST_F(BattleScreens, ThePvPToggleAsksForTheReputationThatTheBattleNames) {
     ASSERT_TRUE(hud);
     hud->OnPVPModeClick();
     EXPECT_TRUE(changes->Events.empty());
+}
+
+TEST_F(BattleScreens, TheGemsShowInAHomeWhileNoScreenIsOpen) {
+    store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 25});
+    ShowScreens();
+    Show(R"(<Use from="ui/battle_hud/currency_and_reputation"/>)");
+    StepFrames(2);
+    EXPECT_FALSE(Testing::Player::FindText("25")) << "not in the tutorial";
+    store->Dispatch(
+        State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindText("25"));
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Preset});
+    StepFrames(2);
+    EXPECT_FALSE(Testing::Player::FindText("25"));
 }
 
 TEST_F(BattleScreens, LowHealthFadesTheEdgeInAfterAWhileAndHealingFadesItOut) {

@@ -35,6 +35,7 @@
 #include "battle/render/objects/systems/module.h"
 #include "battle/render/sound/systems/module.h"
 #include "client/location_entry/module.h"
+#include "client/minimap/module.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/localization_loader.h"
@@ -112,37 +113,17 @@ void CreateStates(IStore& store) {
 } // namespace
 
 LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
-    : CombatTest({&RegisterContainerTypes,
-                  &Navigation::RegisterNavigationTypes,
-                  &Configuration::RegisterCoreConfigurationTypes,
-                  &Rules::RegisterStatRuleTypes,
-                  &Rules::RegisterItemConfigTypes,
-                  &Rules::RegisterUnitRuleTypes,
-                  &Rules::RegisterLocationRuleTypes,
-                  &Rules::RegisterMazeRuleTypes,
-                  &Rules::RegisterClientCoreTypes,
-                  &RegisterWorldControllerTypes,
-                  &RegisterRelayControllerTypes,
-                  &RegisterUnitTypes,
-                  &RegisterEffectTypes,
-                  &RegisterAITypes,
-                  &RegisterSpawningTypes,
-                  &RegisterMatchTypes,
-                  &RegisterTeamTypes,
-                  &RegisterTrapTypes,
-                  &RegisterMineTypes,
-                  &RegisterRoomTypes,
-                  &RegisterLocationSetupTypes,
-                  &RegisterLocationProgressTypes,
-                  &RegisterLocationModifierTypes,
-                  &RegisterClientLocationTypes,
-                  &Client::RegisterLocationEntryTypes,
-                  &Services::RegisterAstralTideTypes,
-                  &RegisterAllyTypes,
-                  &RegisterArenaTypes,
-                  &RegisterMazeBattleTypes,
-                  &RegisterBattleObjectTypes,
-                  &Audio::RegisterAudioTypes,
+    : CombatTest({&RegisterContainerTypes, &Navigation::RegisterNavigationTypes,
+                  &Configuration::RegisterCoreConfigurationTypes, &Rules::RegisterStatRuleTypes,
+                  &Rules::RegisterItemConfigTypes, &Rules::RegisterUnitRuleTypes, &Rules::RegisterLocationRuleTypes,
+                  &Rules::RegisterMazeRuleTypes, &Rules::RegisterClientCoreTypes, &RegisterWorldControllerTypes,
+                  &RegisterRelayControllerTypes, &RegisterUnitTypes, &RegisterEffectTypes, &RegisterAITypes,
+                  &RegisterSpawningTypes, &RegisterMatchTypes, &RegisterTeamTypes, &RegisterTrapTypes,
+                  &RegisterMineTypes, &RegisterRoomTypes, &RegisterLocationSetupTypes, &RegisterLocationProgressTypes,
+                  &RegisterLocationModifierTypes, &RegisterClientLocationTypes, &Client::RegisterLocationEntryTypes,
+                  // The minimap's references stand on the units' visuals.
+                  &Client::Minimap::RegisterMinimapTypes, &Services::RegisterAstralTideTypes, &RegisterAllyTypes,
+                  &RegisterArenaTypes, &RegisterMazeBattleTypes, &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes,
                   &RegisterSoundTypes}),
       YardEntry{.Name = "Yard",
                 .SceneReference = "locations/yard",

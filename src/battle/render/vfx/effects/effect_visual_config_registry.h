@@ -30,7 +30,7 @@ ORVANE_ENUM(VFXRotationParameter, None, AttackerRotation, InvertAttackerRotation
 enum class VFXPlayMode : std::int32_t { PlayAll = 0, PlayRandom = 1 };
 ORVANE_ENUM(VFXPlayMode, PlayAll, PlayRandom)
 
-struct EffectVisualVFXParameter {
+struct VFXParameter {
     VFXAssetReferencePack VFXPack;
     VFXRotationParameter Rotation = VFXRotationParameter::None;
 
@@ -38,13 +38,13 @@ struct EffectVisualVFXParameter {
 };
 
 struct EffectVisualTickParameters {
-    std::vector<EffectVisualVFXParameter> TickVFXPaths;
+    std::vector<VFXParameter> TickVFXPaths;
     VFXPlayMode PlayMode = VFXPlayMode::PlayAll;
 
     ORVANE_FIELDS(TickVFXPaths, PlayMode)
 };
 
-struct EffectVisualDescription {
+struct EffectDescription {
     Core::UILocalizationId LabelId;
     Core::UILocalizationId ValueMaskId;
 
@@ -75,7 +75,7 @@ struct EffectVisualEntry {
     std::optional<AssetReferenceAnimationPack> AnimationsPack;
     bool CycleAnimation = false;
     float AnimationAdditionlTime = 0;
-    std::vector<EffectVisualDescription> EffectDescriptions;
+    std::vector<EffectDescription> EffectDescriptions;
 
     ORVANE_FIELDS(Icon, Color, ShowOnUI, HideAsParameter, SortingOrder, EffectTitle, SingleInstanceVFX,
                   RestartOnApplyVfx, VFXColor, StartVFX, DisableVFXOnApply, VFXTickParameters, DisableByDistance,

@@ -316,7 +316,7 @@ void SetStripSegment(IMeshStreams& streams, int s, int firstTriangle) {
 } // namespace
 
 void RadialBorderMesh::BuildArc(IMeshStreams& streams) const {
-    const int rx = commonMeshParameters.ResolutionX;
+    const int rx = TotalSegments();
     const float max = commonMeshParameters.MaxDistance;
     const float halfWidth = BorderWidth * 0.5f;
     const float edgeLength = EdgeUvLength();
@@ -385,7 +385,7 @@ Vector3 RadialMeshDeformer::Deform(const Vector3& position) const {
     const float min = commonMeshParameters.MinDistance;
     const float max = commonMeshParameters.MaxDistance;
     const float height = position.y * max * 0.5f;
-    if (SourceMeshType == RadialMeshType::Rect) {
+    if (SourceMeshType == MeshType::Rect) {
         const float angle = position.x * (commonMeshParameters.AngleWidth * 0.5f) * (Pi / 180.0f);
         const Quaternion turn = glm::angleAxis(angle, Up);
         const float radius = min + (max - min) * position.z;
@@ -393,10 +393,21 @@ Vector3 RadialMeshDeformer::Deform(const Vector3& position) const {
         const Vector3 direction = turn * Vector3{0, 0, 1};
         return {radius * direction.x, height, radius * direction.z};
     }
-    const float sourceRadius = std::sqrt(position.x * position.x + position.z * position.z);
-    const auto angle = static_cast<float>(std::atan2(static_cast<double>(position.z), static_cast<double>(position.x)));
-    const float radius = min + (max - min) * ((sourceRadius - SOURCE_RADIAL_MIN_RADIUS) * 1.25f);
-    return {radius * std::sin(angle), height, radius * std::cos(angle)};
+    // The two conversions are not each other's inverse: the angle from +x comes back measured from +z.
+    Vector3 polar = CartesianToPolar(position);
+    polar.x = min + (max - min) * ((polar.x - SOURCE_RADIAL_MIN_RADIUS) * 1.25f);
+    polar.y = height;
+    return PolarToCartesian(polar);
+}
+
+Vector3 RadialMeshDeformer::CartesianToPolar(const Vector3& point) {
+    const float radius = std::sqrt(point.x * point.x + point.z * point.z);
+    const auto angle = static_cast<float>(std::atan2(static_cast<double>(point.z), static_cast<double>(point.x)));
+    return {radius, point.y, angle};
+}
+
+Vector3 RadialMeshDeformer::PolarToCartesian(const Vector3& polar) {
+    return {polar.x * std::sin(polar.z), polar.y, polar.x * std::cos(polar.z)};
 }
 
 void RadialMeshDeformer::Execute(int index, IMeshStreams& streams) const {

@@ -186,7 +186,7 @@ struct RadialBorderMesh final : IMeshGenerator {
     void Prepare(IMeshStreams&) override {}
     void Validate() override;
     int VertexCount() const override { return OutterBorderVertexCount() + RadialBorderVertexCount(); }
-    int IndexCount() const override { return 12 * commonMeshParameters.ResolutionX + RadialBorderIndexCount(); }
+    int IndexCount() const override { return OutterBorderIndexCount() + RadialBorderIndexCount(); }
     int JobLength() const override { return IsFullRing() ? 1 : 3; }
     Bounds GetBounds() const override;
     const Battle::CommonMeshParameters& GetCommonMeshParameters() const override { return commonMeshParameters; }
@@ -194,7 +194,9 @@ struct RadialBorderMesh final : IMeshGenerator {
 
     int OutterBorderVertexCount() const { return 3 * commonMeshParameters.ResolutionX + 3; }
     int RadialBorderVertexCount() const { return IsFullRing() ? 0 : 6 * commonMeshParameters.ResolutionY + 6; }
+    int OutterBorderIndexCount() const { return 12 * commonMeshParameters.ResolutionX; }
     int RadialBorderIndexCount() const { return IsFullRing() ? 0 : 24 * commonMeshParameters.ResolutionY; }
+    int TotalSegments() const { return commonMeshParameters.ResolutionX; }
     bool IsFullRing() const { return commonMeshParameters.AngleWidth == 360.0f; }
     // How far the texture runs along an edge, so that it continues around the arc.
     float EdgeUvLength() const;
@@ -207,8 +209,9 @@ private:
     void BuildEdge(IMeshStreams& streams, float angle, int firstVertex, int firstTriangle) const;
 };
 
-enum class RadialMeshType : std::uint8_t { Rect = 0, Circullar = 1 };
-ORVANE_ENUM(RadialMeshType, Rect, Circullar)
+// What a radial deformer bends: a flat rectangle, or a ring.
+enum class MeshType : std::uint8_t { Rect = 0, Circullar = 1 };
+ORVANE_ENUM(MeshType, Rect, Circullar)
 
 // Bends an artist's mesh onto the sector. The source is one interleaved stream in the layout of SingleStream.
 struct RadialMeshDeformer final : IMeshGenerator {
@@ -217,7 +220,7 @@ struct RadialMeshDeformer final : IMeshGenerator {
     Battle::CommonMeshParameters commonMeshParameters;
     // Set by the element before each generation.
     Render::MeshData* sourceMesh = nullptr;
-    RadialMeshType SourceMeshType = RadialMeshType::Rect;
+    MeshType SourceMeshType = MeshType::Rect;
 
     void Execute(int index, IMeshStreams& streams) const override;
     void Prepare(IMeshStreams& streams) override;
@@ -230,6 +233,9 @@ struct RadialMeshDeformer final : IMeshGenerator {
     void SetCommonMeshParameters(const Battle::CommonMeshParameters& value) override { commonMeshParameters = value; }
 
     Vector3 Deform(const Vector3& position) const;
+    // (radius, height, angle from +x) of a point, and back to a point with the angle measured from +z.
+    static Vector3 CartesianToPolar(const Vector3& point);
+    static Vector3 PolarToCartesian(const Vector3& polar);
 
     ORVANE_FIELDS(commonMeshParameters, SourceMeshType)
 };

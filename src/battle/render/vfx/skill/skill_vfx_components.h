@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "battle/core/world/visual_blueprint_authoring.h"
 #include "core/ids/ids.h"
 #include "platform/ecs/component.h"
@@ -8,6 +10,12 @@
 namespace Orvane::Battle {
 
 // The markers that show a skill's reach while it is aimed or prepared, each tied to the entity it was made for.
+
+// What the reference components below have in common: the visual entity of the marker they name.
+template <class T>
+concept IEntityReferenceComponent = requires(T reference) {
+    { reference.Entity } -> std::convertible_to<Ecs::Entity>;
+};
 
 // On the aim-input entity.
 struct SkillAimMarkerReference {

@@ -250,12 +250,12 @@ Quaternion TickRotation(VFXRotationParameter rotation, const Vector3& direction)
 // One-shot visuals fired on each tick.
 void FireTickVisuals(const EffectVisualTickParameters& tick, State::Sex sex, VFXCreateParameters parameters,
                      const Vector3& direction) {
-    const auto fire = [&](const EffectVisualVFXParameter& visual) {
+    const auto fire = [&](const VFXParameter& visual) {
         parameters.Rotation = TickRotation(visual.Rotation, direction);
         VFXUtility::CreateVFX(PackReference(visual.VFXPack, sex), parameters);
     };
     if (tick.PlayMode == VFXPlayMode::PlayAll) {
-        for (const EffectVisualVFXParameter& visual : tick.TickVFXPaths) {
+        for (const VFXParameter& visual : tick.TickVFXPaths) {
             fire(visual);
         }
     } else if (tick.PlayMode == VFXPlayMode::PlayRandom && !tick.TickVFXPaths.empty()) {

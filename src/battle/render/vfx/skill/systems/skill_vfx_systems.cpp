@@ -175,7 +175,7 @@ class RemovePlayerSkillAimVFXSystem final : public System {
         }
     }
 
-    template <class Reference>
+    template <IEntityReferenceComponent Reference>
     void Remove(CommandBuffer& commands, Entity input, Entity marker) {
         if (VFXEffect* effect = VFXUtility::FindEffect(*this, marker)) {
             effect->Destroy();
@@ -362,7 +362,7 @@ class RemoveSkillPrepareMarkersSystem final : public System {
         }
     }
 
-    template <class Reference>
+    template <IEntityReferenceComponent Reference>
     void Remove(CommandBuffer& commands, Entity unit, Entity marker) {
         if (VFXEffect* effect = VFXUtility::FindEffect(*this, marker)) {
             effect->Destroy();

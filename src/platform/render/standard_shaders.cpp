@@ -16,6 +16,7 @@ uniform mat4 uToShadow;
 uniform float uShadowTexel;
 out vec4 shaded;
 out vec3 sunlight;
+out vec3 surfacePoint;
 #ifdef HAS_ShadowMap
 out vec3 shadowPoint;
 #endif
@@ -28,6 +29,7 @@ void main() {
     vec3 position = WorldPosition();
     vec3 normal = WorldNormal();
     gl_Position = uViewProjection * vec4(position, 1.0);
+    surfacePoint = position;
     vec3 toCamera = uCameraPosition - position;
 
     vec4 albedo = inColor * _BaseColor;
@@ -69,10 +71,13 @@ void main() {
 }
 )";
 
+// Below a "_NoiseMultiplier" of 1 the surface falls apart in cells of 12 cm: a cell whose noise is above the
+// multiplier is gone, and those just below it glow, over a band as wide as "_NoiseFresnelFactor" says.
 constexpr const char* LitFragment = R"(
-uniform float _Cutoff, _DstBlend;
+uniform float _Cutoff, _DstBlend, _NoiseMultiplier, _NoiseFresnelFactor;
 in vec4 shaded;
 in vec3 sunlight;
+in vec3 surfacePoint;
 #ifdef HAS_ShadowMap
 uniform sampler2DShadow _ShadowMap;
 in vec3 shadowPoint;
@@ -85,6 +90,14 @@ in vec3 overlay;
 
 void main() {
     vec4 color = shaded;
+    float dissolving = 0.0;
+    if (_NoiseMultiplier < 1.0) {
+        float noise = fract(sin(dot(floor(surfacePoint * 8.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+        if (noise >= _NoiseMultiplier) {
+            discard;
+        }
+        dissolving = step(_NoiseMultiplier - 0.08 * _NoiseFresnelFactor, noise);
+    }
 #ifdef HAS_ShadowMap
     color.rgb += sunlight * texture(_ShadowMap, shadowPoint);
 #else
@@ -94,6 +107,7 @@ void main() {
     color *= texture(_BaseMap, uv);
     color.rgb += overlay;
 #endif
+    color.rgb = mix(color.rgb, vec3(0.55, 0.9, 1.0), dissolving);
 #ifdef _ALPHATEST_ON
     if (color.a < _Cutoff) {
         discard;
@@ -195,6 +209,8 @@ ShaderDescription Lit(std::string_view name, int queue, const RenderState& state
     shader.Defaults.SetVector("_FlashColor", Vector4(0));
     shader.Defaults.SetVector("_EmissionColor", Vector4(0));
     shader.Defaults.SetVector("_Fresnel", {1, 1, 0, 0});
+    shader.Defaults.SetFloat("_NoiseMultiplier", 1);
+    shader.Defaults.SetFloat("_NoiseFresnelFactor", 1);
     shader.Passes.push_back({.Tag = "ShadowCaster", .Vertex = ShadowVertex, .Fragment = ShadowFragment});
     return shader;
 }

@@ -78,7 +78,7 @@ std::vector<LocalizedParameter> GetLocalizedDescriptions(const EffectVisualConfi
     for (const Core::EffectId effectId : CollectEffects(chains, chainId)) {
         const Rules::EffectConfigEntry& effect = effects.Get(effectId);
         const EffectVisualEntry& visual = visuals.Get(effectId);
-        for (const EffectVisualDescription& description : visual.EffectDescriptions) {
+        for (const EffectDescription& description : visual.EffectDescriptions) {
             result.push_back(
                 {.Label = localization.GetLocalizedString(description.LabelId),
                  .Value = FormatDescription(localization.GetLocalizedString(description.ValueMaskId), effect)});
@@ -99,7 +99,7 @@ std::vector<ItemInfoAttribute> GetEffectsInfoAttributes(const EffectVisualConfig
         if (!visual || visual->HideAsParameter || visual->EffectDescriptions.empty()) {
             continue;
         }
-        for (const EffectVisualDescription& description : visual->EffectDescriptions) {
+        for (const EffectDescription& description : visual->EffectDescriptions) {
             ItemInfoAttribute row;
             row.Icon = visual->Icon;
             row.Label = localization.GetLocalizedString(description.LabelId) + ":";

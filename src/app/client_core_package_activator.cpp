@@ -17,6 +17,7 @@
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "client/start/online_services_activator.h"
+#include "client/unit_parameters/unit_parameter_display.h"
 #include "configuration/packages/config_activators.h"
 #include "configuration/registry/config_serializer.h"
 #include "core/json/json_serializer.h"
@@ -94,6 +95,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemModifierProvider>();
     tree.Register<Client::ItemModifierVisualInfoProvider>();
+    tree.Register<Client::UnitParameters::UnitParametersProvider>();
     tree.Register<Services::GlobalMapNodeDataProvider>();
     tree.Register<Services::PlayerItems>();
     tree.Register<Rules::PlayerInventoryUpdateContexts>();

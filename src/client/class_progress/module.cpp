@@ -1,6 +1,7 @@
 #include "client/class_progress/module.h"
 
 #include "client/class_progress/class_description.h"
+#include "client/class_progress/class_parameters.h"
 #include "client/class_progress/class_parameters_diagram.h"
 #include "client/class_progress/class_rank_lock.h"
 #include "client/class_progress/kill_experience.h"
@@ -11,7 +12,7 @@
 namespace Orvane::Client::ClassProgress {
 
 void RegisterClassProgressTypes(Module& module) {
-    module.Add<ClassParametersDiagramUIComponent>();
+    module.Add<ClassParametersDiagramUIComponent, ClassParametersContainerUIComponent, ClassParameterUIComponent>();
     module.Add<ClassDescriptionUIComponent>();
     module.Add<ClassRankLockUIComponent>();
     module.Add<NameChangeAuthoring, SexChangeAuthoring>();

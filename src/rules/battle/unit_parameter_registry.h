@@ -11,6 +11,8 @@ struct UnitParameterLimit {
     float UpperBound = 0;
 
     ORVANE_FIELDS(IsLimited, UpperBound)
+
+    bool operator==(const UnitParameterLimit&) const = default;
 };
 
 struct UnitParameterEntry {

@@ -21,6 +21,7 @@
 #include "rules/client_core/start_tutorial_registry.h"
 #include "rules/client_core/stat_visual_registry.h"
 #include "rules/client_core/tutorial_step_registry.h"
+#include "rules/client_core/unit_parameter_visual_registry.h"
 
 namespace Orvane::Rules {
 
@@ -54,6 +55,7 @@ void RegisterClientCoreTypes(Module& module) {
     AddRegistry<ItemSubtypeVisualRegistry>(module, "client.core", "itemSubtype", "ItemSubtypeVisual");
     AddRegistry<DamageTypeVisualRegistry>(module, "client.core", "damageTypes", "DamageTypeVisual");
     AddRegistry<ItemInfoVisualRegistry>(module, "client.core", "itemInfo", "ItemInfoVisual");
+    AddRegistry<UnitParameterVisualRegistry>(module, "client.core", "unitParameters", "UnitParameterVisual");
     AddRegistry<ItemGoodsPackRegistry>(module, "client.core", "items", "ItemGoodsPack");
     AddRegistry<EnterRewardsRegistry>(module, "client.core", "enterRewards", "EnterRewards");
     AddRegistry<InformationRegistry>(module, "client.core", "information", "InformationEntry");

@@ -124,6 +124,7 @@ void HUDRootUIComponent::UpdateWeaponWidgets() {
     edit->FractionVisualRegistry = fractionVisualRegistry;
     edit->MulticlassVisualRegistry = multiclassVisualRegistry;
     edit->LeaderboardVisualRegistry = leaderboardVisualRegistry;
+    edit->RankVisualRegistry = rankVisualRegistry;
 }
 
 void HUDRootUIComponent::UpdateLocationWidgets(Core::LocationId location) {

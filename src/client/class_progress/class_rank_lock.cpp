@@ -6,12 +6,12 @@ void ClassRankLockUIComponent::OnStateChanges() {
     if (currentState.ClassId.Value == 0) {
         return;
     }
-    if (classIcon) {
-        classIcon->SetReference(currentState.ClassVisualRegistry->Get(currentState.ClassId).IconReference);
-    }
-    if (rankText) {
-        rankText->SetText(std::to_string(currentState.RequiredClassRank));
-    }
+    const auto edit = UpdateComponent(classIcon);
+    edit->ClassId = currentState.ClassId;
+    edit->ClassRank = currentState.RequiredClassRank;
+    edit->ClassVisualRegistry = currentState.ClassVisualRegistry;
+    edit->LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry;
+    edit->RankVisualRegistry = currentState.RankVisualRegistry;
 }
 
 } // namespace Orvane::Client::ClassProgress

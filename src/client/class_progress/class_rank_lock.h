@@ -1,9 +1,7 @@
 #pragma once
 
-#include "battle/render/units/config/visual_registries.h"
-#include "platform/canvas/text.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "ui/core/ui_component.h"
-#include "ui/images/content_image.h"
 
 namespace Orvane::Client::ClassProgress {
 
@@ -12,16 +10,17 @@ struct ClassRankLockCurrentState {
     int RequiredClassRank = 0;
     Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
     Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
 };
 
-// What stays locked until the class reaches a rank: the class's icon with the rank it needs.
+// What stays locked until the class reaches a rank: the class's emblem with the stars of the rank it needs, not of the
+// rank it has. The parent decides when it shows.
 class ClassRankLockUIComponent final : public UI::UIComponent<ClassRankLockCurrentState> {
     void OnStateChanges() override;
 
-    Handle<UI::ContentImage> classIcon;
-    Handle<Canvas::Text> rankText;
+    Handle<Battle::UnitClassUIComponent> classIcon;
 
-    ORVANE_FIELDS(classIcon, rankText)
+    ORVANE_FIELDS(classIcon)
 };
 
 } // namespace Orvane::Client::ClassProgress

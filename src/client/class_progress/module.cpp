@@ -1,6 +1,7 @@
 #include "client/class_progress/module.h"
 
 #include "client/class_progress/class_description.h"
+#include "client/class_progress/class_information.h"
 #include "client/class_progress/class_parameters.h"
 #include "client/class_progress/class_parameters_diagram.h"
 #include "client/class_progress/class_rank_lock.h"
@@ -13,7 +14,9 @@ namespace Orvane::Client::ClassProgress {
 
 void RegisterClassProgressTypes(Module& module) {
     module.Add<ClassParametersDiagramUIComponent, ClassParametersContainerUIComponent, ClassParameterUIComponent>();
-    module.Add<ClassDescriptionUIComponent>();
+    module
+        .Add<ClassDescriptionUIComponent, UnitClassTitleUIComponent, SelectClassButtonUIComponent,
+             ClassUnlockRestrictionsContainerUIComponent, ClassUnlockRestrictionUIComponent, FractionIconUIComponent>();
     module.Add<ClassRankLockUIComponent>();
     module.Add<NameChangeAuthoring, SexChangeAuthoring>();
     module.Add<UnitDeadExperienceController>();

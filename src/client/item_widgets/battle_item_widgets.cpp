@@ -96,11 +96,11 @@ void ActivePocketSlotUIComponent::OnStateChanges() {
                                                              State::PresetSlot::Weapon2);
     }
     if (rank < required && classRankLockUIComponent) {
-        UpdateComponent(classRankLockUIComponent,
-                        {.ClassId = classState->CurrentClassId,
-                         .RequiredClassRank = required,
-                         .ClassVisualRegistry = currentState.ClassVisualRegistry,
-                         .LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry});
+        UpdateComponent(classRankLockUIComponent, {.ClassId = classState->CurrentClassId,
+                                                   .RequiredClassRank = required,
+                                                   .ClassVisualRegistry = currentState.ClassVisualRegistry,
+                                                   .LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry,
+                                                   .RankVisualRegistry = currentState.Preview.RankVisualRegistry});
     }
     const Model::BattlePlayerInputState* input = currentState.BattlePlayerInputState.State.Get();
     const Battle::SkillAimState* aim = currentState.SkillAimState.State.Get();

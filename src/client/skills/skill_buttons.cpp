@@ -48,11 +48,11 @@ void SkillButtonUIComponent::OnStateChanges() {
     UpdateComponent(lockSkillView,
                     {.SkillVisualConfig = currentState.SkillVisualConfig, .FractionEntry = currentState.FractionEntry});
     if (currentState.IsBlockedByClassRank && classRankLockUIComponent && currentState.PlayerClassState) {
-        UpdateComponent(classRankLockUIComponent,
-                        {.ClassId = currentState.PlayerClassState->CurrentClassId,
-                         .RequiredClassRank = currentState.RequiredClassRank,
-                         .ClassVisualRegistry = currentState.ClassVisualRegistry,
-                         .LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry});
+        UpdateComponent(classRankLockUIComponent, {.ClassId = currentState.PlayerClassState->CurrentClassId,
+                                                   .RequiredClassRank = currentState.RequiredClassRank,
+                                                   .ClassVisualRegistry = currentState.ClassVisualRegistry,
+                                                   .LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry,
+                                                   .RankVisualRegistry = currentState.RankVisualRegistry});
     }
     const bool isUsable = currentState.HasSkill && !currentState.IsBlockedByClassRank &&
                           !currentState.IsBlockedByCooldown && !currentState.IsBlockedByWeaponType &&
@@ -188,6 +188,7 @@ void SkillButtonsUIComponent::UpdateButton(const Handle<SkillButtonUIComponent>&
     edit->ClassVisualRegistry = currentState.ClassVisualRegistry;
     edit->MulticlassVisualRegistry = currentState.MulticlassVisualRegistry;
     edit->LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry;
+    edit->RankVisualRegistry = currentState.RankVisualRegistry;
     edit->IsActive = currentState.IsActive;
     edit->HasSkill = skill.Id != DefaultSkillId;
     edit->Skill = skill;

@@ -21,6 +21,7 @@
 #include "rules/classes/class_config_registry.h"
 #include "rules/client_core/multiclass_registries.h"
 #include "rules/items/item_modifier_registries.h"
+#include "rules/ranks/rank_visual_registry.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "ui/buttons/buttons.h"
@@ -56,6 +57,7 @@ struct SkillButtonCurrentState {
     Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
     Ref<Rules::MulticlassVisualRegistry> MulticlassVisualRegistry;
     Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
 };
 
 struct SkillButtonInternalState {
@@ -116,6 +118,7 @@ struct SkillButtonsCurrentState {
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
     Ref<Rules::MulticlassVisualRegistry> MulticlassVisualRegistry;
     Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
 };
 
 struct SkillButtonsInternalState {

@@ -5,6 +5,7 @@
 #include "rules/classes/active_class.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_experience_registries.h"
+#include "rules/classes/class_quests_restriction_registry.h"
 #include "rules/classes/class_talent_config_registry.h"
 
 namespace Orvane::Rules {
@@ -16,6 +17,7 @@ void RegisterClassRuleTypes(Module& module) {
     AddRegistry<ClassLevelExperienceRegistry>(module, package, "classLevelExperience", "ClassLevelExperienceEntry");
     AddRegistry<ClassTalentConfigRegistry>(module, package, "classtalents", "ClassTalentEntry");
     AddRegistry<ClassUpgradeExperienceRegistry>(module, package, "items", "ClassUpgradeExperience");
+    AddRegistry<ClassQuestsRestrictionRegistry>(module, "client.core", "classes", "ClassQuestsRestriction");
 
     using ActiveClassCodec = Relay::RecordCodec<ActiveClass>;
     Relay::RegisterCodecs<ActiveClassCodec>();

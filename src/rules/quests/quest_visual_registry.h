@@ -1,0 +1,21 @@
+#pragma once
+
+#include "configuration/registry/config_registry.h"
+#include "core/ids/ids.h"
+#include "platform/content/asset_reference.h"
+
+namespace Orvane::Rules {
+
+// How a quest is written and drawn.
+struct QuestVisualEntry {
+    Core::UILocalizationId DisplayTextId; // a format: {0} is the goal
+    AssetReference BaseIcon;
+    bool DisplayProgress = true;
+    int SortingOrder = 0;
+
+    ORVANE_FIELDS(DisplayTextId, BaseIcon, DisplayProgress, SortingOrder)
+};
+
+struct QuestVisualRegistry final : Configuration::ConfigRegistry<Core::QuestId, QuestVisualEntry> {};
+
+} // namespace Orvane::Rules

@@ -1,3 +1,4 @@
+#include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/presentation/preload_assets_activator.h"
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/presentation/warm_up_sets.h"
@@ -6,6 +7,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/trap_registry.h"
@@ -99,8 +101,9 @@ struct WarmUp : Testing::ContainerTest {
             MakeRef<WeaponVisualRegistry>(), MakeRef<Rules::WeaponRegistry>(), MakeRef<ArmorVisualRegistry>(),
             MakeRef<HeadCustomizationRegistry>(), MakeRef<SuitCustomizationRegistry>(),
             MakeRef<Rules::EffectChainRegistry>(), MakeRef<SkillVisualRegistry>(), MakeRef<Rules::SkillRegistry>(),
-            MakeRef<Rules::ClassConfigRegistry>(), MakeRef<Rules::UnitConfigRegistry>(), MakeRef<UnitVisualRegistry>(),
-            MakeRef<Rules::TrapRegistry>());
+            MakeRef<EffectVisualConfigRegistry>(), MakeRef<Rules::ClassConfigRegistry>(),
+            MakeRef<Rules::UnitConfigRegistry>(), MakeRef<UnitVisualRegistry>(), MakeRef<Rules::TrapRegistry>(),
+            MakeRef<TrapsVisualRegistry>());
         group->Define(preloader);
     }
 

@@ -1,8 +1,14 @@
+#include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/preload/assets_preloader.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
+#include "battle/render/vfx/module.h"
+#include "battle/render/vfx/vfx_pool.h"
+#include "platform/base/types/registry.h"
 #include "platform/content/content.h"
+#include "platform/scene/scene_object.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/trap_registry.h"
@@ -21,6 +27,11 @@ struct Preloader : Testing::ContainerTest {
     Preloader() {
         Catalog::Get().AddFile("units/wolf.blueprint", "<Object/>");
         Catalog::Get().AddFile("weapons/sword.blueprint", "<Object/>");
+        Catalog::Get().AddFile("traps/spikes.blueprint", "<Object/>");
+        Catalog::Get().AddFile("vfx/burn.blueprint", R"(<VFXEffect name="Burn"/>)");
+        Catalog::Get().AddFile("vfx/spark.blueprint", R"(<VFXEffect name="Spark"/>)");
+        Catalog::Get().AddFile("clips/hurt.clip", "length 1");
+        TypeRegistry::AddModule("orvane.battle.render.vfx", &RegisterVFXTypes);
         preloader = MakeRef<AssetsPreloader>(
             MakeRegistry<WeaponVisualRegistry>(R"({"5": {"VisualReference": "weapons/sword"}})"),
             MakeRegistry<Rules::WeaponRegistry>(R"({"5": {"SkillId": 6}})"),
@@ -28,12 +39,18 @@ struct Preloader : Testing::ContainerTest {
                 "Male": {"mergableSkinReference": "parts/helm_m", "materialReference": "parts/iron"},
                 "Female": {"mergableSkinReference": "parts/helm_f"}}}})"),
             MakeRef<HeadCustomizationRegistry>(), MakeRef<SuitCustomizationRegistry>(),
-            MakeRef<Rules::EffectChainRegistry>(),
+            MakeRegistry<Rules::EffectChainRegistry>(
+                R"({"13": {"OnCreate": {"Effects": [{"Effect": {"EffectId": 14}, "OnTick": [{"EffectId": 15}]}]}}})"),
             MakeRegistry<SkillVisualRegistry>(
                 R"({"5": {"AimMarkerPath": "skills/other"}, "6": {"AimMarkerPath": "skills/marker"}})"),
-            MakeRegistry<Rules::SkillRegistry>(R"({"5": {}, "6": {}})"), MakeRef<Rules::ClassConfigRegistry>(),
-            MakeRegistry<Rules::UnitConfigRegistry>(R"({"9": {}, "10": {}})"),
-            MakeRegistry<UnitVisualRegistry>(R"({"9": {"Visual": "units/wolf"}})"), MakeRef<Rules::TrapRegistry>());
+            MakeRegistry<Rules::SkillRegistry>(R"({"5": {}, "6": {}})"), MakeRegistry<EffectVisualConfigRegistry>(R"({
+                "14": {"StartVFX": {"MaleVFXPath": "vfx/burn", "FemaleVFXPath": "vfx/burn"},
+                       "AnimationsPack": {"MaleClip": "clips/hurt"}},
+                "15": {"VFXTickParameters": {"TickVFXPaths": [{"VFXPack": {"MaleVFXPath": "vfx/spark"}}]}}})"),
+            MakeRef<Rules::ClassConfigRegistry>(), MakeRegistry<Rules::UnitConfigRegistry>(R"({"9": {}, "10": {}})"),
+            MakeRegistry<UnitVisualRegistry>(R"({"9": {"Visual": "units/wolf"}})"),
+            MakeRegistry<Rules::TrapRegistry>(R"({"18": {"Effect": {"ChainId": 13}}})"),
+            MakeRegistry<TrapsVisualRegistry>(R"({"18": {"VisualReference": "traps/spikes"}})"));
     }
 
     std::vector<float> Preload() {
@@ -79,6 +96,17 @@ TEST_F(Preloader, ReportsEachListAndLoadsLaterRequestsInTheNextRun) {
     EXPECT_EQ(preloader->RequestedCount(), 2u) << "what came during the run waits for the next";
     EXPECT_EQ(Preload().back(), 1.0f);
     EXPECT_EQ(preloader->RequestedCount(), 0u);
+}
+
+TEST_F(Preloader, KeepsTheVisualsOfATrapsEffectsReadyInTheEffectPool) {
+    preloader->Add(Core::TrapId(18));
+    EXPECT_EQ(preloader->RequestedCount(), 5u) << "the trap, its effect's clip and its start and tick visuals";
+    Preload();
+    const Ref<SceneObject> burn = Content::Load<SceneObject>("vfx/burn");
+    StepFrames(2);
+    EXPECT_TRUE(VFXPool::Instance().HasPool(*burn));
+    EXPECT_TRUE(VFXPool::Instance().HasPool(*Content::Load<SceneObject>("vfx/spark")));
+    EXPECT_FALSE(VFXPool::Instance().HasPool(*Content::Load<SceneObject>("traps/spikes")));
 }
 
 } // namespace

@@ -26,24 +26,28 @@ void AttachParts(Ecs::EntityManager& entities, Ecs::Entity visualEntity, SceneOb
 
 } // namespace
 
-Ecs::Entity CompleteSpawnVisual(Ecs::EntityManager& entities, VisualKind kind, SceneObject& visual,
+Ecs::Archetype CreateUnitVisualArchetype() {
+    return Ecs::ArchetypeOf<MoveSpeedParameter, CurrentMoveData, CurrentInCombatState, RenderingEnabled, SexParameter,
+                            UnitReference>();
+}
+
+Ecs::Archetype CreateTrapVisualArchetype() {
+    return Ecs::ArchetypeOf<RenderingEnabled, UnitReference>();
+}
+
+Ecs::Entity CompleteSpawnVisual(Ecs::EntityManager& entities, const Ecs::Archetype& archetype, SceneObject& visual,
                                 Orvane::Transform& root, Ecs::Entity unit, std::optional<State::Sex> sex) {
     visual.SetParent(&root, true);
     visual.SetActive(true);
-    const Ecs::Entity visualEntity = entities.CreateEntityWith(RenderingEnabled{}, UnitReference{unit});
-    if (kind == VisualKind::Unit) {
-        entities.Add(visualEntity, MoveSpeedParameter{});
-        entities.Add(visualEntity, CurrentMoveData{});
-        entities.Add(visualEntity, CurrentInCombatState{});
-        entities.Add(visualEntity, SexParameter{});
-    }
+    const Ecs::Entity visualEntity = entities.CreateEntity(archetype);
     entities.SetName(visualEntity, fmt::format("Visual{0}: {1}", visual.Name(), unit.Index));
     AttachParts(entities, visualEntity, visual);
     // The visual's own group when its renderer controller has one, else the unit's.
     entities.Add(visualEntity, UnitVisualGroupReference{visual.GetComponentInParents<GroupComponent>(true)});
-    if (sex && kind == VisualKind::Unit) {
+    if (sex && entities.Has<SexParameter>(visualEntity)) {
         entities.Set(visualEntity, SexParameter{*sex});
     }
+    entities.Set(visualEntity, UnitReference{unit});
     entities.Add(unit, UnitVisualReference{visualEntity});
     entities.Add<Ecs::LinkedEntity>(unit);
     entities.Write<Ecs::LinkedEntity>(unit).Add({visualEntity});

@@ -1,9 +1,12 @@
 #include "battle/render/units/preload/assets_preloader.h"
 
+#include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/units/body/skinned_mesh_assets.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
+#include "battle/render/vfx/vfx_pool.h"
 #include "core/content/content_extensions.h"
 #include "platform/animation/clip.h"
 #include "platform/render/material.h"
@@ -21,9 +24,14 @@ namespace {
 
 using namespace Core::ContentExtensions;
 
-Task<> LoadReferencesAsync(std::vector<AssetReference> references, Type type, bool useGc) {
-    const Callback<void(const Ref<Object>&)> ignore = [](const Ref<Object>&) {};
-    co_await LoadAsGroupAsync(std::move(references), ignore, useGc ? CollectedWeight : SafeWeight, type);
+Task<> LoadReferencesAsync(std::vector<AssetReference> references, Type type, bool useGc,
+                           std::function<void(const Ref<Object>&)> onLoad) {
+    const Callback<void(const Ref<Object>&)> each = [onLoad](const Ref<Object>& asset) {
+        if (onLoad) {
+            onLoad(asset);
+        }
+    };
+    co_await LoadAsGroupAsync(std::move(references), each, useGc ? CollectedWeight : SafeWeight, type);
 }
 
 } // namespace
@@ -33,8 +41,9 @@ AssetsPreloader::AssetsPreloader(
     Ref<ArmorVisualRegistry> armorVisualRegistry, Ref<HeadCustomizationRegistry> headCustomizationRegistry,
     Ref<SuitCustomizationRegistry> suitCustomizationRegistry, Ref<Rules::EffectChainRegistry> effectChainRegistry,
     Ref<SkillVisualRegistry> skillVisualRegistry, Ref<Rules::SkillRegistry> skillRegistry,
-    Ref<Rules::ClassConfigRegistry> classConfigRegistry, Ref<Rules::UnitConfigRegistry> unitConfigRegistry,
-    Ref<UnitVisualRegistry> unitVisualRegistry, Ref<Rules::TrapRegistry> trapRegistry)
+    Ref<EffectVisualConfigRegistry> effectRegistry, Ref<Rules::ClassConfigRegistry> classConfigRegistry,
+    Ref<Rules::UnitConfigRegistry> unitConfigRegistry, Ref<UnitVisualRegistry> unitVisualRegistry,
+    Ref<Rules::TrapRegistry> trapRegistry, Ref<TrapsVisualRegistry> trapsVisualRegistry)
     : weaponVisualRegistry(std::move(weaponVisualRegistry)),
       weaponRegistry(std::move(weaponRegistry)),
       armorVisualRegistry(std::move(armorVisualRegistry)),
@@ -43,15 +52,28 @@ AssetsPreloader::AssetsPreloader(
       effectChainRegistry(std::move(effectChainRegistry)),
       skillVisualRegistry(std::move(skillVisualRegistry)),
       skillRegistry(std::move(skillRegistry)),
+      effectRegistry(std::move(effectRegistry)),
       classConfigRegistry(std::move(classConfigRegistry)),
       unitConfigRegistry(std::move(unitConfigRegistry)),
       unitVisualRegistry(std::move(unitVisualRegistry)),
       trapRegistry(std::move(trapRegistry)),
+      trapsVisualRegistry(std::move(trapsVisualRegistry)),
       visualObjects{TypeId<SceneObject>(), true},
       animationClips{TypeId<Animation::Clip>(), true},
-      vfxes{TypeId<SceneObject>(), false},
+      vfxes{TypeId<SceneObject>(), false, &AssetsPreloader::AddVfxToPool},
       materials{TypeId<Render::Material>(), true},
       skins{TypeId<MergableSkin>(), true} {}
+
+void AssetsPreloader::AddVfxToPool(const Ref<Object>& blueprint) {
+    if (const Ref<SceneObject> effect = blueprint.As<SceneObject>()) {
+        VFXPool::Instance().AddToPoolAsync(effect);
+    }
+}
+
+void AssetsPreloader::AddPack(PreloadList& list, const VFXAssetReferencePack& pack) {
+    AddValid(list, pack.MaleVFXPath);
+    AddValid(list, pack.FemaleVFXPath);
+}
 
 void AssetsPreloader::PreloadList::Add(const AssetReference& reference) {
     Requested.push_back(reference);
@@ -140,10 +162,8 @@ void AssetsPreloader::Add(Core::SkillId id) {
     if (visual->AnimationsPack) {
         Add(*visual->AnimationsPack);
     }
-    for (const VFXAssetReferencePack* pack : {&visual->PrepareVFXPack, &visual->CastVFXPack}) {
-        AddValid(vfxes, pack->MaleVFXPath);
-        AddValid(vfxes, pack->FemaleVFXPath);
-    }
+    AddPack(vfxes, visual->PrepareVFXPack);
+    AddPack(vfxes, visual->CastVFXPack);
     AddValid(visualObjects, visual->AimMarkerPath);
     AddValid(visualObjects, visual->PrepareProgressVFXPath);
     for (const Rules::EffectChainSet& set : skill->SkillParameters.EffectChainSets) {
@@ -153,7 +173,6 @@ void AssetsPreloader::Add(Core::SkillId id) {
     }
 }
 
-// The visuals of a chain's effects are the effects' own; an effect's id is marked like any other.
 void AssetsPreloader::Add(Core::EffectChainId id) {
     if (!MarkKnown(id.Value)) {
         return;
@@ -164,10 +183,29 @@ void AssetsPreloader::Add(Core::EffectChainId id) {
     }
     for (const Rules::EffectChainStage* stage : {&chain->OnCreate, &chain->OnTick, &chain->OnComplete}) {
         for (const Rules::EffectChainEffectGroup& group : stage->Effects) {
-            MarkKnown(group.Effect.EffectId.Value);
+            AddEffect(group.Effect.EffectId);
             for (const Rules::DelayedEffect& delayed : group.OnTick) {
-                MarkKnown(delayed.EffectId.Value);
+                AddEffect(delayed.EffectId);
             }
+        }
+    }
+}
+
+void AssetsPreloader::AddEffect(Core::EffectId id) {
+    if (!MarkKnown(id.Value)) {
+        return;
+    }
+    const EffectVisualEntry* visual = effectRegistry->TryGet(id);
+    if (!visual) {
+        return;
+    }
+    if (visual->AnimationsPack) {
+        Add(*visual->AnimationsPack);
+    }
+    AddPack(vfxes, visual->StartVFX);
+    if (visual->VFXTickParameters) {
+        for (const EffectVisualVFXParameter& tick : visual->VFXTickParameters->TickVFXPaths) {
+            AddPack(vfxes, tick.VFXPack);
         }
     }
 }
@@ -239,13 +277,17 @@ void AssetsPreloader::Add(Core::UnitId id) {
     }
 }
 
-// The trap's own visual comes with the trap's presentation; here its effect.
 void AssetsPreloader::Add(Core::TrapId id) {
     if (!MarkKnown(id.Value)) {
         return;
     }
-    if (const Rules::TrapEntry* trap = trapRegistry->TryGet(id)) {
-        Add(trap->Effect.ChainId);
+    const Rules::TrapEntry* trap = trapRegistry->TryGet(id);
+    if (!trap) {
+        return;
+    }
+    Add(trap->Effect.ChainId);
+    if (const TrapsVisualEntry* visual = trapsVisualRegistry->TryGet(id)) {
+        AddValid(visualObjects, visual->VisualReference);
     }
 }
 
@@ -281,7 +323,7 @@ Task<> AssetsPreloader::RunAsync(std::function<void(float)> progress) {
         reached += 0.2f;
         if (!list->Requested.empty()) {
             list->Preloading = std::exchange(list->Requested, {});
-            co_await LoadReferencesAsync(list->Preloading, list->AssetType, list->UseGc);
+            co_await LoadReferencesAsync(list->Preloading, list->AssetType, list->UseGc, list->OnLoad);
         }
         progress(list == &skins ? 1.0f : reached);
     }

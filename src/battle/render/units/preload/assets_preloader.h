@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/render/units/animation/animation_packs.h"
+#include "battle/render/units/config/unit_visual_registries.h"
 #include "core/container/data.h"
 #include "core/ids/ids.h"
 #include "platform/base/async/task.h"
@@ -31,6 +32,8 @@ struct HeadCustomizationRegistry;
 struct SuitCustomizationRegistry;
 struct SkillVisualRegistry;
 struct UnitVisualRegistry;
+struct EffectVisualConfigRegistry;
+struct TrapsVisualRegistry;
 
 // Loads ahead what the coming units, weapons, armour, looks, classes and traps will show. Callers say what is coming
 // with Add, then call PreloadAsync once; each id is expanded through the registries once until Clear.
@@ -41,9 +44,10 @@ public:
                     Ref<HeadCustomizationRegistry> headCustomizationRegistry,
                     Ref<SuitCustomizationRegistry> suitCustomizationRegistry,
                     Ref<Rules::EffectChainRegistry> effectChainRegistry, Ref<SkillVisualRegistry> skillVisualRegistry,
-                    Ref<Rules::SkillRegistry> skillRegistry, Ref<Rules::ClassConfigRegistry> classConfigRegistry,
+                    Ref<Rules::SkillRegistry> skillRegistry, Ref<EffectVisualConfigRegistry> effectRegistry,
+                    Ref<Rules::ClassConfigRegistry> classConfigRegistry,
                     Ref<Rules::UnitConfigRegistry> unitConfigRegistry, Ref<UnitVisualRegistry> unitVisualRegistry,
-                    Ref<Rules::TrapRegistry> trapRegistry);
+                    Ref<Rules::TrapRegistry> trapRegistry, Ref<TrapsVisualRegistry> trapsVisualRegistry);
 
     void Add(Core::WeaponId id);
     void Add(Core::SkillId id);
@@ -69,6 +73,7 @@ private:
     struct PreloadList {
         Type AssetType;
         bool UseGc = true;
+        std::function<void(const Ref<Object>&)> OnLoad;
         std::vector<AssetReference> Preloading;
         std::vector<AssetReference> Requested;
 
@@ -78,6 +83,10 @@ private:
     };
 
     Task<> RunAsync(std::function<void(float)> progress);
+    void AddEffect(Core::EffectId id);
+    void AddPack(PreloadList& list, const VFXAssetReferencePack& pack);
+    // Effect blueprints are kept and made ready in the effect pool, so that their first use makes nothing.
+    static void AddVfxToPool(const Ref<Object>& blueprint);
     bool MarkKnown(std::int64_t id);
     bool MarkKnownPart(std::int64_t id, State::Sex sex);
     void AddPacks(const std::vector<AttackAnimationVariant>& variants);
@@ -92,10 +101,12 @@ private:
     Ref<Rules::EffectChainRegistry> effectChainRegistry;
     Ref<SkillVisualRegistry> skillVisualRegistry;
     Ref<Rules::SkillRegistry> skillRegistry;
+    Ref<EffectVisualConfigRegistry> effectRegistry;
     Ref<Rules::ClassConfigRegistry> classConfigRegistry;
     Ref<Rules::UnitConfigRegistry> unitConfigRegistry;
     Ref<UnitVisualRegistry> unitVisualRegistry;
     Ref<Rules::TrapRegistry> trapRegistry;
+    Ref<TrapsVisualRegistry> trapsVisualRegistry;
 
     PreloadList visualObjects;
     PreloadList animationClips;

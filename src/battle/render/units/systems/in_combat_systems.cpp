@@ -26,6 +26,17 @@ namespace {
 
 constexpr float CombatTransitionSpeedRatio = 3;
 
+// A unit whose cast has begun fights through the cast and the end of its action, and a while after.
+struct EnableInCombatWithTimeJob {
+    float Now = 0;
+    float CombatDuration = 0;
+
+    void Execute(const ActionData& action, InCombatState& state) const {
+        state.IsActive = true;
+        state.FinishTime = Now + (action.CastDuration + action.EndDuration) + CombatDuration;
+    }
+};
+
 // An attack or a skill that is cast keeps the unit fighting through its end and a while after.
 template <class TCastRequest>
 class EnableInCombatWithTimeSystem : public System {
@@ -34,10 +45,10 @@ class EnableInCombatWithTimeSystem : public System {
         if (!inCombatDuration) {
             inCombatDuration = Singleton<Rules::BattleConfigRegistry>().GetSingleton().InCombatDuration;
         }
-        const auto now = static_cast<float>(ElapsedTime());
+        const EnableInCombatWithTimeJob job{.Now = static_cast<float>(ElapsedTime()),
+                                            .CombatDuration = *inCombatDuration};
         for (auto [action, state] : units) {
-            state.Write().IsActive = true;
-            state.Write().FinishTime = now + (action.CastDuration + action.EndDuration) + *inCombatDuration;
+            job.Execute(action, state.Write());
         }
     }
 

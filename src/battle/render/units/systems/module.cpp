@@ -2,6 +2,7 @@
 
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/units/body/override_materials.h"
 #include "battle/render/units/body/skinned_mesh_assets.h"
 #include "battle/render/units/body/unit_body_events.h"
@@ -22,6 +23,7 @@
 #include "battle/render/units/slots/weapons.h"
 #include "battle/render/units/unit_type_id_providers.h"
 #include "battle/render/units/unit_visual_providers.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/firearms/firearm_vfx.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
@@ -81,6 +83,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddAnimationLoaders(module);
     AddAnimationReactions(module);
     AddUnitTypeVisuals(module);
+    AddPreloadAssetsSystems(BattleSystems());
     AddSlotLoaders(module);
 }
 

@@ -24,6 +24,7 @@ void AddAnimationOverrides(Module& module);
 void AddAnimationLoaders(Module& module);
 void AddAnimationReactions(Module& module);
 void AddUnitTypeVisuals(Module& module);
+void AddPreloadAssetsSystems(Ecs::SystemRegistry& systems);
 void AddSlotLoaders(Module& module);
 
 } // namespace Orvane::Battle

@@ -18,8 +18,6 @@ namespace Orvane::Battle {
 
 namespace {
 
-using UnitVisualUtils::VisualKind;
-
 class UnitMaleVisualDefaultBlueprintAuthoring final : public VisualBlueprintAuthoring<UnitMaleVisualDefaultBlueprint> {
 };
 class UnitFemaleVisualDefaultBlueprintAuthoring final
@@ -110,9 +108,11 @@ class CreatePlayerVisualSystem final : public System {
             }
             Orvane::Transform& root = Get<Orvane::Transform>(Get<RootEntityReference>(player).Value);
             const Handle<SceneObject> visual = Orvane::Instantiate(*blueprint, root);
-            UnitVisualUtils::CompleteSpawnVisual(*this, VisualKind::Unit, *visual, root, player, sex);
+            UnitVisualUtils::CompleteSpawnVisual(*this, unitArchetype, *visual, root, player, sex);
         }
     }
+
+    const Ecs::Archetype unitArchetype = UnitVisualUtils::CreateUnitVisualArchetype();
 
     Query<Entity, SpawnRequest, With<Player>, Without<Core::AllyId>> requests{*this, Required};
 };
@@ -144,7 +144,7 @@ class CompleteUnitVisualLoadOperationSystem final : public System {
         }
         const auto* sex = Find<SexParameter>(unit);
         const bool isTrap = Has<Core::TrapId>(unit);
-        UnitVisualUtils::CompleteSpawnVisual(*this, isTrap ? VisualKind::Trap : VisualKind::Unit, *result.Visual,
+        UnitVisualUtils::CompleteSpawnVisual(*this, isTrap ? trapArchetype : unitArchetype, *result.Visual,
                                              Get<Orvane::Transform>(root->Value), unit,
                                              sex ? std::optional(sex->Value) : std::nullopt);
         const auto* life = Find<LifeCycleState>(unit);
@@ -152,6 +152,9 @@ class CompleteUnitVisualLoadOperationSystem final : public System {
             Add(unit, DisableVisualTime{});
         }
     }
+
+    const Ecs::Archetype unitArchetype = UnitVisualUtils::CreateUnitVisualArchetype();
+    const Ecs::Archetype trapArchetype = UnitVisualUtils::CreateTrapVisualArchetype();
 };
 
 // A player whose sex changes gets the other visual; either way its gear is put on again.

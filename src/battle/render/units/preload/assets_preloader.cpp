@@ -204,7 +204,7 @@ void AssetsPreloader::AddEffect(Core::EffectId id) {
     }
     AddPack(vfxes, visual->StartVFX);
     if (visual->VFXTickParameters) {
-        for (const EffectVisualVFXParameter& tick : visual->VFXTickParameters->TickVFXPaths) {
+        for (const VFXParameter& tick : visual->VFXTickParameters->TickVFXPaths) {
             AddPack(vfxes, tick.VFXPack);
         }
     }

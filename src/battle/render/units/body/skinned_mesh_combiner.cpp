@@ -74,6 +74,24 @@ void MapBoneWeights(const Render::MeshData& mesh, std::span<const int> boneNames
     }
 }
 
+// Part after part: the bind poses of the avatar's bones that the part has (a later part wins), and the part's vertex
+// influences moved to the avatar's bones.
+std::vector<const Render::MeshData*> ProcessBonesWeightsAndBindPoses(std::span<const SkinnedMeshPart> parts,
+                                                                     std::span<const std::int32_t> nameIdToBoneIndexMap,
+                                                                     std::uint64_t hasBoneMask, int influences,
+                                                                     std::vector<Render::BoneWeight>& weights,
+                                                                     std::vector<Matrix4>& bindPoses) {
+    std::vector<const Render::MeshData*> meshes;
+    for (const SkinnedMeshPart& part : parts) {
+        const Render::MeshData& mesh = part.Renderer->GetMesh()->Data();
+        const std::vector<int> boneNames = PartBoneNames(*part.Renderer);
+        ProcessBindPoses(mesh, boneNames, nameIdToBoneIndexMap, hasBoneMask, bindPoses);
+        MapBoneWeights(mesh, boneNames, nameIdToBoneIndexMap, influences, weights);
+        meshes.push_back(&mesh);
+    }
+    return meshes;
+}
+
 void AddToCombineInstances(const SkinnedMeshPart& part, const Render::MeshData& mesh,
                            std::vector<CombineEntry>& entries, std::vector<Ref<Render::Material>>& materials) {
     if (mesh.Submeshes.size() > 2) {
@@ -126,14 +144,8 @@ Result Combine(std::span<const Handle<Orvane::Transform>> avatarBones,
     weights.reserve(MAX_VERTEX_COUNT);
     std::vector<Matrix4> bindPoses(avatarBones.size(), Matrix4(0));
 
-    std::vector<const Render::MeshData*> meshes;
-    for (const SkinnedMeshPart& part : parts) {
-        const Render::MeshData& mesh = part.Renderer->GetMesh()->Data();
-        const std::vector<int> boneNames = PartBoneNames(*part.Renderer);
-        ProcessBindPoses(mesh, boneNames, nameIdToBoneIndexMap, hasBoneMask, bindPoses);
-        MapBoneWeights(mesh, boneNames, nameIdToBoneIndexMap, influences, weights);
-        meshes.push_back(&mesh);
-    }
+    const std::vector<const Render::MeshData*> meshes =
+        ProcessBonesWeightsAndBindPoses(parts, nameIdToBoneIndexMap, hasBoneMask, influences, weights, bindPoses);
     for (std::size_t index = 0; index < parts.size(); ++index) {
         AddToCombineInstances(parts[index], *meshes[index], entries, materials);
     }

@@ -20,6 +20,12 @@ struct SexAttackVFXReferences {
     AssetReference MaleVFXAssetReference;
     AssetReference FemaleVFXAssetReference;
 
+    // The female one for a unit that is not male, where there is one.
+    const AssetReference& GetAssetReferenceVisualObject(State::Sex sex) const {
+        const bool female = sex != State::Sex::Male && FemaleVFXAssetReference.IsSet();
+        return female ? FemaleVFXAssetReference : MaleVFXAssetReference;
+    }
+
     ORVANE_FIELDS(MaleVFXAssetReference, FemaleVFXAssetReference)
 };
 

@@ -113,9 +113,7 @@ Task<> WeaponAttackVFXEmitter::CreateAttackVfxAsync(ParentTargetToVFX entry, flo
     if (entry.UseParentAsSourceTransform && !parent) {
         co_return;
     }
-    const SexAttackVFXReferences& references = entry.SexAttackVFXReferences;
-    const bool female = sexProvider->Sex() != State::Sex::Male && references.FemaleVFXAssetReference.IsSet();
-    const AssetReference& reference = female ? references.FemaleVFXAssetReference : references.MaleVFXAssetReference;
+    const AssetReference& reference = entry.SexAttackVFXReferences.GetAssetReferenceVisualObject(sexProvider->Sex());
     const VFXCreateParameters parameters{
         .Position = position,
         .Rotation = rotation,

@@ -52,7 +52,7 @@ void DownloadController::OnDiaryStageIndexChanged(const State::DiaryStageIndexCh
     isDiaryProgressChanged = true;
 }
 
-void DownloadController::OnFocusChanged(bool hasFocus) {
+void DownloadController::OnAppFocus(bool hasFocus) {
     if (hasFocus) {
         RetryDownload();
     }

@@ -46,7 +46,9 @@ private:
 
     void Init() override;
     void OnFrame() override;
-    void OnFocusChanged(bool hasFocus) override;
+    void OnFocusChanged(bool hasFocus) override { OnAppFocus(hasFocus); }
+    // Coming back to the game retries what failed.
+    void OnAppFocus(bool hasFocus);
 
     void CollectDownloadablesAndEnqueue();
     Task<> DownloadAsync(Batch batch);

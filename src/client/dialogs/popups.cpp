@@ -83,6 +83,12 @@ void TextPopupUIRootComponent::OnRender() {
         Owner().SetSiblingIndex(defaultSiblingIndex);
     }
     messageText->SetText(popup.Text);
+    if (popup.RequiredRank.IsActive && classRankLockUIComponent) {
+        UpdateComponent(classRankLockUIComponent, {.ClassId = popup.RequiredRank.Id,
+                                                   .RequiredClassRank = popup.RequiredRank.Rank,
+                                                   .ClassVisualRegistry = classVisualRegistry.Lock(),
+                                                   .LeaderboardVisualRegistry = leaderboardVisualRegistry.Lock()});
+    }
     if (classRankToggler) {
         classRankToggler->SetVisible(popup.RequiredRank.IsActive);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/class_progress/class_rank_lock.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
 #include "model/popups/text_popup_state.h"
@@ -66,13 +67,16 @@ class TextPopupUIRootComponent final : public UI::RootUIComponent<TextPopupCurre
     float hideDuration = 3;
     Curve fadeInOutCurve;
     Handle<UI::ViewToggler> classRankToggler;
+    Handle<ClassProgress::ClassRankLockUIComponent> classRankLockUIComponent;
+    Need<Battle::ClassVisualRegistry> classVisualRegistry;
+    Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
 
     int defaultSiblingIndex = 0;
     Rules::ScreenType lastScreen = Rules::ScreenType::None;
     Animation::Tween activeSequence;
 
     ORVANE_FIELDS(rootGroup, viewToggler, root, messageText, shownTime, showDuration, hideDuration, fadeInOutCurve,
-                  classRankToggler)
+                  classRankToggler, classRankLockUIComponent, classVisualRegistry, leaderboardVisualRegistry)
 };
 
 struct MessageTimerPopupCurrentState {

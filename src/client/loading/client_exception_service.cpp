@@ -17,6 +17,9 @@ constexpr std::string_view ConnectionErrorHeader = "Connection error";
 constexpr std::string_view ConnectionErrorMessage = "Failed to connect. Check your internet connection and try again";
 constexpr std::string_view UnhandledHeader = "Unhandled Exception";
 constexpr std::string_view InitializationFailedHeader = "Initialization Failed";
+constexpr std::string_view InitializationFailedMessage = "Could not fully initialize the game\n";
+// What the player can do about a failure whose cause only a developer reads; the cause itself goes to the log.
+constexpr std::string_view RestartAdvice = "Start the game again. If this keeps happening, reinstall it.";
 
 // This runtime gathers no errors into aggregates, so the error is already the one that decides.
 const std::exception_ptr& Unwrap(const std::exception_ptr& exception) {
@@ -96,18 +99,17 @@ ErrorNotification ClientExceptionService::ProcessException(const std::exception_
     if (As<DependencyTreeValidationException>(exception)) {
         Log::Exception(exception);
         return {std::string(InitializationFailedHeader),
-                "Could not fully initialize the game\n" + MessageOf(exception)};
+                std::string(InitializationFailedMessage) + std::string(RestartAdvice)};
     }
     if (const auto* failure = As<ActivatorException>(exception)) {
         const std::exception_ptr& inner = Unwrap(failure->BaseException);
+        Log::Warning("Could not execute {0}; the cause follows", ShortName(ActivatorName(*failure)));
         Log::Exception(inner);
-        std::string innerMessage = MessageOf(inner);
+        std::string advice(RestartAdvice);
         if (const auto* rpcFailure = As<Services::RpcException>(inner)) {
-            Log::Exception(inner);
-            innerMessage = OfRpcFailure(*rpcFailure).Message;
+            advice = OfRpcFailure(*rpcFailure).Message;
         }
-        return {std::string(InitializationFailedHeader),
-                "Could not execute " + ShortName(ActivatorName(*failure)) + "\n" + innerMessage};
+        return {std::string(InitializationFailedHeader), std::string(InitializationFailedMessage) + advice};
     }
     if (const auto* failure = As<Services::GrpcValidationException>(exception)) {
         Log::Exception(exception);
@@ -119,7 +121,8 @@ ErrorNotification ClientExceptionService::ProcessException(const std::exception_
         return {"Sent Event Failed", "Failed while sending event for " + failure->StateType.Name() +
                                          ". Check your internet connection and try again"};
     }
-    return {std::string(UnhandledHeader), MessageOf(received)};
+    Log::Warning("Unhandled exception: {0}", MessageOf(received));
+    return {std::string(UnhandledHeader), std::string(RestartAdvice)};
 }
 
 std::string ClientExceptionService::GetErrorCodeName(const std::string& errorCode) {

@@ -1,9 +1,12 @@
 #include "client/loading/loading_screen.h"
 
+#include <cctype>
+
 #include "client/content_delivery/download_button.h"
 #include "client/content_delivery/download_tooltip.h"
 #include "client/support/support_utils.h"
 #include "core/container/group_builder.h"
+#include "core/ids/id_of_name.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/text/format.h"
 #include "platform/base/text/unicode.h"
@@ -85,9 +88,22 @@ void LoadingScreenRootUIComponent::UpdateProgress() {
     {
         const auto edit = UpdateInternalState();
         edit->Progress = progress.Value;
-        edit->Details = std::move(progress.PendingActivatorName);
+        edit->Details = StepText(progress.PendingActivatorName);
     }
     UpdateComponent(progressBar, {.CurrentValue = internalState.Progress, .MaxValue = 1});
+}
+
+// A step is known to the player by its text "loading.step.NAME", with the name in lower case and its blanks as
+// underscores; a step without one shows no line rather than its developer name.
+std::string LoadingScreenRootUIComponent::StepText(std::string_view stepName) const {
+    if (!localizationProvider || stepName.empty()) {
+        return {};
+    }
+    std::string key = "loading.step.";
+    for (const char character : stepName) {
+        key += character == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    }
+    return localizationProvider->GetLocalizedString(Core::IdOf<Core::UILocalizationId>(key));
 }
 
 void LoadingScreenRootUIComponent::OnRender() {
@@ -97,7 +113,9 @@ void LoadingScreenRootUIComponent::OnRender() {
         detailsText->SetText(internalState.Details);
     }
     const bool isSupportReady = IsSupportReady();
-    supportRoot->SetActive(isSupportReady);
+    // A question on screen is answered first: its buttons must not be replaced by the support question.
+    const bool isQuestionOpen = currentState.YesNoNotification && currentState.YesNoNotification->IsActive;
+    supportRoot->SetActive(isSupportReady && !isQuestionOpen);
     if (isSupportReady && !isSupportShown) {
         SetUpCommunityButton();
     }

@@ -50,6 +50,7 @@ struct LoadingScreenCurrentState {
     Snapshot<State::PlayerState> PlayerState;
     Snapshot<Configuration::LocalizationState> LocalizationState;
     Snapshot<Model::DownloadState> DownloadState;
+    Snapshot<Model::YesNoNotificationState> YesNoNotification;
 };
 
 struct LoadingScreenInternalState {
@@ -73,6 +74,7 @@ class LoadingScreenRootUIComponent final
     void UpdateProgress();
     std::string ProgressText();
     bool IsSupportReady() const;
+    std::string StepText(std::string_view stepName) const;
     void SetUpCommunityButton();
     void OnSupportClick();
     void OpenSupport();

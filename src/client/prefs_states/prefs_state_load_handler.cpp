@@ -27,7 +27,7 @@ Ref<IMutableState> PrefsStateLoadHandlerBase::GetDefaultState() const {
 
 Ref<IMutableState> LocalizationPrefsStateLoadHandler::GetDefaultState() const {
     const auto state = MakeRef<Configuration::LocalizationState>();
-    state->CurrentLocale = LocaleOf(Device::Info().Language);
+    state->CurrentLocale = GetSelectedLocale();
     return state;
 }
 

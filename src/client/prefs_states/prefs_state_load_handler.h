@@ -2,6 +2,7 @@
 
 #include "configuration/localization/localization_state.h"
 #include "core/store/store.h"
+#include "platform/device/device.h"
 #include "platform/device/system_language.h"
 
 namespace Orvane::Core {
@@ -44,6 +45,8 @@ class LocalizationPrefsStateLoadHandler final : public PrefsStateLoadHandler<Con
 public:
     Ref<IMutableState> GetDefaultState() const override;
 
+    // By the device's system language.
+    static Configuration::Locale GetSelectedLocale() { return LocaleOf(Device::Info().Language); }
     static Configuration::Locale LocaleOf(SystemLanguage language);
 };
 

@@ -21,6 +21,21 @@ void BackButtonRootUIComponent::OnClick() {
 }
 
 void BackActionHandler::Init() {
+    Listen();
+}
+
+// Switched off it stops listening, as while the texts of a new language load; back on, it listens again, or the back
+// key would be dead for the rest of the run.
+void BackActionHandler::OnEnabled() {
+    if (Inited()) {
+        Listen();
+    }
+}
+
+void BackActionHandler::Listen() {
+    if (listening) {
+        return;
+    }
     backAction.Performed.Subscribe(this, &BackActionHandler::ProcessBack);
     backAction.Enable();
     listening = true;

@@ -41,9 +41,11 @@ public:
 
 private:
     void Init() override;
+    void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
 
+    void Listen();
     void ProcessBack();
     void OnBackAction(const Model::BackActionEvent& event);
     void RequestQuit();

@@ -214,7 +214,8 @@ void SettingRootUIComponent::OnStateChanges() {
     UpdateComponent(soundSettings)->SettingsState = currentState.SettingsState;
     UpdateComponent(userInfoComponent)->ClientInfoState = currentState.ClientInfoState;
     UpdateComponent(buildInfoComponent, {.ClientVersion = currentState.ClientInfoState->ClientVersion,
-                                         .Server = currentState.ClientInfoState->Server});
+                                         .Server = Model::ClientInfoStateUtils::GetServerDisplayName(
+                                             currentState.ClientInfoState->Server, localizationProvider.Get())});
 }
 
 // The toggles are set without telling their listeners: opening the screen must not change a setting.

@@ -3,6 +3,7 @@
 #include "client/meta_store/meta_store_watch_dog.h"
 #include "client/privacy/privacy_accept_check.h"
 #include "client/start/first_scene_activator.h"
+#include "client/start/shader_prewarm_activator.h"
 #include "core/container/group_component.h"
 #include "model/flow/scene_loader_interfaces.h"
 #include "model/user/user_storage.h"
@@ -20,6 +21,7 @@ Task<> ClientStartActivator::ActivateAsync(DependencyTree& tree, CancellationTok
     tree.Register<Services::ConfigurationLoaderActivator>();
     tree.Register<FirstSceneActivator>();
     tree.Register<ClientStartServerSelectedActivator>();
+    tree.Register<ShaderPrewarmActivator>();
     return {};
 }
 

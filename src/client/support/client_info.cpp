@@ -84,7 +84,9 @@ void ClientInfoUIComponent::OnRender() {
         FormatText(userMaskText, Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfo)));
     serverText->Owner().SetActive(false);
     if (clientInfoCreated && !currentState.ClientInfo->Server.empty()) {
-        serverText->SetText(FormatText(serverMaskText, currentState.ClientInfo->Server));
+        serverText->SetText(
+            FormatText(serverMaskText, Model::ClientInfoStateUtils::GetServerDisplayName(
+                                           currentState.ClientInfo->Server, localizationProvider.Get())));
         serverText->Owner().SetActive(true);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configuration/localization/localization_provider.h"
 #include "core/container/activator.h"
 #include "model/client_info/client_info_state.h"
 #include "model/flow/load_operations_state.h"
@@ -56,6 +57,7 @@ class ClientInfoUIComponent final : public UI::RootUIComponent<ClientInfoCurrent
     void OnStateChanges() override;
     void OnRender() override;
 
+    Optional<Configuration::ILocalizationProvider> localizationProvider;
     Handle<SceneObject> root;
     std::string versionMaskText;
     std::string serverMaskText;
@@ -67,7 +69,8 @@ class ClientInfoUIComponent final : public UI::RootUIComponent<ClientInfoCurrent
     bool shouldShow = false;
     bool clientInfoCreated = false;
 
-    ORVANE_FIELDS(root, versionMaskText, serverMaskText, userMaskText, versionText, serverText, userIdText)
+    ORVANE_FIELDS(localizationProvider, root, versionMaskText, serverMaskText, userMaskText, versionText, serverText,
+                  userIdText)
 };
 
 } // namespace Orvane::Client::Support

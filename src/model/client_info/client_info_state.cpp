@@ -1,5 +1,7 @@
 #include "model/client_info/client_info_state.h"
 
+#include "configuration/localization/localization_provider.h"
+#include "core/ids/id_of_name.h"
 #include "platform/base/text/unicode.h"
 #include "platform/device/device.h"
 
@@ -13,6 +15,15 @@ std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot) {
         return snapshot->UserId;
     }
     return ToUpper(snapshot->DeviceMapKey);
+}
+
+std::string GetServerDisplayName(const std::string& server, const Configuration::ILocalizationProvider* provider) {
+    if (!provider) {
+        return server;
+    }
+    const std::string& text =
+        provider->GetLocalizedString(Core::IdOf<Core::UILocalizationId>("client_info.server." + server));
+    return text.empty() ? server : text;
 }
 
 } // namespace Orvane::Model::ClientInfoStateUtils

@@ -4,6 +4,10 @@
 
 #include "core/store/event_source.h"
 
+namespace Orvane::Configuration {
+class ILocalizationProvider;
+}
+
 namespace Orvane::Model {
 
 // What the client tells support about itself: known once the player is signed in.
@@ -25,6 +29,9 @@ namespace ClientInfoStateUtils {
 
 // The device-map key in upper case, else the user id; the device's identifier in upper case while nothing is known.
 std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot);
+// "embedded" and "localhost" are names for developers: the player reads the text "client_info.server.NAME" where there
+// is one, and the name otherwise.
+std::string GetServerDisplayName(const std::string& server, const Configuration::ILocalizationProvider* provider);
 
 } // namespace ClientInfoStateUtils
 

@@ -114,6 +114,10 @@ DisplayMode Display::Mode() {
     return State().Mode;
 }
 
+bool Display::HasContext() {
+    return State().Open != nullptr;
+}
+
 Bitmap Display::TakePicture() {
     if (!State().Open) {
         State().Open = std::make_unique<Output>(DisplaySettings{.Mode = DisplayMode::None});

@@ -28,6 +28,8 @@ public:
     // For main: says so in one line on the standard error instead, and returns false.
     static bool TryOpen(const DisplaySettings& settings);
     static DisplayMode Mode();
+    // Whether the graphics context exists, in which programs can be compiled: once opened, or once a picture was taken.
+    static bool HasContext();
 
     // Draws the scenes as they stand, at the size of the screen. It works in every mode.
     static Bitmap TakePicture();

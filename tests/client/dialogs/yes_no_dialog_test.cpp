@@ -276,6 +276,7 @@ TEST(SystemMessageBody, IsFormattedOnlyWhenItIsAValidFormat) {
 } // namespace
 } // namespace Orvane::Client::Dialogs
 
+#include "client/class_progress/module.h"
 #include "client/dialogs/popups.h"
 
 namespace Orvane::Client::Dialogs {
@@ -284,6 +285,10 @@ namespace {
 struct Popups : Testing::UITest {
     Popups() {
         TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
+        TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
+        group->Define(
+            Testing::MakeRegistry<Battle::ClassVisualRegistry>(R"({"2": {"IconReference": "icons/glyphs/shield"}})"));
+        group->Define(Testing::MakeRegistry<Battle::LeaderboardVisualRegistry>());
         group->Define(time);
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{}));
         store->Dispatch(InitializeState::Of<Model::TextPopupState>(), InitializeState::Of<Model::ScreenState>(),
@@ -317,6 +322,21 @@ TEST_F(Popups, TheBubbleFadesAwayOrGoesWithTheScreen) {
     StepFrame();
     EXPECT_FALSE(IsShown("Bubble"));
     EXPECT_TRUE(store->Get<Model::TextPopupState>()->Text.empty());
+}
+
+TEST_F(Popups, ABubbleThatNeedsAClassRankShowsTheClassAndTheRank) {
+    store->Dispatch(Model::TextPopupChangedEvent{
+        .Text = "Needs rank 3", .RequiredRank = {.IsActive = true, .Id = Core::ClassId(2), .Rank = 3}});
+    StepFrame();
+    StepFrame();
+    EXPECT_TRUE(IsShown("Bubble"));
+    EXPECT_TRUE(IsShown("Badge"));
+    EXPECT_EQ(TextOf("Rank"), "3");
+
+    store->Dispatch(Model::TextPopupChangedEvent{.Text = "Locked"});
+    StepFrame();
+    StepFrame();
+    EXPECT_FALSE(IsShown("Badge")) << "a plain bubble has no badge";
 }
 
 TEST_F(Popups, TheTimerPopupHidesJustBeforeItsEnd) {

@@ -56,6 +56,7 @@ struct LoadingScreens : Testing::UITest {
     void DefineTexts() {
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
             {IdOf<UILocalizationId>("loading.progress"), "Loading {0}%"},
+            {IdOf<UILocalizationId>("loading.step.localization"), "Loading the texts"},
             {IdOf<UILocalizationId>("connection.warning"), "Your progress is slow to reach the realm"},
             {IdOf<UILocalizationId>("connection.blocked"), "Connection lost. Waiting for the realm"},
             {IdOf<UILocalizationId>("shell.quit"), "Quit"},
@@ -73,7 +74,10 @@ TEST_F(LoadingScreens, TheLoadingScreenShowsTheStepsUntilTheGameLogicIsLoaded) {
     StepFrame();
     EXPECT_TRUE(IsShown("Root"));
     EXPECT_EQ(TextOf("progressText"), "Loading 51%");
-    EXPECT_EQ(TextOf("detailsText"), "Localization");
+    EXPECT_EQ(TextOf("detailsText"), "") << "a step shows the player's text for it, never its developer name";
+    DefineTexts();
+    StepFrame();
+    EXPECT_EQ(TextOf("detailsText"), "Loading the texts");
     EXPECT_FALSE(IsShown("Support"));
     EXPECT_FALSE(IsShown("downloadButtonUIComponent"));
     Testing::Picture::Take("loading_screen");
@@ -106,6 +110,8 @@ TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {
     StepFrame();
     const auto& dialog = *store->Get<Model::YesNoNotificationState>();
     ASSERT_TRUE(dialog.IsActive);
+    StepFrame();
+    EXPECT_FALSE(IsShown("Support")) << "the question is answered first; its buttons cannot be replaced by another";
     dialog.Parameters.OnApplyClick();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];

@@ -63,8 +63,9 @@ struct QueuedWindows : Testing::UITest {
                         InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>(),
                         InitializeState::Of<Model::UIStateQueueState>());
         group->Define(Model::LoadCompleted::Instance());
-        Show("<Object>" + fmt::format(Window, "Gift", "A gift", "The camp's smith left you a whetstone.") +
-             fmt::format(Window, "RateUs", "Enjoying Orvane?", "Tell us how the borderland treats you.") +
+        Show("<Object>" +
+             fmt::format(Window, "Gift", "A gift", "The camp's smith left you a whetstone. Press back to close.") +
+             fmt::format(Window, "RateUs", "News from the camp", "The smith has new wares. Press back to close.") +
              R"(<BackActionHandler backAction="Escape"/><UIStateQueueController/></Object>)");
     }
 

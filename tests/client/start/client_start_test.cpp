@@ -9,7 +9,9 @@
 #include "model/flow/flow_events.h"
 #include "model/flow/load_operations_state.h"
 #include "model/match/server_selection_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
 #include "platform/device/preferences.h"
 #include "platform/render/post_processing.h"
 #include "platform/render/quality.h"
@@ -104,13 +106,10 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     EXPECT_EQ(Render::Quality::Level(), 1);
     ASSERT_NE(Render::PostProcessingVolume::CurrentBloom(), nullptr) << "the class selection's volume glows";
     EXPECT_FLOAT_EQ(Render::PostProcessingVolume::CurrentBloom()->Intensity, 0.4f);
-    Store()->Dispatch(State::TargetFpsChangedEvent{.Fps = 30}, State::RenderScaleChangedEvent{.RenderScale = 0.75f},
-                      State::SoundSettingsChangedEvent{.MusicVolume = 0.25f, .SoundVolume = 1, .UIVolume = 0.5f},
-                      Configuration::LocalizationLocaleChangedEvent{.Locale = Configuration::Locale::DE});
+    Store()->Dispatch(State::TargetFpsChangedEvent{.Fps = 30}, State::RenderScaleChangedEvent{.RenderScale = 0.75f});
     StepFrames(3);
     EXPECT_EQ(Render::Quality::TargetFrameRate(), 30);
     EXPECT_FLOAT_EQ(Render::Quality::RenderScale(), 0.75f);
-    Testing::Picture::Take("client_start_settings_changed");
 
     // The quality is also chosen by hand from its drop-down.
     Testing::Player::TapText("Medium");
@@ -125,21 +124,73 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     StepFrames(3);
     EXPECT_EQ(Store()->Get<State::SettingsState>()->QualityLevel, 1);
 
+    // The music is turned down by dragging its knob to the middle of its bar, and the language chosen by two taps.
+    const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
+    const Handle<SceneObject> music = canvas->FindChild("Screens/Settings/View/Panel/Sound/Music/slider");
+    ASSERT_TRUE(music);
+    Testing::Player::Drag(*music->FindChild("Travel/Knob"), *music);
+    StepFrames(3);
+    EXPECT_NEAR(Store()->Get<State::SettingsState>()->MusicVolume, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(Store()->Get<State::SettingsState>()->SoundVolume, 1);
+    Testing::Player::TapText("English");
+    StepFrames(3);
+    Testing::Player::TapText("Deutsch");
+    StepUntil([] { return Shown("Screens/Settings/View") && !Testing::Player::FindText("Music"); }, 120);
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<Configuration::LocalizationState>()->CurrentLocale, Configuration::Locale::DE);
+    EXPECT_TRUE(Testing::Player::FindText("Musik")) << "every label speaks the new language";
+    EXPECT_TRUE(Testing::Player::FindText("Mittel"));
+    Testing::Picture::Take("client_start_settings_changed");
+
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
     EXPECT_FALSE(Shown("Screens/Settings/View/Panel"));
 
+    const float musicVolume = Store()->Get<State::SettingsState>()->MusicVolume;
     StartAgain();
     StepUntilFirstScene();
     const Ref<State::SettingsState> settings = Store()->Get<State::SettingsState>();
     EXPECT_EQ(settings->QualityLevel, 1);
     EXPECT_EQ(settings->TargetFps, 30);
-    EXPECT_FLOAT_EQ(settings->MusicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(settings->MusicVolume, musicVolume);
     EXPECT_EQ(Store()->Get<Configuration::LocalizationState>()->CurrentLocale, Configuration::Locale::DE);
     EXPECT_EQ(Render::Quality::Level(), 1);
     EXPECT_FLOAT_EQ(Render::Quality::RenderScale(), 0.75f);
     EXPECT_EQ(Render::Quality::TargetFrameRate(), 30);
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
+    StepFrames(3);
+    EXPECT_TRUE(Testing::Player::FindText("Einstellungen"));
+    Testing::Picture::Take("client_start_settings_after_restart");
+}
+
+// Windows that features queue open one after another, each when the one before has gone; Escape closes each.
+TEST_F(ClientStart, QueuedWindowsOpenOneAtATimeAndEscapeClosesTheLast) {
+    Start();
+    StepUntilFirstScene();
+    Store()->Dispatch(
+        Model::UIStateAddedToQueueEvent{.Notification = Rules::NotificationType::ChangeName, .Priority = 0},
+        Model::UIStateAddedToQueueEvent{.Screen = Rules::ScreenType::Settings, .Priority = 10});
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::Settings) << "the higher priority first";
+    EXPECT_TRUE(Shown("Screens/Settings/View"));
+    EXPECT_FALSE(Shown("NameChange/View"));
+    Testing::Picture::Take("client_start_queued_first");
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ChangeName);
+    EXPECT_FALSE(Shown("Screens/Settings/View"));
+    EXPECT_TRUE(Shown("NameChange/View"));
+    Testing::Picture::Take("client_start_queued_second");
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None);
+    EXPECT_FALSE(Shown("NameChange/View"));
+    EXPECT_TRUE(Store()->Get<Model::UIStateQueueState>()->SortedScreens.empty());
+    EXPECT_FALSE(Dialog().IsActive) << "the last window closed, so the back key did not ask to quit";
 }
 
 } // namespace

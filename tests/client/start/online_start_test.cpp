@@ -122,6 +122,7 @@ TEST_F(OnlineStart, AnOldVersionGetsOnlyTheUpdateDialog) {
     basics.IsCompatible = false;
     Start(Online());
     StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+    StepFrames(5);
     Testing::Picture::Take("online_start_server_choice");
     Testing::Player::TapText("Accept");
     StepWithBackendUntil([] { return Store()->Get<ServerSelectionState>()->IsSelected; });
@@ -173,6 +174,7 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     EXPECT_TRUE(Dialog().Parameters.IsCancelButtonEnable);
     EXPECT_TRUE(Shown("Dialogs/YesNoNotification/View"));
     EXPECT_FALSE(Shown("Privacy/Screen")) << "the accepted terms stay accepted";
+    EXPECT_FALSE(Shown("LoadingScreen/Root/Support")) << "the question is answered first; support waits behind it";
     Testing::Picture::Take("online_start_duplicate_session");
 
     // The back key must not leave the player on the transition scene without a way on.

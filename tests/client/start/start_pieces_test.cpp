@@ -2,6 +2,7 @@
 
 #include "client/start/compatibility_activator_utils.h"
 #include "client/start/select_server_activator.h"
+#include "client/start/shader_prewarm_activator.h"
 #include "core/version/build_settings.h"
 #include "core/version/client_version.h"
 #include "platform/base/exception.h"
@@ -20,6 +21,18 @@ TEST(SelectServerActivatorTest, CountsOnlyRussiaInAnyCaseAsRussia) {
     EXPECT_FALSE(SelectServerActivator::IsRussianCountry("RUS"));
     EXPECT_FALSE(SelectServerActivator::IsRussianCountry(""));
     EXPECT_FALSE(SelectServerActivator::IsRussianCountry("USA"));
+}
+
+TEST(GraphicsStateCollectionUtilsTest, TakesTheFirstListOfTheDeviceAndQuality) {
+    Rules::VideoSettingsEntry settings;
+    settings.ShaderPrewarmConfigs = {
+        {.GraphicsDeviceType = "Vulkan", .Quality = 1, .Reference = AssetReference("a")},
+        {.GraphicsDeviceType = "OpenGLES3", .Quality = 1, .Reference = AssetReference("b")},
+        {.GraphicsDeviceType = "OpenGLES3", .Quality = 1, .Reference = AssetReference("c")}};
+    const auto found = GraphicsStateCollectionUtils::TryGetConfig(settings, "OpenGLES3", 1);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Reference.ToString(), "b");
+    EXPECT_FALSE(GraphicsStateCollectionUtils::TryGetConfig(settings, "OpenGLES3", 2));
 }
 
 TEST(CompatibilityActivatorUtilsTest, TheUpdateDialogSpeaksThePlayersLanguage) {

@@ -45,6 +45,10 @@ AssetPackConfig AssetPackConfigLoader::Deserialize(std::string_view json) {
 }
 
 Task<AssetPackConfig> AssetPackConfigLoader::LoadAssetPackConfigAsync() {
+    co_return co_await LoadForAndroid();
+}
+
+Task<AssetPackConfig> AssetPackConfigLoader::LoadForAndroid() {
     const Path path = ConfigPath();
     const std::optional<std::string> text = co_await RequestAsync(path);
     if (!text) {

@@ -45,6 +45,8 @@ namespace AssetPackConfigLoader {
 Path ConfigPath();
 // Fails with "Could not load 'AssetPackConfig.json' : " and the reason.
 Task<AssetPackConfig> LoadAssetPackConfigAsync();
+// The list read from the files that ship with the program, as a phone reads it; every platform reads it so.
+Task<AssetPackConfig> LoadForAndroid();
 // The same for a component: one of the two callbacks is called.
 Task<> LoadAssetPackConfig(Callback<void(const AssetPackConfig&)> onSuccess,
                            Callback<void(const std::string&)> onFailure);

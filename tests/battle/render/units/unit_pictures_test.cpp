@@ -5,13 +5,16 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
+#include "platform/render/material.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
 #include "rules/battle/battle_config_registry.h"
 #include "support/built_assets/built_assets.h"
@@ -155,6 +158,28 @@ TEST_F(BeastPictures, AWolfRunsBitesAndDies) {
     EXPECT_TRUE(life == Animation::NameId("DeadSide") || life == Animation::NameId("DeadOtherSide") ||
                 life == Animation::NameId("DeadCollapsed"));
     TakePicture("wolf_dies", wolf, side, 0.3f);
+}
+
+// The elite of the sample game, with the rim of light and the mark of its type.
+struct ElitePictures : UnitPictures {
+    ElitePictures() : UnitPictures(R"({"1": {"Visual": "battle/units/golem"}})") {
+        Configure<UnitTypeVisualRegistry>(R"({"1": {"Marker": "battle/markers/elite_marker", "FresnelSettings": {
+            "IsEnabled": true, "Type": "RimLight", "Strength": 1.4, "BaseColorStrength": 1, "OuterColor": "#b07cff",
+            "InnerColor": "#000", "RimLightOffset": 0.15, "RimLightYDirectionMultiplier": 1,
+            "RimLightZDirectionMultiplier": 0.4}}})");
+    }
+};
+
+TEST_F(ElitePictures, AnEliteGlowsAtItsRimAndStandsOnItsMark) {
+    Enter();
+    const Entity golem = SpawnEnemy({0, 0, 3.5f});
+    StepFor(0.5);
+    const auto& visual = World().Get<Orvane::Transform>(World().Get<UnitVisualReference>(golem).Value);
+    const auto body = visual.GetComponentInChildren<Render::SkinnedMeshRenderer>();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->SharedMaterial()->HasKeyword("_RIMLIGHT_FRESNEL"));
+    EXPECT_TRUE(visual.Owner().FindChild("EliteMarker"));
+    TakePicture("golem_elite", golem, {4, 2.5f, 4}, 1.3f);
 }
 
 } // namespace

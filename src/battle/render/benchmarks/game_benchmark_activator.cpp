@@ -1,6 +1,7 @@
 #include "battle/render/benchmarks/game_benchmark_activator.h"
 
 #include "battle/locations/scene/location_groups.h"
+#include "platform/base/async/frame_awaitable.h"
 #include "platform/base/exception.h"
 #include "platform/content/scene_loading.h"
 #include "platform/scene/scene.h"
@@ -22,6 +23,8 @@ Handle<LocationGroup> GameBenchmarkActivator::FindDisabledLocationGroup() {
 }
 
 Task<> GameBenchmarkActivator::ActivateAsync(DependencyTree&, CancellationTokenSource) {
+    // The loader builds the logic before it puts it into the scene that it loads, so that is waited for first.
+    co_await FrameAwaitable::WaitWhile([] { return !FindDisabledLocationGroup(); }, LogicWaitSeconds);
     const Handle<LocationGroup> logic = FindDisabledLocationGroup();
     if (!logic) {
         throw InvalidOperationException("Could not find location logic");

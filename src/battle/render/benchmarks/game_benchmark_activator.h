@@ -13,6 +13,8 @@ namespace Orvane::Battle::Benchmarks {
 // and made the active one.
 class GameBenchmarkActivator final : public SceneDependencyActivator {
 public:
+    static constexpr float LogicWaitSeconds = 30;
+
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
 
     // The location's logic among the scene's roots, or directly below one (the loader puts it below the game group).

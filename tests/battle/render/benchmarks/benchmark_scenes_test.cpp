@@ -7,6 +7,8 @@
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/locations/scene/location_groups.h"
+#include "battle/render/benchmarks/game_benchmark_activator.h"
 #include "battle/render/benchmarks/game_benchmark_controller.h"
 #include "battle/render/benchmarks/module.h"
 #include "battle/render/benchmarks/scene_tools.h"
@@ -19,7 +21,9 @@
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "rules/locations/location_registry.h"
 #include "rules/settings/video_settings_registry.h"
 #include "state/settings/settings_state.h"
 #include "support/location/shown_location.h"
@@ -175,6 +179,39 @@ TEST_F(BenchmarkScenes, TheGameBenchmarkRunsItsScheduleToTheEndOnTheDrivenClock)
                             "DisableAnimators", "DisableVFX", "BeforeFullDisable"));
     EXPECT_THAT(benchmark->Log(), testing::HasSubstr("DisableECS: avg: "));
     EXPECT_FALSE(World().FindSystem("SimulationGroup")->IsSwitchedOn()) << "everything stays off at the end";
+}
+
+// The benchmark's own scene holds the logic of a location, whose look the activator brings in beside it.
+TEST_F(BenchmarkScenes, TheActivatorLoadsTheLookOfTheLocationWhoseLogicTheSceneHolds) {
+    Catalog::Get().AddFile("test/benchmark.scene", R"(<Scene name="Benchmark"/>)");
+    Catalog::Get().AddFile("test/benchmark_logic.blueprint", R"(
+        <LocationGroup name="Logic" id="3" with="SceneGroupBuilder">
+          <GameBenchmarkActivator name="Look"/>
+        </LocationGroup>)");
+    Rules::LocationEntry look = YardEntry;
+    look.Name = "YardLook";
+    Configure<Rules::LocationRegistry>().Add(Core::LocationId(3), look);
+    YardEntry.SceneReference = "test/benchmark";
+    YardEntry.LogicReference = "test/benchmark_logic";
+    Enter();
+    StepFor(0.5);
+    EXPECT_EQ(Scenes::Active().Name(), "Yard") << "the location's look is the active scene";
+    std::vector<std::string> loaded;
+    for (const Handle<Scene>& scene : Scenes::Loaded()) {
+        loaded.push_back(scene->Name());
+    }
+    EXPECT_THAT(loaded, ElementsAre("Benchmark", "Yard")) << "beside the benchmark's own";
+}
+
+TEST(GameBenchmarkActivator, FindsTheLogicAmongTheRootsOrJustBelowOne) {
+    TypeRegistry::AddModule("benchmarks", &RegisterBenchmarkSceneTypes);
+    EXPECT_FALSE(GameBenchmarkActivator::FindDisabledLocationGroup());
+    const Handle<SceneObject> game = SceneObject::Create("Game");
+    SceneObject::Create("Other", game);
+    const Handle<SceneObject> logic = SceneObject::Create("Logic", game);
+    const Handle<LocationGroup> group = logic->AddComponent<LocationGroup>();
+    EXPECT_EQ(GameBenchmarkActivator::FindDisabledLocationGroup(), group);
+    game->Destroy();
 }
 
 } // namespace

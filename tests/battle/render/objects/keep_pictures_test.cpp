@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/client/player/player_entity.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/match/players_counter.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/replication/replica.h"
+#include "battle/core/spawning/spawn_request.h"
+#include "battle/core/units/unit_blueprints.h"
+#include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/objects/room_visuals.h"
@@ -18,6 +26,9 @@
 #include "platform/render/properties.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "rules/battle/equipment_presets.h"
+#include "rules/battle/weapon_preset.h"
+#include "rules/classes/active_class.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/render/picture.h"
@@ -26,8 +37,8 @@
 namespace Orvane::Battle {
 namespace {
 
-// The real client in the tutorial's keep: its courtyard's lever and the gate of the crypt that it opens.
-struct KeepGate : Testing::ClientStartTest {
+// The real client in the tutorial's keep, drawn off screen.
+struct KeepPictures : Testing::ClientStartTest {
     static Handle<BattleGroup> CurrentBattle() {
         for (const Handle<SceneObject>& root : Scenes::Roots()) {
             if (const Handle<BattleGroup> battle = root->GetComponentInChildren<BattleGroup>()) {
@@ -73,7 +84,7 @@ struct KeepGate : Testing::ClientStartTest {
     }
 };
 
-TEST_F(KeepGate, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesOpen) {
+TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesOpen) {
     EnterTheKeep();
     Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
     const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
@@ -115,6 +126,43 @@ TEST_F(KeepGate, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesOpen)
     EXPECT_FALSE(bars->IsEnabled()) << "the gate did not open";
     StepSeconds(0.5);
     Testing::Picture::Take("battle/objects/keep_lever_pulled_gate_open");
+    camera->Owner().Destroy();
+}
+
+// A mate stands by who could raise the player, so the rules knock the felled player down rather than kill it; nobody
+// comes, and it dies when its time on the ground runs out.
+TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRaisesIt) {
+    EnterTheKeep();
+    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
+    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;
+    const Ecs::Entity mate = world.Instantiate(world.Singleton<UnitBlueprints>().Player);
+    world.Add<Self>(mate);
+    world.Write<Ecs::LocalTransform>(mate).Position = at + Vector3(2.5f, 0, 0);
+    world.Set(mate, world.Get<Rules::ActiveClass>(player));
+    world.Set(mate, world.Get<Rules::WeaponPreset>(player));
+    // Dressed as the player is.
+    world.Set(mate, world.Get<Rules::ArmorPreset>(player));
+    world.Set(mate, world.Get<Rules::CustomizationPreset>(player));
+    world.Set(mate, world.Get<SexParameter>(player));
+    world.CreateEntityWith(SpawnRequest{mate}, Player{});
+    StepSeconds(1);
+    ASSERT_EQ(world.Singleton<PlayersCounter>().AliveCount, 2) << "the mate counts as standing";
+    const auto camera = Testing::AddCamera(at + Vector3(2.5f, 4, -4), at + Vector3(0, 0.5f, 0), 40);
+    StepFrames(2);
+    const Testing::Picture standing = Testing::Picture::Take("battle/objects/keep_player_before_the_blow");
+
+    world.Write<HealthChangeRequestElement>(player).Add({.Delta = 1e6f, .HealthChangeType = HealthChangeType::Damage});
+    StepSeconds(0.5);
+    ASSERT_EQ(world.Get<LifeCycleState>(player).Value, LifeCycleType::Knockdown);
+    StepSeconds(1);
+    const Testing::Picture down = Testing::Picture::Take("battle/objects/keep_player_knocked_down");
+    EXPECT_GT(down.CountDifferences(standing), 300) << "the figure is on the ground";
+
+    StepUntil([&] { return world.Get<LifeCycleState>(player).Value == LifeCycleType::Dead; }, 60 * 60);
+    EXPECT_EQ(world.Get<LifeCycleState>(player).Value, LifeCycleType::Dead) << "nobody raised it in time";
+    StepSeconds(1);
+    Testing::Picture::Take("battle/objects/keep_player_died_after_knockdown");
     camera->Owner().Destroy();
 }
 

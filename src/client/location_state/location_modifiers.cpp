@@ -183,11 +183,10 @@ void LocationModifiersUIComponent::OnRender() {
 }
 
 void LocationModifierInfoTooltipNotificationRootUIComponent::OnStateChanges() {
-    const Ref<UI::ITooltipData>& data = currentState.InfoTooltip->TooltipData;
-    auto* modifier = data ? dynamic_cast<LocationModifierTooltipData*>(data.Get()) : nullptr;
     const auto edit = UpdateInternalState();
-    edit->TooltipData = Ref<LocationModifierTooltipData>(modifier);
-    edit->IsActive = modifier != nullptr;
+    edit->TooltipData =
+        UI::InfoTooltipNotificationUtils::GetTooltipData<LocationModifierTooltipData>(*currentState.InfoTooltip);
+    edit->IsActive = static_cast<bool>(edit->TooltipData);
 }
 
 void LocationModifierInfoTooltipNotificationRootUIComponent::OnRender() {

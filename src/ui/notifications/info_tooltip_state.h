@@ -108,4 +108,14 @@ void HideItemInfo(IStore& store);
 
 } // namespace IntoTooltipUtils
 
+namespace InfoTooltipNotificationUtils {
+
+// The data of the open tooltip when it is of that kind, else none: each tooltip screen opens only for its own kind.
+template <std::derived_from<ITooltipData> T>
+Ref<T> GetTooltipData(const InfoTooltipState& state) {
+    return Ref<T>(state.TooltipData ? dynamic_cast<T*>(state.TooltipData.Get()) : nullptr);
+}
+
+} // namespace InfoTooltipNotificationUtils
+
 } // namespace Orvane::UI

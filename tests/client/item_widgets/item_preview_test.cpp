@@ -3,12 +3,15 @@
 #include "battle/render/hud/module.h"
 #include "client/item_widgets/item_preview_with_info.h"
 #include "client/item_widgets/module.h"
+#include "configuration/core/core_registries.h"
 #include "core/ids/id_of_name.h"
 #include "platform/render/screen.h"
 #include "rules/items/item_modifier_utils.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
+#include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 
 namespace Orvane::Client::ItemWidgets {
@@ -154,6 +157,76 @@ TEST_F(ItemPreview, ASlotListFollowsItsEditsOneByOne) {
     const auto cells = Views<ItemPreviewWithInfoUIComponent>(*list);
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[1]->GetItem().Count, 4u);
+}
+
+} // namespace
+} // namespace Orvane::Client::ItemWidgets
+
+namespace Orvane::Client::ItemWidgets {
+namespace {
+
+// Items of the sample game as a reward row shows them.
+struct SampleItemPreviews : Testing::UITest {
+    SampleItemPreviews() {
+        Render::Screen::SetSize(1280, 360);
+        Testing::DefineBuiltContent(*group);
+    }
+
+    template <class T>
+    Ref<T> Registry() const {
+        return group->Cast<T>();
+    }
+};
+
+TEST_F(SampleItemPreviews, ShowTierLevelCountRankAndRarityOfEachKind) {
+    const auto row = ShowWidget<ItemPreviewWithInfoContainerUIComponent>(R"(
+        <ItemPreviewWithInfoContainerUIComponent name="Row" style="panel" size="1200 200" padding="36"
+            template="@ui/item_widgets/item_preview_with_info" HorizontalGroup.spacing="24"
+            HorizontalGroup.stretch="false"/>)");
+    ItemPreviewCurrentState preview{.LocalizationProvider = Registry<Configuration::ILocalizationProvider>(),
+                                    .ItemRegistry = Registry<Configuration::ItemRegistry>(),
+                                    .ItemVisualRegistry = Registry<Rules::ItemVisualRegistry>(),
+                                    .ElementalRegistry = Registry<Rules::ElementalRegistry>(),
+                                    .ElementalVisualRegistry = Registry<Battle::ElementalVisualRegistry>(),
+                                    .FractionVisualRegistry = Registry<Battle::FractionVisualRegistry>(),
+                                    .TierVisualRegistry = Registry<Battle::TierVisualRegistry>(),
+                                    .ItemStatEnchantRegistry = Registry<Rules::ItemStatEnchantRegistry>(),
+                                    .ItemStatsRegistry = Registry<Rules::ItemStatsRegistry>(),
+                                    .StatVisualRegistry = Registry<Rules::StatVisualRegistry>(),
+                                    .ItemModifierStatRegistry = Registry<Rules::ItemModifierStatRegistry>(),
+                                    .ItemModifierElementalRegistry = Registry<Rules::ItemModifierElementalRegistry>(),
+                                    .ItemModifierParameterRegistry = Registry<Rules::ItemModifierParameterRegistry>(),
+                                    .ItemModifierVisualRegistry = Registry<Battle::ItemModifierVisualRegistry>(),
+                                    .RarityProvider =
+                                        MakeRef<Rules::RarityProvider>(*Registry<Configuration::RarityRegistry>(),
+                                                                       *Registry<Rules::RarityVisualRegistry>()),
+                                    .RankVisualRegistry = Registry<Rules::RankVisualRegistry>()};
+    const auto item = [](std::string_view name, std::uint32_t count, std::uint16_t rank, Core::RarityType rarity) {
+        return Item{.Id = IdOf<Core::ItemId>(name),
+                    .Count = count,
+                    .Rank = rank,
+                    .Rarity = static_cast<std::uint16_t>(rarity),
+                    .Durability = 1};
+    };
+    UpdateComponent(
+        row, {.Items = UI::SharedList<Item>(
+                  {item("ember_sword", 1, 4, Core::RarityType::Common), item("yew_bow", 1, 0, Core::RarityType::Epic),
+                   item("health_potion", 3, 0, Core::RarityType::Common),
+                   item("ruby_ring", 1, 4, Core::RarityType::Common), item("iron_ore", 24, 0, Core::RarityType::Common),
+                   item("iron_cuirass", 1, 1, Core::RarityType::Legendary)}),
+              .Preview = preview});
+    StepFrames(2);
+    Testing::Picture::Take("item_previews");
+
+    const auto cells = Views<ItemPreviewWithInfoUIComponent>(*row);
+    ASSERT_EQ(cells.size(), 6u);
+    const auto text = [&](int cell, std::string_view path) {
+        return cells[static_cast<std::size_t>(cell)]->Owner().FindChild(path)->GetComponent<Canvas::Text>()->GetText();
+    };
+    EXPECT_EQ(text(0, "Preview/Tier/Text"), "II");
+    EXPECT_EQ(text(0, "Preview/Level/Text"), "Lv.5");
+    EXPECT_EQ(text(2, "Preview/Count/Text"), "3");
+    EXPECT_FALSE(cells[3]->Owner().FindChild("Preview/Level/Text")->IsActiveInHierarchy());
 }
 
 } // namespace

@@ -18,8 +18,18 @@ void ClassDescriptionUIComponent::OnStateChanges() {
         edit->ClassEntry = &entry;
         edit->ClassVisualEntry = &currentState.ClassVisualRegistry->Get(currentState.ClassId);
         edit->FractionVisualEntry = &currentState.FractionVisualRegistry->Get(entry.UnitParameters.Fraction);
+        edit->RoleVisualEntry = &currentState.RoleVisualRegistry->Get(entry.UnitParameters.Role);
     }
     const Rules::ClassEntry& entry = *internalState.ClassEntry;
+    if (classIcon) {
+        const auto edit = UpdateComponent(classIcon);
+        edit->ClassId = currentState.ClassId;
+        edit->ClassRank = currentState.ClassRank;
+        edit->ClassLevel = currentState.ClassLevel;
+        edit->ClassVisualRegistry = currentState.ClassVisualRegistry;
+        edit->LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry;
+        edit->RankVisualRegistry = currentState.RankVisualRegistry;
+    }
     if (!skillPreviews) {
         return;
     }
@@ -48,17 +58,30 @@ void ClassDescriptionUIComponent::OnRender() {
     const Configuration::ILocalizationProvider& texts = *currentState.LocalizationProvider;
     const Battle::ClassVisualEntry& visual = *internalState.ClassVisualEntry;
     const Battle::FractionVisualEntry& fraction = *internalState.FractionVisualEntry;
-    if (classIcon) {
-        classIcon->SetReference(visual.IconReference);
-    }
     nameText->SetText(texts.GetLocalizedString(visual.NameKeyId));
     descriptionText->SetText(texts.GetLocalizedString(visual.DescriptionKeyId));
     if (fractionText) {
         fractionText->SetText(texts.GetLocalizedString(fraction.NameKeyId));
         fractionText->SetColor(fraction.Color);
     }
+    const Battle::RoleVisualEntry& role = *internalState.RoleVisualEntry;
+    if (roleText) {
+        roleText->SetText(texts.GetLocalizedString(role.NameKeyId));
+    }
+    if (roleIcon) {
+        roleIcon->SetReference(role.MiniIconReference);
+        roleIcon->SetColor(fraction.Color);
+    }
     if (talentsToggler) {
         talentsToggler->SetVisible(!internalState.ClassEntry->TalentIds.empty());
+    }
+    if (itemCategoryIcon) {
+        const Rules::ItemCategoryVisualEntry& category =
+            currentState.CategoryVisualRegistry->Get(internalState.ClassEntry->WeaponCategory);
+        itemCategoryIcon->SetReference(category.Icon);
+        if (itemCategoryText) {
+            itemCategoryText->SetText(texts.GetLocalizedString(category.NameKeyId));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/skills/skill_previews.h"
@@ -8,6 +10,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "rules/classes/class_config_registry.h"
+#include "rules/client_core/item_visual_registry.h"
 #include "state/classes/player_class_state.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
@@ -25,7 +28,11 @@ struct ClassDescriptionCurrentState {
     Ref<Rules::ClassConfigRegistry> ClassConfigRegistry;
     Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::RoleVisualRegistry> RoleVisualRegistry;
+    Ref<Rules::ItemCategoryVisualRegistry> CategoryVisualRegistry;
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
+    Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
 };
 
@@ -34,9 +41,11 @@ struct ClassDescriptionInternalState {
     const Rules::ClassEntry* ClassEntry = nullptr;
     const Battle::ClassVisualEntry* ClassVisualEntry = nullptr;
     const Battle::FractionVisualEntry* FractionVisualEntry = nullptr;
+    const Battle::RoleVisualEntry* RoleVisualEntry = nullptr;
 };
 
-// A class as its screens present it: its name, what it is like, its fraction and its skills.
+// A class as its screens present it: its emblem, name, what it is like, its fraction and role, its skills and the kind
+// of weapon it fights with.
 class ClassDescriptionUIComponent final
     : public UI::UIComponent<ClassDescriptionCurrentState, ClassDescriptionInternalState> {
     void OnCreate() override;
@@ -44,14 +53,19 @@ class ClassDescriptionUIComponent final
     void OnRender() override;
     void OnSkillClick(Skills::SkillPreviewUIComponent& preview) { currentState.OnSkillClick(preview); }
 
-    Handle<UI::ContentImage> classIcon;
+    Handle<Battle::UnitClassUIComponent> classIcon;
     Handle<Canvas::Text> nameText;
     Handle<Canvas::Text> descriptionText;
     Handle<Canvas::Text> fractionText;
+    Handle<Canvas::Text> roleText;
+    Handle<UI::ContentImage> roleIcon;
     Handle<Skills::SkillPreviewsContainerUIComponent> skillPreviews;
     Handle<UI::ViewToggler> talentsToggler;
+    Handle<Canvas::Text> itemCategoryText;
+    Handle<UI::ContentImage> itemCategoryIcon;
 
-    ORVANE_FIELDS(classIcon, nameText, descriptionText, fractionText, skillPreviews, talentsToggler)
+    ORVANE_FIELDS(classIcon, nameText, descriptionText, fractionText, roleText, roleIcon, skillPreviews, talentsToggler,
+                  itemCategoryText, itemCategoryIcon)
 };
 
 } // namespace Orvane::Client::ClassProgress

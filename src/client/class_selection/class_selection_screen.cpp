@@ -68,7 +68,11 @@ void ClassSelectionClassDetailsUIComponent::ShowClass(Core::ClassId classId) {
         edit->ClassConfigRegistry = currentState.ClassConfigRegistry;
         edit->ClassVisualRegistry = currentState.ClassVisualRegistry;
         edit->FractionVisualRegistry = currentState.FractionVisualRegistry;
+        edit->RoleVisualRegistry = currentState.RoleVisualRegistry;
+        edit->CategoryVisualRegistry = currentState.CategoryVisualRegistry;
         edit->SkillVisualRegistry = currentState.SkillVisualRegistry;
+        edit->LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry;
+        edit->RankVisualRegistry = currentState.RankVisualRegistry;
         edit->LocalizationProvider = currentState.LocalizationProvider;
     }
     const Battle::ClassPresentationParameters& presentation = visual.PresentationParameters;
@@ -111,6 +115,10 @@ void ClassSelectionScreenRootUIComponent::OnStateChanges() {
         edit->ClassVisualRegistry = classVisualRegistry;
         edit->SkillVisualRegistry = skillVisualRegistry;
         edit->FractionVisualRegistry = fractionVisualRegistry;
+        edit->RoleVisualRegistry = roleVisualRegistry;
+        edit->CategoryVisualRegistry = categoryVisualRegistry;
+        edit->LeaderboardVisualRegistry = leaderboardVisualRegistry;
+        edit->RankVisualRegistry = rankVisualRegistry;
         edit->LocalizationProvider = localizationProvider;
     }
     UpdateComponent(sexSelection)->SelectedSex =

@@ -61,6 +61,10 @@ struct ClassSelectionClassDetailsCurrentState {
     Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::RoleVisualRegistry> RoleVisualRegistry;
+    Ref<Rules::ItemCategoryVisualRegistry> CategoryVisualRegistry;
+    Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
 };
 
@@ -122,12 +126,17 @@ class ClassSelectionScreenRootUIComponent final : public UI::RootUIComponent<Cla
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
     Need<Battle::SkillVisualRegistry> skillVisualRegistry;
     Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
+    Need<Battle::RoleVisualRegistry> roleVisualRegistry;
+    Need<Rules::ItemCategoryVisualRegistry> categoryVisualRegistry;
+    Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Configuration::LocalizationProvider> localizationProvider;
     Handle<ClassSelectionClassDetailsUIComponent> details;
     Handle<SexSelectionUIComponent> sexSelection;
 
     ORVANE_FIELDS(globalMapLoader, classConfigRegistry, classVisualRegistry, skillVisualRegistry,
-                  fractionVisualRegistry, localizationProvider, details, sexSelection)
+                  fractionVisualRegistry, roleVisualRegistry, categoryVisualRegistry, leaderboardVisualRegistry,
+                  rankVisualRegistry, localizationProvider, details, sexSelection)
 };
 
 } // namespace Orvane::Client::ClassSelection

@@ -127,6 +127,45 @@ void HUDRootUIComponent::UpdateWeaponWidgets() {
     edit->RankVisualRegistry = rankVisualRegistry;
 }
 
+Battle::UnitWidgetRegistries HUDRootUIComponent::WidgetRegistries() const {
+    return {.ClassConfigRegistry = classConfigRegistry,
+            .ClassVisualRegistry = classVisualRegistry,
+            .FractionVisualRegistry = fractionVisualRegistry,
+            .RoleVisualRegistry = roleVisualRegistry,
+            .EffectVisualConfigRegistry = effectVisualConfigRegistry,
+            .LeaderboardVisualRegistry = leaderboardVisualRegistry,
+            .RankVisualRegistry = rankVisualRegistry};
+}
+
+// The PvP toggle and the class's experience bar.
+void HUDRootUIComponent::UpdateProgressWidgets() {
+    const Rules::BattleConfigEntry& battle = *internalState.BattleConfigEntry;
+    UpdateComponent(pvpComponent, {.IsActive = internalState.PlayerState.IsPvPModeActive,
+                                   .IsLocked = !IsEnoughReputationForPvP(),
+                                   .UnlockLevel = battle.UnlockPVPLevel,
+                                   .UnlockFractionId = battle.UnlockPVPFractionId,
+                                   .LocalizationProvider = localizationProvider,
+                                   .FractionVisualRegistry = fractionVisualRegistry});
+    if (!currentState.PlayerClassState) {
+        return;
+    }
+    const State::PlayerClassState& classes = *currentState.PlayerClassState;
+    const Core::ClassId classId = classes.CurrentClassId;
+    const int level = Rules::ClassUtils::GetClassLevel(classes, classId);
+    const int experience =
+        currentState.PlayerClassProgressState
+            ? Rules::ClassUtils::GetClassLevelExperience(*currentState.PlayerClassProgressState, classId)
+            : 0;
+    const Rules::ClassEntry* classEntry = classConfigRegistry->TryGet(classId);
+    const Rules::ClassLevelExperienceEntry* levels =
+        classEntry ? classLevelExperienceRegistry->TryGet(classEntry->LevelConfig) : nullptr;
+    UpdateComponent(experienceComponent,
+                    {.CurrentValue = static_cast<float>(experience),
+                     .MaxValue = levels ? static_cast<float>(Rules::GetNextLevelExperience(*levels, level)) : 0.0f,
+                     .CurrentLevel = level,
+                     .PlayerState = currentState.PlayerState});
+}
+
 void HUDRootUIComponent::UpdateLocationWidgets(Core::LocationId location) {
     const Rules::LocationEntry* entry = locationRegistry->TryGet(location);
     const Rules::LocationKindEntry* kind = entry ? locationKindRegistry->TryGet(entry->LocationKind) : nullptr;
@@ -171,6 +210,7 @@ void HUDRootUIComponent::OnCreate() {
     skillsComponent->InitState().OnDrag = {this, &HUDRootUIComponent::OnSkillDrag};
     quickSlots->InitState().OnClick = {this, &HUDRootUIComponent::OnQuickSlotClick};
     downloadButtonUIComponent->InitState().OnClick = {this, &HUDRootUIComponent::OnDownloadClick};
+    pvpComponent->InitState().OnClick = {this, &HUDRootUIComponent::OnPVPModeClick};
     presetButton->OnClick.Subscribe(this, [this] { OnGoToPreset(); });
     sideMenuButton->OnClick.Subscribe(this, [this] { OnSideMenu(); });
 }
@@ -207,9 +247,14 @@ void HUDRootUIComponent::OnStateChanges() {
     if (!internalState.IsActive) {
         return;
     }
-    UpdateComponent(unitStatusComponent, {.UnitState = internalState.PlayerState,
-                                          .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
-                                          .PlayerState = currentState.PlayerState});
+    UpdateComponent(
+        unitStatusComponent,
+        {.UnitState = internalState.PlayerState,
+         .UnitEffects = currentState.PlayerEffects ? currentState.PlayerEffects->Effects() : Battle::UnitEffectsState(),
+         .LeaderboardsState = currentState.LeaderboardsState,
+         .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
+         .Registries = WidgetRegistries(),
+         .PlayerState = currentState.PlayerState});
     const Core::QuestId trackedQuest =
         currentState.QuestTrackingRuntimeState
             ? Model::QuestTrackingUtils::GetCurrentTrackingQuest(*currentState.QuestTrackingRuntimeState)
@@ -240,23 +285,31 @@ void HUDRootUIComponent::OnStateChanges() {
                                                 : Relay::NetworkObjectId();
     Battle::UnitState targetState;
     if (!currentState.UnitStates || !currentState.UnitStates->TryGetValue(targetId, targetState)) {
-        targetState = Battle::UnitState();
+        targetState = internalState.EmptyUnitState;
     }
     internalState.TargetState = targetState;
     const bool isElite = targetState.IsElite;
     eliteTargetUnitComponent->Owner().SetActive(isElite);
     targetUnitComponent->Owner().SetActive(!isElite);
-    UpdateComponent(isElite ? eliteTargetUnitComponent : targetUnitComponent,
-                    {.GlobalMapState = currentState.GlobalMapState,
-                     .PlayerLocationState = currentState.PlayerLocationState,
-                     .NodeTier = CurrentNodeTier(location),
-                     .Id = targetId,
-                     .UnitState = targetState,
-                     .AdditionalLevel = additionalLevelData ? additionalLevelData->Value : 0,
-                     .ClassConfigRegistry = classConfigRegistry,
-                     .UnitVisualRegistry = unitVisualRegistry,
-                     .PlayerState = currentState.PlayerState,
-                     .ElementalVisualRegistry = elementalVisualRegistry});
+    UpdateComponent(
+        isElite ? eliteTargetUnitComponent : targetUnitComponent,
+        {.GlobalMapState = currentState.GlobalMapState,
+         .PlayerLocationState = currentState.PlayerLocationState,
+         .NodeTier = CurrentNodeTier(location),
+         .Id = targetId,
+         .UnitState = targetState,
+         .UnitEffects = currentState.TargetEffects ? currentState.TargetEffects->Effects() : Battle::UnitEffectsState(),
+         .AdditionalLevel = additionalLevelData ? additionalLevelData->Value : 0,
+         .ClassConfigRegistry = classConfigRegistry,
+         .UnitVisualRegistry = unitVisualRegistry,
+         .PlayerState = currentState.PlayerState,
+         .ClassVisualRegistry = classVisualRegistry,
+         .LeaderboardVisualRegistry = leaderboardVisualRegistry,
+         .RankVisualRegistry = rankVisualRegistry,
+         .EffectVisualConfigRegistry = effectVisualConfigRegistry,
+         .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
+         .ElementalVisualRegistry = elementalVisualRegistry});
+    UpdateProgressWidgets();
     const WeaponPair weapons =
         GetWeaponsByPresetIndexState(currentState.PlayerInventoryState.State.Get(), *itemRegistry,
                                      currentState.UnitItems ? currentState.UnitItems->GetOrDefault(playerId).PresetIndex
@@ -321,6 +374,10 @@ void HUDRootUIComponent::OnStateChanges() {
 }
 
 void HUDRootUIComponent::OnRender() {
+    const Core::LocationId location =
+        currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();
+    const Rules::LocationEntry* entry = locationRegistry->TryGet(location);
+    pvpComponent->Owner().SetActive(entry && entry->IsPVPEnable);
     const bool isHidden = currentState.HUDState && currentState.HUDState->IsHidden;
     rootGroup->SetAlpha(internalState.IsActive && !isHidden ? 1.0f : 0.0f);
     rootGroup->SetInteractable(internalState.IsActive);

@@ -2,9 +2,13 @@
 
 #include "battle/client/skill/skill_aim_state.h"
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/battle_hud/hud_state.h"
@@ -35,9 +39,11 @@
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/location_kind_registry.h"
 #include "rules/classes/class_config_registry.h"
+#include "rules/classes/class_experience_registries.h"
 #include "rules/containers/inventory_update_contexts.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/maze/maze_locations_provider.h"
+#include "state/classes/player_class_progress_state.h"
 #include "state/global_map/global_map_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_location_state.h"
@@ -76,12 +82,19 @@ struct HUDCurrentState {
     Snapshot<Model::QuestTrackingRuntimeState> QuestTrackingRuntimeState;
     Snapshot<State::DiariesState> DiariesState;
     Snapshot<State::GlobalMapState> GlobalMapState;
+    Snapshot<Battle::TeamSignalCooldownState> SignalCooldownState;
+    Snapshot<State::PlayerClassProgressState> PlayerClassProgressState;
+    Snapshot<Battle::PlayerEffects> PlayerEffects;
+    Snapshot<Battle::PlayerTargetEffects> TargetEffects;
+    Snapshot<Battle::LeaderboardsState> LeaderboardsState;
 };
 
 struct HUDInternalState {
     bool IsActive = false;
     Battle::UnitState PlayerState;
     Battle::UnitState TargetState;
+    // What the target panel gets for a target that the battle does not know.
+    Battle::UnitState EmptyUnitState;
     const Rules::QuestEntry* ActiveQuest = nullptr;
     const Rules::BattleConfigEntry* BattleConfigEntry = nullptr;
 };
@@ -125,6 +138,8 @@ private:
                        Model::RequiredRankInfo requiredRank);
     void UpdateWeaponWidgets();
     void UpdateLocationWidgets(Core::LocationId location);
+    void UpdateProgressWidgets();
+    Battle::UnitWidgetRegistries WidgetRegistries() const;
 
     Need<Model::LoadOperationsState> loadOperationsState;
     Need<Configuration::ILocalizationProvider> localizationProvider;
@@ -178,6 +193,11 @@ private:
     Need<Battle::LocationKindVisualRegistry> locationKindVisualRegistry;
     Optional<Model::BattleTicket> battleTicket;
     Optional<Model::AdditionalLevelData> additionalLevelData;
+    Need<Battle::EffectVisualConfigRegistry> effectVisualConfigRegistry;
+    Need<Battle::RoleVisualRegistry> roleVisualRegistry;
+    Need<Rules::ClassLevelExperienceRegistry> classLevelExperienceRegistry;
+    Handle<Battle::UnitExperienceUIComponent> experienceComponent;
+    Handle<Battle::UnitPvPModeUIComponent> pvpComponent;
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
     Handle<Minimap::MinimapUIComponent> minimapComponent;
@@ -220,7 +240,9 @@ private:
                   locationQuestVisualRegistry, locationModifierVisualRegistry, mazeLocationsService, battleTicket,
                   locationProgressComponent, killProgressComponent, locationModifiersUIComponent, restrictionsProvider,
                   globalMapProvider, globalMapNodeRegistry, diaryRegistry, questRegistry, locationVisualRegistry,
-                  locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent)
+                  locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent,
+                  effectVisualConfigRegistry, roleVisualRegistry, classLevelExperienceRegistry, experienceComponent,
+                  pvpComponent)
     ORVANE_METHODS(OnClassClick)
 };
 

@@ -38,6 +38,12 @@ void TargetUnitUIComponent::OnStateChanges() {
     }
     UpdateComponent(unitNameUIComponent, {.UnitName = currentState.UnitState.UnitName,
                                           .IsPvPModeActive = currentState.UnitState.IsPvPModeActive});
+    if (unitEffectRootUIComponent) {
+        UpdateComponent(unitEffectRootUIComponent,
+                        {.Effects = currentState.UnitEffects,
+                         .EffectVisualConfigRegistry = currentState.EffectVisualConfigRegistry,
+                         .TimeProvider = currentState.TimeProvider});
+    }
     internalState.Id = currentState.Id;
     const Battle::UnitVisualEntry* visual = currentState.UnitVisualRegistry
                                                 ? currentState.UnitVisualRegistry->TryGet(currentState.UnitState.UnitId)
@@ -45,8 +51,18 @@ void TargetUnitUIComponent::OnStateChanges() {
     UpdateComponent(elementalWeaknessUIComponent,
                     {.ElementalId = visual ? visual->ElementalWeakness : Core::ElementalId(),
                      .ElementalRegistry = currentState.ElementalVisualRegistry});
-    internalState.HasClass = currentState.ClassConfigRegistry &&
-                             currentState.ClassConfigRegistry->ContainsKey(currentState.UnitState.ClassData.Id);
+    const Rules::ActiveClass& unitClass = currentState.UnitState.ClassData;
+    internalState.HasClass =
+        currentState.ClassConfigRegistry && currentState.ClassConfigRegistry->ContainsKey(unitClass.Id);
+    if (internalState.HasClass && classUIComponent) {
+        const auto edit = UpdateComponent(classUIComponent);
+        edit->ClassId = unitClass.Id;
+        edit->ClassRank = unitClass.Rank;
+        edit->ClassLevel = unitClass.Level;
+        edit->ClassVisualRegistry = currentState.ClassVisualRegistry;
+        edit->LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry;
+        edit->RankVisualRegistry = currentState.RankVisualRegistry;
+    }
 }
 
 void TargetUnitUIComponent::OnRender() {
@@ -64,7 +80,7 @@ void TargetUnitUIComponent::OnRender() {
         unitLevelText->GetRect().Owner().SetActive(!internalState.HasClass);
     }
     if (classUIComponent) {
-        classUIComponent->SetActive(internalState.HasClass);
+        classUIComponent->Owner().SetActive(internalState.HasClass);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
@@ -37,10 +39,16 @@ struct TargetUnitCurrentState {
     std::uint8_t NodeTier = 0;
     Relay::NetworkObjectId Id;
     Battle::UnitState UnitState;
+    Battle::UnitEffectsState UnitEffects;
     int AdditionalLevel = 0;
     Ref<Rules::ClassConfigRegistry> ClassConfigRegistry;
     Ref<Battle::UnitVisualRegistry> UnitVisualRegistry;
     Snapshot<State::PlayerState> PlayerState;
+    Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
+    Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
+    Ref<Battle::EffectVisualConfigRegistry> EffectVisualConfigRegistry;
+    Handle<Core::ITimeProvider> TimeProvider;
     Ref<Battle::ElementalVisualRegistry> ElementalVisualRegistry;
 };
 
@@ -61,15 +69,16 @@ class TargetUnitUIComponent final : public UI::UIComponent<TargetUnitCurrentStat
     Handle<Battle::UnitHealthBarUIComponent> unitEnergyShieldBarComponent;
     Handle<Canvas::Text> unitLevelText;
     Handle<Battle::UnitNameUIComponent> unitNameUIComponent;
-    Handle<SceneObject> classUIComponent;
+    Handle<Battle::UnitClassUIComponent> classUIComponent;
+    Handle<Battle::UnitEffectContainerUIComponent> unitEffectRootUIComponent;
     Handle<Canvas::Text> currentHealthValueText;
     Handle<Canvas::Text> maxHealthValueText;
     Handle<ElementalWeaknessUIComponent> elementalWeaknessUIComponent;
     std::string levelFormat = "{0}";
 
     ORVANE_FIELDS(root, unitHealthBarComponent, unitEnergyShieldBarComponent, unitLevelText, unitNameUIComponent,
-                  classUIComponent, currentHealthValueText, maxHealthValueText, elementalWeaknessUIComponent,
-                  levelFormat)
+                  classUIComponent, unitEffectRootUIComponent, currentHealthValueText, maxHealthValueText,
+                  elementalWeaknessUIComponent, levelFormat)
 };
 
 } // namespace Orvane::Client::HUD

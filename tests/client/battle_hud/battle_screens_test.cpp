@@ -159,7 +159,8 @@ struct BattleScreens : Testing::UITest {
                 "1351835204": {"LocationType": "Home"}})"));
         group->Define(MakeSingletonRegistry<Rules::BattleConfigRegistry>(
             R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5})"));
-        group->Define(MakeRegistry<Rules::ClassConfigRegistry>(R"({"warden": {}})"));
+        group->Define(MakeRegistry<Rules::ClassConfigRegistry>(
+            R"({"warden": {"LevelConfig": "warden", "UnitParameters": {"Role": "defender"}}})"));
         group->Define(MakeRegistry<Rules::BeltRegistry>());
         group->Define(MakeRegistry<Rules::ArmorRegistry>());
         group->Define(MakeRegistry<Rules::BackpackRegistry>());
@@ -196,7 +197,11 @@ struct BattleScreens : Testing::UITest {
                     Battle::ClassVisualRegistry, Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
                     Rules::ItemCategoryVisualRegistry, Battle::InteractionVisualConfigRegistry,
                     Configuration::RarityRegistry, Rules::RarityVisualRegistry, Rules::LocationKindRegistry,
-                    Rules::LocationQuestVisualRegistry, Battle::LocationModifierVisualRegistry>();
+                    Rules::LocationQuestVisualRegistry, Battle::LocationModifierVisualRegistry,
+                    Battle::EffectVisualConfigRegistry>();
+        group->Define(MakeRegistry<Battle::RoleVisualRegistry>(R"({"defender": {}})"));
+        group->Define(
+            MakeRegistry<Rules::ClassLevelExperienceRegistry>(R"({"warden": {"LevelExperience": [100, 200]}})"));
         Build<Rules::RarityProvider>();
     }
 
@@ -341,6 +346,8 @@ TEST_F(BattleScreens, ThePvPToggleAsksForTheReputationThatTheBattleNames) {
         R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5, "UnlockPVPFractionId": 4, "UnlockPVPLevel": 3})"));
     group->Undefine(group->Cast<Rules::DiaryRegistry>());
     group->Define(MakeRegistry<Rules::DiaryRegistry>(R"({"wardens": {"FractionId": 4}})"));
+    group->Undefine(group->Cast<Battle::FractionVisualRegistry>());
+    group->Define(MakeRegistry<Battle::FractionVisualRegistry>(R"({"4": {}})"));
     store->Dispatch(InitializeState::Of<State::DiariesState>());
     ShowScreens();
     const auto changes = Add<Testing::Heard<Model::ChangePlayerPVPModeEvent>>();

@@ -6,6 +6,7 @@
 #include "client/skills/skill_block_utils.h"
 #include "model/battle/player_input_events.h"
 #include "model/class_selection/class_upgrades_state.h"
+#include "model/global_map/global_map_node_utils.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
@@ -211,6 +212,7 @@ void HUDRootUIComponent::OnCreate() {
     quickSlots->InitState().OnClick = {this, &HUDRootUIComponent::OnQuickSlotClick};
     downloadButtonUIComponent->InitState().OnClick = {this, &HUDRootUIComponent::OnDownloadClick};
     pvpComponent->InitState().OnClick = {this, &HUDRootUIComponent::OnPVPModeClick};
+    shopButton->InitState().OnClick = {this, &HUDRootUIComponent::OnShopClick};
     presetButton->OnClick.Subscribe(this, [this] { OnGoToPreset(); });
     sideMenuButton->OnClick.Subscribe(this, [this] { OnSideMenu(); });
 }
@@ -364,6 +366,13 @@ void HUDRootUIComponent::OnStateChanges() {
                     {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
     UpdateComponent(knockdownDisablerComponent, {.LifeCycleType = internalState.PlayerState.LifeCycleType});
     UpdateComponent(durabilityIndicator, {.HasBrokenItem = HasBrokenPresetItem()});
+    {
+        const auto shop = UpdateComponent(shopButton);
+        shop->ScheduleService = shopScheduleService;
+        shop->AvailableOffersService = availableShopOffersService;
+        shop->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+        shop->LocalizationProvider = localizationProvider;
+    }
     const bool showsDownload =
         currentState.DownloadState &&
         (currentState.DownloadState->IsInProgress || currentState.DownloadState->Error != Model::DownloadError::None);
@@ -545,8 +554,7 @@ void HUDRootUIComponent::OnQuickSlotClick(PresetSlot presetSlot) {
 }
 
 std::uint8_t HUDRootUIComponent::CurrentNodeTier(Core::LocationId location) const {
-    const auto node = globalMapProvider->TryGetGlobalMapNodeByLocationId(location);
-    return node ? restrictionsProvider->GetNodeTier(*node) : 0;
+    return Model::GlobalMapNodeUtils::GetNodeTier(*globalMapProvider, location, *restrictionsProvider);
 }
 
 bool HUDRootUIComponent::IsEnoughReputationForPvP() const {

@@ -21,6 +21,7 @@
 #include "client/location_state/location_modifiers.h"
 #include "client/location_state/location_progress.h"
 #include "client/minimap/minimap_view.h"
+#include "client/shop_screens/shop_button.h"
 #include "client/skills/skill_buttons.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
@@ -198,6 +199,9 @@ private:
     Need<Rules::ClassLevelExperienceRegistry> classLevelExperienceRegistry;
     Handle<Battle::UnitExperienceUIComponent> experienceComponent;
     Handle<Battle::UnitPvPModeUIComponent> pvpComponent;
+    Need<Model::IAvailableShopOffersService> availableShopOffersService;
+    Need<Model::IShopScheduleService> shopScheduleService;
+    Handle<ShopScreens::ShopButtonUIComponent> shopButton;
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
     Handle<Minimap::MinimapUIComponent> minimapComponent;
@@ -242,7 +246,7 @@ private:
                   globalMapProvider, globalMapNodeRegistry, diaryRegistry, questRegistry, locationVisualRegistry,
                   locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent,
                   effectVisualConfigRegistry, roleVisualRegistry, classLevelExperienceRegistry, experienceComponent,
-                  pvpComponent)
+                  pvpComponent, availableShopOffersService, shopScheduleService, shopButton)
     ORVANE_METHODS(OnClassClick)
 };
 

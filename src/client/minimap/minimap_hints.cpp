@@ -4,6 +4,7 @@
 
 #include "core/numbers/numbers_utils.h"
 #include "model/flow/player_location_state_utils.h"
+#include "model/global_map/global_map_node_utils.h"
 #include "platform/base/async/waits.h"
 #include "rules/quests/quest_validation_utils.h"
 
@@ -59,7 +60,8 @@ void MinimapLocationPreviewUIComponent::OnRender() {
         illustration->SetReference(visual->SmallIllustration);
     }
     const std::string name = visual ? currentState.LocalizationProvider->GetLocalizedString(visual->NameId) : "";
-    const int tier = currentState.ReputationRestrictionsProvider->GetNodeTier(*node);
+    const int tier = Model::GlobalMapNodeUtils::GetNodeTier(*currentState.GlobalMapProvider, currentState.LocationId,
+                                                            *currentState.ReputationRestrictionsProvider);
     nameText->SetText(fmt::format("{0} {1}", name, Core::NumbersUtils::ToRoman(tier)));
     matchTypeText->SetText(GetMatchMaking());
     DisableAfterDelay();

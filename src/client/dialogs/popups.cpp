@@ -87,7 +87,8 @@ void TextPopupUIRootComponent::OnRender() {
         UpdateComponent(classRankLockUIComponent, {.ClassId = popup.RequiredRank.Id,
                                                    .RequiredClassRank = popup.RequiredRank.Rank,
                                                    .ClassVisualRegistry = classVisualRegistry.Lock(),
-                                                   .LeaderboardVisualRegistry = leaderboardVisualRegistry.Lock()});
+                                                   .LeaderboardVisualRegistry = leaderboardVisualRegistry.Lock(),
+                                                   .RankVisualRegistry = rankVisualRegistry.Lock()});
     }
     if (classRankToggler) {
         classRankToggler->SetVisible(popup.RequiredRank.IsActive);

@@ -10,6 +10,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "rules/ranks/rank_visual_registry.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/text/timer_ui_component.h"
 #include "ui/togglers/view_toggler.h"
@@ -70,13 +71,15 @@ class TextPopupUIRootComponent final : public UI::RootUIComponent<TextPopupCurre
     Handle<ClassProgress::ClassRankLockUIComponent> classRankLockUIComponent;
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
     Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
 
     int defaultSiblingIndex = 0;
     Rules::ScreenType lastScreen = Rules::ScreenType::None;
     Animation::Tween activeSequence;
 
     ORVANE_FIELDS(rootGroup, viewToggler, root, messageText, shownTime, showDuration, hideDuration, fadeInOutCurve,
-                  classRankToggler, classRankLockUIComponent, classVisualRegistry, leaderboardVisualRegistry)
+                  classRankToggler, classRankLockUIComponent, classVisualRegistry, leaderboardVisualRegistry,
+                  rankVisualRegistry)
 };
 
 struct MessageTimerPopupCurrentState {

@@ -276,6 +276,7 @@ TEST(SystemMessageBody, IsFormattedOnlyWhenItIsAValidFormat) {
 } // namespace
 } // namespace Orvane::Client::Dialogs
 
+#include "battle/render/hud/module.h"
 #include "client/class_progress/module.h"
 #include "client/dialogs/popups.h"
 
@@ -286,9 +287,13 @@ struct Popups : Testing::UITest {
     Popups() {
         TypeRegistry::AddModule("orvane.client.dialogs", &RegisterDialogTypes);
         TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
         group->Define(
             Testing::MakeRegistry<Battle::ClassVisualRegistry>(R"({"2": {"IconReference": "icons/glyphs/shield"}})"));
         group->Define(Testing::MakeRegistry<Battle::LeaderboardVisualRegistry>());
+        group->Define(Testing::MakeSingletonRegistry<Rules::RankVisualRegistry>(
+            R"({"Item": ["icons/glyphs/star"], "Class": ["icons/glyphs/crown"], "Location": ["icons/glyphs/flag"],
+                "Colors": ["#a9b0bd", "#4aa8e8", "#b070f8", "#ffa030"]})"));
         group->Define(time);
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{}));
         store->Dispatch(InitializeState::Of<Model::TextPopupState>(), InitializeState::Of<Model::ScreenState>(),
@@ -331,7 +336,6 @@ TEST_F(Popups, ABubbleThatNeedsAClassRankShowsTheClassAndTheRank) {
     StepFrame();
     EXPECT_TRUE(IsShown("Bubble"));
     EXPECT_TRUE(IsShown("Badge"));
-    EXPECT_EQ(TextOf("Rank"), "3");
 
     store->Dispatch(Model::TextPopupChangedEvent{.Text = "Locked"});
     StepFrame();

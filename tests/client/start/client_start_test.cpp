@@ -124,8 +124,16 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     StepFrames(3);
     EXPECT_EQ(Store()->Get<State::SettingsState>()->QualityLevel, 1);
 
-    // The music is turned down by dragging its knob to the middle of its bar, and the language chosen by two taps.
+    // Copying the player's id says so in a short note over everything, drawn by the game itself on a desktop.
     const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
+    Testing::Player::Tap(*canvas->FindChild("Screens/Settings/View/Panel/InfoRow/UserInfo"));
+    StepFrames(3);
+    EXPECT_TRUE(Shown("Toasts/Toast/Note"));
+    Testing::Picture::Take("client_start_toast");
+    StepSeconds(2.5);
+    EXPECT_FALSE(Shown("Toasts/Toast/Note")) << "a short note goes after two seconds";
+
+    // The music is turned down by dragging its knob to the middle of its bar, and the language chosen by two taps.
     const Handle<SceneObject> music = canvas->FindChild("Screens/Settings/View/Panel/Sound/Music/slider");
     ASSERT_TRUE(music);
     Testing::Player::Drag(*music->FindChild("Travel/Knob"), *music);

@@ -19,6 +19,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/module.h"
 #include "location_build/location_build.h"
 #include "model/locations/location_events.h"
 #include "platform/animation/module.h"
@@ -303,7 +304,12 @@ TEST_F(SunkenKeep, SeenFromAbove) {
 // The keep's objects as they show themselves: the chest from its look, the spikes as the trap's own look, and the gate
 // of the crypt. The vein stands in the crypt, which fills only when it opens.
 struct SunkenKeepUpClose : SunkenKeep {
-    SunkenKeepUpClose() : SunkenKeep(&RegisterUnitVisualTypes) {
+    // The looks of units name their effects.
+    SunkenKeepUpClose()
+        : SunkenKeep([](Module& module) {
+              RegisterUnitVisualTypes(module);
+              RegisterVFXTypes(module);
+          }) {
         Configure<UnitVisualRegistry>(R"({"skeleton": {"Visual": "battle/units/skeleton"},
             "wolf": {"Visual": "battle/units/wolf"}, "cultist": {"Visual": "battle/units/cultist"},
             "golem": {"Visual": "battle/units/golem"}})");

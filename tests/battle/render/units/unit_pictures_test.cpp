@@ -8,6 +8,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
+#include "battle/render/vfx/module.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/module.h"
 #include "platform/base/types/registry.h"
@@ -30,7 +31,7 @@ struct UnitPictures : Testing::LocationTest {
     explicit UnitPictures(
         std::string_view visual = R"({"1": {"Visual": "battle/units/skeleton", "AttackAnimationVariants": [
             {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/upright#Slash"}}}]}})")
-        : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes}) {
+        : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
         Testing::MountBuiltAssets();

@@ -23,6 +23,7 @@
 #include "location_build/location_build.h"
 #include "model/locations/location_events.h"
 #include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -304,11 +305,12 @@ TEST_F(SunkenKeep, SeenFromAbove) {
 // The keep's objects as they show themselves: the chest from its look, the spikes as the trap's own look, and the gate
 // of the crypt. The vein stands in the crypt, which fills only when it opens.
 struct SunkenKeepUpClose : SunkenKeep {
-    // The looks of units name their effects.
+    // The looks of units name their effects, and those their particles.
     SunkenKeepUpClose()
         : SunkenKeep([](Module& module) {
               RegisterUnitVisualTypes(module);
               RegisterVFXTypes(module);
+              Animation::RegisterParticleTypes(module);
           }) {
         Configure<UnitVisualRegistry>(R"({"skeleton": {"Visual": "battle/units/skeleton"},
             "wolf": {"Visual": "battle/units/wolf"}, "cultist": {"Visual": "battle/units/cultist"},

@@ -6,6 +6,7 @@
 #include "battle/render/vfx/module.h"
 #include "core/container/static_group.h"
 #include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -26,6 +27,7 @@ struct TargetMarkerPictures : Testing::LocationTest {
         : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+        TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(480, 360);
         Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton"}})");

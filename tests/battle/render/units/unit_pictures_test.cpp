@@ -11,6 +11,7 @@
 #include "battle/render/vfx/module.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
 #include "platform/base/types/registry.h"
 #include "platform/render/material.h"
 #include "platform/render/module.h"
@@ -34,6 +35,7 @@ struct UnitPictures : Testing::LocationTest {
         : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+        TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(480, 360);
         // The dead lie for a while before their bodies go out of sight, as in the sample game.

@@ -70,7 +70,8 @@ void LowHpIndicatorRootUIComponent::OnStateChanges() {
         return;
     }
     const Battle::UnitHealthState& health = player.HealthState;
-    const float ratio = health.MaxHealth > 0 ? health.CurrentHealth / health.MaxHealth : 0;
+    // A unit whose health is not known yet is not in danger.
+    const float ratio = health.MaxHealth > 0 ? health.CurrentHealth / health.MaxHealth : 1;
     const bool isScreenOpen =
         currentState.ScreenState && currentState.ScreenState->ActiveScreen != Rules::ScreenType::None;
     const Rules::BattleConfigEntry& config = *internalState.BattleConfig;

@@ -216,8 +216,10 @@ struct BattleScreens : Testing::UITest {
                     Battle::ClassVisualRegistry, Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
                     Rules::ItemCategoryVisualRegistry, Battle::InteractionVisualConfigRegistry,
                     Configuration::RarityRegistry, Rules::RarityVisualRegistry, Rules::LocationKindRegistry,
-                    Rules::LocationQuestVisualRegistry, Battle::LocationModifierVisualRegistry,
-                    Battle::EffectVisualConfigRegistry>();
+                    Rules::LocationQuestVisualRegistry, Battle::LocationModifierVisualRegistry>();
+        group->Define(MakeRegistry<Battle::EffectVisualConfigRegistry>(
+            R"({"burning": {"Icon": "icons/effects/burning", "Color": "#f0654e", "ShowOnUI": true},
+                "shielded": {"Icon": "icons/effects/shielded", "Color": "#6aa8f0", "ShowOnUI": true}})"));
         group->Define(MakeRegistry<Battle::RoleVisualRegistry>(R"({"defender": {}})"));
         group->Define(
             MakeRegistry<Rules::ClassLevelExperienceRegistry>(R"({"warden": {"LevelExperience": [100, 200]}})"));
@@ -263,6 +265,12 @@ struct BattleScreens : Testing::UITest {
 };
 
 TEST_F(BattleScreens, TheHudShowsThePlayerTheTargetAndTheMinimapAtBothShapes) {
+    auto effects = MakeRef<Battle::PlayerEffects>();
+    Battle::UnitEffectsState& shown = effects->LookupRef().Effects;
+    shown.Effects[0] = {.EffectId = Core::IdOf<Core::EffectId>("shielded"), .StackCount = 1, .Start = 0, .End = 60};
+    shown.Effects[1] = {.EffectId = Core::IdOf<Core::EffectId>("burning"), .StackCount = 3, .Start = 0, .End = 60};
+    shown.Count = 2;
+    store->Dispatch(InitializeState(effects));
     ShowScreens();
     Target(Skeleton);
     store->Dispatch(Minimap::MinimapIconUpdatedEvent{.Target = &player->GetTransform(),
@@ -273,7 +281,7 @@ TEST_F(BattleScreens, TheHudShowsThePlayerTheTargetAndTheMinimapAtBothShapes) {
         SCOPED_TRACE(name);
         Render::Screen::SetSize(width, height);
         StepSeconds(0.5);
-        for (const char* shown : {"Ann", "Skeleton", "620", "1 000", "240", "400"}) {
+        for (const char* shown : {"Ann", "Skeleton", "620", "1 000", "240", "400", "3"}) {
             EXPECT_TRUE(Testing::Player::FindText(shown)) << shown;
         }
         EXPECT_THAT(Testing::Player::FindTextFaults(canvas->Owner()), testing::IsEmpty());

@@ -44,6 +44,14 @@ void SetRenderersActive(const UnitRendererController& controller, bool active) {
 
 void RespawnVFXController::Init() {
     spawnAssetRef = spawnVisualRegistry->GetSingleton().DefaultSpawnEffect;
+    // The figure of a computer unit is loaded after the unit has come to life, so it never hears that first Resurrect:
+    // it rises as its figure comes, unless that finds it dead or down. A player's figure is made in the frame of its
+    // spawn and hears it, and one made for a change of sex is no spawn.
+    UnitState state;
+    const bool isPlayer = unitStates->TryGetValue(*networkObjectId, state) && state.IsPlayer;
+    if (!isPlayer && !Cast<Dead>() && !Cast<Knockdown>() && unitRendererController->IsEnabled()) {
+        respawning = Respawn();
+    }
 }
 
 void RespawnVFXController::OnResurrect(const Resurrect&) {

@@ -1,7 +1,9 @@
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/core/parameters/plain_parameters.h"
@@ -18,15 +20,22 @@
 #include "core/container/static_group.h"
 #include "model/flow/load_operations_state.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/module.h"
+#include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/render/camera.h"
+#include "platform/render/module.h"
+#include "platform/render/quality.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "rules/locations/location_registry.h"
 #include "rules/settings/video_settings_registry.h"
 #include "state/settings/settings_state.h"
 #include "support/location/shown_location.h"
+#include "support/scene/scene_test_fixture.h"
 
 namespace Orvane::Battle::Benchmarks {
 namespace {
@@ -65,6 +74,65 @@ TEST(BenchmarkSceneTools, SceneButtonsWrapAroundAndTheSpinIsSlow) {
     EXPECT_NEAR(2 * std::acos(step.w), 90 * 0.017453292f * 0.017453292f, 1e-4f) << "about 0.0274 radians a frame";
     EXPECT_NEAR(std::abs(step.x), std::sin(0.0274f / 2), 1e-4f) << "about x";
     spinner->Destroy();
+}
+
+// The scene tools on their own, in a scene of their own.
+struct SceneTools : Testing::SceneTest {
+    SceneTools() {
+        TypeRegistry::AddModule("canvas", &Canvas::RegisterCanvasTypes);
+        TypeRegistry::AddModule("render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("benchmarks", &RegisterBenchmarkSceneTypes);
+    }
+
+    static Handle<SceneObject> LoadAsScene(std::string_view name, std::string_view blueprint) {
+        Catalog::Get().AddFile(fmt::format("test/{0}.blueprint", name), std::string(blueprint));
+        const Ref<SceneObject> root = SceneObject::CreateDetached(std::string(name));
+        Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(fmt::format("test/{0}", name))), root.Get());
+        const std::array roots{root};
+        Scenes::Load(std::string(name), roots, LoadSceneMode::Single);
+        return root.Get();
+    }
+};
+
+TEST_F(SceneTools, TheLabelNamesTheSceneTheSwitchShowsItsTargetAndTheFrameRateIsUnlocked) {
+    const Handle<SceneObject> root = LoadAsScene("Bench", R"(
+        <UICanvas name="Overlay" with="SceneNameUIView UnlockFps" SceneNameUIView.text="Name">
+          <Text name="Name"/>
+          <Toggle name="Switch" isOn="false" with="BenchmarkToggle" BenchmarkToggle.toggle="."
+              BenchmarkToggle.target="Rows"/>
+          <Object name="Rows"/>
+        </UICanvas>)");
+    StepFrame();
+    EXPECT_EQ(root->FindChild("Overlay/Name")->GetComponent<Canvas::Text>()->GetText(), "Bench");
+    EXPECT_EQ(Render::Quality::TargetFrameRate(), 120);
+    const Handle<SceneObject> rows = root->FindChild("Overlay/Rows");
+    EXPECT_FALSE(rows->IsActiveSelf()) << "shown as the switch stands";
+    root->FindChild("Overlay/Switch")->GetComponent<Canvas::Toggle>()->SetOn(true);
+    EXPECT_TRUE(rows->IsActiveSelf());
+    root->FindChild("Overlay/Switch")->GetComponent<BenchmarkToggle>()->SetActive(false);
+    EXPECT_FALSE(rows->IsActiveSelf());
+    EXPECT_FALSE(root->FindChild("Overlay/Switch")->GetComponent<Canvas::Toggle>()->IsOn()) << "the control follows";
+}
+
+TEST_F(SceneTools, TheCameraFliesFromPointToPointAndBackToTheFirst) {
+    LoadAsScene("Flight",
+                R"(<Object name="Flyer" with="TraversePointsOfInterest" TraversePointsOfInterest.speed="1"/>)");
+    const Ref<SceneObject> points = SceneObject::CreateDetached("CameraPositions");
+    for (const Vector3& at : {Vector3(0, 5, 0), Vector3(10, 5, 0), Vector3(10, 5, 10)}) {
+        SceneObject::Create("Point", points.Get())->GetTransform().SetPosition(at);
+    }
+    Scenes::Active().Add(*points);
+    StepFrame();
+    const Handle<Render::Camera> camera = Scenes::FindComponent<Render::Camera>();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->FieldOfView, 40);
+    EXPECT_NEAR(Length(camera->GetTransform().Position() - Vector3(0, 5, 0)), 0, 0.3f) << "it starts at the first";
+    StepSeconds(0.5);
+    EXPECT_NEAR(camera->GetTransform().Position().x, 5, 0.5f) << "halfway along the first leg";
+    StepSeconds(0.6);
+    EXPECT_NEAR(camera->GetTransform().Position().z, 0.7f, 0.7f);
+    StepSeconds(2.2);
+    EXPECT_LT(camera->GetTransform().Position().x, 9.5f) << "after the last point it goes back to the first";
 }
 
 // The yard with its presentation, and the parts of the benchmark scenes below its game group.

@@ -14,10 +14,16 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/objects/life_cycle_presentation.h"
 #include "battle/render/objects/room_visuals.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/vfx/vfx_effect.h"
+#include "battle/render/vfx/vfx_pool.h"
 #include "client/start/content_start_activators.h"
+#include "core/container/object_component.h"
+#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/spawn_requests.h"
 #include "model/flow/flow_events.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
@@ -126,6 +132,39 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     EXPECT_FALSE(bars->IsEnabled()) << "the gate did not open";
     StepSeconds(0.5);
     Testing::Picture::Take("battle/objects/keep_lever_pulled_gate_open");
+    camera->Owner().Destroy();
+}
+
+// Every figure in the keep carries what shows its life cycle: a unit that appears rises out of the spawn effect.
+TEST_F(KeepPictures, AnEnemyThatAppearsRisesOutOfTheSpawnEffectAndItsFigureFollowsItsLifeCycle) {
+    EnterTheKeep();
+    for (const Type controller : {TypeId<RespawnVFXController>(), TypeId<UnitDeadUndefineController>()}) {
+        int on = 0;
+        for (const Handle<Component>& found : Scenes::FindComponents(controller)) {
+            on += static_cast<const ObjectComponent&>(*found.Lock()).Inited() ? 1 : 0;
+        }
+        EXPECT_GE(on, 3) << controller.Name() << " is not on the figures of the player and the courtyard's enemies";
+    }
+    const auto spawnEffectsShown = [] {
+        int shown = 0;
+        for (const Ref<SceneObject>& pooled : VFXPool::Instance().ActivePool().Owner().Children()) {
+            const Handle<VFXEffect> effect = pooled->GetComponent<VFXEffect>();
+            shown += pooled->Name() == "SpawnBurst" && effect && effect->IsPlaying() ? 1 : 0;
+        }
+        return shown;
+    };
+    StepSeconds(2);
+    const int before = spawnEffectsShown();
+    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
+    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;
+    StaticGroup::Instance()->Send(
+        Model::SpawnUnitRequest{.UnitId = Core::IdOf<Core::UnitId>("skeleton"), .Position = at + Vector3(0, 0, 3)});
+    StepUntil([&] { return spawnEffectsShown() > before; }, 120);
+    EXPECT_GT(spawnEffectsShown(), before) << "the new skeleton showed no spawn effect";
+    const auto camera = Testing::AddCamera(at + Vector3(2, 4, -2), at + Vector3(0, 0.5f, 3), 40);
+    StepFrames(2);
+    Testing::Picture::Take("battle/objects/keep_skeleton_rises");
     camera->Owner().Destroy();
 }
 

@@ -68,7 +68,9 @@ struct LifeCyclePresentation : Testing::ContainerTest {
               <Object name="Root"/>
             </Object>)");
         group->Define(Testing::MakeRegistry<SpawnVisualRegistry>(R"({"1": {"DefaultSpawnEffect": "test/spawn"}})"));
-        group->Define(MakeRef<UnitStates>());
+        const Ref<UnitStates> states = MakeRef<UnitStates>();
+        states->LookupRef().GetOrCreateRef(Self).IsPlayer = true;
+        group->Define(states);
         players = Model::PlayersCountData::WithValues(1, 1);
         group->Define(players);
         store->Dispatch(InitializeState::Of<Model::PlayerInGameState>(),
@@ -138,6 +140,33 @@ TEST_F(LifeCyclePresentation, NoDefaultEffectWhileTheUnitIsHiddenOrSomethingElse
     group->Undefine(Ref<IDefaultSpawnEffectBlocker>(blocker));
     Resurrect();
     EXPECT_EQ(SpawnEffects(), 1);
+}
+
+// A computer unit's figure is loaded after the unit came to life: it rises as its figure comes, but not when the figure
+// finds it dead.
+TEST_F(LifeCyclePresentation, AComputerUnitsLateFigureRisesUnlessItComesDead) {
+    Catalog::Get().AddFile("test/enemy.blueprint", R"(
+        <Object name="Enemy" with="UnitGroup">
+          <Object name="Visual" active="false" with="UnitRendererController RespawnVFXController">
+            <Object name="Root"/>
+          </Object>
+        </Object>)");
+    const Relay::NetworkObjectId enemyId = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 2);
+    for (const bool isDead : {false, true}) {
+        SCOPED_TRACE(isDead);
+        const int before = SpawnEffects();
+        const Handle<SceneObject> enemy = Instantiate(*Content::Load<SceneObject>("test/enemy"), group);
+        enemy->GetComponent<UnitGroup>()->Define(enemyId);
+        if (isDead) {
+            enemy->GetComponent<UnitGroup>()->Define(MakeRef<Dead>());
+        }
+        enemy->FindChild("Visual")->AddComponent<RootBone>();
+        enemy->FindChild("Visual")->SetActive(true);
+        StepFrames(5);
+        EXPECT_EQ(SpawnEffects(), before + (isDead ? 0 : 1));
+        enemy->Destroy();
+        StepFrames(1);
+    }
 }
 
 } // namespace

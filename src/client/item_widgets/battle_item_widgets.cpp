@@ -14,8 +14,16 @@ bool IsRunning(const Battle::CooldownState& cooldown, const Handle<Core::ITimePr
 } // namespace
 
 void ActiveWeaponUIComponent::OnCreate() {
-    attackButton->OnPointerDown = [this](Vector2) { currentState.OnPointerDown(); };
-    attackButton->OnPointerUp = [this](bool) { currentState.OnPointerUp(); };
+    attackButton->OnPointerDown = [this](Vector2 position) { HandlePointerDown(position); };
+    attackButton->OnPointerUp = [this](bool isHovering) { HandlePointerUp(isHovering); };
+}
+
+void ActiveWeaponUIComponent::HandlePointerDown(Vector2) {
+    currentState.OnPointerDown();
+}
+
+void ActiveWeaponUIComponent::HandlePointerUp(bool) {
+    currentState.OnPointerUp();
 }
 
 void ActiveWeaponUIComponent::OnStateChanges() {

@@ -43,6 +43,9 @@ class ActiveWeaponUIComponent final : public UI::UIComponent<ActiveWeaponCurrent
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
+    // Whatever the position or the hover, a press and a release go to the owner.
+    void HandlePointerDown(Vector2 position);
+    void HandlePointerUp(bool isHovering);
     Routine EndCooldownAfter(float seconds);
 
     Handle<Battle::VirtualButton> attackButton;

@@ -1,5 +1,6 @@
 #include "client/item_widgets/item_preview.h"
 
+#include "client/tooltips/item_parameters_utils.h"
 #include "core/numbers/numbers_utils.h"
 #include "rules/items/item_modifier_utils.h"
 #include "rules/items/items_utils.h"
@@ -7,12 +8,6 @@
 namespace Orvane::Client::ItemWidgets {
 
 using Configuration::ItemType;
-
-namespace {
-
-constexpr int ModifierSlots = 6;
-
-} // namespace
 
 void CacheItemEntries(const ItemPreviewCurrentState& state, ItemPreviewInternalState& cache) {
     const State::Item& item = *state.Item;
@@ -147,39 +142,19 @@ bool ItemPreviewStatUIComponent::IsActive() const {
            (currentState.ItemStatEnchantRegistry && currentState.ItemStatEnchantRegistry->TryGet(Item().Id));
 }
 
-bool ItemPreviewStatUIComponent::TryGetStatIcons(const ItemPreviewCurrentState& state,
-                                                 std::vector<AssetReference>& icons) {
-    icons.clear();
-    const State::Item& item = *state.Item;
-    std::vector<Core::StatId> stats;
-    if (state.IsCreatedItem) {
-        for (int index = 0; index < ModifierSlots; ++index) {
-            if (const auto* modifier = state.ItemModifierStatRegistry->TryGet(item.Modifiers[index].Id)) {
-                stats.push_back(modifier->StatId);
-            }
-        }
-    } else if (const Rules::ItemStatsEntry* entry = state.ItemStatsRegistry->TryGet(item.Id)) {
-        for (const Rules::ClassStatParameter& stat : entry->StatLevels) {
-            stats.push_back(stat.StatId);
-        }
-    }
-    for (const Core::StatId stat : stats) {
-        const Rules::StatVisualEntry* visual = state.StatVisualRegistry->TryGet(stat);
-        if (!visual) {
-            icons.clear();
-            return false;
-        }
-        icons.push_back(visual->Icon);
-    }
-    return !icons.empty();
-}
-
 // Each render hands the container a list of its own, so that it sees a change even when the rows cannot be built
 // and only the unknown icon remains.
 void ItemPreviewStatUIComponent::OnRenderInternal() {
-    std::vector<AssetReference> icons;
-    if (!TryGetStatIcons(currentState, icons)) {
-        icons = {unknownIcon};
+    std::vector<AssetReference> icons{unknownIcon};
+    std::vector<Battle::ItemInfoAttribute> rows;
+    if (Tooltips::ItemParametersUtils::TryGetStatsInfoAttributes(
+            Item(), *currentState.StatVisualRegistry, *currentState.ItemStatsRegistry,
+            *currentState.ItemStatEnchantRegistry, *currentState.ItemModifierStatRegistry,
+            *currentState.LocalizationProvider, rows)) {
+        icons.clear();
+        for (const Battle::ItemInfoAttribute& row : rows) {
+            icons.push_back(row.Icon);
+        }
     }
     statIcons = UI::SharedList<AssetReference>(std::move(icons));
     UpdateComponent(statsContainer, {.Icons = statIcons});

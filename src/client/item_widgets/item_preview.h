@@ -161,11 +161,6 @@ class ItemStatsContainerUIComponent final
 
 // The icons of the stats that the item gives.
 class ItemPreviewStatUIComponent final : public BaseItemPreviewDetailsUIComponent {
-public:
-    // The icon of each stat the item gives, in order; false when it gives none or one has no look.
-    static bool TryGetStatIcons(const ItemPreviewCurrentState& state, std::vector<AssetReference>& icons);
-
-private:
     bool IsActive() const override;
     void OnRenderInternal() override;
 

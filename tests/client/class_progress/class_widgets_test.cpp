@@ -13,6 +13,7 @@
 #include "support/configuration/registries.h"
 #include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
+#include "ui/images/rank_preview.h"
 #include "ui/progress/progress_bars.h"
 
 namespace Orvane::Client::ClassProgress {
@@ -216,6 +217,48 @@ TEST_F(ClassWidgets, AClassAtTheBaselineListsNothing) {
         shown += child->IsActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(shown, 0);
+}
+
+} // namespace
+} // namespace Orvane::Client::ClassProgress
+
+namespace Orvane::Client::ClassProgress {
+namespace {
+
+TEST_F(ClassWidgets, ARankLockShowsTheRankItNeedsAndClassZeroLeavesItAsItWas) {
+    const auto lock = ShowWidget<ClassRankLockUIComponent>(R"(
+        <ClassRankLockUIComponent size="96 96" classIcon="Emblem">
+          <Use from="ui/class_progress/unit_class" name="Emblem" anchor="Stretch" size="0 0"/>
+        </ClassRankLockUIComponent>)");
+    const ClassRankLockCurrentState state{.ClassId = Warden,
+                                          .RequiredClassRank = 3,
+                                          .ClassVisualRegistry = Registry<Battle::ClassVisualRegistry>(),
+                                          .LeaderboardVisualRegistry = Registry<Battle::LeaderboardVisualRegistry>(),
+                                          .RankVisualRegistry = Registry<Rules::RankVisualRegistry>()};
+    UpdateComponent(lock, state);
+    StepFrame();
+    const auto& stars = Get<UI::RankPreviewContainerUIComponent>("Rank").Owner();
+    const auto shownStars = [&] {
+        int count = 0;
+        for (const Ref<SceneObject>& star : stars.Children()) {
+            count += star->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    // The player's warden is at rank 3 too, but the badge follows only what it is given.
+    EXPECT_EQ(shownStars(), UI::RankUtils::GetRankPreview(Registry<Rules::RankVisualRegistry>()->GetSingleton(), 3,
+                                                          UI::RankPreviewType::Class)
+                                .Count);
+    EXPECT_EQ(Get<UI::ContentImage>("Icon").Reference(),
+              Registry<Battle::ClassVisualRegistry>()->Get(Warden).IconReference);
+
+    ClassRankLockCurrentState none = state;
+    none.ClassId = Core::ClassId();
+    none.RequiredClassRank = 5;
+    UpdateComponent(lock, none);
+    StepFrame();
+    EXPECT_EQ(Get<UI::ContentImage>("Icon").Reference(),
+              Registry<Battle::ClassVisualRegistry>()->Get(Warden).IconReference);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/module.h"
+#include "client/item_widgets/item_category.h"
 #include "client/item_widgets/item_preview_with_info.h"
 #include "client/item_widgets/module.h"
 #include "configuration/core/core_registries.h"
@@ -20,7 +21,7 @@ namespace {
 using Core::IdOf;
 using State::Item;
 
-// A sword with two stats that have a look, a dagger whose stat has none, and a potion.
+// A sword with two stats, a dagger that rolls its stats only once it exists, and a potion.
 struct ItemPreview : Testing::UITest {
     ItemPreview() {
         Testing::MountBuiltAssets();
@@ -36,12 +37,14 @@ struct ItemPreview : Testing::UITest {
             "dagger": {"VisualParameters": {"Icon": "icons/items/iron_sword"}},
             "potion": {"VisualParameters": {"Icon": "icons/items/health_potion"}}})");
         registries.ItemStatsRegistry = Testing::MakeRegistry<Rules::ItemStatsRegistry>(R"({
-            "sword": {"StatLevels": [{"StatId": 1, "Level": 2}, {"StatId": 2, "Level": 1}]},
-            "dagger": {"StatLevels": [{"StatId": 3, "Level": 1}]}})");
+            "sword": {"StatLevels": [{"StatId": 1, "Level": 2}, {"StatId": 2, "Level": 1}]}})");
         registries.StatVisualRegistry = Testing::MakeRegistry<Rules::StatVisualRegistry>(
             R"({"1": {"Icon": "icons/stats/strength"}, "2": {"Icon": "icons/stats/agility"}})");
-        registries.ItemStatEnchantRegistry = MakeRef<Rules::ItemStatEnchantRegistry>();
+        registries.ItemStatEnchantRegistry = Testing::MakeRegistry<Rules::ItemStatEnchantRegistry>(
+            R"({"dagger": {"EnchantParameters": [{"MinStatLevels": 1, "MaxStatLevels": 3, "MaxStats": 2}]}})");
         registries.ItemModifierStatRegistry = MakeRef<Rules::ItemModifierStatRegistry>();
+        registries.LocalizationProvider =
+            MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{});
         registries.ItemModifierElementalRegistry = MakeRef<Rules::ItemModifierElementalRegistry>();
         registries.ElementalRegistry = MakeRef<Rules::ElementalRegistry>();
         registries.ElementalRegistry->Add(Rules::ItemModifierUtils::ElementalIdNone, {});
@@ -85,7 +88,7 @@ constexpr std::string_view StatPreview = R"(
       </ItemPreviewStatUIComponent>
     </ItemPreviewUIComponent>)";
 
-TEST_F(ItemPreview, AKindWhoseStatsHaveNoLookShowsTheUnknownIconAloneAfterOneThatHad) {
+TEST_F(ItemPreview, AKindWhoseStatsAreStillToBeRolledShowsTheUnknownIconAloneAfterOneThatHadThem) {
     const auto preview = ShowWidget<ItemPreviewUIComponent>(StatPreview);
     const auto& row = Get<ItemStatsContainerUIComponent>("Row");
     const auto icons = [&] {
@@ -177,6 +180,25 @@ struct SampleItemPreviews : Testing::UITest {
         return group->Cast<T>();
     }
 };
+
+TEST_F(SampleItemPreviews, ACategoryShowsItsIconAndNameAndAnUnknownOneChangesNothing) {
+    const auto category = ShowWidget<ItemCategoryUIComponent>(R"(
+        <ItemCategoryUIComponent size="300 48" icon="Icon" nameText="Name">
+          <ContentImage name="Icon" size="40 40"/>
+          <Text name="Name" size="240 40"/>
+        </ItemCategoryUIComponent>)");
+    const auto show = [&](Core::ItemCategoryId id) {
+        UpdateComponent(category, {.CategoryId = id,
+                                   .LocalizationProvider = Registry<Configuration::ILocalizationProvider>(),
+                                   .CategoryVisualRegistry = Registry<Rules::ItemCategoryVisualRegistry>()});
+        StepFrame();
+    };
+    show(Core::ItemCategoryId(1306464501));
+    EXPECT_EQ(TextOf("Name"), "a blade");
+    EXPECT_EQ(Get<UI::ContentImage>("Icon").Reference(), AssetReference("icons/items/iron_sword"));
+    show(Core::ItemCategoryId(12345));
+    EXPECT_EQ(TextOf("Name"), "a blade");
+}
 
 TEST_F(SampleItemPreviews, ShowTierLevelCountRankAndRarityOfEachKind) {
     const auto row = ShowWidget<ItemPreviewWithInfoContainerUIComponent>(R"(

@@ -163,53 +163,5 @@ TEST_F(QuickSlots, ADeadPlayerSeesTheItemsButCannotUseThem) {
     EXPECT_TRUE(host->Used.empty());
 }
 
-struct ItemStatIcons : Testing::UITest {
-    ItemStatIcons() {
-        Testing::MountBuiltAssets();
-        TypeRegistry::AddModule("orvane.client.item_widgets", &RegisterItemWidgetTypes);
-    }
-};
-
-// An item whose stats have no look shows the unknown icon alone, also after an item whose stats had one.
-TEST_F(ItemStatIcons, AnItemWhoseStatsCannotBeShownReplacesThePreviousIcons) {
-    const auto preview = ShowWidget<ItemPreviewStatUIComponent>(
-        R"(<ItemPreviewStatUIComponent root="." statsContainer="Stats" unknownIcon="icons/glyphs/question">
-             <ItemStatsContainerUIComponent name="Stats" size="300 60" HorizontalGroup.spacing="4">
-               <ItemStatUIComponent as="template" name="Stat" size="48 48" with="ContentImage" icon="."/>
-             </ItemStatsContainerUIComponent>
-           </ItemPreviewStatUIComponent>)");
-    ItemPreviewCurrentState state;
-    state.ItemRegistry = Testing::MakeRegistry<Configuration::ItemRegistry>(R"({"ring": {"Type": "Ring"}})");
-    state.ItemVisualRegistry = Testing::MakeRegistry<Rules::ItemVisualRegistry>(R"({"ring": {}})");
-    state.ItemModifierElementalRegistry = MakeRef<Rules::ItemModifierElementalRegistry>();
-    state.ElementalRegistry = MakeRef<Rules::ElementalRegistry>();
-    state.ElementalRegistry->Add(Rules::ItemModifierUtils::ElementalIdNone, {});
-    state.ElementalVisualRegistry = MakeRef<Battle::ElementalVisualRegistry>();
-    state.ElementalVisualRegistry->Add(Rules::ItemModifierUtils::ElementalIdNone, {});
-    state.ItemStatsRegistry = Testing::MakeRegistry<Rules::ItemStatsRegistry>(
-        R"({"ring": {"StatLevels": [{"StatId": "strength", "Level": 2}, {"StatId": "luck", "Level": 1}]}})");
-    state.StatVisualRegistry = Testing::MakeRegistry<Rules::StatVisualRegistry>(
-        R"({"strength": {"Icon": "icons/stats/strength"}, "luck": {"Icon": "icons/stats/luck"}})");
-    state.Item = Item{.Id = IdOf<Core::ItemId>("ring"), .Count = 1};
-    *preview->UpdateCurrentState() = state;
-    StepFrame();
-    const auto iconsShown = [&] {
-        std::vector<std::string> shown;
-        for (const Handle<ItemStatUIComponent>& view : Named("Stats").GetComponentsInChildren<ItemStatUIComponent>()) {
-            if (view->Owner().IsActiveInHierarchy()) {
-                shown.push_back(view->Owner().GetComponent<UI::ContentImage>()->Reference().ToString());
-            }
-        }
-        return shown;
-    };
-    EXPECT_EQ(iconsShown(), (std::vector<std::string>{AssetReference::Parse("icons/stats/strength").ToString(),
-                                                      AssetReference::Parse("icons/stats/luck").ToString()}));
-
-    state.StatVisualRegistry = MakeRef<Rules::StatVisualRegistry>();
-    *preview->UpdateCurrentState() = state;
-    StepFrame();
-    EXPECT_EQ(iconsShown(), (std::vector<std::string>{AssetReference::Parse("icons/glyphs/question").ToString()}));
-}
-
 } // namespace
 } // namespace Orvane::Client::ItemWidgets

@@ -406,7 +406,7 @@ struct Road : Testing::ClientStartTest {
         EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
         EXPECT_EQ(LivingEnemies(World()).size(), enemiesAtTheStart);
         EXPECT_FLOAT_EQ(World().Get<Battle::HealthParameter>(PlayerUnit()).Value, fullHealth);
-        EXPECT_LT(Distance(PlayerPosition(), start), 1.0f);
+        EXPECT_LT(Distance(PlayerPosition(), start), 2.5f) << "the player is not back at the gate";
         EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
         Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
 

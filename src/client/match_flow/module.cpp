@@ -2,6 +2,7 @@
 
 #include "client/match_flow/game_in_group_analytics_provider.h"
 #include "client/match_flow/go_to_global_map_controller.h"
+#include "client/match_flow/location_exit_controllers.h"
 #include "client/match_flow/location_exit_service.h"
 #include "client/match_flow/server_selection.h"
 #include "platform/base/types/registry.h"
@@ -11,7 +12,9 @@ namespace Orvane::Client::MatchFlow {
 void RegisterMatchFlowTypes(Module& module) {
     module.Add<GoToGlobalMapController, ServerSelectionRootUIComponent, ServerSelectionElementsContainerUIComponent,
                ServerSelectionElementUIComponent, Model::ServerSelectionState, LocationExitService,
-               GameInGroupAnalyticsProvider>();
+               GameInGroupAnalyticsProvider, ExitFromLocationController, LocationExitIntentController,
+               LocationExitProgressController, LocationExitZoneController, ExitLocationHealthBlockController,
+               ExitLocationPVPBlockController, LocationExitAuthoring, Model::LocationExitIntentState>();
 }
 
 } // namespace Orvane::Client::MatchFlow

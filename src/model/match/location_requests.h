@@ -22,5 +22,7 @@ struct LocationMatchMakingCancellationRequest : Event {};
 
 // Sent into the static group when the player asks to leave the location, as by tapping the minimap.
 struct ExitFromLocationStartedEvent : Event {};
+// Sent into the static group when the exit is over and its destination is to be loaded.
+struct ExitFromLocationFinishedEvent : SingletonEvent<ExitFromLocationFinishedEvent> {};
 
 } // namespace Orvane::Model

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "battle/core/interaction/interaction_utils.h"
+#include "client/match_flow/location_exit_controllers.h"
+#include "client/match_flow/location_exit_utils.h"
+#include "client/match_flow/module.h"
+#include "core/container/static_group.h"
+#include "model/match/location_requests.h"
+#include "model/popups/popup_state.h"
+#include "model/popups/text_popup_state.h"
+#include "model/screens/notification_state.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "rules/maze/maze_registry.h"
+#include "support/configuration/registries.h"
+#include "support/container/container_test_fixture.h"
+#include "support/container/heard.h"
+#include "support/time/test_time.h"
+
+namespace Orvane::Client::MatchFlow {
+namespace {
+
+using Rules::NotificationType;
+using Testing::Heard;
+
+constexpr Core::LocationId Home{1}, Dungeon{2};
+
+// A location's game group with the exit's controllers, as the battle group holds them.
+struct LocationExit : Testing::ContainerTest {
+    LocationExit() {
+        TypeRegistry::AddModule("orvane.client.match_flow", &RegisterMatchFlowTypes);
+        const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(R"({
+            "10": {"IsEnabled": false, "LocationByRank": {"DefaultValue": 3}},
+            "11": {"IsEnabled": true, "LocationByRank": {"DefaultValue": 2, "Intervals": [{"Value": 1}]}}})");
+        group->Define(nodes);
+        group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({
+            "1": {"LocationType": "Home"}, "3": {"LocationType": "Home"},
+            "2": {"LocationType": "Battle", "FinalRewardConfig": {"GeneratorGroupId": 5}}})"));
+        DefineNew<Rules::GlobalMapProvider>(nodes, Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
+                                            Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
+        auto interactions = MakeRef<Rules::InteractionConfigRegistry>();
+        interactions->Add(Battle::InteractionUtils::ExitLocationId,
+                          {.ActionTimeParameters = {.PrepareTime = 3, .CastTime = 0}});
+        group->Define(interactions);
+        DefineNew<Testing::TestTime>();
+        DefineNew<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{Core::IdOf<Core::UILocalizationId>("stay"), "Stay"},
+                                                       {Core::IdOf<Core::UILocalizationId>("stopped"), "Stopped"}});
+        store->Dispatch(InitializeState(MakeRef<Configuration::LocalizationState>()),
+                        InitializeState(MakeRef<Model::NotificationState>()),
+                        InitializeState(MakeRef<Model::LocationExitBlockState>()));
+        toMap = Add<Heard<Model::GoToGlobalMap>>();
+        toLocation = Add<Heard<Model::LocationMatchMakingRequest>>();
+        started = Add<Heard<Model::ExitFromLocationStartedEvent>>();
+    }
+
+    void Enter(Core::LocationId location, bool withProgress) {
+        if (withProgress) {
+            store->Dispatch(InitializeState(MakeRef<Model::LocationProgressState>()));
+        }
+        game = Spawn<GameGroup>(group);
+        game->Define(MakeRef<Model::CurrentLocationId>(location));
+        Spawn<LocationExitService>(game);
+        Catalog::Get().AddFile("tests/exit.blueprint", R"(<Object name="Exit" with="ExitFromLocationController
+            LocationExitIntentController LocationExitProgressController LocationExitZoneController"
+            LocationExitProgressController.stayToExitId="stay"
+            LocationExitProgressController.exitWasInterruptedId="stopped"/>)");
+        Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("tests/exit")), game);
+        StepFrame();
+    }
+
+    NotificationType Notification() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+    const Model::LocationExitIntentState& Intent() const { return *store->Get<Model::LocationExitIntentState>(); }
+
+    Handle<GameGroup> game;
+    Handle<Heard<Model::GoToGlobalMap>> toMap;
+    Handle<Heard<Model::LocationMatchMakingRequest>> toLocation;
+    Handle<Heard<Model::ExitFromLocationStartedEvent>> started;
+};
+
+TEST_F(LocationExit, TheLastStepAsksWhereToGoOrToConfirmLeavingTheRewardsBehind) {
+    const struct {
+        Core::LocationId Location;
+        bool Completed;
+        NotificationType Window;
+        bool Waits;
+    } cases[] = {
+        {Home, false, NotificationType::LocationExit, false},
+        {Dungeon, false, NotificationType::LocationExitConfirm, true},
+        {Dungeon, true, NotificationType::LocationExit, true},
+    };
+    for (const auto& [location, completed, window, waits] : cases) {
+        SCOPED_TRACE(testing::Message() << location.Value << (completed ? " completed" : ""));
+        Enter(location, true);
+        if (completed) {
+            store->Dispatch(Model::LocationCompleteStateChangedEvent{.IsCompleted = true});
+        }
+        game->Send(Model::LocationExitEvent{});
+        EXPECT_TRUE(started->Events.empty()) << "the exit starts a frame later";
+        StepFrame();
+        EXPECT_EQ(started->Events.size(), 1u);
+        EXPECT_EQ(Notification(), window);
+        EXPECT_EQ(Intent().ShouldWaitForInteractionFinish, waits);
+        store->Dispatch(Model::ActiveNotificationChangedEvent{});
+        started->Events.clear();
+        game->Owner().Destroy();
+        StepFrame();
+    }
+}
+
+TEST_F(LocationExit, AChosenPlaceIsLoadedAfterTheExitInteraction) {
+    Enter(Dungeon, true);
+    store->Dispatch(Model::LocationExitIntentPreparedEvent{.ShouldWaitForInteractionFinish = true});
+    const auto starts = Add<Heard<Model::LocationExitStart>>();
+    store->Dispatch(Model::LocationExitIntentDestinationSelectedEvent::ToLocation(Home));
+    ASSERT_EQ(starts->Events.size(), 1u);
+    EXPECT_FALSE(store->Get<Model::MessageTimerPopupState>()->IsMessageOnly);
+    EXPECT_EQ(store->Get<Model::MessageTimerPopupState>()->Message, "Stay");
+    EXPECT_TRUE(toLocation->Events.empty());
+    game->Send(Model::LocationExitDone::Instance());
+    EXPECT_TRUE(toLocation->Events.empty()) << "the exit ends at the end of the frame";
+    StepFrame();
+    ASSERT_EQ(toLocation->Events.size(), 1u);
+    EXPECT_EQ(toLocation->Events[0].LocationId, Home);
+
+    game->Send(Model::LocationExitInterrupt::Instance());
+    EXPECT_TRUE(store->Get<Model::MessageTimerPopupState>()->IsMessageOnly);
+    EXPECT_EQ(store->Get<Model::MessageTimerPopupState>()->Message, "Stopped");
+}
+
+// Without progress to lose, nothing is asked: the player leaves for the map at once, without the interaction.
+TEST_F(LocationExit, ALocationWithoutProgressIsLeftForTheMapAtOnce) {
+    Enter(Dungeon, false);
+    game->Send(Model::LocationExitEvent{});
+    StepFrames(2);
+    EXPECT_EQ(Notification(), NotificationType::None);
+    EXPECT_EQ(toMap->Events.size(), 1u);
+    EXPECT_TRUE(toLocation->Events.empty());
+}
+
+TEST_F(LocationExit, ABlockedExitSaysWhyOnceAndCountsTheAttempt) {
+    Enter(Dungeon, true);
+    store->Dispatch(Model::LocationExitBlockMessageAddedEvent{.Id = "rule", .Message = ""});
+    game->Send(Model::LocationExitEvent{});
+    StepFrame();
+    EXPECT_TRUE(started->Events.empty());
+    EXPECT_EQ(store->Get<Model::LocationExitBlockState>()->BlockedAttempts, 0u) << "an empty message says nothing";
+
+    store->Dispatch(Model::LocationExitBlockMessageAddedEvent{.Id = "rule", .Message = "Not yet"});
+    game->Send(Model::LocationExitEvent{});
+    StepFrame();
+    EXPECT_TRUE(started->Events.empty());
+    EXPECT_EQ(store->Get<Model::LocationExitBlockState>()->BlockedAttempts, 1u);
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.back().Message, "Not yet");
+}
+
+TEST(LocationExitUtils, TheHomeIsThatOfTheFirstEnabledNodeThatLeadsToOne) {
+    const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(R"({
+        "10": {"IsEnabled": false, "LocationByRank": {"DefaultValue": 3}},
+        "11": {"IsEnabled": true, "LocationByRank": {"DefaultValue": 2}},
+        "12": {"IsEnabled": true, "LocationByRank": {"DefaultValue": 2, "Intervals": [{"Value": 1}]}}})");
+    const auto locations = Testing::MakeRegistry<Rules::LocationRegistry>(
+        R"({"1": {"LocationType": "Home"}, "2": {"LocationType": "Battle"}, "3": {"LocationType": "Home"}})");
+    EXPECT_EQ(LocationExitUtils::GetHomeLocationId(*nodes, *locations), Home);
+    EXPECT_EQ(LocationExitUtils::GetHomeLocationId(*Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(), *locations),
+              Core::LocationId());
+}
+
+} // namespace
+} // namespace Orvane::Client::MatchFlow

@@ -20,7 +20,8 @@ void PlayerLifeStatusController::UpdateStatusIfChanged(State::LifeStatus newStat
 
 // Without a party, damage counts when it came from the player or an ally.
 void UnitKilledController::OnDamage(const Battle::DamagedEvent& damaged) {
-    if (damaged.IsDamageFromCurrentPlayer || damaged.IsDamageFromAlly) {
+    const Party::CustomPartyMembersState* members = membersState ? &*membersState : nullptr;
+    if (Party::CustomPartyMembersUtils::IsGroupDamage(members, damaged)) {
         wasDamagedFromPlayerTeam = true;
     }
 }

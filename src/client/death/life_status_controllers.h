@@ -3,6 +3,7 @@
 #include "battle/client/units/damaged_event.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/units/unit_root.h"
+#include "client/party/custom_party_members_state.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "model/locations/current_location_id.h"
@@ -49,9 +50,10 @@ class UnitKilledController final : public ObjectComponent {
     void OnDead(const Battle::Dead& dead);
 
     Need<Battle::UnitIdProvider> unitIdProvider;
+    Optional<Party::CustomPartyMembersState> membersState;
     bool wasDamagedFromPlayerTeam = false;
 
-    ORVANE_FIELDS(unitIdProvider)
+    ORVANE_FIELDS(unitIdProvider, membersState)
     ORVANE_HANDLERS(OnDamage, (OnDead, OnDefined))
 };
 

@@ -85,6 +85,19 @@ TEST_F(UnitKilled, CountsTheTeamsDamageAndNotThoseSpawnedDead) {
     EXPECT_TRUE(dead->Events[0].WasDamagedByPlayerTeam);
 }
 
+// A party member's blow counts for the team once the member's unit is known; a stranger's never does.
+TEST_F(UnitKilled, APartyMembersDamageCountsForTheTeam) {
+    const Relay::NetworkObjectId bob = Relay::NetworkObjectId::CreateMemberObjectId(2, 1, 1);
+    const auto members = MakeRef<Party::CustomPartyMembersState>();
+    members->MemberStates.Set(Core::UserId{Guid::New()}, {.Name = "Bob", .ObjectId = bob});
+    store->Dispatch(InitializeState(members));
+    unit->Send(Battle::DamagedEvent{.SourceObjectId = Relay::NetworkObjectId::CreateMemberObjectId(3, 1, 1)});
+    unit->Send(Battle::DamagedEvent{.SourceObjectId = bob});
+    unit->Define(MakeRef<Battle::Dead>());
+    ASSERT_EQ(dead->Events.size(), 1u);
+    EXPECT_TRUE(dead->Events[0].WasDamagedByPlayerTeam);
+}
+
 struct InputBlocking : Testing::ContainerTest {
     InputBlocking() {
         store->Dispatch(InitializeState(MakeRef<Model::ScreenState>()),

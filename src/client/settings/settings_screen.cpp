@@ -22,11 +22,17 @@ Ref<UI::IScreenInput> RefOf(Need<UI::IScreenInput>& input) {
 
 } // namespace
 
+std::vector<Locale> LanguageSettingsUIComponent::AllLocales() {
+    std::vector<Locale> all;
+    for (int value = 0; value <= static_cast<int>(Locale::VI); ++value) {
+        all.push_back(static_cast<Locale>(value));
+    }
+    return all;
+}
+
 void LanguageSettingsUIComponent::OnCreate() {
     std::vector<UI::DropDownElement> elements;
-    for (int value = 0; value <= static_cast<int>(Locale::VI); ++value) {
-        const auto locale = static_cast<Locale>(value);
-        locales.push_back(locale);
+    for (const Locale locale : locales) {
         elements.push_back({.Value = std::string(Configuration::GetDisplayName(locale))});
     }
     const auto state = dropDown->UpdateCurrentState();

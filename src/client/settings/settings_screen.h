@@ -34,7 +34,10 @@ class LanguageSettingsUIComponent final : public UI::UIComponent<LanguageSetting
     void OnStateChanges() override;
     void OnSelected(int index);
 
-    std::vector<Configuration::Locale> locales;
+    // Filled at construction: the first state change may come before OnCreate, while the screen is still hidden.
+    std::vector<Configuration::Locale> locales = AllLocales();
+
+    static std::vector<Configuration::Locale> AllLocales();
     Handle<UI::DropDownUIComponent> dropDown;
 
     ORVANE_FIELDS(dropDown)

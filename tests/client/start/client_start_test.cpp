@@ -169,6 +169,7 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
     StepFrames(3);
     EXPECT_TRUE(Testing::Player::FindText("Einstellungen"));
+    EXPECT_TRUE(Testing::Player::FindText("Deutsch")) << "the list shows the language in use";
     Testing::Picture::Take("client_start_settings_after_restart");
 }
 

@@ -111,7 +111,8 @@ void VirtualJoystick::OnFrame() {
 
 void VirtualButton::OnInstantiated() {
     Selectable::OnInstantiated();
-    touchInput = std::make_unique<TouchInput>(Canvas::RectTransform::Of(Owner()), ignoreCanHandleValidation);
+    touchArea = Canvas::RectTransform::Of(Owner());
+    touchInput = std::make_unique<TouchInput>(touchArea, ignoreCanHandleValidation);
     touchInput->OnPointerDown = [this](Vector2 position) { PointerDown(position); };
     touchInput->OnPointerDrag = [this](Vector2 position) {
         if (OnPointerDrag) {
@@ -120,7 +121,7 @@ void VirtualButton::OnInstantiated() {
     };
     touchInput->OnPointerUp = [this](Vector2, bool releasedOver) { PointerUp(releasedOver); };
     if (pressAction.IsBound()) {
-        const auto centre = [this] { return GetRect().LocalToScreen({0, 0}); };
+        const auto centre = [this] { return touchArea->LocalToScreen({0, 0}); };
         actionSubscriptions.emplace_back(
             pressAction.Started.Subscribe(this, [this, centre] { PointerDown(centre()); }));
         actionSubscriptions.emplace_back(pressAction.Performed.Subscribe(this, [this] { PointerUp(true); }));

@@ -77,6 +77,8 @@ private:
     Input::InputAction pressAction;
     bool ignoreCanHandleValidation = false;
 
+    // Its own rectangle, where a finger presses it.
+    Handle<Canvas::RectTransform> touchArea;
     std::unique_ptr<TouchInput> touchInput;
     float longTapTimer = 0;
     Routine longTap;

@@ -32,7 +32,7 @@ void HealthBarUIComponent::OnStateChanges() {
     state.IsFillChangeStarted = !currentState.IsAnimated;
     state.TargetValue = currentState.CurrentValue;
     state.MaxValue = currentState.MaxValue;
-    state.FillStartValue = state.FillCurrentValue;
+    state.FillValue.StartValue = state.FillValue.CurrentValue;
     state.CurrentStageValue = currentState.CurrentStageValue;
     if (!currentState.IsAnimated) {
         SetFill(currentState.CurrentValue);
@@ -46,7 +46,7 @@ void HealthBarUIComponent::OnRender() {
 }
 
 void HealthBarUIComponent::SetFill(float value) {
-    internalState.FillCurrentValue = value;
+    internalState.FillValue.CurrentValue = value;
     if (fillBarComponent) {
         const auto edit = UI::UpdateComponent(fillBarComponent);
         edit->CurrentValue = value;
@@ -82,7 +82,7 @@ void HealthBarUIComponent::OnFrame() {
         if (elapsed < parameters.ChangeDelay) {
             isBurstDone = false;
         } else {
-            const float lost = (state.FillStartValue - state.TargetValue) / state.MaxValue;
+            const float lost = (state.FillValue.StartValue - state.TargetValue) / state.MaxValue;
             if (lost >= parameters.FillChangePSPercentTrashhold) {
                 const Vector3 size = parameters.OnFillChangeParticleSystem->StartSize();
                 const float width = rootRect ? rootRect->Width() : 0;
@@ -96,7 +96,8 @@ void HealthBarUIComponent::OnFrame() {
         elapsed < parameters.ChangeDelay
             ? 0
             : (parameters.ChangeDuration > 0 ? (elapsed - parameters.ChangeDelay) / parameters.ChangeDuration : 1);
-    SetFill(state.FillStartValue + Clamp(fraction, 0.0f, 1.0f) * (state.TargetValue - state.FillStartValue));
+    SetFill(state.FillValue.StartValue +
+            Clamp(fraction, 0.0f, 1.0f) * (state.TargetValue - state.FillValue.StartValue));
     const bool isFillDone = fraction >= 1;
 
     state.IsComplete = isHighlightDone && isBurstDone && isFillDone;

@@ -48,8 +48,7 @@ struct HealthBarInternalState {
     int CurrentStageValue = 0;
     float MaxValue = 0;
     bool IsComplete = true;
-    float FillStartValue = 0;
-    float FillCurrentValue = 0;
+    UI::ProgressData FillValue;
     bool IsStartChangeCompleted = true;
     bool IsFillChangeStarted = true;
 };
@@ -57,7 +56,7 @@ struct HealthBarInternalState {
 // One layer of a health bar: it follows a change after a delay, flashes, and bursts a chunk for a large loss.
 class HealthBarUIComponent final : public UI::UIComponent<HealthBarCurrentState, HealthBarInternalState> {
 public:
-    float DrawnValue() const { return internalState.FillCurrentValue; }
+    float DrawnValue() const { return internalState.FillValue.CurrentValue; }
 
 private:
     void OnCreate() override;

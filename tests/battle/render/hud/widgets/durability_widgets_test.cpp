@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/widgets/durability_widgets.h"
 #include "battle/render/hud/widgets/preview_widget.h"
@@ -73,6 +75,43 @@ TEST_F(DurabilityWidgets, AnOutlineTakesTheColourOfEachWornPiece) {
     StepFrames(1);
     EXPECT_FALSE(IsShown("Men"));
     EXPECT_TRUE(IsShown("Women"));
+}
+
+TEST_F(DurabilityWidgets, APreviewTurnsWithTheFingerCoastsAndThenTurnsByItself) {
+    const Handle<SceneObject> stage = SceneObject::Create("Stage");
+    const Handle<PreviewUIComponent> preview = ShowWidget<PreviewUIComponent>(R"(
+        <PreviewUIComponent size="400 400" inertiaTime="0.5" isAutoScroll="true" autoscrollSpeed="1"
+            autoscrollDelay="1"/>)");
+    UI::UpdateComponent(preview, {.IsActive = true, .RootRect = &stage->GetTransform()});
+    StepFrames(1);
+    Canvas::IDragHandler& drag = *preview;
+    const auto yaw = [&] { return ToEuler(stage->GetTransform().LocalRotation()).y; };
+    const Vector2 centre = preview->GetRect().LocalToScreen({0, 0});
+
+    // A drag with the other button turns nothing.
+    Canvas::PointerEvent secondary{.Button = Canvas::PointerButton::Secondary, .Position = centre};
+    drag.OnBeginDrag(secondary);
+    secondary.Position.x += 100;
+    drag.OnDrag(secondary);
+    EXPECT_NEAR(yaw(), 0, 1e-3);
+
+    Canvas::PointerEvent finger{.Position = centre};
+    drag.OnBeginDrag(finger);
+    finger.Position.x += 100;
+    drag.OnDrag(finger);
+    const float dragged = yaw();
+    EXPECT_GT(std::fabs(dragged), 1);
+    drag.OnEndDrag(finger);
+    StepFrames(1);
+    const float coasting = yaw();
+    EXPECT_NE(coasting, dragged);
+    // Once it has stopped it waits a second before it turns by itself.
+    StepSeconds(0.6);
+    const float stopped = yaw();
+    StepSeconds(0.5);
+    EXPECT_NEAR(yaw(), stopped, 1e-3);
+    StepSeconds(0.6);
+    EXPECT_GT(std::fabs(yaw() - stopped), 1);
 }
 
 } // namespace

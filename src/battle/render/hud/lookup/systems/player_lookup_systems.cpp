@@ -192,23 +192,23 @@ class PlayerTargetEffectsLookupUpdateSystem final : public System {
     void OnCreate() override { Require<PlayerTargetEffectsLookup>(); }
 
     void OnUpdate() override {
-        const Entity player = players.SingleEntity();
+        const Entity player = playerQuery.SingleEntity();
         const AttackTarget& target = Get<AttackTarget>(player);
         if (!target.HasTarget || !Has<EffectBufferElement>(target.Value)) {
             return;
         }
-        if (target.Value == previousTarget && !ChangedSince<EffectBufferElement>(target.Value, lastSystemVersion)) {
+        if (target.Value == prevTarget && !ChangedSince<EffectBufferElement>(target.Value, lastSystemVersion)) {
             return;
         }
-        previousTarget = target.Value;
+        prevTarget = target.Value;
         lastSystemVersion = CurrentVersion();
         PlayerTargetEffectsLookup& lookup = WriteSingleton<PlayerTargetEffectsLookup>();
         lookup.Revision += 1;
         FillShownEffects(lookup.Effects, lookup.ShowOnUI, Get<EffectBufferElement>(target.Value));
     }
 
-    Query<Entity, With<PlayerControlTarget>, With<AttackTarget>> players{*this, Required};
-    Entity previousTarget;
+    Query<Entity, With<PlayerControlTarget>, With<AttackTarget>> playerQuery{*this, Required};
+    Entity prevTarget;
     Ecs::ChangeVersion lastSystemVersion = 0;
 };
 

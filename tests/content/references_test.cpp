@@ -20,6 +20,7 @@
 #include "platform/base/types/value.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
+#include "platform/content/markup/documents.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "support/built_content/built_content.h"
@@ -219,6 +220,14 @@ TEST_F(BuiltReferences, EveryBlueprintAndSceneLoadsAndNamesWhatIsThere) {
         ASSERT_TRUE(blueprint) << file->Path;
         walk(walk, *blueprint, file->Path);
     }
+    const std::size_t ofBlueprints = collector.Found.size();
+    // A scene's components name the scenes, blueprints and texts of the start, so they are read as a scene is.
+    for (const AssetFile* file : Catalog::Get().Files(".scene")) {
+        for (const Ref<SceneObject>& root : Markup::ReadScene(*file).Roots) {
+            walk(walk, *root, file->Path);
+        }
+    }
+    EXPECT_GT(collector.Found.size(), ofBlueprints) << "The scenes name nothing";
     EXPECT_THAT(Dangling(collector.Found), testing::IsEmpty());
 }
 

@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(SampleGame, EachClass,
                                          ClassCase{"mystic", Mystic, "frost_nova", "fireball"}),
                          [](const auto& info) { return std::string(info.param.Class); });
 
-// Spikes are a warning, not a death: each class loses health to them, but lives on from full health. A trap that is
-// broken strikes with a bonus for all the health it lost, so this is its hardest blow.
+// Spikes are a warning, not a death: each class loses a share of its health to them worth noticing, but lives on from
+// full health. A broken trap strikes no harder for the health it lost.
 TEST_P(EachClass, IsHurtButNotKilledBySpikesGoingOffUnderIt) {
     const ClassCase& start = GetParam();
     YardEntry.Rooms = {{.Id = 1, .Traps = {{.TrapId = Named<Core::TrapId>("spike_trap"), .Position = {0, 0, 1}}}}};
@@ -157,8 +157,8 @@ TEST_P(EachClass, IsHurtButNotKilledBySpikesGoingOffUnderIt) {
     Kill(traps.front());
     StepFor(1);
 
-    EXPECT_LT(Health(PlayerUnit()), full);
-    EXPECT_GT(Health(PlayerUnit()), 0.5f * full);
+    EXPECT_LT(Health(PlayerUnit()), 0.95f * full);
+    EXPECT_GT(Health(PlayerUnit()), 0.75f * full);
 }
 
 struct EachEnemy : SampleBattle, testing::WithParamInterface<const char*> {};

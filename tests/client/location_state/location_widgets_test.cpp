@@ -207,12 +207,12 @@ TEST_F(LocationWidgets, TheHudShowsAnIconPerActiveModifierAndATapOpensItsTooltip
     StepFrame();
     EXPECT_TRUE(IsShown("Root"));
     EXPECT_EQ(Get<Canvas::Text>("Description").GetText(), "Foes gain 0 levels"); // no location: rank 0
-    Testing::Picture::Take("client/location_state/modifier_tooltip");
 
     DefineNew<Model::CurrentLocationData>(Core::LocationId(1), 1, 2, DateTime());
     store->Dispatch(UI::InfoTooltipDataChangedEvent(nullptr, MakeRef<LocationModifierTooltipData>(Levels)));
     StepFrame();
     EXPECT_EQ(Get<Canvas::Text>("Description").GetText(), "Foes gain 5 levels");
+    Testing::Picture::Take("client/location_state/modifier_tooltip"); // as a player sees it, in a location
     store->Dispatch(UI::InfoTooltipDataChangedEvent(nullptr, nullptr));
     StepFrame();
     EXPECT_FALSE(IsShown("Root"));

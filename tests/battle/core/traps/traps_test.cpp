@@ -1,5 +1,6 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/room_components.h"
@@ -50,6 +51,7 @@ TEST_F(Traps, OneThatIsDestroyedFiresOnceAndClearsTheWay) {
     EXPECT_EQ(world.Get<BattleObjectId>(root), world.Get<BattleObjectId>(unit));
     EXPECT_EQ(PositionOf(world, root), Vector3(3, 0, 4));
     EXPECT_FALSE(world.IsEnabled<TargetBlocker>(unit) || world.IsEnabled<DamageBlocker>(unit));
+    EXPECT_EQ(world.Get<DamageFromMissingHealthMultiplierParameter>(unit).Value, 0) << "A broken trap strikes as hard";
 
     world.Set(unit, HealthParameter{1});
     Step(2);

@@ -10,6 +10,7 @@
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_blueprints.h"
+#include "rules/battle/battle_parameters.h"
 #include "rules/battle/spawner_configs.h"
 #include "rules/battle/trap_registry.h"
 
@@ -48,7 +49,9 @@ class InitTrapUnitSystem final : public SpawnInitializer {
 
             StartCommonParameters(unit, entry.BattleParameters);
             StartAt<MaxHealthParameter>(unit, entry.BattleParameters.Health);
-            StartAt<DamageFromMissingHealthMultiplierParameter>(unit, 1);
+            // A bonus for each percent of health lost: at 1 a broken trap would strike a hundred times harder.
+            StartAt<DamageFromMissingHealthMultiplierParameter>(unit,
+                                                                Rules::BattleParameters::DamageFromMissingHealthMultiplier);
 
             if (!entry.CanDamage) {
                 BlockerUtils::AddBlocker<DamageBlocker>(*this, unit, BlockerSource::InitTrap);

@@ -50,8 +50,8 @@ class InitTrapUnitSystem final : public SpawnInitializer {
             StartCommonParameters(unit, entry.BattleParameters);
             StartAt<MaxHealthParameter>(unit, entry.BattleParameters.Health);
             // A bonus for each percent of health lost: at 1 a broken trap would strike a hundred times harder.
-            StartAt<DamageFromMissingHealthMultiplierParameter>(unit,
-                                                                Rules::BattleParameters::DamageFromMissingHealthMultiplier);
+            StartAt<DamageFromMissingHealthMultiplierParameter>(
+                unit, Rules::BattleParameters::DamageFromMissingHealthMultiplier);
 
             if (!entry.CanDamage) {
                 BlockerUtils::AddBlocker<DamageBlocker>(*this, unit, BlockerSource::InitTrap);

@@ -2,6 +2,7 @@
 
 #include "client/tooltips/item_parameters_utils.h"
 #include "core/numbers/numbers_utils.h"
+#include "rules/items/item_durability_utils.h"
 #include "rules/items/item_modifier_utils.h"
 #include "rules/items/items_utils.h"
 
@@ -94,6 +95,21 @@ bool ItemPreviewCountUIComponent::IsActive() const {
 
 void ItemPreviewCountUIComponent::OnRenderInternal() {
     countText->SetText(std::to_string(Item().Count));
+}
+
+void ItemPreviewDurabilityUIComponent::OnRenderInternal() {
+    if (!currentState.Item) {
+        brokenRootToggler->SetVisible(false);
+        return;
+    }
+    const Configuration::ItemEntry& entry = internalState.ItemEntry;
+    const bool isBroken = Rules::ItemDurabilityUtils::IsBroken(Item(), entry);
+    brokenRootToggler->SetVisible(isBroken);
+    UpdateComponent(durabilityBar, {.ItemType = entry.Type,
+                                    .MaxDurability = entry.MaxDurability,
+                                    .NormalizedDurability =
+                                        isBroken ? 1 : Rules::ItemDurabilityUtils::CalculateDurability(Item(), entry),
+                                    .Color = isBroken ? brokenColor : baseColor});
 }
 
 void ItemPreviewElementalBackgroundUIComponent::OnRenderInternal() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/render/hud/widgets/durability_widgets.h"
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "configuration/core/item_registry.h"
@@ -22,6 +23,7 @@
 #include "ui/core/shared_list.h"
 #include "ui/images/content_image.h"
 #include "ui/images/rank_preview.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::ItemWidgets {
 
@@ -95,6 +97,19 @@ class ItemPreviewCountUIComponent final : public BaseItemPreviewDetailsUICompone
     bool forceCount = false;
 
     ORVANE_FIELDS(countText, forceCount)
+};
+
+// The durability of a durable item in whole segments; a broken one shows its mark and a full bar in the broken colour.
+class ItemPreviewDurabilityUIComponent final : public BaseItemPreviewDetailsUIComponent {
+    bool IsActive() const override { return internalState.ItemEntry.IsDurable; }
+    void OnRenderInternal() override;
+
+    Handle<Battle::DurabilityUIComponent> durabilityBar;
+    Handle<UI::ViewToggler> brokenRootToggler;
+    Color baseColor = Colors::White;
+    Color brokenColor = Colors::Red;
+
+    ORVANE_FIELDS(durabilityBar, brokenRootToggler, baseColor, brokenColor)
 };
 
 class ItemPreviewElementalBackgroundUIComponent final : public BaseItemPreviewDetailsUIComponent {

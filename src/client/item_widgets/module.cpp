@@ -12,10 +12,10 @@ namespace Orvane::Client::ItemWidgets {
 
 void RegisterItemWidgetTypes(Module& module) {
     module.Add<ItemPreviewUIComponent, ItemPreviewBackgroundUIComponent, ItemPreviewCountUIComponent,
-               ItemPreviewElementalBackgroundUIComponent, ItemPreviewLevelUIComponent, ItemPreviewLockUIComponent,
-               ItemPreviewRankUIComponent, ItemPreviewRarityBackgroundUIComponent, ItemPreviewStatUIComponent,
-               ItemPreviewTierUIComponent, ItemPreviewTypeUIComponent, ItemStatsContainerUIComponent,
-               ItemStatUIComponent>();
+               ItemPreviewDurabilityUIComponent, ItemPreviewElementalBackgroundUIComponent, ItemPreviewLevelUIComponent,
+               ItemPreviewLockUIComponent, ItemPreviewRankUIComponent, ItemPreviewRarityBackgroundUIComponent,
+               ItemPreviewStatUIComponent, ItemPreviewTierUIComponent, ItemPreviewTypeUIComponent,
+               ItemStatsContainerUIComponent, ItemStatUIComponent>();
     module.Add<ItemCategoryUIComponent>();
     module.Add<ItemPreviewWithInfoUIComponent, ItemPreviewWithInfoContainerUIComponent,
                ItemSlotPreviewContainerUIComponent>();

@@ -29,7 +29,7 @@ struct ItemPreview : Testing::UITest {
         TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
         TypeRegistry::AddModule("orvane.client.item_widgets", &RegisterItemWidgetTypes);
         registries.ItemRegistry = Testing::MakeRegistry<Configuration::ItemRegistry>(R"({
-            "sword": {"Type": "Weapon", "Tier": 2, "StackSize": 1},
+            "sword": {"Type": "Weapon", "Tier": 2, "StackSize": 1, "IsDurable": true, "MaxDurability": 4},
             "dagger": {"Type": "Weapon", "Tier": 1, "StackSize": 1},
             "potion": {"Type": "Consumable", "StackSize": 5}})");
         registries.ItemVisualRegistry = Testing::MakeRegistry<Rules::ItemVisualRegistry>(R"({
@@ -112,6 +112,34 @@ TEST_F(ItemPreview, AKindWhoseStatsAreStillToBeRolledShowsTheUnknownIconAloneAft
     EXPECT_EQ(icons(), std::vector<std::string>{AssetReference("icons/glyphs/question").ToString()});
     show("potion");
     EXPECT_FALSE(IsShown("Row"));
+}
+
+TEST_F(ItemPreview, ABrokenItemShowsItsMarkAndAFullBarInTheBrokenColour) {
+    const auto preview = ShowWidget<ItemPreviewUIComponent>(R"(<Use from="ui/item_widgets/item_preview"/>)");
+    const auto show = [&](Item item) {
+        ItemPreviewCurrentState state = registries;
+        state.Item = item;
+        UpdateComponent(preview, state);
+        StepFrame();
+    };
+    const auto& bar = *preview->Owner().FindChild("Durability/Bar/Bar")->GetComponent<Battle::SegmentedBar>();
+    Item sword = Of("sword");
+    sword.Durability = 0.3f;
+    show(sword);
+    EXPECT_TRUE(IsShown("Durability"));
+    EXPECT_FALSE(IsShown("Broken"));
+    EXPECT_EQ(bar.MaxSegmentsCount(), 4);
+    EXPECT_FLOAT_EQ(bar.Fill(), 0.5f) << "a partly worn segment still counts";
+
+    sword.Durability = 0;
+    show(sword);
+    EXPECT_TRUE(IsShown("Broken"));
+    EXPECT_FLOAT_EQ(bar.Fill(), 1);
+    EXPECT_EQ(bar.GetColor(), *Color::TryParse("#f0654e")) << "the theme's bad colour";
+
+    show(Of("potion", 2));
+    EXPECT_FALSE(IsShown("Durability"));
+    EXPECT_FALSE(IsShown("Broken"));
 }
 
 constexpr std::string_view ClickableRow = R"(

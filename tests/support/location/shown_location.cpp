@@ -7,6 +7,7 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/presentation/battle_render_package_activator.h"
 #include "battle/render/presentation/systems/module.h"
+#include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "core/container/data_injector.h"
@@ -78,6 +79,8 @@ ShownLocationTest::ShownLocationTest(std::initializer_list<RegisterFunction> mor
     group->Undefine(group->Cast<Battle::BattleGroupReference>());
     DefineNew<Battle::BattleGroupReference>("battle/client_battle_group");
     Install(&Battle::BattleRenderPackageActivator::Install);
+    // As the sample game has it: units rise out of its burst.
+    Configure<Battle::SpawnVisualRegistry>(R"({"1": {"DefaultSpawnEffect": "vfx/spawn_burst"}})");
 
     // The camera, which in the client comes with its game group.
     const Handle<SceneObject> camera = SceneObject::Create("MainCamera", group->Owner());

@@ -121,4 +121,36 @@ void CustomPartyMemberStatesController::OnPlayerClassChanged(Core::UserId userId
         .IsExperiencePremiumActive = Rules::ClassUtils::IsExperiencePremiumActive(state, timeProvider->Current())});
 }
 
+void CustomPartyMemberStatesUpdateController::OnUniStatesChanged(const StateChanged<Battle::UnitStates>&) {
+    if (!membersState || !battleParty) {
+        return;
+    }
+    for (const Relay::NetworkObjectId& id : battleParty->Members) {
+        Battle::UnitState unit;
+        if (unitStates->TryGetValue(id, unit) && membersState->MemberStates.Contains(unit.UserId)) {
+            AskUpdateUserState(id, unit);
+        }
+    }
+}
+
+void CustomPartyMemberStatesUpdateController::AskUpdateUserState(const Relay::NetworkObjectId& id,
+                                                                 const Battle::UnitState& state) {
+    if (userStateRevisions.GetOrDefault(state.UserId, 0) == state.Revision) {
+        return;
+    }
+    userStateRevisions.Set(state.UserId, state.Revision);
+    const Rules::ActiveClass& unitClass = state.ClassData;
+    store->Dispatch(
+        CustomPartyMemberClassChangedEvent{.UserId = state.UserId,
+                                           .Id = unitClass.Id,
+                                           .Rank = unitClass.Rank,
+                                           .Level = unitClass.Level,
+                                           .IsExperiencePremiumActive = unitClass.IsExperiencePremiumActive},
+        CustomPartyMemberHealthChangedEvent{.UserId = state.UserId,
+                                            .Health = state.HealthState.CurrentHealth,
+                                            .MaxHealth = state.HealthState.MaxHealth,
+                                            .EnergyShield = state.HealthState.EnergyShield},
+        CustomPartyMemberObjectIdChangedEvent{.UserId = state.UserId, .ObjectId = id});
+}
+
 } // namespace Orvane::Client::Party

@@ -4,6 +4,7 @@
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "core/time/time_provider_interface.h"
+#include "model/party/battle_party_state.h"
 #include "model/party/custom_party_states.h"
 #include "rules/classes/class_config_registry.h"
 #include "services/meta_store/subscribe_service.h"
@@ -50,6 +51,27 @@ private:
     ORVANE_FIELDS(store, classConfigRegistry, metaStoreService, subscribeService, timeProvider, membersState,
                   partyState)
     ORVANE_HANDLERS(OnCustomPartyStateChanged)
+};
+
+// In a battle: refreshes the class, health and unit of every party member whom the battle shows, once for each new
+// revision of the member's unit.
+class CustomPartyMemberStatesUpdateController final : public ObjectComponent {
+public:
+    void AskUpdateUserState(const Relay::NetworkObjectId& id, const Battle::UnitState& state);
+
+private:
+    void OnUniStatesChanged(const StateChanged<Battle::UnitStates>& stateChanged);
+
+    Need<IStore> store;
+    Need<Battle::UnitStates> unitStates;
+    Need<State::PlayerLocationState> playerLocationState;
+    Optional<CustomPartyMembersState> membersState;
+    Optional<Model::BattlePartyState> battleParty;
+    // Never cleared: a member's unit keeps its revisions for the whole battle.
+    OrderedMap<Core::UserId, std::int64_t> userStateRevisions;
+
+    ORVANE_FIELDS(store, unitStates, playerLocationState, membersState, battleParty)
+    ORVANE_HANDLERS(OnUniStatesChanged)
 };
 
 } // namespace Orvane::Client::Party

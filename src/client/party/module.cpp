@@ -1,5 +1,6 @@
 #include "client/party/module.h"
 
+#include "client/party/custom_party_member_controllers.h"
 #include "client/party/party_controllers.h"
 #include "client/party/unit_relation_provider.h"
 #include "platform/base/types/registry.h"
@@ -7,7 +8,7 @@
 namespace Orvane::Client::Party {
 
 void RegisterPartyTypes(Module& module) {
-    module.Add<CustomPartyLeaveController, UnitInGameTypeIdProvider>();
+    module.Add<CustomPartyLeaveController, UnitInGameTypeIdProvider, CustomPartyMemberStatesUpdateController>();
 }
 
 } // namespace Orvane::Client::Party

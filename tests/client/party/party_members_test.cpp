@@ -121,6 +121,40 @@ TEST_F(PartyMembers, ChangesTouchOnlyMembersThatHaveAnEntry) {
     EXPECT_EQ(Members().At(Bob), (CustomPartyMemberState{.Name = "Robert"}));
 }
 
+// Bob's unit is in the battle; Carl's unit is too but Carl is no member.
+TEST_F(PartyMembers, TheBattleRefreshesAMemberOnceForEachNewRevisionOfHisUnit) {
+    const Core::UserId carl{Guid::FromBytes(std::string(16, 'c'))};
+    const Relay::NetworkObjectId carlsUnit = Relay::NetworkObjectId::CreateMemberObjectId(4, 3, 1);
+    auto units = MakeRef<Battle::UnitStates>();
+    const auto setUnit = [&](const Relay::NetworkObjectId& id, Core::UserId user, std::int64_t revision, float health) {
+        Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(id);
+        unit.Revision = revision;
+        unit.UserId = user;
+        unit.ClassData = {.Id = Core::IdOf<Core::ClassId>("ranger"), .Rank = 2, .Level = 7};
+        unit.HealthState = {.CurrentHealth = health, .CurrentHealthStage = 1, .MaxHealth = 300};
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    };
+    store->Dispatch(InitializeState(units), InitializeState::Of<State::PlayerLocationState>(),
+                    InitializeState::Of<Model::BattlePartyState>(),
+                    CustomPartyMemberStateAddedEvent{.UserId = Bob, .MemberState = {.Name = "Bob"}},
+                    Model::BattlePartyMemberAddedEvent{.ObjectId = BobsUnit},
+                    Model::BattlePartyMemberAddedEvent{.ObjectId = carlsUnit});
+    Add<CustomPartyMemberStatesUpdateController>();
+    const auto revision = [this] { return store->GetSnapshot(StateTypeOf<CustomPartyMembersState>()).Revision; };
+    setUnit(BobsUnit, Bob, 0, 250);
+    EXPECT_EQ(Members().At(Bob).ObjectId, Relay::NetworkObjectId::Empty) << "a revision 0 was never recorded";
+    setUnit(BobsUnit, Bob, 5, 250);
+    setUnit(carlsUnit, carl, 6, 100);
+    const CustomPartyMemberState& bob = Members().At(Bob);
+    EXPECT_EQ(bob.ObjectId, BobsUnit);
+    EXPECT_EQ(bob.Class, (Rules::ActiveClass{.Id = Core::IdOf<Core::ClassId>("ranger"), .Rank = 2, .Level = 7}));
+    EXPECT_EQ(bob.HealthState, (Battle::UnitHealthState{.CurrentHealth = 250, .MaxHealth = 300}));
+    EXPECT_FALSE(Members().Contains(carl));
+    const auto told = revision();
+    store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+    EXPECT_EQ(revision(), told) << "the same revision again tells nothing";
+}
+
 TEST(PartyMembersUtils, DamageCountsForTheSideOfThePlayer) {
     CustomPartyMembersState party;
     party.MemberStates.Set(Bob, {.ObjectId = BobsUnit});

@@ -152,6 +152,21 @@ TEST_F(MinimapIcons, AUnitShowsItsKindsLookAliveAndDeadAndAKindWithoutOneShowsNo
     EXPECT_EQ(ShownIcon(*skeleton), Icon("bones"));
 }
 
+// Other changes of the stations tell the minimap nothing.
+TEST_F(MinimapIcons, AStationIsLockedUntilItIsRepaired) {
+    const auto stations = MakeRef<State::EquipmentsState>();
+    store->Dispatch(InitializeState(stations), State::EquipmentCreatedEvent{.ContainerId = 9, .Tier = 1});
+    const auto station = Place<EquipmentMinimapIconReference>(
+        R"(<EquipmentMinimapIconReference repaired.IconId="repaired" locked.IconId="locked"/>)",
+        [&](GroupComponent& group) { group.Define(MakeRef<Model::EquipmentStateProvider>(stations, 9)); });
+    EXPECT_EQ(ShownIcon(*station), Icon("locked"));
+    const auto before = store->GetSnapshot(StateTypeOf<ActiveMinimapIconsState>()).Revision;
+    store->Dispatch(State::EquipmentRestrictionChangedEvent{.ContainerId = 9, .IsRestricted = true});
+    EXPECT_EQ(store->GetSnapshot(StateTypeOf<ActiveMinimapIconsState>()).Revision, before);
+    store->Dispatch(State::EquipmentRepairedEvent{.ContainerId = 9});
+    EXPECT_EQ(ShownIcon(*station), Icon("repaired"));
+}
+
 TEST_F(MinimapIcons, APlayerIsLocalAPartyMemberOrKnockedDownAndDeathComesFirst) {
     SetUnit(Ann);
     SetUnit(Bob, BobsUser);

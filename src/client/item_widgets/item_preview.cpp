@@ -1,5 +1,6 @@
 #include "client/item_widgets/item_preview.h"
 
+#include "client/item_leveling/item_level_text.h"
 #include "client/tooltips/item_parameters_utils.h"
 #include "core/numbers/numbers_utils.h"
 #include "rules/items/item_durability_utils.h"
@@ -121,9 +122,7 @@ bool ItemPreviewLevelUIComponent::IsActive() const {
 }
 
 void ItemPreviewLevelUIComponent::OnRenderInternal() {
-    builder.assign("Lv.");
-    builder += std::to_string(Item().Rank + 1);
-    levelText->SetText(builder);
+    levelText->SetText(ItemLevelingUtils::LevelString(Item(), builder));
 }
 
 bool ItemPreviewRankUIComponent::IsActive() const {

@@ -96,10 +96,12 @@ void RunGameBenchmarkScene(benchmark::State& state) {
             run.Place<GameBenchmarkController>("benchmarks/game_benchmark");
         run.StepFor(1);
         run.MarkLoaded();
-        const std::vector<double> times =
-            BenchmarkSceneRun::TimeFrames(RoundToInt(312 / Testing::BattleTest::FixedStepSeconds));
+        // Everything is on for the first minute (the added effects and the two warm-ups); then features go off.
+        const double framesPerSecond = 1 / Testing::BattleTest::FixedStepSeconds;
+        const std::vector<double> whole = BenchmarkSceneRun::TimeFrames(RoundToInt(60 * framesPerSecond));
         ReportFigure("battle.game_benchmark_units", run.UnitCount());
-        ReportFigure("battle.game_benchmark_frame_ms", BenchmarkSceneRun::Median(times));
+        BenchmarkSceneRun::TimeFrames(RoundToInt(252 * framesPerSecond));
+        ReportFigure("battle.game_benchmark_frame_ms", BenchmarkSceneRun::Median(whole));
         ReportFigure("battle.game_benchmark_reached_end", benchmark->CurrentState() == GameBenchmarkState::End ? 1 : 0);
     }
 }

@@ -55,6 +55,9 @@ TEST(AnalyticsUtils, HashOverUtf16UnitsWithASmallCache) {
     EXPECT_EQ(AnalyticsUtils::GetMatchId(0, "", 0), -1718266710);
     // "é" is one UTF-16 unit: 0x811C9DC5 ^ 0xE9, times the prime.
     EXPECT_EQ(AnalyticsUtils::StringToHash("é"), static_cast<int>((0x811C9DC5u ^ 0xE9u) * 16777619u));
+    // Beyond the first plane a character is two units, a surrogate pair.
+    EXPECT_EQ(AnalyticsUtils::StringToHash("\U0001F600"),
+              static_cast<int>((((0x811C9DC5u ^ 0xD83Du) * 16777619u) ^ 0xDE00u) * 16777619u));
     for (int host = 0; host < 40; ++host) {
         AnalyticsUtils::StringToHash("relay" + std::to_string(host));
     }

@@ -60,6 +60,9 @@ TEST_F(FontLoaderTest, ALanguageWithoutARowTakesTheFirst) {
 TEST_F(FontLoaderTest, HashesMaterialNamesAsTheTextEngineDoesAndKeepsTheFirst) {
     EXPECT_EQ(FontLoader::GetHash("abc"), 108832);
     EXPECT_EQ(FontLoader::GetHash(""), 0);
+    // Over UTF-16 units: "é" is one, a character beyond the first plane a surrogate pair.
+    EXPECT_EQ(FontLoader::GetHash("é"), 0xE9);
+    EXPECT_EQ(FontLoader::GetHash("\U0001F600"), static_cast<std::int32_t>((0xD83Du * 33u) ^ 0xDE00u));
     const auto first = MakeRef<Render::Material>("Orvane/Unlit");
     const auto second = MakeRef<Render::Material>("Orvane/Unlit");
     EXPECT_TRUE(FontMaterials::TryAdd(FontLoader::GetHash("Outline"), first));

@@ -29,15 +29,18 @@ void StoreAssetDeliveryAssetBundleProvider::Provide(Ref<ProvideHandle> request) 
         AssetPackState& created = assetPackStates->Entries.Add(bundleConfig.AssetPackName, {});
         created.Loader = loaderFactory(bundleConfig, request);
         const Ref<IAssetPackLoader> loader = created.Loader;
-        // The loader may succeed at once, before the bundle below has a state.
+        // The loader may answer at once, before the bundle below has a state.
+        lastFailure = nullptr;
         loader->Start({this, &StoreAssetDeliveryAssetBundleProvider::OnDownloadSuccess},
                       {this, &StoreAssetDeliveryAssetBundleProvider::OnFail});
     }
     AssetPackState* pack = assetPackStates->Entries.Find(bundleConfig.AssetPackName);
     if (!pack) {
-        // The loader failed at once.
+        // The loader failed inside Start: this request fails with its reason, as a waiting one would.
         request->Complete(nullptr, false,
-                          std::make_exception_ptr(Exception("Could not load " + bundleConfig.AssetPackName)));
+                          lastFailure
+                              ? std::exchange(lastFailure, nullptr)
+                              : std::make_exception_ptr(Exception("Could not load " + bundleConfig.AssetPackName)));
         return;
     }
     BundleState& bundle = pack->Bundles.GetOrCreate(location.InternalId);
@@ -76,6 +79,7 @@ void StoreAssetDeliveryAssetBundleProvider::OnFail(const AssetPackBundleConfig& 
     assetPackStates->Entries.Remove(bundleConfig.AssetPackName);
     const auto error =
         std::make_exception_ptr(Exception("Could not load " + bundleConfig.AssetPackName + ": " + message));
+    lastFailure = error;
     for (auto& [internalId, bundle] : pack.Bundles) {
         for (const Ref<ProvideHandle>& request : std::exchange(bundle.ProvideHandles, {})) {
             request->Complete(nullptr, false, error);

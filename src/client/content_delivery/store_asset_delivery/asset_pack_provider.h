@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ private:
     AssetPackLoaderFactory loaderFactory;
     AssetPackConfig config;
     Ref<AssetPackStates> assetPackStates;
+    // The error of the latest failed pack, for the request whose loader failed inside Start.
+    std::exception_ptr lastFailure;
 };
 
 // Tells the content system where the bundles of retrieved packs lie.

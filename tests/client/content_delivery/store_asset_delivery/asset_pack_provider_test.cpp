@@ -27,6 +27,14 @@ public:
                Callback<void(const AssetPackBundleConfig&, const std::string&)> onFailure) override {
         succeed = std::move(onSuccess);
         fail = std::move(onFailure);
+        if (AnswerAtStart == "") {
+            return;
+        }
+        if (AnswerAtStart == "success") {
+            Succeed();
+        } else {
+            Fail(AnswerAtStart);
+        }
     }
     std::string GetPath(const AssetPackBundleConfig& bundle) override { return (folder / bundle.BundleName).string(); }
     void Release() override { IsReleased = true; }
@@ -36,6 +44,8 @@ public:
 
     std::vector<Ref<ProvideHandle>> Waiting;
     bool IsReleased = false;
+    // "success", a failure's message, or empty to wait for the test.
+    std::string AnswerAtStart;
 
 private:
     AssetPackBundleConfig bundleConfig;
@@ -64,6 +74,7 @@ struct AssetPacks : Testing::SceneTest {
         ResourceManager::ResourceProviders().push_back(MakeRef<StoreAssetDeliveryAssetBundleProvider>(
             [this](const AssetPackBundleConfig& bundle, const Ref<ProvideHandle>&) {
                 loaders.push_back(MakeRef<ScriptedLoader>(bundle, files / bundle.AssetPackName));
+                loaders.back()->AnswerAtStart = answerAtStart;
                 return loaders.back();
             },
             config, states));
@@ -83,6 +94,7 @@ struct AssetPacks : Testing::SceneTest {
     Ref<AssetPackLocationTransformer> transformer;
     Ref<AssetPackStates> states;
     std::vector<Ref<ScriptedLoader>> loaders;
+    std::string answerAtStart;
 };
 
 TEST_F(AssetPacks, BundlesOfAPackWaitForItAndLoadFromWhereItLies) {
@@ -129,6 +141,24 @@ TEST_F(AssetPacks, AFailedPackFailsEveryWaitingRequestAndIsAskedForAgain) {
     EXPECT_EQ(states->Entries.Count(), 0);
     ResourceManager::Provide(Bundle("store://maps/crypt"));
     EXPECT_EQ(loaders.size(), 2u);
+}
+
+TEST_F(AssetPacks, ALoaderThatAnswersAtOnceLoadsOrFailsTheFirstRequest) {
+    answerAtStart = "success";
+    EXPECT_EQ(PathOf(ResourceManager::Provide(Bundle("store://maps/crypt"))),
+              (files / "dungeons/crypt.bundle").string());
+
+    answerAtStart = "no space on the device";
+    const auto camp = ResourceManager::Provide(Bundle("httpstore://maps/camp"));
+    StepFrame();
+    ASSERT_TRUE(camp->IsDone());
+    try {
+        camp->Result().Result();
+        ADD_FAILURE() << "the request loaded";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Could not load towns: no space on the device");
+    }
+    EXPECT_FALSE(states->Entries.Find("towns"));
 }
 
 TEST_F(AssetPacks, WhatIsNoListedPackGoesToTheStandardProvider) {

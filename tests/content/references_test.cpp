@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -8,6 +11,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "configuration/localization/localized_strings.h"
 #include "configuration/packages/package_root.h"
 #include "configuration/registry/config_registry_factory.h"
 #include "configuration/registry/config_serializer.h"
@@ -18,12 +22,14 @@
 #include "platform/base/types/shape.h"
 #include "platform/base/types/type_of.h"
 #include "platform/base/types/value.h"
+#include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/markup/documents.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "support/built_content/built_content.h"
+#include "ui/text/localization_ui_component.h"
 
 // The sample game as it is built: every package, scene and blueprint is read, and whatever an id, a text or an asset
 // names must be there.
@@ -229,6 +235,58 @@ TEST_F(BuiltReferences, EveryBlueprintAndSceneLoadsAndNamesWhatIsThere) {
     }
     EXPECT_GT(collector.Found.size(), ofBlueprints) << "The scenes name nothing";
     EXPECT_THAT(Dangling(collector.Found), testing::IsEmpty());
+}
+
+// The screens of the shell, all that a player sees before a battle and over it, speak English and German.
+constexpr std::array<std::string_view, 9> ShellFolders{"ui/side_menu/",    "ui/class_selection/",  "ui/name_change/",
+                                                       "ui/privacy/",      "ui/settings/",         "ui/loading/",
+                                                       "ui/match_making/", "ui/server_selection/", "ui/dialogs/"};
+
+TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachHasItsGerman) {
+    const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
+    std::unordered_map<std::int32_t, UILocalizedString> texts;
+    for (const BuiltEntry& entry : entries) {
+        if (entry.Registry && entry.Registry->EntryType == TypeOf<UILocalizedString>()) {
+            const std::string text(entry.Data.Data.begin(), entry.Data.Data.end());
+            options.Read(JsonValue::Parse(text), TypeOf<UILocalizedString>(), &texts[entry.Data.Id.Value]);
+        }
+    }
+    std::vector<std::string> faults;
+    const auto walk = [&](const auto& self, const SceneObject& object, const std::string& where) -> void {
+        const Handle<Canvas::Text> text = object.GetComponent<Canvas::Text>();
+        if (text && std::ranges::any_of(text->GetText(), [](char c) { return std::isalpha(c) != 0; }) &&
+            !object.GetComponent<UI::LocalizationUIComponent>()) {
+            faults.push_back(
+                fmt::format("{0}/{1} writes '{2}' instead of naming a text", where, object.Name(), text->GetText()));
+        }
+        ReferenceCollector collector;
+        for (const Ref<Component>& component : object.Components()) {
+            const Value value(component.Get());
+            collector.Walk(value.GetType(), value.Address(), fmt::format("{0}/{1}", where, object.Name()));
+        }
+        for (const Reference& reference : collector.Found) {
+            const auto found =
+                reference.IdType == TypeId<Core::UILocalizationId>() ? texts.find(reference.Id) : texts.end();
+            if (found != texts.end() && found->second.De.empty()) {
+                faults.push_back(
+                    fmt::format("{0} names '{1}', which has no German", reference.Where, found->second.En));
+            }
+        }
+        for (const Ref<SceneObject>& child : object.Children()) {
+            self(self, *child, where);
+        }
+    };
+    std::size_t screens = 0;
+    for (const AssetFile* file : Catalog::Get().Files(".blueprint")) {
+        const std::string path = file->PathWithoutExtension();
+        if (std::ranges::none_of(ShellFolders, [&](std::string_view folder) { return path.starts_with(folder); })) {
+            continue;
+        }
+        ++screens;
+        walk(walk, *Content::Load<SceneObject>(AssetReference::Parse(path)), file->Path);
+    }
+    EXPECT_GT(screens, 10u);
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // A unit's preloading marks each number once for weapons, skills, chains, effects, classes, units and traps alike, so

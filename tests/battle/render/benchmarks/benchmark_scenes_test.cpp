@@ -29,12 +29,15 @@
 #include "platform/render/camera.h"
 #include "platform/render/module.h"
 #include "platform/render/quality.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "rules/locations/location_registry.h"
 #include "rules/settings/video_settings_registry.h"
 #include "state/settings/settings_state.h"
 #include "support/location/shown_location.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
 #include "support/scene/scene_test_fixture.h"
 
 namespace Orvane::Battle::Benchmarks {
@@ -158,7 +161,8 @@ struct BenchmarkScenes : Testing::ShownLocationTest {
     template <class Controller>
     Handle<Controller> Place(const char* blueprint) {
         GameGroup& game = *World().FindSingleton<GameGroup>();
-        return Instantiate(*Content::Load<SceneObject>(blueprint), &game)->template GetComponent<Controller>();
+        return Instantiate(*Content::Load<SceneObject>(blueprint), &game)
+            ->template GetComponentInChildren<Controller>();
     }
     bool IsLoaded() const { return store->Get<Model::LoadOperationsState>()->IsGameLogicLoaded; }
     void MarkLoaded() const { store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true}); }
@@ -209,6 +213,27 @@ TEST_F(BenchmarkScenes, TheEffectBenchmarkKeepsItsRingsOfCopiesPlayingAndTheOper
     }
     EXPECT_TRUE(benchmark->EffectTargets().empty());
     StepFor(0.2);
+}
+
+// The scene of the sample game: rings of skeletons, each under the same effect.
+TEST_F(BenchmarkScenes, TheSampleGamesEffectSceneRingsTheSpawnPointWithSkeletonsUnderTheirEffects) {
+    Render::Screen::SetSize(960, 540);
+    Configure<UnitVisualRegistry>(R"({"skeleton": {"Visual": "battle/units/skeleton"}})");
+    Enter();
+    const Handle<VFXBenchmarkController> benchmark = Place<VFXBenchmarkController>("benchmarks/vfx_benchmark");
+    MarkLoaded();
+    StepFor(1);
+    EXPECT_EQ(benchmark->EffectTargets().size(), 32u);
+    group->Owner().FindChild("MainCamera")->SetActive(false);
+    const auto camera = Testing::AddCamera(Vector3(0, 9, -9), Vector3(0, 0, 0), 50);
+    StepFor(0.3);
+    const Testing::Picture rings = Testing::Picture::Take("battle/benchmarks/vfx_benchmark_rings");
+    const auto isBone = [](const Color& color) { return color.r > 0.6f && color.g > 0.55f && color.b > 0.4f; };
+    EXPECT_GT(rings.Count(isBone), 2000) << "the skeletons stand in their rings";
+    benchmark->ChangeEffect(1);
+    StepFor(0.5);
+    Testing::Picture::Take("battle/benchmarks/vfx_benchmark_second_effect");
+    camera->Owner().Destroy();
 }
 
 TEST_F(BenchmarkScenes, TheGameBenchmarkRunsItsScheduleToTheEndOnTheDrivenClock) {

@@ -2,6 +2,7 @@
 
 #include "client/content_delivery/download_controller.h"
 #include "client/content_delivery/download_progress_activator.h"
+#include "model/flow/load_operations_state.h"
 #include "platform/base/exception.h"
 #include "platform/content/catalog.h"
 #include "platform/content/delivery/remote_content.h"
@@ -10,6 +11,7 @@
 #include "rules/locations/location_registry.h"
 #include "rules/reputation/reputation_restriction_service.h"
 #include "state/diaries/diary_events.h"
+#include "state/player/player_location_state.h"
 #include "support/container/container_test_fixture.h"
 #include "support/expected_log.h"
 
@@ -78,7 +80,10 @@ struct DownloadControllerTest : Testing::ContainerTest {
                  {.DownloadOnReputationLevel = {.Restriction = Core::ReputationRestrictionId(5), .ReputationLevel = 2},
                   .SceneReferences = {Woods}});
         group->Define(dlc);
-        group->Define(MakeRef<Rules::LocationRegistry>());
+        const auto locations = MakeRef<Rules::LocationRegistry>();
+        locations->Add(Core::LocationId(7), {.SceneReference = Crypt});
+        locations->Add(Core::LocationId(8), {.SceneReference = AssetReference("scenes/camp")});
+        group->Define(locations);
         group->Define(reputation);
         store->Dispatch(InitializeState(MakeRef<DownloadState>()));
         controller = Add<DownloadController>();
@@ -172,6 +177,44 @@ TEST_F(DownloadControllerTest, RefusesADownloadThatNeedsMoreThanTheFreeSpace) {
     StepFrame();
     EXPECT_EQ(source->Batches.size(), 2u);
     EXPECT_EQ(State().Error, DownloadError::None);
+}
+
+TEST_F(DownloadControllerTest, AFailureTellsWhetherTheLocationBeingLoadedIsADownloadedOne) {
+    const auto unreachable = std::make_exception_ptr(Orvane::Exception("Server unreachable"));
+    const auto failWhileIn = [&](int location) {
+        auto where = MakeRef<State::PlayerLocationState>();
+        where->CurrentLocationId = Core::LocationId(location);
+        store->Dispatch(InitializeState(where));
+        const Testing::ExpectedLog expected(LogLevel::Error, "Server unreachable");
+        Finish(unreachable);
+        EXPECT_EQ(State().Error, DownloadError::Other);
+        EXPECT_EQ(State().ErrorMessage, "Server unreachable");
+        const bool isDownloadable = State().IsDownloadableLocation;
+        Lifecycle::SetFocus(false);
+        Lifecycle::SetFocus(true);
+        StepFrame();
+        return isDownloadable;
+    };
+    EXPECT_TRUE(failWhileIn(7));
+    EXPECT_FALSE(failWhileIn(8)) << "its scene is in the package";
+    EXPECT_FALSE(failWhileIn(9)) << "no such location";
+    auto loads = MakeRef<Model::LoadOperationsState>();
+    loads->IsGameLogicLoaded = true;
+    store->Dispatch(InitializeState(loads));
+    EXPECT_FALSE(failWhileIn(7)) << "the location has loaded already";
+}
+
+TEST_F(DownloadControllerTest, ABatchThatIsAllOnTheDeviceChangesNothing) {
+    Finish();
+    source->Sizes.Set(Woods.AssetGuid(), 0);
+    reputation->Level = 2;
+    group->Send(State::DiaryProgressCreatedEvent());
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(source->Batches.size(), 1u);
+    EXPECT_FALSE(State().IsInProgress);
+    EXPECT_FLOAT_EQ(State().Progress, 1);
+    EXPECT_FALSE(controller->IsDownloading());
 }
 
 TEST_F(DownloadControllerTest, RetriesFiveCanceledDownloadsAndReportsTheSixth) {

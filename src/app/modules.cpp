@@ -49,6 +49,7 @@
 #include "client/analytics/module.h"
 #include "client/battle_hud/module.h"
 #include "client/class_progress/module.h"
+#include "client/class_rank/module.h"
 #include "client/class_selection/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
@@ -248,6 +249,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
     TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
     TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
+    TypeRegistry::AddModule("orvane.client.class_rank", &Client::ClassRank::RegisterClassRankTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);

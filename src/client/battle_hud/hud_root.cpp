@@ -53,6 +53,7 @@ WeaponPair GetWeaponsByPresetIndexState(const State::PlayerInventoryState* inven
 
 void HUDRootUIComponent::OnDefined() {
     internalState.BattleConfigEntry = &battleConfigRegistry->GetSingleton();
+    internalState.ClassUpgradeModifierEntry = &classUpgradeModifiersPresetRegistry->GetSingleton();
     preview = {.LocalizationProvider = localizationProvider,
                .ItemRegistry = itemRegistry,
                .ItemVisualRegistry = itemVisualRegistry,
@@ -213,6 +214,7 @@ void HUDRootUIComponent::OnCreate() {
     downloadButtonUIComponent->InitState().OnClick = {this, &HUDRootUIComponent::OnDownloadClick};
     pvpComponent->InitState().OnClick = {this, &HUDRootUIComponent::OnPVPModeClick};
     shopButton->InitState().OnClick = {this, &HUDRootUIComponent::OnShopClick};
+    classUpgradeButton->InitState().OnClick = {this, &HUDRootUIComponent::OnClassClick};
     presetButton->OnClick.Subscribe(this, [this] { OnGoToPreset(); });
     sideMenuButton->OnClick.Subscribe(this, [this] { OnSideMenu(); });
 }
@@ -366,6 +368,27 @@ void HUDRootUIComponent::OnStateChanges() {
                     {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
     UpdateComponent(knockdownDisablerComponent, {.LifeCycleType = internalState.PlayerState.LifeCycleType});
     UpdateComponent(durabilityIndicator, {.HasBrokenItem = HasBrokenPresetItem()});
+    {
+        const auto button = UpdateComponent(classUpgradeButton);
+        button->PlayerItems = Rules::EquatablePlayerItems(playerItems);
+        button->ClassUpgradeModifierEntry = internalState.ClassUpgradeModifierEntry;
+        button->StatLevelUpRegistry = statLevelUpRegistry;
+        button->NotifiersProvider = Handle<Notifiers::ActiveNotifiersProvider>(activeNotifiersProvider);
+        button->PlayerClassState = currentState.PlayerClassState;
+        button->PlayerClassProgressState = currentState.PlayerClassProgressState;
+        button->PlayerClassStatsState = currentState.PlayerClassStatsState;
+        button->ActiveNotifiersState = currentState.ActiveNotifiersState;
+        button->InventoryState = currentState.PlayerInventoryState;
+        button->ClassUpgradeExperienceRegistry = classUpgradeExperienceRegistry;
+        button->ItemRegistry = itemRegistry;
+        button->ClassVisualRegistry = classVisualRegistry;
+        button->ModifiersPresetRegistry = classUpgradeModifiersPresetRegistry;
+        button->ClassConfigRegistry = classConfigRegistry;
+        button->StatRegistry = statRegistry;
+        button->ClassRankExperienceService = classRankExperienceService;
+        button->LeaderboardVisualRegistry = leaderboardVisualRegistry;
+        button->RankVisualRegistry = rankVisualRegistry;
+    }
     {
         const auto shop = UpdateComponent(shopButton);
         shop->ScheduleService = shopScheduleService;

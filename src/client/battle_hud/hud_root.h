@@ -14,6 +14,7 @@
 #include "client/battle_hud/hud_state.h"
 #include "client/battle_hud/status_widgets.h"
 #include "client/battle_hud/target_unit_panel.h"
+#include "client/class_rank/class_upgrade_button.h"
 #include "client/content_delivery/download_button.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
@@ -88,6 +89,8 @@ struct HUDCurrentState {
     Snapshot<Battle::PlayerEffects> PlayerEffects;
     Snapshot<Battle::PlayerTargetEffects> TargetEffects;
     Snapshot<Battle::LeaderboardsState> LeaderboardsState;
+    Snapshot<State::PlayerClassStatsState> PlayerClassStatsState;
+    Snapshot<State::ActiveNotifiersState> ActiveNotifiersState;
 };
 
 struct HUDInternalState {
@@ -97,6 +100,7 @@ struct HUDInternalState {
     // What the target panel gets for a target that the battle does not know.
     Battle::UnitState EmptyUnitState;
     const Rules::QuestEntry* ActiveQuest = nullptr;
+    const Rules::ClassUpgradeExperienceModifiersPresetEntry* ClassUpgradeModifierEntry = nullptr;
     const Rules::BattleConfigEntry* BattleConfigEntry = nullptr;
 };
 
@@ -202,6 +206,14 @@ private:
     Need<Model::IAvailableShopOffersService> availableShopOffersService;
     Need<Model::IShopScheduleService> shopScheduleService;
     Handle<ShopScreens::ShopButtonUIComponent> shopButton;
+    Need<Rules::IPlayerItems> playerItems;
+    Need<Rules::IClassRankExperienceService> classRankExperienceService;
+    Need<Notifiers::ActiveNotifiersProvider> activeNotifiersProvider;
+    Need<Rules::StatLevelUpRegistry> statLevelUpRegistry;
+    Need<Rules::ClassUpgradeExperienceRegistry> classUpgradeExperienceRegistry;
+    Need<Rules::ClassUpgradeExperienceModifiersPresetRegistry> classUpgradeModifiersPresetRegistry;
+    Need<Rules::StatRegistry> statRegistry;
+    Handle<ClassRank::ClassUpgradeButtonUIComponent> classUpgradeButton;
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
     Handle<Minimap::MinimapUIComponent> minimapComponent;
@@ -246,7 +258,9 @@ private:
                   globalMapProvider, globalMapNodeRegistry, diaryRegistry, questRegistry, locationVisualRegistry,
                   locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent,
                   effectVisualConfigRegistry, roleVisualRegistry, classLevelExperienceRegistry, experienceComponent,
-                  pvpComponent, availableShopOffersService, shopScheduleService, shopButton)
+                  pvpComponent, availableShopOffersService, shopScheduleService, shopButton, playerItems,
+                  classRankExperienceService, activeNotifiersProvider, statLevelUpRegistry,
+                  classUpgradeExperienceRegistry, classUpgradeModifiersPresetRegistry, statRegistry, classUpgradeButton)
     ORVANE_METHODS(OnClassClick)
 };
 

@@ -6,6 +6,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_hud/module.h"
 #include "client/class_progress/module.h"
+#include "client/class_rank/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
 #include "client/death/death_notifications.h"
@@ -23,9 +24,12 @@
 #include "model/popups/popup_state.h"
 #include "platform/content/catalog.h"
 #include "platform/render/screen.h"
+#include "rules/containers/equipment_update_contexts.h"
+#include "rules/containers/storage_update_contexts.h"
 #include "rules/items/armor_registry.h"
 #include "rules/items/capacity_registries.h"
 #include "rules/maze/maze_registry.h"
+#include "services/player_items/player_items.h"
 #include "state/classes/player_class_state.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
@@ -94,6 +98,7 @@ struct BattleScreens : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
         TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
         TypeRegistry::AddModule("orvane.client.location_state", &LocationState::RegisterLocationStateTypes);
+        TypeRegistry::AddModule("orvane.client.class_rank", &ClassRank::RegisterClassRankTypes);
         DefineStates();
         DefineRegistries();
         DefineServices();
@@ -213,7 +218,7 @@ struct BattleScreens : Testing::UITest {
                     Rules::ItemModifierStatRegistry, Rules::ItemModifierElementalRegistry,
                     Rules::ItemModifierParameterRegistry, Battle::ItemModifierVisualRegistry, Rules::RankVisualRegistry,
                     Rules::SkillRegistry, Battle::SkillVisualRegistry, Rules::WeaponRegistry, Battle::UIGeneralRegistry,
-                    Battle::ClassVisualRegistry, Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
+                    Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
                     Rules::ItemCategoryVisualRegistry, Battle::InteractionVisualConfigRegistry,
                     Configuration::RarityRegistry, Rules::RarityVisualRegistry, Rules::LocationKindRegistry,
                     Rules::LocationQuestVisualRegistry, Battle::LocationModifierVisualRegistry>();
@@ -221,6 +226,13 @@ struct BattleScreens : Testing::UITest {
             R"({"burning": {"Icon": "icons/effects/burning", "Color": "#f0654e", "ShowOnUI": true},
                 "shielded": {"Icon": "icons/effects/shielded", "Color": "#6aa8f0", "ShowOnUI": true}})"));
         group->Define(MakeRegistry<Battle::RoleVisualRegistry>(R"({"defender": {}})"));
+        group->Define(MakeSingletonRegistry<Rules::StatLevelUpRegistry>(
+            R"({"CostIncreaseParameters": {"DefaultValue": {"IncreaseFrequency": 10, "IncreaseDelta": 1,
+                "DefaultDelta": 1}}, "StatPointsFromClassLevel": [0, 3, 3, 3]})"));
+        group->Define(MakeRegistry<Battle::ClassVisualRegistry>(R"({"warden": {}})"));
+        DefineEmpty<Rules::ClassUpgradeExperienceRegistry, Rules::StatRegistry, Rules::ExperienceModifierRegistry,
+                    Rules::NotifierSectionsRegistry>();
+        group->Define(MakeSingletonRegistry<Rules::ClassUpgradeExperienceModifiersPresetRegistry>());
         group->Define(
             MakeRegistry<Rules::ClassLevelExperienceRegistry>(R"({"warden": {"LevelExperience": [100, 200]}})"));
         Build<Rules::RarityProvider>();
@@ -243,7 +255,19 @@ struct BattleScreens : Testing::UITest {
         group->Define(MakeRef<NoMaze>());
         group->Define(MakeRef<NoPurchases>());
         group->Define(MakeRef<EmptyShop>());
-        Build<Rules::PlayerInventoryUpdateContexts>();
+        const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
+        store->Dispatch(InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<State::PlayerStorageState>(),
+                        InitializeState::Of<State::ActiveNotifiersState>());
+        const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
+            store, group->Cast<Configuration::ItemRegistry>(), MakeRegistry<Rules::EquipmentItemRegistry>(),
+            MakeSingletonRegistry<Rules::EquipmentConfigRegistry>(),
+            MakeRegistry<Rules::ContainerSlotsConfigRegistry>(), store->Get<State::EquipmentsState>());
+        const auto storage =
+            MakeRef<Rules::PlayerStorageUpdateContexts>(store, store->Get<State::PlayerStorageState>());
+        group->Define(
+            MakeRef<Services::PlayerItems>(*store, equipment, inventory, storage, store->Get<State::CurrencyState>()));
+        Build<Rules::ClassRankExperienceService>();
+        Add<Notifiers::ActiveNotifiersProvider>();
         respawn = Build<LifeCycle::RespawnService>(Handle<GroupComponent>(group));
     }
 

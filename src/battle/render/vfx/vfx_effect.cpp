@@ -141,10 +141,16 @@ void VFXEffect::SetVfxEffectParameters(VFXEffectParameters parameters) {
     if (parameters.MainDuration > 0) {
         AnimationMainDuration = parameters.MainDuration;
     }
-    SetMaxDistance(parameters.MaxDistance);
-    SetMinDistance(parameters.MinDistance);
-    SetAngleWidth(parameters.AngleWidth);
-    SetWidth(parameters.Width);
+    // A size left at 0 by the caller is the blueprint's own, also on an instance that an earlier use resized: an
+    // effect made with no sizes at all keeps its authored shape instead of generating empty meshes.
+    if (!authoredMeshParameters) {
+        authoredMeshParameters = CommonMeshParameters;
+    }
+    const auto orAuthored = [](float value, float authored) { return value != 0 ? value : authored; };
+    SetMaxDistance(orAuthored(parameters.MaxDistance, authoredMeshParameters->MaxDistance));
+    SetMinDistance(orAuthored(parameters.MinDistance, authoredMeshParameters->MinDistance));
+    SetAngleWidth(orAuthored(parameters.AngleWidth, authoredMeshParameters->AngleWidth));
+    SetWidth(orAuthored(parameters.Width, authoredMeshParameters->Width));
     if (parameters.Scale != 0) {
         SetScale(parameters.Scale);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,8 @@ private:
     bool isPlaying = false;
     Handle<Animation::Animator> animator;
     bool inited = false;
+    // The sizes of the blueprint, taken at the first set-up.
+    std::optional<Battle::CommonMeshParameters> authoredMeshParameters;
     bool interrupted = false;
     float alpha = 0;
     VFXEffectPhase effectPhase = VFXEffectPhase::None;

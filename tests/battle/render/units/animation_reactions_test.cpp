@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -172,6 +173,8 @@ struct WeaponAnimation : FigureReactions {
     WeaponAnimation() {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.battle.render.vfx", &RegisterVFXTypes);
+        // The bows carry their shot, whose flash, bolt and hit are particles.
+        TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
         Testing::MountBuiltAssets();
         store->Dispatch(InitializeState(MakeRef<UnitInCombatStates>(), 1));
         SpawnFigure("Male");

@@ -18,6 +18,7 @@
 #include "battle/render/vfx/units/bone_elements.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
@@ -86,6 +87,8 @@ struct PlayerFigures : Testing::LocationTest {
     PlayerFigures() : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+        // The bows carry their shot, whose flash, bolt and hit are particles.
+        TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(480, 360);
         ShowPlayersInTheBattle();

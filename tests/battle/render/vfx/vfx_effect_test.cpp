@@ -158,6 +158,27 @@ TEST_F(VFXEffectTest, KeepsTheMainDurationOfTheLastUseAndPlaysNothingWhenRestart
     EXPECT_FLOAT_EQ(reused->AnimationMainDuration, 3);
 }
 
+TEST_F(VFXEffectTest, SizesLeftAtZeroAreTheBlueprintsAlsoAfterAUseThatResizedTheInstance) {
+    const Ref<SceneObject> blueprint = Blueprint({0, 0.5f, 0});
+    blueprint->GetComponent<VFXEffect>()->CommonMeshParameters = {
+        .MinDistance = 0.5f, .MaxDistance = 2, .AngleWidth = 90, .Width = 0.3f};
+    const auto sizes = [](const VFXEffect& effect) {
+        return std::vector{effect.MinDistance(), effect.MaxDistance(), effect.AngleWidth(), effect.Width()};
+    };
+
+    const Handle<VFXEffect> plain = Create(blueprint);
+    EXPECT_THAT(sizes(*plain), ElementsAre(0.5f, 2, 90, 0.3f)) << "an effect made with no sizes keeps its shape";
+    StepSeconds(1);
+    ASSERT_TRUE(IsPooled(*plain));
+
+    const Handle<VFXEffect> ring = Create(blueprint, {.MaxDistance = 4, .AngleWidth = 360});
+    ASSERT_EQ(ring, plain);
+    EXPECT_THAT(sizes(*ring), ElementsAre(0.5f, 4, 360, 0.3f)) << "given sizes replace the blueprint's, one by one";
+    StepSeconds(1);
+
+    EXPECT_THAT(sizes(*Create(blueprint)), ElementsAre(0.5f, 2, 90, 0.3f)) << "the next use without sizes";
+}
+
 TEST_F(VFXEffectTest, ARestartSupersedesTheRunningSequence) {
     const Handle<VFXEffect> effect = Create(Blueprint({1, 0, 0}));
     StepSeconds(0.6);

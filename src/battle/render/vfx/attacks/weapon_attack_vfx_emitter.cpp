@@ -56,6 +56,10 @@ void WeaponAttackVFXEmitter::CancelEffects() {
 
 // At most one request a frame: a strike event for each hand spawns the effects once.
 void WeaponAttackVFXEmitter::RequestEffects(AttackStage stage, WeaponSlotType hand, int variant) {
+    // The clips call it also on a figure that is shown outside a battle, where the emitter waits for its unit.
+    if (!Inited()) {
+        return;
+    }
     const int frame = Clock::FrameCount();
     if (lastFrameCount >= frame) {
         return;

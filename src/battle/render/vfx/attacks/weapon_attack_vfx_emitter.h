@@ -53,8 +53,9 @@ private:
     Need<UnitStates> unitStates;
     Need<Model::PlayerInGameState> playerInGameState;
     Need<Model::IUnitSoundTypeProvider> unitSoundTypeProvider;
-    Optional<LeftWeapon> leftWeapon;
-    Optional<RightWeapon> rightWeapon;
+    // A hand holds two weapons for a moment while one replaces the other.
+    Optional<LeftWeapon, Pick::Any> leftWeapon;
+    Optional<RightWeapon, Pick::Any> rightWeapon;
     Core::DamageTypeId defaultDamageTypeId;
 
     int lastFrameCount = -1;

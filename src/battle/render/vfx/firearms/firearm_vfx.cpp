@@ -357,6 +357,10 @@ Routine MuzzleFlashFX::RunSmokeTrail() {
 }
 
 void ProjectileAttackVFXController::OnAttack() {
+    // A clip may call a shot whose bearer's target is not known yet: that of a weapon shown outside a battle.
+    if (!Inited()) {
+        return;
+    }
     const int frame = Clock::FrameCount();
     if (lastFrame == frame) {
         return;

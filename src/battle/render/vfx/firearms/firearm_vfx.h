@@ -145,12 +145,14 @@ private:
 // A whole firearm shot: flash, smoke, shells, chamber smoke, the smoke trail and the splashes.
 class MuzzleFlashFX final : public Component {
 public:
+    // Takes the smoke trail's line; the shot does it on its first frame, so that the trail also plays without a caller.
     void Init();
     void Emit(const Transform& unit, const Transform* target, const Vector3& muzzle);
     // The splashes alone, toward the body of the target unit, or ahead without one.
     void Emit(const Transform& unit, const Handle<UnitGroup>& target, const Vector3& muzzle);
 
 private:
+    void OnFirstFrame() override { Init(); }
     void EmitSplashes(const Transform& unit, const Transform* target, const Vector3& muzzle);
     Routine RunSmokeTrail();
 

@@ -1,0 +1,177 @@
+#include <functional>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "battle/render/units/config/equipment_visual_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/vfx/attacks/weapon_attack_vfx_emitter.h"
+#include "battle/render/vfx/firearms/firearm_vfx.h"
+#include "battle/render/vfx/vfx_effect.h"
+#include "battle/render/vfx/vfx_pool.h"
+#include "platform/animation/particles/particle_system.h"
+#include "platform/base/file.h"
+#include "platform/content/catalog.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "support/location/shown_location.h"
+#include "support/render/picture.h"
+#include "support/render/stage.h"
+
+namespace Orvane::Battle {
+namespace {
+
+// A trail for the first two attacks of the series, asked for at the Start stage: only an attack clip's event asks for
+// that stage.
+constexpr std::string_view Trails = R"("AttackVFXParameters": {"AttackVFXVariantParameters": [
+    {"Variant": 0, "LifeTime": 0.4, "DamageTypeAttackVFXParameters": {"DefaultVFXParameters": {"ParentToAssetReferences": [
+      {"ParentTargetType": "UnitSource", "AttackStage": "Start",
+       "SexAttackVFXReferences": {"MaleVFXAssetReference": "vfx/weapon_trail"}}]}}},
+    {"Variant": 1, "LifeTime": 0.4, "DamageTypeAttackVFXParameters": {"DefaultVFXParameters": {"ParentToAssetReferences": [
+      {"ParentTargetType": "UnitSource", "AttackStage": "Start",
+       "SexAttackVFXReferences": {"MaleVFXAssetReference": "vfx/weapon_trail"}}]}}}]})";
+
+// The weapon's attacks, both with one clip of the sample game.
+std::string Attacks(std::string_view clip) {
+    const std::string pack = fmt::format(R"({{"Male": {{"AttackClipRef": "clips/upright#{0}",
+                                                        "ReturnClipRef": "clips/upright#CombatIdle"}}}})",
+                                         clip);
+    return fmt::format(R"("AttackAnimationVariants": [{{"Type": "Type1", "AnimationPacks": {0}}},
+                                                      {{"Type": "Type2", "AnimationPacks": {0}}}])",
+                       pack);
+}
+
+// A skeleton of the sample game before the player in the yard, all shown as the client shows them, with the player's
+// weapon as the sample game shows it.
+struct ShownAttacks : Testing::ShownLocationTest {
+    ShownAttacks() {
+        Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton"}})");
+        Render::Screen::SetSize(480, 320);
+        // The players' figures, which the client's battle group brings, stand in the battle before the player comes.
+        std::string battle = File::Read("content/assets/battle/battle_group.blueprint");
+        const std::size_t player = battle.find("  <PlayerSpawnController");
+        EXPECT_NE(player, std::string::npos);
+        battle.insert(player, "  <Use from=\"battle/player_visuals\"/>\n");
+        Catalog::Get().AddFile("battle/battle_group.blueprint", battle);
+    }
+
+    void Hold(const std::string& weapon) {
+        Configure<WeaponVisualRegistry>(fmt::format(R"({{"1": {{{0}}}}})", weapon));
+    }
+
+    static std::vector<Handle<VFXEffect>> Playing(std::string_view name) {
+        std::vector<Handle<VFXEffect>> found;
+        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
+            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
+            if (effect && effect->IsPlaying() && child->Name().starts_with(name)) {
+                found.push_back(effect);
+            }
+        }
+        return found;
+    }
+
+    // The player's figure, the only one with an attack emitter.
+    static SceneObject& Figure() {
+        for (const Handle<SceneObject>& root : Scenes::Roots()) {
+            if (const auto emitters = root->GetComponentsInChildren<WeaponAttackVFXEmitter>(); !emitters.empty()) {
+                return emitters[0]->Owner();
+            }
+        }
+        throw std::runtime_error("no figure with an attack emitter");
+    }
+
+    // From beside the player, with the skeleton ahead of it.
+    void Show(const std::string& name) const {
+        const Vector3 at = PositionOf(PlayerUnit());
+        const auto camera = Testing::AddCamera(at + Vector3(2.6f, 2.2f, -1.4f), at + Vector3(0, 0.9f, 0.9f), 45);
+        Testing::Picture::Take("vfx/" + name);
+        camera->Owner().Destroy();
+    }
+
+    // Steps a frame at a time until `happened`, for a second at most; how long it took.
+    float StepUntil(const std::function<bool()>& happened) {
+        float waited = 0;
+        while (!happened() && waited < 1) {
+            StepFor(1.0f / 60);
+            waited += 1.0f / 60;
+        }
+        return waited;
+    }
+
+    // Enters with a skeleton 1.8 m ahead and waits until the player's figure holds its weapon and fears nothing.
+    Entity Face() {
+        Enter();
+        const Entity enemy = SpawnEnemy({0, 0, 1.8f});
+        StepFor(1);
+        for (const std::string& waiting : Testing::WaitingComponents()) {
+            EXPECT_THAT(waiting, testing::Not(testing::AnyOf(testing::HasSubstr("WeaponAttackVFXEmitter"),
+                                                             testing::HasSubstr("ProjectileAttackVFXController"))));
+        }
+        return enemy;
+    }
+};
+
+TEST_F(ShownAttacks, AWardensSlashSweepsItsTrailWhenItsClipCallsForIt) {
+    Hold(fmt::format(R"("VisualReference": "battle/gear/iron_sword", {0}, {1})", Attacks("Slash"), Trails));
+    Face();
+    EXPECT_THAT(Playing("WeaponTrail"), testing::IsEmpty());
+    Show("shown_warden_ready");
+
+    TapAttack();
+    const float waited = StepUntil([] { return !Playing("WeaponTrail").empty(); });
+    ASSERT_LT(waited, 1) << "no trail";
+    EXPECT_GT(waited, 0) << "the trail waits for the moment of the clip, not for the attack's start";
+    ASSERT_THAT(Playing("WeaponTrail"), testing::SizeIs(1));
+    StepFor(0.1f);
+    Show("shown_warden_slash");
+    const Handle<SceneObject> sweep = Playing("WeaponTrail")[0]->Owner().FindChild("Sweep");
+    ASSERT_TRUE(sweep);
+    EXPECT_GT(sweep->GetTransform().Position().y, 0.8f) << "at the warden's chest";
+
+    StepFor(1);
+    EXPECT_THAT(Playing("WeaponTrail"), testing::IsEmpty()) << "gone with the blow";
+}
+
+TEST_F(ShownAttacks, AClipWithoutTheTrailsMomentSweepsNoTrail) {
+    // The punch strikes, but never says where a trail would start.
+    Hold(fmt::format(R"("VisualReference": "battle/gear/iron_sword", {0}, {1})", Attacks("Punch"), Trails));
+    Face();
+    TapAttack();
+    EXPECT_GE(StepUntil([] { return !Playing("WeaponTrail").empty(); }), 1.0f);
+}
+
+TEST_F(ShownAttacks, ARangersShotFlashesAtTheBowFliesAndBurstsOnTheSkeletonWhenItsClipLoosesIt) {
+    Hold(fmt::format(R"("VisualReferenceLeftHand": "battle/gear/hunting_bow", {0})", Attacks("Shoot")));
+    const Entity enemy = Face();
+    const std::vector<Handle<ProjectileAttackVFXController>> shots =
+        Figure().GetComponentsInChildren<ProjectileAttackVFXController>();
+    ASSERT_THAT(shots, testing::SizeIs(1)) << "the bow carries its shot";
+    SceneObject& shot = shots[0]->Owner();
+    const auto particles = [&shot](std::string_view element) {
+        return shot.FindChild(element)->GetComponent<Animation::ParticleSystem>()->ParticleCount();
+    };
+    EXPECT_EQ(particles("Flash"), 0);
+
+    TapAttack();
+    const float waited = StepUntil([&] { return particles("Flash") > 0; });
+    ASSERT_LT(waited, 1) << "no flash";
+    EXPECT_GT(waited, 0) << "loosed at the moment of the clip";
+    const Vector3 muzzle = shot.FindChild("Muzzle")->GetTransform().Position();
+    Show("shown_ranger_flash");
+
+    StepFor(0.05f);
+    const Vector3 bolt = shot.FindChild("Bolt")->GetTransform().Position();
+    Show("shown_ranger_bolt");
+    EXPECT_GT(bolt.z, muzzle.z) << "on its way";
+    EXPECT_LT(bolt.z, PositionOf(enemy).z);
+
+    EXPECT_LT(StepUntil([&] { return particles("Hit") > 0; }), 1) << "no hit";
+    Show("shown_ranger_hit");
+    EXPECT_NEAR(shot.FindChild("Hit")->GetTransform().Position().z, PositionOf(enemy).z, 0.3f) << "on the skeleton";
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -66,7 +66,8 @@ void ClassSelectionPreviewUnitUIComponent::UpdateSelectionVFX() {
     }
     effect->Owner().SetActive(IsSelected());
     if (currentState.Sex != internalState.Sex) {
-        effect->Owner().Destroy();
+        // Back to its pool: the pool's effect plays on, and destroying its object would cut that short mid-use.
+        effect->Destroy();
         internalState.SelectionVFX = {};
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
@@ -31,6 +32,7 @@ struct GroupSearchNotification : Testing::UITest {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
         TypeRegistry::AddModule("orvane.client.match_making", &RegisterMatchMakingTypes);
+        group->Define(Testing::BuiltEnglishTexts());
         store->Dispatch(InitializeState::Of<Model::GroupMatchMakingState>());
         Show(R"(<Use from="ui/match_making/group_search"/>)");
         cancels = Add<Cancels>();

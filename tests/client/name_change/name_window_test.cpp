@@ -10,6 +10,7 @@
 #include "core/ids/id_of_name.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/container/heard.h"
@@ -61,7 +62,7 @@ struct NameWindow : Testing::UITest {
         group->Define(Testing::MakeRegistry<Configuration::ItemRegistry>(R"({"gems": {"Type": "Currency"}})"));
         group->Define(Testing::MakeRegistry<Rules::ItemVisualRegistry>(
             R"({"gems": {"VisualParameters": {"Icon": "icons/items/gems"}}})"));
-        group->Define(MakeRef<Configuration::LocalizationProvider>(
+        group->Define(Testing::BuiltEnglishTexts(
             Configuration::LocalizationProvider::Table{{IdOf<UILocalizationId>("name_change.too_short"), "Too short"},
                                                        {IdOf<UILocalizationId>("name_change.too_long"), "Too long"},
                                                        {IdOf<UILocalizationId>("name_change.same"), "Same name"}}));

@@ -6,6 +6,7 @@
 #include "platform/device/application.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
@@ -28,7 +29,7 @@ struct PrivacyScreen : Testing::UITest {
                      .LicenseAgreement = {.URLId = IdOf<UILocalizationId>("license.url"), .Version = 3},
                      .GameRules = {.URLId = IdOf<UILocalizationId>("rules.url"), .Version = 4}});
         group->Define(config);
-        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+        group->Define(Testing::BuiltEnglishTexts(Configuration::LocalizationProvider::Table{
             {IdOf<UILocalizationId>("privacy.description"), "Please read and accept these documents."},
             {IdOf<UILocalizationId>("privacy.updated"), "These documents have changed: {0}"},
             {IdOf<UILocalizationId>("privacy.license"), "License agreement"},

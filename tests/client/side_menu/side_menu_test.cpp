@@ -10,6 +10,7 @@
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "support/time/test_time.h"
@@ -61,7 +62,7 @@ struct SideMenuTest : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
         TypeRegistry::AddModule("orvane.client.side_menu", &RegisterSideMenuTypes);
         DefineNew<Support::SupportConfigRegistry>();
-        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{});
+        group->Define(Testing::BuiltEnglishTexts());
         DefineNew<NoOffers>();
         DefineNew<Testing::TestTime>();
         units = MakeRef<Battle::UnitStates>();

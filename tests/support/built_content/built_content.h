@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configuration/localization/localization_provider.h"
 #include "core/container/group_component.h"
 
 // The sample game, as the content build leaves it beside the programs. Including this header makes a program wait for
@@ -11,5 +12,9 @@ void MountBuiltContent();
 
 // The same, and defines every registry and the English texts in the group. Nothing is written.
 void DefineBuiltContent(GroupComponent& group);
+
+// The sample game's English texts, for a screen test that keeps its own registries but shows the real words; a text
+// of the test's own replaces the sample game's of the same id.
+Ref<Configuration::LocalizationProvider> BuiltEnglishTexts(Configuration::LocalizationProvider::Table own = {});
 
 } // namespace Orvane::Testing

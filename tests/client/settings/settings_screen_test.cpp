@@ -143,6 +143,23 @@ TEST_F(SettingsScreen, EachChangeAppliesAtOnce) {
     EXPECT_FALSE(IsShown("Panel"));
 }
 
+// A first start leaves the frame rate to the platform (-1). Showing the screen must not store a rate, whichever way
+// the toggle stood before.
+TEST_F(SettingsScreen, OpeningTheScreenKeepsAFrameRateLeftToThePlatform) {
+    Get<Canvas::Toggle>("FpsLock").SetOnSilently(true);
+    Get<Canvas::Toggle>("ChatSound").SetOnSilently(false);
+    Open();
+    EXPECT_FALSE(Get<Canvas::Toggle>("FpsLock").IsOn());
+    EXPECT_TRUE(Get<Canvas::Toggle>("ChatSound").IsOn());
+    EXPECT_EQ(Settings()->TargetFps, -1);
+    EXPECT_TRUE(Settings()->IsGlobalChatSoundAcitve);
+
+    Testing::Player::Tap(Get<Canvas::Toggle>("FpsLock"));
+    EXPECT_EQ(Settings()->TargetFps, 60);
+    Testing::Player::Tap(Get<Canvas::Toggle>("FpsLock"));
+    EXPECT_EQ(Settings()->TargetFps, 30);
+}
+
 TEST_F(SettingsScreen, ALanguageThatFailsToLoadKeepsTheOldTexts) {
     Open();
     Choose("English", "Deutsch");
@@ -160,6 +177,9 @@ TEST_F(SettingsScreen, ALanguageThatFailsToLoadKeepsTheOldTexts) {
         StepFrame();
     }
     EXPECT_EQ(store->Get<Configuration::LocalizationState>()->CurrentLocale, Locale::DE);
+    const auto provider = group->Cast<Configuration::ILocalizationProvider>();
+    ASSERT_TRUE(provider) << "screens that need texts are not left without them";
+    EXPECT_EQ(provider->GetLocalizedString(Core::UILocalizationId(1903)), "Hoch");
     Choose("Hoch", "Niedrig");
     EXPECT_EQ(Settings()->QualityLevel, 0) << "the screen is on again with the old texts";
 }

@@ -10,6 +10,8 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "client/party/custom_party_members_state.h"
+#include "client/party/module.h"
 #include "core/container/data_injector.h"
 #include "core/container/object_component.h"
 #include "platform/animation/module.h"
@@ -72,7 +74,7 @@ ShownLocationTest::ShownLocationTest(std::initializer_list<RegisterFunction> mor
          {&Render::RegisterRenderTypes, &Canvas::RegisterCanvasTypes, &Animation::RegisterAnimationTypes,
           &Animation::RegisterParticleTypes, &Audio::RegisterAudioTypes, &UI::RegisterUITypes,
           &Battle::RegisterVFXTypes, &Battle::RegisterUnitVisualTypes, &Battle::RegisterBattlePresentationTypes,
-          &Battle::RegisterHudTypes}) {
+          &Battle::RegisterHudTypes, &Client::Party::RegisterPartyTypes}) {
         TypeRegistry::AddModule(fmt::format("orvane.battle.render.{}", TypeRegistry::Modules().size()), folder);
     }
     MountBuiltAssets();
@@ -81,6 +83,8 @@ ShownLocationTest::ShownLocationTest(std::initializer_list<RegisterFunction> mor
     Install(&Battle::BattleRenderPackageActivator::Install);
     // As the sample game has it: units rise out of its burst.
     Configure<Battle::SpawnVisualRegistry>(R"({"1": {"DefaultSpawnEffect": "vfx/spawn_burst"}})");
+    // The party, by which the players' logic tells how their figures look to the local player.
+    store->Dispatch(InitializeState::Of<Client::Party::CustomPartyMembersState>());
 
     // The camera, which in the client comes with its game group.
     const Handle<SceneObject> camera = SceneObject::Create("MainCamera", group->Owner());

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/core/ai/ai_enable.h"
+#include "battle/core/damage/damage_request.h"
+#include "battle/core/effects/effect_components.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/spawning/spawn_components.h"
+#include "battle/core/spawning/spawn_utils.h"
+#include "battle/core/units/unit_blueprints.h"
+#include "battle/core/units/unit_tags.h"
+#include "harness/figures.h"
+#include "rules/classes/active_class.h"
+#include "rules/units/ally_registry.h"
+#include "rules/units/unit_config_registry.h"
+#include "support/ai/ai_test_fixture.h"
+
+namespace Orvane::Benchmarks {
+namespace {
+
+using namespace Battle;
+
+// Two sides of units that the AI drives, on a checkerboard with one unit in every `Spacing` square: enemies that chase
+// and strike, and allies of the players that do the same, with a player in the middle. Nobody dies: between the
+// measured steps every unit is healed to full, so the density stays what it was at the start and every frame of the
+// run is a frame of the fight.
+struct Fight final : Testing::AITest {
+    static constexpr float Spacing = 1.6f;
+
+    explicit Fight(int units) : AITest(WithEffects{}) {
+        Configure<Rules::UnitConfigRegistry>().Add(EnemyId, Fighter());
+        Rules::AllyEntry ally;
+        ally.ClassId = PlainClass;
+        ally.Targetable = true;
+        ally.AIAttackParameters = {.Enabled = true, .MinRandomGapTime = 0.1f, .MaxRandomGapTime = 0.3f};
+        ally.AIChaseParameters = {.Enabled = true, .MaxChaseDistance = 12, .StopChaseDistanceOffset = -0.2f};
+        ally.AIPerceptionParameters = {.VisionRange = 10, .VisionAngle = 90, .AggressionOnVision = 100};
+        Configure<Rules::AllyConfigRegistry>().Add(AllyId, ally);
+
+        SpawnPlayer(world, {});
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(units))));
+        const float offset = static_cast<float>(side - 1) * Spacing / 2;
+        std::vector<Ecs::Entity> allies;
+        for (int index = 0; index < units; ++index) {
+            const int row = index / side;
+            const int column = index % side;
+            const Vector3 place{static_cast<float>(column) * Spacing - offset, 0,
+                                static_cast<float>(row) * Spacing - offset};
+            CommandBuffer commands;
+            const bool isAlly = (row + column) % 2 == 0;
+            if (isAlly) {
+                SpawnUtils::SpawnAlly(commands, world.Singleton<UnitBlueprints>().SelfAlly,
+                                      SpawnUtils::SelfSpawnAllyRequestComponents(), {place}, AllyId, {});
+            } else {
+                SpawnUtils::SpawnUnit(commands, world.Singleton<UnitBlueprints>().SelfUnit,
+                                      SpawnUtils::SelfSpawnUnitRequestComponents(),
+                                      {EnemyId, Core::UnitPackId(), {}, place, 0});
+            }
+            commands.Playback(world);
+            if (isAlly) {
+                const Ecs::Entity unit = world.Singleton<SpawnRequest>().Entity;
+                world.Set(unit, Rules::ActiveClass{.Id = PlainClass});
+                world.Set(unit, Rules::WeaponPreset{.Weapon1 = {.Id = Sword}});
+                world.Write<MaxHealthParameter>(unit).BaseValue = 1000;
+                allies.push_back(unit);
+            }
+            Step();
+            Heal();
+        }
+        Step(3);
+        for (const Ecs::Entity unit : allies) {
+            SetParameter<MoveSpeedParameter>(world, unit, 4);
+            SetParameter<RotationSpeedParameter>(world, unit, 720);
+        }
+        // Long enough for everyone to have found a foe.
+        for (int frame = 0; frame < 150; ++frame) {
+            Step();
+            Heal();
+        }
+    }
+
+    void TestBody() override {}
+
+    void Heal() {
+        for (const auto [health, maxHealth] : wounded) {
+            if (health->Value < maxHealth.Value) {
+                health.Write().Value = maxHealth.Value;
+            }
+        }
+    }
+
+    struct Frames {
+        std::vector<double> Milliseconds;
+        std::vector<std::uint64_t> Allocations;
+        double Hits = 0;
+        double Effects = 0;
+        double Living = 0;
+        double Thinking = 0;
+    };
+
+    Frames Run(int frames) {
+        const Ecs::Query<Ecs::With<DamageRequest>> hits(world);
+        const Ecs::Query<Ecs::With<EffectData>> effects(world);
+        const Ecs::Query<Ecs::With<UnitTag>, Ecs::Without<DeadTag>> living(world);
+        const Ecs::Query<Ecs::With<UnitTag, AIEnable>> thinking(world);
+        Frames result;
+        result.Milliseconds.reserve(frames);
+        result.Allocations.reserve(frames);
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::uint64_t allocationsBefore = allocationCount;
+            const auto start = std::chrono::steady_clock::now();
+            Step();
+            const auto end = std::chrono::steady_clock::now();
+            result.Allocations.push_back(allocationCount - allocationsBefore);
+            result.Milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            result.Hits += hits.Count();
+            result.Effects += effects.Count();
+            Heal();
+        }
+        result.Living = living.Count();
+        result.Thinking = 0;
+        for (const Ecs::Entity unit : thinking.Entities()) {
+            result.Thinking += world.IsEnabled<AIEnable>(unit) ? 1 : 0;
+        }
+        return result;
+    }
+
+    Ecs::Query<Ecs::Writable<HealthParameter>, MaxHealthParameter> wounded{world};
+    static constexpr Core::UnitId EnemyId{90};
+    static constexpr Core::AllyId AllyId{90};
+};
+
+template <class T>
+T Median(std::vector<T> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+// The slowest hundredth of the frames, as the mean of those.
+double SlowestHundredth(std::vector<double> values) {
+    std::ranges::sort(values, std::greater());
+    const std::size_t count = std::max<std::size_t>(1, values.size() / 100);
+    return std::accumulate(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count), 0.0) /
+           static_cast<double>(count);
+}
+
+void Report(const char* size, const Fight::Frames& frames) {
+    const double seconds = static_cast<double>(frames.Milliseconds.size()) * Testing::BattleTest::FixedStepSeconds;
+    ReportFigure(fmt::format("battle.living_units_{0}", size), frames.Living);
+    ReportFigure(fmt::format("battle.ai_on_{0}", size), frames.Thinking);
+    ReportFigure(fmt::format("battle.hits_per_second_{0}", size), frames.Hits / seconds);
+    ReportFigure(fmt::format("battle.effects_per_second_{0}", size), frames.Effects / seconds);
+}
+
+// 200 units, then 800 on four times the ground, each for 20 seconds of game time in fixed steps.
+void FightWithoutPresentation(benchmark::State& state) {
+    constexpr int Frames = 1000;
+    for (auto _ : state) {
+        Fight::Frames small;
+        Fight::Frames large;
+        {
+            Fight fight(200);
+            small = fight.Run(Frames);
+        }
+        {
+            Fight fight(800);
+            large = fight.Run(Frames);
+        }
+        const double median = Median(small.Milliseconds);
+        ReportFigure("battle.frame_200_ms", median);
+        ReportFigure("battle.frame_800_ms", Median(large.Milliseconds));
+        ReportFigure("battle.growth_800_vs_200", Median(large.Milliseconds) / median);
+        ReportFigure("battle.p99_vs_mean", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
+        ReportFigure("battle.frame_allocations", static_cast<double>(Median(small.Allocations)));
+        Report("200", small);
+        Report("800", large);
+    }
+}
+BENCHMARK(FightWithoutPresentation)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+} // namespace Orvane::Benchmarks

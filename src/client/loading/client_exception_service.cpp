@@ -18,13 +18,6 @@ constexpr std::string_view ConnectionErrorMessage = "Failed to connect. Check yo
 constexpr std::string_view UnhandledHeader = "Unhandled Exception";
 constexpr std::string_view InitializationFailedHeader = "Initialization Failed";
 constexpr std::string_view InitializationFailedMessage = "Could not fully initialize the game\n";
-// What the player can do about a failure whose cause only a developer reads; the cause itself goes to the log.
-constexpr std::string_view RestartAdvice = "Start the game again. If this keeps happening, reinstall it.";
-
-// This runtime gathers no errors into aggregates, so the error is already the one that decides.
-const std::exception_ptr& Unwrap(const std::exception_ptr& exception) {
-    return exception;
-}
 
 template <class T>
 const T* As(const std::exception_ptr& exception) {
@@ -90,8 +83,8 @@ void ClientExceptionService::OnFrame() {
     }
 }
 
-ErrorNotification ClientExceptionService::ProcessException(const std::exception_ptr& received) {
-    const std::exception_ptr& exception = Unwrap(received);
+// Tasks here hand on the failure itself, never a bundle of several, so the failure received is the one that decides.
+ErrorNotification ClientExceptionService::ProcessException(const std::exception_ptr& exception) {
     if (const auto* failure = As<Services::RpcException>(exception)) {
         Log::Exception(exception);
         return OfRpcFailure(*failure);
@@ -99,17 +92,15 @@ ErrorNotification ClientExceptionService::ProcessException(const std::exception_
     if (As<DependencyTreeValidationException>(exception)) {
         Log::Exception(exception);
         return {std::string(InitializationFailedHeader),
-                std::string(InitializationFailedMessage) + std::string(RestartAdvice)};
+                std::string(InitializationFailedMessage) + MessageOf(exception)};
     }
     if (const auto* failure = As<ActivatorException>(exception)) {
-        const std::exception_ptr& inner = Unwrap(failure->BaseException);
-        Log::Warning("Could not execute {0}; the cause follows", ShortName(ActivatorName(*failure)));
+        const std::exception_ptr& inner = failure->BaseException;
         Log::Exception(inner);
-        std::string advice(RestartAdvice);
-        if (const auto* rpcFailure = As<Services::RpcException>(inner)) {
-            advice = OfRpcFailure(*rpcFailure).Message;
-        }
-        return {std::string(InitializationFailedHeader), std::string(InitializationFailedMessage) + advice};
+        const auto* rpcFailure = As<Services::RpcException>(inner);
+        const std::string innerMessage = rpcFailure ? OfRpcFailure(*rpcFailure).Message : MessageOf(inner);
+        return {std::string(InitializationFailedHeader),
+                "Could not execute " + ShortName(ActivatorName(*failure)) + "\n" + innerMessage};
     }
     if (const auto* failure = As<Services::GrpcValidationException>(exception)) {
         Log::Exception(exception);
@@ -121,8 +112,7 @@ ErrorNotification ClientExceptionService::ProcessException(const std::exception_
         return {"Sent Event Failed", "Failed while sending event for " + failure->StateType.Name() +
                                          ". Check your internet connection and try again"};
     }
-    Log::Warning("Unhandled exception: {0}", MessageOf(received));
-    return {std::string(UnhandledHeader), std::string(RestartAdvice)};
+    return {std::string(UnhandledHeader), MessageOf(exception)};
 }
 
 std::string ClientExceptionService::GetErrorCodeName(const std::string& errorCode) {

@@ -44,9 +44,7 @@ TEST(ClientExceptionServiceTest, NamesEachKindOfFailure) {
 
     const auto build = Logged(Error(DependencyTreeValidationException("no shop")), "no shop");
     EXPECT_EQ(build.Header, "Initialization Failed");
-    EXPECT_EQ(build.Message,
-              "Could not fully initialize the game\nStart the game again. If this keeps happening, reinstall it.")
-        << "the cause is for the log";
+    EXPECT_EQ(build.Message, "Could not fully initialize the game\nno shop");
 
     const auto revision =
         Logged(Error(Services::StateRevisionException(TypeId<State::CurrencyState>(), 3)), "Could not set revision");
@@ -56,20 +54,23 @@ TEST(ClientExceptionServiceTest, NamesEachKindOfFailure) {
 
     const auto other = ClientExceptionService::ProcessException(Error(ArgumentException("odd {0}")));
     EXPECT_EQ(other.Header, "Unhandled Exception");
-    EXPECT_EQ(other.Message, "Start the game again. If this keeps happening, reinstall it.");
+    EXPECT_EQ(other.Message, "odd {0}");
 }
 
-TEST(ClientExceptionServiceTest, LogsTheStepThatFailedAndWhyAndTellsThePlayerWhatToDo) {
+TEST(ClientExceptionServiceTest, NamesTheStepThatFailedAndWhy) {
     const auto step = MakeRef<FailingStep>();
     const auto offline = Error(ActivatorException(*step, Error(Services::RpcException(StatusCode::Unavailable, "x"))));
     const auto notification = Logged(offline, "x");
     EXPECT_EQ(notification.Header, "Initialization Failed");
     EXPECT_EQ(notification.Message,
-              "Could not fully initialize the game\nFailed to connect. Check your internet connection and try again");
+              "Could not execute FailingStep\nFailed to connect. Check your internet connection and try again");
+
+    const Services::RpcException internal(StatusCode::Internal, "broken");
+    EXPECT_EQ(Logged(Error(ActivatorException(*step, Error(internal))), "broken").Message,
+              "Could not execute FailingStep\n" + internal.Message());
 
     const auto broken = Error(ActivatorException(*step, Error(InvalidOperationException("no config"))));
-    EXPECT_EQ(Logged(broken, "no config").Message,
-              "Could not fully initialize the game\nStart the game again. If this keeps happening, reinstall it.");
+    EXPECT_EQ(Logged(broken, "no config").Message, "Could not execute FailingStep\nno config");
 }
 
 TEST(ClientExceptionServiceTest, NamesTheRejectedChange) {
@@ -97,8 +98,7 @@ TEST_F(ExceptionDialogTest, ShowsTheFirstFailureOfTheFrameWithOnlyAWayOut) {
     ASSERT_TRUE(Dialog().IsActive);
     const auto& dialog = Dialog().Parameters;
     EXPECT_EQ(dialog.HeaderValue, "Initialization Failed");
-    EXPECT_EQ(dialog.DescriptionValue,
-              "Could not fully initialize the game\nStart the game again. If this keeps happening, reinstall it.");
+    EXPECT_EQ(dialog.DescriptionValue, "Could not fully initialize the game\nfirst");
     EXPECT_EQ(dialog.ApplyButtonText, "QUIT");
     EXPECT_FALSE(dialog.IsCancelButtonEnable);
     EXPECT_FALSE(dialog.IsCloseButtonEnable);

@@ -161,8 +161,9 @@ void LoadingScreenRootUIComponent::OpenSupport() {
     }
     const Model::ClientInfoState& client = *currentState.ClientInfoState;
     Application::OpenLink(Support::SupportUtils::GetSupportMessageEmailLink(
-        currentState.PlayerState->Name, ToUpper(Device::UniqueIdentifier()), client.UserId, client.DeviceMapKey,
-        client.ClientVersion, client.ClusterName, supportConfigRegistry->GetSingleton(), *localizationProvider));
+        currentState.PlayerState->Name, ToUpper(Device::UniqueIdentifier()), client.UserId,
+        Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfoState), client.ClientVersion,
+        client.ClusterName, supportConfigRegistry->GetSingleton(), *localizationProvider));
 }
 
 } // namespace Orvane::Client::Loading

@@ -60,7 +60,8 @@ struct LoadingScreens : Testing::UITest {
             {IdOf<UILocalizationId>("connection.warning"), "Your progress is slow to reach the realm"},
             {IdOf<UILocalizationId>("connection.blocked"), "Connection lost. Waiting for the realm"},
             {IdOf<UILocalizationId>("shell.quit"), "Quit"},
-            {IdOf<UILocalizationId>("mail"), "help@orvane.example"}}));
+            {IdOf<UILocalizationId>("mail"), "help@orvane.example"},
+            {IdOf<UILocalizationId>("mail.subject"), "Player {4}"}}));
     }
 };
 
@@ -96,14 +97,19 @@ TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {
     std::vector<std::string> opened;
     Application::SetLinkOpener([&](const std::string& link) { opened.push_back(link); });
     const auto support = MakeRef<Support::SupportConfigRegistry>();
-    support->Add(Core::ConfigId(1), Support::SupportConfigEntry{.SupportEmailId = IdOf<UILocalizationId>("mail")});
+    support->Add(Core::ConfigId(1),
+                 Support::SupportConfigEntry{.SupportEmailId = IdOf<UILocalizationId>("mail"),
+                                             .SupportEmailSubjectMaskId = IdOf<UILocalizationId>("mail.subject")});
     group->Define(support);
     Show(R"(<Use from="ui/loading/loading_screen"/>)");
     StepFrame();
     EXPECT_FALSE(IsShown("Support"));
 
+    const auto client = MakeRef<Model::ClientInfoState>();
+    client->UserId = "5b0f2a4e-8c1d-4f3a-9e27-6d4c3b2a1f00";
+    client->DeviceMapKey = "#ab12";
     store->Dispatch(InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::PlayerState>(),
-                    InitializeState::Of<Model::ClientInfoState>());
+                    InitializeState(client, 0));
     StepFrame();
     EXPECT_TRUE(IsShown("Support"));
     Testing::Player::Tap(Named("SupportButton"));
@@ -115,6 +121,7 @@ TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {
     dialog.Parameters.OnApplyClick();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
+    EXPECT_NE(opened[0].find("subject=Player%20%23AB12"), std::string::npos) << opened[0];
 }
 
 TEST_F(LoadingScreens, AGameWithoutSupportSettingsOffersNoSupport) {

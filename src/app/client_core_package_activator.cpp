@@ -69,8 +69,8 @@ void ClientCorePackageActivator::InstallStore(DependencyTree& tree) {
 }
 
 void ClientCorePackageActivator::InstallEngine(DependencyTree& tree) {
-    tree.Register<Client::OnlineServicesActivator>();
     tree.Register<Client::StoreAssetDeliveryActivator>();
+    tree.Register<Client::OnlineServicesActivator>();
     // A component of the static group's object, so that it shows failures from the frame.
     tree.Register(tree.TargetGroup().Owner().AddComponent<Client::Loading::ClientExceptionService>());
 }
@@ -105,22 +105,21 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::MoveToContainerService>();
     tree.Register<Rules::DurabilityService>();
     tree.Register<Rules::DurabilityLoseProvider>();
-    tree.Register<Client::LifeCycle::RespawnService>(Handle<GroupComponent>(&tree.TargetGroup()));
     tree.Register<TimeProviderActivator>();
     // Defines itself while its object lives: the static group's, so it ticks in every scene.
     tree.TargetGroup().Owner().AddComponent<Client::Common::FrameTickController>();
-    DialogueComponentsActivator::Install(tree);
     tree.Register<Client::LocalizationProviderActivator>();
     tree.Register<TutorialActivator>();
+    tree.Register<Client::Dialogs::SystemMessagesNotificationController>();
     tree.Register<Client::Maze::MazeLocationProviderActivator>();
     tree.Register<Services::AstralTideActivator>();
+    tree.Register<Client::LifeCycle::RespawnService>(Handle<GroupComponent>(&tree.TargetGroup()));
 }
 
 void ClientCorePackageActivator::InstallServer(DependencyTree& tree) {
     tree.Register<Client::MatchFlow::GroupMatchMakingActivator>();
     tree.Register(MakeRef<Model::SessionServiceImpl>());
     tree.Register<Services::NewsActivator>();
-    tree.Register<Client::Dialogs::SystemMessagesNotificationController>();
     Client::Party::CustomPartyActivator::Install(tree);
 }
 
@@ -143,7 +142,5 @@ void SerializationActivator::Install(DependencyTree& tree) {
 void MulticlassActivator::Install(DependencyTree& tree) {
     tree.Register<Rules::MulticlassService>();
 }
-
-void DialogueComponentsActivator::Install(DependencyTree&) {}
 
 } // namespace Orvane::App

@@ -23,11 +23,8 @@ struct SerializationActivator {
     static void Install(DependencyTree& tree);
 };
 
+// The rules of a player's several classes.
 struct MulticlassActivator {
-    static void Install(DependencyTree& tree);
-};
-
-struct DialogueComponentsActivator {
     static void Install(DependencyTree& tree);
 };
 

@@ -44,8 +44,8 @@ void DefineLoadCompletedWhile(GroupComponent& group) {
 Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     tree.Register<Battle::PreloadAssetsActivator>();
     tree.Register<GameLogicLoadedActivator>();
-    tree.Register<BattlePassUpdateActivator>();
     tree.Register<Client::LocationState::LocationStateProviderActivator>();
+    tree.Register<BattlePassUpdateActivator>();
     GroupComponent& group = tree.TargetGroup();
     group.Undefine(group.Cast<Configuration::ConfigSerializer>());
     return {};

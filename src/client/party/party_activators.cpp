@@ -19,16 +19,16 @@ void CustomPartyActivator::Install(DependencyTree& tree) {
 }
 
 void CustomPartyControllersActivator::Install(DependencyTree& tree) {
+    tree.Register<CustomPartyMemberStatesController>();
     tree.Register<CustomPartyInvitationController>();
     tree.Register<CustomPartyLocationRequestController>();
     tree.Register<CustomPartyServiceController>();
-    tree.Register<CustomPartyMemberStatesController>();
 }
 
 Task<> CustomPartyServicesActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     store->Dispatch(InitializeState::Of<Model::CustomPartyState>());
-    store->Dispatch(InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>());
     store->Dispatch(InitializeState::Of<CustomPartyMembersState>());
+    store->Dispatch(InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>());
 
     if (connector->IsLocalPlay()) {
         tree.Register<Services::CustomPartyMatchServiceStub>();

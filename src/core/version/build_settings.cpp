@@ -2,6 +2,7 @@
 
 #include "platform/base/exception.h"
 #include "platform/base/json/json.h"
+#include "platform/base/json/json_value.h"
 #include "platform/base/process_state.h"
 #include "platform/device/application.h"
 
@@ -36,6 +37,20 @@ std::string Attribute(std::string_view text) {
     return result;
 }
 
+// A misspelt key would otherwise leave its setting at the default without a word: "Localplay": false would still
+// play locally.
+void RefuseUnknownKeys(const JsonValue& json) {
+    if (json.Kind() != JsonKind::Object) {
+        return;
+    }
+    const Type type = TypeOf<BuildSettings>();
+    for (const JsonValue& member : json.Members()) {
+        if (!type.FindField(member.Name())) {
+            throw FormatException("there is no setting \"{0}\"", member.Name());
+        }
+    }
+}
+
 } // namespace
 
 std::string BuildSettings::DefaultVersion() {
@@ -53,11 +68,17 @@ void Set(BuildSettings settings) {
 }
 
 BuildSettings Read(const Path& path) {
-    const std::optional<std::string> text = File::TryRead(path);
+    std::optional<std::string> text;
+    try {
+        text = File::TryRead(path);
+    } catch (const IOException& exception) {
+        throw FormatException("Could not read the settings file {0}: {1}", path.string(), exception.Message());
+    }
     if (!text) {
         throw FormatException("Could not read the settings file {0}", path.string());
     }
     try {
+        RefuseUnknownKeys(JsonValue::Parse(*text));
         return FromJson<BuildSettings>(*text);
     } catch (const Exception& exception) {
         throw FormatException("The settings file {0} is not valid: {1}", path.string(), exception.Message());

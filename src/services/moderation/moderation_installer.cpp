@@ -1,5 +1,8 @@
 #include "services/moderation/moderation_installer.h"
 
+#include "core/container/activator.h"
+#include "core/store/store.h"
+#include "model/chat/chat_moderator_state.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/contracts/meta.moderation.chat.public.pb.h"
 #include "services/contracts/meta.moderation.rename.public.pb.h"
@@ -33,6 +36,28 @@ public:
 
 private:
     Ref<ClusterConnector> connector;
+};
+
+// Whether this player moderates the chat: no, until the backend has answered otherwise.
+class ServerModeratorStatusActivator final : public IUpdateDependencyActivator {
+public:
+    ServerModeratorStatusActivator(Ref<IStore> store, Ref<IModeratorsService> moderators)
+        : store(std::move(store)), moderators(std::move(moderators)) {}
+
+    void Activate() override {
+        store->Dispatch(InitializeState(MakeRef<Model::ChatModeratorState>(), 0));
+        AskBackendAsync(store, moderators);
+    }
+
+private:
+    static Task<> AskBackendAsync(Ref<IStore> store, Ref<IModeratorsService> moderators) {
+        const auto state = MakeRef<Model::ChatModeratorState>();
+        state->IsCurrentUserModerator = co_await moderators->IsCurrentUserModeratorAsync();
+        store->Dispatch(InitializeState(state, 1));
+    }
+
+    Ref<IStore> store;
+    Ref<IModeratorsService> moderators;
 };
 
 // The chat learns of a ban only from the backend's notification, also of one that this player asked for.
@@ -141,6 +166,7 @@ void InstallUserStandingServices(DependencyTree& tree, bool isLocalPlay) {
         tree.Register<BlockedServiceStubImpl>();
     } else {
         tree.Register<ModeratorsServiceGrpc>();
+        tree.Register<ServerModeratorStatusActivator>();
         tree.Register<BlockedServiceGrpcImpl>();
     }
 }

@@ -7,7 +7,7 @@ namespace Orvane::Services {
 // IChatModerationService, IUserReportsService and IModerationRenameService.
 void InstallChatModerationServices(DependencyTree& tree, bool isLocalPlay);
 
-// IBlockedService and, online, IModeratorsService.
+// IBlockedService and, online, IModeratorsService with the ChatModeratorState that it answers.
 void InstallUserStandingServices(DependencyTree& tree, bool isLocalPlay);
 
 } // namespace Orvane::Services

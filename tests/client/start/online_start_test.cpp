@@ -5,6 +5,7 @@
 #include "client/privacy/privacy_accept_check.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
+#include "model/chat/chat_moderator_state.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/match/server_selection_state.h"
 #include "model/shop/purchase_analytics_parameters.h"
@@ -90,6 +91,8 @@ TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFi
     EXPECT_TRUE(Find<Model::PurchaseAnalyticsParameters>());
     EXPECT_EQ(Find<Client::Analytics::AttributionId>()->Value,
               Client::Analytics::Kits::AttributionKit::Get().InstallationId());
+    // The backend has said whether the player moderates the chat.
+    EXPECT_EQ(Store()->GetSnapshot<Model::ChatModeratorState>().Revision, 1u);
 }
 
 TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAgain) {

@@ -70,16 +70,22 @@ TEST_F(BuildSettingsTest, ReadsWhatTheFileSetsAndKeepsTheRest) {
 }
 
 TEST_F(BuildSettingsTest, ABadFileIsOneLineThatNamesIt) {
-    for (const std::string_view text : {R"({"LocalPlay": "yes"})", "{", ""}) {
+    const auto expectOneLine = [](const Path& path, std::string_view what) {
         try {
-            Core::BuildSettingsUtils::Read(Write(text));
-            ADD_FAILURE() << text;
+            Core::BuildSettingsUtils::Read(path);
+            ADD_FAILURE() << what;
         } catch (const FormatException& error) {
-            EXPECT_NE(error.Message().find("settings.json"), std::string::npos);
+            EXPECT_NE(error.Message().find(path.filename().string()), std::string::npos) << error.Message();
             EXPECT_EQ(error.Message().find('\n'), std::string::npos) << error.Message();
         }
+    };
+    // A misspelt key is refused rather than leaving its setting at the default.
+    for (const std::string_view text : {R"({"LocalPlay": "yes"})", "{", "", R"({"Localplay": false})"}) {
+        expectOneLine(Write(text), text);
     }
-    EXPECT_THROW(Core::BuildSettingsUtils::Read(folder.Root() / "missing.json"), FormatException);
+    expectOneLine(folder.Root() / "missing.json", "a missing file");
+    File::CreateDirectories(folder.Root() / "folder.json");
+    expectOneLine(folder.Root() / "folder.json", "a folder");
 }
 
 TEST_F(BuildSettingsTest, TheRouterSettingsOfTheEntrySceneComeFromTheBuildSettings) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/chat/chat_moderator_state.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/contracts/meta.moderation.chat.public.pb.h"
 #include "services/contracts/meta.moderation.rename.public.pb.h"
@@ -23,6 +24,9 @@ const std::string RudeBytes = "0a 10 3d 2c 1b 0a 5f 4e 7b 6a 8c 9d ae bf c0 d1 e
 struct Moderation : Testing::NotifiedBackendTest {
     void Start(bool isLocalPlay) {
         TypeRegistry::AddModule("moderation", &RegisterModerationTypes);
+        if (!isLocalPlay) {
+            Answer(wire::moderators::public_::ModeratorsService::IsCurrentUserModerator, moderatorAnswer);
+        }
         Install([&](DependencyTree& tree) {
             InstallChatModerationServices(tree, isLocalPlay);
             InstallUserStandingServices(tree, isLocalPlay);
@@ -36,6 +40,7 @@ struct Moderation : Testing::NotifiedBackendTest {
 
     Ref<IChatModerationService> chat;
     std::vector<int> levels;
+    std::string moderatorAnswer = "moderator: false";
 };
 
 TEST_F(Moderation, BansAndRenamesOnline) {
@@ -81,6 +86,21 @@ TEST_F(Moderation, ReportsAndAsksOnlineOnceWhetherBlocked) {
         Answer(wire::blocked::public_::BlockedPublicService::IsCurrentUserBlocked, answer);
         EXPECT_TRUE(Await(group->Cast<IBlockedService>()->IsCurrentUserBlockedAsync()));
     }
+}
+
+TEST_F(Moderation, OnlineThePlayerModeratesOnlyOnceTheBackendSaysSo) {
+    const auto method = wire::moderators::public_::ModeratorsService::IsCurrentUserModerator;
+    backend.Hold(method);
+    moderatorAnswer = "moderator: true";
+    Start(false);
+    const auto asked = store->GetSnapshot<Model::ChatModeratorState>();
+    EXPECT_FALSE(asked.State->IsCurrentUserModerator);
+    EXPECT_EQ(asked.Revision, 0u);
+
+    backend.Restore(method);
+    StepUntil([&] { return store->GetSnapshot<Model::ChatModeratorState>().Revision == 1; });
+    EXPECT_TRUE(store->Get<Model::ChatModeratorState>()->IsCurrentUserModerator);
+    EXPECT_EQ(backend.Calls(method).size(), 1u);
 }
 
 TEST_F(Moderation, LocalBansAreAnnouncedAtOnce) {

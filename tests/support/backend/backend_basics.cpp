@@ -1,6 +1,7 @@
 #include "support/backend/backend_basics.h"
 
 #include "platform/base/time/date_time.h"
+#include "services/contracts/meta.moderators.public.pb.h"
 #include "services/contracts/system.compatibility.pb.h"
 #include "services/contracts/system.geo.public.pb.h"
 #include "services/contracts/user.device.pb.h"
@@ -38,6 +39,13 @@ BackendBasics::BackendBasics(TestBackend& backend) {
         response.set_key(DeviceKeys.try_emplace(request.device_id(), DeviceKeys.size() + 1).first->second);
         return response;
     });
+
+    backend.Serve(meta::moderation::moderators::public_::ModeratorsService::IsCurrentUserModerator,
+                  [this, &users](const auto&, const BackendCall& call) {
+                      meta::moderation::moderators::public_::IsCurrentUserModeratorResponse response;
+                      response.set_moderator(Moderators.contains(users.UserOf(call)));
+                      return response;
+                  });
 
     backend.Serve(user::time::public_::TimeService::GetTime, [](const auto&, const BackendCall&) {
         google::protobuf::Timestamp now;

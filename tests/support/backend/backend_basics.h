@@ -1,11 +1,14 @@
 #pragma once
 
+#include <set>
+
 #include "core/ids/user_id.h"
 #include "support/backend/test_backend.h"
 
 namespace Orvane::Testing {
 
-// The small services that every start of the client asks: compatibility, country, device key, time and presence.
+// The small services that every start of the client asks: compatibility, country, device key, time, presence and
+// moderator status.
 class BackendBasics {
 public:
     explicit BackendBasics(TestBackend& backend);
@@ -18,6 +21,8 @@ public:
     std::map<std::string, std::uint64_t> DeviceKeys;
     // The bytes of each user's online session.
     std::map<Core::UserId, std::string> OnlineSessions;
+    // The users who may moderate the chat.
+    std::set<Core::UserId> Moderators;
 };
 
 } // namespace Orvane::Testing

@@ -72,7 +72,7 @@ BuildSettings Read(const Path& path) {
     try {
         text = File::TryRead(path);
     } catch (const IOException& exception) {
-        throw FormatException("Could not read the settings file {0}: {1}", path.string(), exception.Message());
+        throw FormatException("{0}", exception.Message());
     }
     if (!text) {
         throw FormatException("Could not read the settings file {0}", path.string());

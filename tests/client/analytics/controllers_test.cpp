@@ -4,15 +4,19 @@
 #include "client/analytics/combat_analytics_controllers.h"
 #include "client/analytics/economy_analytics_controllers.h"
 #include "client/analytics/location_analytics_controllers.h"
+#include "client/analytics/performance_analytics.h"
 #include "core/container/static_group.h"
 #include "model/global_map/selection_state.h"
 #include "platform/ecs/world.h"
 #include "rules/locations/astral_tide/astral_tide_provider.h"
 #include "rules/maze/maze_registry.h"
+#include "rules/settings/video_settings_registry.h"
 #include "services/global_map/node_data_provider.h"
 #include "state/global_map/global_map_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
+#include "state/settings/settings_state.h"
+#include "support/configuration/registries.h"
 #include "support/player_items/test_player.h"
 #include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
@@ -216,6 +220,32 @@ TEST_F(Controllers, TwoBossesFallingInOneFrameAreOneReportAndLeavingTheBattleIsA
     EXPECT_THAT(lines[0], HasSubstr(" event_trigger=boss_kill boss_count=2 unit_percent=0.75 mine_percent=0.5 "
                                     "game_in_group=0"));
     EXPECT_THAT(lines[1], HasSubstr(" event_trigger=finish boss_count=2 "));
+}
+
+// The battle reports how smoothly it ran when the player leaves it, with the device and the chosen quality.
+TEST_F(Controllers, LeavingTheBattleReportsItsFramesOnce) {
+    auto settings = State::CreateFirstStartSettings();
+    settings->QualityLevel = 1;
+    store->Dispatch(InitializeState(settings));
+    group->Define(Testing::MakeSingletonRegistry<Rules::PerformanceRegistry>(
+        R"({"HugeFrameThresholdMs": 50, "ContinuousHugeFrameCount": 3, "MemoryPeriod": 5})"));
+    const Handle<PerformanceAnalyticsController> performance = Spawn<PerformanceAnalyticsController>(game);
+    StepFrame();
+    ASSERT_TRUE(performance->IsSwitchedOn());
+    StepFrame();
+    EXPECT_THAT(Lines("orvane_performance"), IsEmpty());
+
+    game->Send(Model::BeforeBattleExit::Instance());
+    const std::vector<std::string> lines = Lines("orvane_performance");
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_THAT(lines[0], HasSubstr(" event_id=performance "));
+    EXPECT_THAT(lines[0], HasSubstr(" graphics_game_quality=1 "));
+    for (const std::string_view key :
+         {"graphics_device_name", "graphics_device_version", "graphics_memory_size", "system_memory_size",
+          "screen_width", "screen_height", "average_frame_time", "standard_devation_frame_time", "huge_frame_count",
+          "max_allocated_memory", "max_reserved_memory"}) {
+        EXPECT_THAT(lines[0], HasSubstr(" " + std::string(key) + "=")) << key;
+    }
 }
 
 TEST_F(Controllers, TheFinalBoxIsReportedOnlyWhereTheLocationKindAsksForIt) {

@@ -181,8 +181,12 @@ Task<> MatchSwitcher::GoToGlobalMapAsync() {
 }
 
 Task<> MatchSwitcher::SwitchStageAsync(Core::LocationId locationId) {
-    stageSwitch = LoadStageAsync(locationId);
-    return *stageSwitch;
+    Task<> stage = LoadStageAsync(locationId);
+    // A stage that loaded at once has already ended its switch.
+    if (!stage.IsCompleted()) {
+        stageSwitch = stage;
+    }
+    return stage;
 }
 
 Task<> MatchSwitcher::LoadStageAsync(Core::LocationId locationId) {

@@ -55,8 +55,11 @@ Task<Ref<Core::ContentInitialized>> StoreAssetDeliveryActivator::ActivateAsync(C
     progress = 0.5f;
     Resources::ResourceManager::Initialize();
     progress = 0.75f;
-    if (!Resources::BundleCache::AreCorePacksDownloaded() && !Resources::BundleCache::CorePackNames().empty()) {
-        co_await WaitUntil([] { return Resources::BundleCache::AreCorePacksDownloaded(); }, cancellation.Token());
+    if (std::vector<std::string> corePacks = Resources::BundleCache::CorePackNames();
+        !Resources::BundleCache::AreCorePacksDownloaded() && !corePacks.empty()) {
+        const Ref<Resources::BundleCache::PackStatesRequest> request =
+            Resources::BundleCache::RequestPackStates(std::move(corePacks));
+        co_await WaitUntil([request] { return request->IsDone(); }, cancellation.Token());
     }
     // Screens load their atlases themselves; a request for one that is not loaded needs no answer.
     Resources::BundleCache::SetAtlasRequestHandler([](const std::string&) {});

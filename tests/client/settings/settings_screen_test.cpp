@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "battle/render/sound/audio_controller.h"
+#include "battle/render/sound/systems/module.h"
 #include "client/screens/module.h"
 #include "client/settings/module.h"
 #include "client/settings/settings_screen.h"
 #include "client/settings/video_settings.h"
 #include "configuration/localization/module.h"
 #include "configuration/registry/config_serializer.h"
+#include "core/container/group_component.h"
 #include "core/container/module.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/bank.h"
+#include "platform/audio/components.h"
+#include "platform/audio/module.h"
+#include "platform/content/content.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/device.h"
 #include "platform/device/native_bridge.h"
@@ -43,6 +51,8 @@ struct SettingsScreen : Testing::UITest {
         TypeRegistry::AddModule("orvane.configuration.localization", &Configuration::RegisterLocalizationTypes);
         TypeRegistry::AddModule("orvane.client.screens", &Screens::RegisterScreenTypes);
         TypeRegistry::AddModule("orvane.client.settings", &RegisterSettingsTypes);
+        TypeRegistry::AddModule("orvane.platform.audio", &Audio::RegisterAudioTypes);
+        TypeRegistry::AddModule("orvane.battle.render.sound", &Battle::RegisterSoundTypes);
         AddText(1901, "Low", "Niedrig");
         AddText(1902, "Medium", "Mittel");
         AddText(1903, "High", "Hoch");
@@ -141,6 +151,30 @@ TEST_F(SettingsScreen, EachChangeAppliesAtOnce) {
     StepFrame();
     EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
     EXPECT_FALSE(IsShown("Panel"));
+}
+
+// What the sliders set is what the buses play at, with the sample game's bank.
+TEST_F(SettingsScreen, TheBusesFollowTheVolumeSliders) {
+    Audio::OpenLoopback();
+    Audio::LoadBank(*Content::Load<Audio::Bank>("sound/main"));
+    Audio::SetSoundEnable(true);
+    const auto emitters = Spawn<GroupComponent>(group);
+    group->Define(MakeRef<Battle::AudioController>(Spawn<Audio::EventEmitter>(emitters),
+                                                   Spawn<Audio::EventEmitter>(emitters),
+                                                   Audio::EventReference::Parse("Menu"), Audio::Bus::Find("bus:/Music"),
+                                                   Audio::Bus::Find("bus:/Sound"), Audio::Bus::Find("bus:/UI")));
+    Spawn<Battle::SoundSettingsController>(group);
+    Open();
+
+    for (const auto& [slider, bus, volume] :
+         {std::tuple{"Music", "bus:/Music", 0.25f}, std::tuple{"Effects", "bus:/Sound", 0.5f},
+          std::tuple{"Interface", "bus:/UI", 0.f}}) {
+        Named(slider).GetComponentInChildren<Canvas::Slider>()->SetValue(volume);
+        StepFrame();
+        EXPECT_FLOAT_EQ(Audio::Bus::Find(bus).Volume(), volume) << slider;
+        EXPECT_EQ(Audio::Bus::Find(bus).IsMuted(), volume == 0) << slider;
+    }
+    Audio::SetSoundEnable(false);
 }
 
 // A first start leaves the frame rate to the platform (-1). Showing the screen must not store a rate, whichever way

@@ -12,6 +12,7 @@
 #include "model/user/user_storage.h"
 #include "platform/base/clock.h"
 #include "platform/device/application.h"
+#include "platform/render/quality.h"
 #include "platform/scene/scene.h"
 #include "rules/client_core/privacy_config_registry.h"
 #include "services/contracts/meta.liveops.public.pb.h"
@@ -178,6 +179,7 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     EXPECT_TRUE(Shown("Dialogs/YesNoNotification/View"));
     EXPECT_FALSE(Shown("Privacy/Screen")) << "the accepted terms stay accepted";
     EXPECT_FALSE(Shown("LoadingScreen/Root/Support")) << "the question is answered first; support waits behind it";
+    EXPECT_EQ(Render::Quality::TargetFrameRate(), 30) << "the still scene draws slower";
     Testing::Picture::Take("online_start_duplicate_session");
 
     // The back key must not leave the player on the transition scene without a way on.

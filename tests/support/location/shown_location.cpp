@@ -12,6 +12,7 @@
 #include "battle/render/vfx/module.h"
 #include "client/party/custom_party_members_state.h"
 #include "client/party/module.h"
+#include "client/settings/module.h"
 #include "core/container/data_injector.h"
 #include "core/container/object_component.h"
 #include "platform/animation/module.h"
@@ -74,7 +75,9 @@ ShownLocationTest::ShownLocationTest(std::initializer_list<RegisterFunction> mor
          {&Render::RegisterRenderTypes, &Canvas::RegisterCanvasTypes, &Animation::RegisterAnimationTypes,
           &Animation::RegisterParticleTypes, &Audio::RegisterAudioTypes, &UI::RegisterUITypes,
           &Battle::RegisterVFXTypes, &Battle::RegisterUnitVisualTypes, &Battle::RegisterBattlePresentationTypes,
-          &Battle::RegisterHudTypes, &Client::Party::RegisterPartyTypes}) {
+          &Battle::RegisterHudTypes, &Client::Party::RegisterPartyTypes,
+          // The player's own sounds stand among the battle's interface sounds.
+          &Client::Settings::RegisterSettingsTypes}) {
         TypeRegistry::AddModule(fmt::format("orvane.battle.render.{}", TypeRegistry::Modules().size()), folder);
     }
     MountBuiltAssets();

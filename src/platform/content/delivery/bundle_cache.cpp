@@ -8,6 +8,9 @@ namespace {
 
 struct CacheState {
     int ClearCount = 0;
+    std::vector<std::string> CorePacks;
+    bool CorePacksDownloaded = true;
+    int PackStatesRequestCount = 0;
     Callback<void(const std::string&)> AtlasRequestHandler;
 };
 
@@ -31,11 +34,29 @@ int ClearCount() {
 }
 
 std::vector<std::string> CorePackNames() {
-    return {};
+    return State().CorePacks;
 }
 
 bool AreCorePacksDownloaded() {
-    return true;
+    return State().CorePacksDownloaded;
+}
+
+Ref<PackStatesRequest> RequestPackStates(std::vector<std::string> names) {
+    ++State().PackStatesRequestCount;
+    auto request = MakeRef<PackStatesRequest>(std::move(names));
+    // Everything the store could deliver is already installed.
+    State().CorePacksDownloaded = true;
+    request->Finish();
+    return request;
+}
+
+int PackStatesRequestCount() {
+    return State().PackStatesRequestCount;
+}
+
+void SetCorePacks(std::vector<std::string> names, bool downloaded) {
+    State().CorePacks = std::move(names);
+    State().CorePacksDownloaded = downloaded;
 }
 
 void SetAtlasRequestHandler(Callback<void(const std::string&)> handler) {

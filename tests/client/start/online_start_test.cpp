@@ -13,6 +13,7 @@
 #include "platform/base/clock.h"
 #include "platform/device/application.h"
 #include "platform/render/quality.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/client_core/privacy_config_registry.h"
 #include "services/contracts/meta.liveops.public.pb.h"
@@ -60,6 +61,14 @@ struct OnlineStart : Testing::ClientStartTest {
     }
 
     static const YesNoNotificationState& Dialog() { return *Store()->Get<YesNoNotificationState>(); }
+    static Handle<SceneObject> FirstSceneObject(const std::string& path) {
+        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
+            if (const Handle<SceneObject> found = root->FindChild(path)) {
+                return found;
+            }
+        }
+        return {};
+    }
     static bool Shown(std::string_view path) {
         const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
         const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
@@ -85,10 +94,18 @@ TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFi
     StepUntilFirstScene();
     EXPECT_EQ(Scenes::Active().Name(), "ClassSelection");
     EXPECT_TRUE(Find<Services::ClusterConnector>());
-    Testing::Picture::Take("online_start_first_scene");
     // The services that wait for the signed-in player, such as the purchases with their analytics, come up cleanly.
     const auto until = Clock::PreciseRealTime() + 5;
     StepWithBackendUntil([&] { return Clock::PreciseRealTime() > until; });
+    // By now the three figures stand dressed on their plinths, not only their weapons.
+    Testing::Picture::Take("online_start_first_scene");
+    for (const std::string_view stand : {"Stand1", "Stand2", "Stand3"}) {
+        const Handle<SceneObject> body =
+            FirstSceneObject(fmt::format("ClassSelection/Stands/{}/MaleUnit/MaleVisual/Shape", stand));
+        ASSERT_TRUE(body) << stand;
+        const Handle<Render::SkinnedMeshRenderer> shape = body->GetComponent<Render::SkinnedMeshRenderer>();
+        EXPECT_TRUE(body->IsActiveInHierarchy() && shape && shape->GetMesh()) << stand << " has no body";
+    }
     EXPECT_TRUE(Find<Model::PurchaseAnalyticsParameters>());
     EXPECT_EQ(Find<Client::Analytics::AttributionId>()->Value,
               Client::Analytics::Kits::AttributionKit::Get().InstallationId());

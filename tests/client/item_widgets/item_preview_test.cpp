@@ -160,7 +160,7 @@ TEST_F(ItemPreview, ATappedKindTellsWhichItIs) {
     StepFrame();
     const auto cells = Views<ItemPreviewWithInfoUIComponent>(*row);
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[0]->Owner().FindChild("Preview/Tier/Text")->GetComponent<Canvas::Text>()->GetText(), "II");
+    EXPECT_EQ(cells[0]->Owner().FindChild("Preview/Tier/Badge/Text")->GetComponent<Canvas::Text>()->GetText(), "II");
 
     Testing::Player::Tap(*cells[1]);
     ASSERT_EQ(tapped.size(), 1u);
@@ -273,7 +273,7 @@ TEST_F(SampleItemPreviews, ShowTierLevelCountRankAndRarityOfEachKind) {
     const auto text = [&](int cell, std::string_view path) {
         return cells[static_cast<std::size_t>(cell)]->Owner().FindChild(path)->GetComponent<Canvas::Text>()->GetText();
     };
-    EXPECT_EQ(text(0, "Preview/Tier/Text"), "II");
+    EXPECT_EQ(text(0, "Preview/Tier/Badge/Text"), "II");
     EXPECT_EQ(text(0, "Preview/Level/Text"), "Lv.5");
     EXPECT_EQ(text(2, "Preview/Count/Text"), "3");
     EXPECT_FALSE(cells[3]->Owner().FindChild("Preview/Level/Text")->IsActiveInHierarchy());

@@ -36,10 +36,26 @@ function(orvane_add_test name folder)
         ENVIRONMENT "${test_environment};ORVANE_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
+# A file of long tests runs each test as an entry of its own, side by side with the rest, when it has the line
+# "// Each test of this file is a CTest entry of its own". The entry is named FILE/SUITE.NAME.
 foreach(source ${test_sources})
     string(REGEX REPLACE "^tests/(.*)_test\\.cpp$" "\\1" name ${source})
     cmake_path(GET name PARENT_PATH folder)
-    orvane_add_test(${name} ${folder} orvane_tests --gtest_brief=1 --source=${source})
+    file(STRINGS ${source} split REGEX "^// Each test of this file is a CTest entry of its own")
+    if(NOT split)
+        orvane_add_test(${name} ${folder} orvane_tests --gtest_brief=1 --source=${source})
+        continue()
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    string(REGEX MATCHALL "\n(TEST|TEST_F)\\([ \n]*[A-Za-z0-9_]+,[ \n]*[A-Za-z0-9_]+\\)" tests "${text}")
+    if(NOT tests)
+        message(FATAL_ERROR "${source} says that each of its tests is an entry of its own, but has none")
+    endif()
+    foreach(test ${tests})
+        string(REGEX REPLACE "^\n(TEST|TEST_F)\\([ \n]*([A-Za-z0-9_]+),[ \n]*([A-Za-z0-9_]+)\\)$" "\\2.\\3" test "${test}")
+        orvane_add_test(${name}/${test} ${folder} orvane_tests --gtest_brief=1 --source=${source} --test=${test})
+    endforeach()
 endforeach()
 
 # Code that must not compile. Its `expected-error` comments name the errors, and any other fails the test.

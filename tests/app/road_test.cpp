@@ -54,6 +54,8 @@
 #include "support/location/shown_location.h"
 #include "support/render/picture.h"
 
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
 namespace Orvane::App {
 namespace {
 
@@ -192,19 +194,27 @@ struct Road : Testing::ClientStartTest {
         throw std::runtime_error("No " + std::string(path) + " in the class selection");
     }
 
-    // From the first scene, once started: the class of this figure, the name, and the tutorial played.
-    void Play(std::string_view preview) {
+    // The first scene, once started, is the class selection, and each plinth holds the player's figure, its body
+    // assembled from the parts of the class's presentation.
+    bool ExpectTheClassSelection() {
         if (Scenes::Active().Name() != "ClassSelection") {
             ADD_FAILURE() << "the first scene is " << Scenes::Active().Name();
-            return;
+            return false;
         }
         WaitForTheLoadingScreen();
-        // Each plinth holds the player's figure, its body assembled from the parts of the class's presentation.
         for (const char* stand : {"Stand1", "Stand2", "Stand3"}) {
             const SceneObject& figure = InClassSelection(fmt::format("Stands/{0}/MaleUnit/MaleVisual", stand));
             const Handle<Render::SkinnedMeshRenderer> body =
                 figure.GetComponentInChildren<Render::SkinnedMeshRenderer>();
             EXPECT_TRUE(figure.IsActiveInHierarchy() && body && body->GetMesh()) << stand << " stands empty";
+        }
+        return true;
+    }
+
+    // From the first scene, once started: the class of this figure, the name, and the tutorial played.
+    void Play(std::string_view preview) {
+        if (!ExpectTheClassSelection()) {
+            return;
         }
         Testing::Picture::Take(fmt::format("road_class_selection_{0}", preview));
 
@@ -438,18 +448,27 @@ struct Road : Testing::ClientStartTest {
     }
 };
 
-// Each of the three figures of the class selection, each time as a new player.
-TEST_F(Road, ANewPlayerOfEachClassGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
-    for (const std::string_view preview : {"Preview1", "Preview2", "Preview3"}) {
-        SCOPED_TRACE(preview);
-        if (preview == "Preview1") {
-            Start();
-        } else {
-            StartAgain();
-        }
-        StepUntilFirstScene();
-        Play(preview);
-    }
+// Each of the three figures of the class selection, each as a new player.
+TEST_F(Road, ANewWardenGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
+    Start();
+    StepUntilFirstScene();
+    Play("Preview1");
+    // Started again in this process after the played road, the client offers a new player the class selection again.
+    StartAgain();
+    StepUntilFirstScene();
+    ExpectTheClassSelection();
+}
+
+TEST_F(Road, ANewRangerGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
+    Start();
+    StepUntilFirstScene();
+    Play("Preview2");
+}
+
+TEST_F(Road, ANewMysticGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {
+    Start();
+    StepUntilFirstScene();
+    Play("Preview3");
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

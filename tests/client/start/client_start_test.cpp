@@ -12,6 +12,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
+#include "platform/audio/audio.h"
 #include "platform/device/preferences.h"
 #include "platform/render/post_processing.h"
 #include "platform/render/quality.h"
@@ -140,6 +141,8 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     StepFrames(3);
     EXPECT_NEAR(Store()->Get<State::SettingsState>()->MusicVolume, 0.5f, 0.05f);
     EXPECT_FLOAT_EQ(Store()->Get<State::SettingsState>()->SoundVolume, 1);
+    EXPECT_FLOAT_EQ(Audio::Bus::Find("bus:/Music").Volume(), Store()->Get<State::SettingsState>()->MusicVolume)
+        << "the music is heard at the new volume at once";
     Testing::Player::TapText("English");
     StepFrames(3);
     Testing::Player::TapText("Deutsch");

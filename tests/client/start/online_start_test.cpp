@@ -21,6 +21,7 @@
 #include "services/grpc/cluster_connector.h"
 #include "services/grpc/grpc_channel.h"
 #include "state/player/stored_privacy_state.h"
+#include "state/settings/settings_state.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -184,6 +185,8 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     Testing::Player::TapText("Accept");
     StepUntilFirstScene();
     const Handle<StaticGroup> firstGroup = StaticGroup::Instance();
+    Store()->Dispatch(State::TargetFpsChangedEvent{.Fps = 60});
+    StepFrames(1);
 
     // The same account signs in on another device.
     ASSERT_EQ(basics.OnlineSessions.size(), 1u);
@@ -214,6 +217,8 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     StepWithBackendUntil([] { return Find<Model::UserStorage>() && Find<Services::ClusterConnector>(); });
     StepFrames(30);
     EXPECT_FALSE(Dialog().IsActive);
+    StepUntilFirstScene();
+    EXPECT_EQ(Render::Quality::TargetFrameRate(), 60) << "the player's own rate is back in the first scene";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/content/delivery/bundle_cache.h"
 
+#include "platform/base/async/main_thread_dispatcher.h"
 #include "platform/base/process_state.h"
 
 namespace Orvane::ResourceManagement::BundleCache {
@@ -44,9 +45,12 @@ bool AreCorePacksDownloaded() {
 Ref<PackStatesRequest> RequestPackStates(std::vector<std::string> names) {
     ++State().PackStatesRequestCount;
     auto request = MakeRef<PackStatesRequest>(std::move(names));
-    // Everything the store could deliver is already installed.
-    State().CorePacksDownloaded = true;
-    request->Finish();
+    // Everything the store could deliver is already installed. The store answers from its own thread, so the answer
+    // reaches the game on the next frame, as a real one would.
+    MainThreadDispatcher::Schedule([request] {
+        State().CorePacksDownloaded = true;
+        request->Finish();
+    });
     return request;
 }
 

@@ -34,8 +34,8 @@ private:
     bool done = false;
 };
 
-// Asks the store for the states of these packs. Here every pack is on the device, so the answer comes at once and
-// the core packs count as downloaded from then on.
+// Asks the store for the states of these packs. Here every pack is on the device, so the answer comes with the next
+// frame and the core packs count as downloaded from then on.
 Ref<PackStatesRequest> RequestPackStates(std::vector<std::string> names);
 // How many pack-state requests were made in this process.
 int PackStatesRequestCount();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/collections/list.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/scene_object.h"
 
@@ -23,6 +24,12 @@ const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
         MakeOwn(material);
     }
     return materials;
+}
+
+Ref<Material> Renderer::OwnMaterialAt(std::size_t index) {
+    Ref<Material>& material = At(materials, index);
+    MakeOwn(material);
+    return material;
 }
 
 void Renderer::SetMaterial(Ref<Material> material) {

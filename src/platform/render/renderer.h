@@ -18,6 +18,8 @@ public:
     // shared ones.
     Ref<Material> OwnMaterial();
     const std::vector<Ref<Material>>& OwnMaterials();
+    // The one at the index alone, so that others on the renderer stay the objects they are. Throws out of range.
+    Ref<Material> OwnMaterialAt(std::size_t index);
 
     // Replaces the first.
     void SetMaterial(Ref<Material> material);

@@ -363,8 +363,16 @@ TEST_F(PlayerFigures, RunAttackFallAndDie) {
     TakePicture("dies", 1.3f, 0.3f);
 
     const Handle<Render::SkinnedMeshRenderer> body = Animator().GetComponentInChildren<Render::SkinnedMeshRenderer>();
+    const Handle<SceneObject> avatar = Animator().Owner().FindChild("root");
+    ASSERT_TRUE(avatar);
+    const Vector3 upright = avatar->GetTransform().LocalPosition();
     StepFor(7);
     EXPECT_FALSE(body->IsEnabled()) << "the body has sunk into the ground";
+
+    World().Set(PlayerUnit(), LifeCycleState{LifeCycleType::Alive});
+    StepFor(1);
+    EXPECT_TRUE(body->IsEnabled());
+    EXPECT_NEAR(Length(avatar->GetTransform().LocalPosition() - upright), 0, 0.01f) << "raised out of the ground";
 }
 
 } // namespace

@@ -18,14 +18,15 @@ void UnitMaterialController::Init() {
 }
 
 void UnitMaterialController::Collect() {
+    skinnedRenderers.clear();
     renderers.clear();
     materials.clear();
-    const auto take = [this](const Handle<Render::Renderer>& renderer) {
+    const auto take = [this](const Handle<Render::Renderer>& renderer, std::vector<Handle<Render::Renderer>>& into) {
         const Ref<Render::Material> shared = renderer->SharedMaterial();
         if (!shared || shared->GetShader()->Name() != orvaneCharacter) {
             return;
         }
-        renderers.push_back(renderer);
+        into.push_back(renderer);
         for (const Ref<Render::Material>& material : renderer->SharedMaterials()) {
             if (material && !IsAdditive(material.Get())) {
                 materials.push_back(material);
@@ -33,10 +34,10 @@ void UnitMaterialController::Collect() {
         }
     };
     for (const auto& renderer : GetComponentsInChildren<Render::SkinnedMeshRenderer>(true)) {
-        take(renderer);
+        take(renderer, skinnedRenderers);
     }
     for (const auto& renderer : GetComponentsInChildren<Render::MeshRenderer>(true)) {
-        take(renderer);
+        take(renderer, renderers);
     }
 }
 
@@ -67,28 +68,30 @@ bool UnitMaterialController::IsAdditive(const Render::Material* material) const 
 
 // Each renderer is judged by the list it holds now: a body that was put together again has none of the effect's,
 // one that was kept still has it on top.
-void UnitMaterialController::Apply(Render::Renderer& renderer) const {
-    std::vector<Ref<Render::Material>> list = renderer.SharedMaterials();
-    const bool carries = !list.empty() && IsAdditive(list.back().Get());
+void UnitMaterialController::Apply(Render::Renderer& renderer) {
+    materialCache = renderer.SharedMaterials();
+    const bool carries = !materialCache.empty() && IsAdditive(materialCache.back().Get());
     if (!newMaterial) {
         if (carries) {
-            list.pop_back();
+            materialCache.pop_back();
         }
     } else if (carries) {
-        list.back() = newMaterial;
+        materialCache.back() = newMaterial;
     } else {
-        list.push_back(newMaterial);
+        materialCache.push_back(newMaterial);
     }
-    renderer.SetMaterials(std::move(list));
+    renderer.SetMaterials(materialCache);
 }
 
 void UnitMaterialController::OnFrame() {
     if (!canAddMaterials || (newMaterial == lastAppliedMaterial && !isDirty)) {
         return;
     }
-    for (const Handle<Render::Renderer>& renderer : renderers) {
-        if (renderer) {
-            Apply(*renderer);
+    for (const auto* list : {&skinnedRenderers, &renderers}) {
+        for (const Handle<Render::Renderer>& renderer : *list) {
+            if (renderer) {
+                Apply(*renderer);
+            }
         }
     }
     if (newMaterial && !IsAdditive(newMaterial.Get())) {

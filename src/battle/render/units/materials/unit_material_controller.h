@@ -28,7 +28,7 @@ private:
     void OnFrame() override;
     void OnMeshesUpdated(const UnitMeshesUpdated&);
     void Collect();
-    void Apply(Render::Renderer& renderer) const;
+    void Apply(Render::Renderer& renderer);
     bool IsAdditive(const Render::Material* material) const;
 
     Need<UnitStates> unitStates;
@@ -39,7 +39,9 @@ private:
     std::vector<Ref<Render::Material>> additiveMaterials;
     // Whatever was laid over a renderer once, so that it is known again on any renderer; compared by identity.
     std::vector<Ref<Render::Material>> appliedMaterials;
-    std::vector<Handle<Render::Renderer>> renderers;
+    std::vector<Handle<Render::Renderer>> skinnedRenderers;
+    std::vector<Handle<Render::Renderer>> renderers; // mesh renderers
+    std::vector<Ref<Render::Material>> materialCache;
     std::vector<Ref<Render::Material>> materials;
     Ref<Render::Material> lastAppliedMaterial;
     Ref<Render::Material> newMaterial;

@@ -145,6 +145,9 @@ class AnimationHideCorpseController final : public ObjectComponent {
             return;
         }
         sequence.Stop();
+        Restore();
+        sunk = root;
+        standing = root->LocalPosition();
         const Vector3 position = root->Position();
         sequence = Animation::Tween::Delay(waitTime)
                        .Then(Animation::Tween::Position(root, position + hideOffset, hideTime))
@@ -153,7 +156,15 @@ class AnimationHideCorpseController final : public ObjectComponent {
 
     void EndDeathAnimation(const Dead&) {
         sequence.Stop();
+        Restore();
         SetRendererEnabled(rendererController->IsEnabled());
+    }
+
+    // The copy of the unit's place moves the visual, not a skeleton below it: what was sunk is raised here.
+    void Restore() {
+        if (const Handle<Orvane::Transform> root = std::exchange(sunk, nullptr)) {
+            root->SetLocalPosition(standing);
+        }
     }
 
     void SetRendererEnabled(bool value) const {
@@ -174,6 +185,8 @@ class AnimationHideCorpseController final : public ObjectComponent {
     float waitTime = 5;
     Handle<Render::Renderer> meshRenderer;
     Animation::Tween sequence;
+    Handle<Orvane::Transform> sunk;
+    Vector3 standing;
 
     ORVANE_FIELDS(bones, rendererController, hideOffset, hideTime, waitTime, meshRenderer)
     ORVANE_HANDLERS((StartDeathAnimation, OnDefined | HandleIfDisabled),

@@ -181,6 +181,8 @@ class WeaponVisibleController final : public ObjectComponent {
         if (const WeaponVisualEntry* visual = weaponVisualRegistry->TryGet(slot.Id)) {
             SetWeapon(slot, *visual);
         }
+        // A weapon that was hidden for the work and comes back as it was is not loaded again: show it.
+        SetWeaponVisible(!isKnockedDown);
     }
 
     void SetWeaponVisible(bool visible) {

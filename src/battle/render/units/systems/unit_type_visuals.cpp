@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <unordered_set>
 
@@ -52,7 +53,11 @@ class UnitTypeFresnelController final : public ObjectComponent {
             return;
         }
         if (!entry->FresnelSettings.IsEnabled) {
-            settings.reset();
+            // A unit that changes type, as a party member who leaves, loses the rim of the old one.
+            if (settings) {
+                settings.reset();
+                RemoveRim();
+            }
             return;
         }
         settings = entry->FresnelSettings;
@@ -96,23 +101,39 @@ class UnitTypeFresnelController final : public ObjectComponent {
             return;
         }
         const float maxHeight = isCustomMaxHeight ? customMaxHeight : MeasureHeight();
-        const Render::PropertyId& keyword = settings->Type == FresnelType::RimLight ? RimLightKeyword : FresnelKeyword;
+        const bool isRimLight = settings->Type == FresnelType::RimLight;
+        ForEachFresnelMaterial([&](Render::Material& material) {
+            material.SetKeyword(RimLightKeyword, isRimLight);
+            material.SetKeyword(FresnelKeyword, !isRimLight);
+            material.SetVector(FresnelId,
+                               {settings->Strength, settings->BaseColorStrength, 0, settings->AlphaStrength});
+            material.SetColor(FresnelColor1Id, settings->OuterColor);
+            material.SetColor(FresnelColor2Id, settings->InnerColor);
+            material.SetVector(RimLightId,
+                               {maxHeight * settings->RimLightOffset, maxHeight, settings->RimLightYDirectionMultiplier,
+                                settings->RimLightZDirectionMultiplier});
+        });
+    }
+
+    void RemoveRim() const {
+        ForEachFresnelMaterial([](Render::Material& material) {
+            material.SetKeyword(RimLightKeyword, false);
+            material.SetKeyword(FresnelKeyword, false);
+        });
+    }
+
+    // The body's materials of the fresnel shaders, as the renderer's own. The other materials of a renderer stay the
+    // objects they are: an effect's material laid over the body is known by what it is.
+    void ForEachFresnelMaterial(const std::function<void(Render::Material&)>& change) const {
         for (const Handle<Render::SkinnedMeshRenderer>& renderer : skinnedMeshRenderers) {
             if (!renderer) {
                 continue;
             }
-            for (const Ref<Render::Material>& material : renderer->OwnMaterials()) {
-                if (!material || !EmissionUtils::IsFresnelShader(*material)) {
-                    continue;
+            for (std::size_t index = 0; index < renderer->SharedMaterials().size(); ++index) {
+                const Ref<Render::Material>& material = renderer->SharedMaterials()[index];
+                if (material && EmissionUtils::IsFresnelShader(*material)) {
+                    change(*renderer->OwnMaterialAt(index));
                 }
-                material->SetKeyword(keyword, true);
-                material->SetVector(FresnelId,
-                                    {settings->Strength, settings->BaseColorStrength, 0, settings->AlphaStrength});
-                material->SetColor(FresnelColor1Id, settings->OuterColor);
-                material->SetColor(FresnelColor2Id, settings->InnerColor);
-                material->SetVector(RimLightId,
-                                    {maxHeight * settings->RimLightOffset, maxHeight,
-                                     settings->RimLightYDirectionMultiplier, settings->RimLightZDirectionMultiplier});
             }
         }
     }

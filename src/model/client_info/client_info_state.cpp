@@ -8,6 +8,8 @@
 namespace Orvane::Model::ClientInfoStateUtils {
 
 std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot) {
+    // The store makes a blank state when one is read before the start fills it in, and a filled one always has a user
+    // id ("editor" at the least): a blank state is no state yet.
     if (!snapshot || (snapshot->UserId.empty() && snapshot->ClientVersion.empty())) {
         return ToUpper(Device::UniqueIdentifier());
     }

@@ -58,7 +58,7 @@ struct LoadingScreens : Testing::UITest {
             {IdOf<UILocalizationId>("loading.progress"), "Loading {0}%"},
             {IdOf<UILocalizationId>("loading.step.localization"), "Loading the texts"},
             {IdOf<UILocalizationId>("connection.warning"), "Your progress is slow to reach the realm"},
-            {IdOf<UILocalizationId>("connection.blocked"), "Connection lost. Waiting for the realm"},
+            {IdOf<UILocalizationId>("connection.blocked"), "Connection lost. Trying again…"},
             {IdOf<UILocalizationId>("shell.quit"), "Quit"},
             {IdOf<UILocalizationId>("mail"), "help@orvane.example"},
             {IdOf<UILocalizationId>("mail.subject"), "Player {4}"}}));
@@ -178,7 +178,7 @@ TEST_F(LoadingScreens, TheConnectionNoticeWarnsAndThenBlocks) {
 
     store->Dispatch(Model::EventQueueState::NotificationChangedEvent{.Value = Notification::Block});
     StepFrame();
-    EXPECT_EQ(TextOf("text"), "Connection lost. Waiting for the realm");
+    EXPECT_EQ(TextOf("text"), "Connection lost. Trying again…");
     EXPECT_NE(Get<Canvas::Text>("text").GetColor(), warning);
     Testing::Picture::Take("connection_lost");
 

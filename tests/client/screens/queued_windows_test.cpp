@@ -39,15 +39,17 @@ private:
     Handle<UI::ViewToggler> toggler;
 
     ORVANE_FIELDS(type, toggler)
+    ORVANE_METHODS(Back)
 };
 
 constexpr std::string_view Window = R"(
   <QueuedWindow type="{0}" toggler="{0}View" with="RectTransform">
     <VisualObjectToggler name="{0}View" active="false">
       <Image style="dimmer"/>
-      <VerticalGroup style="dialog">
+      <VerticalGroup name="Panel" style="dialog">
         <Text style="title">{1}</Text>
         <Text style="body" align="Center" wraps="true">{2}</Text>
+        <Use from="ui/controls/close_button" with="LayoutElement" LayoutElement.ignored="true" onClick="Back"/>
       </VerticalGroup>
     </VisualObjectToggler>
   </QueuedWindow>)";
@@ -63,15 +65,15 @@ struct QueuedWindows : Testing::UITest {
                         InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>(),
                         InitializeState::Of<Model::UIStateQueueState>());
         group->Define(Model::LoadCompleted::Instance());
-        Show("<Object>" +
-             fmt::format(Window, "Gift", "A gift", "The camp's smith left you a whetstone. Press back to close.") +
-             fmt::format(Window, "RateUs", "News from the camp", "The smith has new wares. Press back to close.") +
+        Show("<Object>" + fmt::format(Window, "Gift", "A gift", "The camp's smith left you a whetstone.") +
+             fmt::format(Window, "RateUs", "News from the camp", "The smith has new wares.") +
              R"(<BackActionHandler backAction="Escape"/><UIStateQueueController/></Object>)");
     }
 
     NotificationType Open() { return store->Get<Model::NotificationState>()->ActiveNotification; }
 };
 
+// Each window closes by its cross or by the back key, and the next one opens once it has gone.
 TEST_F(QueuedWindows, OpenOneAtATimeAndEscapeClosesTheLast) {
     store->Dispatch(Model::UIStateAddedToQueueEvent{.Notification = NotificationType::RateUs, .Priority = 0},
                     Model::UIStateAddedToQueueEvent{.Notification = NotificationType::Gift, .Priority = 10});
@@ -82,7 +84,7 @@ TEST_F(QueuedWindows, OpenOneAtATimeAndEscapeClosesTheLast) {
     EXPECT_FALSE(IsShown("RateUsView"));
     Testing::Picture::Take("client/screens/queued_first");
 
-    Testing::Player::HitKey(Input::Key::Escape);
+    Testing::Player::Tap(*Named("GiftView").FindChild("Panel/Close"));
     StepFrame();
     StepFrame();
     EXPECT_EQ(Open(), NotificationType::RateUs);

@@ -7,6 +7,7 @@
 #include "client/settings/settings_screen.h"
 #include "client/settings/video_settings.h"
 #include "configuration/localization/module.h"
+#include "configuration/packages/package_root.h"
 #include "configuration/registry/config_serializer.h"
 #include "core/container/group_component.h"
 #include "core/container/module.h"
@@ -22,6 +23,7 @@
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/configuration/memory_loader.h"
 #include "support/configuration/registries.h"
@@ -53,9 +55,10 @@ struct SettingsScreen : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.settings", &RegisterSettingsTypes);
         TypeRegistry::AddModule("orvane.platform.audio", &Audio::RegisterAudioTypes);
         TypeRegistry::AddModule("orvane.battle.render.sound", &Battle::RegisterSoundTypes);
-        AddText(1901, "Low", "Niedrig");
-        AddText(1902, "Medium", "Mittel");
-        AddText(1903, "High", "Hoch");
+        // The sample game's texts, in both languages (the quality levels are 1901 to 1903); the note is the test's.
+        Testing::MountBuiltContent();
+        packages->Packages["localization"] =
+            Configuration::PackageRoot::Embedded().ReadConfigs(Configuration::ConfigPackage{"localization"}).value();
         AddText(7, "Copied", "Kopiert");
         loader = MakeRef<Configuration::LocalizationLoader>(packages,
                                                             MakeRef<Configuration::ConfigSerializer>(JsonOptions()));

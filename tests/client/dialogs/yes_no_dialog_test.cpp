@@ -9,6 +9,7 @@
 #include "client/shop_screens/module.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_screen_states.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/device/application.h"
 #include "platform/render/screen.h"
@@ -71,14 +72,16 @@ TEST_F(YesNoDialog, RunsTheActionOfTheButtonAfterClosing) {
          .OnBackClick = [this] { calls.push_back("back"); },
          .IsApplyButtonEnable = true,
          .IsCancelButtonEnable = true,
-         .ToggleParameters = Model::ToggleParameters{"Do not ask again", true},
+         .ToggleParameters = Model::ToggleParameters{"Do not ask again", false},
          .OnApplyWithToggleValueClick = [this](bool value) { calls.push_back(value ? "toggle on" : "toggle off"); }});
     EXPECT_TRUE(IsShown("Header"));
     EXPECT_FALSE(IsShown("Description"));
     EXPECT_TRUE(IsShown("ToggleRow"));
     EXPECT_FALSE(IsShown("PricedApply"));
+    EXPECT_FALSE(Get<Canvas::Toggle>("Check").IsOn());
     Testing::Picture::Take("client/dialogs/question");
 
+    Testing::Player::Tap(Get<Canvas::Toggle>("Check"));
     Testing::Player::TapText("Sell");
     EXPECT_THAT(calls, testing::ElementsAre("apply", "toggle on"));
     StepFrame();

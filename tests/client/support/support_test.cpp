@@ -1,5 +1,7 @@
 #include "client/support/support_utils.h"
+#include "model/client_info/client_info_state.h"
 #include "platform/base/exception.h"
+#include "platform/base/text/unicode.h"
 #include "platform/device/device.h"
 #include "support/configuration/registries.h"
 #include "support/ui/ui_test_fixture.h"
@@ -8,6 +10,27 @@ namespace Orvane::Client::Support {
 namespace {
 
 using Configuration::Locale;
+
+// What support asks the player for: the device until the start knows the player, then the user id, then the
+// device-map key, which is shown in capitals.
+TEST(SupportId, IsTheDeviceThenTheUserThenTheDeviceMapKey) {
+    const std::string device = ToUpper(Device::UniqueIdentifier());
+    const auto state = [](std::string userId, std::string key) {
+        auto info = MakeRef<Model::ClientInfoState>();
+        info->ClientVersion = userId.empty() ? "" : "0.2.1";
+        info->UserId = std::move(userId);
+        info->DeviceMapKey = std::move(key);
+        return Snapshot<Model::ClientInfoState>{1, info};
+    };
+    const std::string user = "5f0c4a0e-8a53-4c6e-9a63-0d3f1b3c2a10";
+    for (const auto& [snapshot, expected] : {std::pair{Snapshot<Model::ClientInfoState>{}, device},
+                                             {state("", ""), device},
+                                             {state(user, ""), user},
+                                             {state(user, "#a1b2c3"), std::string("#A1B2C3")},
+                                             {state("editor", ""), std::string("editor")}}) {
+        EXPECT_EQ(Model::ClientInfoStateUtils::GetUserIdentifier(snapshot), expected);
+    }
+}
 
 TEST(SupportLinks, EscapeWhatALinkCannotHold) {
     EXPECT_EQ(SupportUtils::GetEscapeURL("Ann Lee+1"), "Ann%20Lee%2b1");

@@ -1,0 +1,188 @@
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "configuration/localization/localization_state.h"
+#include "core/errors/exception_data.h"
+#include "platform/base/file.h"
+#include "platform/base/json/json_value.h"
+#include "platform/scene/scene.h"
+#include "state/settings/settings_state.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/client_start.h"
+#include "support/robustness/long_runs.h"
+
+extern char** environ;
+
+namespace Orvane::Robustness {
+namespace {
+
+// The folder that the killed client shares with the one that starts after it.
+constexpr const char* KilledDeviceVariable = "ORVANE_KILLED_DEVICE";
+// What the killed client writes once it has started and begins to change its settings.
+constexpr std::string_view ReadyMarker = "started.marker";
+
+// Every volume the killed client sets is a whole number of thousandths, up to this many.
+constexpr int VolumeSteps = 1000;
+
+bool IsVolumeItSet(float volume) {
+    const float step = std::round(volume * VolumeSteps);
+    return volume == 1 || (step >= 0 && step <= VolumeSteps && volume == step / VolumeSteps);
+}
+
+// A client of its own process, started in the folder it shares and killed with SIGKILL at a random moment.
+class KilledClient {
+public:
+    explicit KilledClient(const Path& device) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::vector<std::string> arguments = {program,
+                                              "--gtest_filter=KilledClientChild.DISABLED_StartsAndChangesSettings",
+                                              "--gtest_also_run_disabled_tests", "--gtest_brief=1"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        setenv(KilledDeviceVariable, device.c_str(), 1);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        const std::string log = (device.parent_path() / "killed_client.log").string();
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        const int error = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        unsetenv(KilledDeviceVariable);
+        if (error != 0) {
+            throw IOException("Could not start {0}: {1}", program, std::strerror(error));
+        }
+    }
+    KilledClient(const KilledClient&) = delete;
+    KilledClient& operator=(const KilledClient&) = delete;
+    ~KilledClient() { Kill(); }
+
+    // True when it had ended by itself, which it never should.
+    bool Kill() {
+        if (child <= 0) {
+            return false;
+        }
+        int status = 0;
+        const bool hadEnded = waitpid(child, &status, WNOHANG) == child;
+        if (!hadEnded) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        child = 0;
+        return hadEnded;
+    }
+
+private:
+    pid_t child = 0;
+};
+
+// The real client, started again and again on one device that a killed client left as it was at its death.
+struct KilledDuringStartAndSettings : Testing::ClientStartTest {
+    Path Device() const { return device / "device"; }
+
+    // How long the first client takes to start and change its settings: the kills fall within half as long again.
+    double SecondsToTheSettings() {
+        const auto start = std::chrono::steady_clock::now();
+        KilledClient client(Device());
+        const auto limit = start + std::chrono::minutes(3);
+        while (!File::Exists(Device() / ReadyMarker)) {
+            if (std::chrono::steady_clock::now() > limit) {
+                ADD_FAILURE() << "the client did not start: "
+                              << File::TryRead(device / "killed_client.log").value_or("");
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_FALSE(client.Kill()) << File::TryRead(device / "killed_client.log").value_or("");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // A clean start reaches its first scene, and finds what was stored whole.
+    void StartsCleanly(int kill) {
+        SCOPED_TRACE(fmt::format("after kill {0}", kill));
+        setenv(DataFolders::WritableVariable, Device().c_str(), 1);
+        StartAgain();
+        StepUntilFirstScene();
+        const std::string scene = Scenes::Active().Name();
+        EXPECT_TRUE(scene == "ClassSelection" || scene == "sunken_keep") << scene;
+        EXPECT_FALSE(Find<Core::ExceptionData>()) << Find<Core::ExceptionData>()->ErrorMessage;
+
+        const Ref<State::SettingsState> settings = Store()->Get<State::SettingsState>();
+        EXPECT_TRUE(IsVolumeItSet(settings->MusicVolume) && IsVolumeItSet(settings->UIVolume)) << settings->MusicVolume;
+        for (const Path& file : File::ListFilesRecursively(Device())) {
+            EXPECT_NE(file.extension(), ".damaged") << file;
+            if (file.extension() == ".json") {
+                EXPECT_NO_THROW(JsonValue::Parse(File::Read(file))) << file;
+            }
+        }
+        ProcessState::Reset();
+        setenv(DataFolders::WritableVariable, (device / "").c_str(), 1);
+    }
+};
+
+TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
+    const int kills = Testing::IsLongRun() ? 200 : 4;
+    std::mt19937_64 random(Testing::SeedOfThisRun("kill moments"));
+    const double window = SecondsToTheSettings() * 1.5;
+    std::cout << "kills fall within " << window << " s of the start\n";
+    StartsCleanly(0);
+    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
+        File::Delete(Device() / ReadyMarker);
+        {
+            KilledClient client(Device());
+            std::this_thread::sleep_for(
+                std::chrono::duration<double>(std::uniform_real_distribution<double>(0, window)(random)));
+            EXPECT_FALSE(client.Kill()) << File::TryRead(device / "killed_client.log").value_or("");
+        }
+        StartsCleanly(kill);
+    }
+}
+
+// Run by the test above in a process of its own: starts the client on the shared device and changes its settings
+// until it is killed.
+TEST(KilledClientChild, DISABLED_StartsAndChangesSettings) {
+    struct Child : Testing::ClientStartTest {
+        void TestBody() override {}
+    };
+    const char* folder = std::getenv(KilledDeviceVariable);
+    ASSERT_TRUE(folder);
+    Child client;
+    setenv(DataFolders::WritableVariable, folder, 1);
+    client.Start();
+    Child::StepUntilFirstScene();
+    File::Write(Path(folder) / ReadyMarker, "");
+    std::mt19937 random(static_cast<unsigned>(getpid()));
+    for (int step = 0;; ++step) {
+        const Ref<IStore> store = Child::Store();
+        const auto volume = [&] { return static_cast<float>(random() % (VolumeSteps + 1)) / VolumeSteps; };
+        store->Dispatch(
+            State::SoundSettingsChangedEvent{.MusicVolume = volume(), .SoundVolume = volume(), .UIVolume = volume()});
+        store->Dispatch(State::TargetFpsChangedEvent{.Fps = step % 2 == 0 ? 30 : 60});
+        if (step % 25 == 0) {
+            store->Dispatch(Configuration::LocalizationLocaleChangedEvent{
+                .Locale = step % 50 == 0 ? Configuration::Locale::DE : Configuration::Locale::EN});
+        }
+        Testing::TestBackend::StepFrame();
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

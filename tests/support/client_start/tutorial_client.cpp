@@ -1,0 +1,90 @@
+#include "support/client_start/tutorial_client.h"
+
+#include <string>
+
+#include "battle/client/player/player_entity.h"
+#include "battle/core/world/ecs_world.h"
+#include "client/start/content_start_activators.h"
+#include "model/flow/flow_events.h"
+#include "platform/base/exception.h"
+#include "platform/scene/scene.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+
+namespace Orvane::Testing {
+
+void TutorialClient::StepFrame() {
+    TestBackend::StepFrame();
+}
+
+void TutorialClient::StepFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        StepFrame();
+    }
+}
+
+void TutorialClient::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= maxFrames) {
+            throw TimeoutException("Still waiting after {0} frames", maxFrames);
+        }
+        StepFrame();
+    }
+}
+
+Handle<Battle::BattleGroup> TutorialClient::CurrentBattle() {
+    for (const Handle<SceneObject>& root : Scenes::Roots()) {
+        if (const Handle<Battle::BattleGroup> battle = root->GetComponentInChildren<Battle::BattleGroup>()) {
+            return battle;
+        }
+    }
+    return nullptr;
+}
+
+bool TutorialClient::InBattle() {
+    const Handle<Battle::BattleGroup> battle = CurrentBattle();
+    return battle && battle->Cast<Battle::PlayerEntity>() && Find<Model::LoadCompleted>();
+}
+
+Ecs::World& TutorialClient::World() {
+    return CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
+}
+
+Ecs::Entity TutorialClient::PlayerUnit() {
+    return CurrentBattle()->Cast<Battle::PlayerEntity>()->Value;
+}
+
+void TutorialClient::WaitForTheLoadingScreen() {
+    StepUntil(
+        [] {
+            const Handle<SceneObject> loading =
+                Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
+            return !loading || !loading->IsActiveInHierarchy();
+        },
+        6000);
+    StepFrames(10);
+}
+
+SceneObject& TutorialClient::InClassSelection(std::string_view path) {
+    for (const Handle<SceneObject>& root : Scenes::Roots()) {
+        if (root->Name() == "ClassSelectionLogic") {
+            if (const Handle<SceneObject> found = root->FindChild("ClassSelection/" + std::string(path))) {
+                return *found;
+            }
+        }
+    }
+    throw InvalidOperationException("No {0} in the class selection", path);
+}
+
+void TutorialClient::EnterTheTutorial(std::string_view preview) {
+    WaitForTheLoadingScreen();
+    Player::Tap(InClassSelection("Previews/Areas/" + std::string(preview)));
+    StepFrames(30);
+    Player::TapText("Continue");
+    StepFrames(3);
+    Player::TapText("Confirm");
+    StepUntil(InBattle, 6000);
+    WaitForTheLoadingScreen();
+}
+
+} // namespace Orvane::Testing

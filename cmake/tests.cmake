@@ -71,7 +71,8 @@ endforeach()
 orvane_choose_sources(fuzz_sources tests *_fuzz.cpp ${ORVANE_TEST_FOLDERS})
 foreach(source ${fuzz_sources})
     cmake_path(GET source STEM name)
-    orvane_add_program(${name} PCH ${ORVANE_TEST_PCH} SOURCES ${source})
+    # GoogleTest too, for the targets that drive a test fixture.
+    orvane_add_program(${name} PCH ${ORVANE_TEST_PCH} SOURCES ${source} LIBRARIES gtest)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_dependencies(orvane_tests ${name})
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace Orvane;
 
-struct Battle final : Testing::NonsenseBattle {
+struct FuzzedBattle final : Testing::NonsenseBattle {
     void TestBody() override {}
 };
 
@@ -19,8 +19,8 @@ struct Battle final : Testing::NonsenseBattle {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Testing::ToleratedErrors errors(true);
-    static const std::unique_ptr<Battle> battle = [] {
-        auto made = std::make_unique<Battle>();
+    static const std::unique_ptr<FuzzedBattle> battle = [] {
+        auto made = std::make_unique<FuzzedBattle>();
         made->Begin();
         return made;
     }();
@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     battle->Play(member, 2, 0);
     member.Client().Dispose();
-    battle->Play(member, 2, 0);
+    FuzzedBattle::Step(2);
     return 0;
 }

@@ -70,13 +70,17 @@ TEST_F(UnitMaterials, KeepOneLayerOnEachRendererWhenTheBodyIsPutTogetherAgain) {
     shield->SetMaterials({Character()});
     unit->Send(UnitMeshesUpdated::Instance());
     StepFrame();
-    EXPECT_EQ(body->SharedMaterials(), (std::vector{newBody, glow}));
+    // The new body is drawn with a copy of its own, so that what is written into it stays on this unit.
+    const Ref<Material> newOwn = body->SharedMaterial();
+    EXPECT_NE(newOwn, newBody);
+    EXPECT_EQ(newOwn->GetShader(), newBody->GetShader());
+    EXPECT_EQ(body->SharedMaterials(), (std::vector{newOwn, glow}));
     EXPECT_EQ(weapon->SharedMaterials(), (std::vector{weaponOwn, glow})) << "a kept renderer has it once";
     EXPECT_EQ(shield->SharedMaterials().size(), 2u);
 
     materials->RemoveMaterial(glow);
     StepFrame();
-    EXPECT_EQ(body->SharedMaterials(), std::vector{newBody});
+    EXPECT_EQ(body->SharedMaterials(), std::vector{newOwn});
     EXPECT_EQ(weapon->SharedMaterials(), std::vector{weaponOwn}) << "and keeps its own when it goes";
     EXPECT_EQ(shield->SharedMaterials().size(), 1u);
 }

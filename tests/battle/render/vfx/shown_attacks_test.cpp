@@ -34,6 +34,12 @@ constexpr std::string_view Trails = R"("AttackVFXParameters": {"AttackVFXVariant
       {"ParentTargetType": "UnitSource", "AttackStage": "Start",
        "SexAttackVFXReferences": {"MaleVFXAssetReference": "vfx/weapon_trail"}}]}}}]})";
 
+// A blade's impact on the foe's chest at the strike, as the sample game's swords have it.
+constexpr std::string_view Strikes = R"("AttackVFXParameters": {"AttackVFXVariantParameters": [
+    {"Variant": 0, "LifeTime": 0.4, "DamageTypeAttackVFXParameters": {"DefaultVFXParameters": {"ParentToAssetReferences": [
+      {"UseParentAsSourceTransform": true, "ParentTargetType": "UnitTarget", "AttackStage": "Strike",
+       "SexAttackVFXReferences": {"MaleVFXAssetReference": "vfx/blade_hit"}}]}}}]})";
+
 // The weapon's attacks, both with one clip of the sample game.
 std::string Attacks(std::string_view clip) {
     const std::string pack = fmt::format(R"({{"Male": {{"AttackClipRef": "clips/upright#{0}",
@@ -133,6 +139,24 @@ TEST_F(ShownAttacks, AWardensSlashSweepsItsTrailWhenItsClipCallsForIt) {
 
     StepFor(1);
     EXPECT_THAT(Playing("WeaponTrail"), testing::IsEmpty()) << "gone with the blow";
+}
+
+TEST_F(ShownAttacks, AWardensBladeSparksOnTheSkeletonsChestAtTheStrike) {
+    Hold(fmt::format(R"("VisualReference": "battle/gear/iron_sword", {0}, {1})", Attacks("Slash"), Strikes));
+    const Entity enemy = Face();
+    TapAttack();
+    const float waited = StepUntil([] { return !Playing("BladeHit").empty(); });
+    ASSERT_LT(waited, 1) << "no impact";
+    EXPECT_GT(waited, 0) << "at the strike of the clip, not at the start of the attack";
+    ASSERT_THAT(Playing("BladeHit"), testing::SizeIs(1)) << "one for the blow";
+    const Vector3 impact = Playing("BladeHit")[0]->GetTransform().Position();
+    EXPECT_NEAR(impact.z, PositionOf(enemy).z, 0.3f) << "on the skeleton";
+    EXPECT_GT(impact.y, 0.8f) << "at its chest";
+    StepFor(0.05f);
+    Show("shown_warden_strike");
+
+    StepFor(0.6f);
+    EXPECT_THAT(Playing("BladeHit"), testing::IsEmpty()) << "over by itself";
 }
 
 TEST_F(ShownAttacks, AClipWithoutTheTrailsMomentSweepsNoTrail) {

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "battle/core/life/health_change.h"
 #include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_pool.h"
+#include "platform/render/material.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "support/location/shown_location.h"
+#include "support/render/picture.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -23,6 +28,12 @@ struct ShownDeath : Testing::ShownLocationTest {
             }
         }
         return found;
+    }
+
+    float FlashOf(Entity enemy) const {
+        const Entity visual = World().Get<UnitVisualReference>(enemy).Value;
+        const auto body = World().Find<Transform>(visual)->GetComponentInChildren<Render::SkinnedMeshRenderer>();
+        return body->SharedMaterial()->GetColor(Render::PropertyId("_FlashColor")).a;
     }
 };
 
@@ -45,6 +56,25 @@ TEST_F(ShownDeath, AFallenEnemyBurstsWhereItFell) {
         << "at the body";
     StepFor(2);
     EXPECT_THAT(Bursts(), testing::IsEmpty()) << "over by itself";
+}
+
+TEST_F(ShownDeath, AStruckEnemyFlashesAndTheOneBesideItDoesNot) {
+    Enter();
+    const Entity struck = SpawnEnemy({1, 0, 4});
+    const Entity beside = SpawnEnemy({-1, 0, 4});
+    StepFor(1);
+    for (const std::string& waiting : Testing::WaitingComponents()) {
+        EXPECT_THAT(waiting, testing::Not(testing::HasSubstr("DamageFlash")));
+    }
+
+    World().Write<HealthChangeRequestElement>(struck).Add(
+        {.Delta = 10, .HealthChangeType = HealthChangeType::Damage, .Source = PlayerUnit()});
+    Step(3);
+    EXPECT_GT(FlashOf(struck), 0.3f);
+    Testing::Picture::Take("vfx/shown_struck");
+    EXPECT_EQ(FlashOf(beside), 0) << "the two share their model's material, not their flash";
+    StepFor(0.5);
+    EXPECT_EQ(FlashOf(struck), 0) << "over";
 }
 
 } // namespace

@@ -27,9 +27,12 @@ void UnitMaterialController::Collect() {
             return;
         }
         into.push_back(renderer);
-        for (const Ref<Render::Material>& material : renderer->SharedMaterials()) {
-            if (material && !IsAdditive(material.Get())) {
-                materials.push_back(material);
+        // Copies of this unit's own, so that what is written into them (a hit's flash, the silhouette) stays on this
+        // unit; an effect's material laid over it stays the very one.
+        for (std::size_t index = 0; index < renderer->SharedMaterials().size(); ++index) {
+            const Ref<Render::Material>& held = renderer->SharedMaterials()[index];
+            if (held && !IsAdditive(held.Get())) {
+                materials.push_back(renderer->OwnMaterialAt(index));
             }
         }
     };

@@ -16,6 +16,31 @@ const Render::PropertyId ColorPropertyId("_FlashColor");
 
 } // namespace
 
+void DamageFlashSettingsController::OnEnabled() {
+    ObjectComponent::OnEnabled();
+    if (Inited()) {
+        Publish();
+    }
+}
+
+void DamageFlashSettingsController::OnDisabled() {
+    if (published && publishedIn) {
+        publishedIn->Undefine(published);
+    }
+    published = nullptr;
+    publishedIn = {};
+    ObjectComponent::OnDisabled();
+}
+
+void DamageFlashSettingsController::Publish() {
+    if (published) {
+        return;
+    }
+    published = MakeRef<DamageFlashSettings>(settings);
+    publishedIn = &Group();
+    publishedIn->Define(published);
+}
+
 void DamageFlash::OnDamage(const DamagedEvent& damage) {
     if (damage.Delta < 0 || damage.HealthChangeType == HealthChangeType::DamageOverTime) {
         return;

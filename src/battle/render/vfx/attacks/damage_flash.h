@@ -11,9 +11,8 @@ namespace Orvane::Battle {
 class UnitMaterialController;
 struct DamagedEvent;
 
-// How a unit flashes when it is hit or killed; defined in the unit's group by DamageFlashSettingsController.
-class DamageFlashSettings final : public Data {
-public:
+// How a unit flashes when it is hit or killed.
+struct DamageFlashValues {
     float hitDuration = 2;
     float deathDuration = 2;
     Curve alphaCurve = Curve::Straight(0, 1, 1, 0);
@@ -25,11 +24,25 @@ public:
     ORVANE_FIELDS(hitDuration, deathDuration, alphaCurve, dampingTime, damageFlashColor, deadFlashColor)
 };
 
-// Puts the flash settings of its blueprint into the unit's group.
-class DamageFlashSettingsController final : public ObjectComponent {
-    void Init() override { Define(settings); }
+// The flash of a unit, defined in its group by DamageFlashSettingsController.
+class DamageFlashSettings final : public Data, public DamageFlashValues {
+public:
+    DamageFlashSettings() = default;
+    explicit DamageFlashSettings(const DamageFlashValues& values) : DamageFlashValues(values) {}
+};
 
-    Ref<DamageFlashSettings> settings = MakeRef<DamageFlashSettings>();
+// Puts the flash settings of its blueprint into the unit's group while it is on: a figure that is replaced (a change
+// of sex) takes its settings away before the next one brings its own.
+class DamageFlashSettingsController final : public ObjectComponent {
+    void Init() override { Publish(); }
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Publish();
+
+    DamageFlashValues settings;
+    Ref<DamageFlashSettings> published;
+    Handle<GroupComponent> publishedIn;
+
     ORVANE_FIELDS(settings)
 };
 

@@ -10,10 +10,6 @@ namespace Orvane::Battle {
 
 namespace {
 
-Vector4 Pair(const Vector2& value) {
-    return {value.x, value.y, 0, 0};
-}
-
 // The way an 8-bit vertex colour holds it.
 float ToByte(float channel) {
     return static_cast<float>(RoundToInt<int>(Clamp01(channel) * 255)) / 255;
@@ -27,6 +23,18 @@ void GUIMaterialWriter::OnEnabled() {
     }
 }
 
+void GUIMaterialWriter::WriteValue(Render::Material& material, const Render::PropertyId& id, float value) {
+    material.SetFloat(id, value);
+}
+
+void GUIMaterialWriter::WriteValue(Render::Material& material, const Render::PropertyId& id, const Vector2& value) {
+    material.SetVector(id, {value.x, value.y, 0, 0});
+}
+
+void GUIMaterialWriter::WriteValue(Render::Material& material, const Render::PropertyId& id, const Color& value) {
+    material.SetColor(id, value);
+}
+
 void GUIMaterialWriter::WriteNow() {
     if (!targetImage) {
         return;
@@ -36,97 +44,119 @@ void GUIMaterialWriter::WriteNow() {
     }
 }
 
-void GUI_IconHighlightMaterialController::Write(Render::Material& material) const {
-    material.SetFloat("_ColorIntensity", colorIntensity);
-    material.SetFloat("_Highlight", highlightIntensity);
-    material.SetFloat("_Frequency", frequency);
-    material.SetFloat("_Width", width);
-    material.SetFloat("_Offset", offsetSpeed);
-}
-
-void GUI_IconHighlight_RarityUpgradePropertiesOverride::Write(Render::Material& material) const {
-    material.SetFloat("_ColorIntensity", colorIntensity);
-    material.SetFloat("_Highlight", highlightIntensity);
-    material.SetFloat("_Frequency", lineFrequency);
-    material.SetFloat("_Width", lineWidth);
-}
-
 void GUI_LootboxBackgroundMaterialController::OnEnabled() {
     GUIMaterialWriter::OnEnabled();
     WriteNow();
 }
 
+void GUI_IconHighlightMaterialController::Write(Render::Material& material) const {
+    using Self = GUI_IconHighlightMaterialController;
+    static const Property<Self> properties[] = {
+        {"_ColorIntensity", &Self::colorIntensity},
+        {"_Highlight", &Self::highlightIntensity},
+        {"_Frequency", &Self::frequency},
+        {"_Width", &Self::width},
+        {"_Offset", &Self::offsetSpeed},
+    };
+    WriteProperties(material, *this, properties);
+}
+
+void GUI_IconHighlight_RarityUpgradePropertiesOverride::Write(Render::Material& material) const {
+    using Self = GUI_IconHighlight_RarityUpgradePropertiesOverride;
+    static const Property<Self> properties[] = {
+        {"_ColorIntensity", &Self::colorIntensity},
+        {"_Highlight", &Self::highlightIntensity},
+        {"_Frequency", &Self::lineFrequency},
+        {"_Width", &Self::lineWidth},
+    };
+    WriteProperties(material, *this, properties);
+}
+
 void GUI_LootboxBackgroundMaterialController::Write(Render::Material& material) const {
-    material.SetFloat("_CentralDepth", centralDepth);
-    material.SetFloat("_GlowBrightness", glowBrightness);
-    material.SetFloat("_StripeWidthScale", stripeWidthScale);
-    material.SetFloat("_StripeSoftness", stripeSoftness);
-    material.SetFloat("_StripeBrightness", stripeBrightness);
-    material.SetFloat("_RingWidthScale", ringWidthScale);
-    material.SetFloat("_RingSpacing", ringSpacing);
-    material.SetFloat("_RingSpeed", ringSpeed);
-    material.SetVector("_Tiling", Pair(tiling1));
-    material.SetVector("_Tiling2", Pair(tiling2));
-    material.SetVector("_Offset", Pair(offset1));
-    material.SetVector("_Offset2", Pair(offset2));
+    using Self = GUI_LootboxBackgroundMaterialController;
+    static const Property<Self> properties[] = {
+        {"_CentralDepth", &Self::centralDepth},
+        {"_GlowBrightness", &Self::glowBrightness},
+        {"_StripeWidthScale", &Self::stripeWidthScale},
+        {"_StripeSoftness", &Self::stripeSoftness},
+        {"_StripeBrightness", &Self::stripeBrightness},
+        {"_RingWidthScale", &Self::ringWidthScale},
+        {"_RingSpacing", &Self::ringSpacing},
+        {"_RingSpeed", &Self::ringSpeed},
+        {"_Tiling", &Self::tiling1},
+        {"_Tiling2", &Self::tiling2},
+        {"_Offset", &Self::offset1},
+        {"_Offset2", &Self::offset2},
+    };
+    WriteProperties(material, *this, properties);
 }
 
 void GUI_PolarDistortionPropertiesOverride::Write(Render::Material& material) const {
-    material.SetVector("_Tiling", Pair(tiling));
-    material.SetVector("_Offset", Pair(offset));
-    material.SetFloat("_Distortion", distortion);
-    material.SetFloat("_CentralShift", centralShift);
-    material.SetFloat("_Highlight", highlight);
+    using Self = GUI_PolarDistortionPropertiesOverride;
+    static const Property<Self> properties[] = {
+        {"_Tiling", &Self::tiling},         {"_Offset", &Self::offset},
+        {"_Distortion", &Self::distortion}, {"_CentralShift", &Self::centralShift},
+        {"_Highlight", &Self::highlight},
+    };
+    WriteProperties(material, *this, properties);
 }
 
 void GUI_PolarProceduralPropertiesOverride::Write(Render::Material& material) const {
-    material.SetFloat("_CAmp", colorAmplification);
-    material.SetVector("_CBr", Pair(colorBrightness));
-    material.SetFloat("_NStr", noiseStrength);
-    material.SetFloat("_NSoftness", noiseSoftness);
-    material.SetFloat("_Roundness", roundness);
-    material.SetFloat("_Indent", indent);
-    material.SetFloat("_Asymmetry", asymmetry);
-    material.SetFloat("_Twirl", twirl);
-    material.SetFloat("_Irregularity", irregularity);
-    material.SetFloat("_Scale", irregularityScale);
-    material.SetVector("_Tiling", Pair(tiling));
-    material.SetVector("_Offset", Pair(offset));
+    using Self = GUI_PolarProceduralPropertiesOverride;
+    static const Property<Self> properties[] = {
+        {"_CAmp", &Self::colorAmplification}, {"_CBr", &Self::colorBrightness}, {"_NStr", &Self::noiseStrength},
+        {"_NSoftness", &Self::noiseSoftness}, {"_Roundness", &Self::roundness}, {"_Indent", &Self::indent},
+        {"_Asymmetry", &Self::asymmetry},     {"_Twirl", &Self::twirl},         {"_Irregularity", &Self::irregularity},
+        {"_Scale", &Self::irregularityScale}, {"_Tiling", &Self::tiling},       {"_Offset", &Self::offset},
+    };
+    WriteProperties(material, *this, properties);
 }
 
 void GUI_PolarProceduralTextureHalfGradientPropertiesOverride::Write(Render::Material& material) const {
-    material.SetColor("_Color", gradientColor);
-    material.SetFloat("_MapHardness", mapHardness);
-    material.SetVector("_CBr", Pair(colorBrightness));
-    material.SetFloat("_PolarBrightness", polarBrightness);
-    material.SetFloat("_PolarHardness", polarHardness);
-    material.SetVector("_Tiling", Pair(tiling));
-    material.SetVector("_Offset", Pair(offsetSpeed));
-    material.SetFloat("_Twirl", twirl);
+    using Self = GUI_PolarProceduralTextureHalfGradientPropertiesOverride;
+    static const Property<Self> properties[] = {
+        {"_Color", &Self::gradientColor},         {"_MapHardness", &Self::mapHardness},
+        {"_CBr", &Self::colorBrightness},         {"_PolarBrightness", &Self::polarBrightness},
+        {"_PolarHardness", &Self::polarHardness}, {"_Tiling", &Self::tiling},
+        {"_Offset", &Self::offsetSpeed},          {"_Twirl", &Self::twirl},
+    };
+    WriteProperties(material, *this, properties);
 }
 
 void GUI_ProceduralTextureHalfGradientPropertiesOverride::Write(Render::Material& material) const {
-    material.SetColor("_Color", gradientColor);
-    material.SetVector("_CBr", Pair(colorBrightness));
-    material.SetVector("_Tiling", Pair(tiling));
-    material.SetVector("_Offset", Pair(offset));
-    material.SetFloat("_Distortion", distortion);
-    material.SetVector("_dTiling", Pair(distortionTiling));
-    material.SetVector("_dOffset", Pair(distortionOffset));
-    material.SetFloat("_PolarBrightness", polarBrightness);
-    material.SetFloat("_PolarHardness", polarHardness);
+    using Self = GUI_ProceduralTextureHalfGradientPropertiesOverride;
+    static const Property<Self> properties[] = {
+        {"_Color", &Self::gradientColor},
+        {"_CBr", &Self::colorBrightness},
+        {"_Tiling", &Self::tiling},
+        {"_Offset", &Self::offset},
+        {"_Distortion", &Self::distortion},
+        {"_dTiling", &Self::distortionTiling},
+        {"_dOffset", &Self::distortionOffset},
+        {"_PolarBrightness", &Self::polarBrightness},
+        {"_PolarHardness", &Self::polarHardness},
+    };
+    WriteProperties(material, *this, properties);
 }
 
 void GUI_RingPropertiesOverride::Write(Render::Material& material) const {
-    material.SetFloat("_Brightness", brightness);
-    material.SetFloat("_OuterHardness", outerHardness);
-    material.SetFloat("_InnerHardness", innerHardness);
-    material.SetFloat("_Thickness", thickness);
+    using Self = GUI_RingPropertiesOverride;
+    static const Property<Self> properties[] = {
+        {"_Brightness", &Self::brightness},
+        {"_OuterHardness", &Self::outerHardness},
+        {"_InnerHardness", &Self::innerHardness},
+        {"_Thickness", &Self::thickness},
+    };
+    WriteProperties(material, *this, properties);
 }
 
 void GUI_RoundHolePropertiesOverride::Write(Render::Material& material) const {
-    material.SetFloat("_Radius", radius);
-    material.SetFloat("_Smoothness", smoothness);
+    using Self = GUI_RoundHolePropertiesOverride;
+    static const Property<Self> properties[] = {
+        {"_Radius", &Self::radius},
+        {"_Smoothness", &Self::smoothness},
+    };
+    WriteProperties(material, *this, properties);
 }
 
 void GraphicGradient::Modify(Canvas::CanvasMesh& mesh) {

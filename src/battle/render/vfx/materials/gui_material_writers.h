@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <variant>
+
 #include "platform/animation/tween.h"
 #include "platform/base/math/color.h"
 #include "platform/base/math/vector.h"
@@ -24,10 +27,31 @@ public:
     Handle<Canvas::Image> targetImage;
 
 protected:
+    // One shader property of a writer and the field that it takes its value from. A pair of numbers (a tiling, an
+    // offset) goes to the shader as (x, y, 0, 0).
+    template <class Writer>
+    struct Property {
+        Render::PropertyId Id;
+        std::variant<float Writer::*, Vector2 Writer::*, Color Writer::*> Field;
+    };
+
+    template <class Writer, std::size_t Count>
+    static void WriteProperties(Render::Material& material, const Writer& writer,
+                                const Property<Writer> (&properties)[Count]) {
+        for (const Property<Writer>& property : properties) {
+            std::visit([&](auto field) { WriteValue(material, property.Id, writer.*field); }, property.Field);
+        }
+    }
+
     virtual void Write(Render::Material& material) const = 0;
     void WriteNow();
     void OnEnabled() override;
     void OnLateFrame() override { WriteNow(); }
+
+private:
+    static void WriteValue(Render::Material& material, const Render::PropertyId& id, float value);
+    static void WriteValue(Render::Material& material, const Render::PropertyId& id, const Vector2& value);
+    static void WriteValue(Render::Material& material, const Render::PropertyId& id, const Color& value);
 };
 
 class GUI_IconHighlightMaterialController final : public GUIMaterialWriter {

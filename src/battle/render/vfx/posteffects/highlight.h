@@ -67,7 +67,8 @@ private:
     ORVANE_HANDLERS(OnMeshesUpdated)
 };
 
-// Switches the silhouette on while the unit lives, when it is told to; else it is on whatever becomes of the unit.
+// Switches the silhouette on while the unit lives: at the start and whenever its meshes change, and with
+// isDisableWhenDead also at the moment it dies or comes back.
 class HighlightEnableController final : public ObjectComponent {
 public:
     static constexpr const char* HighlightKeyword = "HIGHLIGHT_ON";

@@ -158,6 +158,8 @@ struct WeaponAttackEffects : Testing::ContainerTest {
 };
 
 TEST_F(WeaponAttackEffects, SpawnTheEffectsOfEachStageOnceAFrame) {
+    // Two clips that strike with the sword in the same frame, and one for the empty left hand.
+    emitter->OnAttack(0);
     emitter->OnAttack(0);
     emitter->OnAttack(1);
     Settle();

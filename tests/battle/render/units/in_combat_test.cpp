@@ -1,3 +1,4 @@
+#include "battle/core/actions/action_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/blueprints/unit_blueprint_components.h"
@@ -33,6 +34,13 @@ TEST_F(InCombat, LastsFromABlowUntilTheTimeIsOut) {
     EXPECT_FALSE(IsInCombat(PlayerUnit()));
 
     TapAttack();
+    const double before = World().Time().Elapsed;
+    StepUntil([&] { return IsInCombat(PlayerUnit()); });
+    // Through the cast and the end of the blow, and the second that the configuration adds.
+    const ActionData& blow = World().Get<ActionData>(PlayerUnit());
+    const double finish = World().Get<InCombatState>(PlayerUnit()).FinishTime;
+    EXPECT_GE(finish, before + blow.CastDuration + blow.EndDuration + 1 - 1e-3);
+    EXPECT_LE(finish, World().Time().Elapsed + blow.CastDuration + blow.EndDuration + 1 + 1e-3);
     StepFor(0.6);
     EXPECT_TRUE(IsInCombat(PlayerUnit()));
 
@@ -51,6 +59,12 @@ TEST_F(InCombat, HidesADeadBodyAfterAWhile) {
     StepFor(1.5);
     EXPECT_TRUE(World().Get<DisableVisualTime>(enemy).IsDisabled);
     EXPECT_TRUE(World().IsEnabled<VisibilityBlocker>(enemy));
+
+    // Raised, it shows again.
+    World().Set(enemy, LifeCycleState{LifeCycleType::Alive});
+    StepFor(0.2);
+    EXPECT_FALSE(World().Has<DisableVisualTime>(enemy));
+    EXPECT_FALSE(World().IsEnabled<VisibilityBlocker>(enemy));
 }
 
 } // namespace

@@ -78,6 +78,14 @@ TEST_F(UnitAnimation, FallsDownIsRaisedAndDies) {
     EXPECT_EQ(StateOf("Life"), Animation::NameId("DeadDowned"));
 }
 
+TEST_F(UnitAnimation, AUnitThatWasDeadAlreadyLiesInItsLastPoseAtOnce) {
+    unit->Define(MakeRef<Dead>(true));
+    StepFrame();
+    const Animation::StateInfo life = animator->CurrentState(animator->FindLayer("Life"));
+    EXPECT_EQ(life.Name, Animation::NameId("DeadDowned"));
+    EXPECT_GE(life.NormalizedTime, 1) << "no fall to watch";
+}
+
 TEST(AnimationStates, CycleAClipToFillTheirTime) {
     const auto clip = MakeRef<Animation::Clip>("Pose", 1.5f);
     const AnimationState state = AnimationState::Cycled(clip, 4, true);

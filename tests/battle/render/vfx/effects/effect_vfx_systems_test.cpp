@@ -8,6 +8,7 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "battle/render/vfx/effects/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "battle/render/vfx/vfx_pool.h"
 #include "battle/render/vfx/vfx_utility.h"
 #include "core/ids/ids.h"
 #include "platform/base/types/registry.h"
@@ -26,6 +27,9 @@ using namespace Testing;
 
 constexpr Core::EffectId Aura{1};
 constexpr Core::EffectId Burn{2};
+// Sparks on every tick: on the unit, turned from where the source stands, or on the ground where it is aimed.
+constexpr Core::EffectId Ignite{3};
+constexpr Core::EffectId Scatter{4};
 
 // A unit with a visual object, and effects of two kinds on it: an aura whose visual all auras share, and a burn with
 // one of its own.
@@ -35,6 +39,8 @@ protected:
         TypeRegistry::AddModule("vfx", &RegisterVFXTypes);
         Catalog::Get().AddFile("vfx/test_glow.blueprint", R"(<VFXEffect AnimationStartDuration="0"
             AnimationMainDuration="100" AnimationEndDuration="0.5" AnimationCustomDuration="0.2"/>)");
+        Catalog::Get().AddFile("vfx/test_spark.blueprint", R"(<VFXEffect name="Spark" AnimationStartDuration="0"
+            AnimationMainDuration="0.3" AnimationEndDuration="0"/>)");
 
         Ecs::SystemRegistry systems;
         systems.AddGroup("EffectGroup");
@@ -47,6 +53,11 @@ protected:
         const auto registry = MakeRef<EffectVisualConfigRegistry>();
         registry->Add(Aura, {.SingleInstanceVFX = true, .StartVFX = {"vfx/test_glow", "vfx/test_glow"}});
         registry->Add(Burn, {.StartVFX = {"vfx/test_glow", "vfx/test_glow"}});
+        const VFXParameter spark{.VFXPack = {"vfx/test_spark", "vfx/test_spark"},
+                                 .Rotation = VFXRotationParameter::AttackerRotation};
+        registry->Add(Ignite, {.VFXTickParameters = EffectVisualTickParameters{.TickVFXPaths = {spark}},
+                               .SpawnPosition = SpawnPosition::SourcePosition});
+        registry->Add(Scatter, {.VFXTickParameters = EffectVisualTickParameters{.PlayMode = VFXPlayMode::PlayRandom}});
         world->AddObject(world->CreateEntity(), *registry);
 
         const Ecs::Entity visual = world->CreateEntity();
@@ -63,6 +74,29 @@ protected:
     }
 
     Ecs::Entity Apply(Core::EffectId id, float duration = 10) { return Apply(id, duration, unit); }
+
+    // One tick of the effect: its tag is on for one frame.
+    void Tick(Ecs::Entity effect) {
+        if (world->Has<EffectTickTag>(effect)) {
+            world->SetEnabled<EffectTickTag>(effect, true);
+        } else {
+            world->Add(effect, EffectTickTag{});
+        }
+        StepFrame();
+        world->SetEnabled<EffectTickTag>(effect, false);
+        StepFrames(2);
+    }
+
+    static std::vector<Handle<VFXEffect>> Sparks() {
+        std::vector<Handle<VFXEffect>> found;
+        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
+            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
+            if (effect && !effect->IsDestroyed() && child->Name().starts_with("Spark")) {
+                found.push_back(effect);
+            }
+        }
+        return found;
+    }
 
     const Ecs::Buffer<EffectVFXReference>& Shared() const { return world->Get<EffectVFXReference>(unit); }
 
@@ -147,6 +181,36 @@ TEST_F(EffectVFXSystemsTest, ADestroyedUnitEndsItsSharedVisuals) {
     world->Add<DestroyTombstone>(unit);
     StepFrame();
     EXPECT_EQ(visual->EffectPhase(), VFXEffectPhase::End);
+}
+
+TEST_F(EffectVFXSystemsTest, EachTickFiresItsSparksFromTheSourceTowardsTheUnit) {
+    const Ecs::Entity source = world->CreateEntityWith(Ecs::LocalTransform{{-2, 0, 0}, {1, 0, 0, 0}, 1});
+    const Ecs::Entity ignite = Apply(Ignite, 10, source);
+    StepFrames(2);
+    EXPECT_THAT(Sparks(), testing::IsEmpty()) << "nothing before the first tick";
+
+    Tick(ignite);
+    std::vector<Handle<VFXEffect>> sparks = Sparks();
+    ASSERT_THAT(sparks, testing::SizeIs(1));
+    EXPECT_NEAR(glm::distance(sparks[0]->GetTransform().Position(), Vector3{-2, 0, 0}), 0, 1e-4f) << "at the source";
+    EXPECT_NEAR(glm::distance(sparks[0]->GetTransform().Forward(), Vector3{1, 0, 0}), 0, 1e-4f) << "towards the unit";
+
+    Tick(ignite);
+    EXPECT_THAT(Sparks(), testing::SizeIs(2)) << "one more for the second tick";
+    StepSeconds(0.5);
+    EXPECT_THAT(Sparks(), testing::IsEmpty()) << "each goes by itself";
+}
+
+TEST_F(EffectVFXSystemsTest, ATickAimedAtTheGroundSparksThereAndARandomPickFromNothingFiresNothing) {
+    const Ecs::Entity aimed = Apply(Ignite);
+    world->Set(aimed, EffectTarget{.UsePosition = true, .Position = {3, 0, 4}});
+    const Ecs::Entity scatter = Apply(Scatter);
+    StepFrames(2);
+    Tick(aimed);
+    Tick(scatter);
+    const std::vector<Handle<VFXEffect>> sparks = Sparks();
+    ASSERT_THAT(sparks, testing::SizeIs(1));
+    EXPECT_NEAR(glm::distance(sparks[0]->GetTransform().Position(), Vector3{3, 0, 4}), 0, 1e-4f);
 }
 
 } // namespace

@@ -124,6 +124,24 @@ TEST_F(VFXPicturesTest, AnAimedSkillShowsItsRingAndItsSector) {
     EXPECT_EQ(aimed.Count(IsGold, Around(RotationAround(Axis::Up, -60) * Vector3{0, 0, 2.5f}, 20)), 0);
 }
 
+TEST_F(VFXPicturesTest, AKnockedDownPlayerHasStarsTwinklingWhereItsHeadLies) {
+    const Picture bare = Picture::Take();
+    // The figure stands here; a downed one lies with its head forward, where the stars are.
+    const Handle<VFXEffect> daze =
+        Show("vfx/knockdown_daze", {.VFXEffectParameters = {.Parent = &figure->GetTransform()}});
+    StepSeconds(0.6);
+    const Rect head = Around(figure->GetTransform().PointToWorld({0, 0.95f, 0.45f}), 40);
+    EXPECT_GT(Picture::Take("vfx/knockdown_daze").CountDifferences(bare, head), 40);
+
+    figure->GetTransform().SetPosition({1.5f, 0, 0});
+    StepFrames(2);
+    EXPECT_NEAR(daze->Owner().FindChild("Stars")->GetTransform().Position().x, 1.5f, 1e-3f) << "they follow the body";
+
+    daze->Destroy(0.5f, false, true, true);
+    StepSeconds(0.7);
+    EXPECT_TRUE(daze->IsDestroyed()) << "gone when the player stands up";
+}
+
 TEST_F(VFXPicturesTest, AUnitBehindAWallShowsAsASilhouette) {
     const Handle<SceneObject> hidden = AddFigure(*LoadFigure(), {2, 0, 3}, 180);
     AddBox({2, 1.2f, 2.2f}, {3, 2.4f, 0.3f}, Color{0.38f, 0.36f, 0.45f});

@@ -53,6 +53,9 @@ struct UnitVFXControllers : Testing::ContainerTest {
         TypeRegistry::AddModule("test", &RegisterTestTypes);
         Catalog::Get().AddFile("test/death.blueprint", R"(
             <VFXEffect name="Death" AnimationStartDuration="0" AnimationMainDuration="1" AnimationEndDuration="0"/>)");
+        Catalog::Get().AddFile("test/daze.blueprint", R"(
+            <VFXEffect name="Daze" AnimationStartDuration="0" AnimationMainDuration="1" AnimationEndDuration="0.3"
+                       Loop="true"/>)");
         Catalog::Get().AddFile("test/glow.blueprint", R"(
             <VFXEffect name="Glow" AnimationStartDuration="0" AnimationMainDuration="10" AnimationEndDuration="0"
                        VFXElements="Pulse">
@@ -60,8 +63,9 @@ struct UnitVFXControllers : Testing::ContainerTest {
             </VFXEffect>)");
         Catalog::Get().AddFile("test/unit.blueprint", R"(
             <Object name="Unit" with="UnitGroup SmallUnitSound UnitCombinedAvatarBonesProvider DeathVFXController
-                                     PhantomVanishVFXController"
+                                     PhantomVanishVFXController KnockdownVFXController"
                     DeathVFXController.deathVfx="@test/death" DeathVFXController.disableVfx="Ward"
+                    KnockdownVFXController.knockdownVfx="@test/daze"
                     PhantomVanishVFXController.meshRenderer="Body" PhantomVanishVFXController.curve="linear: 0 1; 1 0">
               <SkinnedMeshRenderer name="Body"/>
               <UnitBodyBone name="Chest"/>
@@ -194,6 +198,39 @@ TEST_F(UnitVFXControllers, AWeaponPulseFollowsItsCurveOverATickAndGivesTheGlowBa
     glow->Destroy();
     StepFrame();
     EXPECT_FALSE(blade.HasKeyword(Emission));
+}
+
+TEST_F(UnitVFXControllers, AKnockedDownUnitIsDazedUntilItStandsUpOrDies) {
+    Spawn();
+    StepFrame();
+    Ref<Knockdown> down = MakeRef<Knockdown>();
+    unit->Define(down);
+    StepFrame();
+    const std::vector<Handle<VFXEffect>> dazes = Playing("Daze");
+    ASSERT_EQ(dazes.size(), 1u);
+    EXPECT_EQ(dazes[0]->SourceType(), VFXSourceType::SelfPlayer);
+
+    // Down again while the daze plays: still the one.
+    unit->Undefine(down);
+    unit->Define(down);
+    StepSeconds(2);
+    EXPECT_EQ(Playing("Daze").size(), 1u) << "it lasts while the unit is down";
+
+    unit->Undefine(down);
+    unit->Send(Resurrect{});
+    StepSeconds(0.3);
+    EXPECT_FALSE(dazes[0]->IsDestroyed()) << "it fades out over half a second";
+    StepSeconds(0.4);
+    EXPECT_TRUE(dazes[0]->IsDestroyed());
+
+    down = MakeRef<Knockdown>();
+    unit->Define(down);
+    StepFrame();
+    ASSERT_EQ(Playing("Daze").size(), 1u);
+    const Handle<VFXEffect> daze = Playing("Daze")[0];
+    unit->Define(MakeRef<Dead>());
+    StepSeconds(0.7);
+    EXPECT_TRUE(daze->IsDestroyed()) << "the dead are not dazed";
 }
 
 } // namespace

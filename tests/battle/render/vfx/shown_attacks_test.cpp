@@ -114,7 +114,11 @@ struct ShownAttacks : Testing::ShownLocationTest {
         StepFor(1);
         for (const std::string& waiting : Testing::WaitingComponents()) {
             EXPECT_THAT(waiting, testing::Not(testing::AnyOf(testing::HasSubstr("WeaponAttackVFXEmitter"),
-                                                             testing::HasSubstr("ProjectileAttackVFXController"))));
+                                                             testing::HasSubstr("ProjectileAttackVFXController"),
+                                                             testing::HasSubstr("KnockdownVFXController"),
+                                                             testing::HasSubstr("DamageFlash"),
+                                                             testing::HasSubstr("HighlightColorController"),
+                                                             testing::HasSubstr("HighlightEnableController"))));
         }
         return enemy;
     }

@@ -3,6 +3,7 @@
 #include "battle/client/units/life_events.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
+#include "battle/render/vfx/markers/emission.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -33,14 +34,33 @@ void HighlightColorController::UpdateHighlightColor() {
     SetHighlightColor(skinnedMeshRenderers, meshRenderers, color);
 }
 
+namespace {
+
+// Into the renderer's own copies of the unit's materials. An effect's material laid over the body stays the very one
+// that was laid, so that it can be taken off again.
+void SetOwnHighlightColor(Render::Renderer& renderer, const Orvane::Color& color) {
+    for (std::size_t index = 0; index < renderer.SharedMaterials().size(); ++index) {
+        const Ref<Render::Material>& material = renderer.SharedMaterials()[index];
+        if (material && EmissionUtils::IsFresnelShader(*material)) {
+            renderer.OwnMaterialAt(index)->SetColor(ColorId, color);
+        }
+    }
+}
+
+} // namespace
+
 void HighlightColorController::SetHighlightColor(const std::vector<Handle<Render::SkinnedMeshRenderer>>& skinned,
                                                  const std::vector<Handle<Render::MeshRenderer>>& meshes,
                                                  const Orvane::Color& color) {
     for (const Handle<Render::SkinnedMeshRenderer>& renderer : skinned) {
-        SetHighlightColor(renderer->OwnMaterials(), color);
+        if (renderer) {
+            SetOwnHighlightColor(*renderer, color);
+        }
     }
     for (const Handle<Render::MeshRenderer>& renderer : meshes) {
-        SetHighlightColor(renderer->OwnMaterials(), color);
+        if (renderer) {
+            SetOwnHighlightColor(*renderer, color);
+        }
     }
 }
 

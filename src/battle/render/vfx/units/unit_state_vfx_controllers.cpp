@@ -177,7 +177,7 @@ Routine PhantomVanishVFXController::FadeAway(float startTime) {
     co_await NextFrame();
     float timer = startTime;
     const auto baseOf = [this](Render::Renderer& renderer) {
-        const Ref<Render::Material> material = renderer.OwnMaterial();
+        const Ref<Render::Material> material = renderer.SharedMaterial();
         return material ? NoiseValues{material->GetFloat(noiseFresnelFactor), material->GetFloat(noiseMultiplier)}
                         : NoiseValues{};
     };
@@ -188,12 +188,17 @@ Routine PhantomVanishVFXController::FadeAway(float startTime) {
     std::erase_if(weapons, [](const Handle<Render::Renderer>& renderer) { return !renderer; });
     const NoiseValues weapon = weapons.empty() ? NoiseValues{} : baseOf(*weapons.front());
 
+    // Into the renderer's own copies of the materials that dissolve; an effect's material laid over the body stays the
+    // very one that was laid, so that it can be taken off again.
     const auto write = [this](Render::Renderer& renderer, const NoiseValues& base, float share) {
-        for (const Ref<Render::Material>& material : renderer.OwnMaterials()) {
-            if (material) {
-                material->SetFloat(noiseFresnelFactor, base.FresnelFactor * share);
-                material->SetFloat(noiseMultiplier, base.Multiplier * share);
+        for (std::size_t index = 0; index < renderer.SharedMaterials().size(); ++index) {
+            const Ref<Render::Material>& held = renderer.SharedMaterials()[index];
+            if (!held || !held->HasProperty(noiseMultiplier)) {
+                continue;
             }
+            const Ref<Render::Material> material = renderer.OwnMaterialAt(index);
+            material->SetFloat(noiseFresnelFactor, base.FresnelFactor * share);
+            material->SetFloat(noiseMultiplier, base.Multiplier * share);
         }
     };
     while (timer < duration) {

@@ -1,6 +1,13 @@
 #include "relay/reader.h"
 
+#include "platform/base/log.h"
+
 namespace Orvane::Relay {
+
+void Reader::ReportUndecodable(FieldId field, const NetworkObjectId& objectId) {
+    Log::Error("Left out field {0} of object {1}, which cannot be decoded: {2}", field.Id, objectId,
+               Describe(std::current_exception()));
+}
 
 void Reader::Update(std::span<S2CCommand> commands) {
     templateByDeletedObject.clear();

@@ -80,15 +80,24 @@ public:
     std::vector<NetworkCommand<NetworkBuffer*>> Select(FieldId field) const;
 
 private:
+    // A value that cannot be decoded is logged and left out: one member's malformed value must not cost the others
+    // theirs in the same batch. A missing codec is a fault of the program, and throws.
     template <typename T>
     void Decode(FieldId field, std::vector<NetworkCommand<T>>& result) const {
+        const Codec<T>& codec = codecRegistry->GetCodec<T>();
         for (const auto& [objectId, buffer] : Select(field)) {
             NetworkCommand<T> command{objectId};
             buffer->Rewind();
-            codecRegistry->GetCodec<T>().Decode(*buffer, command.Data);
+            try {
+                codec.Decode(*buffer, command.Data);
+            } catch (const Exception&) {
+                ReportUndecodable(field, objectId);
+                continue;
+            }
             result.push_back(std::move(command));
         }
     }
+    static void ReportUndecodable(FieldId field, const NetworkObjectId& objectId);
 
     template <typename Payload>
     bool IsModification(const Payload& payload, std::uint16_t field) const {

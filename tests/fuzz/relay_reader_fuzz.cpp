@@ -1,5 +1,7 @@
-// Whatever a server sends, in whatever batches, only decoding a value may fail.
+// Whatever a server sends, in whatever batches, only decoding a field of a new object may fail: the queries of a batch
+// leave out what cannot be decoded.
 
+#include "platform/base/log.h"
 #include "platform/relay/client/command_translation.h"
 #include "relay/reader.h"
 #include "support/relay/packet_list.h"
@@ -16,6 +18,11 @@ void TryDecoding(const auto& decode) {
     }
 }
 
+// Values that cannot be decoded are logged, which would only slow the fuzzer down.
+struct QuietLog final : LogSink {
+    void Write(LogLevel, std::string_view) override {}
+};
+
 void AskEverything(const Reader& reader, std::uint16_t number) {
     std::vector<Ref<NetworkObjectConstructor>> created;
     reader.CollectCreatedObjectsInCurrentUpdate(number, created);
@@ -31,15 +38,18 @@ void AskEverything(const Reader& reader, std::uint16_t number) {
     reader.GetDetachedMemberInUpdate();
 
     std::vector<NetworkCommand<int>> items;
-    TryDecoding([&] { reader.CollectAddedItems(FieldId::Items(number), items); });
-    TryDecoding([&] { reader.GetModifiedStructures<int>(FieldId::Structure(number)); });
-    TryDecoding([&] { reader.GetEvents<int>(FieldId::Event(number)); });
+    reader.CollectAddedItems(FieldId::Items(number), items);
+    reader.GetModifiedStructures<int>(FieldId::Structure(number));
+    reader.GetEvents<int>(FieldId::Event(number));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Ref<CodecRegistry> registry = CodecRegistryBuilder::Build();
+    static QuietLog quiet;
+    static LogSink* const outer = Log::SetSink(&quiet);
+    (void)outer;
     static std::vector<S2CCommand> commands(64);
     Reader reader(registry);
     std::size_t count = 0;

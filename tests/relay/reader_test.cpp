@@ -2,6 +2,7 @@
 
 #include "platform/relay/client/command_translation.h"
 #include "relay/reader.h"
+#include "support/expected_log.h"
 
 namespace Orvane::Relay {
 namespace {
@@ -98,9 +99,18 @@ TEST_F(RelayReader, TheDeletionOfAnUnknownObjectDoesNotCostTheBatch) {
     EXPECT_EQ(Created(100).size(), 1);
 }
 
-TEST_F(RelayReader, AQueryMayFailOrBeRepeated) {
-    Update({SetStructure{First, 2, {1, 2}}});
-    EXPECT_THROW(reader.GetModifiedStructures<int>(Mood), NetworkBuffer::EndOfBufferException);
+// Another member's malformed value is left out, and the rest of the batch still arrives. A query may be repeated.
+TEST_F(RelayReader, AValueThatCannotBeDecodedCostsOnlyItself) {
+    Update({SetStructure{First, 2, {1, 2}}, SetStructure{Second, 2, {1, 2, 3, 4}}, SendEvent{First, 3, {}},
+            SendEvent{Second, 3, {1}}});
+    {
+        const Testing::ExpectedLog undecodable(LogLevel::Error, "cannot be decoded");
+        const auto moods = reader.GetModifiedStructures<std::int32_t>(Mood);
+        ASSERT_EQ(moods.size(), 1u);
+        EXPECT_EQ(moods[0].ObjectId, Second);
+        EXPECT_THAT(reader.GetEvents<bool>(Hit), ElementsAre(NetworkCommand{Second, true}));
+        EXPECT_EQ(undecodable.Count(), 2);
+    }
     for (int repetition = 0; repetition < 2; ++repetition) {
         EXPECT_EQ(reader.GetModifiedStructures<std::uint16_t>(Mood).at(0).Data, 258);
     }

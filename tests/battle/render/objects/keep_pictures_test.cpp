@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/player/player_entity.h"
@@ -14,6 +15,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/objects/life_cycle_presentation.h"
 #include "battle/render/objects/room_visuals.h"
 #include "battle/render/presentation/presentation_states.h"
@@ -37,6 +39,7 @@
 #include "rules/classes/active_class.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
+#include "support/container/heard.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 
@@ -54,9 +57,12 @@ struct KeepPictures : Testing::ClientStartTest {
         return nullptr;
     }
 
-    // As a new player of the first class, by touches.
-    void EnterTheKeep() {
+    // As a new player of the first class, by touches; `started` runs once the client's static group is there.
+    void EnterTheKeep(const std::function<void()>& started = {}) {
         Start();
+        if (started) {
+            started();
+        }
         StepUntilFirstScene();
         const auto loadingShown = [] {
             const Handle<SceneObject> loading =
@@ -169,9 +175,20 @@ TEST_F(KeepPictures, AnEnemyThatAppearsRisesOutOfTheSpawnEffectAndItsFigureFollo
 }
 
 // A mate stands by who could raise the player, so the rules knock the felled player down rather than kill it; nobody
-// comes, and it dies when its time on the ground runs out.
+// comes, and it dies when its time on the ground runs out. The party hears of each once, and never of the spawn.
 TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRaisesIt) {
-    EnterTheKeep();
+    Handle<Testing::Heard<SendTeamSignalEvent>> signals;
+    const auto told = [&] {
+        std::vector<Core::TeamSignalId> ids;
+        for (const SendTeamSignalEvent& event : signals->Events) {
+            ids.push_back(event.SignalId);
+        }
+        return ids;
+    };
+    EnterTheKeep([&] {
+        const Handle<SceneObject> listener = SceneObject::Create("Signals", StaticGroup::Instance()->Owner());
+        signals = listener->AddComponent<Testing::Heard<SendTeamSignalEvent>>();
+    });
     Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
     const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
     const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;
@@ -187,6 +204,7 @@ TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRai
     world.CreateEntityWith(SpawnRequest{mate}, Player{});
     StepSeconds(1);
     ASSERT_EQ(world.Singleton<PlayersCounter>().AliveCount, 2) << "the mate counts as standing";
+    EXPECT_TRUE(told().empty()) << "the spawns were told";
     const auto camera = Testing::AddCamera(at + Vector3(2.5f, 4, -4), at + Vector3(0, 0.5f, 0), 40);
     StepFrames(2);
     const Testing::Picture standing = Testing::Picture::Take("battle/objects/keep_player_before_the_blow");
@@ -197,11 +215,14 @@ TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRai
     StepSeconds(1);
     const Testing::Picture down = Testing::Picture::Take("battle/objects/keep_player_knocked_down");
     EXPECT_GT(down.CountDifferences(standing), 300) << "the figure is on the ground";
+    EXPECT_THAT(told(), testing::ElementsAre(Core::IdOf<Core::TeamSignalId>("signal_down")));
 
     StepUntil([&] { return world.Get<LifeCycleState>(player).Value == LifeCycleType::Dead; }, 60 * 60);
     EXPECT_EQ(world.Get<LifeCycleState>(player).Value, LifeCycleType::Dead) << "nobody raised it in time";
     StepSeconds(1);
     Testing::Picture::Take("battle/objects/keep_player_died_after_knockdown");
+    EXPECT_THAT(told(), testing::ElementsAre(Core::IdOf<Core::TeamSignalId>("signal_down"),
+                                             Core::IdOf<Core::TeamSignalId>("signal_dead")));
     camera->Owner().Destroy();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/content/scene_loading.h"
 #include "platform/render/camera.h"
 #include "platform/render/module.h"
 #include "platform/render/quality.h"
@@ -35,6 +36,7 @@
 #include "rules/locations/location_registry.h"
 #include "rules/settings/video_settings_registry.h"
 #include "state/settings/settings_state.h"
+#include "support/built_assets/built_assets.h"
 #include "support/location/shown_location.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
@@ -115,6 +117,42 @@ TEST_F(SceneTools, TheLabelNamesTheSceneTheSwitchShowsItsTargetAndTheFrameRateIs
     root->FindChild("Overlay/Switch")->GetComponent<BenchmarkToggle>()->SetActive(false);
     EXPECT_FALSE(rows->IsActiveSelf());
     EXPECT_FALSE(root->FindChild("Overlay/Switch")->GetComponent<Canvas::Toggle>()->IsOn()) << "the control follows";
+}
+
+TEST_F(SceneTools, TheSceneButtonsStepThroughTheBuildsScenesAndWrapAround) {
+    for (const char* name : {"One", "Two", "Three"}) {
+        Catalog::Get().AddFile(
+            fmt::format("test/{0}.scene", name),
+            fmt::format(R"(<Scene name="{0}"><Object name="Buttons" with="LoadScene"/></Scene>)", name));
+    }
+    const auto list = MakeRef<BuildSceneList>();
+    list->Scenes = {"One", "Two", "Three"};
+    Content::AddAsset(LoadScene::ListPath, list);
+    const auto buttons = [] { return Scenes::Active().Roots().front()->GetComponent<LoadScene>(); };
+    Orvane::LoadScene(SceneNamed("One"));
+
+    buttons()->LoadPrevious();
+    StepFrames(2);
+    EXPECT_EQ(Scenes::Active().Name(), "Three") << "the first scene's previous is the last";
+    buttons()->LoadNext();
+    StepFrames(2);
+    EXPECT_EQ(Scenes::Active().Name(), "One");
+    buttons()->LoadNext();
+    StepFrames(2);
+    EXPECT_EQ(Scenes::Active().Name(), "Two");
+    EXPECT_EQ(Scenes::Active().Roots().size(), 1u) << "the next scene replaces the one before";
+}
+
+// The scenes of the sample game's build are all there to be switched to, and the client starts with the first.
+TEST_F(SceneTools, TheSampleGamesBuildNamesAllItsScenesStartFirst) {
+    Testing::MountBuiltAssets();
+    const Ref<BuildSceneList> list = Content::Load<BuildSceneList>(LoadScene::ListPath);
+    ASSERT_FALSE(list->Scenes.empty());
+    EXPECT_EQ(list->Scenes.front(), "Start");
+    for (const std::string& name : list->Scenes) {
+        EXPECT_NO_THROW(SceneNamed(name)) << name;
+    }
+    EXPECT_EQ(list->Scenes.size(), Catalog::Get().Files(".scene").size()) << "a scene is not in the build";
 }
 
 TEST_F(SceneTools, TheCameraFliesFromPointToPointAndBackToTheFirst) {

@@ -25,6 +25,7 @@
 #include "core/container/object_component.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "core/store/store.h"
 #include "model/battle/spawn_requests.h"
 #include "model/flow/flow_events.h"
 #include "platform/ecs/local_transform.h"
@@ -224,6 +225,36 @@ TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRai
     EXPECT_THAT(told(), testing::ElementsAre(Core::IdOf<Core::TeamSignalId>("signal_down"),
                                              Core::IdOf<Core::TeamSignalId>("signal_dead")));
     camera->Owner().Destroy();
+}
+
+// Notes the type of every event that reaches the store.
+class EventRecorder final : public IEventMiddleware {
+public:
+    void Invoke(const EventView& newEvent, const Ref<StoreTaskCompletionSource>&) override {
+        types.push_back(newEvent.GetType().Name());
+    }
+
+    std::vector<std::string> types;
+};
+
+// The whole battle as the client shows it, the players' own logic, HUD, sound and music included: while nothing changes
+// in the battle, nothing is copied or told.
+TEST_F(KeepPictures, AQuietFrameOfTheShownBattleDispatchesNothing) {
+    EnterTheKeep();
+    StepSeconds(3);
+    const auto recorder = MakeRef<EventRecorder>();
+    Store()->AddMiddleware(Ref<IEventMiddleware>(recorder));
+    StepFrames(1);
+    EXPECT_THAT(recorder->types, testing::IsEmpty()) << "in one frame";
+    StepSeconds(1);
+    EXPECT_THAT(recorder->types, testing::IsEmpty()) << "in a second of them";
+
+    // A blow to the player is copied and told again.
+    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
+    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    world.Write<HealthChangeRequestElement>(player).Add({.Delta = 10, .HealthChangeType = HealthChangeType::Damage});
+    StepFrames(3);
+    EXPECT_THAT(recorder->types, testing::Not(testing::IsEmpty()));
 }
 
 } // namespace

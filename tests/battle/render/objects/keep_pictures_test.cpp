@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/client/interaction/interactable_object.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
@@ -11,6 +12,7 @@
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/traps/trap_components.h"
 #include "battle/core/units/unit_blueprints.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
@@ -18,6 +20,7 @@
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/objects/life_cycle_presentation.h"
 #include "battle/render/objects/room_visuals.h"
+#include "battle/render/objects/trap_visual_controller.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_pool.h"
@@ -140,6 +143,77 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     StepSeconds(0.5);
     Testing::Picture::Take("battle/objects/keep_lever_pulled_gate_open");
     camera->Owner().Destroy();
+}
+
+// The courtyard's spike trap shows its spikes while it is armed and puts them away once it has struck; its chest opens.
+TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
+    EnterTheKeep();
+    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
+    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    const auto position = [&] { return world.Get<Ecs::LocalTransform>(player).Position; };
+    const auto walk = [&](Input::Key key, const std::function<bool()>& until) {
+        Input::Feed::PressKey(key);
+        StepUntil(until, 900);
+        Input::Feed::ReleaseKey(key);
+        StepFrames(5);
+    };
+    Ecs::Entity trap;
+    for (const auto [root, state] : Ecs::Query<Ecs::Entity, TrapState>(world)) {
+        trap = root;
+    }
+    ASSERT_TRUE(world.Exists(trap));
+    const auto state = [&] { return world.Get<TrapState>(trap).State; };
+    const Vector3 trapAt = world.Get<Ecs::LocalTransform>(trap).Position;
+
+    const auto trapCamera = Testing::AddCamera(trapAt + Vector3(3, 4, -4), trapAt + Vector3(0, 0.3f, 0), 40);
+    StepFrames(2);
+    Testing::Picture::Take("battle/objects/keep_spike_trap_armed");
+    // Traps go off when they are disarmed or broken: the player tries to disarm it.
+    walk(Input::Key::A, [&] { return position().x < trapAt.x + 1.2f; });
+    walk(Input::Key::W, [&] { return position().z > trapAt.z - 0.3f; });
+    const auto target = [] { return Store()->Get<InteractionTargetState>(); };
+    StepUntil([&] { return target() && target()->HasTarget; }, 300);
+    ASSERT_TRUE(target()->HasTarget) << "the trap is not offered";
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([&] { return state() != TrapStateType::Ready; }, 600);
+    ASSERT_NE(state(), TrapStateType::Ready) << "the trap did not go off";
+    StepSeconds(0.2);
+    Testing::Picture::Take("battle/objects/keep_spike_trap_struck");
+    Handle<Component> look;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<TrapVisualController>())) {
+        if (Length(found->GetTransform().Position() - trapAt) < 0.5f) {
+            look = found;
+        }
+    }
+    ASSERT_TRUE(look) << "the trap has no look";
+    EXPECT_TRUE(look->Owner().FindChild("Model")->IsActiveSelf()) << "the spikes went at once";
+    StepSeconds(1.5);
+    EXPECT_FALSE(look->Owner().FindChild("Model")->IsActiveSelf()) << "a spent trap still shows its spikes";
+    Testing::Picture::Take("battle/objects/keep_spike_trap_spent");
+    trapCamera->Owner().Destroy();
+
+    Ecs::Entity chest;
+    for (const auto [mine, id] : Ecs::Query<Ecs::Entity, Core::MineId>(world)) {
+        chest = mine;
+    }
+    ASSERT_TRUE(world.Exists(chest));
+    const Vector3 chestAt = world.Get<Ecs::LocalTransform>(chest).Position;
+    walk(Input::Key::S, [&] { return position().z < chestAt.z - 1.2f; });
+    walk(Input::Key::D, [&] { return position().x > chestAt.x - 0.3f; });
+    const auto chestCamera = Testing::AddCamera(chestAt + Vector3(-3, 4, -4), chestAt + Vector3(0, 0.5f, 0), 40);
+    StepSeconds(0.3);
+    Testing::Picture::Take("battle/objects/keep_chest_closed");
+    StepUntil([&] { return target() && target()->HasTarget; }, 300);
+    ASSERT_TRUE(target()->HasTarget) << "the chest is not offered";
+    const Ecs::Entity object = world.Get<InteractableObjectReference>(chest).Value;
+    EXPECT_EQ(world.Get<InteractableObjectStage>(object).Stage, InteractionStage::First);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([&] { return world.Get<InteractableObjectStage>(object).Stage != InteractionStage::First; }, 300);
+    EXPECT_EQ(world.Get<InteractableObjectStage>(object).Stage, InteractionStage::Second)
+        << "an opened box is looted next";
+    StepSeconds(1);
+    Testing::Picture::Take("battle/objects/keep_chest_opened");
+    chestCamera->Owner().Destroy();
 }
 
 // Every figure in the keep carries what shows its life cycle: a unit that appears rises out of the spawn effect.

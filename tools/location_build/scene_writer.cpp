@@ -169,7 +169,7 @@ MadeFile WriteLogic(const LocationLayout& layout) {
     const LocationSource& source = *layout.Source;
     std::string text = fmt::format(Notice, source.Name);
     text += "<LocationGroup name=\"Logic\" with=\"RoomHighlightController\"\n"
-            "    RoomHighlightController.highlightMaterial=\"vfx/materials/glow_ground_additive\">\n";
+            "    RoomHighlightController.highlightMaterial=\"battle/objects/gate_highlight\">\n";
     for (const RoomSource& room : source.Rooms) {
         const std::string name = room.Title.empty() ? fmt::format("Room{0}", room.Id) : room.Title;
         text += fmt::format(R"(  <RoomGroup name="{0}" id="{1}">)", name, room.Id);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "configuration/values/ranked_value.h"
 #include "model/flow/flow_events.h"
 #include "model/locations/current_location_id.h"
 #include "platform/base/async/waits.h"
+#include "platform/base/exception.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
@@ -95,17 +98,29 @@ void LocationDecorationsSwitcher::OnFirstFrame() {
     }
 }
 
+namespace {
+
+// The configuration gives every tier at least one rank; a tier without any is an error of the data.
+const LocationRecommendedParameters& LastRankOf(const TierToRankedList& list) {
+    if (list.ParametersByRank.empty()) {
+        throw InvalidOperationException(fmt::format("Tier {0} of the recommended parameters has no rank", list.Tier));
+    }
+    return list.ParametersByRank.back();
+}
+
+} // namespace
+
 LocationRecommendedParameters LocationRecommendedParametersEntry::GetByTierAndRank(std::uint8_t tier,
                                                                                    std::uint16_t rank) const {
     for (const TierToRankedList& list : Parameters) {
         if (list.Tier == tier) {
-            return rank < list.ParametersByRank.size() ? list.ParametersByRank[rank] : list.ParametersByRank.back();
+            return rank < list.ParametersByRank.size() ? list.ParametersByRank[rank] : LastRankOf(list);
         }
     }
     if (Parameters.empty()) {
         return {};
     }
-    return Parameters.back().ParametersByRank.back();
+    return LastRankOf(Parameters.back());
 }
 
 std::vector<LocationRecommendedParameters> LocationRecommendedParametersEntry::GetSource(std::uint16_t count,

@@ -6,6 +6,7 @@
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "core/content/content_extensions.h"
+#include "platform/online/online_services.h"
 #include "rules/battle/unit_spawner_group_registry.h"
 #include "rules/locations/location_registry.h"
 #include "state/classes/player_class_state.h"
@@ -36,6 +37,8 @@ Task<> PreloadAssetsActivator::ActivateAsync(DependencyTree& tree, CancellationT
     const Ref<PreloadAssetsActivator> self = this;
     co_await preloader->PreloadAsync([self](float value) { self->progress = value; });
     Core::ContentExtensions::RunGC();
+    // Start-up and loading upload in large slices; the battle keeps the frame for itself.
+    OnlineServices::SetAsyncUploadTimeSlice(BattleUploadTimeSliceMs);
     building->Register(MakeRef<Completed>());
 }
 

@@ -22,6 +22,9 @@ public:
     // Registered when the warm-up is over; whatever must wait for it takes this.
     class Completed final : public Data {};
 
+    // Milliseconds of each battle frame that uploads to the graphics device may take once the warm-up is over.
+    static constexpr int BattleUploadTimeSliceMs = 2;
+
     PreloadAssetsActivator(Ref<IStore> store, Ref<AssetsPreloader> preloader,
                            Ref<LootVFXConfigRegistry> lootVFXConfigRegistry,
                            Ref<Rules::LocationRegistry> locationRegistry,

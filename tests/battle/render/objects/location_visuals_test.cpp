@@ -3,6 +3,7 @@
 #include "battle/render/objects/location_visuals.h"
 #include "battle/render/objects/systems/module.h"
 #include "model/flow/flow_events.h"
+#include "platform/base/exception.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -27,6 +28,13 @@ TEST(LocationRecommendedParameters, TakeTheRankOfTheTierOrTheLastThereIs) {
     }
     EXPECT_EQ(LocationRecommendedParametersEntry{}.GetByTierAndRank(1, 1), LocationRecommendedParameters{});
     EXPECT_EQ(entry.GetSource(3, 2), (std::vector<LocationRecommendedParameters>{{2, 10}, {3, 20}, {3, 20}}));
+
+    // A tier without ranks is a fault of the data, told as one rather than read past its end.
+    const auto broken = Testing::ReadEntry<LocationRecommendedParametersEntry>(
+        R"({"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 1, "Level": 1}]}, {"Tier": 2}]})");
+    EXPECT_EQ(broken.GetByTierAndRank(1, 3), (LocationRecommendedParameters{1, 1}));
+    EXPECT_THROW(broken.GetByTierAndRank(2, 0), InvalidOperationException);
+    EXPECT_THROW(broken.GetByTierAndRank(5, 0), InvalidOperationException);
 }
 
 // Lamps lit while the lights are repaired, embers while they are broken.

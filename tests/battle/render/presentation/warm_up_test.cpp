@@ -8,6 +8,7 @@
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
+#include "platform/online/online_services.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/trap_registry.h"
@@ -110,18 +111,22 @@ struct WarmUp : Testing::ContainerTest {
     Ref<AssetsPreloader> preloader;
 };
 
-TEST_F(WarmUp, WithNothingToLoadIsDoneAtOnce) {
+TEST_F(WarmUp, WithNothingToLoadIsDoneAtOnceAndLeavesTheBattleSmallUploads) {
+    OnlineServices::SetAsyncUploadTimeSlice(10);
     Install([](DependencyTree& tree) { tree.Register<PreloadAssetsActivator>(); });
 
     EXPECT_TRUE(group->Cast<PreloadAssetsActivator::Completed>());
+    EXPECT_EQ(OnlineServices::AsyncUploadTimeSlice(), 2);
 }
 
 TEST_F(WarmUp, FailsForALocationThatIsNotConfigured) {
     store->Get<State::PlayerLocationState>()->CurrentLocationId = Core::LocationId(2);
+    OnlineServices::SetAsyncUploadTimeSlice(10);
 
     const Testing::ExpectedLog failure(LogLevel::Error, "Item with id=LocationId(2) not found in LocationRegistry");
     Install([](DependencyTree& tree) { tree.Register<PreloadAssetsActivator>(); });
     EXPECT_FALSE(group->Cast<PreloadAssetsActivator::Completed>());
+    EXPECT_EQ(OnlineServices::AsyncUploadTimeSlice(), 10) << "a failed warm-up changes nothing";
 }
 
 } // namespace

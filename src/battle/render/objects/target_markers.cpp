@@ -10,7 +10,7 @@ void TargetMarkerProvider::OnDestroyed() {
 }
 
 Ref<ITargetMarkerProvider> InteractTargetMarkerController::TryGetMarkerProvider(const InteractTargetMarker& marker) {
-    return marker.Group ? marker.Group->Cast<ITargetMarkerProvider>() : nullptr;
+    return marker.Group() ? marker.Group()->Cast<ITargetMarkerProvider>() : nullptr;
 }
 
 void InteractTargetMarkerController::OnTargetChanged() {
@@ -21,7 +21,7 @@ void InteractTargetMarkerController::OnTargetChanged() {
 }
 
 Ref<ITargetMarkerProvider> AttackTargetMarkerController::TryGetMarkerProvider(const AttackTargetMarker& marker) {
-    return marker.Group ? marker.Group->Cast<ITargetMarkerProvider>() : nullptr;
+    return marker.Group() ? marker.Group()->Cast<ITargetMarkerProvider>() : nullptr;
 }
 
 void AttackTargetMarkerController::OnTargetChanged() {

@@ -12,23 +12,27 @@ struct QuestsState;
 namespace Orvane::Battle {
 
 // The target of the local player, defined in the game group while it is one. Its group tells where and how big.
-class InteractTargetMarker final : public Data {
+class InteractTargetMarker final : public Data, public ITargetMarker {
 public:
-    explicit InteractTargetMarker(Handle<GroupComponent> group) : Group(std::move(group)) {}
+    explicit InteractTargetMarker(Handle<GroupComponent> group) : group(std::move(group)) {}
 
+    Handle<GroupComponent> Group() const override { return group; }
     // One marker per marked group.
-    bool operator==(const InteractTargetMarker& other) const { return Group == other.Group; }
+    bool operator==(const InteractTargetMarker& other) const { return group == other.group; }
 
-    Handle<GroupComponent> Group;
+private:
+    Handle<GroupComponent> group;
 };
 
-class AttackTargetMarker final : public Data {
+class AttackTargetMarker final : public Data, public ITargetMarker {
 public:
-    explicit AttackTargetMarker(Handle<GroupComponent> group) : Group(std::move(group)) {}
+    explicit AttackTargetMarker(Handle<GroupComponent> group) : group(std::move(group)) {}
 
-    bool operator==(const AttackTargetMarker& other) const { return Group == other.Group; }
+    Handle<GroupComponent> Group() const override { return group; }
+    bool operator==(const AttackTargetMarker& other) const { return group == other.group; }
 
-    Handle<GroupComponent> Group;
+private:
+    Handle<GroupComponent> group;
 };
 
 // On the unit that the player attacks, with its marker.

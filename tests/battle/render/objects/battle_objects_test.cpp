@@ -189,12 +189,12 @@ TEST_F(BattleObjects, TheInteractionTargetIsMarkedUntilAnotherIsChosenOrNoneIs) 
     EXPECT_TRUE(World().Has<InteractTargetMarkerReference>(World().Get<InteractTarget>(PlayerUnit()).Value));
     const Ref<InteractTargetMarker> marker = game.Cast<InteractTargetMarker>();
     ASSERT_TRUE(marker);
-    EXPECT_EQ(&*marker->Group, &*first->GetComponent<GroupComponent>());
+    EXPECT_EQ(&*marker->Group(), &*first->GetComponent<GroupComponent>());
 
     const Handle<SceneObject> second = place({0, 0, 1.5f});
     StepFor(0.2);
     ASSERT_TRUE(game.Cast<InteractTargetMarker>());
-    EXPECT_EQ(&*game.Cast<InteractTargetMarker>()->Group, &*second->GetComponent<GroupComponent>())
+    EXPECT_EQ(&*game.Cast<InteractTargetMarker>()->Group(), &*second->GetComponent<GroupComponent>())
         << "the nearer one takes the marker over";
 
     Give(BlockInteractableObjects{InteractableObjectType::Container});

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/container/group_component.h"
 #include "core/container/object_component.h"
 #include "model/flow/flow_events.h"
 #include "platform/animation/animator.h"
@@ -23,9 +24,16 @@ public:
     virtual void OnMarkerUpdated() = 0;
 };
 
+// A marked target: its group holds the ITargetMarkerProvider that places and sizes the marker.
+class ITargetMarker : public virtual Object {
+public:
+    virtual Handle<GroupComponent> Group() const = 0;
+};
+
+// Tells whether a marked target is one of a tracked quest.
 class IQuestMarkerProvider : public virtual Object {
 public:
-    virtual bool IsQuestTarget(const Object& target) const = 0;
+    virtual bool IsQuestTarget(const ITargetMarker& marker) const = 0;
 };
 
 // One marker over the current target of a kind: shown while a T is defined in its group, over the target's marker
@@ -116,7 +124,7 @@ private:
     void ApplyState() {
         bool isQuest = markerProvider->IsForcedQuest();
         if (!isQuest && questMarkerProvider) {
-            isQuest = questMarkerProvider->IsQuestTarget(*markerProvider);
+            isQuest = questMarkerProvider->IsQuestTarget(*existingMarker);
         }
         if (MarkerAnimator) {
             MarkerAnimator->SetBool(isQuestAnimatorHash, isQuest);

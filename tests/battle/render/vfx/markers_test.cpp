@@ -9,9 +9,11 @@
 namespace Orvane::Battle {
 
 // The concrete markers belong to the objects that can be targeted; one kind of target makes the whole template build.
-struct MarkedThing {
+struct MarkedThing final : ITargetMarker {
+    Handle<GroupComponent> Group() const override { return {}; }
+    bool operator==(const MarkedThing& other) const { return Id == other.Id; }
+
     int Id = 0;
-    bool operator==(const MarkedThing&) const = default;
 };
 template class TargetMarkerController<MarkedThing>;
 

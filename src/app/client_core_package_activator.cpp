@@ -6,6 +6,7 @@
 #include "client/common/utilities.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/system_messages.h"
+#include "client/item_widgets/item_preview_registries.h"
 #include "client/items/item_modifier_texts.h"
 #include "client/loading/client_exception_service.h"
 #include "client/match_flow/group_match_making_activator.h"
@@ -93,6 +94,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::FractionReputation::ReputationRestrictionsProvider>();
     tree.Register<Rules::ClassRankExperienceService>();
     tree.Register<Rules::RarityProvider>();
+    tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
     tree.Register<Client::ItemModifierProvider>();
     tree.Register<Client::ItemModifierVisualInfoProvider>();
     tree.Register<Client::UnitParameters::UnitParametersProvider>();

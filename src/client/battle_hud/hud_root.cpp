@@ -54,22 +54,7 @@ WeaponPair GetWeaponsByPresetIndexState(const State::PlayerInventoryState* inven
 void HUDRootUIComponent::OnDefined() {
     internalState.BattleConfigEntry = &battleConfigRegistry->GetSingleton();
     internalState.ClassUpgradeModifierEntry = &classUpgradeModifiersPresetRegistry->GetSingleton();
-    preview = {.LocalizationProvider = localizationProvider,
-               .ItemRegistry = itemRegistry,
-               .ItemVisualRegistry = itemVisualRegistry,
-               .ElementalRegistry = elementalRegistry,
-               .ElementalVisualRegistry = elementalVisualRegistry,
-               .FractionVisualRegistry = fractionVisualRegistry,
-               .TierVisualRegistry = tierVisualRegistry,
-               .ItemStatEnchantRegistry = itemStatEnchantRegistry,
-               .ItemStatsRegistry = itemStatsRegistry,
-               .StatVisualRegistry = statVisualRegistry,
-               .ItemModifierStatRegistry = itemModifierStatRegistry,
-               .ItemModifierElementalRegistry = itemModifierElementalRegistry,
-               .ItemModifierParameterRegistry = itemModifierParameterRegistry,
-               .ItemModifierVisualRegistry = itemModifierVisualRegistry,
-               .RarityProvider = rarityProvider,
-               .RankVisualRegistry = rankVisualRegistry};
+    preview = itemPreviewRegistries->Preview();
 }
 
 int HUDRootUIComponent::CurrentClassRank() const {
@@ -363,6 +348,7 @@ void HUDRootUIComponent::OnStateChanges() {
                      .LocationRegistry = locationRegistry,
                      .LocationVisualRegistry = locationVisualRegistry,
                      .LocationKindVisualRegistry = locationKindVisualRegistry});
+    UpdateTeamSignalButton();
     UpdateComponent(pingUIComponent, {.EventQueueState = currentState.EventQueueState});
     UpdateComponent(batteryUIComponent,
                     {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
@@ -611,6 +597,33 @@ void HUDRootUIComponent::OnShopClick() {
 void HUDRootUIComponent::OnGoToPreset() {
     store->Dispatch(Model::ActiveUIContainerChangedEvent{.Value = {}},
                     Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Preset});
+}
+
+// Signals go to the other players of the battle: a battle of one, or local play, has nobody to tell.
+bool HUDRootUIComponent::HasBattleMates() const {
+    return battleTicket && !battleTicket->IsLocalSolo && battleTicket->MatchType != Rules::MatchType::Solo;
+}
+
+void HUDRootUIComponent::UpdateTeamSignalButton() {
+    if (!teamSignalButton) {
+        return;
+    }
+    const bool isShown = HasBattleMates();
+    teamSignalButton->Owner().SetActive(isShown);
+    if (!isShown) {
+        return;
+    }
+    const auto button = UpdateComponent(teamSignalButton);
+    button->OnCooldown = currentState.SignalCooldownState && currentState.SignalCooldownState->OnCooldown;
+    button->Cooldown =
+        currentState.SignalCooldownState ? currentState.SignalCooldownState->CooldownState : std::nullopt;
+    button->OnClick = {this, &HUDRootUIComponent::OnTeamSignalClick};
+    button->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+}
+
+void HUDRootUIComponent::OnTeamSignalClick() {
+    store->Dispatch(
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::TeamSignalsMenu});
 }
 
 void HUDRootUIComponent::OnSideMenu() {

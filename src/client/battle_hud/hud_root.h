@@ -6,6 +6,7 @@
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/team_signals/team_signal_states.h"
+#include "battle/render/hud/team_signals/team_signal_widgets.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
@@ -17,6 +18,7 @@
 #include "client/class_rank/class_upgrade_button.h"
 #include "client/content_delivery/download_button.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/item_widgets/item_preview_registries.h"
 #include "client/item_widgets/quick_slots.h"
 #include "client/items/durability_indicator.h"
 #include "client/location_state/location_modifiers.h"
@@ -121,6 +123,7 @@ public:
     void OnShopClick();
     void OnGoToPreset();
     void OnSideMenu();
+    void OnTeamSignalClick();
     void OnDownloadClick();
     void OnLocationModifierClick(const Ref<LocationState::LocationModifierTooltipData>& tooltipData,
                                  const Handle<Canvas::RectTransform>& rectTransform);
@@ -135,6 +138,8 @@ private:
     bool IsInputBlocked() const;
     bool IsAlive() const { return internalState.PlayerState.LifeCycleType == Battle::LifeCycleType::Alive; }
     bool IsHudEnabled() const { return IsSwitchedOn(); }
+    bool HasBattleMates() const;
+    void UpdateTeamSignalButton();
     bool HasBrokenPresetItem() const;
     bool IsEnoughReputationForPvP() const;
     std::uint8_t CurrentNodeTier(Core::LocationId location) const;
@@ -153,6 +158,7 @@ private:
     Need<Battle::CameraTarget> target;
     Need<Rules::PlayerInventoryUpdateContexts> playerInventoryUpdateContexts;
     Need<Configuration::ItemRegistry> itemRegistry;
+    Need<ItemWidgets::ItemPreviewRegistries> itemPreviewRegistries;
     Need<Rules::LocationRegistry> locationRegistry;
     Need<Rules::BattleConfigRegistry> battleConfigRegistry;
     Need<Rules::ClassConfigRegistry> classConfigRegistry;
@@ -162,18 +168,8 @@ private:
     Need<Rules::LocationMinimapRegistry> locationMinimapRegistry;
     Need<Minimap::MinimapIconsRegistry> minimapIconsRegistry;
     Need<Minimap::MinimapOffMapIconsRegistry> minimapOffMapIconsRegistry;
-    Need<Rules::ItemVisualRegistry> itemVisualRegistry;
-    Need<Rules::ElementalRegistry> elementalRegistry;
     Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
-    Need<Battle::TierVisualRegistry> tierVisualRegistry;
-    Need<Rules::ItemStatEnchantRegistry> itemStatEnchantRegistry;
-    Need<Rules::ItemStatsRegistry> itemStatsRegistry;
-    Need<Rules::StatVisualRegistry> statVisualRegistry;
-    Need<Rules::ItemModifierStatRegistry> itemModifierStatRegistry;
     Need<Rules::ItemModifierElementalRegistry> itemModifierElementalRegistry;
-    Need<Rules::ItemModifierParameterRegistry> itemModifierParameterRegistry;
-    Need<Battle::ItemModifierVisualRegistry> itemModifierVisualRegistry;
-    Need<Rules::RarityProvider> rarityProvider;
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Rules::SkillRegistry> skillRegistry;
     Need<Battle::SkillVisualRegistry> skillVisualRegistry;
@@ -235,23 +231,23 @@ private:
     Handle<LocationState::LocationModifiersUIComponent> locationModifiersUIComponent;
     Handle<Canvas::Button> presetButton;
     Handle<Canvas::Button> sideMenuButton;
+    // The signal to the other players of the battle; only a battle with others shows it.
+    Handle<Battle::TeamSignalCooldownButtonUIComponent> teamSignalButton;
     Core::UILocalizationId cantChangeWeaponWhenActionInProgressId;
     Core::UILocalizationId weaponLockedByClassRankId;
     ItemWidgets::ItemPreviewCurrentState preview;
 
     ORVANE_FIELDS(loadOperationsState, localizationProvider, timeProvider, mainCamera, target,
-                  playerInventoryUpdateContexts, itemRegistry, locationRegistry, battleConfigRegistry,
-                  classConfigRegistry, unitVisualRegistry, elementalVisualRegistry, minimapRegistry,
-                  locationMinimapRegistry, minimapIconsRegistry, minimapOffMapIconsRegistry, itemVisualRegistry,
-                  elementalRegistry, fractionVisualRegistry, tierVisualRegistry, itemStatEnchantRegistry,
-                  itemStatsRegistry, statVisualRegistry, itemModifierStatRegistry, itemModifierElementalRegistry,
-                  itemModifierParameterRegistry, itemModifierVisualRegistry, rarityProvider, rankVisualRegistry,
-                  skillRegistry, skillVisualRegistry, weaponRegistry, uiGeneralRegistry, classVisualRegistry,
-                  multiclassVisualRegistry, leaderboardVisualRegistry, itemCategoryVisualRegistry, beltRegistry,
-                  interactionVisualRegistry, rootGroup, unitStatusComponent, minimapComponent, targetUnitComponent,
-                  eliteTargetUnitComponent, pingUIComponent, batteryUIComponent, downloadButtonUIComponent,
-                  durabilityIndicator, knockdownDisablerComponent, activeWeaponComponent, activePocketComponent,
-                  interactComponent, skillsComponent, quickSlots, presetButton, sideMenuButton,
+                  playerInventoryUpdateContexts, itemRegistry, itemPreviewRegistries, locationRegistry,
+                  battleConfigRegistry, classConfigRegistry, unitVisualRegistry, elementalVisualRegistry,
+                  minimapRegistry, locationMinimapRegistry, minimapIconsRegistry, minimapOffMapIconsRegistry,
+                  fractionVisualRegistry, itemModifierElementalRegistry, rankVisualRegistry, skillRegistry,
+                  skillVisualRegistry, weaponRegistry, uiGeneralRegistry, classVisualRegistry, multiclassVisualRegistry,
+                  leaderboardVisualRegistry, itemCategoryVisualRegistry, beltRegistry, interactionVisualRegistry,
+                  rootGroup, unitStatusComponent, minimapComponent, targetUnitComponent, eliteTargetUnitComponent,
+                  pingUIComponent, batteryUIComponent, downloadButtonUIComponent, durabilityIndicator,
+                  knockdownDisablerComponent, activeWeaponComponent, activePocketComponent, interactComponent,
+                  skillsComponent, quickSlots, presetButton, sideMenuButton, teamSignalButton,
                   cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId, locationKindRegistry,
                   locationQuestVisualRegistry, locationModifierVisualRegistry, mazeLocationsService, battleTicket,
                   locationProgressComponent, killProgressComponent, locationModifiersUIComponent, restrictionsProvider,

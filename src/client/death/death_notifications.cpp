@@ -175,22 +175,7 @@ void DeadNotificationDefaultRootUIComponent::OnDefined() {
     internalState.ResurrectionEntry = &playerResurrectionConfigRegistry->GetSingleton();
     internalState.LoseItemCountPercent = durabilityConfigRegistry->GetSingleton().LoseItemCountPercent;
     internalState.AdsSettingsVisualEntry = &adsSettingsVisualRegistry->GetSingleton();
-    preview = {.LocalizationProvider = localizationProvider,
-               .ItemRegistry = itemRegistry,
-               .ItemVisualRegistry = itemVisualRegistry,
-               .ElementalRegistry = elementalRegistry,
-               .ElementalVisualRegistry = elementalVisualRegistry,
-               .FractionVisualRegistry = fractionVisualRegistry,
-               .TierVisualRegistry = tierVisualRegistry,
-               .ItemStatEnchantRegistry = itemStatEnchantRegistry,
-               .ItemStatsRegistry = itemStatsRegistry,
-               .StatVisualRegistry = statVisualRegistry,
-               .ItemModifierStatRegistry = itemModifierStatRegistry,
-               .ItemModifierElementalRegistry = itemModifierElementalRegistry,
-               .ItemModifierParameterRegistry = itemModifierParameterRegistry,
-               .ItemModifierVisualRegistry = itemModifierVisualRegistry,
-               .RarityProvider = rarityProvider,
-               .RankVisualRegistry = rankVisualRegistry};
+    preview = itemPreviewRegistries->Preview();
 }
 
 void DeadNotificationDefaultRootUIComponent::OnStateChanges() {

@@ -6,6 +6,7 @@
 #include "client/common/currency_buttons.h"
 #include "client/death/death_item_loss.h"
 #include "client/death/respawn.h"
+#include "client/item_widgets/item_preview_registries.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "core/container/markers.h"
 #include "core/time/time_provider_interface.h"
@@ -204,19 +205,7 @@ class DeadNotificationDefaultRootUIComponent final
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Rules::AdsConfigVisualRegistry> adsConfigVisualRegistry;
-    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
-    Need<Battle::TierVisualRegistry> tierVisualRegistry;
-    Need<Rules::ItemStatEnchantRegistry> itemStatEnchantRegistry;
-    Need<Rules::ItemStatsRegistry> itemStatsRegistry;
-    Need<Rules::StatVisualRegistry> statVisualRegistry;
-    Need<Rules::ElementalRegistry> elementalRegistry;
-    Need<Battle::ElementalVisualRegistry> elementalVisualRegistry;
-    Need<Rules::ItemModifierStatRegistry> itemModifierStatRegistry;
-    Need<Rules::ItemModifierElementalRegistry> itemModifierElementalRegistry;
-    Need<Rules::ItemModifierParameterRegistry> itemModifierParameterRegistry;
-    Need<Battle::ItemModifierVisualRegistry> itemModifierVisualRegistry;
-    Need<Rules::RarityProvider> rarityProvider;
-    Need<Rules::RankVisualRegistry> rankVisualRegistry;
+    Need<ItemWidgets::ItemPreviewRegistries> itemPreviewRegistries;
     Optional<Battle::IBattleNetworkRequestService> battleNetworkRequestService;
     Optional<Core::NoServer> noServer;
     Handle<UI::ViewToggler> viewToggler;
@@ -232,12 +221,9 @@ class DeadNotificationDefaultRootUIComponent final
     ORVANE_FIELDS(purchaseService, timeProvider, mazeLocationsService, playerResurrectionConfigRegistry,
                   shopOfferCurrencyConfigRegistry, itemRegistry, durabilityConfigRegistry, adsSettingsVisualRegistry,
                   adsProviderService, respawnService, durabilityLoseProvider, itemVisualRegistry, localizationProvider,
-                  adsConfigVisualRegistry, fractionVisualRegistry, tierVisualRegistry, itemStatEnchantRegistry,
-                  itemStatsRegistry, statVisualRegistry, elementalRegistry, elementalVisualRegistry,
-                  itemModifierStatRegistry, itemModifierElementalRegistry, itemModifierParameterRegistry,
-                  itemModifierVisualRegistry, rarityProvider, rankVisualRegistry, battleNetworkRequestService, noServer,
-                  viewToggler, adConfigId, firstStageView, secondStageView, durabilityLossItemsContainer,
-                  firstStageTimeline, secondStageTimeline, cancelButton)
+                  adsConfigVisualRegistry, itemPreviewRegistries, battleNetworkRequestService, noServer, viewToggler,
+                  adConfigId, firstStageView, secondStageView, durabilityLossItemsContainer, firstStageTimeline,
+                  secondStageTimeline, cancelButton)
 };
 
 } // namespace Orvane::Client::LifeCycle

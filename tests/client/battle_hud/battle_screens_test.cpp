@@ -23,6 +23,10 @@
 #include "model/battle/player_input_events.h"
 #include "model/popups/popup_state.h"
 #include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/content/scene_loading.h"
+#include "platform/navigation/module.h"
 #include "platform/render/screen.h"
 #include "rules/containers/equipment_update_contexts.h"
 #include "rules/containers/storage_update_contexts.h"
@@ -31,6 +35,7 @@
 #include "rules/maze/maze_registry.h"
 #include "services/player_items/player_items.h"
 #include "state/classes/player_class_state.h"
+#include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/container/heard.h"
@@ -216,8 +221,8 @@ struct BattleScreens : Testing::UITest {
         DefineEmpty<Rules::ElementalRegistry, Battle::FractionVisualRegistry, Battle::TierVisualRegistry,
                     Rules::ItemStatEnchantRegistry, Rules::ItemStatsRegistry, Rules::StatVisualRegistry,
                     Rules::ItemModifierStatRegistry, Rules::ItemModifierElementalRegistry,
-                    Rules::ItemModifierParameterRegistry, Battle::ItemModifierVisualRegistry, Rules::RankVisualRegistry,
-                    Rules::SkillRegistry, Battle::SkillVisualRegistry, Rules::WeaponRegistry, Battle::UIGeneralRegistry,
+                    Rules::ItemModifierParameterRegistry, Battle::ItemModifierVisualRegistry, Rules::SkillRegistry,
+                    Battle::SkillVisualRegistry, Rules::WeaponRegistry, Battle::UIGeneralRegistry,
                     Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
                     Rules::ItemCategoryVisualRegistry, Battle::InteractionVisualConfigRegistry,
                     Configuration::RarityRegistry, Rules::RarityVisualRegistry, Rules::LocationKindRegistry,
@@ -226,6 +231,7 @@ struct BattleScreens : Testing::UITest {
             R"({"burning": {"Icon": "icons/effects/burning", "Color": "#f0654e", "ShowOnUI": true},
                 "shielded": {"Icon": "icons/effects/shielded", "Color": "#6aa8f0", "ShowOnUI": true}})"));
         group->Define(MakeRegistry<Battle::RoleVisualRegistry>(R"({"defender": {}})"));
+        group->Define(MakeRegistry<Rules::RankVisualRegistry>(R"({"1": {"Class": ["icons/glyphs/star"]}})"));
         group->Define(MakeSingletonRegistry<Rules::StatLevelUpRegistry>(
             R"({"CostIncreaseParameters": {"DefaultValue": {"IncreaseFrequency": 10, "IncreaseDelta": 1,
                 "DefaultDelta": 1}}, "StatPointsFromClassLevel": [0, 3, 3, 3]})"));
@@ -250,7 +256,9 @@ struct BattleScreens : Testing::UITest {
             {Core::IdOf<Core::UILocalizationId>("location.keep"), "Sunken Keep"},
             {Core::IdOf<Core::UILocalizationId>("kind.dungeon"), "Dungeon"},
             {Core::IdOf<Core::UILocalizationId>("death.tutorial.hint"),
-             "The keep is not done with you. Start again from the gate."}}));
+             "The keep is not done with you. Start again from the gate."},
+            {Core::IdOf<Core::UILocalizationId>("hud.signal.title"), "Signal your team"},
+            {Core::IdOf<Core::UILocalizationId>("hud.signal.help"), "Help me!"}}));
         group->Define(MakeRef<Testing::TestTime>());
         group->Define(MakeRef<NoMaze>());
         group->Define(MakeRef<NoPurchases>());
@@ -269,6 +277,7 @@ struct BattleScreens : Testing::UITest {
         Build<Rules::ClassRankExperienceService>();
         Add<Notifiers::ActiveNotifiersProvider>();
         respawn = Build<LifeCycle::RespawnService>(Handle<GroupComponent>(group));
+        Build<ItemWidgets::ItemPreviewRegistries>();
     }
 
     void ShowScreens() {
@@ -277,6 +286,19 @@ struct BattleScreens : Testing::UITest {
             Show(fmt::format(R"(<Use from="ui/{0}"/>)", screen));
         }
         StepSeconds(0.5);
+    }
+
+    // The courtyard of the keep behind the screens, from where the battle camera sees a player at the gate, with the
+    // skeleton that the target panel names in front of them.
+    void ShowKeepCourtyard() {
+        Testing::MountBuiltAssets();
+        TypeRegistry::AddModule("orvane.platform.navigation", &Navigation::RegisterNavigationTypes);
+        LoadScene(AssetReference::Parse("locations/sunken_keep"), LoadSceneMode::Additive);
+        const Vector3 start{0, 0, -17};
+        camera->GetTransform().SetPosition(start + Vector3(0, 11, -8));
+        camera->GetTransform().LookAt(start);
+        Instantiate(*Content::Load<SceneObject>("models/units/skeleton"), start + Vector3(1.5f, 0, 3),
+                    RotationFromEuler({0, 200, 0}));
     }
 
     Ref<Battle::UnitStates> units;
@@ -300,6 +322,7 @@ TEST_F(BattleScreens, TheHudShowsThePlayerTheTargetAndTheMinimapAtBothShapes) {
     store->Dispatch(Minimap::MinimapIconUpdatedEvent{.Target = &player->GetTransform(),
                                                      .Config = {.RotationUpdateMode = Minimap::UpdateMode::Dynamic,
                                                                 .IconId = Core::IdOf<Core::MinimapIconId>("player")}});
+    ShowKeepCourtyard();
     for (const auto& [name, width, height] :
          {std::tuple("battle_hud_16x9", 1920, 1080), std::tuple("battle_hud_20x9", 2400, 1080)}) {
         SCOPED_TRACE(name);
@@ -342,6 +365,53 @@ TEST_F(BattleScreens, DyingInTheTutorialShowsItsNoticeWhoseButtonRestarts) {
     Testing::Player::TapText("Rise again");
     StepFrames(2);
     EXPECT_EQ(restarts->Events.size(), 1u);
+}
+
+// In a battle with others the HUD has a signal button: it opens the signals, the one picked goes to the battle and
+// shows in the list with the sender's class, and the button stays locked while the signal cools down.
+TEST_F(BattleScreens, InABattleWithOthersTheSignalButtonOpensTheSignalsAndLocksWhileOneCools) {
+    group->Define(Model::BattleTicket{.MemberId = 1, .MatchType = Rules::MatchType::Raid});
+    group->Define(MakeRegistry<Rules::TeamSignalsRegistry>(
+        R"({"signal_help": {"Icon": "icons/glyphs/hand", "MessageKeyId": "hud.signal.help", "SortingOrder": 1}})"));
+    const auto timing = MakeRef<Battle::TeamSignalsUIConfig::State>();
+    store->Dispatch(InitializeState(timing), InitializeState::Of<Model::NotificationState>(),
+                    InitializeState::Of<Battle::ActiveTeamSignalsState>(),
+                    InitializeState::Of<Battle::TeamSignalCooldownState>());
+    const auto sent = Add<Testing::Heard<Battle::SendTeamSignalEvent>>();
+    ShowScreens();
+    Show(R"(<Use from="ui/battle_hud/team_signals"/>)");
+    StepFrames(2);
+    ASSERT_TRUE(IsShown("Signal"));
+    EXPECT_FALSE(Testing::Player::FindText("Signal your team"));
+
+    Testing::Player::Tap(Named("Signal"));
+    StepFrames(2);
+    ASSERT_TRUE(Testing::Player::FindText("Signal your team"));
+    Testing::Player::TapText("Help me!");
+    StepFrames(2);
+    ASSERT_EQ(sent->Events.size(), 1u);
+    EXPECT_EQ(sent->Events[0].SignalId, Core::IdOf<Core::TeamSignalId>("signal_help"));
+    EXPECT_FALSE(Testing::Player::FindText("Signal your team"));
+
+    // What the battle's controllers make of it: the signal of the player, and the lock of the button.
+    store->Dispatch(Battle::TeamSignalAddedEvent{.ObjectId = Ann,
+                                                 .SignalId = Core::IdOf<Core::TeamSignalId>("signal_help"),
+                                                 .ReceiveTime = DateTime(2026, 12, 28, 12, 0, 0)},
+                    Battle::TeamSignalCooldownStateChangedEvent{.OnCooldown = true,
+                                                                .CooldownState = Battle::CooldownState(0, 1.5)});
+    StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindText("Help me!"));
+    EXPECT_FALSE(Get<Canvas::Button>("Signal").IsInteractable());
+    store->Dispatch(Battle::TeamSignalCooldownStateChangedEvent{.OnCooldown = false});
+    StepFrames(2);
+    EXPECT_TRUE(Get<Canvas::Button>("Signal").IsInteractable());
+}
+
+// Alone in a battle there is nobody to signal.
+TEST_F(BattleScreens, AloneTheHudHasNoSignalButton) {
+    group->Define(Model::BattleTicket{.MemberId = 1, .MatchType = Rules::MatchType::Solo});
+    ShowScreens();
+    EXPECT_FALSE(IsShown("Signal"));
 }
 
 // Two objects swap places in the list: each view takes the look of its new object, not only its icon.

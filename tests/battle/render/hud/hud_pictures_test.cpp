@@ -143,6 +143,25 @@ TEST_F(HudPictures, AHitDrainsTheBarOverTheUnit) {
     EXPECT_LT(RedIn(drained, area), hurt / 2);
 }
 
+// A mate's bar is green; a foe's is red, and so is the player's own over its head, which takes the foes' colours.
+TEST_F(HudPictures, TheBarsTakeTheColoursOfTheUnitsSide) {
+    AddUnit(Ann, {-3, 0, 0}, 0, "Ann");
+    AddUnit(Mate, {0, 0, 0}, 0, "Mate");
+    const Entity golem = AddUnit(Golem, {3, 0, 0}, -1, "Golem");
+    Step(3);
+    Hit(golem, 70, 30);
+    Step(3);
+    const Picture picture = Picture::Take();
+    const auto isGreen = [](const Color& color) { return color.g > 0.6f && color.r < 0.55f && color.b < 0.45f; };
+    for (const auto& [x, isMate] : {std::pair(-3.0f, false), std::pair(0.0f, true), std::pair(3.0f, false)}) {
+        SCOPED_TRACE(x);
+        const Vector2 bar(camera->WorldToScreen({x, 2.45f, 0}));
+        const Rect area = Rect::FromCorners(bar - Vector2{100, 30}, bar + Vector2{100, 30});
+        EXPECT_EQ(picture.Count(isGreen, area) > 200, isMate);
+        EXPECT_EQ(RedIn(picture, area) > 200, !isMate);
+    }
+}
+
 // A knocked-down player shows the time left; a knocked-down computer unit shows none.
 TEST_F(HudPictures, AKnockedDownPlayerShowsItsCountdown) {
     const Entity ann = AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");

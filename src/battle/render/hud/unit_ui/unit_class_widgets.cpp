@@ -241,7 +241,9 @@ void UnitExperienceUIComponent::Animate() {
     if (experienceDeltaText) {
         experienceDeltaText->SetText(FormatText("{0:N0}", internalState.ExperienceDelta));
     }
-    if (experienceDeltaRoot) {
+    // A gain of nothing, as the first state of a battle brings, is not worth a label.
+    const bool showsDelta = internalState.ExperienceDelta >= 0.5f;
+    if (experienceDeltaRoot && showsDelta) {
         experienceDeltaRoot->Owner().SetActive(true);
         experienceDeltaRoot->SetAnchoredPosition(experienceDeltaMinPosition);
         deltaMove.Stop();
@@ -252,7 +254,7 @@ void UnitExperienceUIComponent::Animate() {
                                             experienceDeltaMoveCurve)
                         .Call({this, [root] { root->Owner().SetActive(false); }});
     }
-    if (experienceDeltaGroup) {
+    if (experienceDeltaGroup && showsDelta) {
         deltaFade.Stop();
         experienceDeltaGroup->SetAlpha(0);
         deltaFade = Animation::Tween::Alpha(experienceDeltaGroup, 1, experienceDeltaAnimationDuration,

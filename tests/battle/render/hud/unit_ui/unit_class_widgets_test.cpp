@@ -52,6 +52,19 @@ TEST_F(UnitClassWidgets, AnExperienceGainRunsTheBrightBarFirstAndRisesAsANumber)
     EXPECT_FALSE(IsShown("Delta"));
 }
 
+// A battle starts with the player's experience as it is: no gain, so no "+0" over the bar.
+TEST_F(UnitClassWidgets, AStartWithoutExperienceShowsNoGain) {
+    experience = ShowWidget<UnitExperienceUIComponent>(Experience);
+    SetExperience(0, 1000, 1);
+    StepFrames(3);
+    EXPECT_FALSE(IsShown("Delta"));
+    StepSeconds(1);
+    SetExperience(10, 1000, 1);
+    StepFrames(3);
+    EXPECT_TRUE(IsShown("Delta"));
+    EXPECT_EQ(TextOf("Delta"), "10");
+}
+
 TEST_F(UnitClassWidgets, ANewLevelFillsTheOldOneAndStartsAgainFromNothing) {
     experience = ShowWidget<UnitExperienceUIComponent>(Experience);
     SetExperience(900, 1000, 5);

@@ -294,7 +294,7 @@ struct BattleScreens : Testing::UITest {
         Testing::MountBuiltAssets();
         TypeRegistry::AddModule("orvane.platform.navigation", &Navigation::RegisterNavigationTypes);
         LoadScene(AssetReference::Parse("locations/sunken_keep"), LoadSceneMode::Additive);
-        const Vector3 start{0, 0, -17};
+        const Vector3 start{0, 0, -11};
         camera->GetTransform().SetPosition(start + Vector3(0, 11, -8));
         camera->GetTransform().LookAt(start);
         Instantiate(*Content::Load<SceneObject>("models/units/skeleton"), start + Vector3(1.5f, 0, 3),

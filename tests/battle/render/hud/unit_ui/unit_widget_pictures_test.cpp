@@ -17,6 +17,7 @@
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/widgets/durability_widgets.h"
+#include "configuration/localization/localization_provider.h"
 #include "platform/animation/module.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -50,6 +51,8 @@ struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
         TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
         Add<UI::UIUpdateController>();
         time = DefineNew<Testing::TestTime>();
+        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {Core::IdOf<Core::UILocalizationId>("hud.level_up"), "Level up!"}});
         Configure<Rules::TeamSignalsRegistry>();
         Configure<Rules::LocationRegistry>(R"({"7": {"LocationType": "Home"}})");
         Configure<InteractionVisualConfigRegistry>();

@@ -8,6 +8,9 @@ void ClassDescriptionUIComponent::OnCreate() {
     if (skillPreviews) {
         skillPreviews->InitState().OnSkillClick = {this, &ClassDescriptionUIComponent::OnSkillClick};
     }
+    if (talents) {
+        talents->InitState().OnClick = {this, &ClassDescriptionUIComponent::OnTalentClick};
+    }
 }
 
 void ClassDescriptionUIComponent::OnStateChanges() {
@@ -29,6 +32,15 @@ void ClassDescriptionUIComponent::OnStateChanges() {
         edit->ClassVisualRegistry = currentState.ClassVisualRegistry;
         edit->LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry;
         edit->RankVisualRegistry = currentState.RankVisualRegistry;
+    }
+    if (talents) {
+        UI::EquatableList<Core::ClassTalentId> talentIds;
+        // The list is compared by its revision: the class's id keeps another class's talents apart.
+        talentIds.SetData(entry.TalentIds, currentState.ClassId.Value);
+        const auto edit = UpdateComponent(talents);
+        edit->Talents = std::move(talentIds);
+        edit->LocalizationProvider = currentState.LocalizationProvider;
+        edit->ClassTalentVisualRegistry = currentState.TalentVisualRegistry;
     }
     if (!skillPreviews) {
         return;

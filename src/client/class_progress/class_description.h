@@ -4,6 +4,7 @@
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "client/class_progress/class_talents.h"
 #include "client/skills/skill_previews.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/store/state.h"
@@ -29,6 +30,8 @@ struct ClassDescriptionCurrentState {
     Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
     Ref<Battle::RoleVisualRegistry> RoleVisualRegistry;
+    Ref<Battle::ClassTalentVisualRegistry> TalentVisualRegistry;
+    Ref<Rules::ClassTalentConfigRegistry> ConfigRegistry;
     Ref<Rules::ItemCategoryVisualRegistry> CategoryVisualRegistry;
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
     Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
@@ -44,14 +47,17 @@ struct ClassDescriptionInternalState {
     const Battle::RoleVisualEntry* RoleVisualEntry = nullptr;
 };
 
-// A class as its screens present it: its emblem, name, what it is like, its fraction and role, its skills and the kind
-// of weapon it fights with.
+// A class as its screens present it: its emblem, name, what it is like, its fraction and role, its skills and talents,
+// and the kind of weapon it fights with.
 class ClassDescriptionUIComponent final
     : public UI::UIComponent<ClassDescriptionCurrentState, ClassDescriptionInternalState> {
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
     void OnSkillClick(Skills::SkillPreviewUIComponent& preview) { currentState.OnSkillClick(preview); }
+    void OnTalentClick(Canvas::RectTransform& rect, Core::ClassTalentId talent) {
+        currentState.OnTalentClick(rect, talent);
+    }
 
     Handle<Battle::UnitClassUIComponent> classIcon;
     Handle<Canvas::Text> nameText;
@@ -61,11 +67,12 @@ class ClassDescriptionUIComponent final
     Handle<UI::ContentImage> roleIcon;
     Handle<Skills::SkillPreviewsContainerUIComponent> skillPreviews;
     Handle<UI::ViewToggler> talentsToggler;
+    Handle<ClassTalentsContainerUIComponent> talents;
     Handle<Canvas::Text> itemCategoryText;
     Handle<UI::ContentImage> itemCategoryIcon;
 
     ORVANE_FIELDS(classIcon, nameText, descriptionText, fractionText, roleText, roleIcon, skillPreviews, talentsToggler,
-                  itemCategoryText, itemCategoryIcon)
+                  talents, itemCategoryText, itemCategoryIcon)
 };
 
 } // namespace Orvane::Client::ClassProgress

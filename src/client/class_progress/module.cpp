@@ -5,6 +5,7 @@
 #include "client/class_progress/class_parameters.h"
 #include "client/class_progress/class_parameters_diagram.h"
 #include "client/class_progress/class_rank_lock.h"
+#include "client/class_progress/class_talents.h"
 #include "client/class_progress/kill_experience.h"
 #include "client/class_progress/player_unit_sync.h"
 #include "configuration/registry/registration.h"
@@ -18,6 +19,7 @@ void RegisterClassProgressTypes(Module& module) {
         .Add<ClassDescriptionUIComponent, UnitClassTitleUIComponent, SelectClassButtonUIComponent,
              ClassUnlockRestrictionsContainerUIComponent, ClassUnlockRestrictionUIComponent, FractionIconUIComponent>();
     module.Add<ClassRankLockUIComponent>();
+    module.Add<ClassTalentsContainerUIComponent, ClassTalentPreviewUIComponent, ClassTalentInfoUIComponent>();
     module.Add<NameChangeAuthoring, SexChangeAuthoring>();
     module.Add<UnitDeadExperienceController>();
     Configuration::AddRegistry<UnitMinimapVisualRegistry>(module, "battle.render", "units", "UnitMinimapVisual");

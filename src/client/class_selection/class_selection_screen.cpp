@@ -69,6 +69,8 @@ void ClassSelectionClassDetailsUIComponent::ShowClass(Core::ClassId classId) {
         edit->ClassVisualRegistry = currentState.ClassVisualRegistry;
         edit->FractionVisualRegistry = currentState.FractionVisualRegistry;
         edit->RoleVisualRegistry = currentState.RoleVisualRegistry;
+        edit->TalentVisualRegistry = currentState.TalentVisualRegistry;
+        edit->ConfigRegistry = currentState.TalentConfigRegistry;
         edit->CategoryVisualRegistry = currentState.CategoryVisualRegistry;
         edit->SkillVisualRegistry = currentState.SkillVisualRegistry;
         edit->LeaderboardVisualRegistry = currentState.LeaderboardVisualRegistry;
@@ -116,6 +118,8 @@ void ClassSelectionScreenRootUIComponent::OnStateChanges() {
         edit->SkillVisualRegistry = skillVisualRegistry;
         edit->FractionVisualRegistry = fractionVisualRegistry;
         edit->RoleVisualRegistry = roleVisualRegistry;
+        edit->TalentVisualRegistry = talentVisualRegistry;
+        edit->TalentConfigRegistry = talentConfigRegistry;
         edit->CategoryVisualRegistry = categoryVisualRegistry;
         edit->LeaderboardVisualRegistry = leaderboardVisualRegistry;
         edit->RankVisualRegistry = rankVisualRegistry;

@@ -62,6 +62,8 @@ struct ClassSelectionClassDetailsCurrentState {
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
     Ref<Battle::RoleVisualRegistry> RoleVisualRegistry;
+    Ref<Battle::ClassTalentVisualRegistry> TalentVisualRegistry;
+    Ref<Rules::ClassTalentConfigRegistry> TalentConfigRegistry;
     Ref<Rules::ItemCategoryVisualRegistry> CategoryVisualRegistry;
     Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
     Ref<Rules::RankVisualRegistry> RankVisualRegistry;
@@ -127,6 +129,8 @@ class ClassSelectionScreenRootUIComponent final : public UI::RootUIComponent<Cla
     Need<Battle::SkillVisualRegistry> skillVisualRegistry;
     Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
     Need<Battle::RoleVisualRegistry> roleVisualRegistry;
+    Need<Battle::ClassTalentVisualRegistry> talentVisualRegistry;
+    Need<Rules::ClassTalentConfigRegistry> talentConfigRegistry;
     Need<Rules::ItemCategoryVisualRegistry> categoryVisualRegistry;
     Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
@@ -135,8 +139,9 @@ class ClassSelectionScreenRootUIComponent final : public UI::RootUIComponent<Cla
     Handle<SexSelectionUIComponent> sexSelection;
 
     ORVANE_FIELDS(globalMapLoader, classConfigRegistry, classVisualRegistry, skillVisualRegistry,
-                  fractionVisualRegistry, roleVisualRegistry, categoryVisualRegistry, leaderboardVisualRegistry,
-                  rankVisualRegistry, localizationProvider, details, sexSelection)
+                  fractionVisualRegistry, roleVisualRegistry, talentVisualRegistry, talentConfigRegistry,
+                  categoryVisualRegistry, leaderboardVisualRegistry, rankVisualRegistry, localizationProvider, details,
+                  sexSelection)
 };
 
 } // namespace Orvane::Client::ClassSelection

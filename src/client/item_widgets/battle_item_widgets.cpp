@@ -1,5 +1,6 @@
 #include "client/item_widgets/battle_item_widgets.h"
 
+#include "client/quests/quest_validation.h"
 #include "platform/base/async/waits.h"
 #include "rules/classes/class_utils.h"
 
@@ -80,8 +81,9 @@ void InteractionUIComponent::OnRender() {
     }
     interactButton->SetInteractable(currentState.CanInteract);
     toggler->SetVisible(currentState.CanInteract);
-    // The quest background needs the quest targets of the scene, which the tracked quests do not give yet.
-    backgroundToggler->SetVisible(false);
+    backgroundToggler->SetVisible(currentState.CanInteract &&
+                                  Quests::QuestValidationUtils::ShowInteractionQuestBackground(
+                                      currentState.InteractionTargetState, currentState.CurrentQuest));
     if (currentState.CanInteract) {
         interactionIcon->SetReference(currentState.InteractionConfigRegistry->Get(target->InteractionId).Icon);
     }

@@ -1,13 +1,31 @@
 #include "client/quests/module.h"
 
+#include "battle/client/player/player_entity.h"
+#include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/core/world/ecs_world.h"
+#include "client/location_state/location_progress.h"
+#include "client/quests/auto_tracking_controller.h"
 #include "client/quests/quest_package_activator.h"
+#include "client/quests/quest_target_validation_provider.h"
+#include "client/quests/quest_targets.h"
 #include "client/quests/quest_tracking_controller.h"
+#include "client/quests/tutorial_quest_sequence_controller.h"
+#include "model/flow/flow_events.h"
+#include "model/goods_packs/client_goods_pack_service_interface.h"
+#include "model/locations/current_location_data.h"
+#include "model/locations/current_location_id.h"
+#include "model/quests/quest_objects.h"
 #include "platform/base/types/registry.h"
+#include "rules/units/unit_config_registry.h"
+#include "services/quests/quest_service.h"
 
 namespace Orvane::Client::Quests {
 
 void RegisterQuestTypes(Module& module) {
-    module.Add<QuestPackageActivator, QuestTrackingController>();
+    module.Add<QuestPackageActivator, QuestTrackingController, AutoTrackingController, QuestTargetValidationProvider,
+               TutorialQuestSequenceController>();
+    module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget>();
 }
 
 } // namespace Orvane::Client::Quests

@@ -32,4 +32,15 @@ const TutorialQuestConfig& StartTutorialEntry::GetTutorialQuest(Core::QuestId qu
     return *quest;
 }
 
+bool TutorialUtils::TryGetNextStageId(const StartTutorialEntry& config, Core::QuestId questId,
+                                      Core::QuestId& nextQuestId) {
+    const int index = config.GetQuestIndex(questId);
+    if (index == -1 || index + 1 >= CountOf(config.QuestSequence)) {
+        nextQuestId = {};
+        return false;
+    }
+    nextQuestId = At(config.QuestSequence, index + 1).QuestId;
+    return true;
+}
+
 } // namespace Orvane::Rules

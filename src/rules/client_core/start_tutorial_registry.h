@@ -100,4 +100,11 @@ struct StartTutorialEntry {
 
 struct StartTutorialRegistry final : Configuration::ConfigRegistry<Core::ConfigId, StartTutorialEntry> {};
 
+namespace TutorialUtils {
+
+// The quest after this one in the sequence; false with 0 for the last and for a quest outside it.
+bool TryGetNextStageId(const StartTutorialEntry& config, Core::QuestId questId, Core::QuestId& nextQuestId);
+
+} // namespace TutorialUtils
+
 } // namespace Orvane::Rules

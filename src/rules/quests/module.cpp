@@ -4,6 +4,7 @@
 #include "relay/codecs/codec_registry.h"
 #include "relay/codecs/formatters.h"
 #include "rules/quests/quest_registry.h"
+#include "rules/quests/quest_tracking_config_registry.h"
 #include "rules/quests/quest_visual_registry.h"
 
 namespace Orvane::Rules {
@@ -27,6 +28,7 @@ void RegisterQuestRuleTypes(Module& module) {
     Configuration::AddRegistry<QuestRegistry>(module, "quests", "quests", "Quest");
     Configuration::AddRegistry<QuestChainRegistry>(module, "quests", "questChain", "QuestChain");
     Configuration::AddRegistry<QuestVisualRegistry>(module, "quests", "quests", "QuestVisual");
+    Configuration::AddRegistry<QuestTrackingConfigRegistry>(module, "quests", "quests", "QuestTrackingConfig");
     Relay::RegisterCodecs<QuestIdCodec>();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_index.h"
+#include "rules/quests/item_quest_parameters.h"
 #include "rules/quests/quest_parameters.h"
 #include "rules/quests/quest_registry.h"
 
@@ -18,6 +21,12 @@ inline bool IsLocationRestrictedQuest(const QuestEntry& quest, LocationRestricti
 inline bool IsLocationValidForQuest(const LocationRestriction& restriction, Core::LocationId locationId, int tier) {
     return (restriction.LocationId == Core::LocationId() || restriction.LocationId == locationId) &&
            IsEmptyOrContains(restriction.LocationIds, locationId) && IsEmptyOrContains(restriction.LocationTiers, tier);
+}
+
+// Whether the player holds what a quest asks to hand over; any other quest asks for nothing.
+inline bool AreQuestRequirementsMet(IPlayerItems& playerItems, const QuestEntry* quest) {
+    const auto* spend = quest ? quest->Parameters.As<SpendItemsQuestParameters>() : nullptr;
+    return !spend || IsEnoughItems(playerItems, spend->ItemsToSpend, 1);
 }
 
 } // namespace Orvane::Rules::QuestValidationUtils

@@ -24,8 +24,10 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/quests/quest_target_validation_provider.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
+#include "core/ids/id_of_name.h"
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
 #include "model/screens/screen_state.h"
@@ -43,6 +45,8 @@
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/player/player_state.h"
+#include "state/quests/quests_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -212,6 +216,33 @@ struct Road : Testing::ClientStartTest {
     }
 
     // From the first scene, once started: the class of this figure, the name, and the tutorial played.
+    static std::size_t TrackedTargets() {
+        const Handle<Client::Quests::QuestTargetValidationProvider> provider =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+        return provider ? provider->ValidQuestTargets().size() : 0;
+    }
+
+    // A new player has the tutorial's first quest, which is the quest followed, and the keep's enemies are its targets.
+    static void ExpectTheTutorialQuestTracked() {
+        const Core::QuestId first = Core::IdOf<Core::QuestId>("clear_the_keep");
+        const Ref<State::TutorialState> tutorial = Store()->Get<State::TutorialState>();
+        ASSERT_TRUE(tutorial);
+        EXPECT_TRUE(tutorial->IsTutorialStarted);
+        EXPECT_EQ(tutorial->ActiveQuestId, first);
+        const State::QuestState* quest = Store()->Get<State::QuestsState>()->Quests.Find(first);
+        EXPECT_TRUE(quest && quest->Source == State::QuestSource::Tutorial)
+            << "the tutorial's first quest is not given";
+        EXPECT_EQ(Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>()),
+                  first);
+        StepSeconds(0.5);
+        const Handle<Client::Quests::QuestTargetValidationProvider> provider =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+        ASSERT_TRUE(provider && provider->IsEnabled()) << "nothing follows the quest's targets";
+        EXPECT_TRUE(provider->GetQuestData().IsLocationValid);
+        EXPECT_GT(TrackedTargets(), 1u);
+        EXPECT_TRUE(provider->ClosestQuestTarget());
+    }
+
     void Play(std::string_view preview) {
         if (!ExpectTheClassSelection()) {
             return;
@@ -285,11 +316,13 @@ struct Road : Testing::ClientStartTest {
                       .size(),
                   1u);
         Testing::Picture::Take(fmt::format("road_tutorial_entered_{0}", preview));
+        ExpectTheTutorialQuestTracked();
         // Space strikes: the player closes in on the enemy beside it on its own, until the enemy falls.
         Input::Feed::PressKey(Input::Key::D);
         StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
         Input::Feed::ReleaseKey(Input::Key::D);
         const std::size_t standing = LivingEnemies(world).size();
+        const std::size_t targets = TrackedTargets();
         const int experience = ClassExperience();
         Input::Feed::PressKey(Input::Key::Space);
         StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
@@ -309,6 +342,12 @@ struct Road : Testing::ClientStartTest {
         EXPECT_EQ(interactionTarget()->InteractionId, Core::IdOf<Core::InteractionId>("search_body"));
         const Handle<SceneObject> interact = hud->Owner().FindChild("Root/Interaction/View");
         EXPECT_TRUE(interact && interact->IsActiveInHierarchy()) << "the interact button is not shown";
+        // A kill quest asks for no body to be searched: the button does not glow.
+        const Handle<SceneObject> questBack = hud->Owner().FindChild("Root/Interaction/View/QuestBack");
+        EXPECT_TRUE(questBack && !questBack->IsActiveInHierarchy()) << "the interact button glows for a kill quest";
+        // The felled enemy is no longer a target of the quest.
+        StepSeconds(0.5);
+        EXPECT_EQ(TrackedTargets(), targets - 1);
         const Handle<Searched> searched = interactionTarget()->TargetGroup->Owner().AddComponent<Searched>();
         Testing::Player::HitKey(Input::Key::F);
         StepUntil([&] { return searched->Started; }, 60);
@@ -419,6 +458,8 @@ struct Road : Testing::ClientStartTest {
         EXPECT_LT(Distance(PlayerPosition(), start), 2.5f) << "the player is not back at the gate";
         EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
         Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
+        // The tutorial goes on with the same quest, which is not given twice.
+        ExpectTheTutorialQuestTracked();
 
         // Off by design in local solo play in this location: the relay, privacy terms nobody asked for,
         // transitions, capital mines, and interactables before anything interactable spawns.
@@ -438,6 +479,7 @@ struct Road : Testing::ClientStartTest {
             "UnitKilledController on Logic (lacks UnitIdProvider)",
             "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
             "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
+            "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
             "UnitVisualProvider on Player (lacks UnitIdProvider)",
         };
         // Waiting for pieces that are not built yet.

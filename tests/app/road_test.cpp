@@ -11,6 +11,7 @@
 
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/player/player_entity.h"
+#include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/skills/skill_components.h"
@@ -27,9 +28,11 @@
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
+#include "model/match/location_requests.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
@@ -39,11 +42,13 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/weapon_preset.h"
+#include "rules/locations/location_registry.h"
 #include "services/contracts/meta.liveops.public.pb.h"
 #include "services/contracts/meta.liveops.shared.pb.h"
 #include "services/grpc/grpc_channel.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
+#include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -243,9 +248,22 @@ struct Road : Testing::ClientStartTest {
         EXPECT_TRUE(provider->ClosestQuestTarget());
     }
 
-    void Play(std::string_view preview) {
+    // Until a location has loaded with the player in it.
+    static void WaitForTheLocation() {
+        StepUntil(
+            [] {
+                return CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() && Find<Model::LoadCompleted>();
+            },
+            6000);
+        WaitForTheLoadingScreen();
+        StepSeconds(1);
+    }
+
+    // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
+    // the first scene.
+    bool EnterTheTutorial(std::string_view preview) {
         if (!ExpectTheClassSelection()) {
-            return;
+            return false;
         }
         Testing::Picture::Take(fmt::format("road_class_selection_{0}", preview));
 
@@ -255,14 +273,26 @@ struct Road : Testing::ClientStartTest {
         StepFrames(3);
         Testing::Picture::Take(fmt::format("road_name_{0}", preview));
         TapText("Confirm");
-        StepUntil(
-            [] {
-                return CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() && Find<Model::LoadCompleted>();
-            },
-            6000);
-        WaitForTheLoadingScreen();
-        StepSeconds(1);
+        WaitForTheLocation();
         EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
+        return true;
+    }
+
+    // The player appears at a random point of the location's player spawn zone: x across its width, z across its
+    // depth (the zone's y).
+    static void ExpectInThePlayersSpawnZone(Core::LocationId location) {
+        const Rules::PlayerSpawnerConfig& zone = Find<Rules::LocationRegistry>()->Get(location).PlayerSpawners.at(0);
+        const Vector3 position = PlayerPosition();
+        constexpr float slack = 0.05f;
+        EXPECT_LE(std::abs(position.x - zone.Position.x), zone.Size.x / 2 + slack) << "x " << position.x;
+        EXPECT_LE(std::abs(position.z - zone.Position.z), zone.Size.y / 2 + slack) << "z " << position.z;
+    }
+
+    void Play(std::string_view preview) {
+        if (!EnterTheTutorial(preview)) {
+            return;
+        }
+        ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
         EXPECT_TRUE(Find<Battle::MainCamera>());
         const Ref<Battle::CameraTarget> target = Find<Battle::CameraTarget>();
         if (!target) {
@@ -455,7 +485,7 @@ struct Road : Testing::ClientStartTest {
         EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
         EXPECT_EQ(LivingEnemies(World()).size(), enemiesAtTheStart);
         EXPECT_FLOAT_EQ(World().Get<Battle::HealthParameter>(PlayerUnit()).Value, fullHealth);
-        EXPECT_LT(Distance(PlayerPosition(), start), 2.5f) << "the player is not back at the gate";
+        ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
         EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
         Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
         // The tutorial goes on with the same quest, which is not given twice.
@@ -511,6 +541,59 @@ TEST_F(Road, ANewMysticGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) 
     Start();
     StepUntilFirstScene();
     Play("Preview3");
+}
+
+// Away from the tutorial, a player who falls is offered to rise on the spot or to leave and lose what is listed;
+// leaving brings it home alive.
+TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
+    Start();
+    StepUntilFirstScene();
+    if (!EnterTheTutorial("Preview2")) {
+        return;
+    }
+    // Home, as the way out of the keep would lead once its windows are there.
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    WaitForTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
+    World()
+        .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+        .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+    StepUntil(IsPlayerDead, 120);
+    ASSERT_TRUE(IsPlayerDead());
+    StepSeconds(3);
+    Testing::Picture::Take("road_death_default");
+    const Handle<Client::LifeCycle::DeadNotificationDefaultRootUIComponent> death =
+        fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationDefaultRootUIComponent>();
+    ASSERT_TRUE(death);
+    const Handle<SceneObject> notice = death->Owner().FindChild("Notice");
+    ASSERT_TRUE(notice && notice->IsActiveInHierarchy()) << "the death screen of a battle is not shown";
+    EXPECT_TRUE(death->Owner().FindChild("Notice/First/Row")->IsActiveInHierarchy()) << "no way to rise here";
+    EXPECT_FALSE(death->Owner().FindChild("Notice/Second/Row")->IsActiveInHierarchy());
+    EXPECT_TRUE(Testing::Player::FindText("Rise here"));
+    const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> tutorial =
+        fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
+    EXPECT_FALSE(tutorial && tutorial->Owner().FindChild("Notice")->IsActiveInHierarchy());
+    EXPECT_TRUE(Testing::Player::FindTextFaults(*notice).empty());
+
+    // Leaving is asked twice: first comes the second chance, with an ad.
+    TapText("Leave");
+    StepSeconds(1);
+    EXPECT_FALSE(death->Owner().FindChild("Notice/First/Row")->IsActiveInHierarchy());
+    EXPECT_TRUE(death->Owner().FindChild("Notice/Second/Row")->IsActiveInHierarchy()) << "no second chance";
+    Testing::Picture::Take("road_death_default_second_chance");
+    TapText("Leave");
+    StepUntil([&] { return !fallenIn && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ASSERT_FALSE(fallenIn) << "leaving did not leave the location";
+    WaitForTheLocation();
+    EXPECT_EQ(Scenes::Active().Name(), "lantern_camp");
+    EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
+    EXPECT_FALSE(IsPlayerDead());
+    ExpectInThePlayersSpawnZone(Configuration::LocationConstant::HomeLocationId);
+    Testing::Picture::Take("road_death_default_home");
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

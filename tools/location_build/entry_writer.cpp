@@ -101,9 +101,10 @@ std::string LocationJson(const LocationLayout& layout) {
     std::vector<std::string> players;
     for (const Placement& thing : layout.Things) {
         if (thing.Meaning->Kind == TileKind::Player) {
+            // A spawn zone's y is its depth along z; its z is not read.
             players.push_back(fmt::format(R"({{"Position": {0}, "EulerY": {1}, "Size": {2}}})",
                                           VectorJson(thing.Position), NumberText(thing.Turn),
-                                          VectorJson({TileSize, 0, TileSize})));
+                                          VectorJson({TileSize, TileSize, 0})));
         }
     }
     if (players.empty()) {

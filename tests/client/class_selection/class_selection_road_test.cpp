@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/start/content_start_activators.h"
@@ -5,6 +9,11 @@
 #include "model/class_selection/class_selection_state.h"
 #include "model/match/location_requests.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/math/bounds.h"
+#include "platform/canvas/layout.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/battle_config_registry.h"
@@ -133,13 +142,76 @@ TEST_F(ClassSelectionRoad, TheSexSwitchAndTheBackButtonChangeOnlyWhatTheyShow) {
     EXPECT_FALSE(Find("ClassSelectionScreen/Details/DetailsView")->IsActiveInHierarchy());
 }
 
-TEST_F(ClassSelectionRoad, IsLaidOutOnALongPhone) {
-    Render::Screen::SetSize(2400, 1080);
-    StartNewPlayer();
-    Tap(*Find("Previews/Areas/Preview3"));
-    StepFrames(30);
-    Testing::Picture::Take("class_selection_details_20x9");
-    EXPECT_TRUE(Testing::Player::FindTextFaults(*Find("ClassSelectionScreen")).empty());
+// The chosen figure, as the camera sees it once it has gone over to it, against the left edge of the details' panel:
+// in pixels of the screen.
+struct Framing {
+    float FigureLeft = 0;
+    float FigureRight = 0;
+    float FigureTop = 0;
+    float FigureBottom = 0;
+    float PanelLeft = 0;
+};
+
+Framing FrameOf(const SceneObject& figure, const SceneObject& panel) {
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    Framing framing{.FigureLeft = 1e9f, .FigureRight = -1e9f, .FigureTop = -1e9f, .FigureBottom = 1e9f};
+    for (const Handle<Render::Renderer>& renderer : figure.GetComponentsInChildren<Render::Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vector3 point = camera->WorldToScreen(bounds.Center + sign * bounds.Extents);
+            framing.FigureLeft = std::min(framing.FigureLeft, point.x);
+            framing.FigureRight = std::max(framing.FigureRight, point.x);
+            framing.FigureTop = std::max(framing.FigureTop, point.y);
+            framing.FigureBottom = std::min(framing.FigureBottom, point.y);
+        }
+    }
+    const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(panel);
+    Canvas::Layout::Flush();
+    framing.PanelLeft = rect.LocalToScreen(rect.LocalRect().Min()).x;
+    return framing;
+}
+
+// With the details open, the whole chosen figure stands in the clear part of the screen beside the panel, on a phone
+// of 16:9 and on a long one of 20:9.
+TEST_F(ClassSelectionRoad, TheChosenFigureStandsWholeBesideTheDetails) {
+    const struct {
+        int Width;
+        std::string_view Ratio;
+    } screens[] = {{1920, "16x9"}, {2400, "20x9"}};
+    bool isFirst = true;
+    for (const auto& [width, ratio] : screens) {
+        // A start sets up the screen anew.
+        if (isFirst) {
+            StartNewPlayer();
+        } else {
+            StartAgain();
+            StepUntilFirstScene();
+            WaitForTheScreen();
+        }
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        ASSERT_EQ(Render::Screen::Width(), width);
+        isFirst = false;
+        for (const std::string_view stand : {"Stand1", "Stand2", "Stand3"}) {
+            const std::string preview = fmt::format("Preview{0}", stand.back());
+            SCOPED_TRACE(fmt::format("{0} at {1}", preview, ratio));
+            Tap(*Find(fmt::format("Previews/Areas/{0}", preview)));
+            StepFrames(90);
+            const Framing framing = FrameOf(*Find(fmt::format("Stands/{0}/MaleUnit", stand)),
+                                            *Find("ClassSelectionScreen/Details/DetailsView/Panel"));
+            Testing::Picture::Take(fmt::format("class_selection_details_{0}_{1}", ratio, preview));
+            EXPECT_GT(framing.FigureLeft, 0);
+            EXPECT_LT(framing.FigureRight, framing.PanelLeft);
+            EXPECT_LT(framing.FigureTop, 1080);
+            EXPECT_GT(framing.FigureBottom, 0);
+            if (ratio == "20x9" && stand == "Stand3") {
+                EXPECT_TRUE(Testing::Player::FindTextFaults(*Find("ClassSelectionScreen")).empty());
+            }
+            Tap(*Find("ClassSelectionScreen/Details/DetailsView/Panel/Buttons/Back"));
+            StepFrames(30);
+        }
+    }
 }
 
 } // namespace

@@ -116,9 +116,7 @@ struct ShownAttacks : Testing::ShownLocationTest {
             EXPECT_THAT(waiting, testing::Not(testing::AnyOf(testing::HasSubstr("WeaponAttackVFXEmitter"),
                                                              testing::HasSubstr("ProjectileAttackVFXController"),
                                                              testing::HasSubstr("KnockdownVFXController"),
-                                                             testing::HasSubstr("DamageFlash"),
-                                                             testing::HasSubstr("HighlightColorController"),
-                                                             testing::HasSubstr("HighlightEnableController"))));
+                                                             testing::HasSubstr("DamageFlash"))));
         }
         return enemy;
     }

@@ -205,6 +205,20 @@ TEST_F(VFXEffectTest, PoolHandsOutPrewarmedCopiesThenRecyclesTheOldest) {
     EXPECT_EQ(pool.PoolOf(*blueprint)->ActiveObjects().back().Get(), &recycled->Owner());
 }
 
+TEST_F(VFXEffectTest, PoolPutsACopyUnderTheGivenParentOnlyWhenItsWorldPlaceNeedNotStay) {
+    const Ref<SceneObject> blueprint = Blueprint({0, 100, 0});
+    const Handle<SceneObject> parent = SceneObject::Create("Parent");
+    parent->GetTransform().SetPosition({5, 0, 0});
+    VFXPool& pool = VFXPool::Instance();
+
+    const Handle<SceneObject> staying = pool.Get(blueprint, &parent->GetTransform(), true);
+    EXPECT_EQ(staying->Parent().Get(), &pool.ActivePool().Owner());
+
+    const Handle<SceneObject> moved = pool.Get(blueprint, &parent->GetTransform(), false);
+    EXPECT_EQ(moved->Parent().Get(), parent.Get());
+    EXPECT_NEAR(moved->GetTransform().Position().x, 5, 1e-4f) << "its own place, now in the parent's space";
+}
+
 TEST_F(VFXEffectTest, AnEntityLetsGoOfAnEffectThatWasHandedOnByThePool) {
     const Ref<SceneObject> blueprint = Blueprint({0, 100, 0});
     Ecs::World world;

@@ -145,7 +145,8 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     camera->Owner().Destroy();
 }
 
-// The courtyard's spike trap shows its spikes while it is armed and puts them away once it has struck; its chest opens.
+// The courtyard's spike trap shows its spikes while it is armed, jabs when it is hit and puts them away once it has
+// struck; its chest opens.
 TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     EnterTheKeep();
     Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
@@ -165,9 +166,29 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     const auto state = [&] { return world.Get<TrapState>(trap).State; };
     const Vector3 trapAt = world.Get<Ecs::LocalTransform>(trap).Position;
 
+    Handle<Component> look;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<TrapVisualController>())) {
+        if (Length(found->GetTransform().Position() - trapAt) < 0.5f) {
+            look = found;
+        }
+    }
+    ASSERT_TRUE(look) << "the trap has no look";
+    const Handle<SceneObject> spikes = look->Owner().FindChild("Model/Spikes");
+    ASSERT_TRUE(spikes);
+    const float restingAt = spikes->GetTransform().LocalPosition().y;
+
     const auto trapCamera = Testing::AddCamera(trapAt + Vector3(3, 4, -4), trapAt + Vector3(0, 0.3f, 0), 40);
     StepFrames(2);
     Testing::Picture::Take("battle/objects/keep_spike_trap_armed");
+
+    // A blow makes the spikes jab out and sink back.
+    const Ecs::Entity trapUnit = world.Get<UnitEntityReference>(trap).Value;
+    world.Write<HealthChangeRequestElement>(trapUnit).Add({.Delta = 1, .HealthChangeType = HealthChangeType::Damage});
+    StepUntil([&] { return spikes->GetTransform().LocalPosition().y > restingAt + 0.4f; }, 30);
+    EXPECT_GT(spikes->GetTransform().LocalPosition().y, restingAt + 0.4f) << "the hit trap did not jab";
+    Testing::Picture::Take("battle/objects/keep_spike_trap_hit");
+    StepSeconds(0.5);
+    EXPECT_NEAR(spikes->GetTransform().LocalPosition().y, restingAt, 0.01f) << "the spikes stayed out";
     // Traps go off when they are disarmed or broken: the player tries to disarm it.
     walk(Input::Key::A, [&] { return position().x < trapAt.x + 1.2f; });
     walk(Input::Key::W, [&] { return position().z > trapAt.z - 0.3f; });
@@ -179,13 +200,6 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     ASSERT_NE(state(), TrapStateType::Ready) << "the trap did not go off";
     StepSeconds(0.2);
     Testing::Picture::Take("battle/objects/keep_spike_trap_struck");
-    Handle<Component> look;
-    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<TrapVisualController>())) {
-        if (Length(found->GetTransform().Position() - trapAt) < 0.5f) {
-            look = found;
-        }
-    }
-    ASSERT_TRUE(look) << "the trap has no look";
     EXPECT_TRUE(look->Owner().FindChild("Model")->IsActiveSelf()) << "the spikes went at once";
     StepSeconds(1.5);
     EXPECT_FALSE(look->Owner().FindChild("Model")->IsActiveSelf()) << "a spent trap still shows its spikes";

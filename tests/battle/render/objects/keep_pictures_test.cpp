@@ -140,6 +140,9 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([&] { return !bars->IsEnabled(); }, 600);
     EXPECT_FALSE(bars->IsEnabled()) << "the gate did not open";
+    const Ecs::Entity leverObject = world.Get<InteractableObjectReference>(lever).Value;
+    EXPECT_EQ(world.Get<InteractableObjectStage>(leverObject).Stage, InteractionStage::Disabled)
+        << "a pulled lever is offered again";
     StepSeconds(0.5);
     Testing::Picture::Take("battle/objects/keep_lever_pulled_gate_open");
     camera->Owner().Destroy();

@@ -3,12 +3,15 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/core/interaction/interaction_components.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/objects/target_markers.h"
+#include "battle/render/objects/trap_objects.h"
 #include "battle/render/presentation/rendering_state.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
@@ -109,6 +112,37 @@ TEST_F(BattleObjects, ATrapHidesAfterItWentOffAndAtOnceWhenItCameSpent) {
     World().Set(root, TrapState{TrapStateType::Completed});
     StepFor(0.5);
     EXPECT_FALSE(spikes->IsActiveSelf());
+}
+
+// Only harm makes a trap flinch; what heals or changes its health otherwise does not, nor anything once it is dead.
+TEST_F(BattleObjects, OnlyHarmToALivingTrapIsToldToItsGroup) {
+    YardEntry.Rooms = {{.Traps = {{Core::TrapId(1), {0, 0, 3}}}}};
+    Enter();
+    StepFor(0.3);
+    const Entity root = Roots().front();
+    const Entity unit = World().Get<UnitEntityReference>(root).Value;
+    const auto hits = Spawn<Heard<TrapHealthChangedEvent>>(World().Find<UnitGroup>(root));
+    struct Case {
+        HealthChangeType Type;
+        std::size_t Told;
+    };
+    for (const Case& row : {Case{HealthChangeType::Heal, 0}, Case{HealthChangeType::ChangeMaxHealth, 0},
+                            Case{HealthChangeType::ChangeHealth, 0}, Case{HealthChangeType::ResurrectHeal, 0},
+                            Case{HealthChangeType::Evasion, 0}, Case{HealthChangeType::Damage, 1},
+                            Case{HealthChangeType::CriticalDamage, 1}, Case{HealthChangeType::DamageOverTime, 1}}) {
+        hits->Events.clear();
+        World().Write<HealthChangeRequestElement>(unit).Add({.Delta = 0.01f, .HealthChangeType = row.Type});
+        StepFor(0.1);
+        EXPECT_EQ(hits->Events.size(), row.Told) << static_cast<int>(row.Type);
+    }
+
+    World().Write<HealthChangeRequestElement>(unit).Add({.Delta = 100, .HealthChangeType = HealthChangeType::Damage});
+    StepFor(0.2);
+    ASSERT_TRUE(World().Has<DeadTag>(unit));
+    hits->Events.clear();
+    World().Write<HealthChangeRequestElement>(unit).Add({.Delta = 1, .HealthChangeType = HealthChangeType::Damage});
+    StepFor(0.1);
+    EXPECT_TRUE(hits->Events.empty()) << "a dead trap flinched";
 }
 
 TEST_F(BattleObjects, MinesOfOneIdShareALoadAndStandInTheStageOfTheirState) {

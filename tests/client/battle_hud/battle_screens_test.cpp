@@ -407,6 +407,21 @@ TEST_F(BattleScreens, InABattleWithOthersTheSignalButtonOpensTheSignalsAndLocksW
     EXPECT_TRUE(Get<Canvas::Button>("Signal").IsInteractable());
 }
 
+// Knocked down, the player cannot reach the menu and the other buttons at the top: they dim until the player is up.
+TEST_F(BattleScreens, AKnockedDownPlayersTopButtonsDimAndTakeNoTouch) {
+    ShowScreens();
+    const Canvas::CanvasGroup& buttons = Get<Canvas::CanvasGroup>("Buttons");
+    EXPECT_EQ(buttons.Alpha(), 1);
+    SetUnit(Ann, {.Name = "Ann", .Health = 0, .MaxHealth = 1000, .Life = LifeCycleType::Knockdown});
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(buttons.Alpha(), 0.5f);
+    EXPECT_FALSE(buttons.IsInteractable());
+    SetUnit(Ann, {.Name = "Ann", .Health = 300, .MaxHealth = 1000});
+    StepFrames(2);
+    EXPECT_EQ(buttons.Alpha(), 1);
+    EXPECT_TRUE(buttons.IsInteractable());
+}
+
 // Alone in a battle there is nobody to signal.
 TEST_F(BattleScreens, AloneTheHudHasNoSignalButton) {
     group->Define(Model::BattleTicket{.MemberId = 1, .MatchType = Rules::MatchType::Solo});

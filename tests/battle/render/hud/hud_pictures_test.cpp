@@ -1,3 +1,6 @@
+#include <cctype>
+#include <map>
+
 #include "battle/client/player/player_entity.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
@@ -25,6 +28,7 @@
 #include "platform/content/instantiate.h"
 #include "support/battle/battle_test_fixture.h"
 #include "support/canvas/canvas_test_fixture.h"
+#include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 #include "support/time/test_time.h"
@@ -239,6 +243,63 @@ TEST_F(HudPictures, AHitsNumberFliesOffTheUnitAndFades) {
 
     StepFor(1.5);
     EXPECT_EQ(Picture::Take().Count(isNumber, above), 0);
+}
+
+// What shows of a change: nothing in the first second of a battle; a heal only as far as it fills the bar; an
+// evasion in the plain style of evasions even when it names another; a style by its id; and nothing for a change that
+// no row of its style names, or for a heal of a unit at full health.
+TEST_F(HudPictures, NumbersShowWhatTheirStyleAndTheSidesAllow) {
+    Configure<HealthChangeIndicatorRegistry>(R"({
+        "1": {"Blueprint": "ui/hud/damage_number", "Type": 0,
+              "ActiveRelations": [{"Source": -1, "Target": -1, "Color": "#6cc24a"}]},
+        "2": {"Blueprint": "ui/hud/damage_number", "Type": 8,
+              "ActiveRelations": [{"Source": -1, "Target": -1, "Color": "#c3cddb"}]},
+        "3": {"Blueprint": "ui/hud/damage_number", "Type": 1,
+              "ActiveRelations": [{"Source": 0, "Target": 1, "Color": "#ffe08a"}]},
+        "4": {"Blueprint": "ui/hud/damage_number", "Type": 1, "IsCustom": true,
+              "ActiveRelations": [{"Source": -1, "Target": -1, "Color": "#ff0000"}]}})");
+    const Entity ann = AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
+    const Entity golem = AddUnit(Golem, {1.5f, 0, 0}, -1, "Golem");
+    battle->Define(MakeRef<PlayerEntity>(ann));
+    Spawn<UnitHealthChangeIndicatorsController>(battle);
+    world->CreateEntityWith(HealthChangeIndicatorRequests{});
+    const auto request = [&](Entity target, Entity source, HealthChangeType type, float delta, int custom = 0,
+                             float health = 100) {
+        world->WriteSingleton<HealthChangeIndicatorRequests>().Requests.push_back(
+            {.Entity = target,
+             .HealthChangeRequest = {.Delta = delta,
+                                     .HealthChangeType = type,
+                                     .Source = source,
+                                     .CustomIndicatorId = Core::HealthChangeIndicatorId(custom),
+                                     .SourceTeamId = source == ann ? 0 : -1},
+             .TeamParameters = {.TeamId = target == ann ? 0 : -1},
+             .Health = health,
+             .MaxHealth = 100,
+             .Position = target == ann ? Vector3{-1.5f, 0, 0} : Vector3{1.5f, 0, 0}});
+    };
+    // The numbers on the screen, by their colour.
+    const auto shown = [] {
+        std::map<std::string, std::string> numbers;
+        for (const Handle<Canvas::Text>& text : Testing::Player::VisibleTexts()) {
+            const std::string& value = text->GetText();
+            if (!value.empty() && (value[0] == '+' || std::isdigit(static_cast<unsigned char>(value[0])))) {
+                numbers[value] = text->GetColor().ToHexRgb();
+            }
+        }
+        return numbers;
+    };
+    request(golem, ann, HealthChangeType::Damage, 30);
+    Step(2);
+    EXPECT_TRUE(shown().empty());
+
+    StepFor(1.2);
+    request(ann, golem, HealthChangeType::Heal, 50, 0, 80);
+    request(ann, golem, HealthChangeType::Heal, 50);
+    request(golem, ann, HealthChangeType::Evasion, 5, 4);
+    request(golem, ann, HealthChangeType::Damage, 12.2f, 4);
+    request(ann, golem, HealthChangeType::Damage, 9);
+    Step(2);
+    EXPECT_EQ(shown(), (std::map<std::string, std::string>{{"+20", "6CC24A"}, {"5", "C3CDDB"}, {"13", "FF0000"}}));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/minimap/minimap_icon_references.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
@@ -347,6 +348,15 @@ struct Road : Testing::ClientStartTest {
                   1u);
         Testing::Picture::Take(fmt::format("road_tutorial_entered_{0}", preview));
         ExpectTheTutorialQuestTracked();
+        // The courtyard's chest is on the minimap, closed.
+        bool chestOnTheMinimap = false;
+        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
+            for (const auto& chest : root->GetComponentsInChildren<Client::Minimap::ContainerMinimapIconReference>()) {
+                chestOnTheMinimap |=
+                    chest->IsEnabled() && chest->GetConfig().IconId == Core::IdOf<Core::MinimapIconId>("chest");
+            }
+        }
+        EXPECT_TRUE(chestOnTheMinimap) << "the chest has no icon on the minimap";
         // Space strikes: the player closes in on the enemy beside it on its own, until the enemy falls.
         Input::Feed::PressKey(Input::Key::D);
         StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);

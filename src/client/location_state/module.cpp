@@ -9,11 +9,11 @@
 namespace Orvane::Client::LocationState {
 
 void RegisterLocationStateTypes(Module& module) {
-    module.Add<UnitDiedLocationController, LocationContainerGroup, LocationProgressUIComponent,
-               LocationKillToSpawnProgressUIComponent, LocationKillToSpawnNotificationRootUIComponent,
-               LocationProgressQuestProvider, LocationProgressElement, KeyFlyAnimatorUIComponent,
-               LocationModifiersUIComponent, LocationModifierContainerUIComponent, LocationModifierViewUIComponent,
-               LocationModifierInfoTooltipNotificationRootUIComponent>();
+    module.Add<UnitDiedLocationController, LocationContainerGroup, BoxInteractableObjectIdProvider,
+               LocationProgressUIComponent, LocationKillToSpawnProgressUIComponent,
+               LocationKillToSpawnNotificationRootUIComponent, LocationProgressQuestProvider, LocationProgressElement,
+               KeyFlyAnimatorUIComponent, LocationModifiersUIComponent, LocationModifierContainerUIComponent,
+               LocationModifierViewUIComponent, LocationModifierInfoTooltipNotificationRootUIComponent>();
 }
 
 } // namespace Orvane::Client::LocationState

@@ -35,6 +35,7 @@
 #include "battle/render/objects/systems/module.h"
 #include "battle/render/sound/systems/module.h"
 #include "client/location_entry/module.h"
+#include "client/location_state/module.h"
 #include "client/minimap/module.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/module.h"
@@ -121,10 +122,10 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                   &RegisterSpawningTypes, &RegisterMatchTypes, &RegisterTeamTypes, &RegisterTrapTypes,
                   &RegisterMineTypes, &RegisterRoomTypes, &RegisterLocationSetupTypes, &RegisterLocationProgressTypes,
                   &RegisterLocationModifierTypes, &RegisterClientLocationTypes, &Client::RegisterLocationEntryTypes,
-                  // The minimap's references stand on the units' visuals.
-                  &Client::Minimap::RegisterMinimapTypes, &Services::RegisterAstralTideTypes, &RegisterAllyTypes,
-                  &RegisterArenaTypes, &RegisterMazeBattleTypes, &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes,
-                  &RegisterSoundTypes}),
+                  // The minimap's references stand on the units' visuals, and with the container id on boxes.
+                  &Client::Minimap::RegisterMinimapTypes, &Client::LocationState::RegisterLocationStateTypes,
+                  &Services::RegisterAstralTideTypes, &RegisterAllyTypes, &RegisterArenaTypes, &RegisterMazeBattleTypes,
+                  &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes, &RegisterSoundTypes}),
       YardEntry{.Name = "Yard",
                 .SceneReference = "locations/yard",
                 .LogicReference = "locations/yard_logic",

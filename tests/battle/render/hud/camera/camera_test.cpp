@@ -1,5 +1,10 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/module.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/render/camera_rig.h"
+#include "platform/render/module.h"
 #include "support/container/container_test_fixture.h"
 #include "support/expected_log.h"
 #include "support/render/stage.h"
@@ -8,7 +13,10 @@ namespace Orvane::Battle {
 namespace {
 
 struct BattleCamera : Testing::ContainerTest {
-    BattleCamera() { TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes); }
+    BattleCamera() {
+        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes);
+    }
 };
 
 TEST_F(BattleCamera, DrawsNothingWhileOffAndItsOwnLayersAgainAfter) {
@@ -37,6 +45,38 @@ TEST_F(BattleCamera, FindsWhereToStandToLookAtAPoint) {
     const Testing::ExpectedLog expected(LogLevel::Error, "Couldn't look at point with the same y coord");
     const Vector3 unchanged = CameraUtil::GetCameraPosLookAtPoint(level->GetTransform(), {4, 0, 4});
     EXPECT_NEAR(unchanged.z, -10, 1e-4);
+}
+
+// Every rig follows the camera target and only the rigs of the current preset are on; a battle rig starts at the
+// target rather than travelling there, while the global map's keeps its own place.
+TEST_F(BattleCamera, OnlyTheRigOfThePresetIsOnAndEachFollowsTheTarget) {
+    store->Dispatch(InitializeState::Of<MainCameraState>(),
+                    MainCameraPresetChangedEvent{.Preset = Rules::CameraPresetType::Battle});
+    const Handle<CameraTarget> target = Add<CameraTarget>();
+    target->GetTransform().SetPosition({5, 0, 7});
+    Catalog::Get().AddFile("shown/rigs.blueprint", R"(<Object name="Rigs">
+        <Object name="Battle" with="CameraRig CameraRigTargetFollow" CameraRigTargetFollow.cameraRigVirtualCamera="."
+            CameraRigTargetFollow.targetType="Battle"/>
+        <Object name="Map" with="CameraRig CameraRigTargetFollow" CameraRigTargetFollow.cameraRigVirtualCamera="."
+            CameraRigTargetFollow.targetType="GlobalMap"/>
+      </Object>)");
+    const Handle<SceneObject> rigs = Instantiate(*Content::Load<SceneObject>("shown/rigs"), &group->Owner());
+    StepFrames(2);
+    const Handle<Render::CameraRig> battle = rigs->FindChild("Battle")->GetComponent<Render::CameraRig>();
+    const Handle<Render::CameraRig> map = rigs->FindChild("Map")->GetComponent<Render::CameraRig>();
+    EXPECT_TRUE(battle->IsEnabled());
+    EXPECT_FALSE(map->IsEnabled());
+    for (const Handle<Render::CameraRig>& rig : {battle, map}) {
+        EXPECT_EQ(rig->Follow, Handle<Transform>(&target->GetTransform()));
+        EXPECT_EQ(rig->LookAt, Handle<Transform>(&target->GetTransform()));
+    }
+    EXPECT_EQ(battle->GetTransform().Position(), Vector3(5, 0, 7));
+    EXPECT_EQ(map->GetTransform().Position(), Vector3(0, 0, 0));
+
+    store->Dispatch(MainCameraPresetChangedEvent{.Preset = Rules::CameraPresetType::GlobalMap});
+    StepFrames(1);
+    EXPECT_FALSE(battle->IsEnabled());
+    EXPECT_TRUE(map->IsEnabled());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -49,6 +50,7 @@ TEST_P(FullOrReadOnlyDisk, StopsStartUpWithTheReasonAndKeepsWhatWasStored) {
         StartAgain();
         StepWithBackendUntil([] { return static_cast<bool>(Find<Core::ExceptionData>()); });
         const Ref<Core::ExceptionData> shown = Find<Core::ExceptionData>();
+        std::cout << "shown: " << shown->ErrorHeader << ": " << shown->ErrorMessage << "\n";
         EXPECT_EQ(shown->ErrorHeader, "Initialization Failed");
         EXPECT_TRUE(shown->ErrorMessage.starts_with("Could not execute ")) << shown->ErrorMessage;
         EXPECT_NE(shown->ErrorMessage.find(ErrorText()), std::string::npos) << shown->ErrorMessage;

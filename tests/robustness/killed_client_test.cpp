@@ -58,6 +58,11 @@ public:
         }
         argv.push_back(nullptr);
         setenv(KilledDeviceVariable, device.c_str(), 1);
+        // What the killed process would have deleted on its way out goes with the folder of the test.
+        const char* temporaries = std::getenv("TMPDIR");
+        const bool hadTemporaries = temporaries != nullptr;
+        const std::string outerTemporaries = hadTemporaries ? temporaries : "";
+        setenv("TMPDIR", device.parent_path().c_str(), 1);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         const std::string log = (device.parent_path() / "killed_client.log").string();
@@ -66,6 +71,11 @@ public:
         const int error = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         unsetenv(KilledDeviceVariable);
+        if (hadTemporaries) {
+            setenv("TMPDIR", outerTemporaries.c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
         if (error != 0) {
             throw IOException("Could not start {0}: {1}", program, std::strerror(error));
         }
@@ -154,6 +164,11 @@ TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
         }
         StartsCleanly(kill);
     }
+    int unfinished = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Device())) {
+        unfinished += entry.path().extension() == ".unfinished";
+    }
+    std::cout << unfinished << " files were left unfinished by the kills\n";
 }
 
 // Run by the test above in a process of its own: starts the client on the shared device and changes its settings

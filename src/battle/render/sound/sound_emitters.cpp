@@ -87,6 +87,9 @@ void ClickSoundEmitter::UpdateListener() {
     if (button) {
         button->OnClick.Subscribe(this, [this] { Play(clickSoundRef); });
     }
+    if (!toggle) {
+        toggle = Owner().GetComponent<Canvas::Toggle>();
+    }
     if (toggle) {
         toggle->OnChanged.Subscribe(this, [this](bool) { Play(clickSoundRef); });
     }
@@ -97,6 +100,9 @@ Audio::EventReference SliderSoundEmitter::DefaultClick() {
 }
 
 void SliderSoundEmitter::UpdateListener() {
+    if (!slider) {
+        slider = Owner().GetComponent<Canvas::Slider>();
+    }
     if (slider) {
         slider->OnChanged.Subscribe(this, [this](float) { Play(clickSoundRef); });
     }

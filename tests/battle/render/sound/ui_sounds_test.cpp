@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "battle/render/sound/sound_emitters.h"
 #include "battle/render/sound/systems/module.h"
 #include "battle/render/sound/ui_sound_controllers.h"
 #include "model/flow/load_operations_state.h"
@@ -7,6 +10,9 @@
 #include "platform/audio/bank.h"
 #include "platform/audio/module.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/module.h"
+#include "platform/canvas/slider.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -63,6 +69,30 @@ struct UISounds : Testing::ContainerTest {
 
     int made = 0;
 };
+
+// The interface's controls click when they are used, each as often as it was given a listener.
+TEST_F(UISounds, ButtonsTogglesAndSlidersClickWhenTheyAreUsed) {
+    TypeRegistry::AddModule("orvane.canvas", &Canvas::RegisterCanvasTypes);
+    const Handle<SceneObject> button = Make(R"(<Button name="Ok" with="ClickSoundEmitter"/>)");
+    const Handle<SceneObject> toggle = Make(R"(<Toggle name="Switch" with="ClickSoundEmitter"/>)");
+    const Handle<SceneObject> slider = Make(R"(<Slider name="Volume" with="SliderSoundEmitter"/>)");
+    StepFrame();
+    const auto used = [](const std::function<void()>& use) {
+        use();
+        StepFrame();
+        // The bank's click has the id that the controls click with by default.
+        const int clicks = Playing("5e6d7d1d-7c97-2bfa-5b07-d18bf178c33a");
+        Settle();
+        return clicks;
+    };
+    EXPECT_EQ(used([&] { button->GetComponent<Canvas::Button>()->Click(); }), 1);
+    EXPECT_EQ(used([&] { toggle->GetComponent<Canvas::Toggle>()->SetOn(true); }), 1);
+    EXPECT_EQ(used([&] { toggle->GetComponent<Canvas::Toggle>()->SetOn(false); }), 1) << "either way";
+    EXPECT_EQ(used([&] { slider->GetComponent<Canvas::Slider>()->SetValue(0.5f); }), 1);
+
+    button->GetComponent<ClickSoundEmitter>()->UpdateListener();
+    EXPECT_EQ(used([&] { button->GetComponent<Canvas::Button>()->Click(); }), 2) << "one more listener";
+}
 
 TEST_F(UISounds, NotificationsSoundOnlyPastTheLoadingScreenAndTheLootboxResultClosesSilently) {
     const auto maze = MakeRef<Rules::MazeRegistry>();

@@ -372,7 +372,9 @@ TEST_F(BattleScreens, DyingInTheTutorialShowsItsNoticeWhoseButtonRestarts) {
 TEST_F(BattleScreens, InABattleWithOthersTheSignalButtonOpensTheSignalsAndLocksWhileOneCools) {
     group->Define(Model::BattleTicket{.MemberId = 1, .MatchType = Rules::MatchType::Raid});
     group->Define(MakeRegistry<Rules::TeamSignalsRegistry>(
-        R"({"signal_help": {"Icon": "icons/glyphs/hand", "MessageKeyId": "hud.signal.help", "SortingOrder": 1}})"));
+        R"({"signal_help": {"Icon": "icons/glyphs/hand", "ButtonColor": "#35324d", "IconColor": "#e2483e",
+                            "NotificationColor": "#e2483e", "MessageKeyId": "hud.signal.help", "SortingOrder": 1}})"));
+    Render::Screen::SetSize(1920, 1080);
     const auto timing = MakeRef<Battle::TeamSignalsUIConfig::State>();
     store->Dispatch(InitializeState(timing), InitializeState::Of<Model::NotificationState>(),
                     InitializeState::Of<Battle::ActiveTeamSignalsState>(),
@@ -387,6 +389,7 @@ TEST_F(BattleScreens, InABattleWithOthersTheSignalButtonOpensTheSignalsAndLocksW
     Testing::Player::Tap(Named("Signal"));
     StepFrames(2);
     ASSERT_TRUE(Testing::Player::FindText("Signal your team"));
+    Picture::Take("team_signals_popup");
     Testing::Player::TapText("Help me!");
     StepFrames(2);
     ASSERT_EQ(sent->Events.size(), 1u);
@@ -400,6 +403,7 @@ TEST_F(BattleScreens, InABattleWithOthersTheSignalButtonOpensTheSignalsAndLocksW
                     Battle::TeamSignalCooldownStateChangedEvent{.OnCooldown = true,
                                                                 .CooldownState = Battle::CooldownState(0, 1.5)});
     StepFrames(2);
+    Picture::Take("team_signals_sent");
     EXPECT_TRUE(Testing::Player::FindText("Help me!"));
     EXPECT_FALSE(Get<Canvas::Button>("Signal").IsInteractable());
     store->Dispatch(Battle::TeamSignalCooldownStateChangedEvent{.OnCooldown = false});

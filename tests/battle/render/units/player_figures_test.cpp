@@ -316,6 +316,25 @@ TEST_F(PlayerFigures, ShowTheGearOfEachClass) {
     }
 }
 
+TEST_F(PlayerFigures, RimTheirWeaponWithItsRarity) {
+    Enter();
+    Dress(Outfits()[0]);
+    std::vector<Testing::Picture> pictures;
+    using enum Core::RarityType;
+    for (const auto& [rarity, name] : {std::pair(Common, "common"), std::pair(Rare, "rare"), std::pair(Epic, "epic"),
+                                       std::pair(Legendary, "legendary")}) {
+        auto preset = World().Get<Rules::WeaponPreset>(PlayerUnit());
+        preset.Weapon1.Rarity = static_cast<int>(rarity);
+        World().Set(PlayerUnit(), preset);
+        StepFor(0.5);
+        const Handle<Render::Renderer> sword =
+            Animator().GetComponentInChildren<RightWeapon>()->GetComponentInChildren<Render::Renderer>(true);
+        EXPECT_EQ(sword->SharedMaterial()->HasKeyword("_FRESNEL"), rarity != Common) << name;
+        pictures.push_back(TakePicture(fmt::format("sword_{0}", name), 0.7f, 1.1f));
+    }
+    EXPECT_GT(pictures[2].CountDifferences(pictures[0]), 30) << "an epic sword looks like a common one";
+}
+
 TEST_F(PlayerFigures, RunAttackFallAndDie) {
     Enter();
     Dress(Outfits()[0]);

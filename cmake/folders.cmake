@@ -64,8 +64,12 @@ function(orvane_add_program name)
     if(tests/support/built_assets IN_LIST folders)
         add_dependencies(${name} orvane_assets)
     endif()
+    # The content is needed to run such a program, not to link it, so the two are built side by side: what runs the
+    # program builds NAME_ready.
+    add_custom_target(${name}_ready)
+    add_dependencies(${name}_ready ${name})
     if(tests/support/built_content IN_LIST folders)
-        add_dependencies(${name} orvane_content)
+        add_dependencies(${name}_ready orvane_content)
     endif()
 endfunction()
 

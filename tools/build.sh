@@ -17,11 +17,25 @@ install_missing_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
-# build PRESET TARGET [CMAKE_OPTION...]
+# Whether build/PRESET is configured with these -DNAME=VALUE options and the presets as they stand. Once it is, the
+# build runs CMake again by itself when a CMake file or the sources of a folder change, and a configure run saved is two
+# seconds saved.
+is_configured() {
+    local preset=$1 option name cache=build/$1/CMakeCache.txt
+    shift
+    [ -f "$cache" ] && [ -f "build/$preset/build.ninja" ] && [ "$cache" -nt CMakePresets.json ] || return 1
+    for option in "$@"; do
+        name=${option#-D}
+        name=${name%%=*}
+        grep -qxF "$name:STRING=${option#*=}" "$cache" || return 1
+    done
+}
+
+# build PRESET TARGET [-DNAME=VALUE...], where each NAME is a string of the cache
 build() {
     local preset=$1 target=$2 log
     shift 2
-    if ! log=$(cmake --preset "$preset" "$@" 2>&1); then
+    if ! is_configured "$preset" "$@" && ! log=$(cmake --preset "$preset" "$@" 2>&1); then
         echo "$log" >&2
         return 1
     fi

@@ -7,18 +7,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/damage/damage_request.h"
 #include "battle/core/effects/effect_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/skills/skill_components.h"
 #include "battle/core/spawning/spawn_components.h"
 #include "battle/core/spawning/spawn_utils.h"
 #include "battle/core/units/unit_blueprints.h"
 #include "battle/core/units/unit_tags.h"
 #include "harness/figures.h"
 #include "platform/ecs/local_transform.h"
+#include "rules/battle/effect_chain_registry.h"
+#include "rules/battle/effect_config_registry.h"
+#include "rules/battle/skill_registry.h"
+#include "rules/battle/weapon_registry.h"
 #include "rules/classes/active_class.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
@@ -38,19 +44,52 @@ double ThreadMilliseconds() {
 }
 
 // Two sides of units that the AI drives, on a checkerboard with one unit in every `Spacing` square: enemies that chase
-// and strike, and allies of the players that do the same, with a player in the middle. Nobody dies: between the
-// measured steps every unit is healed to full, so the density stays what it was at the start and every frame of the
-// run is a frame of the fight.
+// and strike, and allies of the players that do the same, with a player in the middle. Every other hit makes its target
+// bleed, and every fighter has a skill that it casts every few actions: the enemies' sets their target on fire, the
+// allies' slows the enemies around theirs. Nobody dies: between the measured steps every unit is healed to
+// full, so the density stays what it was at the start and every frame of the run is a frame of the fight.
 struct Fight final : Testing::AITest {
     static constexpr float Spacing = 1.6f;
 
     explicit Fight(int units) : AITest(WithEffects{}) {
-        Configure<Rules::UnitConfigRegistry>().Add(EnemyId, Fighter());
+        const Rules::EffectTargeting target{.TargetType = Rules::SkillTarget::Enemy};
+        const Rules::EffectTargeting around{
+            .TargetType = Rules::SkillTarget::Enemy, .AoeType = Rules::SkillAoeType::Circle, .MaxDistance = 3};
+        AddEffect(
+            BleedId,
+            {.Type = Rules::EffectType::DamageOverTimeTag, .StackLimit = 3, .Value = 2, .Duration = 2, .TickCount = 4});
+        AddEffect(BurnId, {.Type = Rules::EffectType::DamageOverTimeTag,
+                           .StackLimit = 1,
+                           .Value = 5,
+                           .Duration = 3,
+                           .TickCount = 6,
+                           .IsStartImmediately = true});
+        AddEffect(SlowId, {.Type = Rules::EffectType::MoveSpeedParameterEffectTag,
+                           .StackLimit = 1,
+                           .Value = -0.3f,
+                           .Duration = 1.5f,
+                           .TickCount = 1,
+                           .IsStartImmediately = true});
+        AddChain(BleedId, target);
+        AddChain(BurnId, target);
+        AddChain(SlowId, around);
+        AddSkill(BurnSkill, BurnId);
+        AddSkill(SlowSkill, SlowId);
+
+        const Rules::EffectChainChanceConfig bleeding{.ChainId = Core::EffectChainId(BleedId.Value), .Chance = 0.5f};
+        Rules::UnitEntry enemy = Fighter();
+        enemy.WeaponParameters.Effects = {bleeding};
+        enemy.AISkillParameters.SkillParameters = {Usage(BurnSkill)};
+        Rules::WeaponEntry sword = Configure<Rules::WeaponRegistry>().Get(Sword);
+        sword.Effects = {bleeding};
+        Configure<Rules::WeaponRegistry>().Add(BleedingSword, sword);
+        Configure<Rules::UnitConfigRegistry>().Add(EnemyId, enemy);
         Rules::AllyEntry ally;
         ally.ClassId = PlainClass;
         ally.Targetable = true;
         ally.AIAttackParameters = {.Enabled = true, .MinRandomGapTime = 0.1f, .MaxRandomGapTime = 0.3f};
         ally.AIChaseParameters = {.Enabled = true, .MaxChaseDistance = 12, .StopChaseDistanceOffset = -0.2f};
+        ally.AISkillParameters.SkillParameters = {Usage(SlowSkill)};
         ally.AIPerceptionParameters = {.VisionRange = 10, .VisionAngle = 90, .AggressionOnVision = 100};
         Configure<Rules::AllyConfigRegistry>().Add(AllyId, ally);
 
@@ -78,7 +117,7 @@ struct Fight final : Testing::AITest {
             if (isAlly) {
                 const Ecs::Entity unit = homes.back().first;
                 world.Set(unit, Rules::ActiveClass{.Id = PlainClass});
-                world.Set(unit, Rules::WeaponPreset{.Weapon1 = {.Id = Sword}});
+                world.Set(unit, Rules::WeaponPreset{.Weapon1 = {.Id = BleedingSword}});
                 world.Write<MaxHealthParameter>(unit).BaseValue = 1000;
                 allies.push_back(unit);
             }
@@ -99,6 +138,31 @@ struct Fight final : Testing::AITest {
 
     void TestBody() override {}
 
+    void AddEffect(Core::EffectId id, const Rules::EffectConfigEntry& effect) {
+        Configure<Rules::EffectConfigRegistry>().Add(id, effect);
+    }
+
+    // A chain of the same number that gives the effect to these targets once.
+    void AddChain(Core::EffectId effect, const Rules::EffectTargeting& targets) {
+        Rules::EffectChainStage stage{.Targets = targets};
+        stage.Effects.push_back({.Effect = {effect}});
+        Configure<Rules::EffectChainRegistry>().Add(Core::EffectChainId(effect.Value), {.OnCreate = stage});
+    }
+
+    // A skill on an enemy within reach that releases the chain of this effect.
+    void AddSkill(Core::SkillId id, Core::EffectId effect) {
+        Rules::SkillEntry skill{.IsTargetRequired = true, .TargetType = Rules::SkillTarget::Enemy};
+        skill.SkillParameters = {.Cooldown = 2, .MaxDistance = 3, .PrepareTime = 0.1f, .CastTime = 0.1f};
+        skill.SkillParameters.EffectChainSets = {
+            {.EffectChains = {{.Value = Core::EffectChainId(effect.Value), .Weight = 1}}}};
+        Configure<Rules::SkillRegistry>().Add(id, skill);
+    }
+
+    // Cast after every third to fifth action, at a foe within the skill's reach.
+    static Rules::AISkillParameter Usage(Core::SkillId id) {
+        return {.SkillId = id, .AttacksDelay = {3, 5}, .DistanceCurve = Rules::DistanceCurve::InMinMaxRange};
+    }
+
     void Heal() {
         for (const auto [health, maxHealth] : wounded) {
             if (health->Value < maxHealth.Value) {
@@ -111,7 +175,9 @@ struct Fight final : Testing::AITest {
         std::vector<double> Milliseconds;
         std::vector<std::uint64_t> Allocations;
         double Hits = 0;
+        // Effects that began, and skills cast.
         double Effects = 0;
+        double Casts = 0;
         double Living = 0;
         double Thinking = 0;
         // How far the units stand from where they were placed, on average, at the end.
@@ -134,7 +200,8 @@ struct Fight final : Testing::AITest {
             result.Allocations.push_back(allocationCount - allocationsBefore);
             result.Milliseconds.push_back(end - start);
             result.Hits += hits.Count();
-            result.Effects += effects.Count();
+            result.Effects += CountNew(effects.Entities());
+            result.Casts += CountCasts();
             Heal();
         }
         result.Living = living.Count();
@@ -149,10 +216,43 @@ struct Fight final : Testing::AITest {
         return result;
     }
 
+    // Of these effects, those that were not there after the step before.
+    double CountNew(std::vector<Ecs::Entity> now) {
+        std::ranges::sort(now);
+        double added = 0;
+        for (const Ecs::Entity effect : now) {
+            added += std::ranges::binary_search(lastEffects, effect) ? 0 : 1;
+        }
+        lastEffects = std::move(now);
+        return added;
+    }
+
+    // The units that began to cast a skill in this step.
+    double CountCasts() {
+        casting.resize(homes.size());
+        double began = 0;
+        for (std::size_t index = 0; index < homes.size(); ++index) {
+            const Ecs::Entity unit = homes[index].first;
+            const bool isCasting =
+                world.IsEnabled<ActionData>(unit) && world.Get<ActionData>(unit).Action == PlayerActions::Skill;
+            began += isCasting && !casting[index] ? 1 : 0;
+            casting[index] = isCasting;
+        }
+        return began;
+    }
+
     std::vector<std::pair<Ecs::Entity, Vector3>> homes;
+    std::vector<Ecs::Entity> lastEffects;
+    std::vector<bool> casting;
     Ecs::Query<Ecs::Writable<HealthParameter>, MaxHealthParameter> wounded{world};
     static constexpr Core::UnitId EnemyId{90};
     static constexpr Core::AllyId AllyId{90};
+    static constexpr Core::EffectId BleedId{91};
+    static constexpr Core::EffectId BurnId{92};
+    static constexpr Core::EffectId SlowId{93};
+    static constexpr Core::SkillId BurnSkill{94};
+    static constexpr Core::SkillId SlowSkill{95};
+    static constexpr Core::WeaponId BleedingSword{96};
 };
 
 template <class T>
@@ -179,6 +279,7 @@ void Report(const char* size, const Fight::Frames& frames) {
     ReportFigure(fmt::format("battle.ai_on_{0}", size), frames.Thinking);
     ReportFigure(fmt::format("battle.hits_per_second_{0}", size), frames.Hits / seconds);
     ReportFigure(fmt::format("battle.effects_per_second_{0}", size), frames.Effects / seconds);
+    ReportFigure(fmt::format("battle.skill_casts_per_second_{0}", size), frames.Casts / seconds);
     ReportFigure(fmt::format("battle.drift_m_{0}", size), frames.DriftMeters);
 }
 

@@ -178,6 +178,8 @@ struct Fight final : Testing::AITest {
         // Effects that began, and skills cast.
         double Effects = 0;
         double Casts = 0;
+        // Of the game's time that these counts cover.
+        double Seconds = 0;
         double Living = 0;
         double Thinking = 0;
         // How far the units stand from where they were placed, on average, at the end.
@@ -204,6 +206,7 @@ struct Fight final : Testing::AITest {
             result.Casts += CountCasts();
             Heal();
         }
+        result.Seconds = frames * Testing::BattleTest::FixedStepSeconds;
         result.Living = living.Count();
         result.Thinking = 0;
         for (const Ecs::Entity unit : thinking.Entities()) {
@@ -274,7 +277,7 @@ double SlowestHundredth(std::vector<double> values) {
 }
 
 void Report(const char* size, const Fight::Frames& frames) {
-    const double seconds = static_cast<double>(frames.Milliseconds.size()) * Testing::BattleTest::FixedStepSeconds;
+    const double seconds = frames.Seconds;
     ReportFigure(fmt::format("battle.living_units_{0}", size), frames.Living);
     ReportFigure(fmt::format("battle.ai_on_{0}", size), frames.Thinking);
     ReportFigure(fmt::format("battle.hits_per_second_{0}", size), frames.Hits / seconds);
@@ -283,17 +286,28 @@ void Report(const char* size, const Fight::Frames& frames) {
     ReportFigure(fmt::format("battle.drift_m_{0}", size), frames.DriftMeters);
 }
 
-// Three runs of `frames` steps in a row, the fight going on: the one with the fastest median, the least disturbed by
-// a busy machine. The world does the same work in each, for nothing else changes.
+// Three runs of `frames` steps in a row, the fight going on: the times of the one with the fastest median, the least
+// disturbed by a busy machine, for the world does the same work in each. What happened is that of all three (the end's
+// of the last), so that it does not hang on the timing and reads the same in every run of the same program.
 Fight::Frames Quietest(Fight& fight, int frames) {
     Fight::Frames best = fight.Run(frames);
+    Fight::Frames all = best;
     for (int run = 1; run < 3; ++run) {
         Fight::Frames next = fight.Run(frames);
+        all.Hits += next.Hits;
+        all.Effects += next.Effects;
+        all.Casts += next.Casts;
+        all.Living = next.Living;
+        all.Thinking = next.Thinking;
+        all.DriftMeters = next.DriftMeters;
         if (Median(next.Milliseconds) < Median(best.Milliseconds)) {
             best = std::move(next);
         }
     }
-    return best;
+    all.Milliseconds = std::move(best.Milliseconds);
+    all.Allocations = std::move(best.Allocations);
+    all.Seconds = 3 * frames * Testing::BattleTest::FixedStepSeconds;
+    return all;
 }
 
 // 200 units, then 800 on four times the ground, each for three times 20 seconds of game time in fixed steps.

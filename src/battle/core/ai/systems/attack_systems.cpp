@@ -17,8 +17,9 @@ namespace {
 class AIAttackPlannerSystem final : public AIPlanner {
     void OnUpdate() override {
         for (auto [planner, aggression, weapons, actions] : planners) {
+            const std::vector<Entity>& planned = PlannedTargets(*actions);
             for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
-                if (AggroUtils::IsValidTarget(enemy) && !IsPlanned(*actions, enemy.Entity)) {
+                if (AggroUtils::IsValidTarget(enemy) && !IsAmong(planned, enemy.Entity)) {
                     const AIDistanceParameter reach{weapons[Rules::WeaponPresetIndex::Main.Value].DistanceSq};
                     Plan(planner, attack, AIActionTarget{enemy.Entity}, reach, aggression);
                 }

@@ -29,6 +29,17 @@ bool AIPlanner::IsPlanned(const Buffer<AIActionReference>& actions, Entity targe
     });
 }
 
+const std::vector<Entity>& AIPlanner::PlannedTargets(const Buffer<AIActionReference>& actions) {
+    plannedTargets.clear();
+    for (const AIActionReference& action : actions.Span()) {
+        if (const auto* planned = Find<AIActionTarget>(action.Entity)) {
+            plannedTargets.push_back(planned->Entity);
+        }
+    }
+    std::ranges::sort(plannedTargets);
+    return plannedTargets;
+}
+
 void AIUpdater::Finish(Entity action) {
     SetEnabled<AIExecutingActionTag>(action, false);
     ++Write<AIActionExecuteCount>(action).Finished;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/ai_curve_utils.h"
@@ -50,9 +53,17 @@ protected:
 
     Entity TargetOf(Entity action) const { return Get<AIActionTarget>(action).Entity; }
     bool IsPlanned(const Buffer<AIActionReference>& actions, Entity target) const;
+    // The targets of these actions, sorted, for a planner that asks of each of a unit's enemies whether an action is
+    // planned on it: the list changes only at the end of the simulation. Valid until the next call.
+    const std::vector<Entity>& PlannedTargets(const Buffer<AIActionReference>& actions);
+    static bool IsAmong(const std::vector<Entity>& targets, Entity target) {
+        return std::ranges::binary_search(targets, target);
+    }
 
 private:
     Entity CreateAction(Entity planner, const AIActionKind& kind);
+
+    std::vector<Entity> plannedTargets;
 };
 
 // Brings the data of actions up to date, or decides that a running one is over.

@@ -10,8 +10,9 @@ namespace {
 class AIChasePlannerSystem final : public AIPlanner {
     void OnUpdate() override {
         for (auto [planner, aggression, settings, actions] : planners) {
+            const std::vector<Entity>& planned = PlannedTargets(*actions);
             for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
-                if (enemy.Points > 0 && !IsPlanned(*actions, enemy.Entity)) {
+                if (enemy.Points > 0 && !IsAmong(planned, enemy.Entity)) {
                     Plan(planner, chase, AIActionTarget{enemy.Entity}, settings, aggression);
                 }
             }

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
@@ -26,12 +27,48 @@ struct Candidate {
     float Visibility = 0;
 };
 
-bool Notices(const LocalTransform& observer, const PerceptionSettings& senses, const Candidate& candidate) {
+// Whether a direction lies within an observer's cone of vision, as `AngleBetween(forward, direction) < VisionAngle / 2`
+// says. The cosine of the angle decides but within a hair of the cone's edge, where the angle itself is taken: the
+// answer is always that of the angle, and an arc cosine per candidate is saved.
+class Cone {
+public:
+    Cone(const Vector3& forward, float visionAngle)
+        : forward(forward),
+          halfAngle(visionAngle / 2),
+          hasCosine(halfAngle > 0 && halfAngle < 180),
+          cosine(hasCosine ? std::cos(ToRadians(halfAngle)) : 0) {}
+
+    bool Holds(const Vector3& direction) const {
+        // As AngleBetween takes them.
+        const float lengths = std::sqrt(LengthSq(forward) * LengthSq(direction));
+        if (hasCosine && lengths >= 1e-15f) {
+            const float cosineOfAngle = Dot(forward, direction) / lengths;
+            if (cosineOfAngle > cosine + Hair) {
+                return true;
+            }
+            if (cosineOfAngle < cosine - Hair) {
+                return false;
+            }
+        }
+        return AngleBetween(forward, direction) < halfAngle;
+    }
+
+private:
+    // Far above the rounding of either way, and seldom reached.
+    static constexpr float Hair = 1e-4f;
+
+    Vector3 forward;
+    float halfAngle;
+    bool hasCosine;
+    float cosine;
+};
+
+bool Notices(const LocalTransform& observer, const PerceptionSettings& senses, const Cone& cone,
+             const Candidate& candidate) {
     const Vector3 way = candidate.Position - observer.Position;
     const float distanceSq = LengthSq(way);
     return distanceSq < senses.DetectionRangeSq || distanceSq < candidate.Hearing * senses.HearingRangeSq ||
-           (distanceSq < candidate.Visibility * senses.VisionRangeSq &&
-            AngleBetween(observer.Forward(), Normalize(way)) < senses.VisionAngle / 2);
+           (distanceSq < candidate.Visibility * senses.VisionRangeSq && cone.Holds(Normalize(way)));
 }
 
 // The units of one side, as the other side's senses search them.
@@ -60,8 +97,9 @@ public:
         firsts.fill(Nobody);
         const float reachSq =
             Max(senses.DetectionRangeSq, Max(loudest * senses.HearingRangeSq, plainest * senses.VisionRangeSq));
+        const Cone cone(observer.Forward(), senses.VisionAngle);
         index.ForEachNear(observer.Position, std::sqrt(reachSq), [&](int candidate) {
-            if (candidate < firsts.back() && Notices(observer, senses, candidates[candidate])) {
+            if (candidate < firsts.back() && Notices(observer, senses, cone, candidates[candidate])) {
                 firsts.back() = candidate;
                 std::ranges::sort(firsts);
             }

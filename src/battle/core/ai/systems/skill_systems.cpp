@@ -17,10 +17,11 @@ class AISkillPlannerSystem final : public AIPlanner {
 
     void OnUpdate() override {
         for (auto [planner, owner, aggression, skill, actions] : planners) {
+            const std::vector<Entity>& planned = PlannedTargets(*actions);
             for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
                 const bool isEligible =
                     AggroUtils::IsValidTarget(enemy) || skill.TargetType == Rules::SkillTarget::Self;
-                if (isEligible && !IsPlanned(*actions, enemy.Entity)) {
+                if (isEligible && !IsAmong(planned, enemy.Entity)) {
                     PlanCast(planner, skill, enemy.Entity);
                 }
             }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
@@ -62,9 +63,16 @@ class AIAggressionOnAttackSystem final : public AggressionSource {
 };
 
 // A sight is worth less to a unit that already has enemies.
+//
+// Once a unit has been looked at, every sight of it is among its enemies. Sights change in the rare updates and enemies
+// with hits, so in most frames most units are as they were when last looked at, and are passed over.
 class AIAggressionOnSeenSystem final : public AggressionSource {
     void OnUpdate() override {
         for (const auto [aggression] : units) {
+            if (IsAsLookedAt(aggression)) {
+                continue;
+            }
+            LookAt(aggression);
             const Buffer<AggressionBufferElement>& enemies = Get<AggressionBufferElement>(aggression);
             const bool wasCalm = enemies.IsEmpty();
             for (const auto [target, worth] : Get<VisibleTargetBufferElement>(aggression).Span()) {
@@ -81,7 +89,30 @@ class AIAggressionOnSeenSystem final : public AggressionSource {
         }
     }
 
+    bool IsAsLookedAt(Entity aggression) const {
+        const auto index = static_cast<std::size_t>(aggression.Index);
+        return index < lookedAt.size() && lookedAt[index].Aggression == aggression &&
+               !Ecs::IsNewer(VersionOf<VisibleTargetBufferElement>(aggression), lookedAt[index].Version) &&
+               !Ecs::IsNewer(VersionOf<AggressionBufferElement>(aggression), lookedAt[index].Version);
+    }
+
+    // Its own additions are stamped with this version too, and so count as looked at.
+    void LookAt(Entity aggression) {
+        const auto index = static_cast<std::size_t>(aggression.Index);
+        if (index >= lookedAt.size()) {
+            lookedAt.resize(index + 1);
+        }
+        lookedAt[index] = {aggression, CurrentVersion()};
+    }
+
+    struct LookedAt {
+        Entity Aggression;
+        Ecs::ChangeVersion Version = 0;
+    };
+
     Query<AIAggressionReference, With<AIEnable>, Without<DeadTag, KnockdownTag>> units{*this};
+    // By the index of the aggression entity.
+    std::vector<LookedAt> lookedAt;
 };
 
 // Whomever a player hurts becomes an enemy of the allies that assist.

@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -8,7 +12,11 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
@@ -19,6 +27,7 @@
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
+#include "client/driver_time.h"
 #include "client/start/content_start_activators.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
@@ -26,12 +35,16 @@
 #include "model/battle/spawn_requests.h"
 #include "model/flow/flow_events.h"
 #include "platform/base/clock.h"
+#include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
+#include "support/files/temporary_directory.h"
+
+extern char** environ;
 
 namespace Orvane::Benchmarks {
 namespace {
@@ -174,6 +187,33 @@ struct ClientRun final : Testing::ClientStartTest {
         return frames[frames.size() / 2];
     }
 
+    // The medians of 600 drawn frames of the fight: the time they took, and the processor time of this thread.
+    struct DrawnFrames {
+        double Milliseconds = 0;
+        double ThreadMilliseconds = 0;
+    };
+    static DrawnFrames MedianDrawnFrame() {
+        std::vector<double> frames;
+        std::vector<double> ownFrames;
+        for (int frame = 0; frame < 600; ++frame) {
+            const double ownStart = ThreadMilliseconds();
+            const Clock::time_point start = Clock::now();
+            StepFrame();
+            frames.push_back(Milliseconds(Clock::now() - start));
+            ownFrames.push_back(ThreadMilliseconds() - ownStart);
+            HealThePlayer();
+        }
+        std::ranges::sort(frames);
+        std::ranges::sort(ownFrames);
+        return {frames[frames.size() / 2], ownFrames[ownFrames.size() / 2]};
+    }
+
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
     static Ecs::Entity Player() { return CurrentBattle()->Cast<Battle::PlayerEntity>()->Value; }
 
     static double Units() {
@@ -183,8 +223,78 @@ struct ClientRun final : Testing::ClientStartTest {
     }
 };
 
-// The first and the second start of the client to its class selection, the tutorial played for a while, and the
-// resident memory that all of that took at its peak.
+// A process of its own that StartAsANewProcess starts: this program, told by these two variables the pipe on which to
+// say that the class selection is there, and the device to start on.
+constexpr const char* StartPipeVariable = "ORVANE_BENCHMARK_START_PIPE";
+constexpr const char* StartDeviceVariable = "ORVANE_BENCHMARK_START_DEVICE";
+
+void StartInThisProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        setenv(DataFolders::WritableVariable, std::getenv(StartDeviceVariable), 1);
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        const int pipe = std::atoi(std::getenv(StartPipeVariable));
+        if (write(pipe, "ready", 5) != 5) {
+            throw std::runtime_error("The starting process could not say that it was ready");
+        }
+        close(pipe);
+    }
+}
+const bool isStartingProcess = std::getenv(StartPipeVariable) &&
+                               benchmark::RegisterBenchmark("StartInThisProcess", StartInThisProcess)->Iterations(1);
+
+// From the start of a new process of this program to its client's class selection, in milliseconds.
+double StartANewProcess(const Path& device) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        throw std::runtime_error("No pipe for the starting process");
+    }
+    setenv(StartPipeVariable, std::to_string(ends[1]).c_str(), 1);
+    setenv(StartDeviceVariable, device.c_str(), 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::string filter = "--benchmark_filter=^StartInThisProcess/";
+    char* arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
+
+    const Clock::time_point start = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    close(ends[1]);
+    char said[5] = {};
+    const bool isReady = spawned == 0 && read(ends[0], said, sizeof said) == sizeof said;
+    const double milliseconds = Milliseconds(Clock::now() - start);
+    close(ends[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    unsetenv(StartPipeVariable);
+    unsetenv(StartDeviceVariable);
+    int status = 0;
+    if (spawned == 0) {
+        waitpid(child, &status, 0);
+    }
+    if (!isReady || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("The client did not start in a new process");
+    }
+    return milliseconds;
+}
+
+// The first and the second start of the client to its class selection, each in a new process on one device: the
+// second is what a player waits for at every start after the first.
+void StartAsANewProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        const Testing::TemporaryDirectory device;
+        ReportFigure("client.first_start_ms", StartANewProcess(device.Root()));
+        ReportFigure("client.start_ms", StartANewProcess(device.Root()));
+    }
+}
+BENCHMARK(StartAsANewProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The first and the second start of the client to its class selection in this process, the tutorial played for a
+// while, and the resident memory that all of that took at its peak.
 void StartAndPlay(benchmark::State& state) {
     for (auto _ : state) {
         ForgetPeakMemory();
@@ -192,22 +302,23 @@ void StartAndPlay(benchmark::State& state) {
         const Clock::time_point first = Clock::now();
         run.Start();
         ClientRun::StepUntilFirstScene();
-        ReportFigure("client.first_start_ms", Milliseconds(Clock::now() - first));
+        ReportFigure("client.first_start_in_process_ms", Milliseconds(Clock::now() - first));
         const Clock::time_point second = Clock::now();
         run.StartAgain();
         ClientRun::StepUntilFirstScene();
-        ReportFigure("client.start_ms", Milliseconds(Clock::now() - second));
+        ReportFigure("client.start_again_in_process_ms", Milliseconds(Clock::now() - second));
 
         run.EnterTheTutorial();
         ClientRun::FillToThirtyUnits();
-        ReportFigure("client.frame_cpu_ms", ClientRun::MedianFrame());
+        ReportFigure("client.frame_undrawn_ms", ClientRun::MedianFrame());
         ReportFigure("client.units", ClientRun::Units());
         ReportFigure("client.memory_mb", PeakResidentMegabytes());
     }
 }
 BENCHMARK(StartAndPlay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The same fight, each frame drawn off the screen at 1920 x 1080.
+// The same fight, each frame drawn off the screen at 1920 x 1080. Of the processor time of the main thread, what the
+// OpenGL driver's libraries took is sampled apart: what remains is our own work in the drawn frame.
 void DrawThePlayedTutorial(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
@@ -216,7 +327,17 @@ void DrawThePlayedTutorial(benchmark::State& state) {
         ClientRun::StepUntilFirstScene();
         run.EnterTheTutorial();
         ClientRun::FillToThirtyUnits();
-        ReportFigure("client.frame_drawn_ms", ClientRun::MedianFrame());
+        DriverTimeSampler sampler;
+        const ClientRun::DrawnFrames drawn = ClientRun::MedianDrawnFrame();
+        const DriverTimeSampler::Samples samples = sampler.Take();
+        const double driverShare =
+            static_cast<double>(samples.InDriver) /
+            static_cast<double>(std::max<std::uint64_t>(1, samples.InDriver + samples.Elsewhere));
+        ReportFigure("client.frame_drawn_ms", drawn.Milliseconds);
+        ReportFigure("client.frame_drawn_thread_ms", drawn.ThreadMilliseconds);
+        ReportFigure("client.driver_share", driverShare);
+        ReportFigure("client.frame_cpu_ms", drawn.ThreadMilliseconds * (1 - driverShare));
+        ReportFigure("client.driver_libraries", sampler.DriverLibraries());
         ReportFigure("client.draw_calls", Render::Display::LastFrame().DrawCalls);
         ReportFigure("client.drawn_units", ClientRun::Units());
     }

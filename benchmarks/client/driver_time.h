@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Orvane::Benchmarks {
+
+// Samples where the thread that makes it spends its processor time: inside the OpenGL driver's libraries, or in our own
+// code (with the other libraries that it calls). A timer on the thread's processor clock interrupts it every 100
+// microseconds of its own work and looks at where it stood.
+class DriverTimeSampler {
+public:
+    struct Samples {
+        std::uint64_t InDriver = 0;
+        std::uint64_t Elsewhere = 0;
+    };
+
+    // Once the driver is loaded, for its libraries are found then. One at a time.
+    DriverTimeSampler();
+    DriverTimeSampler(const DriverTimeSampler&) = delete;
+    DriverTimeSampler& operator=(const DriverTimeSampler&) = delete;
+    ~DriverTimeSampler();
+
+    // Those since the last call, or since the start.
+    Samples Take();
+    // The number of libraries counted as the driver's.
+    int DriverLibraries() const;
+
+private:
+    void* timer = nullptr;
+};
+
+} // namespace Orvane::Benchmarks

@@ -330,13 +330,19 @@ void DrawThePlayedTutorial(benchmark::State& state) {
         DriverTimeSampler sampler;
         const ClientRun::DrawnFrames drawn = ClientRun::MedianDrawnFrame();
         const DriverTimeSampler::Samples samples = sampler.Take();
-        const double driverShare =
-            static_cast<double>(samples.InDriver) /
-            static_cast<double>(std::max<std::uint64_t>(1, samples.InDriver + samples.Elsewhere));
+        const double all =
+            static_cast<double>(std::max<std::uint64_t>(1, samples.InDriver + samples.InCLibrary + samples.Elsewhere));
+        const double driverShare = static_cast<double>(samples.InDriver) / all;
+        const double cLibraryShare = static_cast<double>(samples.InCLibrary) / all;
         ReportFigure("client.frame_drawn_ms", drawn.Milliseconds);
         ReportFigure("client.frame_drawn_thread_ms", drawn.ThreadMilliseconds);
         ReportFigure("client.driver_share", driverShare);
-        ReportFigure("client.frame_cpu_ms", drawn.ThreadMilliseconds * (1 - driverShare));
+        ReportFigure("client.c_library_share", cLibraryShare);
+        // The C library's share goes to either side as their own shares stand.
+        const double ownShare = 1 - driverShare - cLibraryShare;
+        ReportFigure("client.frame_cpu_ms",
+                     drawn.ThreadMilliseconds *
+                         (ownShare + cLibraryShare * ownShare / std::max(1e-9, 1 - cLibraryShare)));
         ReportFigure("client.driver_libraries", sampler.DriverLibraries());
         ReportFigure("client.draw_calls", Render::Display::LastFrame().DrawCalls);
         ReportFigure("client.drawn_units", ClientRun::Units());

@@ -15,16 +15,21 @@
 namespace Orvane::Benchmarks {
 namespace {
 
+enum class Owner : std::uint8_t { Driver, CLibrary, Ours };
+
 struct Range {
     std::uintptr_t Begin = 0;
     std::uintptr_t End = 0;
+    Owner Of = Owner::Ours;
 };
 
-// Filled before the timer is armed, and only read by the handler.
-std::array<Range, 256> driverRanges;
-int driverRangeCount = 0;
+// The code of every loaded object, filled before the timer is armed and only read by the handler. Code outside all of
+// them was compiled at run time, by the driver.
+std::array<Range, 1024> ranges;
+int rangeCount = 0;
 int driverLibraryCount = 0;
 std::atomic<std::uint64_t> inDriver{0};
+std::atomic<std::uint64_t> inCLibrary{0};
 std::atomic<std::uint64_t> elsewhere{0};
 std::atomic<bool> isSampling{false};
 
@@ -38,17 +43,17 @@ bool IsDriver(std::string_view library) {
     return false;
 }
 
-int AddDriverLibrary(dl_phdr_info* info, std::size_t, void*) {
-    if (!info->dlpi_name || !IsDriver(info->dlpi_name)) {
-        return 0;
-    }
-    ++driverLibraryCount;
+int AddLibrary(dl_phdr_info* info, std::size_t, void*) {
+    const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+    const Owner owner = IsDriver(name)                       ? Owner::Driver
+                        : name.find("/libc.so") != name.npos ? Owner::CLibrary
+                                                             : Owner::Ours;
+    driverLibraryCount += owner == Owner::Driver ? 1 : 0;
     for (int index = 0; index < info->dlpi_phnum; ++index) {
         const ElfW(Phdr)& segment = info->dlpi_phdr[index];
-        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) &&
-            driverRangeCount < static_cast<int>(driverRanges.size())) {
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) && rangeCount < static_cast<int>(ranges.size())) {
             const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
-            driverRanges[static_cast<std::size_t>(driverRangeCount++)] = {begin, begin + segment.p_memsz};
+            ranges[static_cast<std::size_t>(rangeCount++)] = {begin, begin + segment.p_memsz, owner};
         }
     }
     return 0;
@@ -56,14 +61,18 @@ int AddDriverLibrary(dl_phdr_info* info, std::size_t, void*) {
 
 void Sample(int, siginfo_t*, void* context) {
     const auto address = static_cast<std::uintptr_t>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
-    for (int index = 0; index < driverRangeCount; ++index) {
-        if (address >= driverRanges[static_cast<std::size_t>(index)].Begin &&
-            address < driverRanges[static_cast<std::size_t>(index)].End) {
-            inDriver.fetch_add(1, std::memory_order_relaxed);
-            return;
+    Owner owner = Owner::Driver;
+    for (int index = 0; index < rangeCount; ++index) {
+        const Range& range = ranges[static_cast<std::size_t>(index)];
+        if (address >= range.Begin && address < range.End) {
+            owner = range.Of;
+            break;
         }
     }
-    elsewhere.fetch_add(1, std::memory_order_relaxed);
+    std::atomic<std::uint64_t>& counter = owner == Owner::Driver     ? inDriver
+                                          : owner == Owner::CLibrary ? inCLibrary
+                                                                     : elsewhere;
+    counter.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -72,10 +81,11 @@ DriverTimeSampler::DriverTimeSampler() {
     if (isSampling.exchange(true)) {
         throw std::logic_error("Only one driver time sampler at a time");
     }
-    driverRangeCount = 0;
+    rangeCount = 0;
     driverLibraryCount = 0;
-    dl_iterate_phdr(AddDriverLibrary, nullptr);
+    dl_iterate_phdr(AddLibrary, nullptr);
     inDriver = 0;
+    inCLibrary = 0;
     elsewhere = 0;
 
     struct sigaction action{};
@@ -105,7 +115,7 @@ DriverTimeSampler::~DriverTimeSampler() {
 }
 
 DriverTimeSampler::Samples DriverTimeSampler::Take() {
-    return {.InDriver = inDriver.exchange(0), .Elsewhere = elsewhere.exchange(0)};
+    return {.InDriver = inDriver.exchange(0), .InCLibrary = inCLibrary.exchange(0), .Elsewhere = elsewhere.exchange(0)};
 }
 
 int DriverTimeSampler::DriverLibraries() const {

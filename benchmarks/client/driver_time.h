@@ -4,13 +4,15 @@
 
 namespace Orvane::Benchmarks {
 
-// Samples where the thread that makes it spends its processor time: inside the OpenGL driver's libraries, or in our own
-// code (with the other libraries that it calls). A timer on the thread's processor clock interrupts it every 100
-// microseconds of its own work and looks at where it stood.
+// Samples where the thread that makes it spends its processor time: inside the OpenGL driver (its libraries and the
+// shader code that it compiles at run time), in the C library (which either side calls, and where the time of system
+// calls shows), or in our own code with the other libraries that it calls. A timer on the thread's processor clock
+// interrupts it every 100 microseconds of its own work and looks at where it stood.
 class DriverTimeSampler {
 public:
     struct Samples {
         std::uint64_t InDriver = 0;
+        std::uint64_t InCLibrary = 0;
         std::uint64_t Elsewhere = 0;
     };
 

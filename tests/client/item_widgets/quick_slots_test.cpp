@@ -11,6 +11,7 @@
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/render/picture.h"
+#include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/core/root_ui_component.h"
 
@@ -150,6 +151,38 @@ TEST_F(QuickSlots, ATapUsesItsPocketAndASlideOffDoesNot) {
     Testing::Player::HitKey(Input::Key::Z);
     ASSERT_EQ(host->Used.size(), 2u) << EnumToString(host->Used.back());
     EXPECT_EQ(host->Used[1], PresetSlot::Pocket1);
+}
+
+TEST_F(QuickSlots, TheSharedCooldownCoversTheItemsUntilItEndsAndOneAlreadyOverIsNotShown) {
+    Wear(4);
+    ShowSlots();
+    const auto clock = MakeRef<Testing::TestTime>();
+    clock->BattleTime = 10;
+    const auto cool = [&](double start, double end) {
+        host->Slots.TimeProvider = Handle<Core::ITimeProvider>(clock);
+        host->Slots.GlobalConsumableCooldown = Battle::CooldownState(start, end);
+        host->Refresh();
+        StepFrame();
+    };
+
+    cool(9, 12);
+    for (int index = 1; index <= 4; ++index) {
+        EXPECT_TRUE(Shown(index, "Cooldown")) << index;
+    }
+    // A tap still reaches the screen, which ignores it while the cooldown runs.
+    Testing::Player::Tap(*Slot(1).FindChild("Press"));
+    EXPECT_EQ(host->Used.size(), 1u);
+    clock->BattleTime = 11.9;
+    StepFrame();
+    EXPECT_TRUE(Shown(3, "Cooldown"));
+    clock->BattleTime = 12;
+    StepFrame();
+    for (int index = 1; index <= 4; ++index) {
+        EXPECT_FALSE(Shown(index, "Cooldown")) << index;
+    }
+
+    cool(5, 8);
+    EXPECT_FALSE(Shown(1, "Cooldown"));
 }
 
 TEST_F(QuickSlots, ADeadPlayerSeesTheItemsButCannotUseThem) {

@@ -7,6 +7,7 @@
 #include "client/match_making/match_making_orchestrator.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/localization/localization_provider.h"
+#include "model/content_delivery/download_state.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/flow/scene_loader_interfaces.h"
@@ -45,10 +46,14 @@ public:
         Requests.push_back(std::move(request));
         return {};
     }
-    Task<> GoToGlobalMapAsync() override { return {}; }
+    Task<> GoToGlobalMapAsync() override {
+        ++GlobalMapLoads;
+        return {};
+    }
     Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
 
     std::vector<Model::GoToMatch> Requests;
+    int GlobalMapLoads = 0;
 };
 
 class RecordingReconnect final : public Model::IReconnectService {
@@ -95,8 +100,11 @@ struct MatchMakingOrchestratorTest : Testing::NotifiedBackendTest {
                                             Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
         DefineNew<Testing::ScriptedMap>();
         group->Define(Relay::CodecRegistryBuilder::Build());
-        DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
-            {Core::UILocalizationId(-1608314997), "Matchmaking"}, {Core::UILocalizationId(1436684862), "Ok"}});
+        DefineNew<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{Core::UILocalizationId(-1608314997), "Matchmaking"},
+                                                       {Core::UILocalizationId(1436684862), "Ok"},
+                                                       {Core::UILocalizationId(1), "No room"},
+                                                       {Core::UILocalizationId(2), "Failed"}});
         store->Dispatch(InitializeState(MakeRef<Configuration::LocalizationState>()));
         store->Dispatch(InitializeState(MakeRef<State::DiariesState>()));
         store->Dispatch(InitializeState(MakeRef<State::GlobalMapState>()));
@@ -216,6 +224,66 @@ TEST_F(MatchMakingOrchestratorTest, AHubWithoutASeatEndsInTheErrorDialogAndASeco
     EXPECT_EQ(dialog.ApplyButtonText, "Ok");
     EXPECT_FALSE(dialog.DescriptionValue.empty());
     EXPECT_FALSE(dialog.IsCancelButtonEnable);
+}
+
+TEST_F(MatchMakingOrchestratorTest, AFastPartySearchRunsAloneBesideAHubAndItsGroupIsPlayedAsAFastParty) {
+    const auto partySearch = [&] { group->Send(Model::LocationsMatchMakingRequest{.LocationIds = {Raid, Hall}}); };
+    // The availability rule is not asked: the geo lookup has not answered yet.
+    partySearch();
+    StepSeconds(0.5);
+    EXPECT_EQ(Stage(), Model::PartyFindStageType::Searching);
+    ASSERT_EQ(backend.Calls(Group::CreateTicket).size(), 1u);
+
+    // A second party search and a raid wait for the first; a hub does not.
+    geo->Answer("DE");
+    StepSeconds(0.1);
+    partySearch();
+    Request(Raid);
+    Answer(Hub::Enter, "connection " + SeatText);
+    Request(Hall);
+    StepUntil([&] { return !switcher->Requests.empty(); });
+    EXPECT_EQ(backend.Calls(Group::CreateTicket).size(), 1u);
+    EXPECT_EQ(switcher->Requests[0].MatchType, MatchType::Hub);
+    EXPECT_EQ(Stage(), Model::PartyFindStageType::Searching);
+
+    Answer(Group::GetTicketStatus,
+           "Ready {connection " + SeatText + " LocationId: 21 LocationTier: 2 LocationRank: 1}");
+    StepUntil([&] { return switcher->Requests.size() == 2u; });
+    const Model::GoToMatch& match = switcher->Requests.back();
+    EXPECT_EQ(match.LocationId, Hall);
+    EXPECT_EQ(match.MatchType, MatchType::Raid);
+    EXPECT_EQ(match.MatchMakingSearchType, Rules::MatchMakingSearchType::FastParty);
+    for (const Model::GoToMatch& request : switcher->Requests) {
+        request.NetworkClient->DisposeWithoutDisconnect();
+    }
+}
+
+TEST_F(MatchMakingOrchestratorTest, AFailedDownloadTellsWhyAndLeadsBackToTheMapOnlyFromALocationToBeDownloaded) {
+    auto download = MakeRef<Model::DownloadState>();
+    download->NoSpaceErrorHeader = Core::UILocalizationId(1);
+    download->OtherErrorHeader = Core::UILocalizationId(2);
+    download->OkayButtonText = Core::UILocalizationId(1436684862);
+    store->Dispatch(InitializeState(download));
+    const auto dialog = [&] { return store->Get<Model::YesNoNotificationState>()->Parameters; };
+
+    struct Case {
+        Model::DownloadError Error;
+        bool IsDownloadableLocation;
+        std::string Header;
+        int GlobalMapLoads;
+    };
+    for (const Case& failure : {Case{Model::DownloadError::StorageSpace, true, "No room", 1},
+                                Case{Model::DownloadError::Other, false, "Failed", 1}}) {
+        store->Dispatch(Model::DownloadFailedEvent{
+            .Error = failure.Error, .Message = "disk", .IsDownloadableLocation = failure.IsDownloadableLocation});
+        ASSERT_TRUE(DialogShown());
+        EXPECT_EQ(dialog().HeaderValue, failure.Header);
+        EXPECT_EQ(dialog().DescriptionValue, "disk");
+        EXPECT_EQ(dialog().ApplyButtonText, "Ok");
+        EXPECT_FALSE(dialog().IsCloseButtonEnable || dialog().IsBackButtonEnable || dialog().IsCancelButtonEnable);
+        dialog().OnApplyClick();
+        EXPECT_EQ(switcher->GlobalMapLoads, failure.GlobalMapLoads);
+    }
 }
 
 TEST_F(MatchMakingOrchestratorTest, ARequestForALocationOffTheMapAsksForTierZero) {

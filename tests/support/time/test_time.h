@@ -5,7 +5,8 @@
 
 namespace Orvane::Testing {
 
-// The driven clock of the test plus whatever the test skips. Days begin at midnight, and no battle runs.
+// The driven clock of the test plus whatever the test skips. Days begin at midnight; the battle's clock stands
+// where the test puts it.
 class TestTime final : public Core::ITimeProvider {
 public:
     DateTime Current() const override { return DateTime::UtcNow() + Skipped; }
@@ -17,13 +18,15 @@ public:
     bool IsDayChangedSinceTime(const DateTime& sourceTime, const DateTime& dayStartTime) const override {
         return Core::DayTimeUtils::IsDayChangedSinceTime(sourceTime, Current(), dayStartTime);
     }
-    double CurrentBattleTime() const override { return 0; }
+    double CurrentBattleTime() const override { return BattleTime; }
     double CurrentServerTime() const override { return 0; }
     bool TryGetCurrentServerTime(double&) const override { return false; }
 
     void JumpTo(const DateTime& time) { Skipped = time - DateTime::UtcNow(); }
 
     TimeSpan Skipped;
+    // Seconds of the battle, for a test that plays one.
+    double BattleTime = 0;
 };
 
 } // namespace Orvane::Testing

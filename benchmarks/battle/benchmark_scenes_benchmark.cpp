@@ -17,7 +17,7 @@
 #include "platform/scene/scene_object.h"
 #include "rules/settings/video_settings_registry.h"
 #include "rules/units/unit_config_registry.h"
-#include "support/location/shown_location.h"
+#include "support/shown_location/shown_location.h"
 
 namespace Orvane::Benchmarks {
 namespace {

@@ -61,7 +61,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/expected_log.h"
-#include "support/location/shown_location.h"
+#include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.

@@ -42,6 +42,7 @@
 #include "configuration/localization/localization_loader.h"
 #include "configuration/registry/config_registry.h"
 #include "configuration/registry/config_serializer.h"
+#include "configuration/registry/registration.h"
 #include "configuration/values/progressive.h"
 #include "core/container/dependency_tree.h"
 #include "core/container/module.h"
@@ -79,7 +80,6 @@
 #include "rules/maze/module.h"
 #include "rules/stats/module.h"
 #include "rules/units/module.h"
-#include "rules/units/unit_container_config_registry.h"
 #include "services/astral_tide/astral_tide_activator.h"
 #include "services/time/time_provider.h"
 #include "state/classes/player_class_state.h"
@@ -113,7 +113,7 @@ void CreateStates(IStore& store) {
 
 } // namespace
 
-LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
+LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders, Presentation presentation)
     : CombatTest({&RegisterContainerTypes, &Navigation::RegisterNavigationTypes,
                   &Configuration::RegisterCoreConfigurationTypes, &Rules::RegisterStatRuleTypes,
                   &Rules::RegisterItemConfigTypes, &Rules::RegisterUnitRuleTypes, &Rules::RegisterLocationRuleTypes,
@@ -130,8 +130,10 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
                 .SceneReference = "locations/yard",
                 .LogicReference = "locations/yard_logic",
                 .LocationKind = Core::LocationKindId(1),
-                .PlayerSpawners = {{}}},
-      Stick(DefineNew<TestStick>()) {
+                .PlayerSpawners = {{}}} {
+    if (presentation == Presentation::None) {
+        Stick = DefineNew<TestStick>();
+    }
     Configuration::RegisterProgressionCodecs();
     RegisterPlayerControlModules();
     for (const RegisterFunction folder : moreFolders) {
@@ -139,18 +141,28 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders)
     }
     Catalog::Get().Mount("content/assets");
     Catalog::Get().Mount("tests/support/location/content");
-    DefineRegistries();
+    DefineRegistries(presentation);
     ConfigurePlayer();
-    DefineServices();
+    DefineServices(presentation);
 }
 
-// That of the client's own package is left to its activator.
-void LocationTest::DefineRegistries() {
+// Those of the packages that the fixture's own activators load are left to them: a registry defined twice is no
+// registry to those who need one.
+void LocationTest::DefineEmptyRegistries(Presentation presentation) {
+    std::vector<std::string_view> loadedPackages = {"battle.client"};
+    if (presentation == Presentation::Client) {
+        loadedPackages.push_back("battle.render");
+    }
     for (const Type registry : TypeRegistry::Implementations(TypeId<Configuration::IConfigRegistry>())) {
-        if (!group->Cast(registry) && registry != TypeId<Rules::UnitContainerConfigRegistry>()) {
+        const auto* declaration = registry.Attached<Configuration::RegistryDeclaration>();
+        if (!group->Cast(registry) && !(declaration && Contains(loadedPackages, declaration->Package))) {
             group->Define(registry.Create());
         }
     }
+}
+
+void LocationTest::DefineRegistries(Presentation presentation) {
+    DefineEmptyRegistries(presentation);
     const Rules::InteractionConfigEntry use{.TargetingDistance = 4,
                                             .InteractionDistance = 1.5f,
                                             .InterruptSources = Rules::InterruptSourceFlags::Move |
@@ -186,7 +198,7 @@ void LocationTest::ConfigurePlayer() {
     Wear(State::PresetSlot::Weapon, Sword.Value);
 }
 
-void LocationTest::DefineServices() {
+void LocationTest::DefineServices(Presentation presentation) {
     group->Define(Add<Services::TimeProvider>());
     DefineNew<Model::UserIdProvider>(Core::UserId());
     DefineNew<Model::LocationStateProvider>();
@@ -196,7 +208,9 @@ void LocationTest::DefineServices() {
     group->Define(Model::BattleTicket{.IsLocalSolo = true, .LocationName = "Yard"});
 
     DefineNew<GameGroupReference>("battle/game_group");
-    DefineNew<BattleGroupReference>("battle/battle_group");
+    // The loader reads them once, when it is built below.
+    DefineNew<BattleGroupReference>(presentation == Presentation::Client ? "battle/client_battle_group"
+                                                                         : "battle/battle_group");
     DefineNew<Model::CurrentSceneInstance>();
     DefineNew<Model::StubDownloadController>();
     DefineNew<MemoryLoader>();

@@ -34,7 +34,12 @@ protected:
     // Targeted within 4 m and used within 1.5 m; prepares for 0.3 s a tick.
     static constexpr Core::InteractionId Use{1};
 
-    explicit LocationTest(std::initializer_list<RegisterFunction> moreFolders = {});
+    // What stands around the logic of a battle: the logic alone, played through the test's own stick, or also what the
+    // client shows, played through the client's own stick on its HUD.
+    enum class Presentation { None, Client };
+
+    explicit LocationTest(std::initializer_list<RegisterFunction> moreFolders = {},
+                          Presentation presentation = Presentation::None);
 
     // Loads the Yard as YardEntry describes it, and steps until the player stands at the origin, facing +z.
     void Enter();
@@ -62,14 +67,19 @@ protected:
                                       : void(World().CreateEntityWith(input));
     }
 
+    // Defines an empty registry of every registered package that no activator of the fixture loads, where there is
+    // none.
+    void DefineEmptyRegistries(Presentation presentation);
+
     Rules::LocationEntry YardEntry;
+    // Only without the presentation.
     Ref<TestStick> Stick;
     Handle<Battle::BattleGroup> CurrentBattle;
 
 private:
-    void DefineRegistries();
+    void DefineRegistries(Presentation presentation);
     void ConfigurePlayer();
-    void DefineServices();
+    void DefineServices(Presentation presentation);
 };
 
 } // namespace Orvane::Testing

@@ -14,6 +14,7 @@ namespace {
 struct Registrations {
     std::deque<Module> Modules;
     std::vector<const Module*> ModuleList;
+    std::vector<RegisterFunction> Functions;
     std::unordered_map<std::string_view, std::vector<Type>> ByName;
     std::unordered_map<Guid, Type> ByGuid;
     std::unordered_map<Type, Guid> Guids;
@@ -62,9 +63,11 @@ void Module::AddAll(std::initializer_list<Type> added) {
 
 void TypeRegistry::AddModule(std::string_view name, RegisterFunction registerTypes) {
     Registrations& registered = Registered();
-    if (std::ranges::find(registered.Modules, name, &Module::Name) != registered.Modules.end()) {
+    if (std::ranges::find(registered.Modules, name, &Module::Name) != registered.Modules.end() ||
+        std::ranges::find(registered.Functions, registerTypes) != registered.Functions.end()) {
         return;
     }
+    registered.Functions.push_back(registerTypes);
     Module& module = registered.Modules.emplace_back(std::string(name));
     registered.ModuleList.push_back(&module);
     registerTypes(module);

@@ -41,7 +41,8 @@ using RegisterFunction = void (*)(Module& module);
 // the rest of the process state.
 class TypeRegistry {
 public:
-    // Does nothing when a module of that name is there already.
+    // Does nothing when a module of that name is there already, or the function has filled one under another name: a
+    // folder's function run twice would also place its systems and codecs twice.
     static void AddModule(std::string_view name, RegisterFunction registerTypes);
     static std::span<const Module* const> Modules();
 

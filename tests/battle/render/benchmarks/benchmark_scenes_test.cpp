@@ -37,10 +37,10 @@
 #include "rules/settings/video_settings_registry.h"
 #include "state/settings/settings_state.h"
 #include "support/built_assets/built_assets.h"
-#include "support/location/shown_location.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 #include "support/scene/scene_test_fixture.h"
+#include "support/shown_location/shown_location.h"
 
 namespace Orvane::Battle::Benchmarks {
 namespace {

@@ -6,7 +6,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "core/store/store.h"
 #include "platform/content/catalog.h"
-#include "support/location/shown_location.h"
+#include "support/shown_location/shown_location.h"
 
 namespace Orvane::Battle {
 namespace {

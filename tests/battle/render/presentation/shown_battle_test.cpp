@@ -5,7 +5,7 @@
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/base/exception.h"
 #include "platform/content/catalog.h"
-#include "support/location/shown_location.h"
+#include "support/shown_location/shown_location.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -30,28 +30,60 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
     EXPECT_TRUE(World().Has<UnitUIReference>(enemy));
     EXPECT_TRUE(group->Cast<CameraTarget>()) << "the player's unit gives the camera nothing to follow";
 
-    // What stays off in the battle group without a relay client, transitions, exits, doors or interactables.
-    const std::set<std::string> offHere = {
-        "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
-        "HubMineSpawnController on Location (lacks a group)",
-        "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
-        "NetClientAuthoring on Relay (lacks NetworkClient)",
-        "BattleNetworkClientController on Relay (lacks NetworkClient)",
-        "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
-        "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
-        "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
-        "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
-        "LocationExitZonesAuthoring on Location (lacks LocationExitZone)",
-        "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
-        // The shell's states and services, which the client has and this fixture does not.
-        "PlayerInvulnerabilityController on Player (lacks QuestTrackingRuntimeState, ScreenState, TutorialState, "
-        "ActiveTutorialStepsState, NotificationState)",
-        "BattleReconnectController on Relay (lacks NetworkClient, IReconnectService, ILocalizationProvider)",
-        "BattleMusicLookupAuthoring on Music (lacks BattleMusicState)",
+    // Off by design in local solo play, as in the client's road test: the relay, players without a unit id, and what
+    // the yard does not have (transitions, mines, exit zones, doors, interactables).
+    const std::set<std::string> offInSolo = {
+        "NetClientAuthoring on Relay",
+        "BattleNetworkClientController on Relay",
+        "BattleReconnectController on Relay",
+        "OstrelConnectionMonitorController on Relay",
+        "DeleteNetworkObjectsController on Relay",
+        "TeamSignalsNetworkController on Hud",
+        "ClientPauseVFXController on ClientPause",
+        "UnitKilledController on Logic",
+        "LocationTransitionSpawnersController on Location",
+        "HubMineSpawnController on Location",
+        "LocationExitZonesAuthoring on Location",
+        "LocationPartDoorAuthoring on Location",
+        "InteractableObjectAuthoring on Interaction",
+    };
+    // Waiting for the services of the client's shell, which this fixture does not start: localization, analytics,
+    // experience, the shop and ads, respawns, the tutorial and the quests. The client's road test has them on.
+    const std::set<std::string> shell = {
+        "UnitDeadExperienceController on Logic",
+        "UnitCombatAnalyticsController on Logic",
+        "LocationProgressAnalyticsController on Analytics",
+        "PlayerPvpAnalyticsController on Analytics",
+        "PerformanceAnalyticsController on Analytics",
+        "PlayerInvulnerabilityController on Player",
+        "LocationExitProgressController on Exit",
+        "ExitLocationHealthBlockController on Exit",
+        "ExitLocationPVPBlockController on Exit",
+        "PlayerRespawnController on Controllers",
+        "HUDRootUIComponent on BattleHud",
+        "CurrencyAndReputationRootUIComponent on CurrencyAndReputation",
+        "LocationModifierInfoTooltipNotificationRootUIComponent on LocationModifierTooltip",
+        "SideMenuNotificationRootUIComponent on SideMenu",
+        "DeadNotificationTutorialRootUIComponent on DeathTutorial",
+        "DeadNotificationDefaultRootUIComponent on DeathDefault",
+        "QuestTrackingSoundController on InterfaceSounds",
+        "TutorialQuestSequenceController on Quests",
+        "QuestTargetValidationProvider on Quests",
+        "AutoTrackingController on Quests",
+        "TeamSignalNotificationsRootUIComponent on Notifications",
+        "TeamSignalsPopupRootUIComponent on Popup",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
-        EXPECT_TRUE(offHere.contains(waiting)) << waiting;
+        const std::string what = waiting.substr(0, waiting.find(" (lacks"));
+        EXPECT_TRUE(offInSolo.contains(what) || shell.contains(what)) << waiting;
     }
+
+    // The client's own stick walks the player.
+    const Vector3 start = PositionOf(PlayerUnit());
+    PushStick({1, 0});
+    StepFor(0.5);
+    PushStick({});
+    EXPECT_GT(Distance(PositionOf(PlayerUnit()), start), 1) << "the stick did not walk the player";
 
     // Its death goes through the presentation too: an error there fails the test.
     Kill(enemy);

@@ -8,7 +8,7 @@
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
-#include "support/location/shown_location.h"
+#include "support/location/waiting_components.h"
 
 namespace Orvane::Battle {
 namespace {

@@ -28,7 +28,7 @@
 #include "rules/classes/active_class.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
-#include "support/location/shown_location.h"
+#include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 

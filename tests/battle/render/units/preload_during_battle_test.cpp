@@ -3,7 +3,7 @@
 #include "battle/render/units/preload/assets_preloader.h"
 #include "platform/content/catalog.h"
 #include "rules/battle/weapon_registry.h"
-#include "support/location/shown_location.h"
+#include "support/shown_location/shown_location.h"
 
 namespace Orvane::Battle {
 namespace {

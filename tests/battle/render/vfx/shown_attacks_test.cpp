@@ -10,16 +10,14 @@
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_pool.h"
 #include "platform/animation/particles/particle_system.h"
-#include "platform/base/file.h"
-#include "platform/content/catalog.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "support/location/shown_location.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
+#include "support/shown_location/shown_location.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -56,12 +54,6 @@ struct ShownAttacks : Testing::ShownLocationTest {
     ShownAttacks() {
         Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton"}})");
         Render::Screen::SetSize(480, 320);
-        // The players' figures, which the client's battle group brings, stand in the battle before the player comes.
-        std::string battle = File::Read("content/assets/battle/battle_group.blueprint");
-        const std::size_t player = battle.find("  <PlayerSpawnController");
-        EXPECT_NE(player, std::string::npos);
-        battle.insert(player, "  <Use from=\"battle/player_visuals\"/>\n");
-        Catalog::Get().AddFile("battle/battle_group.blueprint", battle);
     }
 
     void Hold(const std::string& weapon) {

@@ -9,8 +9,8 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "support/location/shown_location.h"
 #include "support/render/picture.h"
+#include "support/shown_location/shown_location.h"
 
 namespace Orvane::Battle {
 namespace {

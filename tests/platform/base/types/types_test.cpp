@@ -227,4 +227,20 @@ TEST(TypeRegistry, FindsByNameGuidAndBase) {
     EXPECT_THROW(TypeRegistry::AddModule("second", clash), ArgumentException);
 }
 
+// A folder's function also places systems and codecs, which a second run would place twice.
+TEST(TypeRegistry, RunsEachFunctionOnceWhateverTheModulesName) {
+    static int runs = 0;
+    runs = 0;
+    const RegisterFunction rings = [](Module& module) {
+        ++runs;
+        module.Add<Ring>();
+    };
+    TypeRegistry::AddModule("test.rings", rings);
+    TypeRegistry::AddModule("test.rings", rings);
+    TypeRegistry::AddModule("test.again", rings);
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(TypeRegistry::Modules().size(), 1u);
+    EXPECT_EQ(TypeRegistry::Modules()[0]->Name(), "test.rings");
+}
+
 } // namespace Orvane

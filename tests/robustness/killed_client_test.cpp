@@ -137,6 +137,9 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
 
         const Ref<State::SettingsState> settings = Store()->Get<State::SettingsState>();
         EXPECT_TRUE(IsVolumeItSet(settings->MusicVolume) && IsVolumeItSet(settings->UIVolume)) << settings->MusicVolume;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Device())) {
+            EXPECT_NE(entry.path().extension(), ".unfinished") << "a write of the killed client is still there";
+        }
         for (const Path& file : File::ListFilesRecursively(Device())) {
             EXPECT_NE(file.extension(), ".damaged") << file;
             if (file.extension() == ".json") {
@@ -164,11 +167,6 @@ TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
         }
         StartsCleanly(kill);
     }
-    int unfinished = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Device())) {
-        unfinished += entry.path().extension() == ".unfinished";
-    }
-    std::cout << unfinished << " files were left unfinished by the kills\n";
 }
 
 // Run by the test above in a process of its own: starts the client on the shared device and changes its settings

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <mutex>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/base/bytes.h"
@@ -88,6 +90,24 @@ void FlushDirectoryOf(const Path& path) {
 Path TemporaryNameFor(const Path& path) {
     static std::atomic<unsigned> counter;
     return fmt::format("{}.{}-{}{}", path.string(), getpid(), counter++, TemporaryExtension);
+}
+
+// The process whose write left this temporary file, from the name that TemporaryNameFor gave it; 0 if it has none.
+pid_t WriterOf(const Path& temporary) {
+    const std::string stem = temporary.stem().string();
+    const std::size_t dot = stem.rfind('.');
+    const std::size_t dash = stem.rfind('-');
+    if (dot == std::string::npos || dash == std::string::npos || dash < dot) {
+        return 0;
+    }
+    pid_t writer = 0;
+    const char* first = stem.data() + dot + 1;
+    const auto [end, error] = std::from_chars(first, stem.data() + dash, writer);
+    return error == std::errc() && end == stem.data() + dash ? writer : 0;
+}
+
+bool IsRunning(pid_t process) {
+    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
 }
 
 template <class Iterator>
@@ -193,6 +213,31 @@ void DeleteDirectory(const Path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     Check(error, "delete", path);
+}
+
+void DeleteUnfinished(const Path& directory) {
+    if (!DirectoryExists(directory)) {
+        return;
+    }
+    std::error_code error;
+    std::vector<Path> unfinished;
+    for (fs::recursive_directory_iterator entry(directory, error); !error && entry != fs::recursive_directory_iterator();
+         entry.increment(error)) {
+        const Path& path = entry->path();
+        if (path.extension() == TemporaryExtension && Exists(path)) {
+            const pid_t writer = WriterOf(path);
+            if (writer > 0 && !IsRunning(writer)) {
+                unfinished.push_back(path);
+            }
+        }
+    }
+    // Tidying is no reason to fail: a read-only disk keeps them.
+    for (const Path& path : unfinished) {
+        try {
+            Delete(path);
+        } catch (const IOException&) {
+        }
+    }
 }
 
 std::vector<Path> ListFiles(const Path& directory) {

@@ -38,6 +38,10 @@ void CreateDirectories(const Path& path);
 void Delete(const Path& path);
 void DeleteDirectory(const Path& path);
 
+// Deletes, below the directory, what the writes of processes that have ended left unfinished: a process killed while it
+// wrote leaves its temporary file. Those of a running process stay.
+void DeleteUnfinished(const Path& directory);
+
 // Full paths, sorted; empty for a missing directory. What an interrupted Write left behind is not listed.
 std::vector<Path> ListFiles(const Path& directory);
 std::vector<Path> ListFilesRecursively(const Path& directory);

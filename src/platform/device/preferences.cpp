@@ -20,7 +20,10 @@ class Storage {
 public:
     using Entry = std::variant<int, std::string>;
 
+    // The preferences are the first of the client's folder that a process reads, so what processes killed while they
+    // wrote left there goes now.
     Storage() {
+        File::DeleteUnfinished(DataFolders::Writable());
         if (const auto text = File::TryRead(path)) {
             Load(*text);
         }

@@ -221,8 +221,8 @@ void DeleteUnfinished(const Path& directory) {
     }
     std::error_code error;
     std::vector<Path> unfinished;
-    for (fs::recursive_directory_iterator entry(directory, error); !error && entry != fs::recursive_directory_iterator();
-         entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(directory, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         const Path& path = entry->path();
         if (path.extension() == TemporaryExtension && Exists(path)) {
             const pid_t writer = WriterOf(path);

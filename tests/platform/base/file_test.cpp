@@ -1,9 +1,8 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
 
 #include "platform/base/file.h"
 #include "support/files/file_stop.h"

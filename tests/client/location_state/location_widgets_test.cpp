@@ -5,6 +5,7 @@
 #include "client/location_state/module.h"
 #include "core/container/module.h"
 #include "core/numbers/numbers_utils.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
@@ -100,12 +101,20 @@ TEST_F(LocationWidgets, KillsToSpawnCountDownInEachPhase) {
         UpdateComponent(widget, {.Progress = Snap(state)});
         StepFrame();
     };
+    // The count pops at a kill within a phase; neither the first sight nor the final group's arrival pops it.
+    const auto pops = [&] { return Get<Animation::TimelinePlayer>("View").IsPlaying(); };
     show(false, {.OpponentsTarget = 6});
     EXPECT_FALSE(IsShown("View"));
     show(true, {.OpponentsTarget = 6, .OpponentsKilled = 2});
     EXPECT_TRUE(IsShown("Opponents"));
     EXPECT_FALSE(IsShown("FinalOpponents"));
     EXPECT_EQ(Get<Canvas::Text>("OpponentsText").GetText(), "4");
+    EXPECT_FALSE(pops());
+    show(true, {.OpponentsTarget = 6, .OpponentsKilled = 3});
+    EXPECT_EQ(Get<Canvas::Text>("OpponentsText").GetText(), "3");
+    EXPECT_TRUE(pops());
+    StepSeconds(0.5);
+    EXPECT_FALSE(pops());
     show(true, {.OpponentsTarget = 6,
                 .OpponentsKilled = 6,
                 .FinalOpponentsTarget = 3,
@@ -113,6 +122,13 @@ TEST_F(LocationWidgets, KillsToSpawnCountDownInEachPhase) {
                 .IsCompleted = true});
     EXPECT_FALSE(IsShown("Opponents"));
     EXPECT_EQ(Get<Canvas::Text>("FinalOpponentsText").GetText(), "2");
+    EXPECT_FALSE(pops());
+    show(true, {.OpponentsTarget = 6,
+                .OpponentsKilled = 6,
+                .FinalOpponentsTarget = 3,
+                .FinalOpponentsKilled = 2,
+                .IsCompleted = true});
+    EXPECT_TRUE(pops());
 }
 
 TEST_F(LocationWidgets, TheFinalGroupIsAnnouncedOncePerCompletionForItsDuration) {
@@ -128,7 +144,9 @@ TEST_F(LocationWidgets, TheFinalGroupIsAnnouncedOncePerCompletionForItsDuration)
     store->Dispatch(Battle::LookupUpdatedEvent<KillsToSpawnOpponentsProgressState>());
     StepFrame();
     EXPECT_TRUE(IsShown("View"));
+    // A kill of the final group meanwhile changes nothing of the notice.
     time->JumpTo(time->Current() + TimeSpan::FromSeconds(2));
+    store->Dispatch(Battle::LookupUpdatedEvent<KillsToSpawnOpponentsProgressState>());
     StepFrame();
     EXPECT_TRUE(IsShown("View"));
     time->JumpTo(time->Current() + TimeSpan::FromSeconds(1.5));

@@ -3,6 +3,7 @@
 #include "battle/client/input/player_input.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
+#include "client/skills/skill_block_utils.h"
 #include "client/skills/skill_input_authoring.h"
 #include "model/battle/player_action_state.h"
 #include "platform/ecs/world.h"
@@ -24,7 +25,7 @@ struct SkillCastInput : Testing::BattleTest {
         Configure<Rules::WeaponRegistry>();
         store->Dispatch(InitializeState(MakeRef<SkillAimState>()));
         store->Dispatch(InitializeState(MakeRef<State::PlayerInventoryState>()));
-        store->Dispatch(InitializeState(MakeRef<Battle::PlayerSkillsState>()));
+        store->Dispatch(InitializeState(skills));
         store->Dispatch(InitializeState(MakeRef<Battle::PlayerBlockersState>()));
         store->Dispatch(InitializeState(MakeRef<Model::PlayerActionState>()));
     }
@@ -35,6 +36,7 @@ struct SkillCastInput : Testing::BattleTest {
         const Handle<Battle::BattleGroup> battle = Scenes::FindComponent<Battle::BattleGroup>();
         Spawn<PlayerSkillCastInputAuthoring>(battle->Owner());
         Spawn<PlayerSkillAimInputAuthoring>(battle->Owner());
+        Spawn<SkillBlockedController>(battle->Owner());
         Step();
         return world;
     }
@@ -49,6 +51,17 @@ struct SkillCastInput : Testing::BattleTest {
                                                       .IsAiming = isAiming,
                                                       .Direction = isAiming ? Vector2(1, 0) : Vector2()});
     }
+    // The battle tells the client what blocks the charge now.
+    void BlockCharge(Battle::SkillBlockFlags mask) {
+        Battle::UnitSkillsState& slots = skills->LookupRef().State.Skills;
+        slots.Count = 1;
+        slots[0] = {.Id = Charge, .BlockMask = mask, .Source = Battle::SkillSource::Class};
+        ++skills->LookupRef().Revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerSkillsState>{});
+    }
+    const SkillAimState& Aim() const { return *store->Get<SkillAimState>(); }
+
+    Ref<Battle::PlayerSkillsState> skills = MakeRef<Battle::PlayerSkillsState>();
 };
 
 TEST_F(SkillCastInput, AReleaseAsksForOneCastAndShowsTheAimMeanwhile) {
@@ -73,6 +86,28 @@ TEST_F(SkillCastInput, ACancelledReleaseAsksForNothing) {
     Press();
     Release(true);
     EXPECT_FALSE(world.Singleton<Battle::PlayerSkillCastInput>().IsActive);
+}
+
+// A skill held down while the battle blocks it is let go as cancelled; a blocked skill released asks for nothing.
+TEST_F(SkillCastInput, ABlockedSkillIsLetGoAndNeverCast) {
+    Ecs::World& world = Start();
+    Press(true);
+    BlockCharge(Battle::SkillBlockFlags{});
+    EXPECT_TRUE(Aim().IsPressed);
+
+    BlockCharge(Battle::SkillBlockFlags::Cooldown);
+    EXPECT_FALSE(Aim().IsPressed);
+    EXPECT_TRUE(Aim().IsCanceled);
+    EXPECT_FALSE(world.Singleton<Battle::PlayerSkillCastInput>().IsActive);
+
+    Press();
+    Release();
+    EXPECT_FALSE(world.Singleton<Battle::PlayerSkillCastInput>().IsActive);
+
+    BlockCharge(Battle::SkillBlockFlags{});
+    Press();
+    Release();
+    EXPECT_TRUE(world.Singleton<Battle::PlayerSkillCastInput>().IsActive);
 }
 
 } // namespace

@@ -37,6 +37,9 @@ void ClassParameterUIComponent::OnCreate() {
 void ClassParameterUIComponent::OnStateChanges() {
     icon->SetReference(currentState.UnitInfoParameter.Icon);
     text->SetText(currentState.UnitInfoParameter.ValueText);
+    if (label) {
+        label->SetText(currentState.UnitInfoParameter.Label);
+    }
 }
 
 void ClassParametersContainerUIComponent::OnStateChanges() {

@@ -34,8 +34,10 @@ class ClassParameterUIComponent final : public UI::UIComponent<ClassParameterCur
     Handle<UI::ContentImage> icon;
     Handle<Canvas::Text> text;
     Handle<Canvas::Button> button;
+    // The parameter's name under its value, where the layout has room for it.
+    Handle<Canvas::Text> label;
 
-    ORVANE_FIELDS(icon, text, button)
+    ORVANE_FIELDS(icon, text, button, label)
 };
 
 struct ClassParametersContainerCurrentState {

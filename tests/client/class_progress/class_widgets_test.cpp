@@ -49,7 +49,7 @@ class WardenReputation final : public Model::IReputationRestrictionsProvider,
 // The class widgets on the sample game's own registries and texts.
 struct ClassWidgets : Testing::UITest {
     ClassWidgets() {
-        Render::Screen::SetSize(1280, 720);
+        Render::Screen::SetSize(1920, 1080);
         Testing::DefineBuiltContent(*group);
         const auto classes = MakeRef<State::PlayerClassState>();
         classes->CurrentClassId = Warden;
@@ -89,7 +89,7 @@ struct ClassWidgets : Testing::UITest {
 };
 
 constexpr std::string_view Panel = R"(
-    <VerticalGroup name="Panel" style="panel" size="720 680" padding="40 32" spacing="16" stretch="false">
+    <VerticalGroup name="Panel" style="panel" size="720 840" padding="40 32" spacing="16" stretch="false">
       <Use from="ui/class_progress/class_title" name="Title"/>
       <Use from="ui/class_progress/class_parameters" name="Parameters"/>
       <Use from="ui/class_progress/class_unlock_restrictions" name="Restrictions"/>
@@ -162,6 +162,7 @@ TEST_F(ClassWidgets, TheWardenIsPresentedWithItsRoleItsParametersAndWhatItAsksFo
         shown += child->IsActiveSelf() ? 1 : 0;
     }
     EXPECT_GE(shown, 2);
+    EXPECT_EQ(list.Children()[0]->FindChild("Name")->GetComponent<Canvas::Text>()->GetText(), "Health");
     const auto& restrictions = Get<ClassUnlockRestrictionsContainerUIComponent>("Restrictions").Owner();
     ASSERT_EQ(restrictions.ChildCount(), 2);
     EXPECT_EQ(restrictions.Children()[1]->FindChild("Text")->GetComponent<Canvas::Text>()->GetText(),

@@ -22,7 +22,6 @@ namespace Orvane::Client::NameChange {
 namespace {
 
 using Core::IdOf;
-using Core::UILocalizationId;
 
 // The backend's side of a paid rename: it answers with the status it is given and renames on success.
 class ScriptedNameApi final : public Services::IGoodsPackPlayerServiceApi {
@@ -62,10 +61,7 @@ struct NameWindow : Testing::UITest {
         group->Define(Testing::MakeRegistry<Configuration::ItemRegistry>(R"({"gems": {"Type": "Currency"}})"));
         group->Define(Testing::MakeRegistry<Rules::ItemVisualRegistry>(
             R"({"gems": {"VisualParameters": {"Icon": "icons/items/gems"}}})"));
-        group->Define(Testing::BuiltEnglishTexts(
-            Configuration::LocalizationProvider::Table{{IdOf<UILocalizationId>("name_change.too_short"), "Too short"},
-                                                       {IdOf<UILocalizationId>("name_change.too_long"), "Too long"},
-                                                       {IdOf<UILocalizationId>("name_change.same"), "Same name"}}));
+        group->Define(Testing::BuiltEnglishTexts());
         group->Define(api);
         group->Define(MakeRef<Services::StubMetaStoreTransactionOrchestrator>());
         store->Dispatch(InitializeState(MakeRef<State::PlayerState>()));
@@ -107,11 +103,12 @@ TEST_F(NameWindow, AFirstNameIsSuggestedFreeAndStoredWithoutClosingTheWindow) {
 
     Enter("Ash");
     EXPECT_TRUE(IsShown("Error"));
-    EXPECT_EQ(TextOf("ErrorText"), "Too short");
+    EXPECT_EQ(TextOf("ErrorText"), "A name has at least 4 letters");
     EXPECT_TRUE(Player().Name.empty());
+    Testing::Picture::Take("name_window_too_short");
 
     Enter("Brannoc the Bold!");
-    EXPECT_EQ(TextOf("ErrorText"), "Too long");
+    EXPECT_EQ(TextOf("ErrorText"), "A name has at most 16 letters");
 
     Enter(suggested);
     EXPECT_EQ(Player().Name, suggested);
@@ -136,7 +133,8 @@ TEST_F(NameWindow, TheFirstRenameIsFreeAndLaterOnesArePaidThroughTheBackend) {
     EXPECT_EQ(Input(), "Brannoc");
     EXPECT_TRUE(IsShown("Restriction"));
     Enter("Brannoc");
-    EXPECT_EQ(TextOf("ErrorText"), "Same name");
+    EXPECT_EQ(TextOf("ErrorText"), "That is your name already");
+    Testing::Picture::Take("name_window_same");
     Enter("brannoc");
     EXPECT_EQ(Player().Name, "brannoc");
     EXPECT_TRUE(Player().IsNameChanged);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
@@ -17,9 +18,16 @@ constexpr int MaxCorners = 128;
 constexpr float MaxExtent = 200;
 constexpr float Tolerance = 1e-3f;
 
-dtQueryFilter FilterFor(AreaMask areas) {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areas));
+// A new filter sets the costs of all its areas, and nearly every query asks for the same areas: the last filter is
+// kept. Its reference holds until a query for other areas.
+const dtQueryFilter& FilterFor(AreaMask areas) {
+    thread_local std::optional<AreaMask> lastAreas;
+    thread_local dtQueryFilter filter;
+    if (lastAreas != areas) {
+        filter = dtQueryFilter();
+        filter.setIncludeFlags(static_cast<unsigned short>(areas));
+        lastAreas = areas;
+    }
     return filter;
 }
 
@@ -62,7 +70,7 @@ dtNavMeshQuery& MeshQuery::Search() const {
 }
 
 bool MeshQuery::IsValid(PolygonId polygon) const {
-    const dtQueryFilter filter = FilterFor(areas);
+    const dtQueryFilter& filter = FilterFor(areas);
     return Search().isValidPolyRef(polygon, &filter);
 }
 
@@ -100,7 +108,7 @@ MeshLocation MeshQuery::NearestInBox(const Vector3& point, const Vector3& extent
         Bounds Box;
         MeshLocation Best;
     } nearest(*this, {point, reach});
-    const dtQueryFilter filter = FilterFor(areas);
+    const dtQueryFilter& filter = FilterFor(areas);
     // The bounds of a polygon are those of its corners, which uneven ground may rise above.
     const Vector3 searched = reach + Axis::Up;
     Search().queryPolygons(&point.x, &searched.x, &filter, &nearest);
@@ -115,7 +123,7 @@ MeshQuery::Trace MeshQuery::Cast(const MeshLocation& from, const Vector3& to) co
     }
     // Units walk along walls, and a ray that starts exactly on an edge can miss its own polygon.
     const Vector3 start = MoveTowards(from.Position, CenterOf(Search(), from.Polygon), Tolerance);
-    const dtQueryFilter filter = FilterFor(areas);
+    const dtQueryFilter& filter = FilterFor(areas);
     float share = 0;
     Vector3 normal;
     const dtStatus status = Search().raycast(from.Polygon, &start.x, &to.x, &filter, &share, &normal.x,
@@ -162,7 +170,7 @@ bool MeshQuery::Shortcut(const MeshLocation& from, const Vector3& to, Corridor& 
 MeshLocation MeshQuery::FindCorridor(const MeshLocation& from, const MeshLocation& to, Corridor& corridor) const {
     Trace trace = Cast(from, to.Position);
     if (trace.End.Polygon != to.Polygon) {
-        const dtQueryFilter filter = FilterFor(areas);
+        const dtQueryFilter& filter = FilterFor(areas);
         Search().findPath(from.Polygon, to.Polygon, &from.Position.x, &to.Position.x, &filter, trace.Visited.data(),
                           &trace.Count, MaxCorridor);
     }
@@ -219,7 +227,7 @@ Path MeshQuery::FindPath(const Vector3& from, const Vector3& to, const Vector3& 
 MeshQuery::Trace MeshQuery::Slide(const MeshLocation& from, const Vector3& to) const {
     Trace trace;
     trace.End = from;
-    const dtQueryFilter filter = FilterFor(areas);
+    const dtQueryFilter& filter = FilterFor(areas);
     Vector3 end;
     Search().moveAlongSurface(from.Polygon, &from.Position.x, &to.x, &filter, &end.x, trace.Visited.data(),
                               &trace.Count, MaxCorridor);

@@ -4,6 +4,7 @@
 #include "battle/render/hud/config/hud_visual_registries.h"
 #include "client/class_progress/class_information.h"
 #include "client/class_progress/class_parameters.h"
+#include "client/class_progress/class_parameters_diagram.h"
 #include "client/class_progress/class_rank_lock.h"
 #include "core/ids/id_of_name.h"
 #include "platform/render/screen.h"
@@ -260,6 +261,22 @@ TEST_F(ClassWidgets, ARankLockShowsTheRankItNeedsAndClassZeroLeavesItAsItWas) {
     StepFrame();
     EXPECT_EQ(Get<UI::ContentImage>("Icon").Reference(),
               Registry<Battle::ClassVisualRegistry>()->Get(Warden).IconReference);
+}
+
+} // namespace
+} // namespace Orvane::Client::ClassProgress
+
+namespace Orvane::Client::ClassProgress {
+namespace {
+
+// The diagram's corners go damage, mobility, support, survival and close on damage; control is not drawn.
+TEST(ClassParametersDiagram, PutsEachPresentationValueAtItsShareOfTheRadius) {
+    Battle::ClassPresentationParameters parameters{.Damage = 10, .Support = 5, .SurvivalRate = 0, .Mobility = 2};
+    EXPECT_EQ(ClassParametersDiagramUIComponent::CornerDistances(parameters),
+              (std::vector<float>{1.0f, 0.2f, 0.5f, 0.0f, 1.0f}));
+    parameters.Control = 9;
+    EXPECT_EQ(ClassParametersDiagramUIComponent::CornerDistances(parameters),
+              (std::vector<float>{1.0f, 0.2f, 0.5f, 0.0f, 1.0f}));
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/party/custom_party_members_state.h"
+#include "client/start/content_start_activators.h"
+#include "configuration/localization/localization_state.h"
+#include "configuration/registry/config_data.h"
+#include "configuration/registry/config_serializer.h"
 #include "model/flow/load_operations_state.h"
 #include "model/flow/location_exit_block_state.h"
 #include "model/screens/notification_state.h"
@@ -32,10 +36,13 @@ ShownLocationTest::ShownLocationTest(std::initializer_list<RegisterFunction> mor
     App::RegisterModules();
     DefineEmptyRegistries(Presentation::Client);
     MountBuiltAssets();
+    store->Dispatch(InitializeState::Of<Configuration::LocalizationState>());
     Install([](DependencyTree& tree) {
         Battle::BattleRenderPackageActivator::Install(tree);
         // The music's state, from the sound package of the client's entry scene; its registries are defined above.
         tree.Register<Battle::SoundLookupStateActivator>();
+        // The texts, in the player's language, as the client's core package has them.
+        tree.Register<Client::LocalizationProviderActivator>();
     });
     // As the sample game has it: units rise out of its burst.
     Configure<Battle::SpawnVisualRegistry>(R"({"1": {"DefaultSpawnEffect": "vfx/spawn_burst"}})");

@@ -47,8 +47,9 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "LocationPartDoorAuthoring on Location",
         "InteractableObjectAuthoring on Interaction",
     };
-    // Waiting for the services of the client's shell, which this fixture does not start: localization, analytics,
-    // experience, the shop and ads, respawns, the tutorial and the quests. The client's road test has them on.
+    // Waiting for the services of the client's shell, which this fixture does not start: analytics, experience, the
+    // global map, the shop and ads, respawns, the end of the load, the tutorial and the quests. The client's road test
+    // has them on.
     const std::set<std::string> shell = {
         "UnitDeadExperienceController on Logic",
         "UnitCombatAnalyticsController on Logic",
@@ -56,13 +57,10 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "PlayerPvpAnalyticsController on Analytics",
         "PerformanceAnalyticsController on Analytics",
         "PlayerInvulnerabilityController on Player",
-        "LocationExitProgressController on Exit",
         "ExitLocationHealthBlockController on Exit",
-        "ExitLocationPVPBlockController on Exit",
         "PlayerRespawnController on Controllers",
         "HUDRootUIComponent on BattleHud",
         "CurrencyAndReputationRootUIComponent on CurrencyAndReputation",
-        "LocationModifierInfoTooltipNotificationRootUIComponent on LocationModifierTooltip",
         "SideMenuNotificationRootUIComponent on SideMenu",
         "DeadNotificationTutorialRootUIComponent on DeathTutorial",
         "DeadNotificationDefaultRootUIComponent on DeathDefault",
@@ -70,8 +68,6 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "TutorialQuestSequenceController on Quests",
         "QuestTargetValidationProvider on Quests",
         "AutoTrackingController on Quests",
-        "TeamSignalNotificationsRootUIComponent on Notifications",
-        "TeamSignalsPopupRootUIComponent on Popup",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

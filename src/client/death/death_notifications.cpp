@@ -72,13 +72,13 @@ void DeadNotificationStateRootUIComponent::OnStateChanges() {
     UpdateComponent(currencyContainer, {.Currency = currentState.CurrencyState,
                                         .Ids = currencyIds,
                                         .ItemVisualRegistry = itemVisualRegistry,
-                                        .OnClick = {this, &DeadNotificationStateRootUIComponent::OnShowCurrencyInfo}});
+                                        .OnClick = {this, &DeadNotificationStateRootUIComponent::OnShowItemInfo}});
     if (!wasActive) {
         WaitAndShowAsync(showDelay);
     }
 }
 
-void DeadNotificationStateRootUIComponent::OnShowCurrencyInfo(Core::ItemId currency) {
+void DeadNotificationStateRootUIComponent::OnShowItemInfo(Core::ItemId currency) {
     State::Item item;
     item.Id = currency;
     UI::IntoTooltipUtils::ShowItemInfo(*store, currencyContainer->GetRect(), item, {}, true);
@@ -206,11 +206,7 @@ void DeadNotificationDefaultRootUIComponent::OnStateChanges() {
     UpdateStages();
     UpdateComponent(durabilityLossItemsContainer,
                     {.DurabilityLossItems = internalState.DurabilityLosses,
-                     .OnClick = {this,
-                                 [this](const UI::IInfoTooltipTarget& target) {
-                                     UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(),
-                                                                        target.GetItem(), {}, true);
-                                 }},
+                     .OnClick = {this, &DeadNotificationDefaultRootUIComponent::OnShowItemInfo},
                      .Preview = preview});
 }
 
@@ -325,6 +321,10 @@ void DeadNotificationDefaultRootUIComponent::OnCancelResurrection() {
         currentState.PlayerResurrectionState && DeadNotificationUtils::HasToken(*currentState.PlayerResurrectionState);
     Send<StaticGroup>(RespawnDeclinedEvent{.IsFreeAvailable = hasToken});
     respawnService->FreeRespawn(DeathNotificationType::Default, DeathNotificationVisibleState::SecondStage);
+}
+
+void DeadNotificationDefaultRootUIComponent::OnShowItemInfo(const UI::IInfoTooltipTarget& target) {
+    UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(), target.GetItem(), {}, true);
 }
 
 } // namespace Orvane::Client::LifeCycle

@@ -66,7 +66,7 @@ class DeadNotificationStateRootUIComponent final
     void OnDisabled() override;
     void CancelDelay();
     Task<> WaitAndShowAsync(float delay);
-    void OnShowCurrencyInfo(Core::ItemId currency);
+    void OnShowItemInfo(Core::ItemId currency);
 
     Need<Configuration::ItemRegistry> itemRegistry;
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
@@ -190,6 +190,7 @@ class DeadNotificationDefaultRootUIComponent final
     void OnAdClick();
     Task<> OnAdSuccessAsync();
     void OnCancelResurrection();
+    void OnShowItemInfo(const UI::IInfoTooltipTarget& target);
 
     Need<Services::IShopPurchaseService> purchaseService;
     Need<Core::ITimeProvider> timeProvider;

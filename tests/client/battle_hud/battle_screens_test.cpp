@@ -21,6 +21,8 @@
 #include "client/skills/module.h"
 #include "configuration/core/location_constant.h"
 #include "model/battle/player_input_events.h"
+#include "model/battle/player_input_state.h"
+#include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -424,6 +426,59 @@ TEST_F(BattleScreens, AKnockedDownPlayersTopButtonsDimAndTakeNoTouch) {
     StepFrames(2);
     EXPECT_EQ(buttons.Alpha(), 1);
     EXPECT_TRUE(buttons.IsInteractable());
+}
+
+// A screen that opens under a held attack blocks the input: the release still lets the attack go, a new press does
+// not attack, and the attack button works again once the input is free.
+TEST_F(BattleScreens, BlockedInputLetsGoOfAHeldAttackAndTakesNoNewOne) {
+    ShowScreens();
+    const auto isAttacking = [this] { return store->Get<Model::BattlePlayerInputState>()->IsAttackPressed; };
+    const SceneObject& attack = *Named("ActiveWeapon").FindChild("Press");
+    Testing::Player::Press(attack);
+    StepFrames(2);
+    ASSERT_TRUE(isAttacking());
+    store->Dispatch(Model::PlayerInputBlockedEvent{.IsBlocked = true});
+    StepFrames(1);
+    Testing::Player::Release();
+    StepFrames(2);
+    EXPECT_FALSE(isAttacking()) << "the attack goes on under the screen";
+    Testing::Player::Press(attack);
+    StepFrames(2);
+    EXPECT_FALSE(isAttacking()) << "a blocked press attacks";
+    Testing::Player::Release();
+    store->Dispatch(Model::PlayerInputBlockedEvent{.IsBlocked = false});
+    StepFrames(1);
+    Testing::Player::Press(attack);
+    StepFrames(2);
+    EXPECT_TRUE(isAttacking());
+    Testing::Player::Release();
+    StepFrames(2);
+    EXPECT_FALSE(isAttacking());
+}
+
+// In PvP mode the first tap on the map ends the mode and leaves nothing; once the mode is off, a tap leaves.
+TEST_F(BattleScreens, TappingTheMapInPvPModeEndsTheModeBeforeItLeaves) {
+    ShowScreens();
+    const auto changes = Add<Testing::Heard<Model::ChangePlayerPVPModeEvent>>();
+    const auto exits = Add<Testing::Heard<Model::ExitFromLocationStartedEvent>>();
+    const auto setPvP = [this](bool isActive) {
+        Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(Ann);
+        unit.IsPvPModeActive = isActive;
+        unit.Revision = ++revision;
+        units->LookupRef().Revision = revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+        StepFrames(2);
+    };
+    setPvP(true);
+    Testing::Player::Tap(Named("Minimap"));
+    StepFrames(2);
+    EXPECT_EQ(changes->Events.size(), 1u);
+    EXPECT_TRUE(exits->Events.empty()) << "the first tap left the location in PvP mode";
+    setPvP(false);
+    Testing::Player::Tap(Named("Minimap"));
+    StepFrames(2);
+    EXPECT_EQ(changes->Events.size(), 1u);
+    EXPECT_EQ(exits->Events.size(), 1u);
 }
 
 // Alone in a battle there is nobody to signal.

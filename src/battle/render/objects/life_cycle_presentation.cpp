@@ -171,9 +171,11 @@ void PlayerLifeCycleSignalController::OnResurrect(const Resurrect&) {
     }
 }
 
+// The count includes the local player: a battle of one has nobody to tell, and its own signal list would show the
+// player's death to the player.
 void PlayerLifeCycleSignalController::SendSignal(Core::TeamSignalId id) {
     isInitialized = true;
-    if (playersCountData->Count >= 1) {
+    if (playersCountData->Count >= 2) {
         Send<StaticGroup>(SendTeamSignalEvent{.SignalId = id});
     }
 }

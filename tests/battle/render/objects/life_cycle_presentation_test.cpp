@@ -118,12 +118,13 @@ TEST_F(LifeCyclePresentation, TheSpawnShowsItsEffectAndTellsNobodyLaterDeathsAnd
 
     unit->Define(MakeRef<Dead>());
     Resurrect();
-    EXPECT_THAT(Signals(), ElementsAre(2, 3)) << "alone, only the player's own controller tells";
+    EXPECT_THAT(Signals(), ElementsAre()) << "alone, there is nobody to tell of a death";
     EXPECT_FALSE(unit->Cast<Dead>()) << "a return to life takes Dead away";
 
     players->Count = 2;
     unit->Define(MakeRef<Knockdown>());
-    EXPECT_THAT(Signals(), ElementsAre(2, 3, 1, 11));
+    Resurrect();
+    EXPECT_THAT(Signals(), ElementsAre(1, 11, 3, 13)) << "a mate hears of the fall and of the return";
 }
 
 TEST_F(LifeCyclePresentation, NoDefaultEffectWhileTheUnitIsHiddenOrSomethingElseShowsSpawns) {

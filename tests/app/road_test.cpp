@@ -583,7 +583,7 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     ASSERT_TRUE(notice && notice->IsActiveInHierarchy()) << "the death screen of a battle is not shown";
     EXPECT_TRUE(death->Owner().FindChild("Notice/First/Row")->IsActiveInHierarchy()) << "no way to rise here";
     EXPECT_FALSE(death->Owner().FindChild("Notice/Second/Row")->IsActiveInHierarchy());
-    EXPECT_TRUE(Testing::Player::FindText("Rise here"));
+    EXPECT_TRUE(Testing::Player::FindText("Rise for free")) << "a new player holds a token";
     const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> tutorial =
         fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
     EXPECT_FALSE(tutorial && tutorial->Owner().FindChild("Notice")->IsActiveInHierarchy());

@@ -520,7 +520,6 @@ struct Road : Testing::ClientStartTest {
             "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
             "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
             "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
-            "UnitVisualProvider on Player (lacks UnitIdProvider)",
         };
         // Waiting for pieces that are not built yet.
         const std::set<std::string> notYetBuilt = {};

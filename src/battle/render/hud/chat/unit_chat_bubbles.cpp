@@ -37,8 +37,10 @@ void UnitMessageUIComponent::OnFrame() {
     }
 }
 
+// Settings that are not exactly one entry give the bubble no show time, and it stays off. Failing here would fail
+// whoever defined the unit's id in its group, and with it the ids of the units after it.
 void UnitMessageRootUIComponent::OnDefined() {
-    internalState.ChatVisualEntry = &chatVisualRegistry->GetSingleton();
+    internalState.ChatVisualEntry = chatVisualRegistry->Count() == 1 ? &chatVisualRegistry->GetSingleton() : nullptr;
 }
 
 void UnitMessageRootUIComponent::OnStateChanges() {

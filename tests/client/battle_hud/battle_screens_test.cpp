@@ -488,6 +488,38 @@ TEST_F(BattleScreens, AloneTheHudHasNoSignalButton) {
     EXPECT_FALSE(IsShown("Signal"));
 }
 
+// The map shows as far as the camera sees: its radius is the camera's distance times the tangent of its whole field of
+// view times 1.3, over the viewport's 312 pixels. An icon with a world size covers that many units at that scale. The
+// projection follows a change of the field of view, not a move of the camera alone.
+TEST_F(BattleScreens, TheMapShowsWhatTheCameraSeesAndSizesIconsInWorldUnits) {
+    ShowScreens();
+    const auto chest = Spawn<Transform>(group);
+    chest->SetPosition({3, 0, -2});
+    const auto show = [&] {
+        store->Dispatch(Minimap::MinimapIconUpdatedEvent{
+            .Target = chest, .Config = {.IconId = Core::IdOf<Core::MinimapIconId>("chest"), .Scale = 2}});
+        StepFrames(2);
+    };
+    show();
+    const Handle<SceneObject> icon = Named("Minimap").FindChild("Frame/Mask/Viewport/Icons/MinimapIcon/Icon");
+    ASSERT_TRUE(icon);
+    const Canvas::RectTransform& rect = *icon->GetComponent<Canvas::RectTransform>();
+    const auto scaleFor = [](const Vector3& offset, float fieldOfView) {
+        return 312 / (2 * glm::length(offset) * std::tan(glm::radians(fieldOfView)) * 1.3f);
+    };
+    const float scale = scaleFor({0, 14, -10}, 40);
+    EXPECT_NEAR(rect.Width(), 2 * scale * 2, 0.01f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, 3 * scale, 0.01f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, -2 * scale, 0.01f);
+
+    camera->GetTransform().SetPosition({0, 28, -20});
+    show();
+    EXPECT_NEAR(rect.Width(), 2 * scale * 2, 0.01f) << "a move of the camera alone changed the map's scale";
+    camera->FieldOfView = 30;
+    show();
+    EXPECT_NEAR(rect.Width(), 2 * scaleFor({0, 28, -20}, 30) * 2, 0.01f);
+}
+
 // Two objects swap places in the list: each view takes the look of its new object, not only its icon.
 TEST_F(BattleScreens, AReusedIconViewTakesTheNewLookWhenTheIconIsTheSame) {
     ShowScreens();

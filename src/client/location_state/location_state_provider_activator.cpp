@@ -109,6 +109,11 @@ Ref<const State::LocationState> LocationStateProviderActivator::InitRuntimeState
 }
 
 void UnitDiedLocationController::OnDeath(const Battle::Dead&) {
+    // A player, an ally or a summoned unit takes the number of its relay id, which a spawner of the location may also
+    // carry: recorded, it would keep that spawner's unit away for good.
+    if (!Group().Cast<Core::InstanceId>()) {
+        return;
+    }
     const int instanceId = Group().GetId();
     if (shouldSaveProgress) {
         store->Dispatch(State::LocationUnitDiedEvent{.LocationId = currentLocationId->Value, .InstanceId = instanceId});

@@ -51,7 +51,8 @@ private:
 };
 
 // Records the death of the unit whose object it stands on, under the instance id of the unit's group: in stored state
-// when the location keeps its progress, else for the current location only.
+// when the location keeps its progress, else for the current location only. Only a unit that a spawner of the location
+// placed, whose group carries that spawner's instance id, is recorded.
 class UnitDiedLocationController final : public ObjectComponent {
     void OnDeath(const Battle::Dead& dead);
 

@@ -46,9 +46,17 @@ struct LocationStateTest : Testing::ContainerTest {
         return game;
     }
 
-    Handle<UnitDiedLocationController> Kill(const Handle<GameGroup>& game, int instanceId) {
+    // A unit of a spawner carries the spawner's instance id in its group; a player's group is numbered after its relay
+    // id alone.
+    enum class Origin { Spawner, Player };
+
+    Handle<UnitDiedLocationController> Kill(const Handle<GameGroup>& game, int groupId,
+                                            Origin origin = Origin::Spawner) {
         const auto unit = Spawn<GroupComponent>(game);
-        unit->SetId(instanceId);
+        unit->SetId(groupId);
+        if (origin == Origin::Spawner) {
+            unit->Define(Core::InstanceId(static_cast<std::uint16_t>(groupId)));
+        }
         const auto controller = Spawn<UnitDiedLocationController>(unit);
         unit->Define(MakeRef<Battle::Dead>());
         return controller;
@@ -101,12 +109,34 @@ TEST_F(LocationStateTest, ASoloLocationStoresWhatIsTakenAndOnlyAKnownRecordKeeps
     EXPECT_EQ(Contexts()->GetItems(ChestId)[1], Ore(6));
 }
 
+TEST_F(LocationStateTest, APlayerWhoseNumberMatchesASpawnerDiesWithoutKeepingThatSpawnersUnitAway) {
+    constexpr int Shared = 103;
+    auto game = Enter(Keep);
+    Kill(game, Shared, Origin::Player);
+    EXPECT_FALSE(Runtime().KilledUnits.Contains(Shared));
+    game->Owner().DestroyNow();
+
+    // After a restart the record exists, so this death would be stored.
+    game = Enter(Keep);
+    Kill(game, Shared, Origin::Player);
+    EXPECT_FALSE(Stored(Keep).KilledUnits.Contains(Shared));
+    game->Owner().DestroyNow();
+
+    game = Enter(Keep);
+    EXPECT_TRUE(game->Cast<Model::IUnitSpawnRestriction>()->IsUnitSpawnAllowed(Core::InstanceId(Shared)));
+    Kill(game, Shared);
+    EXPECT_TRUE(Stored(Keep).KilledUnits.Contains(Shared));
+}
+
 TEST_F(LocationStateTest, EveryOtherLocationStartsEmptyAndTouchesOnlyTheClient) {
     auto game = Enter(Farm);
     store->Dispatch(Model::RuntimeLocationPlayerCountChangedEvent{.Value = 3});
     PutOre(2);
     Contexts()->OpenContainer(ChestId);
     Kill(game, 9);
+    Kill(game, 8, Origin::Player);
+    EXPECT_TRUE(Runtime().KilledUnits.Contains(9));
+    EXPECT_FALSE(Runtime().KilledUnits.Contains(8));
     EXPECT_EQ(Runtime().Containers.At(ChestId).Items[1], Ore(2));
     EXPECT_FALSE(store->Get<State::LocationsState>()->Locations.Contains(Farm));
     game->Owner().DestroyNow();

@@ -44,7 +44,8 @@ class InitializePlayerGroupIdSystem final : public System {
     Query<Entity, SpawnRequest, With<Self, Player>, Without<Core::AllyId>> requests{*this, Required};
 };
 
-// Gives the group of each new unit its relay id, which its widgets and controllers take.
+// Gives the group of each new unit its relay id, which its widgets and controllers take, and the instance id of the
+// spawner that placed it, if any.
 class InitializeUnitGroupIdSystem final : public System {
     void OnUpdate() override {
         for (const auto [entity, request] : requests) {
@@ -56,9 +57,13 @@ class InitializeUnitGroupIdSystem final : public System {
             }
             const Relay::NetworkObjectId id = battleId->Value;
             const auto* instance = Find<Core::InstanceId>(unit);
-            const int groupId = instance && instance->Value != 0 ? instance->Value : (id.Id() & 0xffff);
-            group->SetId(groupId);
+            const bool isFromSpawner = instance && instance->Value != 0;
+            group->SetId(isFromSpawner ? instance->Value : static_cast<int>(id.Id() & 0xffff));
             group->Define(id);
+            // Only a spawner's id names the unit again on the next visit; a relay id may share its number.
+            if (isFromSpawner) {
+                group->Define(*instance);
+            }
             if (const auto* widgets = Find<UnitUIReference>(unit)) {
                 if (auto* root = Find<UnitInGameRootUIComponent>(widgets->Entity)) {
                     root->SetId(id);

@@ -127,8 +127,8 @@ TEST_F(SampleModels, TheFigures) {
 }
 
 TEST_F(SampleModels, TheClips) {
-    columns = 8;
-    spacing = {2.6f, 4};
+    columns = 9;
+    spacing = {2.4f, 4};
     heading = 115;
     for (const auto& [clip, time] : std::vector<std::pair<std::string, float>>{{"Run", 0},
                                                                                {"Run", 0.25f},
@@ -152,6 +152,7 @@ TEST_F(SampleModels, TheClips) {
     PlacePlayer(Ranger, "Run");
     PlacePlayer(Mystic, "Cast", 0.45f);
     PlacePlayer(Mystic, "Invoke", 0.5f);
+    PlacePlayer(Mystic, "CombatIdle");
     PlaceUnit("wolf", "beast#Run");
     PlaceUnit("wolf", "beast#Run", 0.5f);
     PlaceUnit("wolf", "beast#Bite", 0.35f);

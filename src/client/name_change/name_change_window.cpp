@@ -69,6 +69,8 @@ void NameChangeNotificationRootUIComponent::OnRender() {
         return;
     }
     UpdateErrorMessage();
+    nameTitleRoot->SetActive(!internalState.IsNameSelected);
+    renameTitleRoot->SetActive(internalState.IsNameSelected);
     restrictionRoot->SetActive(internalState.IsNameSelected && internalState.IsFreeChangeAvailable);
     confirmButton->Owner().SetActive(internalState.IsFreeChangeAvailable);
     payedConfirmButton->Owner().SetActive(!internalState.IsFreeChangeAvailable);

@@ -67,6 +67,9 @@ private:
     Handle<ShopScreens::CurrencyItemContainerUIComponent> currencyItemContainerUIComponent;
     Handle<Canvas::InputField> inputField;
     Handle<SceneObject> restrictionRoot;
+    // The window's heading: one asks for a first name, the other offers a new one in place of the current name.
+    Handle<SceneObject> nameTitleRoot;
+    Handle<SceneObject> renameTitleRoot;
     Handle<SceneObject> errorRoot;
     Handle<Canvas::Text> errorMessageText;
     Core::UILocalizationId shortNameErrorId;
@@ -81,8 +84,8 @@ private:
 
     ORVANE_FIELDS(timeProvider, playerNameRegistry, playerNameChangePriceRegistry, itemRegistry, itemVisualRegistry,
                   localizationProvider, viewToggler, currencyItemContainerUIComponent, inputField, restrictionRoot,
-                  errorRoot, errorMessageText, shortNameErrorId, longNameErrorId, sameNameErrorId, cancelButton,
-                  confirmButton, payedConfirmButton, closeButton, randomNameButton)
+                  nameTitleRoot, renameTitleRoot, errorRoot, errorMessageText, shortNameErrorId, longNameErrorId,
+                  sameNameErrorId, cancelButton, confirmButton, payedConfirmButton, closeButton, randomNameButton)
     ORVANE_METHODS(Back)
 };
 

@@ -94,6 +94,8 @@ struct NameWindow : Testing::UITest {
 TEST_F(NameWindow, AFirstNameIsSuggestedFreeAndStoredWithoutClosingTheWindow) {
     Open();
     EXPECT_TRUE(IsShown("View"));
+    EXPECT_TRUE(IsShown("Title"));
+    EXPECT_FALSE(IsShown("RenameTitle"));
     EXPECT_FALSE(IsShown("Restriction"));
     EXPECT_TRUE(IsShown("Confirm"));
     EXPECT_FALSE(IsShown("PaidConfirm"));
@@ -131,6 +133,8 @@ TEST_F(NameWindow, TheFirstRenameIsFreeAndLaterOnesArePaidThroughTheBackend) {
     store->Dispatch(State::NameChangedEvent{.Name = "Brannoc"});
     Open();
     EXPECT_EQ(Input(), "Brannoc");
+    EXPECT_TRUE(IsShown("RenameTitle"));
+    EXPECT_FALSE(IsShown("Title"));
     EXPECT_TRUE(IsShown("Restriction"));
     Enter("Brannoc");
     EXPECT_EQ(TextOf("ErrorText"), "That is your name already");
@@ -145,6 +149,7 @@ TEST_F(NameWindow, TheFirstRenameIsFreeAndLaterOnesArePaidThroughTheBackend) {
     Open();
     EXPECT_TRUE(IsShown("PaidConfirm"));
     EXPECT_FALSE(IsShown("Confirm"));
+    EXPECT_TRUE(IsShown("RenameTitle"));
     Testing::Picture::Take("name_window_paid");
     Get<Canvas::InputField>("Name").SetText("Rook");
     Testing::Player::Tap(Named("PaidConfirm"));

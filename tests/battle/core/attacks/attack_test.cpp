@@ -4,6 +4,7 @@
 #include "battle/core/parameters/weapon_parameters.h"
 #include "battle/core/weapons/attack_series.h"
 #include "rules/battle/effect_chain_registry.h"
+#include "rules/units/unit_config_registry.h"
 #include "support/combat/combat_test_fixture.h"
 
 namespace Orvane::Battle {
@@ -129,6 +130,27 @@ TEST_F(Attacks, AHitStartsTheChainOfTheSeriesAndThoseThatAreDrawn) {
     EXPECT_EQ(world.Get<EffectTarget>(chain).Entity, monster);
     EXPECT_EQ(world.Get<Core::DamageTypeId>(chain), Slashing);
     EXPECT_TRUE(world.Has<CritTag>(chain));
+}
+
+// A unit starts its series where its configuration does: its first attack is a Type1 with that attack's own chain.
+TEST_F(Attacks, AUnitsVeryFirstAttackStartsTheChainOfItsKind) {
+    Configure<Rules::EffectChainRegistry>(R"({"7": {}, "8": {}})");
+    Configure<Rules::UnitConfigRegistry>(R"({"2": {"Type": 1, "DamageType": 1, "UnitStartParameters": {"Tier": 2},
+        "BattleParameters": {"Health": 1000, "AttackSpeed": 1, "AttackDamageMultiplier": 1, "DamageResist": 1,
+            "FrontResist": 1, "IncomingHealMultiplier": 1, "OutgoingHealMultiplier": 1},
+        "WeaponParameters": {"BaseDamage": 50, "Distance": 2, "TickCount": 1, "WeaponType": "Melee", "Tier": 2},
+        "AttackSeriesParameters": {"AttackSeriesSequence": ["Type1", "Type2"], "AttackTypeConfigs": [
+            {"Type": "Type2", "DamageMultiplier": 2, "EffectChainId": 8},
+            {"Type": "Type1", "DamageMultiplier": 1, "EffectChainId": 7,
+             "Timings": {"PrepareTime": 0.1, "CastTime": 0.1, "EndTime": 0.1}}]}}})");
+    const Entity biter = SpawnUnit(world, {0, 0, -2}, Core::UnitId(2));
+    EXPECT_EQ(world.Get<AttackSeries>(biter).EffectChainId, Core::EffectChainId(7));
+    EXPECT_EQ(world.Get<AttackSeries>(monster).EffectChainId, Core::EffectChainId());
+
+    Attack(world, biter, hero, Type1);
+    StepFor(0.3);
+    ASSERT_EQ(ChainIdsIn(world), std::vector{7});
+    EXPECT_EQ(world.Get<EffectTarget>(ChainsIn(world)[0]).Entity, hero);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/weapons/attack_series.h"
 #include "battle/core/world/location_parameters.h"
+#include "rules/battle/attack_series.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
 #include "rules/battle/elemental_registry.h"
@@ -87,7 +88,11 @@ class InitUnitParametersSystem final : public SpawnInitializer {
     // A unit without a sequence keeps timings of 0.
     void InitSeries(Entity unit, const Rules::AttackSeriesParameters& series) {
         const auto& sequence = series.AttackSeriesSequence;
-        Set(unit, AttackSeries{});
+        // Nothing moves the series before its first attack, so that attack's chain is the one to hold from the start.
+        const Rules::SeriesAttackType first = Rules::SeriesAttackType::Type1;
+        Set(unit, AttackSeries{.AttackSeriesType = first,
+                               .EffectChainId =
+                                   Rules::AttackSeriesUtils::GetSeriesAttackConfig(series, first).EffectChainId});
         Write<AttackSeriesLength>(unit).Add({static_cast<std::uint16_t>(sequence.size())});
         for (const Rules::SeriesAttackType type : sequence) {
             Write<AttackSeriesTypeElement>(unit).Add({type});

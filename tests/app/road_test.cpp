@@ -21,6 +21,8 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
@@ -60,6 +62,7 @@
 #include "support/backend_configuration/backend_configuration.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
+#include "support/container/heard.h"
 #include "support/expected_log.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
@@ -189,6 +192,31 @@ struct Road : Testing::ClientStartTest {
 
     static bool IsPlayerDead() {
         return World().Get<Battle::LifeCycleState>(PlayerUnit()).Value == Battle::LifeCycleType::Dead;
+    }
+
+    // Listens, from now on, for the team signals that the local player sends.
+    static Handle<Testing::Heard<Battle::SendTeamSignalEvent>> HearTeamSignals() {
+        return Spawn<Testing::Heard<Battle::SendTeamSignalEvent>>(Client::StaticUIActivator::CanvasInstance());
+    }
+
+    // Alone in a battle there is nobody to tell of a fall: no signal went out, none is active, and no line of the
+    // HUD's signal list can be seen.
+    static void ExpectNoTeamSignal(const Handle<Testing::Heard<Battle::SendTeamSignalEvent>>& sent,
+                                   const Handle<Battle::BattleGroup>& battle) {
+        ASSERT_TRUE(sent);
+        EXPECT_TRUE(sent->Events.empty()) << sent->Events.size() << " team signals sent by a player alone";
+        const Ref<Battle::ActiveTeamSignalsState> active = Store()->Get<Battle::ActiveTeamSignalsState>();
+        EXPECT_TRUE(!active || active->ActiveSignals.empty()) << "a team signal is active";
+        const Handle<Battle::TeamSignalNotificationsUIComponent> list =
+            battle->Owner().GetComponentInChildren<Battle::TeamSignalNotificationsUIComponent>();
+        ASSERT_TRUE(list) << "the HUD has no list of team signals";
+        for (const Ref<SceneObject>& line : list->Owner().Children()) {
+            const Handle<Battle::TeamSignalNotificationUIComponent> view =
+                line->GetComponent<Battle::TeamSignalNotificationUIComponent>();
+            EXPECT_TRUE(!view ||
+                        (view->State() != Battle::TriggerState::Show && view->State() != Battle::TriggerState::FadeOut))
+                << "a team signal is shown on the HUD";
+        }
     }
 
     // The object at this path below the class selection's own object.
@@ -470,12 +498,14 @@ struct Road : Testing::ClientStartTest {
         ASSERT_FALSE(wolves.empty());
         const Vector3 den = world.Get<Ecs::LocalTransform>(wolves[0]).Position;
         // Through the gap in the courtyard's north wall, where the wolves come out to meet the player.
+        const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
         WalkTo({start.x + 17, 0, start.z + 9});
         WalkTo({den.x, 0, den.z - 2}, 6);
         StepUntil(IsPlayerDead, 60 * 120);
         ASSERT_TRUE(IsPlayerDead()) << "the wolves did not bring the player down";
         StepSeconds(2);
         Testing::Picture::Take(fmt::format("road_death_{0}", preview));
+        ExpectNoTeamSignal(signals, fallenIn);
         const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> death =
             fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
         ASSERT_TRUE(death);
@@ -568,6 +598,7 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     WaitForTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
     const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
+    const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
     World()
         .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
         .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
@@ -575,6 +606,7 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     ASSERT_TRUE(IsPlayerDead());
     StepSeconds(3);
     Testing::Picture::Take("road_death_default");
+    ExpectNoTeamSignal(signals, fallenIn);
     const Handle<Client::LifeCycle::DeadNotificationDefaultRootUIComponent> death =
         fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationDefaultRootUIComponent>();
     ASSERT_TRUE(death);
@@ -593,6 +625,10 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     StepSeconds(1);
     EXPECT_FALSE(death->Owner().FindChild("Notice/First/Row")->IsActiveInHierarchy());
     EXPECT_TRUE(death->Owner().FindChild("Notice/Second/Row")->IsActiveInHierarchy()) << "no second chance";
+    // No ad has loaded in local play, so the ad button says so, and rising stays free.
+    EXPECT_TRUE(Testing::Player::FindText("No ad right now"));
+    EXPECT_TRUE(Testing::Player::FindText("Rise for free"));
+    EXPECT_TRUE(Testing::Player::FindTextFaults(*notice).empty());
     Testing::Picture::Take("road_death_default_second_chance");
     TapText("Leave");
     StepUntil([&] { return !fallenIn && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);

@@ -31,6 +31,7 @@
 #include "ui/scroll/scroll_animators.h"
 #include "ui/scroll/scroll_ui_component.h"
 #include "ui/scroll/slot_machine_element.h"
+#include "ui/sound/click_sound_emitters.h"
 #include "ui/tabs/tabs.h"
 #include "ui/text/localization_ui_component.h"
 #include "ui/text/timer_ui_component.h"
@@ -67,6 +68,8 @@ void RegisterUITypes(Module& module) {
 
     module.Add<PressedButton, UIButtonRenderer, UIButtonAnimator, UIButtonStylePreset>();
     module.Add<DoubleTapButton, HoverArea, TwoStateButtonUIComponent, ImageTextButton>();
+
+    module.Add<ClickSoundEmitter, SliderSoundEmitter>();
 
     module.Add<DropDownUIComponent, DropDownElementUIComponent>();
     module.Add<DropDownElementIconDecorationUIComponent, DropDownElementIconOrLatterDecorationUIComponent,

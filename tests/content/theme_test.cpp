@@ -6,10 +6,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/base/types/registry.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/canvas_test_fixture.h"
 #include "support/render/picture.h"
+#include "ui/module.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -29,6 +31,8 @@ std::vector<std::string> IconsIn(const std::string& folder) {
 
 struct Theme : CanvasTest {
     Theme() {
+        // The theme's buttons click: their sound comes with the interface's common widgets.
+        TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
         MountBuiltAssets();
         Render::Screen::SetSize(1920, 1080);
     }

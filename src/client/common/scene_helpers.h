@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "battle/render/sound/base_sound_controller.h"
 #include "model/locations/runtime_location_state.h"
 #include "model/maze/maze_ability_state.h"
 #include "platform/animation/animator.h"
@@ -13,6 +12,7 @@
 #include "rules/locations/location_registry.h"
 #include "state/global_map/global_map_state.h"
 #include "ui/core/ui_component.h"
+#include "ui/sound/base_sound_controller.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Common {
@@ -91,7 +91,7 @@ class UICircularMotion final : public Component {
 };
 
 // The sound of picking a maze ability.
-class MazeUISoundController final : public Battle::BaseSoundController {
+class MazeUISoundController final : public UI::BaseSoundController {
     void OnAbilitySelected(const Model::MazeAbilitySelected&) { Play(abilitySelectedRef); }
 
     Audio::EventReference abilitySelectedRef;

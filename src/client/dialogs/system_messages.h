@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
-#include "battle/render/sound/base_sound_controller.h"
 #include "configuration/localization/localization_provider.h"
 #include "configuration/localization/localization_state.h"
 #include "core/time/time_provider_interface.h"
@@ -9,6 +8,7 @@
 #include "platform/canvas/text.h"
 #include "services/news/system_messages_service.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/sound/base_sound_controller.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Dialogs {
@@ -69,7 +69,7 @@ private:
 };
 
 // The sound of a new system message.
-class ServerNotificationUISoundController final : public Battle::BaseSoundController {
+class ServerNotificationUISoundController final : public UI::BaseSoundController {
     void OnStateChanged(const Model::SystemMessageAddedEvent&) { Play(onNotificationActivatedRef); }
 
     Audio::EventReference onNotificationActivatedRef;

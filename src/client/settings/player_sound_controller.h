@@ -4,7 +4,6 @@
 
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
-#include "battle/render/sound/base_sound_controller.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/battle/player_input_events.h"
 #include "model/battle/respawn_events.h"
@@ -14,6 +13,7 @@
 #include "model/screens/screen_state.h"
 #include "platform/scene/routine.h"
 #include "state/classes/player_class_state.h"
+#include "ui/sound/base_sound_controller.h"
 
 namespace Orvane::Client::Settings {
 
@@ -29,7 +29,7 @@ struct HealthToSound {
 
 // The sounds of what happens to the player: a paid resurrection, a level, crafts, broken and repaired items, a
 // refused action, and a heartbeat that quickens as health falls.
-class PlayerSoundController final : public Battle::BaseSoundController {
+class PlayerSoundController final : public UI::BaseSoundController {
 public:
     // The band of the lowest threshold at or above the share of health; None above them all, or for no number.
     static HeartRateType SelectHeartRate(float ratio, const std::vector<HealthToSound>& bands);

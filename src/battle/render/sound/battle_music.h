@@ -4,8 +4,8 @@
 
 #include "battle/render/hud/lookup/lookup_state.h"
 #include "battle/render/hud/lookup/state_lookup_authoring.h"
-#include "battle/render/sound/base_sound_controller.h"
 #include "core/store/state.h"
+#include "ui/sound/base_sound_controller.h"
 
 namespace Orvane::Audio {
 class EventEmitter;
@@ -45,7 +45,7 @@ public:
 class BattleMusicLookupAuthoring final : public StateLookupAuthoring<BattleMusicLookup, BattleMusicState> {};
 
 // The music and ambience of a location: loading music until its logic has loaded, then the calm or the battle theme.
-class LocationSoundController final : public BaseSoundController {
+class LocationSoundController final : public UI::BaseSoundController {
     void OnFirstFrame() override;
     void OnSwitchedOff() override;
     void OnGameLogicLoadStateChanged(const Model::GameLogicLoadStateChangedEvent& loaded);

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "battle/render/sound/base_sound_controller.h"
 #include "battle/render/sound/sound_parameters.h"
 #include "model/battle/interactable_object_type.h"
 #include "platform/scene/routine.h"
+#include "ui/sound/base_sound_controller.h"
 
 namespace Orvane::Model {
 struct PlayerInGameState;
@@ -35,7 +35,7 @@ ORVANE_ENUM_BY_NAME(CyclePlayMode, OnEnableDisable, OnMainPhase)
 
 // The sounds of a visual effect: its start, a loop while it is on or in its main phase, its end, and what its
 // animations ask for by number.
-class VFXSoundController final : public BaseSoundController {
+class VFXSoundController final : public UI::BaseSoundController {
 public:
     void OnAnimationSound(int soundId);
 
@@ -65,7 +65,7 @@ private:
 };
 
 // An effect heard in full only when the local player caused it.
-class VFXSelfSoundController final : public BaseSoundController {
+class VFXSelfSoundController final : public UI::BaseSoundController {
     void Init() override;
     void OnSwitchedOff() override;
     void OnDestroyed() override;
@@ -84,7 +84,7 @@ class VFXSelfSoundController final : public BaseSoundController {
 };
 
 // A sound for each of an effect's phases.
-class VFXPhaseSoundController final : public BaseSoundController {
+class VFXPhaseSoundController final : public UI::BaseSoundController {
     void Init() override;
     void OnPhaseChanged(VFXEffectPhase phase);
 
@@ -97,7 +97,7 @@ class VFXPhaseSoundController final : public BaseSoundController {
 };
 
 // What a unit's work at something sounds like: once when it begins, and a loop while it lasts.
-class InteractionSoundController final : public BaseSoundController {
+class InteractionSoundController final : public UI::BaseSoundController {
     void OnCustomActionAnimation(const CustomActionAnimation& animation);
     void OnInterruptAnimation(const InterruptAnimation&) { StopInteraction(); }
     void OnSwitchedOff() override;
@@ -115,7 +115,7 @@ class InteractionSoundController final : public BaseSoundController {
 };
 
 // A mine that rings with each blow and sounds when it is spent.
-class MineSoundController final : public BaseSoundController {
+class MineSoundController final : public UI::BaseSoundController {
     void OnInteractionStart(const ObjectInteractionTick&);
     void OnObjectInteracted(const ObjectInteracted&);
     Routine PlayEnd();
@@ -134,7 +134,7 @@ class MineSoundController final : public BaseSoundController {
 };
 
 // The cue of a team signal: the player's own, or a mate's by its kind.
-class TeamSignalsSoundController final : public BaseSoundController {
+class TeamSignalsSoundController final : public UI::BaseSoundController {
     void OnTeamSignal(const TeamSignalAddedEvent& signal);
 
     Need<Model::PlayerInGameState> playerInGameState;
@@ -148,7 +148,7 @@ class TeamSignalsSoundController final : public BaseSoundController {
 };
 
 // The final chest opening, closing and glowing while open.
-class FinalContainerSoundController final : public BaseSoundController {
+class FinalContainerSoundController final : public UI::BaseSoundController {
 public:
     void OnOpenContainer() { PlayAttached(openRef); }
     void OnCloseContainer() { PlayAttached(closeRef); }

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "battle/render/sound/base_sound_controller.h"
+#include "ui/sound/base_sound_controller.h"
 
 namespace Orvane::Audio {
 class EventEmitter;
 }
 
-namespace Orvane::Canvas {
-class Button;
-class Toggle;
-class Slider;
-} // namespace Orvane::Canvas
-
 namespace Orvane::Battle {
 
 // An emitter that animations and controls can play, pause and stop.
-class AdvancedSoundEmitter final : public BaseSoundController {
+class AdvancedSoundEmitter final : public UI::BaseSoundController {
 public:
     bool IsPlaying() const;
     bool IsPaused() const;
@@ -35,49 +29,13 @@ private:
 };
 
 // Plays its emitter's ambience while it is on.
-class AmbientEmitterController final : public BaseSoundController {
+class AmbientEmitterController final : public UI::BaseSoundController {
     void Init() override;
     void OnSwitchedOff() override;
 
     Handle<Audio::EventEmitter> emitter;
 
     ORVANE_FIELDS(emitter)
-};
-
-// Clicks when its button is pressed or its toggle turned.
-class ClickSoundEmitter final : public BaseSoundController {
-public:
-    // Each call adds one more listener.
-    void UpdateListener();
-
-private:
-    void OnFirstFrame() override { UpdateListener(); }
-
-    Audio::EventReference clickSoundRef = DefaultClick();
-    Handle<Canvas::Button> button;
-    Handle<Canvas::Toggle> toggle;
-
-    static Audio::EventReference DefaultClick();
-
-    ORVANE_FIELDS(clickSoundRef, button, toggle)
-    ORVANE_METHODS(UpdateListener)
-};
-
-// Clicks whenever its slider moves.
-class SliderSoundEmitter final : public BaseSoundController {
-public:
-    void UpdateListener();
-
-private:
-    void OnFirstFrame() override { UpdateListener(); }
-
-    Audio::EventReference clickSoundRef = DefaultClick();
-    Handle<Canvas::Slider> slider;
-
-    static Audio::EventReference DefaultClick();
-
-    ORVANE_FIELDS(clickSoundRef, slider)
-    ORVANE_METHODS(UpdateListener)
 };
 
 } // namespace Orvane::Battle

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battle/render/sound/base_sound_controller.h"
 #include "core/container/data.h"
 #include "core/ids/rarity_type.h"
 #include "core/store/state.h"
 #include "platform/scene/routine.h"
 #include "rules/screens/notification_type.h"
 #include "state/tutorial/tutorial_state.h"
+#include "ui/sound/base_sound_controller.h"
 
 namespace Orvane {
 class Module;
@@ -76,7 +76,7 @@ struct ChangeLootBoxItemSoundEvent : SingletonEvent<ChangeLootBoxItemSoundEvent>
 struct DiaryQuestChainNotificationSoundEvent : SingletonEvent<DiaryQuestChainNotificationSoundEvent> {};
 
 // The altar's chance reaching the full.
-class AltarDesireUISoundController final : public BaseSoundController {
+class AltarDesireUISoundController final : public UI::BaseSoundController {
     void OnAltarChanceIncreasedEvent(const State::AltarChanceIncreasedEvent& event);
 
     Need<State::AltarsState> altarsState;
@@ -88,7 +88,7 @@ class AltarDesireUISoundController final : public BaseSoundController {
     ORVANE_HANDLERS(OnAltarChanceIncreasedEvent)
 };
 
-class ClassLevelUISoundController final : public BaseSoundController {
+class ClassLevelUISoundController final : public UI::BaseSoundController {
     void OnClassLevelChanged(const State::PlayerClassRankExperienceChangedEvent&) { Play(expClassLevelRef); }
 
     Audio::EventReference expClassLevelRef;
@@ -98,7 +98,7 @@ class ClassLevelUISoundController final : public BaseSoundController {
 };
 
 // Rewards taken from the diary.
-class DiaryUISoundController final : public BaseSoundController {
+class DiaryUISoundController final : public UI::BaseSoundController {
     void OnStageChange(const State::QuestRemovedEvent& event);
     void OnQuestChainPremiumReward(const State::DiaryCollectedQuestChainPremiumRewardAddedEvent&) {
         Play(collectQuestReward);
@@ -120,7 +120,7 @@ class DiaryUISoundController final : public BaseSoundController {
                     OnDiaryQuestChainNotificationSoundEvent)
 };
 
-class ExitLocationUISoundController final : public BaseSoundController {
+class ExitLocationUISoundController final : public UI::BaseSoundController {
     void OnLocationExitBlockMessageAddedEvent(const Model::LocationExitBlockedAttemptsIncreasedEvent&) {
         Play(exitBlockedRef);
     }
@@ -132,7 +132,7 @@ class ExitLocationUISoundController final : public BaseSoundController {
 };
 
 // The boss of a kill-to-spawn objective arrives, once each time the progress fills.
-class LocationQuestUISoundController final : public BaseSoundController {
+class LocationQuestUISoundController final : public UI::BaseSoundController {
     void OnKillsToSpawnOpponentsProgressChanged(const StateChanged<KillsToSpawnOpponentsProgressState>& change);
 
     Audio::EventReference bossSpawnedRef;
@@ -143,7 +143,7 @@ class LocationQuestUISoundController final : public BaseSoundController {
 };
 
 // A loop under the lootbox screen, another under its result, and a flourish for rare pages.
-class LootBoxUISoundController final : public BaseSoundController {
+class LootBoxUISoundController final : public UI::BaseSoundController {
     void OnChangeLootBoxItemSoundEvent(const ChangeLootBoxItemSoundEvent& event);
     void OnActiveScreenChangedEvent(const Model::ActiveScreenChangedEvent& event);
     void OnActiveNotificationChangedEvent(const Model::ActiveNotificationChangedEvent& event);
@@ -162,7 +162,7 @@ class LootBoxUISoundController final : public BaseSoundController {
 };
 
 // Windows opening and closing over the screens, once the game is past its loading screen.
-class NotificationUISoundController final : public BaseSoundController {
+class NotificationUISoundController final : public UI::BaseSoundController {
     void OnActiveNotificationChangedEvent(const Model::ActiveNotificationChangedEvent& event);
     bool IsLoadingScreenActive() const;
 
@@ -194,7 +194,7 @@ class NotificationUISoundController final : public BaseSoundController {
     ORVANE_HANDLERS(OnActiveNotificationChangedEvent)
 };
 
-class QuestTrackingSoundController final : public BaseSoundController {
+class QuestTrackingSoundController final : public UI::BaseSoundController {
     void OnQuestProgressChanged(const State::QuestCompletedEvent&) { Play(questCompleteRef); }
     void OnTargetQuestChangedEvent(const State::TargetQuestChangedEvent& event);
 
@@ -207,7 +207,7 @@ class QuestTrackingSoundController final : public BaseSoundController {
 };
 
 // A loop under the result of one kind of notification, after a pause.
-class ResultLoopSoundController : public BaseSoundController {
+class ResultLoopSoundController : public UI::BaseSoundController {
 protected:
     void OnNotification(const Model::ActiveNotificationChangedEvent& event, Rules::NotificationType own);
 
@@ -235,7 +235,7 @@ class RerollUISoundController final : public ResultLoopSoundController {
     ORVANE_HANDLERS(OnActiveNotificationChangedEvent)
 };
 
-class SexSelectionSoundController final : public BaseSoundController {
+class SexSelectionSoundController final : public UI::BaseSoundController {
     void Init() override;
     void OnDestroyed() override;
     void Select(const Audio::EventReference& eventRef);
@@ -250,7 +250,7 @@ class SexSelectionSoundController final : public BaseSoundController {
 };
 
 // The hum of the tutorial's generator, or its sputter while broken.
-class TutorialGeneratorSoundController final : public BaseSoundController {
+class TutorialGeneratorSoundController final : public UI::BaseSoundController {
     void Init() override;
     void OnStageChanged(const InteractionStageChangedEvent&);
     void OnSwitchedOff() override;
@@ -267,7 +267,7 @@ class TutorialGeneratorSoundController final : public BaseSoundController {
     ORVANE_HANDLERS(OnStageChanged)
 };
 
-class TutorialLampSoundController final : public BaseSoundController {
+class TutorialLampSoundController final : public UI::BaseSoundController {
     void OnTutorialStepCompletedEvent(const State::TutorialStepCompletedEvent& event);
 
     Audio::EventReference brokenLampRef;
@@ -278,7 +278,7 @@ class TutorialLampSoundController final : public BaseSoundController {
 };
 
 // The class-selection presentation; its animation calls these.
-class UnitSelectClassSoundController final : public BaseSoundController {
+class UnitSelectClassSoundController final : public UI::BaseSoundController {
 public:
     void OnPresentation(int parameterId);
     void OnCancelPresentation();
@@ -295,7 +295,7 @@ private:
 };
 
 // The local player's critical hits and its stuns.
-class UnitUISoundController final : public BaseSoundController {
+class UnitUISoundController final : public UI::BaseSoundController {
     void OnDamage(const DamagedEvent& event);
     void OnPlayerStunnedEvent(const PlayerStunnedEvent&) { Play(playerStunnedRef); }
 

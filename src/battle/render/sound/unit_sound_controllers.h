@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/render/sound/base_sound_controller.h"
 #include "battle/render/sound/sound_parameters.h"
 #include "core/store/state.h"
 #include "model/sound/unit_size_sound_type.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/relay/records/network_object_id.h"
 #include "rules/battle/attack_series.h"
+#include "ui/sound/base_sound_controller.h"
 
 namespace Orvane::Audio {
 class EventEmitter;
@@ -74,7 +74,7 @@ struct SkillSound {
 };
 
 // The unit's own sounds: idle, steps, hurt, death, skills, and what its animations ask for by number.
-class UnitSoundController final : public BaseSoundController {
+class UnitSoundController final : public UI::BaseSoundController {
 public:
     void OnIdle();
     void OnDead();
@@ -146,7 +146,7 @@ private:
 };
 
 // The sound of a unit's attacks, at the start of the animation or at its hit.
-class UnitAttackSoundController final : public BaseSoundController {
+class UnitAttackSoundController final : public UI::BaseSoundController {
 public:
     // The clips name the hit of the attack they show; every hit sounds alike.
     void OnAttack(int hit);
@@ -174,7 +174,7 @@ private:
 };
 
 // The hum of a weapon while it is out.
-class WeaponIdleSoundController final : public BaseSoundController {
+class WeaponIdleSoundController final : public UI::BaseSoundController {
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
@@ -184,7 +184,7 @@ class WeaponIdleSoundController final : public BaseSoundController {
 };
 
 // A unit falling, lying and getting up again.
-class UnitKnockdownSoundController final : public BaseSoundController {
+class UnitKnockdownSoundController final : public UI::BaseSoundController {
 public:
     void OnFalling() { PlayOncePerFrame(knockdownRef); }
     void OnKnockdownIdle() { PlayOncePerFrame(knockdownIdleRef); }
@@ -203,7 +203,7 @@ private:
 };
 
 // The cues of the player's skill buttons: a locked skill, and a cooldown that has ended.
-class PlayerSkillSoundController final : public BaseSoundController {
+class PlayerSkillSoundController final : public UI::BaseSoundController {
     void OnSkillUnavailableSoundEvent(const Model::SkillUnavailableSoundEvent&) { Play(skillLockedRef); }
     void OnSkillCooldownChanged(const StateChanged<PlayerSkillsState>& change);
 

@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "battle/render/sound/sound_emitters.h"
 #include "battle/render/sound/systems/module.h"
 #include "battle/render/sound/ui_sound_controllers.h"
 #include "model/flow/load_operations_state.h"
@@ -22,6 +21,8 @@
 #include "state/player/player_location_state.h"
 #include "support/built_assets/built_assets.h"
 #include "support/container/container_test_fixture.h"
+#include "ui/module.h"
+#include "ui/sound/click_sound_emitters.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -73,6 +74,7 @@ struct UISounds : Testing::ContainerTest {
 // The interface's controls click when they are used, each as often as it was given a listener.
 TEST_F(UISounds, ButtonsTogglesAndSlidersClickWhenTheyAreUsed) {
     TypeRegistry::AddModule("orvane.canvas", &Canvas::RegisterCanvasTypes);
+    TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
     const Handle<SceneObject> button = Make(R"(<Button name="Ok" with="ClickSoundEmitter"/>)");
     const Handle<SceneObject> toggle = Make(R"(<Toggle name="Switch" with="ClickSoundEmitter"/>)");
     const Handle<SceneObject> slider = Make(R"(<Slider name="Volume" with="SliderSoundEmitter"/>)");
@@ -90,7 +92,7 @@ TEST_F(UISounds, ButtonsTogglesAndSlidersClickWhenTheyAreUsed) {
     EXPECT_EQ(used([&] { toggle->GetComponent<Canvas::Toggle>()->SetOn(false); }), 1) << "either way";
     EXPECT_EQ(used([&] { slider->GetComponent<Canvas::Slider>()->SetValue(0.5f); }), 1);
 
-    button->GetComponent<ClickSoundEmitter>()->UpdateListener();
+    button->GetComponent<UI::ClickSoundEmitter>()->UpdateListener();
     EXPECT_EQ(used([&] { button->GetComponent<Canvas::Button>()->Click(); }), 2) << "one more listener";
 }
 

@@ -56,8 +56,7 @@ void AddSoundRegistries(Module& module) {
 void RegisterSoundTypes(Module& module) {
     AddSoundRegistries(module);
     module.Add<SoundPackageActivator, SoundLookupStateActivator, AudioLoadBankActivator, AudioControllerActivator>();
-    module.Add<SoundSettingsController, AdvancedSoundEmitter, AmbientEmitterController, ClickSoundEmitter,
-               SliderSoundEmitter>();
+    module.Add<SoundSettingsController, AdvancedSoundEmitter, AmbientEmitterController>();
     module.Add<BattleMusicLookupAuthoring, LocationSoundController>();
     module.Add<UnitSoundTypeProvider, UnitCustomSoundTypeProvider, UnitSoundController, WeaponSoundParameter,
                UnitAttackSoundController, WeaponIdleSoundController, UnitKnockdownSoundController,

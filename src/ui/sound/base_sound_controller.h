@@ -11,7 +11,7 @@ namespace Orvane {
 class Transform;
 }
 
-namespace Orvane::Battle {
+namespace Orvane::UI {
 
 // The base of every component that makes a sound. Whether the client makes sound is read once, when the component
 // first has its inputs; while it does not, nothing plays and no instance is made. A component owns the instances that
@@ -59,4 +59,4 @@ private:
     bool isSoundEnable = false;
 };
 
-} // namespace Orvane::Battle
+} // namespace Orvane::UI

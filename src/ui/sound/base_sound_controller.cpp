@@ -1,9 +1,9 @@
-#include "battle/render/sound/base_sound_controller.h"
+#include "ui/sound/base_sound_controller.h"
 
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
-namespace Orvane::Battle {
+namespace Orvane::UI {
 
 void BaseSoundController::Init() {
     isSoundEnable = Audio::IsSoundEnable();
@@ -112,4 +112,4 @@ void BaseSoundController::ReleaseSoundEvent(Audio::EventInstance& instance) {
     instance = {};
 }
 
-} // namespace Orvane::Battle
+} // namespace Orvane::UI

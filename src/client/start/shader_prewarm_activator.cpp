@@ -6,20 +6,9 @@
 #include "platform/base/async/waits.h"
 #include "platform/base/log.h"
 #include "platform/render/graphics_state_collection.h"
-#include "platform/render/quality.h"
+#include "rules/settings/shader_warmup_selection.h"
 
 namespace Orvane::Client {
-
-std::optional<Rules::GraphicsStateCollectionConfig>
-GraphicsStateCollectionUtils::TryGetConfig(const Rules::VideoSettingsEntry& settings, std::string_view deviceType,
-                                           int qualityLevel) {
-    for (const Rules::GraphicsStateCollectionConfig& config : settings.ShaderPrewarmConfigs) {
-        if (config.GraphicsDeviceType == deviceType && config.Quality == qualityLevel) {
-            return config;
-        }
-    }
-    return std::nullopt;
-}
 
 ShaderPrewarmActivator::ShaderPrewarmActivator(Ref<Rules::VideoSettingsRegistry> videoSettings,
                                                Ref<Core::ContentInitialized>,
@@ -32,18 +21,19 @@ Task<> ShaderPrewarmActivator::ActivateAsync(DependencyTree&, CancellationTokenS
 }
 
 Task<> ShaderPrewarmActivator::WarmUpAsync(CancellationToken cancellation) {
-    const std::string_view deviceType = Render::GraphicsStateCollection::DeviceType;
-    const std::optional<Rules::GraphicsStateCollectionConfig> config =
-        GraphicsStateCollectionUtils::TryGetConfig(videoSettings->GetSingleton(), deviceType, Render::Quality::Level());
-    if (!config) {
-        Log::Warning("Could not find shaders to prewarm for platform {0}", deviceType);
+    const std::vector<Rules::GraphicsStateCollectionConfig>& configs =
+        videoSettings->GetSingleton().ShaderPrewarmConfigs;
+    Rules::GraphicsStateCollectionConfig config;
+    if (!Rules::GraphicsStateCollectionUtils::TryGetConfig(std::span(configs), config)) {
+        Log::Warning("Could not find shaders to prewarm for platform {0}",
+                     Render::GraphicsStateCollection::DeviceTypeName);
         co_return;
     }
     const Ref<Render::GraphicsStateCollection> collection =
-        co_await Core::ContentExtensions::LoadAssetSafeWithGCAsync<Render::GraphicsStateCollection>(config->Reference);
+        co_await Core::ContentExtensions::LoadAssetSafeWithGCAsync<Render::GraphicsStateCollection>(config.Reference);
     const int total = collection->TotalGraphicsStateCount();
     if (total < 1) {
-        Log::Warning("There are no graphics states to load from {0}", config->Reference.ToString());
+        Log::Warning("There are no graphics states to load from {0}", config.Reference.ToString());
         co_return;
     }
     int counter = 0;
@@ -51,7 +41,7 @@ Task<> ShaderPrewarmActivator::WarmUpAsync(CancellationToken cancellation) {
         // Programs compile on this thread, where the graphics context is: the batch is done when the call returns.
         collection->WarmUpProgressively(BatchSize);
         if (collection->CompletedWarmupCount() < 1) {
-            Log::Warning("Warm up job failed for {0}", config->Reference.ToString());
+            Log::Warning("Warm up job failed for {0}", config.Reference.ToString());
             co_return;
         }
         counter += BatchSize;

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "client/privacy/privacy_accept_check.h"
 #include "core/container/activator.h"
 #include "core/container/markers.h"
 #include "rules/settings/video_settings_registry.h"
 
 namespace Orvane::Client {
-
-namespace GraphicsStateCollectionUtils {
-
-// The first warm-up list for this graphics interface and quality level.
-std::optional<Rules::GraphicsStateCollectionConfig> TryGetConfig(const Rules::VideoSettingsEntry& settings,
-                                                                 std::string_view deviceType, int qualityLevel);
-
-} // namespace GraphicsStateCollectionUtils
 
 // Compiles the shader programs that the content lists for this device and quality before the first scene, a batch
 // a frame, so that the loading bar moves while it works. It waits for the content and for the privacy terms.

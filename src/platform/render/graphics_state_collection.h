@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/types/fields.h"
@@ -20,8 +22,9 @@ public:
         ORVANE_FIELDS(Shader, PassTag, Keywords)
     };
 
-    // The name of the graphics interface that the programs are compiled for.
-    static constexpr std::string_view DeviceType = "OpenGLES3";
+    // The graphics interface that the programs are compiled for: its number in configuration, and its name.
+    static constexpr std::int32_t DeviceType = 1;
+    static constexpr std::string_view DeviceTypeName = "OpenGLES3";
 
     int TotalGraphicsStateCount() const { return static_cast<int>(States.size()); }
     int CompletedWarmupCount() const { return completedWarmupCount; }

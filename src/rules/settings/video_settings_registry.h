@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,10 @@ struct AutoQualityConfig {
     ORVANE_FIELDS(CpuFrequencyFactor, CoreCountFactor, RamFactor, VramFactor, ShaderLevelFactor)
 };
 
-// Recorded graphics state that is warmed up before the first scene, on one kind of device and quality level.
+// Recorded graphics state that is warmed up before the first scene, on one graphics interface and quality level.
 struct GraphicsStateCollectionConfig {
-    std::string GraphicsDeviceType;
+    // The engine's number of the graphics interface.
+    std::int32_t GraphicsDeviceType = 0;
     std::uint8_t Quality = 0;
     AssetReference Reference;
 

@@ -7,6 +7,8 @@
 #include "core/version/client_version.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
+#include "platform/render/quality.h"
+#include "rules/settings/shader_warmup_selection.h"
 #include "support/files/temporary_directory.h"
 
 namespace Orvane::Client {
@@ -23,16 +25,24 @@ TEST(SelectServerActivatorTest, CountsOnlyRussiaInAnyCaseAsRussia) {
     EXPECT_FALSE(SelectServerActivator::IsRussianCountry("USA"));
 }
 
+// The warm-up takes the first list of this graphics interface and quality level, and none without a list.
 TEST(GraphicsStateCollectionUtilsTest, TakesTheFirstListOfTheDeviceAndQuality) {
-    Rules::VideoSettingsEntry settings;
-    settings.ShaderPrewarmConfigs = {
-        {.GraphicsDeviceType = "Vulkan", .Quality = 1, .Reference = AssetReference("a")},
-        {.GraphicsDeviceType = "OpenGLES3", .Quality = 1, .Reference = AssetReference("b")},
-        {.GraphicsDeviceType = "OpenGLES3", .Quality = 1, .Reference = AssetReference("c")}};
-    const auto found = GraphicsStateCollectionUtils::TryGetConfig(settings, "OpenGLES3", 1);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->Reference.ToString(), "b");
-    EXPECT_FALSE(GraphicsStateCollectionUtils::TryGetConfig(settings, "OpenGLES3", 2));
+    const std::int32_t device = Rules::GraphicsStateCollectionUtils::GetGraphicsDeviceType();
+    const int quality = Render::Quality::Level();
+    const std::vector<Rules::GraphicsStateCollectionConfig> configs = {
+        {.GraphicsDeviceType = device + 1, .Quality = std::uint8_t(quality), .Reference = AssetReference("other")},
+        {.GraphicsDeviceType = device, .Quality = std::uint8_t(quality + 1), .Reference = AssetReference("higher")},
+        {.GraphicsDeviceType = device, .Quality = std::uint8_t(quality), .Reference = AssetReference("b")},
+        {.GraphicsDeviceType = device, .Quality = std::uint8_t(quality), .Reference = AssetReference("c")}};
+    Rules::GraphicsStateCollectionConfig found;
+    ASSERT_TRUE(Rules::GraphicsStateCollectionUtils::TryGetConfig(std::span(configs), found));
+    EXPECT_EQ(found.Reference.ToString(), "b");
+
+    EXPECT_FALSE(Rules::ShaderWarmupCollectionUtils::TryGetConfig(std::span(configs).first(2), found));
+    EXPECT_EQ(found.Reference.ToString(), "") << "no match leaves an empty config";
+    found = configs[2];
+    EXPECT_FALSE(Rules::ShaderWarmupCollectionUtils::TryGetConfig(std::nullopt, found));
+    EXPECT_EQ(found.GraphicsDeviceType, 0) << "no list leaves an empty config";
 }
 
 TEST(CompatibilityActivatorUtilsTest, TheUpdateDialogSpeaksThePlayersLanguage) {

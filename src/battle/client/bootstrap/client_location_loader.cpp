@@ -5,11 +5,13 @@
 #include "model/locations/current_location_id.h"
 #include "platform/base/async/waits.h"
 #include "platform/device/crash_report.h"
+#include "platform/online/online_services.h"
 
 namespace Orvane::Battle {
 
 Task<Handle<BattleGroup>> ClientLocationLoader::LoadLocationAsync(Core::LocationId locationId,
                                                                   Rules::LocationEntry location) {
+    OnlineServices::SetAsyncUploadTimeSlice(UploadTimeSliceMs);
     CrashReport::SetUserMetadata("LocationId", std::to_string(locationId.Value));
     const auto switchingScene = Model::BootstrapUtils::SwitchScenesAsync(*downloadController, location.SceneReference);
     const auto buildingGroups = InstantiateLogicAsync(locationId, location.LogicReference);

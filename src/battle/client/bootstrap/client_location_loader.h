@@ -16,6 +16,9 @@ namespace Orvane::Battle {
 // The battle's world waits for the SceneLoaded that ends both.
 class ClientLocationLoader final : public ILocationLoader {
 public:
+    // Textures and meshes of a location upload in large slices of each frame while it loads.
+    static constexpr int UploadTimeSliceMs = 10;
+
     Task<Handle<BattleGroup>> LoadLocationAsync(Core::LocationId locationId, Rules::LocationEntry location) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "model/flow/scene_loading.h"
 #include "model/locations/current_location_id.h"
 #include "platform/device/crash_report.h"
+#include "platform/online/online_services.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/location_registry.h"
 #include "support/location/location_test_fixture.h"
@@ -47,6 +48,18 @@ TEST_F(LocationLoading, NestsTheGroupsInTheNewScene) {
     EXPECT_TRUE(World().HasSingleton<AllowNavColliders>());
     EXPECT_EQ(World().DanglingRelations(), std::vector<std::string>());
     EXPECT_EQ(CrashReport::DescribeUserMetadata(), "LocationId: 1\n");
+}
+
+// The battle uploads in small slices; the next location loads in large ones again from its first step.
+TEST_F(LocationLoading, UploadsInLargeSlicesWhileALocationLoads) {
+    Enter();
+    OnlineServices::SetAsyncUploadTimeSlice(2);
+    Leave();
+    Step();
+    Task<Handle<BattleGroup>> loading = group->Cast<ILocationLoader>()->LoadLocationAsync(Yard, YardEntry);
+    EXPECT_EQ(OnlineServices::AsyncUploadTimeSlice(), 10);
+    CurrentBattle = Await(std::move(loading));
+    EXPECT_TRUE(CurrentBattle);
 }
 
 TEST_F(LocationLoading, LeavesNothingOfTheFirstLoad) {

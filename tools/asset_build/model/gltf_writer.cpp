@@ -8,6 +8,7 @@
 #include <tiny_gltf.h>
 
 #include "platform/base/exception.h"
+#include "platform/render/standard_shaders.h"
 
 namespace Orvane::AssetBuild {
 
@@ -54,7 +55,8 @@ using Surfaces = std::array<Triangles, 2>;
 
 class Writer {
 public:
-    explicit Writer(const Sculpture& sculpture) : bones(sculpture.Bones), rig(sculpture.Rig) {}
+    explicit Writer(const Sculpture& sculpture)
+        : bones(sculpture.Bones), rig(sculpture.Rig), drawnAsFigure(sculpture.DrawnAsFigure) {}
 
     std::string Write() {
         model.buffers.emplace_back();
@@ -62,6 +64,12 @@ public:
         model.materials[0].name = "Paint";
         model.materials[1].name = "Glow";
         model.materials[1].emissiveFactor = {0.16, 0.16, 0.16};
+        if (drawnAsFigure) {
+            for (tinygltf::Material& material : model.materials) {
+                material.extras = tinygltf::Value(tinygltf::Value::Object{
+                    {"shader", tinygltf::Value(std::string(Render::StandardShaders::Character))}});
+            }
+        }
         model.defaultScene = Append(model.scenes, {});
 
         AddNodes();
@@ -186,6 +194,7 @@ private:
 
     const std::vector<Bone>& bones;
     Rigging rig;
+    bool drawnAsFigure;
     tinygltf::Model model;
 };
 

@@ -20,7 +20,7 @@ Color ReadColor(Outline& line) {
 }
 
 Rigging RiggingOf(std::string_view kind) {
-    if (kind == "model") {
+    if (kind == "model" || kind == "gear") {
         return Rigging::Rigid;
     }
     if (kind == "figure") {
@@ -46,7 +46,9 @@ void ReadFile(const Path& path, Library& library, std::vector<MadeFile>* files) 
         } else if (kind == "include") {
             ReadFile(path.parent_path() / (name + ".models"), library, nullptr);
         } else {
-            files->push_back({name + ".glb", WriteGlb(Sculpt(name, RiggingOf(kind), line, library))});
+            Sculpture sculpture = Sculpt(name, RiggingOf(kind), line, library);
+            sculpture.DrawnAsFigure = kind == "gear";
+            files->push_back({name + ".glb", WriteGlb(sculpture)});
         }
     });
 }

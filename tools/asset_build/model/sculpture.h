@@ -36,6 +36,9 @@ enum class Rigging {
 struct Sculpture {
     Rigging Rig = Rigging::Rigid;
     std::vector<Bone> Bones;
+    // What a figure carries is drawn as the figures are, so that it hides them where it covers them, also from their
+    // silhouette behind walls.
+    bool DrawnAsFigure = false;
 };
 
 } // namespace Orvane::AssetBuild

@@ -8,6 +8,9 @@
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
 #include "platform/base/types/registry.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/module.h"
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
@@ -160,6 +163,62 @@ TEST_F(VFXPicturesTest, AUnitBehindAWallShowsAsASilhouette) {
     // A dead unit's highlight goes off.
     HighlightEnableController::SetHighlightActive(body->OwnMaterials(), false);
     EXPECT_THAT(Picture::Take().AtWorld(chest), IsNearColor(wall));
+}
+
+// What a player carries hides its body, also from the body's own silhouette: a wall up to the waist hides the legs,
+// which show through it, while the backpack and the sword above it keep their colours.
+TEST_F(VFXPicturesTest, AKittedPlayerBehindALowWallShowsItsLegsAndNotItsBodyThroughItsKit) {
+    const Handle<SceneObject> player = AddFigure(*LoadFigure(), {-2, 0, 3});
+    const auto bone = [&](std::string_view name) {
+        for (const Handle<Transform>& transform : player->GetComponentsInChildren<Transform>()) {
+            if (transform->Owner().Name() == name) {
+                return transform;
+            }
+        }
+        return Handle<Transform>();
+    };
+    const auto carry = [&](std::string_view gear, const Vector3& at, const Vector3& angles = {}) {
+        const Handle<SceneObject> carried = Instantiate(
+            *Content::Load<SceneObject>(AssetReference::Parse("models/gear/" + std::string(gear))), bone("Chest"));
+        carried->GetTransform().SetLocalPosition(at);
+        carried->GetTransform().SetLocalRotation(RotationFromEuler(angles));
+        return carried;
+    };
+    // The sword is slung across the back, beside the backpack.
+    const Handle<SceneObject> backpack = carry("backpack", {0, 0.38f, -0.12f});
+    const Handle<SceneObject> sword = carry("iron_sword", {0.24f, 0.62f, -0.2f}, {100, 0, -25});
+    AddBox({-2, 0.55f, 2.5f}, {3, 1.1f, 0.3f}, Color{0.38f, 0.36f, 0.45f});
+    SceneObject::Create("Highlight")->AddComponent<HighlightBehindObstaclesFeature>();
+    camera->Owner().Destroy();
+    camera = AddCamera({-2, 3.4f, -1}, {-2, 0.9f, 3}, 40);
+    StepFrame();
+
+    // As the unit's colour and enable controllers do: every material of the body and of what it carries.
+    const Handle<Render::SkinnedMeshRenderer> body = player->GetComponentInChildren<Render::SkinnedMeshRenderer>();
+    std::vector<Handle<Render::MeshRenderer>> kit = backpack->GetComponentsInChildren<Render::MeshRenderer>();
+    for (const Handle<Render::MeshRenderer>& renderer : sword->GetComponentsInChildren<Render::MeshRenderer>()) {
+        kit.push_back(renderer);
+    }
+    ASSERT_FALSE(kit.empty());
+    const Color silhouette{0.65f, 0.42f, 0.94f, 0.8f};
+    HighlightColorController::SetHighlightColor({body}, kit, silhouette);
+    std::vector<Ref<Render::Material>> materials = body->OwnMaterials();
+    for (const Handle<Render::MeshRenderer>& renderer : kit) {
+        for (const Ref<Render::Material>& material : renderer->OwnMaterials()) {
+            materials.push_back(material);
+        }
+    }
+    const Picture plain = Picture::Take("vfx/kitted_plain");
+
+    HighlightEnableController::SetHighlightActive(materials, true);
+    const Picture shown = Picture::Take("vfx/kitted_silhouette");
+    const Vector3 knee{-1.86f, 0.3f, 3};
+    EXPECT_GT(shown.AtWorld(knee).b, plain.AtWorld(knee).b + 0.2f) << "the legs show through the wall";
+    const Vector3 pack = backpack->GetTransform().PointToWorld({0, 0, -0.15f});
+    EXPECT_THAT(shown.AtWorld(pack), IsNearColor(plain.AtWorld(pack))) << "the backpack is not overdrawn by the body";
+    EXPECT_LT(shown.CountDifferences(plain, Around(pack, 12)), 10);
+    const Vector3 blade = sword->GetTransform().PointToWorld({0, 0, 0.35f});
+    EXPECT_LT(shown.CountDifferences(plain, Around(blade, 6)), 10) << "nor the sword";
 }
 
 } // namespace

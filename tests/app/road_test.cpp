@@ -1,4 +1,3 @@
-#include <chrono>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -103,10 +102,11 @@ struct Road : Testing::ClientStartTest {
         }
     }
     static void StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+        // Counted on the driven clock only: a loaded machine takes longer per frame, and CTest's timeout already
+        // ends a road that hangs.
         const double end = Clock::PreciseTime() + maxFrames * FrameSeconds;
-        const auto waitedTooLong = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!condition()) {
-            if (Clock::PreciseTime() > end || std::chrono::steady_clock::now() > waitedTooLong) {
+            if (Clock::PreciseTime() > end) {
                 throw TimeoutException("Still waiting after {0} frames", maxFrames);
             }
             StepFrame();

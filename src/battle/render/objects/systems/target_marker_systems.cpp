@@ -69,7 +69,7 @@ class SetAttackTargetMarkerSystem final : public System {
         for (const AttackTarget& target : players) {
             const Entity unit = target.Value;
             const auto* visual = target.HasTarget ? Find<UnitVisualReference>(unit) : nullptr;
-            if (!visual || Has<AttackTargetMarkerTag>(unit)) {
+            if (!visual || Has<AttackTargetMarkerTag>(unit) || Has<DestroyTombstone>(unit)) {
                 continue;
             }
             const auto* group = Find<UnitVisualGroupReference>(visual->Value);
@@ -97,8 +97,10 @@ class RemoveAttackTargetMarkerSystem final : public System {
         if (targets.Count() == 1) {
             target = Get<AttackTarget>(targets.FirstEntity());
         }
+        // A unit that is being destroyed leaves the query before the player's target moves on, so its marker goes
+        // now or stays defined for good.
         for (const auto [unit, reference] : marked) {
-            if (target.HasTarget && target.Value == unit) {
+            if (target.HasTarget && target.Value == unit && !Has<DestroyTombstone>(unit)) {
                 continue;
             }
             CommandBuffer& commands = Commands(Sync::EndOfSimulation);

@@ -68,7 +68,8 @@ private:
 };
 
 // Switches the silhouette on while the unit lives: at the start and whenever its meshes change, and with
-// isDisableWhenDead also at the moment it dies or comes back.
+// isDisableWhenDead also at the moment it dies or comes back. Without it a unit that dies keeps its silhouette until
+// its meshes next change.
 class HighlightEnableController final : public ObjectComponent {
 public:
     static constexpr const char* HighlightKeyword = "HIGHLIGHT_ON";
@@ -84,7 +85,7 @@ private:
 
     Need<UnitMaterialController> materialController;
     Optional<Dead> dead;
-    bool isDisableWhenDead = true;
+    bool isDisableWhenDead = false;
 
     ORVANE_FIELDS(materialController, dead, isDisableWhenDead)
     ORVANE_HANDLERS(OnUnitMeshesUpdated, (OnDeadDefined, OnDefined), (OnDeadUndefined, OnUndefined))

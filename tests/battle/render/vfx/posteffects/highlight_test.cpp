@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "battle/client/units/life_events.h"
+#include "battle/core/units/systems/module.h"
+#include "battle/core/units/unit_root.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/module.h"
 #include "battle/render/vfx/posteffects/highlight.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
 #include "platform/render/material.h"
+#include "platform/render/module.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "support/container/container_test_fixture.h"
 
@@ -18,20 +27,38 @@ const Render::PropertyId HighlightColor("_HighlightColor");
 const Render::PropertyId HighlightOn(HighlightEnableController::HighlightKeyword);
 constexpr Color Silhouette{0.29f, 0.66f, 0.91f, 0.7f};
 
-// A player's body drawn with the unit shader, with its silhouette colour and switch.
+// A player's body drawn with the unit shader, with its silhouette colour and switch; the switch follows the unit's
+// death only where the blueprint asks for it.
 struct HighlightTest : Testing::ContainerTest {
     HighlightTest() {
+        TypeRegistry::AddModule("orvane.render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("orvane.battle.units", &RegisterUnitTypes);
+        TypeRegistry::AddModule("orvane.battle.render.vfx", &RegisterVFXTypes);
+        TypeRegistry::AddModule("orvane.battle.render.units", &RegisterUnitVisualTypes);
         const Relay::NetworkObjectId id(3, true, 1, 1);
         const auto states = MakeRef<UnitStates>();
         states->LookupRef().GetOrCreateRef(id).IsPlayer = true;
         group->Define(states);
         group->Define(id);
-        unit = Add<GroupComponent>();
-        body = Spawn<Render::SkinnedMeshRenderer>(unit->Owner());
+    }
+
+    void Spawn(bool isDisableWhenDead) {
+        const std::string name = fmt::format("test/unit_{0}", isDisableWhenDead);
+        Catalog::Get().AddFile(name + ".blueprint", fmt::format(R"(
+            <UnitGroup name="Unit" with="UnitMaterialController HighlightColorController HighlightEnableController"
+                HighlightColorController.color="0.29 0.66 0.91 0.7"
+                HighlightEnableController.isDisableWhenDead="{0}">
+              <SkinnedMeshRenderer name="Body"/>
+            </UnitGroup>)",
+                                                                isDisableWhenDead));
+        const Handle<SceneObject> unitObject =
+            Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(name)), group);
+        unit = unitObject->GetComponent<GroupComponent>();
+        materials = unitObject->GetComponent<UnitMaterialController>();
+        body = unitObject->FindChild("Body")->GetComponent<Render::SkinnedMeshRenderer>();
+        // As the body's combiner does once it has laid the meshes.
         body->SetMaterials({model});
-        materials = unit->Owner().AddComponent<UnitMaterialController>();
-        unit->Owner().AddComponent<HighlightColorController>();
-        unit->Owner().AddComponent<HighlightEnableController>();
+        unit->Send(UnitMeshesUpdated::Instance());
         StepFrame();
     }
 
@@ -45,20 +72,38 @@ struct HighlightTest : Testing::ContainerTest {
 };
 
 TEST_F(HighlightTest, TheSilhouetteIsOnWhileTheUnitLivesInItsOwnColour) {
+    Spawn(true);
     EXPECT_TRUE(Body().HasKeyword(HighlightOn));
     EXPECT_EQ(Body().GetColor(HighlightColor), Silhouette);
     EXPECT_FALSE(model->HasKeyword(HighlightOn)) << "on the unit's own copy, not its model's";
+}
 
-    const Ref<Dead> dead = MakeRef<Dead>();
-    unit->Define(dead);
-    EXPECT_FALSE(Body().HasKeyword(HighlightOn));
-    unit->Send(UnitMeshesUpdated::Instance());
-    EXPECT_FALSE(Body().HasKeyword(HighlightOn)) << "a body changed while dead stays without";
-    unit->Undefine(dead);
-    EXPECT_TRUE(Body().HasKeyword(HighlightOn));
+// Whether the silhouette shows after each step of a death and a rise, with and without the switch by death.
+TEST_F(HighlightTest, FollowsDeathOnlyWhereItIsAskedToAndElseAtTheNextChangeOfTheMeshes) {
+    struct Case {
+        bool IsDisableWhenDead;
+        bool WhenDead, WhenBodyChangedDead, WhenRisen, WhenBodyChangedRisen;
+    };
+    for (const Case& test : {Case{true, false, false, true, true}, Case{false, true, false, false, true}}) {
+        SCOPED_TRACE(test.IsDisableWhenDead);
+        Spawn(test.IsDisableWhenDead);
+        ASSERT_TRUE(Body().HasKeyword(HighlightOn));
+        const Ref<Dead> dead = MakeRef<Dead>();
+        unit->Define(dead);
+        EXPECT_EQ(Body().HasKeyword(HighlightOn), test.WhenDead);
+        unit->Send(UnitMeshesUpdated::Instance());
+        EXPECT_EQ(Body().HasKeyword(HighlightOn), test.WhenBodyChangedDead);
+        unit->Undefine(dead);
+        EXPECT_EQ(Body().HasKeyword(HighlightOn), test.WhenRisen);
+        unit->Send(UnitMeshesUpdated::Instance());
+        EXPECT_EQ(Body().HasKeyword(HighlightOn), test.WhenBodyChangedRisen);
+        unit->Owner().Destroy();
+        StepFrame();
+    }
 }
 
 TEST_F(HighlightTest, AnEffectsMaterialOverTheBodyStaysTheOneThatCanBeTakenOff) {
+    Spawn(true);
     materials->AddMaterial(glow);
     StepFrame();
     ASSERT_EQ(body->SharedMaterials().back(), glow);

@@ -1,7 +1,14 @@
+#include "battle/core/life/destroy_tombstone.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/spawning/spawn_request.h"
+#include "battle/core/units/unit_blueprints.h"
+#include "battle/core/units/unit_tags.h"
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/recent_players/recent_players.h"
 #include "core/container/group_component.h"
+#include "model/match/battle_ticket.h"
 #include "support/container/container_test_fixture.h"
+#include "support/shown_location/shown_location.h"
 #include "support/time/test_time.h"
 
 namespace Orvane::Battle {
@@ -55,6 +62,14 @@ TEST_F(RecentPlayers, RememberWhomThePlayerMetAndWhenTheyLeft) {
     EXPECT_NE(left.DisconnectTime, DateTime());
 }
 
+TEST_F(RecentPlayers, InABattleOfMembersAlsoRememberThemAsMates) {
+    group->Define(Model::BattleTicket{.MemberId = 1});
+    Meet(Wolf);
+    Meet(Ann);
+    EXPECT_EQ(Recent().BattleLocationUserIds, (std::vector{AnnsAccount}));
+    EXPECT_TRUE(Recent().CurrentLocationUserIds.Contains(AnnsAccount));
+}
+
 TEST_F(RecentPlayers, KeepEachBattleMateOnceTheLatestLast) {
     RecentPlayersState state;
     const Core::UserId other{Guid::Parse("1b7c1a52-3f0e-4d4b-9a44-0c1d2e3f4a5b")};
@@ -64,6 +79,45 @@ TEST_F(RecentPlayers, KeepEachBattleMateOnceTheLatestLast) {
     EXPECT_EQ(state.BattleLocationUserIds, (std::vector{other, AnnsAccount}));
     RecentBattleUserRemovedEvent{.UserId = other}.ApplyTo(state);
     EXPECT_EQ(state.BattleLocationUserIds, (std::vector{AnnsAccount}));
+}
+
+// The yard as the client shows it, where a mate of another member comes in beside the local player and goes again.
+struct ShownRecentPlayers : Testing::ShownLocationTest {
+    // As the room hands over another member's player: a player unit that is not this client's own.
+    Entity AddMate(const Vector3& position) const {
+        const Entity mate = World().Instantiate(World().Singleton<UnitBlueprints>().Player);
+        World().Set(mate, NameParameter{FixedString128Bytes("Mira")});
+        World().Set(mate, Rules::ActiveClass{.Id = Walker, .Level = 4});
+        World().Add(mate, UserIdComponent{MirasAccount});
+        World().Set(mate, LocalTransform{.Position = position});
+        World().CreateEntityWith(SpawnRequest{mate}, Player{});
+        return mate;
+    }
+
+    const RecentPlayersState& Recent() const { return *store->Get<RecentPlayersState>(); }
+
+    const Core::UserId MirasAccount{Guid::Parse("2b7c1a52-3f0e-4d4b-9a44-0c1d2e3f4a5b")};
+};
+
+TEST_F(ShownRecentPlayers, RememberAMateWhoCameIntoTheBattleAndWhenItLeft) {
+    Enter();
+    const Entity mate = AddMate({2, 0, 2});
+    StepFor(0.5);
+    ASSERT_EQ(Recent().RecentPlayersStateMap.Count(), 1) << "the mate, and not the local player";
+    const RecentPlayerState& met = Recent().RecentPlayersStateMap.At(MirasAccount);
+    EXPECT_EQ(met.UnitName, "Mira");
+    EXPECT_EQ(met.ClassData.Id, Walker);
+    EXPECT_EQ(met.ClassData.Level, 4);
+    EXPECT_FALSE(met.IsDisconnected);
+    EXPECT_TRUE(Recent().CurrentLocationUserIds.Contains(MirasAccount));
+    EXPECT_TRUE(Recent().BattleLocationUserIds.empty()) << "local play";
+
+    World().Add<DestroyTombstone>(mate);
+    StepFor(0.5);
+    const RecentPlayerState& left = Recent().RecentPlayersStateMap.At(MirasAccount);
+    EXPECT_TRUE(left.IsDisconnected);
+    EXPECT_NE(left.DisconnectTime, DateTime());
+    EXPECT_TRUE(Recent().CurrentLocationUserIds.Contains(MirasAccount)) << "the social screens prune it";
 }
 
 } // namespace

@@ -78,10 +78,8 @@ void DeadNotificationStateRootUIComponent::OnStateChanges() {
     }
 }
 
-void DeadNotificationStateRootUIComponent::OnShowItemInfo(Core::ItemId currency) {
-    State::Item item;
-    item.Id = currency;
-    UI::IntoTooltipUtils::ShowItemInfo(*store, currencyContainer->GetRect(), item, {}, true);
+void DeadNotificationStateRootUIComponent::OnShowItemInfo(const UI::IInfoTooltipTarget& target) {
+    UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(), target.GetItem(), {}, true);
 }
 
 void DeadNotificationStateRootUIComponent::OnDisabled() {

@@ -66,7 +66,7 @@ class DeadNotificationStateRootUIComponent final
     void OnDisabled() override;
     void CancelDelay();
     Task<> WaitAndShowAsync(float delay);
-    void OnShowItemInfo(Core::ItemId currency);
+    void OnShowItemInfo(const UI::IInfoTooltipTarget& target);
 
     Need<Configuration::ItemRegistry> itemRegistry;
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;

@@ -114,9 +114,9 @@ void YesNoNotificationRootUIComponent::CloseView() {
     store->Dispatch(Model::YesNoNotificationDisabledEvent{});
 }
 
-void YesNoNotificationRootUIComponent::OnCurrencyClick(Core::ItemId currency) {
+void YesNoNotificationRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& currency) {
     store->Dispatch(
-        Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = {currency, 0}},
+        Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = {currency.GetItem().Id, 0}},
         Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ShopPurchaseCurrency});
 }
 

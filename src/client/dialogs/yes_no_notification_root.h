@@ -38,7 +38,7 @@ private:
 
     void OnWhiteClick();
     void OnGrayClick();
-    void OnCurrencyClick(Core::ItemId currency);
+    void OnCurrencyClick(const UI::IInfoTooltipTarget& currency);
     void OnBackButton();
     void CloseView();
     void UpdateCurrency(const Model::YesNoNotificationParameters& parameters);

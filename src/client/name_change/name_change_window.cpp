@@ -119,8 +119,8 @@ void NameChangeNotificationRootUIComponent::Back() {
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
 }
 
-void NameChangeNotificationRootUIComponent::OnCurrencyClick(Core::ItemId currency) {
-    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, Group(), {.Id = currency},
+void NameChangeNotificationRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& currency) {
+    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, Group(), {.Id = currency.GetItem().Id},
                                                 EnumToString(Rules::NotificationType::ChangeName));
 }
 

@@ -52,7 +52,7 @@ private:
 
     void OnConfirm();
     void OnRandomizeNameClick();
-    void OnCurrencyClick(Core::ItemId currency);
+    void OnCurrencyClick(const UI::IInfoTooltipTarget& currency);
     std::string GetRandomName();
     bool IsFreeChangeAvailable() const;
     void UpdateErrorMessage();

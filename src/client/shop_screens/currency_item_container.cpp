@@ -6,8 +6,14 @@ namespace Orvane::Client::ShopScreens {
 
 void CurrencyItemUIComponent::OnCreate() {
     if (button) {
-        button->OnClick.Subscribe(this, [this] { currentState.OnClick(currentState.Id); });
+        button->OnClick.Subscribe(this, [this] { currentState.OnClick(*this); });
     }
+}
+
+State::Item CurrencyItemUIComponent::GetItem() const {
+    State::Item item;
+    item.Id = currentState.Id;
+    return item;
 }
 
 void CurrencyItemUIComponent::OnRender() {

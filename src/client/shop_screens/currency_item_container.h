@@ -10,6 +10,7 @@
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
 #include "ui/images/content_image.h"
+#include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::ShopScreens {
 
@@ -17,11 +18,16 @@ struct CurrencyItemCurrentState {
     Core::ItemId Id;
     std::uint32_t Count = 0;
     Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
-    Callback<void(Core::ItemId)> OnClick;
+    Callback<void(const UI::IInfoTooltipTarget&)> OnClick;
 };
 
-// One currency with what the player holds of it. A touch reports the currency.
-class CurrencyItemUIComponent final : public UI::UIComponent<CurrencyItemCurrentState> {
+// One currency with what the player holds of it. A touch reports the view, so that what opens points at it.
+class CurrencyItemUIComponent final : public UI::UIComponent<CurrencyItemCurrentState>, public UI::IInfoTooltipTarget {
+public:
+    Canvas::RectTransform& GetRectTransform() const override { return GetRect(); }
+    State::Item GetItem() const override;
+
+private:
     void OnCreate() override;
     void OnRender() override;
 
@@ -36,7 +42,7 @@ struct CurrencyItemContainerCurrentState {
     Snapshot<State::CurrencyState> Currency;
     UI::EquatableList<Core::ItemId> Ids;
     Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
-    Callback<void(Core::ItemId)> OnClick;
+    Callback<void(const UI::IInfoTooltipTarget&)> OnClick;
 };
 
 // The balance of some currencies.

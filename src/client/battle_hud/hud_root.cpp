@@ -269,7 +269,9 @@ void HUDRootUIComponent::OnStateChanges() {
                                        .Camera = Handle<Battle::MainCamera>(mainCamera),
                                        .ReputationRestrictionsProvider = restrictionsProvider});
 
-    const Relay::NetworkObjectId targetId = currentState.PlayerAttackTargetState
+    // The battle stops choosing targets for a dead player and leaves the last one standing: the dead attack nothing.
+    const bool isDead = internalState.PlayerState.LifeCycleType == Battle::LifeCycleType::Dead;
+    const Relay::NetworkObjectId targetId = currentState.PlayerAttackTargetState && !isDead
                                                 ? currentState.PlayerAttackTargetState->AttackTargetId
                                                 : Relay::NetworkObjectId();
     Battle::UnitState targetState;

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "battle/client/skill/skill_aim_state.h"
+#include "client/battle_hud/battle_screens_fixture.h"
+
+namespace Orvane::Client::HUD {
+namespace {
+
+std::uint32_t PotionsIn(const State::PlayerInventoryState& inventory) {
+    const State::Slot& slot = inventory.Preset.Items[State::SlotIdOf(State::PresetSlot::Pocket1)];
+    return slot ? slot->Count : 0;
+}
+
+// A tap on the first quick slot drinks one potion. While the potions cool down the slot shows its sweep over the potion
+// and a tap drinks nothing; once the cooldown is over the sweep goes and a tap drinks again.
+TEST_F(BattleScreens, AQuickSlotThatCoolsDownShowsItAndDrinksNothing) {
+    ShowScreens();
+    const SceneObject& slot = Named("Slot1");
+    const auto potions = [this] { return PotionsIn(*store->Get<State::PlayerInventoryState>()); };
+    const auto isCooling = [&] { return slot.FindChild("Cooldown")->IsActiveInHierarchy(); };
+    ASSERT_TRUE(slot.FindChild("Item")->IsActiveInHierarchy()) << "the potion is not in its slot";
+    EXPECT_FALSE(isCooling());
+    EXPECT_TRUE(Named("Slot3").FindChild("Lock")->IsActiveInHierarchy()) << "a belt of two has no third slot";
+
+    Clock().BattleTime = 100;
+    Testing::Player::Tap(*slot.FindChild("Press"));
+    StepFrames(2);
+    ASSERT_EQ(potions(), 2u);
+
+    CoolConsumablesUntil(105);
+    StepFrames(2);
+    EXPECT_TRUE(isCooling());
+    EXPECT_TRUE(slot.FindChild("Item")->IsActiveInHierarchy()) << "the potion hides under its cooldown";
+    Testing::Player::Tap(*slot.FindChild("Press"));
+    StepFrames(2);
+    EXPECT_EQ(potions(), 2u) << "a potion was drunk while they cool down";
+
+    Clock().BattleTime = 105;
+    StepFrames(2);
+    EXPECT_FALSE(isCooling());
+    Testing::Player::Tap(*slot.FindChild("Press"));
+    StepFrames(2);
+    EXPECT_EQ(potions(), 1u);
+}
+
+// The warden's third skill opens at class rank 2. At rank 1 its button wears the rank badge; a press plays the refusal
+// and says at which rank the skill opens, with the badge in the bubble, and casts nothing. The other skills cast.
+TEST_F(BattleScreens, ARankLockedSkillSaysWhenItOpensAndCastsNothing) {
+    store->Dispatch(InitializeState::Of<Battle::SkillAimState>());
+    Render::Screen::SetSize(1920, 1080);
+    ShowTextPopups();
+    ShowScreens();
+    const SceneObject& locked = Named("Skill3");
+    EXPECT_TRUE(locked.FindChild("RankLock")->IsActiveInHierarchy());
+    EXPECT_FALSE(Named("Skill1").FindChild("RankLock")->IsActiveInHierarchy());
+    const auto refusals = Add<Testing::Heard<Model::SkillUnavailableSoundEvent>>();
+    const auto aim = [this] { return *store->Get<Battle::SkillAimState>(); };
+
+    Testing::Player::Tap(*locked.FindChild("Press"));
+    StepFrames(2);
+    EXPECT_EQ(refusals->Events.size(), 1u);
+    EXPECT_TRUE(Testing::Player::FindText("Opens at class rank 2"));
+    const Model::RequiredRankInfo& rank = store->Get<Model::TextPopupState>()->RequiredRank;
+    EXPECT_TRUE(rank.IsActive);
+    EXPECT_EQ(rank.Rank, 2);
+    EXPECT_EQ(aim().SelectedSkill, Core::SkillId()) << "the locked skill was aimed or cast";
+    EXPECT_FALSE(aim().IsPressed);
+    StepSeconds(0.3);
+    Picture::Take("hud_skill_rank_locked");
+
+    Testing::Player::Tap(*Named("Skill1").FindChild("Press"));
+    StepFrames(2);
+    EXPECT_EQ(aim().SelectedSkill, Core::IdOf<Core::SkillId>("whirlwind"));
+    EXPECT_FALSE(aim().IsPressed);
+    EXPECT_FALSE(aim().IsCanceled);
+    EXPECT_EQ(refusals->Events.size(), 1u);
+}
+
+// A class whose second weapon comes at rank 2: the slot shows the bow under the rank badge, and a tap says at which
+// rank the slot opens instead of swapping.
+TEST_F(BattleScreens, ARankLockedSecondWeaponSaysWhenItOpensInsteadOfSwapping) {
+    group->Undefine(group->Cast<Rules::ClassConfigRegistry>());
+    group->Define(MakeRegistry<Rules::ClassConfigRegistry>(R"({"warden": {"LevelConfig": "warden",
+        "UnitParameters": {"Role": "defender", "Fraction": "wardens"}, "StartSkills": ["whirlwind", "charge"],
+        "StartPresetSlots": ["Weapon", "Belt", "Pocket1", "Pocket2"],
+        "ClassRanksParameters": [{"Rank": 1}, {"Rank": 2, "UnlockPresetSlots": ["Weapon2"]}]}})"));
+    Render::Screen::SetSize(1920, 1080);
+    ShowTextPopups();
+    ShowScreens();
+    const SceneObject& pocket = Named("ActivePocketSlot");
+    EXPECT_TRUE(pocket.FindChild("RankLock")->IsActiveInHierarchy());
+    EXPECT_TRUE(pocket.FindChild("Weapon")->IsActiveInHierarchy()) << "the bow is not under the badge";
+    const auto swaps = Add<Testing::Heard<Model::WeaponSwapEvent>>();
+    const auto refusals = Add<Testing::Heard<Model::SkillUnavailableSoundEvent>>();
+
+    Testing::Player::Tap(pocket);
+    StepFrames(2);
+    EXPECT_TRUE(swaps->Events.empty()) << "a locked slot swapped the weapons";
+    EXPECT_EQ(refusals->Events.size(), 1u);
+    EXPECT_TRUE(Testing::Player::FindText("A second weapon comes at class rank 2"));
+    EXPECT_EQ(store->Get<Model::TextPopupState>()->RequiredRank.Rank, 2);
+    StepSeconds(0.3);
+    Picture::Take("hud_weapon_rank_locked");
+}
+
+// The open slot of the warden swaps with a tap.
+TEST_F(BattleScreens, TheSecondWeaponSwapsWithATap) {
+    ShowScreens();
+    EXPECT_FALSE(Named("ActivePocketSlot").FindChild("RankLock")->IsActiveInHierarchy());
+    const auto swaps = Add<Testing::Heard<Model::WeaponSwapEvent>>();
+    Testing::Player::Tap(Named("ActivePocketSlot"));
+    StepFrames(2);
+    EXPECT_EQ(swaps->Events.size(), 1u);
+}
+
+// Fallen, the player attacks nothing, though the battle leaves the last target standing: the target panel empties,
+// and names the target again once the player is up.
+TEST_F(BattleScreens, ADeadPlayersTargetPanelIsEmptyUntilThePlayerRises) {
+    ShowScreens();
+    Target(Skeleton);
+    StepFrames(2);
+    const Canvas::CanvasGroup& panel = Get<Canvas::CanvasGroup>("Target");
+    ASSERT_EQ(panel.Alpha(), 1);
+    Die();
+    StepFrames(2);
+    EXPECT_EQ(panel.Alpha(), 0) << "a dead player still names a target";
+    SetUnit(Ann, {.Name = "Ann", .Level = 3, .Health = 1000, .MaxHealth = 1000});
+    StepFrames(2);
+    EXPECT_EQ(panel.Alpha(), 1);
+}
+
+} // namespace
+} // namespace Orvane::Client::HUD

@@ -72,7 +72,8 @@ TEST_F(Theme, ComposesAScreenWithoutSpillingText) {
     <Image style="divider"/>
     <HorizontalGroup size="0 72" spacing="$tight" equal="true">
       <Button style="selectedTab"><Text style="label" align="Center">Gear</Text></Button>
-      <Button style="tab" repeat="2"><Text style="label" align="Center" color="$muted">Stores</Text></Button>
+      <Button style="tab"><Text style="label" align="Center" color="$muted">Stores</Text></Button>
+      <Button style="tab"><Text style="label" align="Center" color="$muted">Relics</Text></Button>
     </HorizontalGroup>
     <HorizontalGroup size="0 128" spacing="$gap" align="Center">
       <Image style="slot"><Image style="rarity" color="$common"/><Image style="icon" sprite="icons/items/health_potion" margin="14"/><Text style="count">12</Text></Image>

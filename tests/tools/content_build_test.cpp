@@ -3,6 +3,7 @@
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/registry/registration.h"
+#include "content_build/empty_registries.h"
 #include "content_build/package_builder.h"
 #include "core/ids/id_of_name.h"
 #include "platform/base/bytes.h"
@@ -99,6 +100,27 @@ TEST_F(ContentBuilding, AFaultNamesFileEntryAndReason) {
                     testing::ThrowsMessage<ContentFaultsException>(
                         testing::StartsWith(fmt::format("{0}: {1}", file.string(), fault))));
     }
+}
+
+TEST_F(ContentBuilding, TheEmptyRegistriesAreListedWithTheirReasons) {
+    const PackageMap packages = BuildPackages(root.Root());
+    std::vector<EmptyRegistry> empty = EmptyRegistries(packages);
+    EXPECT_TRUE(std::ranges::any_of(empty, [](const EmptyRegistry& registry) {
+        return registry.Key == "chests/Chest" && registry.Package == "maze";
+    }));
+    EXPECT_FALSE(
+        std::ranges::any_of(empty, [](const EmptyRegistry& registry) { return registry.Key == "items/Item"; }));
+
+    empty = {{"chests/Chest", "maze"}, {"chests/Lid", "maze"}};
+    EXPECT_EQ(DescribeEmptyRegistries(empty, "# why\n\nchests/Chest: no maze yet\n  items/Item : the keys have one\n"),
+              "1 registries have no entry:\n  chests/Chest (maze): no maze yet\n"
+              "1 registries have no entry, and no reason why:\n  chests/Lid (maze)\n"
+              "1 reasons are given for registries that have entries or are not known:\n  items/Item\n");
+    EXPECT_EQ(DescribeEmptyRegistries({}, ""), "");
+    EXPECT_THAT([&] { DescribeEmptyRegistries(empty, "chests/Chest\n"); },
+                testing::ThrowsMessage<FormatException>(testing::HasSubstr("Line 1 gives no reason")));
+    EXPECT_THAT([&] { DescribeEmptyRegistries(empty, "chests/Chest: a\nchests/Chest: b"); },
+                testing::ThrowsMessage<FormatException>(testing::HasSubstr("Line 2 gives a second reason")));
 }
 
 } // namespace

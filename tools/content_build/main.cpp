@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include "app/modules.h"
+#include "content_build/empty_registries.h"
 #include "content_build/package_builder.h"
 #include "core/version/client_version.h"
 #include "platform/base/process_state.h"
@@ -19,11 +20,9 @@ void Build(const Path& content, const Path& data) {
     const Configuration::PackageMap packages = ContentBuild::BuildPackages(content / "configuration");
     Configuration::PackageRoot::Embedded(data).WriteAllConfigs(Core::ClientVersionUtils::GetBuildVersionInt(),
                                                                packages);
-    // What the game reads but the content leaves empty, so that a new registry does not go unnoticed.
-    const std::vector<std::string> empty = ContentBuild::EmptyRegistries(packages);
-    if (!empty.empty()) {
-        fmt::print("{0} registries have no entry:\n  {1}\n", empty.size(), fmt::join(empty, "\n  "));
-    }
+    // What the game reads but the content leaves empty, and why, so that a new registry does not go unnoticed.
+    fmt::print("{0}", ContentBuild::DescribeEmptyRegistries(ContentBuild::EmptyRegistries(packages),
+                                                            File::Read(content / "empty_registries.txt")));
 }
 
 } // namespace

@@ -162,17 +162,4 @@ PackageMap BuildPackages(const Path& sourceRoot) {
     return PackageBuilder().Build(sourceRoot);
 }
 
-std::vector<std::string> EmptyRegistries(const PackageMap& packages) {
-    std::vector<std::string> empty;
-    for (const RegistryDeclaration& registry : RegisteredRegistries()) {
-        const auto& entries = packages.At({std::string(registry.Package)});
-        if (std::ranges::none_of(entries, [&](const ConfigData& data) {
-                return data.Category == registry.Category && data.EntryName.Name == registry.EntryName;
-            })) {
-            empty.push_back(fmt::format("{0}/{1} ({2})", registry.Category, registry.EntryName, registry.Package));
-        }
-    }
-    return empty;
-}
-
 } // namespace Orvane::ContentBuild

@@ -12,7 +12,4 @@ ORVANE_EXCEPTION(ContentFaultsException, Exception);
 // are registered, and assets against the catalog.
 Configuration::PackageMap BuildPackages(const Path& sourceRoot);
 
-// "section/Entry (package)" of each registered registry that the packages give no entry, in the order of registration.
-std::vector<std::string> EmptyRegistries(const Configuration::PackageMap& packages);
-
 } // namespace Orvane::ContentBuild

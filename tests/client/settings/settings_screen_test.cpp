@@ -11,6 +11,7 @@
 #include "configuration/registry/config_serializer.h"
 #include "core/container/group_component.h"
 #include "core/container/module.h"
+#include "core/ids/id_of_name.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/bank.h"
 #include "platform/audio/components.h"
@@ -55,7 +56,7 @@ struct SettingsScreen : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.settings", &RegisterSettingsTypes);
         TypeRegistry::AddModule("orvane.platform.audio", &Audio::RegisterAudioTypes);
         TypeRegistry::AddModule("orvane.battle.render.sound", &Battle::RegisterSoundTypes);
-        // The sample game's texts, in both languages (the quality levels are 1901 to 1903); the note is the test's.
+        // The sample game's texts, in both languages; the note is the test's.
         Testing::MountBuiltContent();
         packages->Packages["localization"] =
             Configuration::PackageRoot::Embedded().ReadConfigs(Configuration::ConfigPackage{"localization"}).value();
@@ -206,7 +207,8 @@ TEST_F(SettingsScreen, ALanguageThatFailsToLoadKeepsTheOldTexts) {
     Testing::Picture::Take("client/settings/german");
 
     packages->Packages["localization"].push_back(
-        Testing::MakeConfig(1901, "ui_localization", "UILocalizedString", "{}"));
+        Testing::MakeConfig(Core::IdOf<Core::UILocalizationId>("settings.quality.low").Value, "ui_localization",
+                            "UILocalizedString", "{}"));
     {
         const Testing::ExpectedLog failed(LogLevel::Error, "could not be loaded");
         const Testing::ExpectedLog thrown(LogLevel::Error, "ArgumentException");
@@ -216,7 +218,7 @@ TEST_F(SettingsScreen, ALanguageThatFailsToLoadKeepsTheOldTexts) {
     EXPECT_EQ(store->Get<Configuration::LocalizationState>()->CurrentLocale, Locale::DE);
     const auto provider = group->Cast<Configuration::ILocalizationProvider>();
     ASSERT_TRUE(provider) << "screens that need texts are not left without them";
-    EXPECT_EQ(provider->GetLocalizedString(Core::UILocalizationId(1903)), "Hoch");
+    EXPECT_EQ(provider->GetLocalizedString(Core::IdOf<Core::UILocalizationId>("settings.quality.high")), "Hoch");
     Choose("Hoch", "Niedrig");
     EXPECT_EQ(Settings()->QualityLevel, 0) << "the screen is on again with the old texts";
 }

@@ -1,0 +1,90 @@
+#include "content_build/empty_registries.h"
+
+#include <fmt/ranges.h>
+
+#include "configuration/registry/config_registry_factory.h"
+#include "configuration/registry/registration.h"
+#include "platform/base/collections/ordered_map.h"
+
+namespace Orvane::ContentBuild {
+namespace {
+
+using namespace Configuration;
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+OrderedMap<std::string, std::string> ReadReasons(std::string_view text) {
+    OrderedMap<std::string, std::string> reasons;
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = Trimmed(text.substr(start, end - start));
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        const std::size_t colon = line.find(':');
+        const std::string_view reason = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
+        if (reason.empty()) {
+            throw FormatException("Line {0} gives no reason: '{1}'", lineNumber, line);
+        }
+        if (!reasons.TryAdd(std::string(Trimmed(line.substr(0, colon))), std::string(reason))) {
+            throw FormatException("Line {0} gives a second reason for {1}", lineNumber, Trimmed(line.substr(0, colon)));
+        }
+    }
+    return reasons;
+}
+
+} // namespace
+
+std::vector<EmptyRegistry> EmptyRegistries(const PackageMap& packages) {
+    std::vector<EmptyRegistry> empty;
+    for (const Type type : ConfigRegistryFactoryUtils::GetConfigRegistryTypes()) {
+        const RegistryDeclaration& registry = RegistryDeclaration::Of(type);
+        const auto& entries = packages.At({std::string(registry.Package)});
+        if (std::ranges::none_of(entries, [&](const ConfigData& data) {
+                return data.Category == registry.Category && data.EntryName.Name == registry.EntryName;
+            })) {
+            empty.push_back(
+                {fmt::format("{0}/{1}", registry.Category, registry.EntryName), std::string(registry.Package)});
+        }
+    }
+    return empty;
+}
+
+std::string DescribeEmptyRegistries(const std::vector<EmptyRegistry>& empty, std::string_view reasons) {
+    const OrderedMap<std::string, std::string> because = ReadReasons(reasons);
+    std::vector<std::string> explained;
+    std::vector<std::string> unexplained;
+    for (const EmptyRegistry& registry : empty) {
+        const std::string* reason = because.Find(registry.Key);
+        (reason ? explained : unexplained)
+            .push_back(fmt::format("{0} ({1}){2}{3}", registry.Key, registry.Package, reason ? ": " : "",
+                                   reason ? *reason : ""));
+    }
+    std::vector<std::string> stale;
+    for (const auto& [key, reason] : because) {
+        if (std::ranges::none_of(empty, [&](const EmptyRegistry& registry) { return registry.Key == key; })) {
+            stale.push_back(key);
+        }
+    }
+    std::string text;
+    const auto list = [&](std::string_view title, const std::vector<std::string>& lines) {
+        if (!lines.empty()) {
+            text += fmt::format("{0} {1}:\n  {2}\n", lines.size(), title, fmt::join(lines, "\n  "));
+        }
+    };
+    list("registries have no entry", explained);
+    list("registries have no entry, and no reason why", unexplained);
+    list("reasons are given for registries that have entries or are not known", stale);
+    return text;
+}
+
+} // namespace Orvane::ContentBuild

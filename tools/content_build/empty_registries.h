@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "configuration/packages/package_root.h"
+
+namespace Orvane::ContentBuild {
+
+// A registry that the game reads and the packages give no entry: "section/Entry (package)".
+struct EmptyRegistry {
+    std::string Key; // "section/Entry"
+    std::string Package;
+};
+
+// Each registered registry that the packages give no entry, in the order of registration.
+std::vector<EmptyRegistry> EmptyRegistries(const Configuration::PackageMap& packages);
+
+// What the content build says of the empty registries, given the reasons that the content writes for them, one
+// "section/Entry: reason" to a line ('#' starts a comment). An empty registry without a reason, and a reason for a
+// registry that is not empty or not known, are named apart, so that neither goes unnoticed.
+std::string DescribeEmptyRegistries(const std::vector<EmptyRegistry>& empty, std::string_view reasons);
+
+} // namespace Orvane::ContentBuild

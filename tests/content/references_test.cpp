@@ -309,6 +309,27 @@ TEST_F(BuiltReferences, TheKindsThatArePreloadedTogetherShareNoId) {
     EXPECT_THAT(collisions, testing::IsEmpty());
 }
 
+// The battle shows a unit by its look and a skill by its, under the same name, and fails on one that has none.
+TEST_F(BuiltReferences, EveryUnitAndSkillHasItsLook) {
+    const std::pair<std::string_view, std::string_view> pairs[]{{"UnitConfig", "UnitVisual"},
+                                                                {"SkillEntry", "SkillVisual"}};
+    std::vector<std::string> faults;
+    for (const auto& [kind, look] : pairs) {
+        std::set<std::int32_t> looks;
+        for (const BuiltEntry& entry : entries) {
+            if (entry.Data.EntryName.Name == look) {
+                looks.insert(entry.Data.Id.Value);
+            }
+        }
+        for (const BuiltEntry& entry : entries) {
+            if (entry.Data.EntryName.Name == kind && !looks.contains(entry.Data.Id.Value)) {
+                faults.push_back(fmt::format("{0}/{1} has no {2}", entry.Data.Category, entry.Data.Id.Value, look));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 TEST_F(BuiltReferences, ADanglingIdTextOrAssetIsReported) {
     const DanglingSample sample;
     ReferenceCollector collector;

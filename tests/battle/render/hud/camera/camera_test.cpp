@@ -1,5 +1,7 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/module.h"
+#include "platform/canvas/module.h"
+#include "platform/canvas/ui_canvas.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -15,6 +17,7 @@ namespace {
 struct BattleCamera : Testing::ContainerTest {
     BattleCamera() {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
         TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes);
     }
 };
@@ -77,6 +80,34 @@ TEST_F(BattleCamera, OnlyTheRigOfThePresetIsOnAndEachFollowsTheTarget) {
     StepFrames(1);
     EXPECT_FALSE(battle->IsEnabled());
     EXPECT_TRUE(map->IsEnabled());
+}
+
+// A canvas in the world is pointed at through the main camera, even where another camera draws first; a transform that
+// looks the way its target looks follows it every late frame.
+TEST_F(BattleCamera, AWorldCanvasTakesTheMainCameraAndATransformLooksTheWayItsTargetLooks) {
+    const Handle<Render::Camera> first = Testing::AddCamera({0, 3, -3}, {});
+    first->Order = -5;
+    const Handle<Render::Camera> camera = Testing::AddCamera({0, 10, -10}, {});
+    camera->Owner().SetParent(group, true);
+    camera->Owner().AddComponent<MainCamera>();
+    Catalog::Get().AddFile("shown/world_widget.blueprint", R"(<Object name="Widget">
+        <UICanvas name="Canvas" space="World" size="260 110" scale="0.01" with="MainCameraSetter"/>
+        <LookAtTransform name="Turned" targetTransform="Target"/>
+        <Object name="Target" rotation="20 60 0"/>
+      </Object>)");
+    const Handle<SceneObject> widget = Instantiate(*Content::Load<SceneObject>("shown/world_widget"), group);
+    StepFrame();
+    const Vector3 point{1, 0, 2};
+    const Vector2 seen = widget->FindChild("Canvas")->GetComponent<Canvas::UICanvas>()->WorldToScreen(point);
+    EXPECT_LT(Distance(seen, Vector2(camera->WorldToScreen(point))), 0.01f);
+    ASSERT_GT(Distance(seen, Vector2(first->WorldToScreen(point))), 10) << "the other camera sees it elsewhere";
+
+    const Handle<SceneObject> target = widget->FindChild("Target");
+    const Handle<SceneObject> turned = widget->FindChild("Turned");
+    EXPECT_LT(Distance(turned->GetTransform().Forward(), target->GetTransform().Forward()), 1e-4f);
+    target->GetTransform().SetRotation(RotationFromEuler({0, -90, 0}));
+    StepFrame();
+    EXPECT_LT(Distance(turned->GetTransform().Forward(), target->GetTransform().Forward()), 1e-4f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
 #include "support/configuration/registries.h"
 #include "support/ui/ui_test_fixture.h"
@@ -159,6 +160,53 @@ TEST_F(UnitClassWidgets, AClassEmblemHidesWhatItHasNoValueFor) {
     EXPECT_EQ(TextOf("LevelText"), "12");
     StepSeconds(1);
     EXPECT_EQ(TextOf("LevelText"), "13");
+}
+
+// A player's classes, one emblem each in their order, each with its own leaderboard place; a level alone is a number.
+TEST_F(UnitClassWidgets, TheClassesOfAPlayerShowAnEmblemEachAndALevelShowsAsANumber) {
+    Register<UnitClassesContainerUIComponent, UnitLevelUIComponent>();
+    const Ref<ClassVisualRegistry> classes = MakeRef<ClassVisualRegistry>();
+    Testing::AddEntries(*classes, R"({"1": {"IconReference": "icons/classes/warden"},
+        "2": {"IconReference": "icons/classes/mystic"}})");
+    const Ref<LeaderboardVisualRegistry> leaderboard = MakeRef<LeaderboardVisualRegistry>();
+    Testing::AddEntries(
+        *leaderboard, R"({"1": {"WreathVisuals": [{"StartPlace": 1, "EndPlace": 10, "Icon": "icons/glyphs/crown"}]}})");
+    const Handle<UnitClassesContainerUIComponent> container = ShowWidget<UnitClassesContainerUIComponent>(R"(
+        <UnitClassesContainerUIComponent template="Emblem" with="HorizontalGroup" size="200 80">
+          <UnitClassUIComponent name="Emblem" mainBackground="Icon" levelRoot="Level" levelRect="Level"
+              levelText="Level/LevelText" wreathIcon="Wreath" size="80 80">
+            <ContentImage name="Icon"/>
+            <Object name="Level"><Text name="LevelText"/></Object>
+            <ContentImage name="Wreath"/>
+          </UnitClassUIComponent>
+        </UnitClassesContainerUIComponent>)");
+    const auto ranks = std::make_shared<OrderedMap<Core::ClassId, int>>();
+    ranks->Add(Core::ClassId(2), 4);
+    UnitClassesContainerCurrentState state{
+        .LeaderboardRanks = ranks, .ClassVisualRegistry = classes, .LeaderboardVisualRegistry = leaderboard};
+    state.Classes.Add({.Id = Core::ClassId(1), .Level = 4});
+    state.Classes.Add({.Id = Core::ClassId(2), .Level = 9});
+    UI::UpdateComponent(container, state);
+    StepFrames(1);
+    std::vector<Handle<SceneObject>> emblems;
+    for (const Ref<SceneObject>& child : container->Owner().Children()) {
+        if (child->IsActiveInHierarchy()) {
+            emblems.push_back(child);
+        }
+    }
+    ASSERT_EQ(emblems.size(), 2u);
+    EXPECT_EQ(emblems[0]->FindChild("Icon")->GetComponent<UI::ContentImage>()->Reference(),
+              AssetReference("icons/classes/warden"));
+    EXPECT_EQ(emblems[0]->FindChild("Level/LevelText")->GetComponent<Canvas::Text>()->GetText(), "4");
+    EXPECT_FALSE(emblems[0]->FindChild("Wreath")->IsActiveInHierarchy()) << "no place on the leaderboard";
+    EXPECT_EQ(emblems[1]->FindChild("Level/LevelText")->GetComponent<Canvas::Text>()->GetText(), "9");
+    EXPECT_TRUE(emblems[1]->FindChild("Wreath")->IsActiveInHierarchy());
+
+    const Handle<UnitLevelUIComponent> level = ShowWidget<UnitLevelUIComponent>(
+        R"(<UnitLevelUIComponent levelText="Number"><Text name="Number"/></UnitLevelUIComponent>)");
+    UI::UpdateComponent(level, {.Level = 7});
+    StepFrames(1);
+    EXPECT_EQ(TextOf("Number"), "7");
 }
 
 } // namespace

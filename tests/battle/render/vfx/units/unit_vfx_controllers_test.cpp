@@ -3,6 +3,7 @@
 #include "battle/client/units/life_events.h"
 #include "battle/core/units/systems/module.h"
 #include "battle/core/units/unit_root.h"
+#include "battle/render/hud/lookup/lookup_state.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/slots/unit_part_slots.h"
@@ -17,6 +18,7 @@
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/module.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -61,9 +63,14 @@ struct UnitVFXControllers : Testing::ContainerTest {
                        VFXElements="Pulse">
               <VFXElementSetWeaponEmission name="Pulse" emissionColor="#336699" intensityCurve="linear: 0 0; 1 2"/>
             </VFXEffect>)");
+        Catalog::Get().AddFile("test/bubble.blueprint", R"(
+            <VFXEffect name="Bubble" AnimationStartDuration="0" AnimationMainDuration="1" AnimationEndDuration="0.3"
+                       Loop="true"/>)");
         Catalog::Get().AddFile("test/unit.blueprint", R"(
             <Object name="Unit" with="UnitGroup SmallUnitSound UnitCombinedAvatarBonesProvider DeathVFXController
-                                     PhantomVanishVFXController KnockdownVFXController"
+                                     PhantomVanishVFXController KnockdownVFXController EnergyShieldVFXController"
+                    EnergyShieldVFXController.energyShieldVfx="@test/bubble"
+                    EnergyShieldVFXController.combinedRenderer="Body"
                     DeathVFXController.deathVfx="@test/death" DeathVFXController.disableVfx="Ward"
                     KnockdownVFXController.knockdownVfx="@test/daze"
                     PhantomVanishVFXController.meshRenderer="Body" PhantomVanishVFXController.curve="linear: 0 1; 1 0">
@@ -231,6 +238,39 @@ TEST_F(UnitVFXControllers, AKnockedDownUnitIsDazedUntilItStandsUpOrDies) {
     unit->Define(MakeRef<Dead>());
     StepSeconds(0.7);
     EXPECT_TRUE(daze->IsDestroyed()) << "the dead are not dazed";
+}
+
+// The unit's shield, as the lookup tells it, shows as a bubble once its body has been put together, and only while it
+// lives.
+TEST_F(UnitVFXControllers, AShieldedUnitWearsABubbleWhileItHasShieldAndLives) {
+    const Ref<UnitStates> states = group->Cast<UnitStates>();
+    store->Dispatch(InitializeState(states));
+    Spawn();
+    const auto tell = [&](float shield, float health) {
+        UnitState& state = states->LookupRef().GetOrCreateRef(Self);
+        state.HealthState.EnergyShield = shield;
+        state.HealthState.CurrentHealth = health;
+        store->Dispatch(LookupUpdatedEvent<UnitStates>{});
+        StepFrames(2);
+    };
+    tell(20, 100);
+    EXPECT_THAT(Playing("Bubble"), testing::IsEmpty()) << "the body is still being put together";
+    body->SetMesh(MakeRef<Render::Mesh>());
+    StepFrames(2);
+    ASSERT_EQ(Playing("Bubble").size(), 1u);
+    const Handle<VFXEffect> bubble = Playing("Bubble")[0];
+    EXPECT_EQ(bubble->SourceType(), VFXSourceType::SelfPlayer);
+    tell(15, 100);
+    EXPECT_EQ(Playing("Bubble").size(), 1u) << "the one bubble while the shield lasts";
+
+    tell(0, 100);
+    StepSeconds(0.7);
+    EXPECT_TRUE(bubble->IsDestroyed());
+    tell(20, 100);
+    ASSERT_EQ(Playing("Bubble").size(), 1u);
+    tell(20, 0);
+    StepSeconds(0.7);
+    EXPECT_THAT(Playing("Bubble"), testing::IsEmpty()) << "not on the fallen";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/unit_ui/health_bars.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
 #include "support/ui/ui_test_fixture.h"
 
 namespace Orvane::Battle {
@@ -66,6 +68,51 @@ TEST_F(HealthBars, WarnAtTheThreshold) {
     }
     Set(0, 0, false);
     EXPECT_FALSE(IsShown("Low"));
+}
+
+// The extra lives of an elite with three, two of them left; a unit with one life shows no row.
+TEST_F(HealthBars, ShowTheExtraLivesLeftOnlyForAUnitWithMoreThanOne) {
+    const Handle<HealthStagesContainerUIComponent> stages = ShowWidget<HealthStagesContainerUIComponent>(R"(
+        <HealthStagesContainerUIComponent template="Life" rootView="." with="HorizontalGroup" size="90 20">
+          <HealthStageUIComponent name="Life" lifeRoot="Life" eliteBorder="Life/Border" eliteBorderColor="#f0b84a"
+              with="CanvasGroup" size="20 20">
+            <Image name="Border"/>
+          </HealthStageUIComponent>
+        </HealthStagesContainerUIComponent>)");
+    UI::UpdateComponent(stages, {.IsElite = true, .CurrentHealthStage = 2, .MaxHealthStage = 3});
+    StepFrames(1);
+    std::vector<Handle<SceneObject>> lives;
+    for (const Ref<SceneObject>& child : stages->Owner().Children()) {
+        if (child->IsActiveSelf()) {
+            lives.push_back(child);
+        }
+    }
+    ASSERT_EQ(lives.size(), 3u);
+    for (std::size_t index = 0; index < lives.size(); ++index) {
+        EXPECT_EQ(lives[index]->GetComponent<Canvas::CanvasGroup>()->Alpha(), index < 2 ? 1 : 0) << index;
+        EXPECT_EQ(lives[index]->FindChild("Border")->GetComponent<Canvas::Image>()->GetColor(),
+                  *Color::TryParse("#f0b84a"));
+    }
+
+    UI::UpdateComponent(stages, {.CurrentHealthStage = 1, .MaxHealthStage = 1});
+    StepFrames(1);
+    EXPECT_FALSE(stages->Owner().IsActiveSelf());
+}
+
+TEST_F(HealthBars, ASurvivalEffectShowsInItsColourWhileItIsOn) {
+    const Handle<SurvivalParameterEffectUIComponent> effect = ShowWidget<SurvivalParameterEffectUIComponent>(R"(
+        <SurvivalParameterEffectUIComponent icon="Icon" bg="." with="Image" size="20 20">
+          <Image name="Icon"/>
+        </SurvivalParameterEffectUIComponent>)");
+    UI::UpdateComponent(effect, {.IsActive = true, .BgColor = *Color::TryParse("#4ae0c0")});
+    StepFrames(1);
+    EXPECT_TRUE(effect->Owner().IsActiveSelf());
+    EXPECT_EQ(Get<Canvas::Image>("Icon").GetColor(), *Color::TryParse("#4ae0c0"));
+    EXPECT_EQ(effect->GetComponent<Canvas::Image>()->GetColor(), *Color::TryParse("#4ae0c0"));
+
+    UI::UpdateComponent(effect, {.IsActive = false, .BgColor = *Color::TryParse("#4ae0c0")});
+    StepFrames(1);
+    EXPECT_FALSE(effect->Owner().IsActiveSelf());
 }
 
 } // namespace

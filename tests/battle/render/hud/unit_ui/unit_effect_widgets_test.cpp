@@ -187,5 +187,26 @@ TEST_F(UnitEffectWidgets, ALockedPvPSwitchSaysWhenItOpensAndShowsWhy) {
     EXPECT_FALSE(IsShown("Popup"));
 }
 
+// The icon that screens fill themselves: one effect shows no stack, several show it through the widget's mask.
+TEST_F(UnitEffectWidgets, AnIconThatScreensFillShowsItsStackThroughItsMask) {
+    const Handle<UnitUIEffectUIComponent> icon = ShowWidget<UnitUIEffectUIComponent>(R"(
+        <UnitUIEffectUIComponent effectIcon="Icon" effectBG="." stackBG="Badge" stackText="Badge/Count"
+            stackMask="×{0}" with="Image" size="60 60">
+          <ContentImage name="Icon"/>
+          <Image name="Badge"><Text name="Count"/></Image>
+        </UnitUIEffectUIComponent>)");
+    const Color burning = *Color::TryParse("#e05a2a");
+    UI::UpdateComponent(icon, {.Icon = "icons/effects/burning", .Color = burning, .StackCount = 1});
+    StepFrames(1);
+    EXPECT_EQ(Get<UI::ContentImage>("Icon").Reference(), AssetReference("icons/effects/burning"));
+    EXPECT_EQ(icon->GetComponent<Canvas::Image>()->GetColor(), burning);
+    EXPECT_FALSE(IsShown("Badge"));
+
+    UI::UpdateComponent(icon, {.Icon = "icons/effects/burning", .Color = burning, .StackCount = 4});
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Count"));
+    EXPECT_EQ(TextOf("Count"), "×4");
+}
+
 } // namespace
 } // namespace Orvane::Battle

@@ -10,7 +10,8 @@ namespace {
 using MinimapUtility::CalculateMinimapPosition;
 using MinimapUtility::CalculateRotation;
 
-// The distance along the ray at which it enters the box, or, from inside, minus the distance back to its boundary.
+// The distance along the ray at which it enters the box, or, from inside, minus the distance back to its boundary. A
+// point at the centre has no direction: its way out is the nearest edge, so that it lies as deep inside as it can.
 float SignedDistanceToBox(const Vector2& origin, const Vector2& direction, const Vector2& min, const Vector2& max) {
     float nearest = -std::numeric_limits<float>::infinity();
     for (int axis = 0; axis < 2; ++axis) {
@@ -21,7 +22,12 @@ float SignedDistanceToBox(const Vector2& origin, const Vector2& direction, const
         const float second = (max[axis] - origin[axis]) / direction[axis];
         nearest = std::max(nearest, std::min(first, second));
     }
-    return std::isfinite(nearest) ? nearest : 0.0f;
+    if (std::isfinite(nearest)) {
+        return nearest;
+    }
+    const Vector2 fromMin = origin - min;
+    const Vector2 toMax = max - origin;
+    return -std::min({fromMin.x, fromMin.y, toMax.x, toMax.y});
 }
 
 } // namespace

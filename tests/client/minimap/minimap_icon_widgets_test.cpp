@@ -14,7 +14,8 @@ struct MinimapIconWidget : Testing::UITest {
     MinimapIconWidget() {
         Catalog::Get().Mount("content/assets");
         TypeRegistry::AddModule("orvane.client.minimap", &RegisterMinimapTypes);
-        viewport = Show(R"(<Object name="Viewport" with="RectTransform" anchor="Center" size="300 300"/>)")->GetComponent<Canvas::RectTransform>();
+        viewport = Show(R"(<Object name="Viewport" with="RectTransform" anchor="Center" size="300 300"/>)")
+                       ->GetComponent<Canvas::RectTransform>();
         icon = ShowWidget<MinimapIconUIComponent>(R"(<Use from="ui/minimap/minimap_icon"/>)");
         target = Spawn<Transform>(group);
     }
@@ -55,10 +56,10 @@ TEST_F(MinimapIconWidget, AnIconIsOffTheMapFromTheMarkersDistanceInsideTheEdgeOu
         bool IsOff;
         const char* What;
     };
-    for (const Case& row : {Case{at, false, "the icon at the centre"},
-                            Case{at + Vector3(50, 0, 0), false, "well inside"},
-                            Case{at + Vector3(100 - 18, 0, 0), true, "exactly the marker's distance inside"},
-                            Case{at + Vector3(0, -130, 0), true, "outside, below the box"}}) {
+    for (const Case& row :
+         {Case{at, false, "the icon at the centre"}, Case{at + Vector3(50, 0, 0), false, "well inside"},
+          Case{at + Vector3(100 - 18, 0, 0), true, "exactly the marker's distance inside"},
+          Case{at + Vector3(0, -130, 0), true, "outside, below the box"}}) {
         Render({.IconId = Core::MinimapIconId(1)}, {.Center = row.BoxCenter, .Extents = {100, 100, 0}});
         EXPECT_EQ(icon->TryCalculateOffMapIconPositionAndRotation(placement), row.IsOff) << row.What;
     }

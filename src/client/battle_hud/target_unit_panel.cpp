@@ -1,7 +1,5 @@
 #include "client/battle_hud/target_unit_panel.h"
 
-#include <fmt/format.h>
-
 #include "core/numbers/numbers_utils.h"
 
 namespace Orvane::Client::HUD {
@@ -32,10 +30,7 @@ void TargetUnitUIComponent::OnStateChanges() {
                                                    .MaxValue = health.MaxHealth,
                                                    .CurrentStageValue = health.CurrentHealthStage,
                                                    .PlayerState = currentState.PlayerState});
-    if (unitLevelText) {
-        unitLevelText->SetText(
-            fmt::format(fmt::runtime(levelFormat), currentState.UnitState.Level + currentState.AdditionalLevel));
-    }
+    UpdateComponent(unitLevelUIComponent, {.Level = currentState.UnitState.Level + currentState.AdditionalLevel});
     UpdateComponent(unitNameUIComponent, {.UnitName = currentState.UnitState.UnitName,
                                           .IsPvPModeActive = currentState.UnitState.IsPvPModeActive});
     if (unitEffectRootUIComponent) {
@@ -76,9 +71,7 @@ void TargetUnitUIComponent::OnRender() {
         maxHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.MaxHealth));
         internalState.MaxHealth = health.MaxHealth;
     }
-    if (unitLevelText) {
-        unitLevelText->GetRect().Owner().SetActive(!internalState.HasClass);
-    }
+    unitLevelUIComponent->Owner().SetActive(!internalState.HasClass);
     if (classUIComponent) {
         classUIComponent->Owner().SetActive(internalState.HasClass);
     }

@@ -67,18 +67,17 @@ class TargetUnitUIComponent final : public UI::UIComponent<TargetUnitCurrentStat
     Handle<Canvas::CanvasGroup> root;
     Handle<Battle::UnitHealthBarUIComponent> unitHealthBarComponent;
     Handle<Battle::UnitHealthBarUIComponent> unitEnergyShieldBarComponent;
-    Handle<Canvas::Text> unitLevelText;
+    Handle<Battle::UnitLevelUIComponent> unitLevelUIComponent;
     Handle<Battle::UnitNameUIComponent> unitNameUIComponent;
     Handle<Battle::UnitClassUIComponent> classUIComponent;
     Handle<Battle::UnitEffectContainerUIComponent> unitEffectRootUIComponent;
     Handle<Canvas::Text> currentHealthValueText;
     Handle<Canvas::Text> maxHealthValueText;
     Handle<ElementalWeaknessUIComponent> elementalWeaknessUIComponent;
-    std::string levelFormat = "{0}";
 
-    ORVANE_FIELDS(root, unitHealthBarComponent, unitEnergyShieldBarComponent, unitLevelText, unitNameUIComponent,
+    ORVANE_FIELDS(root, unitHealthBarComponent, unitEnergyShieldBarComponent, unitLevelUIComponent, unitNameUIComponent,
                   classUIComponent, unitEffectRootUIComponent, currentHealthValueText, maxHealthValueText,
-                  elementalWeaknessUIComponent, levelFormat)
+                  elementalWeaknessUIComponent)
 };
 
 } // namespace Orvane::Client::HUD

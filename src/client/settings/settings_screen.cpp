@@ -161,8 +161,8 @@ void UserInfoUIComponent::OnRender() {
 }
 
 void BuildInfoUIComponent::OnRender() {
-    versionText->SetLiteral(FormatText(versionMask, currentState.ClientVersion));
-    serverText->SetLiteral(FormatText(serverMask, currentState.Server));
+    versionText->SetLiteral(FormatText(versionMaskText, currentState.ClientVersion));
+    serverText->SetLiteral(FormatText(serverMaskText, currentState.Server));
 }
 
 void SettingRootUIComponent::OnCreate() {

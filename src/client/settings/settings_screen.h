@@ -158,10 +158,10 @@ class BuildInfoUIComponent final : public UI::UIComponent<BuildInfoCurrentState>
 
     Handle<Canvas::Text> versionText;
     Handle<Canvas::Text> serverText;
-    std::string versionMask = "{0}";
-    std::string serverMask = "{0}";
+    std::string versionMaskText = "{0}";
+    std::string serverMaskText = "{0}";
 
-    ORVANE_FIELDS(versionText, serverText, versionMask, serverMask)
+    ORVANE_FIELDS(versionText, serverText, versionMaskText, serverMaskText)
 };
 
 struct SettingCurrentState {

@@ -117,6 +117,7 @@ TEST_F(SettingsScreen, EachChangeAppliesAtOnce) {
     EXPECT_EQ(Settings()->TargetFps, -1) << "opening the screen changes no setting";
     EXPECT_FALSE(Get<Canvas::Toggle>("FpsLock").IsOn());
     EXPECT_EQ(TextOf("UserId"), "#A1B2C3");
+    EXPECT_EQ(TextOf("Version"), "Version 0.2.1");
     Testing::Picture::Take("client/settings/opened");
 
     Choose("High", "Low");

@@ -2,11 +2,23 @@
 
 #include <cmath>
 
+#include "platform/base/math/scalar.h"
 #include "rules/items/item_durability_utils.h"
 
 namespace Orvane::Client::LifeCycle::DeadNotificationItemUtils {
 
 using State::PresetSlot;
+
+namespace {
+
+// What a death takes of a stack: in single precision and rounded down, as the respawn takes it, so that the preview
+// shows what is then lost.
+std::uint32_t LostShare(std::uint32_t count, float loseItemPercent) {
+    const float lost = static_cast<float>(count) * loseItemPercent;
+    return std::isfinite(lost) ? FloorToInt<std::uint32_t>(lost) : 0;
+}
+
+} // namespace
 
 std::vector<DeathItemLoss> CollectDurabilityLossFromPreset(const State::PlayerInventoryState& playerInventoryState,
                                                            const Configuration::ItemRegistry& itemRegistry) {
@@ -43,10 +55,9 @@ bool TryCollectItem(const State::Slot& item, std::unordered_map<Core::ItemId, in
         return false;
     }
     stackItems.emplace(item->Id, static_cast<int>(itemsToDelete.size()));
-    const double lost = std::floor(static_cast<double>(item->Count) * loseItemPercent);
     State::Item share;
     share.Id = item->Id;
-    share.Count = std::isfinite(lost) ? static_cast<std::uint16_t>(lost) : 0;
+    share.Count = LostShare(item->Count, loseItemPercent);
     deathItemLoss = {.IsLost = true, .SourceSlot = PresetSlot::Backpack, .Item = share};
     return true;
 }
@@ -67,8 +78,7 @@ std::vector<DeathItemLoss> CollectFromInventory(const State::PlayerInventoryStat
         }
         const auto stack = stackItems.find(item->Id);
         if (shouldStack && stack != stackItems.end()) {
-            result[stack->second].Item.Count +=
-                static_cast<std::int32_t>(std::floor(static_cast<double>(item->Count) * loseItemPercent));
+            result[stack->second].Item.Count += LostShare(item->Count, loseItemPercent);
         }
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "battle/core/life/resurrection.h"
 #include "battle/core/world/battle_group.h"
+#include "battle/locations/scene/location_groups.h"
 #include "client/death/life_status_controllers.h"
 #include "client/death/player_input_controllers.h"
 #include "client/death/respawn.h"
@@ -96,6 +97,25 @@ TEST_F(UnitKilled, APartyMembersDamageCountsForTheTeam) {
     unit->Define(MakeRef<Battle::Dead>());
     ASSERT_EQ(dead->Events.size(), 1u);
     EXPECT_TRUE(dead->Events[0].WasDamagedByPlayerTeam);
+}
+
+struct UnitKnockDownLocation : Testing::ContainerTest {};
+
+// The unit's knockdowns and resurrections reach the whole location, not only the unit's own group.
+TEST_F(UnitKnockDownLocation, TellsTheLocationOfTheUnitsKnockdownAndResurrection) {
+    const Relay::NetworkObjectId bob = Relay::NetworkObjectId::CreateMemberObjectId(2, 1, 1);
+    const auto location = Add<Battle::LocationGroup>();
+    const auto down = Spawn<Heard<UnitKnockedDownEvent>>(location);
+    const auto up = Spawn<Heard<UnitResurrectedEvent>>(location);
+    const auto unit = Spawn<GroupComponent>(location);
+    unit->Define(bob);
+    Spawn<UnitKnockDownLocationController>(unit);
+    unit->Define(MakeRef<Battle::Knockdown>());
+    unit->Send(Battle::Resurrect{});
+    ASSERT_EQ(down->Events.size(), 1u);
+    EXPECT_EQ(down->Events[0].UnitObjectId, bob);
+    ASSERT_EQ(up->Events.size(), 1u);
+    EXPECT_EQ(up->Events[0].UnitObjectId, bob);
 }
 
 struct InputBlocking : Testing::ContainerTest {

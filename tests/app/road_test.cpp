@@ -385,6 +385,16 @@ struct Road : Testing::ClientStartTest {
             }
         }
         EXPECT_TRUE(chestOnTheMinimap) << "the chest has no icon on the minimap";
+        // The camera looks along +z from behind the player, so +z is up on the minimap: the map is not turned.
+        {
+            const Handle<Client::HUD::HUDRootUIComponent> shown =
+                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+            const Handle<SceneObject> viewport =
+                shown ? shown->Owner().FindChild("Root/Minimap/Frame/Mask/Viewport") : nullptr;
+            ASSERT_TRUE(viewport);
+            const Vector3 up = viewport->GetTransform().LocalRotation() * Axis::Up;
+            EXPECT_NEAR(up.y, 1, 1e-3f) << "the minimap is turned: its up is " << up.x << " " << up.y;
+        }
         // Space strikes: the player closes in on the enemy beside it on its own, until the enemy falls.
         Input::Feed::PressKey(Input::Key::D);
         StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);

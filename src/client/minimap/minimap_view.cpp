@@ -65,11 +65,22 @@ void MinimapUIComponent::OnCreate() {
     internalState.Fov = 0;
 }
 
+// The camera frames the target once it looks at it, within about five degrees. Until then (it has not begun to follow
+// the target, or glides over from another view) its place says nothing of the battle's view, and a projection taken
+// from it would turn and scale the map wrongly for the whole battle: the map waits for the camera instead.
+bool MinimapUIComponent::IsCameraOnTarget() const {
+    const Transform& camera = currentState.Camera->Value().GetTransform();
+    const Vector3 offset = currentState.Target->GetTransform().Position() - camera.Position();
+    const float distance = glm::length(offset);
+    return distance > 1e-5f && glm::dot(offset / distance, camera.Forward()) >= 0.9962f;
+}
+
+bool MinimapUIComponent::IsProjectionDue() const {
+    return currentState.Camera->Value().FieldOfView != internalState.Fov && IsCameraOnTarget();
+}
+
 void MinimapUIComponent::UpdateProjection() {
     const Render::Camera& camera = currentState.Camera->Value();
-    if (camera.FieldOfView == internalState.Fov) {
-        return;
-    }
     internalState.Fov = camera.FieldOfView;
     const Vector3 offset = currentState.Target->GetTransform().Position() - camera.GetTransform().Position();
     Vector3 horizontal(offset.x, 0, offset.z);
@@ -81,6 +92,13 @@ void MinimapUIComponent::UpdateProjection() {
     internalState.Radius = glm::length(offset) * std::tan(glm::radians(internalState.Fov)) * multiplier;
     const float scale = internalState.Radius > 0 ? minimapViewport->Height() / (2 * internalState.Radius) : 1;
     internalState.MinimapConfig = {.Center = {}, .Scale = scale};
+}
+
+void MinimapUIComponent::OnFrame() {
+    if (currentState.IsActive && currentState.Target && currentState.Camera && IsProjectionDue()) {
+        OnStateChanges();
+    }
+    UpdateMinimapPosition();
 }
 
 void MinimapUIComponent::OnStateChanges() {
@@ -106,7 +124,9 @@ void MinimapUIComponent::OnStateChanges() {
     if (!currentState.Target || !currentState.Camera) {
         return;
     }
-    UpdateProjection();
+    if (IsProjectionDue()) {
+        UpdateProjection();
+    }
     UpdateComponent(minimapIcons, {.MinimapConfig = internalState.MinimapConfig,
                                    .CameraTarget = currentState.Target,
                                    .Icons = currentState.Icons,

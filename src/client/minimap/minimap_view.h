@@ -90,7 +90,9 @@ private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
-    void OnFrame() override { UpdateMinimapPosition(); }
+    void OnFrame() override;
+    bool IsCameraOnTarget() const;
+    bool IsProjectionDue() const;
     void UpdateProjection();
     void UpdateMinimapPosition();
 

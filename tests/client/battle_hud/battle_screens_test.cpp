@@ -218,6 +218,28 @@ TEST_F(BattleScreens, TheMapShowsWhatTheCameraSeesAndSizesIconsInWorldUnits) {
     EXPECT_NEAR(rect.Width(), 2 * scaleFor({0, 28, -20}, 30) * 2, 0.01f);
 }
 
+// At the start of a battle the camera may still stand where the scene put it, in front of the player and looking away.
+// The map takes its turn and scale from the camera that looks at the player, however late that comes, and not from that
+// passing view, which would have turned it upside down for the whole battle.
+TEST_F(BattleScreens, TheMapWaitsForTheCameraToLookAtThePlayer) {
+    camera->GetTransform().SetPosition({0, 1, 5});
+    camera->GetTransform().SetRotation(IdentityRotation);
+    ShowScreens();
+    const auto chest = Spawn<Transform>(group);
+    store->Dispatch(Minimap::MinimapIconUpdatedEvent{
+        .Target = chest, .Config = {.IconId = Core::IdOf<Core::MinimapIconId>("chest"), .Scale = 2}});
+    StepFrames(2);
+    camera->GetTransform().SetPosition({0, 14, -10});
+    camera->GetTransform().LookAt({0, 0, 0});
+    StepFrames(2);
+    const Vector3 up = Named("Minimap").FindChild("Frame/Mask/Viewport")->GetTransform().LocalRotation() * Axis::Up;
+    EXPECT_NEAR(up.y, 1, 1e-4f) << "the map is turned: its up is " << up.x << " " << up.y;
+    const Handle<SceneObject> icon = Named("Minimap").FindChild("Frame/Mask/Viewport/Icons/MinimapIcon/Icon");
+    ASSERT_TRUE(icon);
+    const float scale = 312 / (2 * glm::length(Vector3(0, 14, -10)) * std::tan(glm::radians(40.0f)) * 1.3f);
+    EXPECT_NEAR(icon->GetComponent<Canvas::RectTransform>()->Width(), 2 * scale * 2, 0.01f);
+}
+
 // Two objects swap places in the list: each view takes the look of its new object, not only its icon.
 TEST_F(BattleScreens, AReusedIconViewTakesTheNewLookWhenTheIconIsTheSame) {
     ShowScreens();

@@ -22,6 +22,7 @@
 #include "battle/render/objects/room_visuals.h"
 #include "battle/render/objects/trap_visual_controller.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/vfx/materials/tamsfell_shaders.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_pool.h"
 #include "client/start/content_start_activators.h"
@@ -35,6 +36,7 @@
 #include "platform/ecs/query.h"
 #include "platform/ecs/world.h"
 #include "platform/input/feed.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/properties.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -109,6 +111,12 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     EXPECT_TRUE(bars->IsEnabled());
     EXPECT_LT(Testing::Brightness(bars->Properties().GetColor(Render::PropertyId("_BaseColor"))), 0.05f)
         << "a locked gate's bars are dark";
+    // The first locked gate of the keep also glows with a copy of its meshes in the highlight material.
+    const Handle<SceneObject> gate = bars->Owner().Parent()->Parent();
+    ASSERT_TRUE(gate->GetComponent<HighlightedObject>()) << "the crypt's gate is not highlighted";
+    const Handle<SceneObject> glow = gate->FindChild("Highlight " + gate->Name());
+    ASSERT_TRUE(glow);
+    EXPECT_FALSE(glow->GetComponentsInChildren<Render::MeshRenderer>().empty());
 
     // The player walks up to the lever by the keys; the camera frames the lever and the gate behind it.
     Ecs::Entity lever;
@@ -140,6 +148,9 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([&] { return !bars->IsEnabled(); }, 600);
     EXPECT_FALSE(bars->IsEnabled()) << "the gate did not open";
+    StepFrames(2);
+    EXPECT_FALSE(gate->GetComponent<HighlightedObject>()) << "an open gate glows no more";
+    EXPECT_FALSE(glow);
     const Ecs::Entity leverObject = world.Get<InteractableObjectReference>(lever).Value;
     EXPECT_EQ(world.Get<InteractableObjectStage>(leverObject).Stage, InteractionStage::Disabled)
         << "a pulled lever is offered again";

@@ -7,20 +7,30 @@
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/objects/life_cycle_presentation.h"
 #include "battle/render/objects/systems/module.h"
+#include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/body/unit_visual_provider.h"
 #include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_pool.h"
+#include "core/container/static_group.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/battle/players_count_data.h"
+#include "model/flow/flow_events.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/module.h"
 #include "platform/scene/scene_object.h"
+#include "rules/battle/arena_registry.h"
+#include "rules/units/unit_config_registry.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
@@ -168,6 +178,111 @@ TEST_F(LifeCyclePresentation, AComputerUnitsLateFigureRisesUnlessItComesDead) {
         enemy->Destroy();
         StepFrames(1);
     }
+}
+
+// A unit visual as the maze's controller sees it: the parts of one unit object.
+class MazeUnit final : public Data, public IUnitVisualProvider {
+public:
+    MazeUnit(SceneObject& unit, Core::UnitId id)
+        : unitId(id),
+          bones(unit.GetComponent<RootBone>()),
+          materials(unit.GetComponent<Orvane::Battle::UnitMaterialController>()),
+          renderers(unit.GetComponent<Orvane::Battle::UnitRendererController>()) {}
+
+    const IUnitBonesProvider& Bones() const override { return *bones; }
+    const Orvane::Battle::UnitIdProvider& UnitIdProvider() const override { return unitId; }
+    Orvane::Battle::UnitMaterialController& UnitMaterialController() const override { return *materials; }
+    Orvane::Battle::UnitRendererController& UnitRendererController() const override { return *renderers; }
+
+private:
+    Orvane::Battle::UnitIdProvider unitId;
+    Handle<RootBone> bones;
+    Handle<Orvane::Battle::UnitMaterialController> materials;
+    Handle<Orvane::Battle::UnitRendererController> renderers;
+};
+
+// A maze location's game group with its spawn controller, and a unit with a body to rise: an ordinary unit 1 and an
+// elite 2, both 0.5 in radius; the effect takes 0.5 s before the body shows.
+struct MazeSpawn : LifeCyclePresentation {
+    MazeSpawn() {
+        TypeRegistry::AddModule("orvane.render", &Render::RegisterRenderTypes);
+        Catalog::Get().AddFile("test/rise.blueprint", R"(<Object name="Rise" with="VFXEffect"/>)");
+        Catalog::Get().AddFile("test/elite_rise.blueprint", R"(<Object name="EliteRise" with="VFXEffect"/>)");
+        Catalog::Get().AddFile("test/maze_unit.blueprint", R"(
+            <Object name="MazeUnit" with="UnitGroup UnitRendererController UnitMaterialController">
+              <Object name="Root"/>
+              <MeshRenderer name="Body"/>
+            </Object>)");
+        group->Define(Testing::MakeSingletonRegistry<Rules::ArenaRegistry>(R"({"StartSpawnEffectDelayTime": 0.5})"));
+        group->Define(Testing::MakeRegistry<Rules::UnitConfigRegistry>(R"({
+            "1": {"Type": 1, "BattleParameters": {"Radius": 0.5}}, "2": {"Type": 2, "BattleParameters": {"Radius": 0.5}}})"));
+        group->Define(Testing::MakeRegistry<Rules::UnitTypeRegistry>(R"({"1": {}, "2": {"IsElite": true}})"));
+        group->Undefine(*group->Cast<SpawnVisualRegistry>());
+        group->Define(Testing::MakeRegistry<SpawnVisualRegistry>(R"({"1": {"DefaultSpawnEffect": "test/spawn",
+            "LabyrinthSpawn": {"SpawnEffect": "test/rise", "EliteSpawnEffect": "test/elite_rise"}}})"));
+        game = Add<GameGroup>();
+        controller = Spawn<MazeSpawnVFXController>(&game->Owner());
+        mazeUnit = Instantiate(*Content::Load<SceneObject>("test/maze_unit"), group);
+        mazeUnit->GetComponent<UnitGroup>()->Define(Self);
+        mazeUnit->AddComponent<RootBone>();
+        body = mazeUnit->FindChild("Body")->GetComponent<Render::MeshRenderer>();
+        body->SetMaterials({MakeRef<Render::Material>("Orvane/Character")});
+        mazeUnit->GetComponent<UnitGroup>()->Send(UnitMeshesUpdated::Instance());
+        StepFrame();
+    }
+
+    static std::vector<Handle<VFXEffect>> Playing(std::string_view name) {
+        std::vector<Handle<VFXEffect>> found;
+        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
+            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
+            if (effect && effect->IsPlaying() && child->Name().starts_with(name)) {
+                found.push_back(effect);
+            }
+        }
+        return found;
+    }
+
+    float Brightness() const { return body->SharedMaterial()->GetColor(Render::PropertyId("_BaseColor")).r; }
+
+    Handle<GameGroup> game;
+    Handle<MazeSpawnVFXController> controller;
+    Handle<SceneObject> mazeUnit;
+    Handle<Render::MeshRenderer> body;
+};
+
+TEST_F(MazeSpawn, AUnitRisesHiddenOutOfTheMazesEffectAndFadesInFromBlack) {
+    ASSERT_TRUE(game->Cast<IDefaultSpawnEffectBlocker>()) << "the default effect is off in a maze";
+    // What appears in the first 3 s has been there from the start: no effect, then or later.
+    const Ref<MazeUnit> early = MakeRef<MazeUnit>(*mazeUnit, Core::UnitId(1));
+    game->Define(early);
+    StepSeconds(3.1);
+    game->Undefine(early);
+    game->Define(early);
+    StepFrames(5);
+    EXPECT_THAT(Playing("Rise"), testing::IsEmpty());
+
+    game->Define(MakeRef<MazeUnit>(*mazeUnit, Core::UnitId(1)));
+    // The effect is loaded on its way.
+    StepFrames(5);
+    EXPECT_FALSE(body->Owner().IsActiveSelf()) << "hidden while the effect plays";
+    const std::vector<Handle<VFXEffect>> rises = Playing("Rise");
+    ASSERT_EQ(rises.size(), 1u);
+    EXPECT_NEAR(rises[0]->GetTransform().LocalScale().x, 3, 1e-4f) << "three times the unit's width";
+    EXPECT_EQ(rises[0]->GetTransform().Position(), mazeUnit->FindChild("Root")->GetTransform().Position());
+
+    StepSeconds(0.55);
+    EXPECT_TRUE(body->Owner().IsActiveSelf());
+    EXPECT_LT(Brightness(), 0.3f) << "it comes back black";
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(Brightness(), 1);
+
+    game->Define(MakeRef<MazeUnit>(*mazeUnit, Core::UnitId(2)));
+    StepFrames(5);
+    EXPECT_EQ(Playing("EliteRise").size(), 1u) << "an elite rises out of its own effect";
+
+    controller->Owner().Destroy();
+    StepFrame();
+    EXPECT_FALSE(game->Cast<IDefaultSpawnEffectBlocker>()) << "the next location has its default effect again";
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "location_build/location_build.h"
+#include "model/locations/current_location_data.h"
 #include "model/locations/location_events.h"
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
@@ -192,7 +193,9 @@ struct SampleLocation : Testing::LocationTest {
             }
         }
         const float depth = static_cast<float>(source.Height()) * LocationBuild::TileSize;
-        Testing::AddCamera({0, depth * 1.25f, -depth * 0.75f}, {0, 0, -depth * 0.05f}, 40);
+        // A wide location is seen from further away, so that its sides are in the picture too.
+        const float reach = std::max(depth, static_cast<float>(source.Width()) * LocationBuild::TileSize * 0.75f);
+        Testing::AddCamera({0, reach * 1.25f, -reach * 0.75f}, {0, 0, -depth * 0.05f}, 40);
         StepFrame();
         const Testing::Picture picture = Testing::Picture::Take("locations/" + source.Name);
         const Color corner = picture.At({4, 4});
@@ -246,7 +249,7 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     EXPECT_FALSE(World().Has<DeadTag>(PlayerUnit()));
 
     // The vault wants a higher rank than this visit's.
-    ASSERT_TRUE(WalkTo(Where('D') + Vector3(3, 0, 0)));
+    ASSERT_TRUE(WalkTo(Where('D') - Vector3(0, 0, 3)));
     ASSERT_EQ(vault->Events.size(), 1u);
     EXPECT_FALSE(vault->Events[0].IsOpenToPlayer);
 
@@ -295,6 +298,19 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     EXPECT_TRUE(exits->Events.empty());
     WalkTo(exit, 3);
     EXPECT_EQ(exits->Events.size(), 1u);
+}
+
+// From rank 3 on, the door in the courtyard's corner is open to the player, and its vault holds a chest.
+TEST_F(SunkenKeep, OpensItsVaultFromRankThree) {
+    group->Undefine(group->Cast<Model::CurrentLocationData>());
+    DefineNew<Model::CurrentLocationData>(Yard, 0, 3, DateTime());
+    Enter();
+    const auto vault = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Part1"));
+    ASSERT_TRUE(WalkTo(Where('D') - Vector3(0, 0, 3)));
+    ASSERT_EQ(vault->Events.size(), 1u);
+    EXPECT_TRUE(vault->Events[0].IsOpenToPlayer);
+    const Vector3 chest = Where('v', 5);
+    EXPECT_GT(chest.z, Where('D').z) << "The chest stands behind the door";
 }
 
 TEST_F(SunkenKeep, SeenFromAbove) {

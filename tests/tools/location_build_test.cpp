@@ -98,6 +98,18 @@ TEST(LocationBuild, RefusesWhatCannotBePlayed) {
     }
 }
 
+TEST(LocationBuild, GivesAnEmitterToItsRoom) {
+    const std::string text = Yard("  tile ~ emitter vent\n  room 1 Hall at=1,1\n", "    #~.#\n    #@.#\n");
+    EXPECT_THAT(MadeText(MakeLocationFiles(ParseLocation(text, "yard")), "yard.json"), HasSubstr(R"("EffectEmitters": [
+          {"EffectEmitterId": "vent", "Position": {"x": -1, "y": 0, "z": 1}, "EulerY": 0}
+        ]})"));
+    EXPECT_THAT(
+        [&] { MakeLocationFiles(ParseLocation(Yard("  tile ~ emitter vent\n", "    #~.#\n    #@.#\n"), "yard")); },
+        testing::ThrowsMessage<Exception>(HasSubstr("'~' at column 1, row 0 is in no room")));
+    EXPECT_THAT([&] { ParseLocation(Yard("  tile ~ emitter\n", "    #@#\n"), "yard"); },
+                testing::ThrowsMessage<Exception>(HasSubstr("expected the name of its config")));
+}
+
 TEST(LocationBuild, KeepsTheNumberOfALocationThatCodeKnows) {
     const std::vector<MadeFile> files =
         MakeLocationFiles(ParseLocation(std::string(Plain).replace(0, 14, "location yard\n  id 1161706185\n"), "yard"));

@@ -50,6 +50,7 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
     std::vector<std::string> spawners;
     std::vector<std::string> traps;
     std::vector<std::string> mines;
+    std::vector<std::string> emitters;
     std::string terminal;
     for (const Placement& thing : layout.Things) {
         if (thing.Room != room.Id) {
@@ -66,6 +67,9 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
             break;
         case TileKind::Trap:
             traps.push_back(fmt::format(R"({{"TrapId": {0}, {1}}})", Quoted(meaning.Name), place));
+            break;
+        case TileKind::Emitter:
+            emitters.push_back(fmt::format(R"({{"EffectEmitterId": {0}, {1}}})", Quoted(meaning.Name), place));
             break;
         case TileKind::Mine:
             mines.push_back(
@@ -92,6 +96,9 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
                                    List(traps, "        "), List(mines, "        "));
     if (!terminal.empty()) {
         json += fmt::format(",\n        \"Terminal\": {0}", terminal);
+    }
+    if (!emitters.empty()) {
+        json += fmt::format(",\n        \"EffectEmitters\": {0}", List(emitters, "        "));
     }
     return json + "}";
 }

@@ -17,7 +17,7 @@ bool EndsRooms(TileKind kind) {
 }
 
 bool NeedsRoom(TileKind kind) {
-    return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Mine;
+    return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Emitter || kind == TileKind::Mine;
 }
 
 void FillRooms(LocationLayout& layout) {

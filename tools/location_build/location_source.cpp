@@ -11,14 +11,23 @@ namespace Orvane::LocationBuild {
 namespace {
 
 constexpr std::pair<std::string_view, TileKind> Kinds[] = {
-    {"void", TileKind::Void},           {"floor", TileKind::Floor},
-    {"threshold", TileKind::Threshold}, {"wall", TileKind::Wall},
-    {"water", TileKind::Water},         {"block", TileKind::Block},
-    {"prop", TileKind::Prop},           {"player", TileKind::Player},
-    {"unit", TileKind::Unit},           {"trap", TileKind::Trap},
-    {"mine", TileKind::Mine},           {"terminal", TileKind::Terminal},
-    {"gate", TileKind::Gate},           {"door", TileKind::Door},
-    {"exit", TileKind::Exit},           {"transition", TileKind::Transition},
+    {"void", TileKind::Void},
+    {"floor", TileKind::Floor},
+    {"threshold", TileKind::Threshold},
+    {"wall", TileKind::Wall},
+    {"water", TileKind::Water},
+    {"block", TileKind::Block},
+    {"prop", TileKind::Prop},
+    {"player", TileKind::Player},
+    {"unit", TileKind::Unit},
+    {"trap", TileKind::Trap},
+    {"emitter", TileKind::Emitter},
+    {"mine", TileKind::Mine},
+    {"terminal", TileKind::Terminal},
+    {"gate", TileKind::Gate},
+    {"door", TileKind::Door},
+    {"exit", TileKind::Exit},
+    {"transition", TileKind::Transition},
 };
 
 TileKind KindOf(std::string_view word) {
@@ -54,8 +63,8 @@ char SymbolOf(std::string_view word) {
 
 // Those that place something from the config of another section need its name.
 bool NeedsName(TileKind kind) {
-    return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Mine || kind == TileKind::Terminal ||
-           kind == TileKind::Transition;
+    return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Emitter || kind == TileKind::Mine ||
+           kind == TileKind::Terminal || kind == TileKind::Transition;
 }
 
 bool NeedsModel(TileKind kind) {

@@ -26,6 +26,7 @@ enum class TileKind {
     Player,    // where players appear
     Unit,      // a spawner of its room
     Trap,
+    Emitter,  // starts its effect chain when its room is set up or unlocked
     Mine,     // a mine or a chest: both open by an interaction
     Terminal, // opens a locked room
     Gate,     // the way into a room, shut while the room is locked
@@ -38,7 +39,7 @@ enum class TileKind {
 struct TileMeaning {
     char Symbol = 0;
     TileKind Kind = TileKind::Void;
-    std::string Name;  // the config of a unit, trap, mine or terminal; the location that a transition leads to
+    std::string Name;  // the config of a unit, trap, emitter, mine or terminal; the location that a transition leads to
     std::string Model; // below models/kit/ or models/units/
     char On = 0;       // the floor below it; 0 for the location's floor
     float Turn = 0;    // degrees about the vertical axis

@@ -3,6 +3,7 @@
 #include "client/minimap/minimap_icon_references.h"
 #include "client/minimap/module.h"
 #include "core/container/static_group.h"
+#include "platform/base/exception.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -29,6 +30,15 @@ public:
 
 private:
     int value;
+};
+
+// A mine's stage, which the test sets and announces as the mine's provider does.
+class MineStage final : public Data, public Battle::IInteractionStageProvider {
+public:
+    Battle::InteractionStage Value() const override { return stage; }
+    void UpdateStage() override {}
+
+    Battle::InteractionStage stage = Battle::InteractionStage::First;
 };
 
 // A game group with the icons' controller, and objects in groups of their own below it, as the battle places them.
@@ -182,6 +192,43 @@ TEST_F(MinimapIcons, APlayerIsLocalAPartyMemberOrKnockedDownAndDeathComesFirst) 
     EXPECT_EQ(ShownIcon(*bob), Icon("member")) << "a knocked-down member is still a member";
     GroupOf(*ann).Define(MakeRef<Battle::Dead>());
     EXPECT_EQ(ShownIcon(*ann), Icon("dead"));
+}
+
+// Traps, phantoms and room objects follow the coming and going of one marker in their group.
+TEST_F(MinimapIcons, AMarkerOfItsGroupChangesTheLookOfATrapAPhantomAndARoomObject) {
+    const auto trap = Place<TrapMinimapIconReference>(
+        R"(<TrapMinimapIconReference ready.IconId="trap" destroy.IsHidden="true" destroy.IconId="trap"/>)");
+    const auto phantom = Place<PhantomMinimapIconReference>(
+        R"(<PhantomMinimapIconReference normal.IconId="ghost" dead.IconId="gone"/>)");
+    const auto gate = Place<RoomObjectMinimapIconReference>(
+        R"(<RoomObjectMinimapIconReference roomLocked.IconId="gate" roomUnlocked.IconId="open"/>)");
+    EXPECT_FALSE(Shown(*trap)->IsHidden);
+    EXPECT_EQ(ShownIcon(*phantom), Icon("ghost"));
+    EXPECT_EQ(ShownIcon(*gate), Icon("open"));
+    GroupOf(*trap).Define(MakeRef<Battle::Dead>());
+    GroupOf(*phantom).Define(MakeRef<Battle::Dead>());
+    GroupOf(*gate).Define(MakeRef<Model::RoomIsLocked>());
+    EXPECT_TRUE(Shown(*trap)->IsHidden);
+    EXPECT_EQ(ShownIcon(*phantom), Icon("gone"));
+    EXPECT_EQ(ShownIcon(*gate), Icon("gate"));
+    GroupOf(*gate).Undefine(GroupOf(*gate).Cast<Model::RoomIsLocked>());
+    EXPECT_EQ(ShownIcon(*gate), Icon("open"));
+}
+
+// A mine shows the look of its stage; a stage that its list leaves out is an error, and its icon keeps the last look.
+TEST_F(MinimapIcons, AMineShowsTheLookOfItsStage) {
+    const auto stage = MakeRef<MineStage>();
+    const auto mine = Place<MineMinimapIconReference>(
+        R"(<MineMinimapIconReference><set.Stages><item Stage="First" Config.IconId="ore"/>
+            <item Stage="Second" Config.IconId="mined"/></set.Stages></MineMinimapIconReference>)",
+        [&](GroupComponent& group) { group.Define(stage); });
+    EXPECT_EQ(ShownIcon(*mine), Icon("ore"));
+    stage->stage = Battle::InteractionStage::Second;
+    GroupOf(*mine).Send(Battle::InteractionStageChangedEvent{});
+    EXPECT_EQ(ShownIcon(*mine), Icon("mined"));
+    stage->stage = Battle::InteractionStage::Disabled;
+    EXPECT_THROW(GroupOf(*mine).Send(Battle::InteractionStageChangedEvent{}), InvalidOperationException);
+    EXPECT_EQ(ShownIcon(*mine), Icon("mined"));
 }
 
 } // namespace

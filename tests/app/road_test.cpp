@@ -537,6 +537,14 @@ struct Road : Testing::ClientStartTest {
         EXPECT_FLOAT_EQ(World().Get<Battle::HealthParameter>(PlayerUnit()).Value, fullHealth);
         ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
         EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
+        // The minimap shows the objects of the new keep only: nothing of the old one is left in its state.
+        const Ref<Client::Minimap::ActiveMinimapIconsState> icons =
+            Store()->Get<Client::Minimap::ActiveMinimapIconsState>();
+        ASSERT_TRUE(icons);
+        EXPECT_GT(icons->Icons.Count(), 0);
+        for (const auto& [shown, config] : icons->Icons) {
+            EXPECT_TRUE(shown) << "the minimap keeps an object that is gone, with icon " << config.IconId.Value;
+        }
         Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
         // The tutorial goes on with the same quest, which is not given twice.
         ExpectTheTutorialQuestTracked();

@@ -231,5 +231,36 @@ TEST_F(MinimapIcons, AMineShowsTheLookOfItsStage) {
     EXPECT_EQ(ShownIcon(*mine), Icon("mined"));
 }
 
+// In a farm the count under the map is given at once, and then once the live count has differed from it for five
+// seconds in all, however often it came back in between. Elsewhere it is never given.
+TEST_F(MinimapIcons, TheFarmsPlayerCountFollowsTheBattleAfterFiveSecondsOfDifference) {
+    group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(
+        R"({"farm": {"MatchType": "Farm"}, "keep": {"MatchType": "Solo"}})"));
+    const Ref<Model::PlayersCountData> players = Model::PlayersCountData::WithValues(2, 2);
+    group->Define(players);
+    const auto shownCount = [this] { return store->Get<Model::RuntimeLocationState>()->PlayerCount; };
+    const auto keep = Spawn<GroupComponent>(game);
+    keep->Define(MakeRef<Model::CurrentLocationId>(Core::IdOf<Core::LocationId>("keep")));
+    Spawn<MinimapPlayerCounterController>(keep);
+    StepSeconds(1);
+    EXPECT_EQ(shownCount(), 0) << "a count outside a farm";
+
+    const auto farm = Spawn<GroupComponent>(game);
+    farm->Define(MakeRef<Model::CurrentLocationId>(Core::IdOf<Core::LocationId>("farm")));
+    Spawn<MinimapPlayerCounterController>(farm);
+    StepFrame();
+    EXPECT_EQ(shownCount(), 2);
+    players->Count = 4;
+    StepSeconds(3);
+    EXPECT_EQ(shownCount(), 2);
+    players->Count = 2;
+    StepSeconds(3);
+    players->Count = 5;
+    StepSeconds(1.5);
+    EXPECT_EQ(shownCount(), 2);
+    StepSeconds(0.6);
+    EXPECT_EQ(shownCount(), 5);
+}
+
 } // namespace
 } // namespace Orvane::Client::Minimap

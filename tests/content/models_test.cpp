@@ -80,6 +80,9 @@ protected:
 
     void Advance() { places.push_back(NextPlace()); }
 
+    // Leaves the next place empty, so that long figures keep apart.
+    void Skip() { ++skipped; }
+
     // Fails for a place at which nothing is to be seen.
     void TakePicture(const std::string& name, const Vector3& viewpoint) {
         const Vector3 middle = (places.front() + places.back()) / 2.0f + Axis::Up;
@@ -101,7 +104,7 @@ protected:
 
 private:
     Vector3 NextPlace() const {
-        const auto index = static_cast<int>(places.size());
+        const auto index = static_cast<int>(places.size()) + skipped;
         return {spacing.x * static_cast<float>(index % columns), 0, -spacing.y * static_cast<float>(index / columns)};
     }
 
@@ -111,6 +114,7 @@ private:
     }
 
     std::vector<Vector3> places;
+    int skipped = 0;
 };
 
 TEST_F(SampleModels, TheFigures) {
@@ -127,7 +131,7 @@ TEST_F(SampleModels, TheFigures) {
 }
 
 TEST_F(SampleModels, TheClips) {
-    columns = 9;
+    columns = 7;
     spacing = {2.4f, 4};
     heading = 115;
     for (const auto& [clip, time] : std::vector<std::pair<std::string, float>>{{"Run", 0},
@@ -153,11 +157,12 @@ TEST_F(SampleModels, TheClips) {
     PlacePlayer(Mystic, "Cast", 0.45f);
     PlacePlayer(Mystic, "Invoke", 0.5f);
     PlacePlayer(Mystic, "CombatIdle");
-    PlaceUnit("wolf", "beast#Run");
-    PlaceUnit("wolf", "beast#Run", 0.5f);
-    PlaceUnit("wolf", "beast#Bite", 0.35f);
-    PlaceUnit("wolf", "beast#Die", 1);
-    TakePicture("clips", {0, 20, -32});
+    for (const auto& [clip, time] : std::vector<std::pair<std::string, float>>{
+             {"beast#Run", 0}, {"beast#Run", 0.5f}, {"beast#Bite", 0.35f}, {"beast#Die", 1}}) {
+        PlaceUnit("wolf", clip, time);
+        Skip();
+    }
+    TakePicture("clips", {0, 18, -30});
 }
 
 TEST_F(SampleModels, TheKit) {

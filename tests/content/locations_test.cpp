@@ -16,6 +16,8 @@
 #include "battle/locations/setup/location_markers.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/objects/rendering_culling.h"
+#include "battle/render/presentation/rendering_state.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
@@ -334,8 +336,11 @@ struct SunkenKeepUpClose : SunkenKeep {
         Configure<UnitTypeVisualRegistry>();
     }
 
+    // As the player's camera would show it, with the region of what is drawn around the place.
     Testing::Picture LookAt(const Vector3& place, std::string_view name) const {
         Render::Screen::SetSize(800, 600);
+        World().WriteSingleton<PlayerScreenBounds>().Offset = place - PositionOf(PlayerUnit());
+        StepFrame();
         const Handle<Render::Camera> camera = Testing::AddCamera(place + Vector3(0, 7, -7), place, 40);
         StepFrame();
         const Testing::Picture picture = Testing::Picture::Take(fmt::format("locations/sunken_keep_{0}", name));
@@ -351,7 +356,16 @@ TEST_F(SunkenKeepUpClose, ShowsItsChestTrapAndGate) {
         EXPECT_TRUE(World().Has<MineVisualTag>(mine)) << "every mine and chest has its look";
         EXPECT_EQ(root.Root->ChildCount(), 1);
     }
+    // What lies far from the player is not drawn, so the picture's region moves with the camera.
     LookAt(Where('$'), "chest");
+    int chests = 0;
+    for (const auto [place, drawn] : Query<LocalTransform, RenderingActualState, With<MineRootReference>>(World())) {
+        if (place.Position == Where('$')) {
+            ++chests;
+            EXPECT_TRUE(drawn.Value) << "the chest is drawn while it is looked at";
+        }
+    }
+    EXPECT_EQ(chests, 1);
     LookAt(Where('^', 1), "trap");
     LookAt(Where('='), "gate");
 }

@@ -330,6 +330,69 @@ TEST_F(BuiltReferences, EveryUnitAndSkillHasItsLook) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The rules that the sample game's data keeps, which no reference shows: a stat that no item modifier raises, a diary
+// whose faction no restriction names, a factor that is 0 where 1 is neutral, or a parameter capped at 0.
+TEST_F(BuiltReferences, TheDataKeepsTheRulesOfItsKinds) {
+    std::map<std::string, std::vector<JsonValue>> kinds;
+    for (const BuiltEntry& entry : entries) {
+        const std::string text(entry.Data.Data.begin(), entry.Data.Data.end());
+        kinds[entry.Data.EntryName.Name].push_back(JsonValue::Parse(text));
+        kinds[entry.Data.EntryName.Name + "#id"].push_back(JsonValue::Parse(std::to_string(entry.Data.Id.Value)));
+    }
+    const auto numbers = [&](std::string_view kind, auto read) {
+        std::set<std::int64_t> found;
+        for (const JsonValue& value : kinds[std::string(kind)]) {
+            read(value, found);
+        }
+        return found;
+    };
+    std::vector<std::string> faults;
+
+    const std::set<std::int64_t> raised = numbers("ItemModifierStat", [](const JsonValue& value, auto& found) {
+        found.insert(value.At("StatId").AsNumber<std::int64_t>());
+    });
+    for (const JsonValue& stat : kinds["StatEntry#id"]) {
+        if (!raised.contains(stat.AsNumber<std::int64_t>())) {
+            faults.push_back(fmt::format("the stat {0} has no stat modifier", stat.AsNumber<std::int64_t>()));
+        }
+    }
+
+    const std::set<std::int64_t> restricted = numbers("ReputationRestriction", [](const JsonValue& value, auto& found) {
+        for (const JsonValue& fraction : value.At("Fractions").Elements()) {
+            found.insert(fraction.AsNumber<std::int64_t>());
+        }
+    });
+    for (const JsonValue& diary : kinds["DiaryEntry"]) {
+        if (!restricted.contains(diary.At("FractionId").AsNumber<std::int64_t>())) {
+            faults.push_back(fmt::format("the diary of the faction {0} has no reputation restriction",
+                                         diary.At("FractionId").AsNumber<std::int64_t>()));
+        }
+    }
+
+    for (const std::string_view kind : {"ClassEntry", "UnitConfig", "Trap"}) {
+        for (const JsonValue& entry : kinds[std::string(kind)]) {
+            const JsonValue* parameters = entry.Find("BattleParameters");
+            for (const std::string_view factor :
+                 {"DamageResist", "FrontResist", "AttackSpeed", "AttackDamageMultiplier", "IncomingHealMultiplier",
+                  "OutgoingHealMultiplier"}) {
+                const JsonValue* value = parameters ? parameters->Find(factor) : nullptr;
+                if (parameters && (!value || value->AsNumber<float>() == 0)) {
+                    faults.push_back(fmt::format("a {0} has no {1}, whose neutral is 1", kind, factor));
+                }
+            }
+        }
+    }
+
+    for (const JsonValue& parameter : kinds["UnitParameterEntry"]) {
+        const JsonValue* limit = parameter.Find("Limit");
+        const JsonValue* bound = limit ? limit->Find("UpperBound") : nullptr;
+        if (!bound || bound->AsNumber<float>() <= 0) {
+            faults.push_back(fmt::format("the parameter {0} is capped at 0", parameter.At("Type").NumberText()));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 TEST_F(BuiltReferences, ADanglingIdTextOrAssetIsReported) {
     const DanglingSample sample;
     ReferenceCollector collector;

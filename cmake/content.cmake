@@ -20,7 +20,7 @@ add_custom_command(
 add_custom_target(orvane_assets DEPENDS ${data}/assets.stamp)
 
 # content/locations becomes scenes, logic and minimaps in content/assets/locations and sheets in content/configuration.
-# What it makes is kept with the sources, so this program is run by hand; tests/tools/location_build_test.cpp fails
+# What it makes is kept with the sources, so this program is run by hand; tests/content/locations_test.cpp fails
 # while anything it makes is not as the sources say.
 orvane_add_program(orvane_location_build PCH ${ORVANE_SOURCE_PCH} SOURCES tools/location_build/main.cpp)
 

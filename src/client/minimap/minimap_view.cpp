@@ -60,9 +60,6 @@ void MinimapUIComponent::OnCreate() {
     internalState.ViewportWorldBounds = CalculateWorldBounds(*minimapViewportRoot);
     internalState.LastPosition = GetTransform().Position();
     internalState.MinimapConfig = {.Center = {}, .Scale = 1};
-    // The HUD may have handed the map its state before it was created: the projection made then is gone with the
-    // reset above, so the next pass makes it again even if the camera's view has not changed.
-    internalState.Fov = 0;
 }
 
 // The camera frames the target once it looks at it, within about five degrees. Until then (it has not begun to follow

@@ -38,6 +38,8 @@ protected:
     void ScheduleRender() { core.ScheduleRender(); }
     // Runs OnStateChanges now.
     void HandleStateChange() { core.HandleStateChange(); }
+    // A root is fed by the store from its activation on, so its OnCreate keeps its place after the first render.
+    void BeforeEdit() {}
 
     // Told of each field of the current state.
     template <class T>

@@ -1,11 +1,20 @@
 #include "ui/core/ui_component.h"
 
+#include "platform/base/log.h"
 #include "platform/canvas/rect_transform.h"
 
 namespace Orvane::UI {
 
 Canvas::RectTransform& UIComponentBase::GetRect() const {
     return static_cast<Canvas::RectTransform&>(GetTransform());
+}
+
+void UIComponentBase::EnsureCreated() {
+    if (created || !IsAlive()) {
+        return;
+    }
+    created = true;
+    Log::Guarded([this] { Create(); });
 }
 
 void UIComponentBase::OnSwitchedOn() {

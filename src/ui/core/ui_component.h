@@ -9,8 +9,15 @@ class UIComponentBase : public Component, public IUIComponent {
 public:
     Canvas::RectTransform& GetRect() const;
 
+    // Runs the creation hook unless it has run. The engine calls it when the object is first active; every edit of the
+    // component's states calls it first, since a parent may feed a child whose object has not been activated yet (a
+    // root renders inside its own activation, before its children's), and what the hook sets up must not wipe what
+    // the first update computed.
+    void EnsureCreated();
+
 protected:
-    // When its object is first active, which may be after its first update.
+    // Once, before anything feeds the component: at its first update, or when its object is first active if that comes
+    // first.
     virtual void OnCreate() {}
     // Reads `currentState`, derives from it and passes data to the children.
     virtual void OnStateChanges() {}
@@ -24,17 +31,23 @@ protected:
     // Runs OnRender now.
     void ScheduleRender() { core.ScheduleRender(); }
 
-    // For base classes that have work of their own around OnCreate and OnEnabled.
-    void OnInstantiated() override { OnCreate(); }
+    // For base classes that have work of their own around OnCreate and OnEnabled. An override of Create calls OnCreate.
+    virtual void Create() { OnCreate(); }
     void OnSwitchedOn() override;
 
     UIComponentCore core{*this, *this};
 
+    // Part of every edit of a state; a root has nothing to do here.
+    void BeforeEdit() { EnsureCreated(); }
+
 private:
     void OnStateChange() final { OnStateChanges(); }
     void OnRenderChange() final { OnRender(); }
+    void OnInstantiated() final { EnsureCreated(); }
     void OnSwitchedOff() final;
     Type RequiredTransform() const final;
+
+    bool created = false;
 };
 
 // A widget. It renders from a CurrentState, which its parent gives it, and an InternalState of its own. The first
@@ -43,10 +56,16 @@ private:
 template <class TCurrentState, class TInternalState = None, class TBase = UIComponentBase>
 class UIComponent : public WithStates<TCurrentState, TInternalState, TBase> {
 public:
-    UIStateUpdateContext<TCurrentState> UpdateCurrentState() { return {this->core, this->core.Current}; }
+    UIStateUpdateContext<TCurrentState> UpdateCurrentState() {
+        this->BeforeEdit();
+        return {this->core, this->core.Current};
+    }
 
     // For writing without running a hook, as a parent's OnCreate does: child->InitState().OnClick = {this, &X::Buy}.
-    TCurrentState& InitState() { return this->currentState; }
+    TCurrentState& InitState() {
+        this->BeforeEdit();
+        return this->currentState;
+    }
 };
 
 } // namespace Orvane::UI

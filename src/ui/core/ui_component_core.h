@@ -115,7 +115,10 @@ protected:
     }
 
     // Closing it runs OnRender if anything changed. Writing `internalState` directly runs nothing.
-    UIStateUpdateContext<TInternalState> UpdateInternalState() { return {this->core, this->core.Internal}; }
+    UIStateUpdateContext<TInternalState> UpdateInternalState() {
+        this->BeforeEdit();
+        return {this->core, this->core.Internal};
+    }
 
     TCurrentState currentState{};
     TInternalState internalState{};

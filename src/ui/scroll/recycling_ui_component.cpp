@@ -18,7 +18,7 @@ void RecyclingUIComponentBase::UpdateActiveViewsData() {
     }
 }
 
-void RecyclingUIComponentBase::OnInstantiated() {
+void RecyclingUIComponentBase::Create() {
     Elements();
     OnCreate();
 }

@@ -10,7 +10,7 @@ class RecyclingUIComponentBase : public UIComponentBase {
 protected:
     using View = DynamicScrollElements::View;
 
-    // Made on first use, since an update may come before the component is created.
+    // Made when the component is created, or at first use if that comes before.
     DynamicScrollElements& Elements();
     // Binds every view in use again.
     void UpdateActiveViewsData();
@@ -18,7 +18,7 @@ protected:
     // Takes over the scroll view. It runs once, before there is any view.
     virtual void SetUp() = 0;
     virtual void Bind(IDynamicScrollObject& view) = 0;
-    void OnInstantiated() override;
+    void Create() override;
 
     // The content of the scroll view.
     Handle<Canvas::RectTransform> rootRect;

@@ -46,7 +46,7 @@ struct ProbeView {
     int Page = 0;
 };
 
-// Writes S for each OnStateChanges and R for each OnRender.
+// Writes C for OnCreate, S for each OnStateChanges and R for each OnRender.
 class Probe final : public UIComponent<ProbeInput, ProbeView> {
 public:
     using UIComponent::Inited;
@@ -58,6 +58,7 @@ public:
     Action WhenStateChanges;
 
 private:
+    void OnCreate() override { calls += 'C'; }
     void OnStateChanges() override {
         calls += 'S';
         WhenStateChanges();
@@ -109,6 +110,7 @@ struct UIComponents : Testing::UITest {
 
 TEST_F(UIComponents, HooksRunForTheFirstUpdateAndForChanges) {
     const auto probe = Spawn<Probe>();
+    EXPECT_EQ(probe->Take(), "C");
     probe->UpdateInternalState()->Page = 1;
     EXPECT_EQ(probe->Take(), "R");
     EXPECT_FALSE(probe->Inited());
@@ -141,6 +143,25 @@ TEST_F(UIComponents, HooksRunForTheFirstUpdateAndForChanges) {
     }
 }
 
+// Whatever feeds a component first, its creation comes before, and once: also for one whose object is still off.
+TEST_F(UIComponents, AComponentIsCreatedOnceBeforeItIsFed) {
+    const auto hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    const std::pair<std::function<void(Probe&)>, std::string> feeds[] = {
+        {[](Probe& probe) { UpdateComponent(probe); }, "CSR"},
+        {[](Probe& probe) { probe.UpdateInternalState()->Page = 2; }, "CR"},
+        {[](Probe& probe) { probe.InitState().Count = 1; }, "C"},
+    };
+    for (const auto& [feed, calls] : feeds) {
+        const auto probe = Spawn<Probe>(hidden);
+        feed(*probe);
+        EXPECT_EQ(probe->Take(), calls) << calls;
+        hidden->SetActive(true);
+        EXPECT_EQ(probe->Take(), "") << calls;
+        hidden->SetActive(false);
+    }
+}
+
 TEST_F(UIComponents, TheNewestCallbackIsKeptAndOneLeftOutStays) {
     const auto probe = Spawn<Probe>();
     int called = 0;
@@ -149,7 +170,7 @@ TEST_F(UIComponents, TheNewestCallbackIsKeptAndOneLeftOutStays) {
     UpdateComponent(probe, {.Count = 1});
     probe->InitState().OnClick();
     EXPECT_EQ(called, 2);
-    EXPECT_EQ(probe->Take(), "SRSR");
+    EXPECT_EQ(probe->Take(), "CSRSR");
 }
 
 TEST(UIState, ItsOwnEqualsHolds) {
@@ -167,7 +188,7 @@ TEST_F(UIComponents, FailuresAndNestedEditsLoseNoChange) {
     const Testing::ExpectedLog expected(LogLevel::Error, "broken");
     probe->WhenStateChanges = [] { throw InvalidOperationException("broken"); };
     UpdateComponent(probe);
-    EXPECT_EQ(probe->Take(), "SR");
+    EXPECT_EQ(probe->Take(), "CSR");
     EXPECT_TRUE(probe->Inited());
 
     const auto writeAndThrow = [&] {
@@ -197,7 +218,7 @@ TEST_F(UIComponents, DelayedUpdates) {
     probe->ScheduleUpdate(0.1f);
     probe->ScheduleUpdate(0.5f);
     StepSeconds(0.3);
-    EXPECT_EQ(probe->Take(), "");
+    EXPECT_EQ(probe->Take(), "C");
     StepSeconds(0.3);
     EXPECT_EQ(probe->Take(), "S");
 
@@ -220,7 +241,7 @@ TEST_F(UIComponents, DelayedUpdates) {
 TEST_F(UIComponents, TenEventsRenderARootOnceAndAnUnchangedChildNotAtAll) {
     const auto root = ShowRoot();
     EXPECT_EQ(root->Take(), "DS0C");
-    EXPECT_EQ(Get<Probe>("tens").Take(), "SR");
+    EXPECT_EQ(Get<Probe>("tens").Take(), "CSR") << "the root fed its child before the child was created";
 
     for (int event = 0; event < 10; ++event) {
         store->Dispatch(CoinAdded());

@@ -92,7 +92,8 @@ public:
     std::vector<Handle<SceneObject>> ChildrenSnapshot() const { return {children.begin(), children.end()}; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     SceneObject& Child(int index) const;
-    // By "Name" or "Child/Grandchild", inactive ones included; empty when there is none.
+    // By "Name" or "Child/Grandchild", inactive ones included; empty when there is none. Of several objects that the
+    // path leads to, through siblings of one name, the first in their order.
     Handle<SceneObject> FindChild(std::string_view path) const;
 
     int SiblingIndex() const;

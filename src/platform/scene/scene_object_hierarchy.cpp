@@ -107,14 +107,22 @@ SceneObject& SceneObject::Child(int index) const {
     return *children[static_cast<std::size_t>(index)];
 }
 
+// Siblings may share a name, as unnamed objects of one class do: the rest of the path goes on from each in turn.
 Handle<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    const auto child = std::ranges::find(children, path.substr(0, slash),
-                                         [](const auto& each) -> std::string_view { return each->name; });
-    if (child == children.end()) {
-        return nullptr;
+    const std::string_view name = path.substr(0, slash);
+    for (const Ref<SceneObject>& child : children) {
+        if (child->name != name) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return child;
+        }
+        if (Handle<SceneObject> found = child->FindChild(path.substr(slash + 1))) {
+            return found;
+        }
     }
-    return slash == std::string_view::npos ? Handle<SceneObject>(*child) : (*child)->FindChild(path.substr(slash + 1));
+    return nullptr;
 }
 
 int SceneObject::SiblingIndex() const {

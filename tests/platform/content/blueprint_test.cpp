@@ -203,6 +203,14 @@ TEST_F(Blueprints, ANameMeansTheNearestObjectOfThatName) {
     EXPECT_EQ(tiles[1]->icon, tiles[1]->GetComponentInChildren<Caption>());
 }
 
+// Unnamed siblings of one class share its name; a path through them is a tie only where more than one leads on (the
+// mistakes below have one that is).
+TEST_F(Blueprints, APathGoesOnThroughSiblingsOfOneName) {
+    const auto tile = Make<Tile>(R"(<Tile icon="Picture/Caption"><Picture/><Picture><Caption/></Picture></Tile>)");
+    EXPECT_EQ(tile->icon, tile->GetComponentInChildren<Caption>());
+    EXPECT_EQ(tile->Owner().FindChild("Picture/Caption").Get(), &tile->icon->Owner());
+}
+
 TEST_F(Blueprints, EveryMistakeGivesFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"<Pictur/>", "no class 'Pictur'"},

@@ -169,6 +169,12 @@ TEST_F(SceneObjects, SearchesFindInterfacesAndPassOverTheInactive) {
     EXPECT_EQ(leaf->GetComponentInParents<Probe>(), top);
     EXPECT_EQ(leaf->GetComponentInParents<Probe>(true), hidden);
     EXPECT_EQ(top->Owner().FindChild("hidden/leaf"), leaf);
+    // Siblings of one name: the path goes on through whichever leads on.
+    const auto second = SceneObject::Create("hidden", top);
+    const auto below = SceneObject::Create("below", second);
+    EXPECT_EQ(top->Owner().FindChild("hidden/below"), below);
+    EXPECT_EQ(top->Owner().FindChild("hidden").Get(), &hidden->Owner());
+    EXPECT_FALSE(top->Owner().FindChild("hidden/leaf/below"));
     EXPECT_THROW(leaf->GetComponent<Probe>()->Note(""), NullReferenceException);
     EXPECT_THROW(top->Owner().SetParent(leaf), InvalidOperationException);
 

@@ -25,24 +25,43 @@ SceneObject* OnlyOne(const std::vector<SceneObject*>& matches, std::string_view 
     return matches.empty() ? nullptr : matches.front();
 }
 
-SceneObject& Step(SceneObject& from, std::string_view name) {
+// Where one step of a path may lead: a child of that name, else any object of that name further down.
+std::vector<SceneObject*> Step(SceneObject& from, std::string_view name) {
     if (name == ".") {
-        return from;
+        return {&from};
+    }
+    if (name == "..") {
+        return from.Parent() ? std::vector{from.Parent().Get()} : std::vector<SceneObject*>();
     }
     std::vector<SceneObject*> matches;
-    if (name != "..") {
-        CollectNamed(from, name, matches);
-    } else if (from.Parent()) {
-        return *from.Parent();
-    }
+    CollectNamed(from, name, matches);
     if (from.FindChild(name)) {
         std::erase_if(matches, [&](const SceneObject* match) { return match->Parent() != &from; });
     }
-    SceneObject* const found = OnlyOne(matches, name);
-    if (!found) {
-        throw KeyNotFoundException("there is no '{0}' in {1}", name, from.Path());
+    return matches;
+}
+
+// Objects of one name tie only if the rest of the path leads on from more than one of them.
+void Follow(SceneObject& from, std::span<const std::string_view> steps, std::vector<SceneObject*>& reached) {
+    if (steps.empty()) {
+        if (std::ranges::find(reached, &from) == reached.end()) {
+            reached.push_back(&from);
+        }
+        return;
     }
-    return *found;
+    for (SceneObject* next : Step(from, steps.front())) {
+        Follow(*next, steps.subspan(1), reached);
+    }
+}
+
+// The one object that the rest of the path reaches from these; null for none.
+SceneObject* LeadingOn(const std::vector<SceneObject*>& starts, std::string_view rest, std::string_view path) {
+    const std::vector<std::string_view> steps = SplitAtAny(rest, "/");
+    std::vector<SceneObject*> reached;
+    for (SceneObject* start : starts) {
+        Follow(*start, steps, reached);
+    }
+    return OnlyOne(reached, path);
 }
 
 } // namespace
@@ -52,32 +71,36 @@ SceneObject& NameScope::FindObject(SceneObject& from, std::string_view path) con
     if (first == "." || first == "..") {
         return FindBelow(from, path);
     }
-    return FindBelow(FindNearest(from, first), path.substr(first.size()));
-}
-
-SceneObject& NameScope::FindNearest(SceneObject& from, std::string_view name) const {
+    const std::string_view rest = path.substr(first.size());
     std::vector<SceneObject*> named = declared;
-    std::erase_if(named, [&](const SceneObject* object) { return object->Name() != name; });
-    for (SceneObject* around = &from; around && named.size() > 1; around = around->Parent().Get()) {
+    std::erase_if(named, [&](const SceneObject* object) { return object->Name() != first; });
+    if (named.empty()) {
+        throw KeyNotFoundException("there is no object named '{0}' in this file", first);
+    }
+    for (SceneObject* around = &from; around; around = around->Parent().Get()) {
         std::vector<SceneObject*> near = named;
         std::erase_if(near, [&](const SceneObject* object) { return !object->IsWithin(*around); });
-        if (SceneObject* found = OnlyOne(near, name)) {
+        if (SceneObject* found = LeadingOn(near, rest, path)) {
             return *found;
         }
     }
-    SceneObject* const found = OnlyOne(named, name);
-    if (!found) {
-        throw KeyNotFoundException("there is no object named '{0}' in this file", name);
+    if (SceneObject* found = LeadingOn(named, rest, path)) {
+        return *found;
     }
-    return *found;
+    // Says where the rest of the path fails.
+    return FindBelow(*named.front(), rest);
 }
 
 SceneObject& NameScope::FindBelow(SceneObject& from, std::string_view path) {
-    SceneObject* current = &from;
-    for (const std::string_view name : SplitAtAny(path, "/")) {
-        current = &Step(*current, name);
+    const std::vector<std::string_view> steps = SplitAtAny(path, "/");
+    std::vector<SceneObject*> reached;
+    Follow(from, steps, reached);
+    const std::string_view named = path.starts_with('/') ? path.substr(1) : path;
+    SceneObject* const found = OnlyOne(reached, named);
+    if (!found) {
+        throw KeyNotFoundException("there is no '{0}' in {1}", named, from.Path());
     }
-    return *current;
+    return *found;
 }
 
 Value NameScope::Find(SceneObject& from, std::string_view reference, Type wanted) const {

@@ -15,6 +15,7 @@ public:
     void Declare(SceneObject& object) { declared.push_back(&object); }
 
     // "Icon", "Cell/Icon", "." or "..": the nearest object of that name, first within `from` and then further out.
+    // Objects of one name tie only where the rest of the path leads on from more than one of them.
     SceneObject& FindObject(SceneObject& from, std::string_view path) const;
     // The same, with an optional ":Class" after it: the object or its first component that is a `wanted`.
     Value Find(SceneObject& from, std::string_view reference, Type wanted) const;
@@ -25,8 +26,6 @@ public:
     static Value PartOf(SceneObject& object, Type wanted);
 
 private:
-    SceneObject& FindNearest(SceneObject& from, std::string_view name) const;
-
     std::vector<SceneObject*> declared;
 };
 

@@ -65,6 +65,12 @@ struct Margins {
 
 struct Rule : virtual Object {};
 
+struct Sizes final : virtual Object {
+    int Wide = 0;
+    int High = 0;
+    ORVANE_FIELDS(Wide, High)
+};
+
 struct Follow final : Rule {
     Handle<Transform> target;
     ORVANE_FIELDS(target)
@@ -86,7 +92,8 @@ struct Board final : Component {
     std::optional<Mood> mood;
     std::vector<Ref<Rule>> rules;
     std::pair<int, int> opaque;
-    ORVANE_FIELDS(tiles, title, spare, next, margins, rows, faces, levels, mood, rules, opaque)
+    Ref<Sizes> sizes;
+    ORVANE_FIELDS(tiles, title, spare, next, margins, rows, faces, levels, mood, rules, opaque, sizes)
     ORVANE_METHODS(Close, Select)
 
     Vector3 PlaceAtStart;
@@ -98,7 +105,7 @@ class Blueprints : public Testing::SceneTest {
 protected:
     Blueprints() {
         TypeRegistry::AddModule("blueprints", [](Module& module) {
-            module.Add<Palette, Drawn, Picture, Caption, Switch, Tile, Board, Follow>();
+            module.Add<Palette, Drawn, Picture, Caption, Switch, Tile, Board, Follow, Sizes>();
         });
         Write("ui/warm.asset", R"(<Palette colors="red; #ff0"/>)");
         Write("ui/theme.styles", R"(<Styles>
@@ -203,6 +210,18 @@ TEST_F(Blueprints, ANameMeansTheNearestObjectOfThatName) {
     EXPECT_EQ(tiles[1]->icon, tiles[1]->GetComponentInChildren<Caption>());
 }
 
+// A Ref to a record takes its fields one by one, as a record held by value does; the record is made of the class that
+// the Ref names, and a copy has its own.
+TEST_F(Blueprints, ARefToARecordTakesItsFieldsOneByOne) {
+    const auto board = Make<Board>(R"(<Board sizes.wide="3"><set.sizes high="4"/></Board>)");
+    ASSERT_TRUE(board->sizes);
+    EXPECT_EQ(board->sizes->Wide, 3);
+    EXPECT_EQ(board->sizes->High, 4);
+    const auto copy = Instantiate(*board);
+    EXPECT_NE(copy->sizes, board->sizes);
+    EXPECT_EQ(copy->sizes->High, 4);
+}
+
 // Unnamed siblings of one class share its name; a path through them is a tie only where more than one leads on (the
 // mistakes below have one that is).
 TEST_F(Blueprints, APathGoesOnThroughSiblingsOfOneName) {
@@ -225,6 +244,7 @@ TEST_F(Blueprints, EveryMistakeGivesFileAndLine) {
         {"<Tile icon='Picture'><Picture/><Picture/></Tile>", "could be"},
         {"<Tile icon='Icon'><Use from='ui/item_tile'/></Tile>", "no object named 'Icon'"},
         {"<Picture shades='ui/cold'/>", "no Palette 'ui/cold'"},
+        {"<Picture shades.colors='red'/>", "an asset is shared"},
         {"<Board next='ui/gone'/>", "no asset 'ui/gone'"},
         {"<Board opaque='1'/>", "cannot be set by data"},
         {"<Board faces='Calm: .; Calm: .'/>", "given twice"},

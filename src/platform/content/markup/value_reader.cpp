@@ -5,6 +5,7 @@
 
 #include "platform/base/text/strings.h"
 #include "platform/base/types/scalars.h"
+#include "platform/content/asset.h"
 #include "platform/content/content.h"
 #include "platform/content/markup/method_bindings.h"
 #include "platform/content/markup/value_syntax.h"
@@ -66,9 +67,33 @@ bool IsOwningReference(Type type) {
     return type.Kind() == TypeKind::Reference && ReferenceOf(type).Owns;
 }
 
+// The record that a Ref holds, made of the class it names when it holds none, so that its fields can be written one by
+// one as those of a record held by value are.
+Slot HeldRecord(Slot slot) {
+    const ReferenceShape& reference = ReferenceOf(slot.Type);
+    const Type target = reference.Target();
+    const Value held = reference.Get(slot.Address);
+    if (target.Is(TypeId<Asset>()) || (held && held.GetType().Is(TypeId<Asset>()))) {
+        throw NotSupportedException("an asset is shared by all who load it, and its fields are set in its own file");
+    }
+    if (held) {
+        return held;
+    }
+    if (!target.CanCreate() || target.Kind() != TypeKind::Record) {
+        throw NotSupportedException("a {0} cannot be made here: name the class of the value, <set.field><Class …/>",
+                                    target.Name());
+    }
+    const Value made = target.Create();
+    reference.Set(slot.Address, made);
+    return made;
+}
+
 } // namespace
 
 Slot Slot::FindField(std::string_view path) const {
+    if (IsOwningReference(Type)) {
+        return HeldRecord(*this).FindField(path);
+    }
     if (Type.Kind() != TypeKind::Record) {
         return {};
     }
@@ -84,7 +109,7 @@ Slot Slot::FindField(std::string_view path) const {
 
 void ValueReader::SetMember(std::span<const Slot> records, const Attribute& attribute) const {
     for (const Slot& record : records) {
-        if (const Slot field = record.FindField(attribute.Name)) {
+        if (const Slot field = attribute.Where.Blame([&] { return record.FindField(attribute.Name); })) {
             return attribute.Where.Blame([&] { ReadText(field, attribute.Text); });
         }
         const Method* setter = record.Type.FindMethod("Set" + Capitalized(attribute.Name));
@@ -104,7 +129,7 @@ void ValueReader::SetMember(std::span<const Slot> records, const Element& elemen
         element.Where.Fail("<{0}> cannot stand here; a field is set by <set.name>", element.Tag);
     }
     for (const Slot& record : records) {
-        if (const Slot field = record.FindField(name)) {
+        if (const Slot field = element.Where.Blame([&] { return record.FindField(name); })) {
             return ReadElement(field, element);
         }
     }
@@ -148,6 +173,10 @@ void ValueReader::ReadElement(Slot slot, const Element& element) const {
     }
     if (const Attribute* value = element.Find("value"); value && element.Attributes.size() == 1) {
         return value->Where.Blame([&] { ReadText(slot, value->Text); });
+    }
+    const bool setsFields = !element.Attributes.empty() || element.Children.front().Tag.starts_with("set.");
+    if (IsOwningReference(slot.Type) && setsFields) {
+        return ReadRecord(element.Where.Blame([&] { return HeldRecord(slot); }), element);
     }
     if (!element.Attributes.empty()) {
         element.Where.Fail("a {0} has no field '{1}'", slot.Type.Name(), element.Attributes.front().Name);

@@ -245,6 +245,7 @@ TEST_F(Blueprints, EveryMistakeGivesFileAndLine) {
         {"<Tile icon='Icon'><Use from='ui/item_tile'/></Tile>", "no object named 'Icon'"},
         {"<Picture shades='ui/cold'/>", "no Palette 'ui/cold'"},
         {"<Picture shades.colors='red'/>", "an asset is shared"},
+        {"<Board sizes.deep='1'/>", "no field 'sizes.deep'"},
         {"<Board next='ui/gone'/>", "no asset 'ui/gone'"},
         {"<Board opaque='1'/>", "cannot be set by data"},
         {"<Board faces='Calm: .; Calm: .'/>", "given twice"},

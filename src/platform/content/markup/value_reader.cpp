@@ -67,32 +67,50 @@ bool IsOwningReference(Type type) {
     return type.Kind() == TypeKind::Reference && ReferenceOf(type).Owns;
 }
 
-// The record that a Ref holds, made of the class it names when it holds none, so that its fields can be written one by
-// one as those of a record held by value are.
-Slot HeldRecord(Slot slot) {
+bool IsAsset(Type type) {
+    return type.Is(TypeId<Asset>());
+}
+
+// What a Ref holds, or else a new record of the class it names, which is not in the Ref yet; empty when it can make
+// none. The fields of a Ref are so written one by one, as those of a record held by value are.
+Value HeldOrMade(Slot slot) {
     const ReferenceShape& reference = ReferenceOf(slot.Type);
     const Type target = reference.Target();
     const Value held = reference.Get(slot.Address);
-    if (target.Is(TypeId<Asset>()) || (held && held.GetType().Is(TypeId<Asset>()))) {
+    if (IsAsset(target) || (held && IsAsset(held.GetType()))) {
         throw NotSupportedException("an asset is shared by all who load it, and its fields are set in its own file");
     }
-    if (held) {
+    if (held || !target.CanCreate() || target.Kind() != TypeKind::Record) {
         return held;
     }
-    if (!target.CanCreate() || target.Kind() != TypeKind::Record) {
+    return target.Create();
+}
+
+Slot HeldRecord(Slot slot) {
+    const Value record = HeldOrMade(slot);
+    if (!record) {
         throw NotSupportedException("a {0} cannot be made here: name the class of the value, <set.field><Class …/>",
-                                    target.Name());
+                                    ReferenceOf(slot.Type).Target().Name());
     }
-    const Value made = target.Create();
-    reference.Set(slot.Address, made);
-    return made;
+    ReferenceOf(slot.Type).Set(slot.Address, record);
+    return record;
+}
+
+// An empty Ref is given a record only if that has the field: otherwise the search goes on to the next component.
+Slot FieldOfHeld(Slot slot, std::string_view path) {
+    const Value record = HeldOrMade(slot);
+    const Slot field = record ? Slot(record).FindField(path) : Slot();
+    if (field) {
+        ReferenceOf(slot.Type).Set(slot.Address, record);
+    }
+    return field;
 }
 
 } // namespace
 
 Slot Slot::FindField(std::string_view path) const {
     if (IsOwningReference(Type)) {
-        return HeldRecord(*this).FindField(path);
+        return FieldOfHeld(*this, path);
     }
     if (Type.Kind() != TypeKind::Record) {
         return {};

@@ -49,23 +49,29 @@ void ClientPauseVFXController::CreateVFX(Ecs::Entity player) {
     const Ecs::World& world = ecsWorld->Value();
     const auto* visual = world.Find<UnitVisualReference>(player);
     const auto* transform = visual ? world.Find<Orvane::Transform>(visual->Value) : nullptr;
-    if (!transform || effects.Contains(player) || !pauseEffect) {
+    if (!transform || !pauseEffect) {
         return;
+    }
+    if (const KeptVFXEffect* shown = effects.Find(player)) {
+        if (shown->Get()) {
+            return;
+        }
+        effects.Remove(player);
     }
     VFXCreateParameters parameters{.Position = transform->LocalPosition()};
     parameters.VFXEffectParameters.Parent = Handle<Orvane::Transform>(const_cast<Orvane::Transform*>(transform));
     const Handle<VFXEffect> effect = VFXUtility::CreateVFX(Ref<SceneObject>(&pauseEffect->Owner()), parameters);
     if (effect) {
-        effects.Add(player, effect);
+        effects.Add(player, KeptVFXEffect(effect));
     }
 }
 
 void ClientPauseVFXController::DestroyVFX(Ecs::Entity player) {
-    const Handle<VFXEffect>* effect = effects.Find(player);
+    const KeptVFXEffect* effect = effects.Find(player);
     if (!effect) {
         return;
     }
-    const Handle<VFXEffect> shown = *effect;
+    VFXEffect* shown = effect->Get();
     effects.Remove(player);
     if (shown) {
         shown->Destroy(1, false, true, false);

@@ -4,6 +4,7 @@
 
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/render/vfx/vfx_effect.h"
 #include "core/container/object_component.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/ecs/entity.h"
@@ -16,7 +17,6 @@ class NetworkClient;
 namespace Orvane::Battle {
 
 class EcsWorld;
-class VFXEffect;
 
 // Shows a pause effect on the characters of members whose client has left the room, until they come back or go.
 class ClientPauseVFXController final : public ObjectComponent {
@@ -28,7 +28,8 @@ class ClientPauseVFXController final : public ObjectComponent {
     Need<EcsWorld> ecsWorld;
     Need<Relay::NetworkClient> client;
     Handle<VFXEffect> pauseEffect;
-    OrderedMap<Ecs::Entity, Handle<VFXEffect>> effects;
+    // Pooled effects: one may have gone back to the pool and be shown for someone else since.
+    OrderedMap<Ecs::Entity, KeptVFXEffect> effects;
     std::optional<Ecs::Query<Ecs::Entity, Ecs::With<Player, UnitTag, Replica>>> playersQuery;
 
     ORVANE_FIELDS(ecsWorld, client, pauseEffect)

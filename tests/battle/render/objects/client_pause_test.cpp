@@ -10,6 +10,7 @@
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "battle/render/vfx/vfx_pool.h"
+#include "battle/render/vfx/vfx_utility.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -127,6 +128,31 @@ TEST_F(ClientPause, APausedMateWhoseCharacterGoesLosesThePauseAndOneWithoutFigur
     StepSeconds(1.2);
     EXPECT_TRUE(Playing().empty()) << "the pause outlived the character";
     bob = relay.Join();
+}
+
+TEST_F(ClientPause, APauseThatWentBackToThePoolIsNotTakenFromItsNextHolder) {
+    bob->DetachFromRoom();
+    Receive();
+    ASSERT_EQ(Playing().size(), 1u);
+    const Handle<VFXEffect> pause = Playing().front();
+
+    // The pause goes back to the pool, as all effects do when a scene closes, and the same copy is handed out at once
+    // for something else.
+    pause->Destroy();
+    const Handle<VFXEffect> other =
+        VFXUtility::CreateVFX(Ref<SceneObject>(&Content::Load<VFXEffect>("test/pause")->Owner()), {});
+    ASSERT_EQ(other.Get(), pause.Get()) << "the pool should hand out the copy it took back";
+
+    bob->AttachToRoom();
+    Receive();
+    StepSeconds(1.2);
+    EXPECT_TRUE(other->IsPlaying()) << "Bob's return ended an effect that is no longer his";
+
+    // Away again, he gets a pause of his own.
+    const std::size_t before = Playing().size();
+    bob->DetachFromRoom();
+    Receive();
+    EXPECT_EQ(Playing().size(), before + 1);
 }
 
 } // namespace

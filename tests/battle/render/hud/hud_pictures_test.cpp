@@ -77,6 +77,13 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
         camera->Owner().AddComponent<MainCamera>();
     }
 
+    // As the battle turns every unit's widget towards the camera, so that it is seen face on.
+    void FaceTheCamera(const SceneObject& widget) const {
+        const Transform& view = camera->GetTransform();
+        widget.GetComponent<LookAtCameraTransformTarget>()->TargetTransform()->SetRotation(
+            RotationFacing(view.Forward(), view.Up()));
+    }
+
     Entity AddUnit(Relay::NetworkObjectId id, const Vector3& position, int team, std::string_view name) {
         MaxHealthParameter maxHealth;
         maxHealth.Value = 100;
@@ -94,6 +101,7 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
             Orvane::Instantiate(*Content::Load<SceneObject>("ui/hud/unit_widget"), &battle->Owner());
         widget->GetTransform().SetPosition(position);
         widget->GetComponent<UnitInGameRootUIComponent>()->SetId(id);
+        FaceTheCamera(*widget);
         Testing::AddBox(position + Vector3{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}, Colors::White,
                         Testing::PlainMaterial(id == Golem ? Color::FromBytes(0x8a, 0x86, 0x98)
                                                            : Color::FromBytes(0x4a, 0xa8, 0xe8)));

@@ -172,11 +172,11 @@ struct PlayerFigures : Testing::LocationTest {
         StepFor(0.3);
     }
 
-    // Fails when next to nothing is drawn around the player.
-    Testing::Picture TakePicture(const std::string& name, float distance = 1, float height = 0.9f) const {
+    // Seen from the front unless another side is given; fails when next to nothing is drawn around the player.
+    Testing::Picture TakePicture(const std::string& name, float distance = 1, float height = 0.9f,
+                                 const Vector3& side = Vector3(1.6f, 1.4f, 3.2f)) const {
         const Vector3 at = PositionOf(PlayerUnit());
-        const auto camera =
-            Testing::AddCamera(at + distance * Vector3(1.6f, 1.4f, 3.2f), at + Vector3(0, height, 0), 40);
+        const auto camera = Testing::AddCamera(at + distance * side, at + Vector3(0, height, 0), 40);
         Step();
         Testing::Picture picture = Testing::Picture::Take("battle/players/" + name);
         const Vector2 point = camera->WorldToScreen(at + Vector3(0, height, 0));
@@ -209,9 +209,12 @@ TEST_F(PlayerFigures, AreMergedFromTheirPartsAndChangeWithTheirGear) {
     const Testing::Picture warden = TakePicture("male_warden");
     EXPECT_GT(warden.CountDifferences(bare), 300);
 
+    // The backpack hangs on the back: it is seen from behind.
+    const Vector3 behind(-1.6f, 1.4f, -3.2f);
+    const Testing::Picture back = TakePicture("male_warden_back", 1, 0.9f, behind);
     Carry(true);
-    const Testing::Picture packed = TakePicture("male_warden_backpack");
-    EXPECT_GT(packed.CountDifferences(warden), 100);
+    const Testing::Picture packed = TakePicture("male_warden_backpack", 1, 0.9f, behind);
+    EXPECT_GT(packed.CountDifferences(back), 1500);
     Carry(false);
 
     const Handle<UnitSkinnedMeshCombiner> male = Combiner();

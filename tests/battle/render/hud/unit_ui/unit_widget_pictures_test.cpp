@@ -92,6 +92,13 @@ struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
         camera->Owner().AddComponent<MainCamera>();
     }
 
+    // As the battle turns every unit's widget towards the camera, so that it is seen face on.
+    void FaceTheCamera(const SceneObject& widget) const {
+        const Transform& view = camera->GetTransform();
+        widget.GetComponent<LookAtCameraTransformTarget>()->TargetTransform()->SetRotation(
+            RotationFacing(view.Forward(), view.Up()));
+    }
+
     Entity AddUnit(Relay::NetworkObjectId id, const Vector3& position, std::string_view name,
                    const Rules::ActiveClass& activeClass, const Core::UserId& user = {}) {
         MaxHealthParameter maxHealth;
@@ -113,6 +120,7 @@ struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
             &battle->Owner());
         widget->GetTransform().SetPosition(position);
         widget->GetComponent<UnitInGameRootUIComponent>()->SetId(id);
+        FaceTheCamera(*widget);
         Testing::AddBox(
             position + Vector3{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}, Colors::White,
             Testing::PlainMaterial(isPlayer ? Color::FromBytes(0x4a, 0xa8, 0xe8) : Color::FromBytes(0x8a, 0x86, 0x98)));

@@ -2,7 +2,14 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
+#include "battle/render/vfx/module.h"
+#include "battle/render/vfx/vfx_effect.h"
+#include "battle/render/vfx/vfx_utility.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/module.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/standard_shaders.h"
 #include "support/container/container_test_fixture.h"
@@ -110,6 +117,31 @@ TEST_F(UnitMaterials, AHiddenUnitStaysHiddenWhenItsBodyChanges) {
     EXPECT_FALSE(body->IsEnabled());
     renderers->SetEnabled(true);
     EXPECT_TRUE(shield->IsEnabled());
+}
+
+// An effect on the unit lends it its material; the effect going back to the pool switches its root off, which tells the
+// element to take the material back.
+TEST_F(UnitMaterials, AnEffectLendsItsMaterialForAsLongAsItIsShown) {
+    TypeRegistry::AddModule("orvane.render", &Render::RegisterRenderTypes);
+    TypeRegistry::AddModule("orvane.battle.render.vfx", &RegisterVFXTypes);
+    Catalog::Get().AddFile("test/frost.material", R"(<Material shader="Orvane/Additive"/>)");
+    Catalog::Get().AddFile("test/frost.blueprint", R"(
+        <VFXEffect name="Frost" AnimationStartDuration="0" AnimationMainDuration="1" AnimationEndDuration="0"
+                   VFXElements="Coat">
+          <VFXElementSetMaterial name="Coat" newMaterial="@test/frost"/>
+        </VFXEffect>)");
+    const Ref<Material> own = body->SharedMaterial();
+    const Handle<VFXEffect> effect = VFXUtility::CreateVFX(Content::Load<SceneObject>("test/frost"),
+                                                           {.VFXEffectParameters = {.Parent = &unit->GetTransform()}});
+    StepFrame();
+    ASSERT_EQ(body->SharedMaterials().size(), 2u);
+    EXPECT_EQ(body->SharedMaterials().back()->GetShader()->Name(), "Orvane/Additive");
+    EXPECT_EQ(weapon->SharedMaterials().size(), 2u);
+
+    StepSeconds(1.2);
+    EXPECT_TRUE(effect->IsDestroyed()) << "the effect has run its time";
+    EXPECT_EQ(body->SharedMaterials(), std::vector{own});
+    EXPECT_EQ(weapon->SharedMaterials().size(), 1u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/battle/spawn_requests.h"
 #include "model/sound/unit_size_sound_type.h"
 #include "platform/content/content.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "support/location/location_test_fixture.h"
 
@@ -23,6 +24,15 @@ struct UnitVisualLoading : Testing::LocationTest {
     }
 
     std::vector<Entity> Units() const { return Query<With<UnitTag>, Without<Player>>(World()).Entities(); }
+
+    // Copies of the look in any scene, shown or not.
+    static int Copies() {
+        int count = 0;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Orvane::Transform>(), true)) {
+            count += found->Owner().Name() == "DummyVisual" ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 TEST_F(UnitVisualLoading, GivesUnitsOfOneFrameCopiesOfOneLoad) {
@@ -60,6 +70,21 @@ TEST_F(UnitVisualLoading, GivesUnitsOfOneFrameCopiesOfOneLoad) {
     World().DestroyEntity(first);
     Step(2);
     EXPECT_FALSE(World().Exists(visual)) << "the visual entity goes with its unit";
+}
+
+TEST_F(UnitVisualLoading, ALookThatComesForAUnitThatIsGoneIsNotLeftBehind) {
+    Enter();
+    group->Send(Model::SpawnUnitRequest{.UnitId = Dummy, .Position = {0, 0, 6}});
+    for (int frame = 0; frame < 10 && Units().empty(); ++frame) {
+        Step();
+    }
+    ASSERT_EQ(Units().size(), 1u);
+    const Entity unit = Units().front();
+    ASSERT_FALSE(World().Has<UnitVisualReference>(unit)) << "the look should still be loading";
+
+    World().DestroyEntity(unit);
+    StepFor(0.3);
+    EXPECT_EQ(Copies(), 0);
 }
 
 } // namespace

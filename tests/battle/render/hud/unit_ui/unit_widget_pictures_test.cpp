@@ -16,12 +16,15 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/widgets/durability_widgets.h"
 #include "configuration/localization/localization_provider.h"
 #include "platform/animation/module.h"
+#include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/scene/scene.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/preset_slot.h"
 #include "state/player/player_location_state.h"
@@ -159,6 +162,17 @@ TEST_F(UnitWidgetPictures, APlayerShowsItsClassLevelRoleAndPlace) {
     EXPECT_GT(levelUp.Count(isGold, AroundWidget(0)), picture.Count(isGold, AroundWidget(0)) + 300);
     StepFor(2.5);
     EXPECT_LT(Picture::Take().CountDifferences(picture, AroundWidget(0)), 2000);
+}
+
+// Another player chose the name: it shows as typed, tags and placeholder included, neither bold nor filled in.
+TEST_F(UnitWidgetPictures, ANameShowsAsItsPlayerTypedIt) {
+    const std::string name = "<b>{0}</b>";
+    AddUnit(Mate, {0, 0, 0}, name, {.Id = Core::ClassId(2), .Rank = 0, .Level = 12});
+    Step(3);
+    const std::vector<Handle<Component>> names = Scenes::FindComponents(TypeId<UnitNameUIComponent>());
+    ASSERT_EQ(names.size(), 1u);
+    const auto text = names.front()->Owner().FindChild("Text")->GetComponent<Canvas::Text>();
+    EXPECT_EQ(text->CharacterCount(), static_cast<int>(name.size()));
 }
 
 // The status of a unit as screens place it: its effects with their stacks and time, its armour's wear and its weapon's.

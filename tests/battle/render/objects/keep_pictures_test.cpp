@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -220,9 +221,16 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     Testing::Picture::Take("battle/objects/keep_spike_trap_spent");
     trapCamera->Owner().Destroy();
 
+    // The courtyard's chest stands in the row of its trap, further east; the vein and the vault's chest lie beyond
+    // walls.
     Ecs::Entity chest;
+    float nearest = std::numeric_limits<float>::max();
     for (const auto [mine, id] : Ecs::Query<Ecs::Entity, Core::MineId>(world)) {
-        chest = mine;
+        const float distance = std::abs(world.Get<Ecs::LocalTransform>(mine).Position.z - trapAt.z);
+        if (distance < nearest) {
+            nearest = distance;
+            chest = mine;
+        }
     }
     ASSERT_TRUE(world.Exists(chest));
     const Vector3 chestAt = world.Get<Ecs::LocalTransform>(chest).Position;

@@ -4,6 +4,7 @@
 
 #include "core/content/content_extensions.h"
 #include "model/flow/player_location_state_utils.h"
+#include "platform/render/camera_rig.h"
 #include "platform/render/sprite.h"
 
 namespace Orvane::Client::Minimap {
@@ -62,14 +63,21 @@ void MinimapUIComponent::OnCreate() {
     internalState.MinimapConfig = {.Center = {}, .Scale = 1};
 }
 
-// The camera frames the target once it looks at it, within about five degrees. Until then (it has not begun to follow
-// the target, or glides over from another view) its place says nothing of the battle's view, and a projection taken
-// from it would turn and scale the map wrongly for the whole battle: the map waits for the camera instead.
+// The camera frames the target once a director's live rig follows the target and no glide from another rig is under
+// way; a camera that no director moves, once it looks at the target within about five degrees. Until then (it glides
+// over from the view before the battle, or has not begun to follow the target) its place says nothing of the battle's
+// view, and a projection taken from it would turn and scale the map wrongly for the whole battle: the map waits for
+// the camera instead.
 bool MinimapUIComponent::IsCameraOnTarget() const {
-    const Transform& camera = currentState.Camera->Value().GetTransform();
-    const Vector3 offset = currentState.Target->GetTransform().Position() - camera.Position();
+    const Render::Camera& camera = currentState.Camera->Value();
+    const Transform& target = currentState.Target->GetTransform();
+    if (const Handle<Render::CameraDirector> director = camera.GetComponent<Render::CameraDirector>()) {
+        const Handle<Render::CameraRig>& rig = director->LiveRig();
+        return rig && rig->Follow == &target && !director->IsBlending();
+    }
+    const Vector3 offset = target.Position() - camera.GetTransform().Position();
     const float distance = glm::length(offset);
-    return distance > 1e-5f && glm::dot(offset / distance, camera.Forward()) >= 0.9962f;
+    return distance > 1e-5f && glm::dot(offset / distance, camera.GetTransform().Forward()) >= 0.9962f;
 }
 
 bool MinimapUIComponent::IsProjectionDue() const {

@@ -36,6 +36,8 @@ private:
 class CameraDirector final : public Component {
 public:
     const Handle<CameraRig>& LiveRig() const { return live; }
+    // While it glides from one rig to the next, the camera stands at neither.
+    bool IsBlending() const { return blendLeft > 0; }
 
     float BlendTime = 0.8f;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/battle_hud/battle_screens_fixture.h"
+#include "platform/render/camera_rig.h"
 
 namespace Orvane::Client::HUD {
 namespace {
@@ -238,6 +239,34 @@ TEST_F(BattleScreens, TheMapWaitsForTheCameraToLookAtThePlayer) {
     ASSERT_TRUE(icon);
     const float scale = 312 / (2 * glm::length(Vector3(0, 14, -10)) * std::tan(glm::radians(40.0f)) * 1.3f);
     EXPECT_NEAR(icon->GetComponent<Canvas::RectTransform>()->Width(), 2 * scale * 2, 0.01f);
+}
+
+// A camera that a director moves frames the player once the director's rig follows it and the camera has glided over
+// to that rig: neither a rig that only stands where it sees the player, as a scene's rig does before the player is
+// there, nor the glide from it gives the map its projection.
+TEST_F(BattleScreens, TheMapWaitsForTheCameraToGlideToTheRigThatFollowsThePlayer) {
+    camera->GetTransform().SetPosition({0, 1, 5});
+    camera->GetTransform().SetRotation(IdentityRotation);
+    camera->Owner().AddComponent<Render::CameraDirector>();
+    const Handle<Render::CameraRig> standing = Spawn<Render::CameraRig>(group);
+    standing->GetTransform().SetPosition({0, 28, -20});
+    standing->GetTransform().LookAt({0, 0, 0});
+    ShowScreens();
+    const auto chest = Spawn<Transform>(group);
+    store->Dispatch(Minimap::MinimapIconUpdatedEvent{
+        .Target = chest, .Config = {.IconId = Core::IdOf<Core::MinimapIconId>("chest"), .Scale = 2}});
+    StepFrames(2);
+    const Handle<Render::CameraRig> following = Spawn<Render::CameraRig>(group);
+    following->Priority = 1;
+    following->Follow = &player->GetTransform();
+    following->LookAt = &player->GetTransform();
+    StepFrames(3);
+    StepSeconds(1);
+    const Handle<SceneObject> icon = Named("Minimap").FindChild("Frame/Mask/Viewport/Icons/MinimapIcon/Icon");
+    ASSERT_TRUE(icon);
+    const float scale = 312 / (2 * glm::length(Vector3(0, 14, -10)) * std::tan(glm::radians(40.0f)) * 1.3f);
+    EXPECT_NEAR(icon->GetComponent<Canvas::RectTransform>()->Width(), 2 * scale * 2, 0.01f)
+        << "the map is scaled by a view on the way";
 }
 
 // Two objects swap places in the list: each view takes the look of its new object, not only its icon.

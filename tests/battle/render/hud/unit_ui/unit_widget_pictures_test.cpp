@@ -103,15 +103,16 @@ struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
     }
 
     Entity AddUnit(Relay::NetworkObjectId id, const Vector3& position, std::string_view name,
-                   const Rules::ActiveClass& activeClass, const Core::UserId& user = {}) {
+                   const Rules::ActiveClass& activeClass, const Core::UserId& user = {},
+                   Core::UnitId unitId = Core::UnitId(1)) {
         MaxHealthParameter maxHealth;
         maxHealth.Value = 100;
         const bool isPlayer = id != Wolf;
         const Entity unit = world->CreateEntityWith(
             BattleObjectId{id}, NameParameter{FixedString128Bytes(name)}, HealthParameter{isPlayer ? 100.0f : 55.0f},
             maxHealth, EnergyShieldParameter{}, TeamParameters{.TeamId = isPlayer ? 0 : -1}, HealthChangeRequest{},
-            Core::UnitId(1), PvPMode{}, LevelParameter{3}, LifeCycleState{}, InteractActionParameters{},
-            ActionRequest{}, activeClass, UserIdComponent{user});
+            unitId, PvPMode{}, LevelParameter{3}, LifeCycleState{}, InteractActionParameters{}, ActionRequest{},
+            activeClass, UserIdComponent{user});
         world->SetEnabled<HealthChangeRequest>(unit, false);
         world->SetEnabled<InteractActionParameters>(unit, false);
         world->SetEnabled<ActionRequest>(unit, false);
@@ -173,6 +174,16 @@ TEST_F(UnitWidgetPictures, ANameShowsAsItsPlayerTypedIt) {
     ASSERT_EQ(names.size(), 1u);
     const auto text = names.front()->Owner().FindChild("Text")->GetComponent<Canvas::Text>();
     EXPECT_EQ(text->CharacterCount(), static_cast<int>(name.size()));
+}
+
+// A player's unit is of no kind that has a look to place its widget; the widget floats over its head all the same.
+TEST_F(UnitWidgetPictures, APlayersWidgetFloatsOverItsHead) {
+    AddUnit(Mate, {0, 0, 0}, "Mira", {.Id = Core::ClassId(2), .Rank = 0, .Level = 12}, {}, Core::UnitId());
+    Step(3);
+    const std::vector<Handle<Component>> roots = Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>());
+    ASSERT_EQ(roots.size(), 1u);
+    const Handle<SceneObject> canvas = roots.front()->Owner().FindChild("Canvas");
+    EXPECT_NEAR(canvas->GetTransform().Position().y, 2.2f, 0.01f) << "the bar lies on the floor";
 }
 
 // The status of a unit as screens place it: its effects with their stacks and time, its armour's wear and its weapon's.

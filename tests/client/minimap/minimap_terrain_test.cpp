@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/camera/main_camera.h"
+#include "client/minimap/minimap_view.h"
+#include "client/minimap/module.h"
+#include "platform/content/catalog.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Minimap {
+namespace {
+
+// A location of 60 x 40 units about (4, 2), with a picture of it, under a map whose image is wider than its mask so
+// that it still fills the mask when turned.
+struct MinimapTerrain : Testing::UITest {
+    MinimapTerrain() {
+        Catalog::Get().Mount("content/assets");
+        TypeRegistry::AddModule("orvane.client.minimap", &RegisterMinimapTypes);
+        terrain = ShowWidget<MinimapTerrainUIComponent>(
+            R"(<MinimapTerrainUIComponent name="Mask" size="312 312" mask="." image="Map" imageRectTransform="Map">
+                 <RawImage name="Map" anchor="Center" size="442 442"/>
+               </MinimapTerrainUIComponent>)");
+        target = Spawn<Battle::CameraTarget>(group);
+    }
+
+    Rules::LocationMinimapEntry entry{.Minimap = AssetReference::Parse("icons/markers/chest"),
+                                      .LocationCenter = {4, 0, 2},
+                                      .LocationSize = {60, 0, 40}};
+    Handle<MinimapTerrainUIComponent> terrain;
+    Handle<Battle::CameraTarget> target;
+};
+
+// The image shows the square of twice the map's radius about the player, the radius grown from the mask to the image,
+// cut from a picture that covers the location.
+TEST_F(MinimapTerrain, ShowsTheSquareAboutThePlayerOfThePicture) {
+    target->GetTransform().SetPosition({5, 0, -5});
+    UpdateComponent(terrain, {.HasMap = true, .Radius = 10, .MinimapEntry = &entry, .CameraTarget = target});
+    StepFrames(2);
+    const Canvas::RawImage& image = Get<Canvas::RawImage>("Map");
+    const float radius = 10.0f * 442 / 312;
+    EXPECT_NEAR(image.Uv().X, (5 - radius + 26) / 60, 1e-5f);
+    EXPECT_NEAR(image.Uv().Y, (-5 - radius + 18) / 40, 1e-5f);
+    EXPECT_NEAR(image.Uv().Width, 2 * radius / 60, 1e-5f);
+    EXPECT_NEAR(image.Uv().Height, 2 * radius / 40, 1e-5f);
+    EXPECT_TRUE(image.GetTexture()) << "the picture was not loaded";
+
+    target->GetTransform().SetPosition({10, 0, 0});
+    StepFrame();
+    EXPECT_NEAR(image.Uv().X, (10 - radius + 26) / 60, 1e-5f) << "the window does not follow the player";
+    EXPECT_NEAR(image.Uv().Y, (0 - radius + 18) / 40, 1e-5f);
+}
+
+TEST_F(MinimapTerrain, WithoutAPictureTheImageIsOff) {
+    UpdateComponent(terrain, {.HasMap = false, .Radius = 10, .CameraTarget = target});
+    StepFrames(2);
+    EXPECT_FALSE(Get<Canvas::RawImage>("Map").IsEnabled());
+}
+
+} // namespace
+} // namespace Orvane::Client::Minimap

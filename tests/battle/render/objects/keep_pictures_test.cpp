@@ -316,7 +316,7 @@ TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRai
     StepSeconds(1);
     ASSERT_EQ(world.Singleton<PlayersCounter>().AliveCount, 2) << "the mate counts as standing";
     EXPECT_TRUE(told().empty()) << "the spawns were told";
-    const auto camera = Testing::AddCamera(at + Vector3(2.5f, 4, -4), at + Vector3(0, 0.5f, 0), 40);
+    const auto camera = Testing::AddCamera(at + Vector3(3, 8, -7), at + Vector3(0, 1, 0), 40);
     StepFrames(2);
     const Testing::Picture standing = Testing::Picture::Take("battle/objects/keep_player_before_the_blow");
 

@@ -5,6 +5,7 @@
 #include "client/loading/exception_dialog.h"
 #include "client/loading/loading_screen.h"
 #include "client/loading/splash_screens.h"
+#include "client/loading/stage_transition_screen.h"
 #include "client/support/support_config_registry.h"
 #include "core/container/group_builder.h"
 #include "platform/base/types/registry.h"
@@ -16,7 +17,8 @@ namespace Orvane::Client::Loading {
 
 void RegisterLoadingTypes(Module& module) {
     module.Add<ClientExceptionService, ExceptionDiToStoreProxy, LoadingScreenRootUIComponent,
-               SituationalSplashScreenRootUIComponent, LoadingNotificationRootUIComponent, StartAnimation>();
+               SituationalSplashScreenRootUIComponent, LoadingNotificationRootUIComponent, StartAnimation,
+               StageTransitionRootUIComponent, StageTransitionTooltipUIComponent>();
 }
 
 } // namespace Orvane::Client::Loading

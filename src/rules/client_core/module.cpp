@@ -20,6 +20,7 @@
 #include "rules/client_core/splash_screen_registry.h"
 #include "rules/client_core/start_tutorial_registry.h"
 #include "rules/client_core/stat_visual_registry.h"
+#include "rules/client_core/tooltip_registry.h"
 #include "rules/client_core/tutorial_step_registry.h"
 #include "rules/client_core/unit_parameter_visual_registry.h"
 
@@ -70,6 +71,7 @@ void RegisterClientCoreTypes(Module& module) {
     AddRegistry<MetaStoreRegistry>(module, "client.core", "metaStore", "MetaStoreEntry");
     AddRegistry<DownloadableContentRegistry>(module, "client.core", "dlc", "DownloadableContentEntry");
     AddRegistry<PrivacyConfigRegistry>(module, "client.core", "privacy", "PrivacyConfigEntry");
+    AddRegistry<TooltipRegistry>(module, "client.core", "tooltip", "TooltipEntry");
 }
 
 } // namespace Orvane::Rules

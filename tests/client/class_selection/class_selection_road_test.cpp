@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -172,6 +173,13 @@ Framing FrameOf(const SceneObject& figure, const SceneObject& panel) {
     return framing;
 }
 
+// The screen's horizontal reach of an object of the canvas.
+std::pair<float, float> ReachOf(const SceneObject& object) {
+    Canvas::Layout::Flush();
+    const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(object);
+    return {rect.LocalToScreen(rect.LocalRect().Min()).x, rect.LocalToScreen(rect.LocalRect().Max()).x};
+}
+
 // With the details open, the whole chosen figure stands in the clear part of the screen beside the panel, on a phone
 // of 16:9 and on a long one of 20:9.
 TEST_F(ClassSelectionRoad, TheChosenFigureStandsWholeBesideTheDetails) {
@@ -205,6 +213,10 @@ TEST_F(ClassSelectionRoad, TheChosenFigureStandsWholeBesideTheDetails) {
             EXPECT_LT(framing.FigureRight, framing.PanelLeft);
             EXPECT_LT(framing.FigureTop, 1080);
             EXPECT_GT(framing.FigureBottom, 0);
+            // The role follows the name of the fraction, however short or long that is.
+            const std::string kind = "ClassSelectionScreen/Details/DetailsView/Panel/Description/TitleRow/Names/Kind/";
+            const float fractionRight = ReachOf(*Find(kind + "Fraction")).second;
+            EXPECT_NEAR(ReachOf(*Find(kind + "RoleIcon")).first - fractionRight, 8, 2) << "the gap after the fraction";
             if (ratio == "20x9" && stand == "Stand3") {
                 EXPECT_TRUE(Testing::Player::FindTextFaults(*Find("ClassSelectionScreen")).empty());
             }

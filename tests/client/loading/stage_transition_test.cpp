@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "client/content_delivery/module.h"
+#include "client/loading/module.h"
+#include "client/loading/stage_transition_screen.h"
+#include "client/meta_store/module.h"
+#include "client/support/support_config_registry.h"
+#include "configuration/localization/localization_state.h"
+#include "core/container/group_builder.h"
+#include "core/ids/id_of_name.h"
+#include "model/client_info/client_info_state.h"
+#include "model/flow/load_operations_state.h"
+#include "model/match/battle_ticket.h"
+#include "platform/render/screen.h"
+#include "rules/client_core/tooltip_registry.h"
+#include "rules/global_map/global_map_provider.h"
+#include "rules/maze/maze_registry.h"
+#include "state/classes/player_class_state.h"
+#include "state/player/player_location_state.h"
+#include "support/built_assets/built_assets.h"
+#include "support/configuration/registries.h"
+#include "support/render/picture.h"
+#include "support/reputation/open_reputation.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Loading {
+namespace {
+
+using Core::IdOf;
+using Core::UILocalizationId;
+
+constexpr Core::LocationId Keep(10);
+
+// A start-up step that is part of the way.
+class Step final : public IDependencyActivator, public IDependencyActivatorProgress {
+public:
+    Task<> ActivateAsync(DependencyTree&, CancellationTokenSource) override { co_return; }
+    std::string Name() const override { return "Localization"; }
+    float Progress() const override { return 0.5f; }
+    float TotalProgressPart() const override { return 1; }
+};
+
+// The keep, on the map at tier 2, and two hints.
+struct StageTransition : Testing::UITest {
+    StageTransition() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.loading", &RegisterLoadingTypes);
+        TypeRegistry::AddModule("orvane.client.content_delivery", &ContentDelivery::RegisterContentDeliveryTypes);
+        TypeRegistry::AddModule("orvane.client.meta_store", &MetaStore::RegisterMetaStoreClientTypes);
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {IdOf<UILocalizationId>("keep"), "Sunken Keep"},
+            {IdOf<UILocalizationId>("raid"), "Raid"},
+            {IdOf<UILocalizationId>("aim"), "Aim a skill"},
+            {IdOf<UILocalizationId>("aim.text"), "Hold a skill and drag to aim it."},
+            {IdOf<UILocalizationId>("potion"), "Heal in a pinch"},
+            {IdOf<UILocalizationId>("potion.text"), "A potion in a quick slot heals you."}}));
+        group->Define(Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(
+            R"({"1": {"StartTier": 1, "StartRank": 1, "LocationByRank": {"DefaultValue": 10}}})"));
+        group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"GlobalMapNodeId": 9})"));
+        group->Define(MakeRef<Rules::MazeBiomLocationsRegistry>());
+        group->Define(Build<Rules::GlobalMapProvider>());
+        DefineNew<Testing::OpenReputation>(std::uint8_t{2});
+        group->Define(Testing::MakeRegistry<Rules::LocationVisualRegistry>(R"({"10": {"NameId": "keep"}})"));
+        group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({"10": {"LocationKind": 4}})"));
+        group->Define(Testing::MakeRegistry<Battle::LocationKindVisualRegistry>(R"({"4": {"NameId": "raid"}})"));
+        group->Define(Testing::MakeRegistry<Rules::TooltipRegistry>(R"({
+            "1": {"Icon": "icons/skills/charge", "HeaderId": "aim", "DescriptionId": "aim.text", "Weight": 1},
+            "2": {"Icon": "icons/items/health_potion", "HeaderId": "potion", "DescriptionId": "potion.text",
+                  "Weight": 1}})"));
+        group->Define(MakeRef<Battle::FractionVisualRegistry>());
+        group->Define(MakeRef<Rules::ClassConfigRegistry>());
+        group->Define(MakeRef<Battle::ClassVisualRegistry>());
+        group->Define(MakeRef<Battle::RoleVisualRegistry>());
+        group->Define(MakeRef<Rules::GlobalMapNodeVisualRegistry>());
+        group->Define(MakeRef<Support::SupportConfigRegistry>());
+        group->Define(MakeRef<State::DiariesState>());
+        group->Define(builder);
+        const Ref<IDependencyActivator> steps[]{MakeRef<Step>()};
+        builder->AddActivators(steps);
+
+        auto location = MakeRef<State::PlayerLocationState>();
+        location->CurrentLocationId = Keep;
+        auto classes = MakeRef<State::PlayerClassState>();
+        classes->CurrentClassId = Core::ClassId(3);
+        classes->ClassLevels.Add(Core::ClassId(3), 1);
+        store->Dispatch(InitializeState::Of<Model::LoadOperationsState>(), InitializeState(location, 0),
+                        InitializeState(classes, 0), InitializeState::Of<Configuration::LocalizationState>(),
+                        InitializeState::Of<Model::ClientInfoState>());
+    }
+
+    void LoadTheGameLogic(bool isCompleted) {
+        store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = isCompleted});
+        StepFrame();
+    }
+
+    const Ref<GroupBuilderState> builder = MakeRef<GroupBuilderState>();
+};
+
+TEST_F(StageTransition, CoversTheLoadOfALocationOfTheMapOnceTheClientHasStarted) {
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    StepFrame();
+    EXPECT_FALSE(IsShown("Root")) << "the first start is the loading screen's";
+    LoadTheGameLogic(true);
+    EXPECT_FALSE(IsShown("Root"));
+
+    LoadTheGameLogic(false);
+    ASSERT_TRUE(IsShown("Root"));
+    EXPECT_EQ(TextOf("Name"), "Sunken Keep II");
+    EXPECT_EQ(TextOf("Band"), "Sunken Keep II Sunken Keep II Sunken Keep II Sunken Keep II");
+    EXPECT_EQ(TextOf("MatchType"), "") << "a solo run needs no word for its kind";
+    EXPECT_FALSE(IsShown("Illustration")) << "a location without a picture shows the backdrop, not an empty frame";
+    EXPECT_FALSE(IsShown("SupportButton")) << "a game without support settings offers none";
+    EXPECT_TRUE(IsShown("HintIcon"));
+    EXPECT_THAT(TextOf("HintHeader"), testing::AnyOf("Aim a skill", "Heal in a pinch"));
+    Testing::Picture::Take("stage_transition");
+
+    LoadTheGameLogic(true);
+    EXPECT_FALSE(IsShown("Root"));
+    EXPECT_EQ(builder->GetProgress().PendingActivatorName, "") << "the next load counts its own steps";
+}
+
+TEST_F(StageTransition, EachOpeningShowsTheOtherHint) {
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    LoadTheGameLogic(true);
+    std::vector<std::string> headers;
+    for (int opening = 0; opening < 4; ++opening) {
+        LoadTheGameLogic(false);
+        headers.push_back(TextOf("HintHeader"));
+        LoadTheGameLogic(true);
+    }
+    EXPECT_NE(headers[0], headers[1]);
+    EXPECT_EQ(headers[0], headers[2]);
+    EXPECT_EQ(headers[1], headers[3]);
+}
+
+TEST_F(StageTransition, AMatchSharedWithOthersNamesItsKind) {
+    group->Define(Model::BattleTicket{.MatchType = Rules::MatchType::Raid});
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    LoadTheGameLogic(true);
+    LoadTheGameLogic(false);
+    EXPECT_EQ(TextOf("MatchType"), "Raid");
+    LoadTheGameLogic(true);
+    EXPECT_FALSE(IsShown("Root"));
+}
+
+TEST_F(StageTransition, ALocationOffTheMapIsLeftToTheLoadingScreen) {
+    auto elsewhere = MakeRef<State::PlayerLocationState>();
+    elsewhere->CurrentLocationId = Core::LocationId(11);
+    store->Dispatch(InitializeState(elsewhere, 0));
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    LoadTheGameLogic(true);
+    LoadTheGameLogic(false);
+    EXPECT_FALSE(IsShown("Root"));
+}
+
+} // namespace
+} // namespace Orvane::Client::Loading

@@ -2,6 +2,9 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -286,6 +289,61 @@ TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachHasItsGerman) {
         walk(walk, *Content::Load<SceneObject>(AssetReference::Parse(path)), file->Path);
     }
     EXPECT_GT(screens, 10u);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Every text that the configuration writes in place, "{"En": ...}", and every text of the battle's own files.
+void CollectTextsWithoutGerman(const JsonValue& value, const std::string& where, bool isText,
+                               std::vector<std::string>& faults) {
+    if (value.Kind() == JsonKind::Array) {
+        for (const JsonValue& element : value.Elements()) {
+            CollectTextsWithoutGerman(element, where, false, faults);
+        }
+        return;
+    }
+    if (value.Kind() != JsonKind::Object) {
+        if (isText) {
+            faults.push_back(where + " " + value.Name());
+        }
+        return;
+    }
+    if (isText || value.Find("En")) {
+        const JsonValue* german = value.Find("De");
+        if (!german || german->Kind() != JsonKind::String || german->AsString().empty()) {
+            faults.push_back(where + " " + value.Name());
+        }
+        return;
+    }
+    for (const JsonValue& member : value.Members()) {
+        CollectTextsWithoutGerman(member, where, false, faults);
+    }
+}
+
+// What the battle shows, from the names of places, enemies and items to the death screen, speaks German too.
+TEST_F(BuiltReferences, TheBattlesTextsEachHaveTheirGerman) {
+    const std::filesystem::path root = "content/configuration";
+    const std::set<std::string> battleTexts{"game.json", "hud.json", "battle_screens.json"};
+    std::vector<std::string> faults;
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::filesystem::path& path = entry.path();
+        const bool isLocalization = path.parent_path().filename() == "ui_localization";
+        if (path.extension() != ".json" || (isLocalization && !battleTexts.contains(path.filename().string()))) {
+            continue;
+        }
+        std::ifstream file(path);
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const JsonValue json = JsonValue::Parse(text, JsonComments::Skip);
+        ++files;
+        if (!isLocalization) {
+            CollectTextsWithoutGerman(json, path.string(), false, faults);
+            continue;
+        }
+        for (const JsonValue& member : json.Members()) {
+            CollectTextsWithoutGerman(member, path.string(), true, faults);
+        }
+    }
+    EXPECT_GT(files, 50u);
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "core/container/group_component.h"
 
+#include <algorithm>
+
 #include "core/container/exceptions.h"
 #include "core/container/group_data_injector.h"
 #include "core/container/static_group.h"
@@ -131,6 +133,14 @@ const DataEntry* GroupComponent::FindEntry(Type type) const {
         }
     }
     return nullptr;
+}
+
+bool GroupComponent::IsDefinedHere(const Value& value) const {
+    return std::ranges::any_of(DataInjectorRegistry::GetTypeAndInterfaces(value), [&](Type type) {
+        const DataEntry* entry = data->DefinedTypes.TryGet(type);
+        return entry &&
+               std::ranges::any_of(entry->Values(), [&](const DefinedValue& each) { return each.Holds(value); });
+    });
 }
 
 Value GroupComponent::Cast(Type type) const {

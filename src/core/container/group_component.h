@@ -68,6 +68,8 @@ public:
     Value Cast(Type type) const;
     // The entry that Cast takes its value from, or null.
     const DataEntry* FindEntry(Type type) const;
+    // Whether the value is defined in this group itself.
+    bool IsDefinedHere(const Value& value) const;
     std::vector<const DataEntry*> GetDefinedValues() const;
 
     // Fills the fields with what is defined already; no handler runs for that.

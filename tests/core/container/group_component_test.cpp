@@ -89,7 +89,36 @@ struct Lantern final : AutoDefineComponentInGroup<StaticGroup>, ILight {
     ORVANE_FIELDS(rain)
 };
 
+// Lights its room while it lives, and hands a lamp to everyone.
+struct Torchbearer final : ObjectComponent {
+    void Init() override {
+        Define(Light);
+        Define(Ticket{.Seat = 3});
+        Define<StaticGroup>(Spare);
+    }
+
+    Ref<Torch> Light = MakeRef<Torch>();
+    Ref<Lamp> Spare = MakeRef<Lamp>();
+};
+
 struct Groups : Testing::ContainerTest {};
+
+TEST_F(Groups, WhatAComponentDefinesInItsGroupGoesWithIt) {
+    const auto room = Add<RoomGroup>();
+    const auto reader = Spawn<Reader>(room);
+    Spawn<Torchbearer>(room)->Owner().DestroyNow();
+    EXPECT_FALSE(reader->IsEnabled() || reader->ticket);
+    EXPECT_TRUE(group->Cast<Lamp>()) << "what went to a group by its class stays";
+
+    const auto successor = Spawn<Torchbearer>(room);
+    EXPECT_TRUE(reader->IsEnabled());
+    EXPECT_EQ(reader->ticket->Seat, 3);
+    room->Undefine(successor->Light);
+    reader->Calls.clear();
+    successor->Owner().DestroyNow();
+    EXPECT_THAT(reader->Calls, IsEmpty()) << "a value that was undefined already went again";
+    EXPECT_FALSE(reader->ticket);
+}
 
 TEST_F(Groups, AComponentIsOnExactlyWhileItHasWhatItNeeds) {
     const auto reader = Add<Reader>();

@@ -74,10 +74,11 @@ class AnimationOverrideController final : public ObjectComponent {
             baseOverrideAnimations = MakeRef<OverrideAnimations>(*animatorOverrideController);
         }
         animator->SetController(animatorOverrideController);
-        UndefineProvider();
+        if (defined) {
+            Undefine(defined);
+        }
         defined = MakeRef<UnitAnimatorProvider>(animatorOverrideController);
-        definedIn = &Group();
-        definedIn->Define(defined);
+        Define(defined);
         // A set defined before this came on is not handed to the handler.
         if (overrides) {
             OnNewOverrides(*overrides);
@@ -103,24 +104,12 @@ class AnimationOverrideController final : public ObjectComponent {
         }
     }
 
-    // A visual that is replaced, as on a change of sex, takes its animator away from the group with it.
-    void OnDestroyed() override {
-        UndefineProvider();
-        ObjectComponent::OnDestroyed();
-    }
-
-    void UndefineProvider() {
-        if (const Handle<GroupComponent> group = std::exchange(definedIn, nullptr); group && defined) {
-            group->Undefine(defined);
-        }
-    }
-
     Optional<OverrideAnimations, Pick::Any> overrides;
     Handle<Animator> animator;
     Ref<Animation::OverrideTable> animatorOverrideController;
     Ref<OverrideAnimations> baseOverrideAnimations;
+    // Taken back from the group when the visual is replaced, as on a change of sex.
     Ref<UnitAnimatorProvider> defined;
-    Handle<GroupComponent> definedIn;
 
     ORVANE_FIELDS(overrides, animator)
     ORVANE_HANDLERS((OnNewOverrides, OnDefined))

@@ -55,6 +55,7 @@
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
+#include "support/configuration/texts.h"
 #include "support/container/heard.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
@@ -322,18 +323,18 @@ struct BattleScreens : Testing::UITest {
     }
 
     void DefineServices() {
-        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
-            {Core::IdOf<Core::UILocalizationId>("shell.defeat"), "You have fallen"},
-            {Core::IdOf<Core::UILocalizationId>("shell.respawn"), "Rise again"},
-            {Core::IdOf<Core::UILocalizationId>("location.keep"), "Sunken Keep"},
-            {Core::IdOf<Core::UILocalizationId>("kind.dungeon"), "Dungeon"},
-            {Core::IdOf<Core::UILocalizationId>("death.tutorial.hint"),
-             "The keep is not done with you. Start again from the gate."},
-            {Core::IdOf<Core::UILocalizationId>("hud.signal.title"), "Signal your team"},
-            {Core::IdOf<Core::UILocalizationId>("hud.signal.help"), "Help me!"},
-            {Core::IdOf<Core::UILocalizationId>("hud.weapon_locked"), "A second weapon comes at class rank {0}"},
-            {Skills::SkillBlockUtils::CLASS_LEVEL_RESTRICTION_ID, "Opens at class rank {0}"},
-            {Skills::SkillBlockUtils::COOLDOWN_RESTRICTION_ID, "Not ready yet"}}));
+        Testing::DefineTexts(*group, {{Core::IdOf<Core::UILocalizationId>("shell.defeat"), "You have fallen"},
+                                      {Core::IdOf<Core::UILocalizationId>("shell.respawn"), "Rise again"},
+                                      {Core::IdOf<Core::UILocalizationId>("location.keep"), "Sunken Keep"},
+                                      {Core::IdOf<Core::UILocalizationId>("kind.dungeon"), "Dungeon"},
+                                      {Core::IdOf<Core::UILocalizationId>("death.tutorial.hint"),
+                                       "The keep is not done with you. Start again from the gate."},
+                                      {Core::IdOf<Core::UILocalizationId>("hud.signal.title"), "Signal your team"},
+                                      {Core::IdOf<Core::UILocalizationId>("hud.signal.help"), "Help me!"},
+                                      {Core::IdOf<Core::UILocalizationId>("hud.weapon_locked"),
+                                       "A second weapon comes at class rank {0}"},
+                                      {Skills::SkillBlockUtils::CLASS_LEVEL_RESTRICTION_ID, "Opens at class rank {0}"},
+                                      {Skills::SkillBlockUtils::COOLDOWN_RESTRICTION_ID, "Not ready yet"}});
         group->Define(MakeRef<Testing::TestTime>());
         group->Define(MakeRef<NoMaze>());
         group->Define(MakeRef<NoPurchases>());

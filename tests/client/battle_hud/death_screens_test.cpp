@@ -40,17 +40,15 @@ struct DeathScreens : BattleScreens {
                                     "UnavailableTextLocalizationId": "ad.none"}})"));
         group->Define(ads);
         Build<Rules::DurabilityLoseProvider>();
-        group->Undefine(group->Cast<Configuration::ILocalizationProvider>());
-        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
-            {Core::IdOf<Core::UILocalizationId>("shell.defeat"), "You have fallen"},
-            {Core::IdOf<Core::UILocalizationId>("death.resurrect"), "Rise here"},
-            {Core::IdOf<Core::UILocalizationId>("death.resurrect_free"), "Rise for free"},
-            {Core::IdOf<Core::UILocalizationId>("death.give_up"), "Leave"},
-            {Core::IdOf<Core::UILocalizationId>("death.losses"), "If you leave, you lose"},
-            {Core::IdOf<Core::UILocalizationId>("death.watch_ad"), "Watch an ad"},
-            {Core::IdOf<Core::UILocalizationId>("ad.watch"), "Watch an ad to rise again"},
-            {Core::IdOf<Core::UILocalizationId>("ad.none"), "No ad right now"},
-            {Core::IdOf<Core::UILocalizationId>("ad.failed"), "The ad could not be loaded"}}));
+        Testing::DefineTexts(*group, {{Core::IdOf<Core::UILocalizationId>("shell.defeat"), "You have fallen"},
+                                      {Core::IdOf<Core::UILocalizationId>("death.resurrect"), "Rise here"},
+                                      {Core::IdOf<Core::UILocalizationId>("death.resurrect_free"), "Rise for free"},
+                                      {Core::IdOf<Core::UILocalizationId>("death.give_up"), "Leave"},
+                                      {Core::IdOf<Core::UILocalizationId>("death.losses"), "If you leave, you lose"},
+                                      {Core::IdOf<Core::UILocalizationId>("death.watch_ad"), "Watch an ad"},
+                                      {Core::IdOf<Core::UILocalizationId>("ad.watch"), "Watch an ad to rise again"},
+                                      {Core::IdOf<Core::UILocalizationId>("ad.none"), "No ad right now"},
+                                      {Core::IdOf<Core::UILocalizationId>("ad.failed"), "The ad could not be loaded"}});
         store->Dispatch(InitializeState::Of<State::AdsState>(), InitializeState::Of<Model::AdsRuntimeState>(),
                         InitializeState::Of<UI::InfoTooltipState>(),
                         State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 25},

@@ -4,8 +4,11 @@
 #include "configuration/localization/localized_strings.h"
 #include "configuration/localization/module.h"
 #include "configuration/registry/config_serializer.h"
+#include "core/container/data_entry.h"
 #include "platform/base/types/registry.h"
 #include "support/configuration/memory_loader.h"
+#include "support/configuration/texts.h"
+#include "support/container/container_test_fixture.h"
 
 namespace Orvane::Configuration {
 namespace {
@@ -57,6 +60,20 @@ TEST(Localization, ANumberThatIsNoLocale) {
     EXPECT_EQ(text.GetValue(Locale{11}), "Sword");
     EXPECT_EQ(GetDisplayName(Locale::VI), "Tiếng việt");
     EXPECT_THROW(GetDisplayName(Locale{11}), ArgumentException);
+}
+
+struct TestTexts : Testing::ContainerTest {};
+
+// A fixture gives its texts and a test adds its own: the group keeps one provider, with the later text of an id.
+TEST_F(TestTexts, ASecondSetJoinsTheFirst) {
+    const auto id = [](int number) { return Core::UILocalizationId(number); };
+    Testing::DefineTexts(*group, {{id(1), "Sword"}, {id(2), "Axe"}});
+    const auto provider = Testing::DefineTexts(*group, {{id(2), "Hatchet"}, {id(3), "Bow"}});
+    EXPECT_EQ(group->Cast<LocalizationProvider>(), provider);
+    EXPECT_EQ(group->FindEntry(TypeOf<ILocalizationProvider>())->Values().size(), 1);
+    EXPECT_EQ(provider->GetLocalizedString(id(1)), "Sword");
+    EXPECT_EQ(provider->GetLocalizedString(id(2)), "Hatchet");
+    EXPECT_EQ(provider->GetLocalizedString(id(3)), "Bow");
 }
 
 } // namespace

@@ -105,14 +105,15 @@ public:
         SetEnabled<T>(entity, true);
     }
 
-    // Without a value, a component that is already there is left alone.
+    // Without a value, a component that is already there keeps its value. An added component is switched on, also one
+    // that was there and switched off: what a caller adds is in effect.
     template <class T>
     void Add(Entity entity) {
         Add(entity, ComponentType::Of<T>());
     }
     void Add(Entity entity, ComponentType type) { Store().AddDefault(entity, type); }
 
-    // With one, it is overwritten.
+    // With one, it is overwritten, and switched on.
     template <class T>
         requires(!BufferElement<T> && !ObjectComponentClass<T> && !std::is_base_of_v<ComponentType, T>)
     T& Add(Entity entity, const T& value) {

@@ -220,6 +220,17 @@ void EntityStore::AddDefault(Entity entity, ComponentType type) {
     if (!column.Has(entity.Index)) {
         Attach(entity.Index, column);
         column.Info->Reset(column.ValueAt(entity.Index));
+    } else {
+        SwitchOnAdded(entity.Index, column);
+    }
+}
+
+// An added component is on, as a new one is: one that is there but switched off is switched on.
+void EntityStore::SwitchOnAdded(std::int32_t index, Column& column) {
+    if (!column.IsEnabled(index)) {
+        column.Stamp(index, version);
+        column.Toggle(index);
+        ++epoch;
     }
 }
 
@@ -230,6 +241,7 @@ void* EntityStore::AddToOverwrite(Entity entity, ComponentType type) {
     Column& column = ColumnOf(type);
     if (column.Has(entity.Index)) {
         column.Stamp(entity.Index, version);
+        SwitchOnAdded(entity.Index, column);
     } else {
         Attach(entity.Index, column);
     }

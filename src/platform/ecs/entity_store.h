@@ -66,9 +66,9 @@ public:
     void SetEnabled(Entity entity, ComponentType type, bool enabled);
     ChangeVersion StampOf(Entity entity, ComponentType type) const;
 
-    // Adds the component with its default value, unless the entity has it.
+    // Adds the component with its default value, unless the entity has it. Either way it ends up switched on.
     void AddDefault(Entity entity, ComponentType type);
-    // Adds the component if need be and returns its value, which the caller must overwrite.
+    // Adds the component if need be, switched on, and returns its value, which the caller must overwrite.
     void* AddToOverwrite(Entity entity, ComponentType type);
     void Remove(Entity entity, ComponentType type);
 
@@ -136,6 +136,7 @@ private:
     template <class Visit>
     void ForEachColumnOf(std::int32_t index, Visit visit) const;
     void Attach(std::int32_t index, Column& column);
+    void SwitchOnAdded(std::int32_t index, Column& column);
     void Detach(std::int32_t index, Column& column);
     void Strip(Entity entity);
     void Free(std::int32_t index);

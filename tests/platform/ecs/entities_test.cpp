@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -5,6 +6,7 @@
 
 #include "platform/base/collections/fixed_list.h"
 #include "platform/base/exception.h"
+#include "platform/ecs/command_buffer.h"
 #include "platform/ecs/component_catalog.h"
 #include "platform/ecs/local_transform.h"
 #include "sample_components.h"
@@ -33,6 +35,27 @@ TEST(Entities, NullAndDestroyedOnesHaveNothing) {
     }
     EXPECT_TRUE(world.Has<Health>(heir));
     EXPECT_THROW(world.Write<Shield>(heir), ArgumentException);
+}
+
+// What is added is in effect: one that was there and switched off comes on, directly and from a command buffer.
+TEST(Entities, AnAddedComponentIsSwitchedOn) {
+    World world;
+    const Entity unit = world.CreateEntityWith(Shield{4});
+    const auto addAgain = std::to_array<std::function<void()>>({
+        [&] { world.Add<Shield>(unit); },
+        [&] { world.Add(unit, Shield{7}); },
+        [&] {
+            CommandBuffer commands;
+            commands.Add<Shield>(unit);
+            commands.Playback(world);
+        },
+    });
+    for (std::size_t way = 0; way < addAgain.size(); ++way) {
+        world.SetEnabled<Shield>(unit, false);
+        addAgain[way]();
+        EXPECT_TRUE(world.IsEnabled<Shield>(unit)) << way;
+    }
+    EXPECT_EQ(world.Get<Shield>(unit).Value, 7) << "an add without a value changed the value";
 }
 
 TEST(Entities, BufferKeepsOrderAndDeclaredCapacity) {

@@ -99,7 +99,11 @@ private:
             component.reset();
         } else if (operation.Action == Verb::AddDefault && !component) {
             component = {.WrittenAt = ++Clock};
-        } else if (operation.Action == Verb::Add || operation.Action == Verb::Set) {
+        } else if (operation.Action == Verb::AddDefault) {
+            component = {component->Value, true, component->IsEnabled ? component->WrittenAt : ++Clock};
+        } else if (operation.Action == Verb::Add) {
+            component = {operation.Value, true, ++Clock};
+        } else if (operation.Action == Verb::Set) {
             component = {operation.Value, !component || component->IsEnabled, ++Clock};
         } else if (operation.Action == Verb::Switch) {
             component = {component->Value, operation.Value % 2 == 0, ++Clock};

@@ -31,6 +31,7 @@ std::vector<Locale> LanguageSettingsUIComponent::AllLocales() {
 }
 
 void LanguageSettingsUIComponent::OnCreate() {
+    locales = AllLocales();
     std::vector<UI::DropDownElement> elements;
     for (const Locale locale : locales) {
         elements.push_back({.Value = std::string(Configuration::GetDisplayName(locale))});

@@ -34,8 +34,8 @@ class LanguageSettingsUIComponent final : public UI::UIComponent<LanguageSetting
     void OnStateChanges() override;
     void OnSelected(int index);
 
-    // Filled at construction: the first state change may come before OnCreate, while the screen is still hidden.
-    std::vector<Configuration::Locale> locales = AllLocales();
+    // In the order of the list.
+    std::vector<Configuration::Locale> locales;
 
     static std::vector<Configuration::Locale> AllLocales();
     Handle<UI::DropDownUIComponent> dropDown;

@@ -6,6 +6,7 @@
 #include "client/analytics/analytics_vocabulary.h"
 #include "services/analytics/self_analytic_service.h"
 #include "state/classes/player_class_state.h"
+#include "support/analytics/analytics_lines.h"
 #include "support/container/container_test_fixture.h"
 #include "support/expected_log.h"
 
@@ -13,23 +14,6 @@ namespace Orvane::Client::Analytics {
 namespace {
 
 using Model::AnalyticsParameterMap;
-
-// Keeps what it was sent, as text.
-struct Recorder final : Model::IAnalytics {
-    void SendEvent(const std::string& name, const AnalyticsParameterMap& parameters) override {
-        std::string line = name;
-        for (const auto& [key, value] : parameters) {
-            line += " " + key + "=" + Model::AnalyticsValueText(value);
-        }
-        lines.push_back(line);
-    }
-    void SendLevelUp(Core::ClassId, int level, const OrderedMap<std::string, std::int64_t>&) override {
-        lines.push_back("level " + std::to_string(level));
-    }
-    void SendAdRevenueEvent(const Model::AdRevenueInfo& info) override { lines.push_back("ad " + info.AdFormat); }
-
-    std::vector<std::string> lines;
-};
 
 struct QueueRecorder final : Services::ISelfAnalyticService {
     void Enqueue(Services::SelfAnalyticsEvent event) override { events.push_back(std::move(event)); }
@@ -43,7 +27,7 @@ TEST(AnalyticsBuilder, KeepsTheOrderOfFirstSettingAndStartsAfreshForEachEvent) {
     auto& builder = AnalyticsEventBuilder::CreateEmpty(AnalyticsEvents::EventGroups::StealthDamage)
                         .SetEventId(AnalyticsEvents::StealthDamage);
     builder.SetLevel(3).SetCount(std::uint32_t{7}).SetUserClass(Core::ClassId{12}, 9).SetCustom("flag", true);
-    Recorder recorder;
+    Testing::AnalyticsLines recorder;
     builder.SendTo(recorder);
     EXPECT_THAT(recorder.lines, testing::ElementsAre("orvane_stealth _damage event_id=stealth_damage af_level=9 "
                                                      "count=7 user_class=12 flag=True"));
@@ -142,7 +126,7 @@ TEST_F(Sinks, AFailedKitCheckIsLoggedAndTheSinkStaysSilent) {
 
 TEST_F(Sinks, TheOwnServiceGetsTextsAndTheStubWritesOnlyWhenEnabled) {
     const auto queue = MakeRef<QueueRecorder>();
-    const auto recorder = MakeRef<Recorder>();
+    const auto recorder = MakeRef<Testing::AnalyticsLines>();
     CombinedAnalytics combined({MakeRef<SelfAnalytics>(queue), MakeRef<StubAnalytics>(false), recorder});
     OrderedMap<std::string, std::int64_t> balance;
     balance.Set("gold", 120);

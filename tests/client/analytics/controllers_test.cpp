@@ -6,20 +6,12 @@
 #include "client/analytics/location_analytics_controllers.h"
 #include "client/analytics/performance_analytics.h"
 #include "core/container/static_group.h"
-#include "model/global_map/selection_state.h"
 #include "platform/ecs/world.h"
-#include "rules/locations/astral_tide/astral_tide_provider.h"
-#include "rules/maze/maze_registry.h"
 #include "rules/settings/video_settings_registry.h"
-#include "services/global_map/node_data_provider.h"
-#include "state/global_map/global_map_state.h"
 #include "state/player/player_location_state.h"
-#include "state/player/player_state.h"
 #include "state/settings/settings_state.h"
+#include "support/analytics/analytics_fixture.h"
 #include "support/configuration/registries.h"
-#include "support/player_items/test_player.h"
-#include "support/reputation/open_reputation.h"
-#include "support/time/test_time.h"
 
 namespace Orvane::Client::Analytics {
 namespace {
@@ -31,21 +23,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
-
-struct AnalyticsLines final : Model::IAnalytics {
-    void SendEvent(const std::string& name, const Model::AnalyticsParameterMap& parameters) override {
-        std::string line = name;
-        for (const auto& [key, value] : parameters) {
-            line += " " + key + "=" + Model::AnalyticsValueText(value);
-        }
-        lines.push_back(line);
-    }
-    void SendLevelUp(Core::ClassId, int, const OrderedMap<std::string, std::int64_t>&) override {}
-    void SendAdRevenueEvent(const Model::AdRevenueInfo&) override { ++revenues; }
-
-    std::vector<std::string> lines;
-    int revenues = 0;
-};
 
 struct Ads final : Model::IAdsProviderService {
     explicit Ads(bool enabled) : enabled(enabled) {}
@@ -64,28 +41,13 @@ constexpr Core::LocationId Crypt{7};
 
 // A player outside any party, in a crypt whose kind reports its progress and its final box, with a game group below
 // the static group as a location has.
-struct Controllers : Testing::PlayerItemsTest {
+struct Controllers : Testing::AnalyticsTest {
     Controllers() {
-        DefineNew<Testing::TestTime>();
-        DefineNew<Testing::OpenReputation>();
-        DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
-        const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>("{}");
-        group->Define(nodes);
-        DefineNew<Rules::GlobalMapProvider>(nodes, Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
-                                            Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
-        auto location = MakeRef<State::PlayerLocationState>();
-        location->CurrentLocationId = Crypt;
         units = MakeRef<Battle::UnitStates>();
         auto inGame = MakeRef<Model::PlayerInGameState>();
         inGame->Id = Ann;
-        store->Dispatch(InitializeState(MakeRef<Model::GlobalMapSelectionState>()),
-                        InitializeState(MakeRef<State::GlobalMapState>()), InitializeState(location),
-                        InitializeState(MakeRef<State::PlayerState>()), InitializeState(units),
+        store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Crypt}, InitializeState(units),
                         InitializeState(inGame));
-        Build<Services::GlobalMapNodeDataProvider>();
-        group->Define(analytics);
-        DefineNew<Model::UserStorage>(Model::UserAuthResult{.UserId = {Guid::New()}});
-        group->Define(Ref<Model::ISessionService>(MakeRef<Model::SessionServiceImpl>()));
         group->Define(Testing::MakeRegistry<Rules::LocationKindRegistry>(
             R"({"1": {"SendCatacombsAnalytics": true, "SendLocationProgressAnalytics": true}, "2": {}})"));
         group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({"7": {"LocationKind": 1, "Rooms": [
@@ -123,17 +85,8 @@ struct Controllers : Testing::PlayerItemsTest {
         return {.Delta = delta, .IsDamageFromCurrentPlayer = true};
     }
 
-    std::vector<std::string> Lines(std::string_view group) const {
-        std::vector<std::string> found;
-        for (const std::string& line : analytics->lines) {
-            if (line.starts_with(std::string(group) + " ")) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> Lines(std::string_view group) const { return analytics->Of(group); }
 
-    Ref<AnalyticsLines> analytics = MakeRef<AnalyticsLines>();
     Ref<Battle::UnitStates> units;
     Handle<GameGroup> game;
     std::int64_t revision = 0;
@@ -319,7 +272,7 @@ TEST_F(Controllers, AdsAreReportedByPlacementAndNotAtAllWhereTheyAreOff) {
     EXPECT_THAT(lines[0], HasSubstr(" placement=respawn network=net"));
     EXPECT_THAT(lines[1], HasSubstr(" placement=Resurrection network=net revenue=0.25"));
     EXPECT_THAT(lines[2], HasSubstr(" placement=FinalContainer network=net fail_reason=LoadingFailed"));
-    EXPECT_EQ(analytics->revenues, 1);
+    EXPECT_THAT(Lines("ad"), SizeIs(1));
 }
 
 TEST_F(Controllers, TheLocationReportsItsLoadingStartAndOnceItsLogicHasLoadedForAPlayerWithAClass) {

@@ -8,6 +8,7 @@
 #include "model/user/user_storage.h"
 #include "platform/base/text/unicode.h"
 #include "platform/device/device.h"
+#include "support/analytics/analytics_lines.h"
 #include "support/container/container_test_fixture.h"
 
 namespace Orvane::Client::Analytics {
@@ -15,20 +16,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
-
-struct Lines final : Model::IAnalytics {
-    void SendEvent(const std::string& name, const Model::AnalyticsParameterMap& parameters) override {
-        std::string line = name;
-        for (const auto& [key, value] : parameters) {
-            line += " " + key + "=" + Model::AnalyticsValueText(value);
-        }
-        lines.push_back(line);
-    }
-    void SendLevelUp(Core::ClassId, int, const OrderedMap<std::string, std::int64_t>&) override {}
-    void SendAdRevenueEvent(const Model::AdRevenueInfo&) override {}
-
-    std::vector<std::string> lines;
-};
 
 struct Geo final : Model::IGeoService {
     Task<std::optional<Model::GeoInfo>> GetGeoInfoAsync() override { co_return answer; }
@@ -38,7 +25,7 @@ struct Geo final : Model::IGeoService {
 struct StartAnalytics : Testing::ContainerTest {
     StartAnalytics() { store->Dispatch(InitializeState(MakeRef<Model::ServerSelectionState>())); }
 
-    Ref<Lines> analytics = MakeRef<Lines>();
+    Ref<Testing::AnalyticsLines> analytics = MakeRef<Testing::AnalyticsLines>();
     Ref<Geo> geo = MakeRef<Geo>();
     Ref<Model::UserStorage> user = MakeRef<Model::UserStorage>(Model::UserAuthResult{.UserId = {Guid::New()}});
     Ref<Model::ISessionService> session = MakeRef<Model::SessionServiceImpl>();

@@ -1,17 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/items/durability_analytics_controller.h"
-#include "core/container/static_group.h"
-#include "model/global_map/selection_state.h"
-#include "rules/locations/astral_tide/astral_tide_provider.h"
-#include "rules/maze/maze_registry.h"
-#include "services/global_map/node_data_provider.h"
-#include "state/global_map/global_map_state.h"
-#include "state/player/player_location_state.h"
-#include "state/player/player_state.h"
-#include "support/player_items/test_player.h"
-#include "support/reputation/open_reputation.h"
-#include "support/time/test_time.h"
+#include "support/analytics/analytics_fixture.h"
 
 namespace Orvane::Client {
 namespace {
@@ -20,41 +10,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-struct AnalyticsLines final : Model::IAnalytics {
-    void SendEvent(const std::string& name, const Model::AnalyticsParameterMap& parameters) override {
-        std::string line = name;
-        for (const auto& [key, value] : parameters) {
-            line += " " + key + "=" + Model::AnalyticsValueText(value);
-        }
-        lines.push_back(line);
-    }
-    void SendLevelUp(Core::ClassId, int, const OrderedMap<std::string, std::int64_t>&) override {}
-    void SendAdRevenueEvent(const Model::AdRevenueInfo&) override {}
+struct DurabilityAnalytics : Testing::AnalyticsTest {
+    DurabilityAnalytics() { controller = Add<DurabilityAnalyticsController>(); }
 
-    std::vector<std::string> lines;
-};
-
-struct DurabilityAnalytics : Testing::PlayerItemsTest {
-    DurabilityAnalytics() {
-        DefineNew<Testing::TestTime>();
-        DefineNew<Testing::OpenReputation>();
-        DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
-        const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>("{}");
-        group->Define(nodes);
-        DefineNew<Rules::GlobalMapProvider>(nodes, Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
-                                            Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
-        store->Dispatch(InitializeState(MakeRef<Model::GlobalMapSelectionState>()));
-        store->Dispatch(InitializeState(MakeRef<State::GlobalMapState>()));
-        store->Dispatch(InitializeState(MakeRef<State::PlayerLocationState>()));
-        store->Dispatch(InitializeState(MakeRef<State::PlayerState>()));
-        Build<Services::GlobalMapNodeDataProvider>();
-        group->Define(analytics);
-        DefineNew<Model::UserStorage>(Model::UserAuthResult{.UserId = {Guid::New()}});
-        group->Define(Ref<Model::ISessionService>(MakeRef<Model::SessionServiceImpl>()));
-        controller = Add<DurabilityAnalyticsController>();
-    }
-
-    Ref<AnalyticsLines> analytics = MakeRef<AnalyticsLines>();
     Handle<DurabilityAnalyticsController> controller;
 };
 

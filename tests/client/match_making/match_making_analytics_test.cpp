@@ -1,16 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/match_making/match_making_analytics_controller.h"
-#include "model/global_map/selection_state.h"
-#include "rules/locations/astral_tide/astral_tide_provider.h"
-#include "rules/maze/maze_registry.h"
-#include "services/global_map/node_data_provider.h"
-#include "state/global_map/global_map_state.h"
-#include "state/player/player_location_state.h"
-#include "state/player/player_state.h"
-#include "support/player_items/test_player.h"
-#include "support/reputation/open_reputation.h"
-#include "support/time/test_time.h"
+#include "rules/locations/location_registry.h"
+#include "support/analytics/analytics_fixture.h"
 
 namespace Orvane::Client::MatchMaking {
 namespace {
@@ -22,41 +14,12 @@ using testing::StartsWith;
 constexpr Core::LocationId Keep{1};
 constexpr Core::LocationId Raid{20};
 
-struct AnalyticsLines final : Model::IAnalytics {
-    void SendEvent(const std::string& name, const Model::AnalyticsParameterMap& parameters) override {
-        std::string line = name;
-        for (const auto& [key, value] : parameters) {
-            line += " " + key + "=" + Model::AnalyticsValueText(value);
-        }
-        lines.push_back(line);
-    }
-    void SendLevelUp(Core::ClassId, int, const OrderedMap<std::string, std::int64_t>&) override {}
-    void SendAdRevenueEvent(const Model::AdRevenueInfo&) override {}
-
-    std::vector<std::string> lines;
-};
-
 // The online road's static group with the keep (played alone) and a raid (a group search).
-struct MatchMakingAnalytics : Testing::PlayerItemsTest {
+struct MatchMakingAnalytics : Testing::AnalyticsTest {
     MatchMakingAnalytics() {
-        DefineNew<Testing::TestTime>();
-        DefineNew<Testing::OpenReputation>();
-        DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
         const auto locations = DefineNew<Rules::LocationRegistry>();
         locations->Add(Keep, {.Name = "keep", .MatchType = Rules::MatchType::Solo});
         locations->Add(Raid, {.Name = "raid", .MatchType = Rules::MatchType::Raid});
-        const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>("{}");
-        group->Define(nodes);
-        DefineNew<Rules::GlobalMapProvider>(nodes, Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
-                                            Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
-        store->Dispatch(InitializeState(MakeRef<Model::GlobalMapSelectionState>()));
-        store->Dispatch(InitializeState(MakeRef<State::GlobalMapState>()));
-        store->Dispatch(InitializeState(MakeRef<State::PlayerLocationState>()));
-        store->Dispatch(InitializeState(MakeRef<State::PlayerState>()));
-        Build<Services::GlobalMapNodeDataProvider>();
-        group->Define(analytics);
-        DefineNew<Model::UserStorage>(Model::UserAuthResult{.UserId = {Guid::New()}});
-        group->Define(Ref<Model::ISessionService>(MakeRef<Model::SessionServiceImpl>()));
         Add<MatchMakingAnalyticsController>();
     }
 
@@ -66,8 +29,6 @@ struct MatchMakingAnalytics : Testing::PlayerItemsTest {
         group->Define(Model::MatchIsLoading::WithValues({}));
         group->Undefine(Model::MatchIsLoading::Instance());
     }
-
-    Ref<AnalyticsLines> analytics = MakeRef<AnalyticsLines>();
 };
 
 TEST_F(MatchMakingAnalytics, AGroupSearchIsTimedToItsMatchAndItsCancelIsToldOnce) {

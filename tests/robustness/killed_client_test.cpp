@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 #include "core/errors/exception_data.h"
 #include "platform/base/file.h"
 #include "platform/base/json/json_value.h"
+#include "platform/device/data_folders.h"
 #include "platform/scene/scene.h"
 #include "state/settings/settings_state.h"
 #include "support/backend/test_backend.h"
@@ -44,38 +47,67 @@ bool IsVolumeItSet(float volume) {
     return volume == 1 || (step >= 0 && step <= VolumeSteps && volume == step / VolumeSteps);
 }
 
+// This test program as it was when the test began, so that a relink of the program during a long run cannot take away
+// or change what the killed clients run. /proc/self/exe opens the running program even once its file was replaced.
+// The copy looks for the content beside the program it was taken from.
+class ProgramCopy {
+public:
+    explicit ProgramCopy(const Path& folder)
+        : Program(folder / "killed_client"), Content(std::filesystem::absolute(DataFolders::ReadOnly())) {
+        std::filesystem::copy_file("/proc/self/exe", Program);
+        std::filesystem::permissions(Program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    }
+
+    Path Program;
+    Path Content;
+};
+
+// The environment of this process with these variables set.
+std::vector<std::string> EnvironmentWith(const std::vector<std::pair<std::string, std::string>>& variables) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view line = *entry;
+        const bool isSetHere = std::ranges::any_of(
+            variables, [&](const auto& variable) { return line.starts_with(variable.first + "="); });
+        if (!isSetHere) {
+            environment.emplace_back(line);
+        }
+    }
+    for (const auto& [name, value] : variables) {
+        environment.push_back(name + "=" + value);
+    }
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // A client of its own process, started in the folder it shares and killed with SIGKILL at a random moment.
 class KilledClient {
 public:
-    explicit KilledClient(const Path& device) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    KilledClient(const ProgramCopy& copy, const Path& device) {
+        const std::string program = copy.Program.string();
         std::vector<std::string> arguments = {program,
                                               "--gtest_filter=KilledClientChild.DISABLED_StartsAndChangesSettings",
                                               "--gtest_also_run_disabled_tests", "--gtest_brief=1"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        setenv(KilledDeviceVariable, device.c_str(), 1);
-        // What the killed process would have deleted on its way out goes with the folder of the test.
-        const char* temporaries = std::getenv("TMPDIR");
-        const bool hadTemporaries = temporaries != nullptr;
-        const std::string outerTemporaries = hadTemporaries ? temporaries : "";
-        setenv("TMPDIR", device.parent_path().c_str(), 1);
+        // What the killed process would have deleted on its way out goes with the folder of the test (TMPDIR).
+        std::vector<std::string> environment = EnvironmentWith({{KilledDeviceVariable, device.string()},
+                                                                {DataFolders::ReadOnlyVariable, copy.Content.string()},
+                                                                {"TMPDIR", device.parent_path().string()}});
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         const std::string log = (device.parent_path() / "killed_client.log").string();
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        const int error = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
+        const int error = posix_spawn(&child, program.c_str(), &files, nullptr, Pointers(arguments).data(),
+                                      Pointers(environment).data());
         posix_spawn_file_actions_destroy(&files);
-        unsetenv(KilledDeviceVariable);
-        if (hadTemporaries) {
-            setenv("TMPDIR", outerTemporaries.c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
         if (error != 0) {
             throw IOException("Could not start {0}: {1}", program, std::strerror(error));
         }
@@ -107,10 +139,12 @@ private:
 struct KilledDuringStartAndSettings : Testing::ClientStartTest {
     Path Device() const { return device / "device"; }
 
+    const ProgramCopy program{device / ""};
+
     // How long the first client takes to start and change its settings: the kills fall within half as long again.
     double SecondsToTheSettings() {
         const auto start = std::chrono::steady_clock::now();
-        KilledClient client(Device());
+        KilledClient client(program, Device());
         const auto limit = start + std::chrono::minutes(3);
         while (!File::Exists(Device() / ReadyMarker)) {
             if (std::chrono::steady_clock::now() > limit) {
@@ -160,7 +194,7 @@ TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
     for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
         File::Delete(Device() / ReadyMarker);
         {
-            KilledClient client(Device());
+            KilledClient client(program, Device());
             std::this_thread::sleep_for(
                 std::chrono::duration<double>(std::uniform_real_distribution<double>(0, window)(random)));
             EXPECT_FALSE(client.Kill()) << File::TryRead(device / "killed_client.log").value_or("");

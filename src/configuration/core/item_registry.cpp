@@ -1,6 +1,7 @@
 #include "configuration/core/item_registry.h"
 
 #include "platform/base/collections/hash.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Configuration {
 namespace {
@@ -21,3 +22,5 @@ std::size_t ItemEntry::Hash() const {
 }
 
 } // namespace Orvane::Configuration
+
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::ItemEntry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Configuration {
 
@@ -45,3 +46,5 @@ struct ItemEntry {
 struct ItemRegistry final : UnmanagedConfigRegistry<Core::ItemId, ItemEntry> {};
 
 } // namespace Orvane::Configuration
+
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::ItemEntry)

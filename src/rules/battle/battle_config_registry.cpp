@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/math/scalar.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Rules::inline BattleConfigRegistryExtensions {
 
@@ -24,3 +25,5 @@ float GetArmorDefencePerc(const DamageParameters& damage, float defence, std::ui
 }
 
 } // namespace Orvane::Rules::inline BattleConfigRegistryExtensions
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::BattleConfigEntry)

@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/battle_parameters.h"
 #include "rules/battle/unit_parameter_multiplier.h"
 
@@ -128,3 +129,5 @@ float GetArmorDefencePerc(const DamageParameters& damage, float defence, std::ui
 } // namespace BattleConfigRegistryExtensions
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::BattleConfigEntry)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/effect_targeting.h"
 
 namespace Orvane::Rules {
@@ -62,3 +63,5 @@ struct EffectChainEntry {
 struct EffectChainRegistry final : Configuration::ConfigRegistry<Core::EffectChainId, EffectChainEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EffectChainEntry)

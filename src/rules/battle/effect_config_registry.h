@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/effect_batch_tag.h"
 #include "rules/battle/effect_kind.h"
 #include "rules/battle/effect_relation.h"
@@ -45,3 +46,5 @@ struct EffectConfigEntry {
 struct EffectConfigRegistry final : Configuration::ConfigRegistry<Core::EffectId, EffectConfigEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EffectConfigEntry)

@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -35,3 +36,5 @@ struct ElementalConfig {
 struct ElementalRegistry final : Configuration::ConfigRegistry<Core::ElementalId, ElementalConfig> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ElementalConfig)

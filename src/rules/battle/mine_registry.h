@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/interaction_config.h"
 
 namespace Orvane::Rules {
@@ -33,3 +34,5 @@ struct MineEntry {
 struct MineRegistry final : Configuration::ConfigRegistry<Core::MineId, MineEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MineEntry)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/types/type_of.h"
 #include "rules/classes/class_config_registry.h"
 
 namespace Orvane::Rules::SkillUtils {
@@ -20,3 +21,5 @@ bool IsSameSkillList(std::span<const Core::SkillId> left, std::span<const Core::
 }
 
 } // namespace Orvane::Rules::SkillUtils
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::SkillEntry)

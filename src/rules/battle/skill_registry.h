@@ -6,6 +6,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "core/random/weighted_item.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/weapon_type.h"
 
 namespace Orvane::Rules {
@@ -94,3 +95,5 @@ bool IsSameSkillList(std::span<const Core::SkillId> left, std::span<const Core::
 } // namespace SkillUtils
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::SkillEntry)

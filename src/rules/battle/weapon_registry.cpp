@@ -1,6 +1,7 @@
 #include "rules/battle/weapon_registry.h"
 
 #include "core/collections/collection_extensions.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Rules {
 namespace {
@@ -70,3 +71,5 @@ float WeaponUtils::CalculateDamagePerSecond(const WeaponEntry& weapon, std::uint
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::WeaponEntry)

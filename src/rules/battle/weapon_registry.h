@@ -5,6 +5,7 @@
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/progressive.h"
 #include "configuration/values/rarity_value.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/attack_series.h"
 #include "rules/battle/effect_chain_chance_config.h"
 #include "rules/battle/weapon_type.h"
@@ -72,3 +73,5 @@ float CalculateDamagePerSecond(const WeaponEntry& weapon, std::uint16_t rank, st
 } // namespace WeaponUtils
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::WeaponEntry)

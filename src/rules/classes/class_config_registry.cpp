@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/exception.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Rules::inline ClassEntryExtensions {
 
@@ -22,3 +23,5 @@ bool IsMaxRank(const ClassEntry& entry, int rank) {
 }
 
 } // namespace Orvane::Rules::inline ClassEntryExtensions
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassEntry)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/battle_parameters.h"
 #include "rules/battle/unit_parameter_bonus.h"
 #include "rules/battle/weapon_type.h"
@@ -81,3 +82,5 @@ bool IsMaxRank(const ClassEntry& entry, int rank);
 } // namespace ClassEntryExtensions
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ClassEntry)

@@ -2,6 +2,7 @@
 
 #include "platform/base/collections/list.h"
 #include "platform/base/exception.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Rules {
 
@@ -44,3 +45,5 @@ bool TutorialUtils::TryGetNextStageId(const StartTutorialEntry& config, Core::Qu
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::StartTutorialEntry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -108,3 +109,5 @@ bool TryGetNextStageId(const StartTutorialEntry& config, Core::QuestId questId, 
 } // namespace TutorialUtils
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::StartTutorialEntry)

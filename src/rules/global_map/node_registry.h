@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/interval_value.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -41,3 +42,5 @@ inline std::optional<Core::GlobalMapNodeId> TryGetGlobalMapNodeByLocationId(cons
 } // namespace GlobalMapNodeRegistryUtils
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::GlobalMapNodeEntry)

@@ -1,6 +1,7 @@
 #include "rules/items/armor_registry.h"
 
 #include "core/collections/collection_extensions.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Rules {
 
@@ -18,3 +19,5 @@ std::vector<ArmorParameters> ArmorEntry::GetSource(int count, std::uint16_t rari
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ArmorEntry)

@@ -6,6 +6,7 @@
 #include "configuration/values/progressive.h"
 #include "configuration/values/rarity_value.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "state/inventory/preset_slot.h"
 
 namespace Orvane::Rules {
@@ -30,3 +31,5 @@ struct ArmorEntry {
 struct ArmorRegistry final : Configuration::ConfigRegistry<Core::ArmorId, ArmorEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ArmorEntry)

@@ -1,6 +1,7 @@
 #include "rules/items/equipment_item_registry.h"
 
 #include "platform/base/collections/list.h"
+#include "platform/base/types/type_of.h"
 #include "state/equipment/equipments_state.h"
 
 namespace Orvane::Rules::EquipmentItemRegistryUtils {
@@ -31,3 +32,5 @@ Core::EquipmentId GetEquipmentId(const State::EquipmentState& source) {
 }
 
 } // namespace Orvane::Rules::EquipmentItemRegistryUtils
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::EquipmentItemEntry)

@@ -7,6 +7,7 @@
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::State {
 struct EquipmentState;
@@ -111,3 +112,5 @@ Core::EquipmentId GetEquipmentId(const State::EquipmentState& source);
 } // namespace EquipmentItemRegistryUtils
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EquipmentItemEntry)

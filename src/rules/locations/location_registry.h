@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 #include "rules/battle/match_type.h"
 #include "rules/locations/room_config.h"
@@ -141,3 +142,5 @@ inline bool IsDurabilityLoseLocation(const LocationRegistry& registry, Core::Loc
 } // namespace LocationRegistryExtension
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationEntry)

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/types/described_once.h"
 #include "rules/battle/arena_config.h"
 #include "rules/battle/spawner_configs.h"
 
@@ -27,3 +28,5 @@ struct RoomConfig {
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RoomConfig)

@@ -6,6 +6,7 @@
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/interval_value.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -77,3 +78,5 @@ struct MazeBiomLocationsEntry {
 struct MazeBiomLocationsRegistry final : Configuration::ConfigRegistry<Core::MazeBiomId, MazeBiomLocationsEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeEntry)

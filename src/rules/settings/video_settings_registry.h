@@ -6,6 +6,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 #include "platform/render/post_processing.h"
 
@@ -99,3 +100,5 @@ struct PerformanceRegistryEntry {
 struct PerformanceRegistry final : Configuration::ConfigRegistry<Core::ParameterId, PerformanceRegistryEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::VideoSettingsEntry)

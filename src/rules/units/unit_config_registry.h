@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/battle_parameters.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/battle/weapon_registry.h"
@@ -68,3 +69,5 @@ struct UnitAIRoamingParametersRegistry final
     : Configuration::ConfigRegistry<Core::UnitAIRoamingConfigId, UnitAIRoamingEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitEntry)

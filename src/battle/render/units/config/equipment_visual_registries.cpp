@@ -1,5 +1,7 @@
 #include "battle/render/units/config/equipment_visual_registries.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Battle {
 
 const DamageTypeToVFX& DamageTypeAttackVFXParameters::GetVFXByDamageType(Core::DamageTypeId damageType) const {
@@ -26,3 +28,5 @@ bool AttackVFXParameters::TryGetAttackVFXParameters(int variant, Core::DamageTyp
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::WeaponVisualEntry)

@@ -4,6 +4,7 @@
 
 #include "battle/render/units/animation/animation_packs.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/skins/skinned_mesh_configs.h"
 
 namespace Orvane::Battle {
@@ -112,3 +113,5 @@ struct BackpackVisualEntry {
 struct BackpackVisualRegistry final : Configuration::ConfigRegistry<Core::BackpackId, BackpackVisualEntry> {};
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::WeaponVisualEntry)

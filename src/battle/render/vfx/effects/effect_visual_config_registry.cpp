@@ -1,5 +1,7 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Battle {
 
 const std::unordered_set<Core::EffectId>& EffectVisualConfigRegistry::ShowOnUIEffects() const {
@@ -29,3 +31,5 @@ void EffectVisualConfigRegistry::OnEntryChanged(Core::ConfigId id, const void* e
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::EffectVisualEntry)

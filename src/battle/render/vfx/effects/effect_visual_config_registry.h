@@ -11,6 +11,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Battle {
@@ -94,3 +95,5 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::EffectVisualEntry)

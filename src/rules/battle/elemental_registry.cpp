@@ -1,0 +1,5 @@
+#include "rules/battle/elemental_registry.h"
+
+#include "platform/base/types/type_of.h"
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ElementalConfig)

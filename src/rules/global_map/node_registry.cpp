@@ -1,0 +1,5 @@
+#include "rules/global_map/node_registry.h"
+
+#include "platform/base/types/type_of.h"
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeEntry)

@@ -1,0 +1,5 @@
+#include "rules/locations/location_registry.h"
+
+#include "platform/base/types/type_of.h"
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationEntry)

@@ -1,0 +1,5 @@
+#include "rules/maze/maze_registry.h"
+
+#include "platform/base/types/type_of.h"
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeEntry)

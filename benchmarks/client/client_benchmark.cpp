@@ -41,7 +41,7 @@
 #include "platform/scene/scene.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
-#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/files/temporary_directory.h"
 
 extern char** environ;
@@ -73,86 +73,25 @@ double Milliseconds(Clock::duration duration) {
 
 // The real client on the sample game, from its entry scene into the tutorial location, on the driven clock and by
 // touches alone, as the road test plays it. Nothing is drawn.
-struct ClientRun final : Testing::ClientStartTest {
+struct ClientRun final : Testing::TutorialClient {
     void TestBody() override {}
-
-    static void StepFrame() { Testing::TestBackend::StepFrame(); }
-    static void StepUntil(const std::function<bool()>& condition, int maxFrames) {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame > maxFrames) {
-                throw std::runtime_error("The client did not get there");
-            }
-            StepFrame();
-        }
-    }
-
-    static Handle<Battle::BattleGroup> CurrentBattle() {
-        for (const Handle<SceneObject>& root : Scenes::Roots()) {
-            if (const Handle<Battle::BattleGroup> battle = root->GetComponentInChildren<Battle::BattleGroup>()) {
-                return battle;
-            }
-        }
-        return nullptr;
-    }
-    static bool InBattle() {
-        return CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() && Find<Model::LoadCompleted>();
-    }
-    static void WaitForTheLoadingScreen() {
-        StepUntil(
-            [] {
-                const Handle<SceneObject> loading =
-                    Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
-                return !loading || !loading->IsActiveInHierarchy();
-            },
-            6000);
-    }
-    static SceneObject& InClassSelection(const std::string& path) {
-        for (const Handle<SceneObject>& root : Scenes::Roots()) {
-            if (root->Name() == "ClassSelectionLogic") {
-                if (const Handle<SceneObject> found = root->FindChild("ClassSelection/" + path)) {
-                    return *found;
-                }
-            }
-        }
-        throw std::runtime_error("No " + path + " in the class selection");
-    }
-
-    // From the class selection into the tutorial, as a new player of the first class.
-    void EnterTheTutorial() {
-        WaitForTheLoadingScreen();
-        Testing::Player::Tap(InClassSelection("Previews/Areas/Preview1"));
-        for (int frame = 0; frame < 30; ++frame) {
-            StepFrame();
-        }
-        Testing::Player::TapText("Continue");
-        for (int frame = 0; frame < 3; ++frame) {
-            StepFrame();
-        }
-        Testing::Player::TapText("Confirm");
-        StepUntil(InBattle, 6000);
-        WaitForTheLoadingScreen();
-    }
 
     // The player falls, and "Rise again" on the tutorial's death screen loads the location anew.
     static void RestartTheTutorial() {
-        Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
-        const Ecs::Entity player = CurrentBattle()->Cast<Battle::PlayerEntity>()->Value;
-        world.Write<Battle::HealthChangeRequestElement>(player).Add(
-            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+        World()
+            .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+            .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
         const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
         StepUntil([&] { return static_cast<bool>(Testing::Player::FindText("Rise again")); }, 600);
         Testing::Player::TapText("Rise again");
         StepUntil([&] { return !fallenIn && InBattle(); }, 6000);
         WaitForTheLoadingScreen();
-        for (int frame = 0; frame < 60; ++frame) {
-            StepFrame();
-        }
+        StepFrames(60);
     }
 
     // Skeletons in a ring around the player, until 30 units stand in the battle.
     static void FillToThirtyUnits() {
-        Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
-        const Vector3 center = world.Get<Ecs::LocalTransform>(Player()).Position;
+        const Vector3 center = World().Get<Ecs::LocalTransform>(PlayerUnit()).Position;
         const int missing = 30 - static_cast<int>(Units());
         for (int index = 0; index < missing; ++index) {
             const float angle = 6.2832f * static_cast<float>(index) / static_cast<float>(missing);
@@ -160,17 +99,15 @@ struct ClientRun final : Testing::ClientStartTest {
                 Model::SpawnUnitRequest{.UnitId = Core::IdOf<Core::UnitId>("skeleton"),
                                         .Position = center + Vector3(std::cos(angle), 0, std::sin(angle)) * 6.0f});
         }
-        for (int frame = 0; frame < 60; ++frame) {
-            StepFrame();
-        }
+        StepFrames(60);
     }
 
     // The player stays up through the fight, outside the measured frames.
     static void HealThePlayer() {
-        Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
-        const float full = world.Get<Battle::MaxHealthParameter>(Player()).Value;
-        if (world.Get<Battle::HealthParameter>(Player()).Value < full) {
-            world.Write<Battle::HealthParameter>(Player()).Value = full;
+        Ecs::World& world = World();
+        const float full = world.Get<Battle::MaxHealthParameter>(PlayerUnit()).Value;
+        if (world.Get<Battle::HealthParameter>(PlayerUnit()).Value < full) {
+            world.Write<Battle::HealthParameter>(PlayerUnit()).Value = full;
         }
     }
 
@@ -214,12 +151,9 @@ struct ClientRun final : Testing::ClientStartTest {
         return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     }
 
-    static Ecs::Entity Player() { return CurrentBattle()->Cast<Battle::PlayerEntity>()->Value; }
-
     static double Units() {
-        Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
         return static_cast<double>(
-            Battle::Query<Battle::With<Battle::UnitTag>, Battle::Without<Battle::DeadTag>>(world).Count());
+            Battle::Query<Battle::With<Battle::UnitTag>, Battle::Without<Battle::DeadTag>>(World()).Count());
     }
 };
 

@@ -60,7 +60,7 @@
 #include "support/backend/test_backend.h"
 #include "support/backend_configuration/backend_configuration.h"
 #include "support/canvas/player.h"
-#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/container/heard.h"
 #include "support/expected_log.h"
 #include "support/location/waiting_components.h"
@@ -87,52 +87,7 @@ struct Searched final : ObjectComponent {
 
 // The real client on the sample game, from its entry scene into the tutorial location, on the driven clock and by
 // touches alone.
-struct Road : Testing::ClientStartTest {
-    // Between frames, the backends of the process answer what the client asked them, when there are any.
-    static void StepFrame() { Testing::TestBackend::StepFrame(); }
-    static void StepFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            StepFrame();
-        }
-    }
-    static void StepSeconds(double seconds) {
-        const double end = Clock::PreciseTime() + seconds - 1e-4;
-        while (Clock::PreciseTime() < end) {
-            StepFrame();
-        }
-    }
-    static void StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
-        // Counted on the driven clock only: a loaded machine takes longer per frame, and CTest's timeout already
-        // ends a road that hangs.
-        const double end = Clock::PreciseTime() + maxFrames * FrameSeconds;
-        while (!condition()) {
-            if (Clock::PreciseTime() > end) {
-                throw TimeoutException("Still waiting after {0} frames", maxFrames);
-            }
-            StepFrame();
-        }
-    }
-
-    static Handle<Battle::BattleGroup> CurrentBattle() {
-        for (const Handle<SceneObject>& root : Scenes::Roots()) {
-            if (const Handle<Battle::BattleGroup> battle = root->GetComponentInChildren<Battle::BattleGroup>()) {
-                return battle;
-            }
-        }
-        return nullptr;
-    }
-
-    static void WaitForTheLoadingScreen() {
-        StepUntil(
-            [] {
-                const Handle<SceneObject> loading =
-                    Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
-                return !loading || !loading->IsActiveInHierarchy();
-            },
-            6000);
-        StepFrames(10);
-    }
-
+struct Road : Testing::TutorialClient {
     static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world) {
         return Battle::Query<Battle::With<Battle::UnitTag, Battle::HealthParameter>,
                              Battle::Without<Battle::Player, Battle::DeadTag>>(world)
@@ -153,8 +108,6 @@ struct Road : Testing::ClientStartTest {
     }
     static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
 
-    static Ecs::World& World() { return CurrentBattle()->Cast<Battle::EcsWorld>()->Value(); }
-    static Ecs::Entity PlayerUnit() { return CurrentBattle()->Cast<Battle::PlayerEntity>()->Value; }
     static Vector3 PlayerPosition() { return World().Get<Ecs::LocalTransform>(PlayerUnit()).Position; }
 
     // The enemies of this kind, standing or not.
@@ -219,19 +172,6 @@ struct Road : Testing::ClientStartTest {
         }
     }
 
-    // The object at this path below the class selection's own object.
-    static SceneObject& InClassSelection(std::string_view path) {
-        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
-            if (root->Name() == "ClassSelectionLogic") {
-                if (const Handle<SceneObject> found =
-                        root->FindChild(std::string("ClassSelection/") + std::string(path))) {
-                    return *found;
-                }
-            }
-        }
-        throw std::runtime_error("No " + std::string(path) + " in the class selection");
-    }
-
     // The first scene, once started, is the class selection, and each plinth holds the player's figure, its body
     // assembled from the parts of the class's presentation.
     bool ExpectTheClassSelection() {
@@ -277,32 +217,23 @@ struct Road : Testing::ClientStartTest {
         EXPECT_TRUE(provider->ClosestQuestTarget());
     }
 
-    // Until a location has loaded with the player in it.
-    static void WaitForTheLocation() {
-        StepUntil(
-            [] {
-                return CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() && Find<Model::LoadCompleted>();
-            },
-            6000);
-        WaitForTheLoadingScreen();
+    // Until a location has loaded with the player in it, and a second more.
+    static void ArriveInTheLocation() {
+        WaitForTheLocation();
         StepSeconds(1);
     }
 
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
     // the first scene.
-    bool EnterTheTutorial(std::string_view preview) {
+    bool EnterTheTutorialWithPictures(std::string_view preview) {
         if (!ExpectTheClassSelection()) {
             return false;
         }
         Testing::Picture::Take(fmt::format("road_class_selection_{0}", preview));
-
-        Tap(InClassSelection(std::string("Previews/Areas/") + std::string(preview)));
-        StepFrames(30);
-        TapText("Continue");
-        StepFrames(3);
+        ChooseTheClass(preview);
         Testing::Picture::Take(fmt::format("road_name_{0}", preview));
-        TapText("Confirm");
-        WaitForTheLocation();
+        ConfirmTheName();
+        StepSeconds(1);
         EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
         return true;
     }
@@ -318,7 +249,7 @@ struct Road : Testing::ClientStartTest {
     }
 
     void Play(std::string_view preview) {
-        if (!EnterTheTutorial(preview)) {
+        if (!EnterTheTutorialWithPictures(preview)) {
             return;
         }
         ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
@@ -605,7 +536,7 @@ TEST_F(Road, ANewMysticGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) 
 TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     Start();
     StepUntilFirstScene();
-    if (!EnterTheTutorial("Preview2")) {
+    if (!EnterTheTutorialWithPictures("Preview2")) {
         return;
     }
     // Home, as the way out of the keep would lead once its windows are there.
@@ -613,7 +544,7 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     StaticGroup::Instance()->Send(
         Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
     StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-    WaitForTheLocation();
+    ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
     const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
     const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
@@ -651,7 +582,7 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     TapText("Leave");
     StepUntil([&] { return !fallenIn && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ASSERT_FALSE(fallenIn) << "leaving did not leave the location";
-    WaitForTheLocation();
+    ArriveInTheLocation();
     EXPECT_EQ(Scenes::Active().Name(), "lantern_camp");
     EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
     EXPECT_FALSE(IsPlayerDead());

@@ -6,6 +6,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "client/start/content_start_activators.h"
 #include "model/flow/flow_events.h"
+#include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/scene/scene.h"
 #include "support/backend/test_backend.h"
@@ -19,6 +20,13 @@ void TutorialClient::StepFrame() {
 
 void TutorialClient::StepFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        StepFrame();
+    }
+}
+
+void TutorialClient::StepSeconds(double seconds) {
+    const double end = Clock::PreciseTime() + seconds - 1e-4;
+    while (Clock::PreciseTime() < end) {
         StepFrame();
     }
 }
@@ -65,6 +73,11 @@ void TutorialClient::WaitForTheLoadingScreen() {
     StepFrames(10);
 }
 
+void TutorialClient::WaitForTheLocation() {
+    StepUntil(InBattle, 6000);
+    WaitForTheLoadingScreen();
+}
+
 SceneObject& TutorialClient::InClassSelection(std::string_view path) {
     for (const Handle<SceneObject>& root : Scenes::Roots()) {
         if (root->Name() == "ClassSelectionLogic") {
@@ -76,15 +89,22 @@ SceneObject& TutorialClient::InClassSelection(std::string_view path) {
     throw InvalidOperationException("No {0} in the class selection", path);
 }
 
-void TutorialClient::EnterTheTutorial(std::string_view preview) {
-    WaitForTheLoadingScreen();
+void TutorialClient::ChooseTheClass(std::string_view preview) {
     Player::Tap(InClassSelection("Previews/Areas/" + std::string(preview)));
     StepFrames(30);
     Player::TapText("Continue");
     StepFrames(3);
+}
+
+void TutorialClient::ConfirmTheName() {
     Player::TapText("Confirm");
-    StepUntil(InBattle, 6000);
+    WaitForTheLocation();
+}
+
+void TutorialClient::EnterTheTutorial(std::string_view preview) {
     WaitForTheLoadingScreen();
+    ChooseTheClass(preview);
+    ConfirmTheName();
 }
 
 } // namespace Orvane::Testing

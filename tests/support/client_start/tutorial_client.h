@@ -15,8 +15,10 @@ public:
     // Between frames, the backends of the process answer what the client asked them, when there are any.
     static void StepFrame();
     static void StepFrames(int count);
+    // Frames until this much time has passed on the driven clock.
+    static void StepSeconds(double seconds);
     // Throws once the condition still does not hold after so many frames.
-    static void StepUntil(const std::function<bool()>& condition, int maxFrames);
+    static void StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
 
     // The battle of the location the client is in; empty outside one.
     static Handle<Battle::BattleGroup> CurrentBattle();
@@ -26,8 +28,14 @@ public:
     static Ecs::Entity PlayerUnit();
 
     static void WaitForTheLoadingScreen();
+    // Until a location has loaded with the player in it, and its loading screen has gone.
+    static void WaitForTheLocation();
     // The object at this path below the class selection's own object; throws when there is none.
     static SceneObject& InClassSelection(std::string_view path);
+    // On the class selection once it has loaded: takes the class of this figure, and goes on to the name it offers.
+    static void ChooseTheClass(std::string_view preview);
+    // Takes the offered name, and waits for the tutorial location.
+    static void ConfirmTheName();
     // From the class selection into the tutorial, as a new player of the class of this figure.
     static void EnterTheTutorial(std::string_view preview = "Preview1");
 };

@@ -107,4 +107,14 @@ void TutorialClient::EnterTheTutorial(std::string_view preview) {
     ConfirmTheName();
 }
 
+void TutorialClient::StartInTheKeep(const std::function<void()>& started) {
+    Start();
+    if (started) {
+        started();
+    }
+    StepUntilFirstScene();
+    EnterTheTutorial();
+    StepSeconds(1);
+}
+
 } // namespace Orvane::Testing

@@ -38,6 +38,9 @@ public:
     static void ConfirmTheName();
     // From the class selection into the tutorial, as a new player of the class of this figure.
     static void EnterTheTutorial(std::string_view preview = "Preview1");
+    // Starts the client and takes it into the tutorial's keep as a new player of the first class, until a second after
+    // the loading screen has gone. `started` runs once the client's static group is there, before its first scene.
+    void StartInTheKeep(const std::function<void()>& started = {});
 };
 
 } // namespace Orvane::Testing

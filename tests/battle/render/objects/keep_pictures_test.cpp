@@ -45,7 +45,7 @@
 #include "rules/battle/weapon_preset.h"
 #include "rules/classes/active_class.h"
 #include "support/canvas/player.h"
-#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/container/heard.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
@@ -54,45 +54,7 @@ namespace Orvane::Battle {
 namespace {
 
 // The real client in the tutorial's keep, drawn off screen.
-struct KeepPictures : Testing::ClientStartTest {
-    static Handle<BattleGroup> CurrentBattle() {
-        for (const Handle<SceneObject>& root : Scenes::Roots()) {
-            if (const Handle<BattleGroup> battle = root->GetComponentInChildren<BattleGroup>()) {
-                return battle;
-            }
-        }
-        return nullptr;
-    }
-
-    // As a new player of the first class, by touches; `started` runs once the client's static group is there.
-    void EnterTheKeep(const std::function<void()>& started = {}) {
-        Start();
-        if (started) {
-            started();
-        }
-        StepUntilFirstScene();
-        const auto loadingShown = [] {
-            const Handle<SceneObject> loading =
-                Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
-            return loading && loading->IsActiveInHierarchy();
-        };
-        StepUntil([&] { return !loadingShown(); }, 6000);
-        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
-            if (root->Name() == "ClassSelectionLogic") {
-                Testing::Player::Tap(*root->FindChild("ClassSelection/Previews/Areas/Preview1"));
-            }
-        }
-        StepFrames(30);
-        Testing::Player::TapText("Continue");
-        StepFrames(3);
-        Testing::Player::TapText("Confirm");
-        StepUntil(
-            [] { return CurrentBattle() && CurrentBattle()->Cast<PlayerEntity>() && Find<Model::LoadCompleted>(); },
-            6000);
-        StepUntil([&] { return !loadingShown(); }, 6000);
-        StepSeconds(1);
-    }
-
+struct KeepPictures : Testing::TutorialClient {
     static Handle<Render::Renderer> GateBars() {
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<RoomLockVisual>())) {
             if (const Handle<SceneObject> bars = found->Owner().FindChild("Gate/Bars")) {
@@ -104,9 +66,9 @@ struct KeepPictures : Testing::ClientStartTest {
 };
 
 TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesOpen) {
-    EnterTheKeep();
-    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
-    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    StartInTheKeep();
+    Ecs::World& world = World();
+    const Ecs::Entity player = PlayerUnit();
     const Handle<Render::Renderer> bars = GateBars();
     ASSERT_TRUE(bars) << "the crypt's gate has no bars";
     EXPECT_TRUE(bars->IsEnabled());
@@ -163,9 +125,9 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
 // The courtyard's spike trap shows its spikes while it is armed, jabs when it is hit and puts them away once it has
 // struck; its chest opens.
 TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
-    EnterTheKeep();
-    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
-    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    StartInTheKeep();
+    Ecs::World& world = World();
+    const Ecs::Entity player = PlayerUnit();
     const auto position = [&] { return world.Get<Ecs::LocalTransform>(player).Position; };
     const auto walk = [&](Input::Key key, const std::function<bool()>& until) {
         Input::Feed::PressKey(key);
@@ -254,7 +216,7 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
 
 // Every figure in the keep carries what shows its life cycle: a unit that appears rises out of the spawn effect.
 TEST_F(KeepPictures, AnEnemyThatAppearsRisesOutOfTheSpawnEffectAndItsFigureFollowsItsLifeCycle) {
-    EnterTheKeep();
+    StartInTheKeep();
     for (const Type controller : {TypeId<RespawnVFXController>(), TypeId<UnitDeadUndefineController>()}) {
         int on = 0;
         for (const Handle<Component>& found : Scenes::FindComponents(controller)) {
@@ -272,8 +234,8 @@ TEST_F(KeepPictures, AnEnemyThatAppearsRisesOutOfTheSpawnEffectAndItsFigureFollo
     };
     StepSeconds(2);
     const int before = spawnEffectsShown();
-    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
-    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    Ecs::World& world = World();
+    const Ecs::Entity player = PlayerUnit();
     const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;
     StaticGroup::Instance()->Send(
         Model::SpawnUnitRequest{.UnitId = Core::IdOf<Core::UnitId>("skeleton"), .Position = at + Vector3(0, 0, 3)});
@@ -296,12 +258,12 @@ TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRai
         }
         return ids;
     };
-    EnterTheKeep([&] {
+    StartInTheKeep([&] {
         const Handle<SceneObject> listener = SceneObject::Create("Signals", StaticGroup::Instance()->Owner());
         signals = listener->AddComponent<Testing::Heard<SendTeamSignalEvent>>();
     });
-    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
-    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    Ecs::World& world = World();
+    const Ecs::Entity player = PlayerUnit();
     const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;
     const Ecs::Entity mate = world.Instantiate(world.Singleton<UnitBlueprints>().Player);
     world.Add<Self>(mate);
@@ -350,7 +312,7 @@ public:
 // The whole battle as the client shows it, the players' own logic, HUD, sound and music included: while nothing changes
 // in the battle, nothing is copied or told.
 TEST_F(KeepPictures, AQuietFrameOfTheShownBattleDispatchesNothing) {
-    EnterTheKeep();
+    StartInTheKeep();
     StepSeconds(3);
     const auto recorder = MakeRef<EventRecorder>();
     Store()->AddMiddleware(Ref<IEventMiddleware>(recorder));
@@ -360,8 +322,8 @@ TEST_F(KeepPictures, AQuietFrameOfTheShownBattleDispatchesNothing) {
     EXPECT_THAT(recorder->types, testing::IsEmpty()) << "in a second of them";
 
     // A blow to the player is copied and told again.
-    Ecs::World& world = CurrentBattle()->Cast<EcsWorld>()->Value();
-    const Ecs::Entity player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+    Ecs::World& world = World();
+    const Ecs::Entity player = PlayerUnit();
     world.Write<HealthChangeRequestElement>(player).Add({.Delta = 10, .HealthChangeType = HealthChangeType::Damage});
     StepFrames(3);
     EXPECT_THAT(recorder->types, testing::Not(testing::IsEmpty()));

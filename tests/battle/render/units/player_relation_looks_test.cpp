@@ -27,7 +27,7 @@
 #include "rules/battle/weapon_preset.h"
 #include "rules/classes/active_class.h"
 #include "support/canvas/player.h"
-#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
@@ -37,42 +37,11 @@ namespace {
 
 // The real client in the tutorial's keep, where the figures of players take their look from the players' logic:
 // how the local player sees each of them.
-struct PlayerRelationLooks : Testing::ClientStartTest {
-    static Handle<BattleGroup> CurrentBattle() {
-        for (const Handle<SceneObject>& root : Scenes::Roots()) {
-            if (const Handle<BattleGroup> battle = root->GetComponentInChildren<BattleGroup>()) {
-                return battle;
-            }
-        }
-        return nullptr;
-    }
-
-    // As a new player of the first class, by touches.
+struct PlayerRelationLooks : Testing::TutorialClient {
     void EnterTheKeep() {
-        Start();
-        StepUntilFirstScene();
-        const auto loadingShown = [] {
-            const Handle<SceneObject> loading =
-                Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
-            return loading && loading->IsActiveInHierarchy();
-        };
-        StepUntil([&] { return !loadingShown(); }, 6000);
-        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
-            if (root->Name() == "ClassSelectionLogic") {
-                Testing::Player::Tap(*root->FindChild("ClassSelection/Previews/Areas/Preview1"));
-            }
-        }
-        StepFrames(30);
-        Testing::Player::TapText("Continue");
-        StepFrames(3);
-        Testing::Player::TapText("Confirm");
-        StepUntil(
-            [] { return CurrentBattle() && CurrentBattle()->Cast<PlayerEntity>() && Find<Model::LoadCompleted>(); },
-            6000);
-        StepUntil([&] { return !loadingShown(); }, 6000);
-        StepSeconds(1);
-        world = &CurrentBattle()->Cast<EcsWorld>()->Value();
-        player = CurrentBattle()->Cast<PlayerEntity>()->Value;
+        StartInTheKeep();
+        world = &World();
+        player = PlayerUnit();
     }
 
     // Another player of the local room beside the local one, dressed as it is.

@@ -1,6 +1,5 @@
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/body/unit_body_events.h"
-#include "battle/render/units/materials/unit_material_controller.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
@@ -12,7 +11,7 @@
 #include "platform/render/module.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/standard_shaders.h"
-#include "support/container/container_test_fixture.h"
+#include "support/battle/player_unit_fixture.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -20,13 +19,8 @@ namespace {
 using Render::Material;
 
 // A unit with a body and a weapon drawn with the unit shader, and a marker that is not.
-struct UnitMaterials : Testing::ContainerTest {
+struct UnitMaterials : Testing::PlayerUnitTest {
     UnitMaterials() {
-        const Relay::NetworkObjectId id(3, true, 1, 1);
-        const auto states = MakeRef<UnitStates>();
-        states->LookupRef().GetOrCreateRef(id).IsPlayer = true;
-        group->Define(states);
-        group->Define(id);
         unit = Add<GroupComponent>();
         body = Spawn<Render::SkinnedMeshRenderer>(unit->Owner());
         body->SetMaterials({Character()});
@@ -38,13 +32,8 @@ struct UnitMaterials : Testing::ContainerTest {
         StepFrame();
     }
 
-    static Ref<Material> Character() { return MakeRef<Material>("Orvane/Character"); }
-
-    Handle<GroupComponent> unit;
-    Handle<Render::SkinnedMeshRenderer> body;
     Handle<Render::MeshRenderer> weapon;
     Handle<Render::MeshRenderer> marker;
-    Handle<UnitMaterialController> materials;
     const Ref<Material> glow = MakeRef<Material>("Orvane/Additive");
     const Ref<Material> frost = MakeRef<Material>("Orvane/Additive");
 };

@@ -16,7 +16,7 @@
 #include "platform/render/material.h"
 #include "platform/render/module.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "support/container/container_test_fixture.h"
+#include "support/battle/player_unit_fixture.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -29,17 +29,12 @@ constexpr Color Silhouette{0.29f, 0.66f, 0.91f, 0.7f};
 
 // A player's body drawn with the unit shader, with its silhouette colour and switch; the switch follows the unit's
 // death only where the blueprint asks for it.
-struct HighlightTest : Testing::ContainerTest {
+struct HighlightTest : Testing::PlayerUnitTest {
     HighlightTest() {
         TypeRegistry::AddModule("orvane.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.battle.units", &RegisterUnitTypes);
         TypeRegistry::AddModule("orvane.battle.render.vfx", &RegisterVFXTypes);
         TypeRegistry::AddModule("orvane.battle.render.units", &RegisterUnitVisualTypes);
-        const Relay::NetworkObjectId id(3, true, 1, 1);
-        const auto states = MakeRef<UnitStates>();
-        states->LookupRef().GetOrCreateRef(id).IsPlayer = true;
-        group->Define(states);
-        group->Define(id);
     }
 
     void Spawn(bool isDisableWhenDead) {
@@ -64,11 +59,8 @@ struct HighlightTest : Testing::ContainerTest {
 
     const Material& Body() const { return *body->SharedMaterial(); }
 
-    const Ref<Material> model = MakeRef<Material>("Orvane/Character");
+    const Ref<Material> model = Character();
     const Ref<Material> glow = MakeRef<Material>("Orvane/Additive");
-    Handle<GroupComponent> unit;
-    Handle<Render::SkinnedMeshRenderer> body;
-    Handle<UnitMaterialController> materials;
 };
 
 TEST_F(HighlightTest, TheSilhouetteIsOnWhileTheUnitLivesInItsOwnColour) {

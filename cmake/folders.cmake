@@ -2,6 +2,8 @@
 # So there is no list of files or dependencies to keep by hand.
 
 find_program(PYTHON python3 REQUIRED PATHS /usr/bin NO_DEFAULT_PATH)
+# Each program leaves the record of its links here (see orvane_add_program); the records of a former configure go.
+file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/links)
 
 function(orvane_folder_target result folder)
     string(REPLACE "/" "." target ${folder})
@@ -55,6 +57,8 @@ function(orvane_add_program name)
     execute_process(
         COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tools/source_tree.py needs ${arg_SOURCES}
         OUTPUT_VARIABLE folders COMMAND_ERROR_IS_FATAL ANY)
+    # The build script configures again when the includes of these sources come to lead into other folders.
+    file(WRITE ${PROJECT_BINARY_DIR}/links/${name}.txt "${arg_SOURCES}\n${folders}\n")
     foreach(folder ${folders})
         orvane_folder_target(target ${folder})
         if(TARGET ${target})

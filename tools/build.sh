@@ -17,9 +17,10 @@ install_missing_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Whether build/PRESET is configured with these -DNAME=VALUE options and the presets as they stand. Once it is, the
-# build runs CMake again by itself when a CMake file or the sources of a folder change, and a configure run saved is two
-# seconds saved.
+# Whether build/PRESET is configured with these -DNAME=VALUE options and the presets as they stand, and each program is
+# linked with the folders that its includes now lead to (an include of a new folder changes no CMake file, so the build
+# would not see it). Once it is, the build runs CMake again by itself when a CMake file or the sources of a folder
+# change, and a configure run saved is two seconds saved.
 is_configured() {
     local preset=$1 option name cache=build/$1/CMakeCache.txt
     shift
@@ -29,6 +30,8 @@ is_configured() {
         name=${name%%=*}
         grep -qxF "$name:STRING=${option#*=}" "$cache" || return 1
     done
+    compgen -G "build/$preset/links/*.txt" >/dev/null || return 1
+    tools/source_tree.py stale "build/$preset/links/"*.txt >/dev/null 2>&1
 }
 
 # build PRESET TARGET [-DNAME=VALUE...], where each NAME is a string of the cache

@@ -5,7 +5,10 @@
                                  give one test suite fixtures of their own (all tests are one program)
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
+  source_tree.py stale RECORD... fails, naming them, if the programs of these records (written by the configure step)
+                                 now need other folders than they were linked with
 """
+import functools
 import os
 import re
 import sys
@@ -75,6 +78,7 @@ def imported_contracts(contract):
     return list(filter(os.path.isfile, paths))
 
 
+@functools.cache
 def dependencies(path):
     if path.endswith(".proto"):
         return imported_contracts(path)
@@ -101,6 +105,18 @@ def needed_folders(files):
     return sorted(folders)
 
 
+def stale_programs(records):
+    """Yields the name of each program whose sources now include their way into other folders than its record lists.
+
+    A record is the program's sources and the folders it was linked with, each a CMake list on a line of its own.
+    """
+    for record in records:
+        sources, folders = (Path(record).read_text(encoding="utf-8").split("\n") + ["", ""])[:2]
+        sources = sources.split(";") if sources else []
+        if not all(os.path.isfile(source) for source in sources) or ";".join(needed_folders(sources)) != folders:
+            yield Path(record).stem
+
+
 def contract_users():
     """Contracts belong to services/, so the layers above it need not be read."""
     roots = [f"src/{layer}" for layer in LAYERS[LAYERS.index("services"):]] + INCLUDE_ROOTS[1:]
@@ -124,6 +140,8 @@ def main(verb=None, *files):
         sys.exit("\n".join([*layer_faults(), *suite_faults()]) or None)
     elif verb == "needs":
         print(";".join(needed_folders(files)), end="")
+    elif verb == "stale":
+        sys.exit("\n".join(stale_programs(files)) or None)
     elif verb == "contract-users":
         print(";".join(contract_users()), end="")
     else:

@@ -26,7 +26,9 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/item_widgets/quick_slots.h"
 #include "client/minimap/minimap_icon_references.h"
+#include "client/name_change/name_change_window.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
@@ -39,6 +41,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/input_field.h"
 #include "platform/ecs/world.h"
 #include "platform/input/feed.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -231,10 +234,38 @@ struct Road : Testing::TutorialClient {
         }
         Testing::Picture::Take(fmt::format("road_class_selection_{0}", preview));
         ChooseTheClass(preview);
+        if (!GiveTheName(NewName)) {
+            return false;
+        }
         Testing::Picture::Take(fmt::format("road_name_{0}", preview));
         ConfirmTheName();
         StepSeconds(1);
         EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
+        EXPECT_EQ(Store()->Get<State::PlayerState>()->Name, NewName);
+        return true;
+    }
+
+    static constexpr std::string_view NewName = "Brannoc";
+
+    // The name window offers a name of the list; the player wipes it out and types a name of its own.
+    static bool GiveTheName(std::string_view name) {
+        const Handle<Client::NameChange::NameChangeNotificationRootUIComponent> window =
+            Client::StaticUIActivator::CanvasInstance()
+                ->GetComponentInChildren<Client::NameChange::NameChangeNotificationRootUIComponent>();
+        const Handle<Canvas::InputField> field =
+            window ? window->Owner().GetComponentInChildren<Canvas::InputField>() : nullptr;
+        if (!field || !field->Owner().IsActiveInHierarchy()) {
+            ADD_FAILURE() << "no name window after the class was chosen";
+            return false;
+        }
+        EXPECT_FALSE(field->GetText().empty()) << "the name window offers no name";
+        Tap(*field);
+        Testing::Player::HitKey(Input::Key::End);
+        for (int left = 64; left > 0 && !field->GetText().empty(); --left) {
+            Testing::Player::HitKey(Input::Key::Backspace);
+        }
+        Testing::Player::Type(name);
+        EXPECT_EQ(field->GetText(), name);
         return true;
     }
 
@@ -326,17 +357,21 @@ struct Road : Testing::TutorialClient {
             const Vector3 up = viewport->GetTransform().LocalRotation() * Axis::Up;
             EXPECT_NEAR(up.y, 1, 1e-3f) << "the minimap is turned: its up is " << up.x << " " << up.y;
         }
-        // Space strikes: the player closes in on the enemy beside it on its own, until the enemy falls.
+        // D walks up to the enemy; a finger held on the attack button strikes, and the player closes in on the enemy
+        // beside it on its own, until the enemy falls.
         Input::Feed::PressKey(Input::Key::D);
         StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
         Input::Feed::ReleaseKey(Input::Key::D);
         const std::size_t standing = LivingEnemies(world).size();
         const std::size_t targets = TrackedTargets();
         const int experience = ClassExperience();
-        Input::Feed::PressKey(Input::Key::Space);
+        const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+        ASSERT_TRUE(attack);
+        Testing::Player::Press(*attack);
         StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
-        Input::Feed::ReleaseKey(Input::Key::Space);
-        EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "Space did not fell the enemy beside the player";
+        Testing::Player::Release();
+        EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "the attack button did not fell the enemy";
         StepSeconds(0.5);
         EXPECT_GT(ClassExperience(), experience) << "the kill gave the class no experience";
         Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));
@@ -366,8 +401,8 @@ struct Road : Testing::TutorialClient {
         EXPECT_TRUE(searched->Done) << "the search did not finish";
         StepSeconds(0.5);
 
-        // Key 1 taps the first skill once its cooldown from the start of the battle has run out; a finger held on the
-        // second and dragged aims it. Each goes on its cooldown.
+        // A tap on the first skill casts it once its cooldown from the start of the battle has run out; a finger held
+        // on the second and dragged aims it. Each goes on its cooldown.
         const auto cooldowns = [&] {
             std::vector<Core::SkillId> skills;
             for (const Battle::SkillCooldown& cooldown : world.Get<Battle::SkillCooldown>(player)) {
@@ -377,15 +412,13 @@ struct Road : Testing::TutorialClient {
         };
         StepUntil([&] { return cooldowns().empty(); }, 1200);
         EXPECT_TRUE(cooldowns().empty()) << "the skills are still cooling down from the start";
-        Input::Feed::PressKey(Input::Key::Digit1);
-        StepFrames(2);
-        Input::Feed::ReleaseKey(Input::Key::Digit1);
-        StepUntil([&] { return !cooldowns().empty(); }, 120);
-        ASSERT_EQ(cooldowns().size(), 1u) << "key 1 cast nothing";
-        const Core::SkillId tapped = cooldowns()[0];
         const Handle<Client::Skills::SkillButtonsUIComponent> skills =
             CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
         ASSERT_TRUE(skills);
+        Tap(*skills->Owner().FindChild("Skill1"));
+        StepUntil([&] { return !cooldowns().empty(); }, 120);
+        ASSERT_EQ(cooldowns().size(), 1u) << "a tap on the first skill cast nothing";
+        const Core::SkillId tapped = cooldowns()[0];
         const Vector2 second = Testing::Player::Spot(*skills->Owner().FindChild("Skill2")).Point;
         Testing::Player::Press(second);
         StepSeconds(0.5);
@@ -410,11 +443,12 @@ struct Road : Testing::TutorialClient {
         StepSeconds(0.5);
         EXPECT_EQ(world.Get<Rules::WeaponPresetIndex>(player), Rules::WeaponPresetIndex::Main);
 
-        // Z drinks the potion of the first quick slot.
+        // A tap on the first quick slot drinks its potion.
         const float wounded = world.Get<Battle::HealthParameter>(player).Value;
-        Input::Feed::PressKey(Input::Key::Z);
-        StepFrames(2);
-        Input::Feed::ReleaseKey(Input::Key::Z);
+        const Handle<Client::ItemWidgets::QuickSlotContainerUIComponent> quickSlots =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::QuickSlotContainerUIComponent>();
+        ASSERT_TRUE(quickSlots);
+        Tap(*quickSlots->Owner().FindChild("Slot1"));
         StepSeconds(1);
         EXPECT_GT(world.Get<Battle::HealthParameter>(player).Value, wounded + 100);
         Testing::Picture::Take(fmt::format("road_fight_{0}", preview));

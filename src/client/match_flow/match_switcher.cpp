@@ -32,10 +32,7 @@ MatchSwitcher::MatchSwitcher(Ref<IStore> store, Ref<Rules::LocationRegistry> loc
 
 Task<> MatchSwitcher::GoToMatchAsync(GoToMatch request) {
     if (!CanPayForEntrance(request)) {
-        // Nobody else holds the relay client of a dropped request: its seat in the room is given up.
-        if (request.NetworkClient) {
-            request.NetworkClient->Dispose();
-        }
+        DropRequest(request);
         return {};
     }
     requestQueue.push_back(std::move(request));
@@ -59,6 +56,13 @@ Task<> MatchSwitcher::LoadAfterStageSwitchAsync() {
         // The stage's own caller hears of its failure.
     }
     co_await loadTask;
+}
+
+// Nobody else holds the relay client of a dropped request: its seat in the room is given up.
+void MatchSwitcher::DropRequest(const GoToMatch& request) {
+    if (request.NetworkClient) {
+        request.NetworkClient->Dispose();
+    }
 }
 
 bool MatchSwitcher::CanPayForEntrance(const GoToMatch& request) const {
@@ -102,6 +106,7 @@ Task<> MatchSwitcher::LoadThroughQueueAsync(CancellationToken token) {
             GoToMatch request = std::move(requestQueue.front());
             requestQueue.pop_front();
             if (token.IsCancellationRequested()) {
+                DropRequest(request);
                 break;
             }
             UndefineMatchIsLoading();

@@ -38,6 +38,7 @@ public:
     bool CanPayForEntrance(const Model::GoToMatch& request) const;
 
 private:
+    static void DropRequest(const Model::GoToMatch& request);
     void CancelLoad();
     void StartLoop();
     Task<> LoadThroughQueueAsync(CancellationToken token);

@@ -7,6 +7,8 @@
 #include "model/match/battle_ticket.h"
 #include "model/match/match_is_loading.h"
 #include "platform/base/async/completion_source.h"
+#include "relay/codecs/codec_registry.h"
+#include "relay/network_client.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/maze/maze_registry.h"
 #include "state/global_map/location_enter_price_state.h"
@@ -114,6 +116,37 @@ TEST_F(MatchSwitcherTest, DropsAnEntranceThatCannotBePaid) {
     player.Put(Testing::InPocket(0), {.Id = Testing::ItemIdOf("wood"), .Count = 5});
     switcher->GoToMatchAsync({.LocationId = Keep});
     EXPECT_EQ(loader->Loaded, std::vector<LocationId>{Keep});
+}
+
+// A request that is not loaded takes its relay client along: its member leaves the room rather than holding a seat
+// that nobody will use.
+TEST_F(MatchSwitcherTest, ADroppedRequestDisconnectsItsRelayClient) {
+    const auto client = [] {
+        return MakeRef<Relay::NetworkClient>(
+            Relay::ConnectionParameters{.ServerUdpHost = "127.0.0.1", .ServerUdpPort = 9, .MemberId = 7},
+            Relay::CodecRegistryBuilder::Build());
+    };
+    const auto stopped = [](const Ref<Relay::NetworkClient>& relay) {
+        return relay->GetConnectionStatus() == Relay::ConnectionStatus::DisconnectedByClientStopped;
+    };
+
+    store->Dispatch(State::SetEntranceFeeEvent{.Id = Woods, .Price = {.Id = Testing::ItemIdOf("wood"), .Count = 5}});
+    const Ref<Relay::NetworkClient> unpaid = client();
+    switcher->GoToMatchAsync({.LocationId = Woods, .NetworkClient = unpaid});
+    EXPECT_TRUE(stopped(unpaid)) << "an entrance that cannot be paid";
+
+    // Leaving for the global map drops the request that waits behind the one being loaded.
+    const Ref<Relay::NetworkClient> loaded = client();
+    const Ref<Relay::NetworkClient> waiting = client();
+    switcher->GoToMatchAsync({.LocationId = Keep, .NetworkClient = loaded});
+    switcher->GoToMatchAsync({.LocationId = Crypt, .NetworkClient = waiting});
+    switcher->GoToGlobalMapAsync();
+    loader->Finish();
+    StepFrame();
+    EXPECT_EQ(loader->Loaded, std::vector<LocationId>{Keep});
+    EXPECT_TRUE(stopped(waiting)) << "a request dropped by a cancelled queue";
+    EXPECT_FALSE(stopped(loaded));
+    loaded->DisposeWithoutDisconnect();
 }
 
 TEST_F(MatchSwitcherTest, ShowsAFailedLoadAndGoesOnWithTheNext) {

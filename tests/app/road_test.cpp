@@ -238,14 +238,25 @@ struct Road : Testing::TutorialClient {
             return false;
         }
         Testing::Picture::Take(fmt::format("road_name_{0}", preview));
-        ConfirmTheName();
-        StepSeconds(1);
+        TapText("Confirm");
+        ExpectTheLoadCovered();
+        ArriveInTheLocation();
         EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
         EXPECT_EQ(Store()->Get<State::PlayerState>()->Name, NewName);
         return true;
     }
 
     static constexpr std::string_view NewName = "Brannoc";
+
+    // Once the client has started, the load of a location is covered by the stage transition with its name, or else by
+    // the loading screen: the player never sees the location build itself.
+    static void ExpectTheLoadCovered() {
+        StepUntil(
+            [] {
+                return ShownOnTheStaticCanvas("StageTransition/Root") || ShownOnTheStaticCanvas("LoadingScreen/Root");
+            },
+            120);
+    }
 
     // The name window offers a name of the list; the player wipes it out and types a name of its own.
     static bool GiveTheName(std::string_view name) {
@@ -487,6 +498,7 @@ struct Road : Testing::TutorialClient {
         const Handle<SceneObject> notice = death->Owner().FindChild("Notice");
         EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
         TapText("Rise again");
+        ExpectTheLoadCovered();
         StepUntil(
             [&] {
                 return !fallenIn && CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() &&
@@ -514,8 +526,8 @@ struct Road : Testing::TutorialClient {
         // The tutorial goes on with the same quest, which is not given twice.
         ExpectTheTutorialQuestTracked();
 
-        // Off by design in local solo play in this location: the relay, privacy terms nobody asked for,
-        // transitions, capital mines, and interactables before anything interactable spawns.
+        // Off by design in local solo play in this location: the relay, privacy terms nobody asked for, transitions,
+        // capital mines, and objects placed in the scene to be interacted with, of which the keep has none.
         const std::set<std::string> offInSolo = {
             "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
             "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",

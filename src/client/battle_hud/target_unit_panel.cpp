@@ -71,7 +71,9 @@ void TargetUnitUIComponent::OnRender() {
         maxHealthValueText->SetText(Core::NumbersUtils::ToHealthString(health.MaxHealth));
         internalState.MaxHealth = health.MaxHealth;
     }
-    unitLevelUIComponent->Owner().SetActive(!internalState.HasClass);
+    // A trap or a mine has no level of its own: a disc with a zero would only puzzle the player.
+    const bool hasLevel = currentState.UnitState.Level > 0;
+    unitLevelUIComponent->Owner().SetActive(!internalState.HasClass && hasLevel);
     if (classUIComponent) {
         classUIComponent->Owner().SetActive(internalState.HasClass);
     }

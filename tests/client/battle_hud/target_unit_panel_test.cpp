@@ -13,6 +13,7 @@ namespace {
 using Testing::MakeRegistry;
 
 const Relay::NetworkObjectId Skeleton = Relay::NetworkObjectId::CreateRoomObjectId(20);
+const Relay::NetworkObjectId Trap = Relay::NetworkObjectId::CreateRoomObjectId(21);
 
 // The HUD's target panel of the sample game, given its state as the HUD gives it.
 struct TargetPanel : Testing::UITest {
@@ -70,6 +71,23 @@ TEST_F(TargetPanel, ShowsTheTargetsHealthRoundedUpItsLevelAndItsWeakness) {
 
     Aim(Skeleton, Unit(80, 100, "wolf"));
     EXPECT_FALSE(Named("Weakness").FindChild("Root")->IsActiveInHierarchy()) << "a wolf is weak against nothing";
+}
+
+// A trap has no level: the panel shows no disc for it, not even with the location's extra levels, and shows it again
+// for the next unit that has one.
+TEST_F(TargetPanel, ShowsNoLevelForATargetWithoutOne) {
+    Battle::UnitState trap = Unit(60, 60, "spike_trap");
+    trap.UnitName = "Spike trap";
+    trap.Level = 0;
+    Aim(Trap, trap, 3);
+    EXPECT_EQ(Get<Canvas::CanvasGroup>("Target").Alpha(), 1);
+    EXPECT_EQ(TextAt("Numbers", "Current"), "60");
+    EXPECT_FALSE(IsShown("Level"));
+    EXPECT_FALSE(IsShown("Class"));
+
+    Aim(Skeleton, Unit(80, 100));
+    EXPECT_TRUE(IsShown("Level"));
+    EXPECT_EQ(TextAt("Level", "Text"), "2");
 }
 
 TEST_F(TargetPanel, IsTransparentWithoutATarget) {

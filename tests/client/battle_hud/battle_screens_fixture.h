@@ -60,6 +60,7 @@
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 #include "support/reputation/open_reputation.h"
+#include "support/shop/empty_shop.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -82,25 +83,6 @@ struct NoMaze final : Rules::IMazeLocationsService {
 
 struct NoPurchases final : Services::IShopPurchaseService {
     Task<bool> PurchaseAsync(Core::ShopOfferConfigId) override { co_return false; }
-};
-
-// A shop with nothing on sale and no calendar.
-struct EmptyShop final : Model::IAvailableShopOffersService, Model::IShopScheduleService {
-    OrderedSet<Core::ShopOfferConfigId> GetAvailableOffers() const override { return {}; }
-    bool IsOfferAvailable(Core::ShopOfferConfigId) const override { return false; }
-    bool IsScheduleTarget(Core::ShopOfferConfigId) const override { return false; }
-    bool IsScheduleTargetOrHierarchyParent(Core::ShopOfferConfigId) const override { return false; }
-    bool IsAvailable(Core::ShopOfferConfigId) const override { return false; }
-    std::optional<Model::ScheduleTime> TryGetActiveScheduleTimeByShopOffer(Core::ShopOfferConfigId) const override {
-        return {};
-    }
-    std::optional<Model::ScheduleTime>
-    TryGetActiveScheduleTimeByShopOfferOrHierarchyParent(Core::ShopOfferConfigId) const override {
-        return {};
-    }
-    DateTime GetNextUpdateTime() const override { return DateTime::Latest(); }
-    DateTime GetFurthestEndTime() const override { return {}; }
-    bool HasActiveScheduledOffers() const override { return false; }
 };
 
 // The screens of a battle in the tutorial location, fed by the store as the battle's lookups feed it.
@@ -338,7 +320,7 @@ struct BattleScreens : Testing::UITest {
         group->Define(MakeRef<Testing::TestTime>());
         group->Define(MakeRef<NoMaze>());
         group->Define(MakeRef<NoPurchases>());
-        group->Define(MakeRef<EmptyShop>());
+        group->Define(MakeRef<Testing::EmptyShop>());
         const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
         store->Dispatch(InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<State::PlayerStorageState>(),
                         InitializeState::Of<State::ActiveNotifiersState>());

@@ -13,6 +13,7 @@
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "support/shop/empty_shop.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -23,24 +24,6 @@ using Rules::NotificationType;
 using Rules::ScreenType;
 
 const Relay::NetworkObjectId PlayerId = Relay::NetworkObjectId::CreateMemberObjectId(4, 1, 1);
-
-class NoOffers final : public Model::IAvailableShopOffersService, public Model::IShopScheduleService {
-    OrderedSet<Core::ShopOfferConfigId> GetAvailableOffers() const override { return {}; }
-    bool IsOfferAvailable(Core::ShopOfferConfigId) const override { return false; }
-    bool IsScheduleTarget(Core::ShopOfferConfigId) const override { return false; }
-    bool IsScheduleTargetOrHierarchyParent(Core::ShopOfferConfigId) const override { return false; }
-    bool IsAvailable(Core::ShopOfferConfigId) const override { return false; }
-    std::optional<Model::ScheduleTime> TryGetActiveScheduleTimeByShopOffer(Core::ShopOfferConfigId) const override {
-        return {};
-    }
-    std::optional<Model::ScheduleTime>
-    TryGetActiveScheduleTimeByShopOfferOrHierarchyParent(Core::ShopOfferConfigId) const override {
-        return {};
-    }
-    DateTime GetNextUpdateTime() const override { return {}; }
-    DateTime GetFurthestEndTime() const override { return {}; }
-    bool HasActiveScheduledOffers() const override { return false; }
-};
 
 // Hears what the menu sends into the static group.
 struct Leaving final : ObjectComponent {
@@ -63,7 +46,7 @@ struct SideMenuTest : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.side_menu", &RegisterSideMenuTypes);
         DefineNew<Support::SupportConfigRegistry>();
         group->Define(Testing::BuiltEnglishTexts());
-        DefineNew<NoOffers>();
+        DefineNew<Testing::EmptyShop>();
         DefineNew<Testing::TestTime>();
         units = MakeRef<Battle::UnitStates>();
         auto player = MakeRef<Model::PlayerInGameState>();

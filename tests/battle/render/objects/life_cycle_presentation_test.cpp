@@ -34,11 +34,13 @@
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
 
 using testing::ElementsAre;
+using Testing::PlayingEffects;
 
 const Relay::NetworkObjectId Self = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
 
@@ -231,17 +233,6 @@ struct MazeSpawn : LifeCyclePresentation {
         StepFrame();
     }
 
-    static std::vector<Handle<VFXEffect>> Playing(std::string_view name) {
-        std::vector<Handle<VFXEffect>> found;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            if (effect && effect->IsPlaying() && child->Name().starts_with(name)) {
-                found.push_back(effect);
-            }
-        }
-        return found;
-    }
-
     float Brightness() const { return body->SharedMaterial()->GetColor(Render::PropertyId("_BaseColor")).r; }
 
     Handle<GameGroup> game;
@@ -259,13 +250,13 @@ TEST_F(MazeSpawn, AUnitRisesHiddenOutOfTheMazesEffectAndFadesInFromBlack) {
     game->Undefine(early);
     game->Define(early);
     StepFrames(5);
-    EXPECT_THAT(Playing("Rise"), testing::IsEmpty());
+    EXPECT_THAT(PlayingEffects("Rise"), testing::IsEmpty());
 
     game->Define(MakeRef<MazeUnit>(*mazeUnit, Core::UnitId(1)));
     // The effect is loaded on its way.
     StepFrames(5);
     EXPECT_FALSE(body->Owner().IsActiveSelf()) << "hidden while the effect plays";
-    const std::vector<Handle<VFXEffect>> rises = Playing("Rise");
+    const std::vector<Handle<VFXEffect>> rises = PlayingEffects("Rise");
     ASSERT_EQ(rises.size(), 1u);
     EXPECT_NEAR(rises[0]->GetTransform().LocalScale().x, 3, 1e-4f) << "three times the unit's width";
     EXPECT_EQ(rises[0]->GetTransform().Position(), mazeUnit->FindChild("Root")->GetTransform().Position());
@@ -278,7 +269,7 @@ TEST_F(MazeSpawn, AUnitRisesHiddenOutOfTheMazesEffectAndFadesInFromBlack) {
 
     game->Define(MakeRef<MazeUnit>(*mazeUnit, Core::UnitId(2)));
     StepFrames(5);
-    EXPECT_EQ(Playing("EliteRise").size(), 1u) << "an elite rises out of its own effect";
+    EXPECT_EQ(PlayingEffects("EliteRise").size(), 1u) << "an elite rises out of its own effect";
 
     controller->Owner().Destroy();
     StepFrame();

@@ -8,7 +8,6 @@
 #include "battle/render/vfx/attacks/weapon_attack_vfx_emitter.h"
 #include "battle/render/vfx/firearms/firearm_vfx.h"
 #include "battle/render/vfx/vfx_effect.h"
-#include "battle/render/vfx/vfx_pool.h"
 #include "platform/animation/particles/particle_system.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
@@ -18,9 +17,12 @@
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 #include "support/shown_location/shown_location.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
+
+using Testing::PlayingEffects;
 
 // A trail for the first two attacks of the series, asked for at the Start stage: only an attack clip's event asks for
 // that stage.
@@ -58,17 +60,6 @@ struct ShownAttacks : Testing::ShownLocationTest {
 
     void Hold(const std::string& weapon) {
         Configure<WeaponVisualRegistry>(fmt::format(R"({{"1": {{{0}}}}})", weapon));
-    }
-
-    static std::vector<Handle<VFXEffect>> Playing(std::string_view name) {
-        std::vector<Handle<VFXEffect>> found;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            if (effect && effect->IsPlaying() && child->Name().starts_with(name)) {
-                found.push_back(effect);
-            }
-        }
-        return found;
     }
 
     // The player's figure, the only one with an attack emitter.
@@ -117,40 +108,40 @@ struct ShownAttacks : Testing::ShownLocationTest {
 TEST_F(ShownAttacks, AWardensSlashSweepsItsTrailWhenItsClipCallsForIt) {
     Hold(fmt::format(R"("VisualReference": "battle/gear/iron_sword", {0}, {1})", Attacks("Slash"), Trails));
     Face();
-    EXPECT_THAT(Playing("WeaponTrail"), testing::IsEmpty());
+    EXPECT_THAT(PlayingEffects("WeaponTrail"), testing::IsEmpty());
     Show("shown_warden_ready");
 
     TapAttack();
-    const float waited = StepUntil([] { return !Playing("WeaponTrail").empty(); });
+    const float waited = StepUntil([] { return !PlayingEffects("WeaponTrail").empty(); });
     ASSERT_LT(waited, 1) << "no trail";
     EXPECT_GT(waited, 0) << "the trail waits for the moment of the clip, not for the attack's start";
-    ASSERT_THAT(Playing("WeaponTrail"), testing::SizeIs(1));
+    ASSERT_THAT(PlayingEffects("WeaponTrail"), testing::SizeIs(1));
     StepFor(0.1f);
     Show("shown_warden_slash");
-    const Handle<SceneObject> sweep = Playing("WeaponTrail")[0]->Owner().FindChild("Sweep");
+    const Handle<SceneObject> sweep = PlayingEffects("WeaponTrail")[0]->Owner().FindChild("Sweep");
     ASSERT_TRUE(sweep);
     EXPECT_GT(sweep->GetTransform().Position().y, 0.8f) << "at the warden's chest";
 
     StepFor(1);
-    EXPECT_THAT(Playing("WeaponTrail"), testing::IsEmpty()) << "gone with the blow";
+    EXPECT_THAT(PlayingEffects("WeaponTrail"), testing::IsEmpty()) << "gone with the blow";
 }
 
 TEST_F(ShownAttacks, AWardensBladeSparksOnTheSkeletonsChestAtTheStrike) {
     Hold(fmt::format(R"("VisualReference": "battle/gear/iron_sword", {0}, {1})", Attacks("Slash"), Strikes));
     const Entity enemy = Face();
     TapAttack();
-    const float waited = StepUntil([] { return !Playing("BladeHit").empty(); });
+    const float waited = StepUntil([] { return !PlayingEffects("BladeHit").empty(); });
     ASSERT_LT(waited, 1) << "no impact";
     EXPECT_GT(waited, 0) << "at the strike of the clip, not at the start of the attack";
-    ASSERT_THAT(Playing("BladeHit"), testing::SizeIs(1)) << "one for the blow";
-    const Vector3 impact = Playing("BladeHit")[0]->GetTransform().Position();
+    ASSERT_THAT(PlayingEffects("BladeHit"), testing::SizeIs(1)) << "one for the blow";
+    const Vector3 impact = PlayingEffects("BladeHit")[0]->GetTransform().Position();
     EXPECT_NEAR(impact.z, PositionOf(enemy).z, 0.3f) << "on the skeleton";
     EXPECT_GT(impact.y, 0.8f) << "at its chest";
     StepFor(0.05f);
     Show("shown_warden_strike");
 
     StepFor(0.6f);
-    EXPECT_THAT(Playing("BladeHit"), testing::IsEmpty()) << "over by itself";
+    EXPECT_THAT(PlayingEffects("BladeHit"), testing::IsEmpty()) << "over by itself";
 }
 
 TEST_F(ShownAttacks, AClipWithoutTheTrailsMomentSweepsNoTrail) {
@@ -158,7 +149,7 @@ TEST_F(ShownAttacks, AClipWithoutTheTrailsMomentSweepsNoTrail) {
     Hold(fmt::format(R"("VisualReference": "battle/gear/iron_sword", {0}, {1})", Attacks("Punch"), Trails));
     Face();
     TapAttack();
-    EXPECT_GE(StepUntil([] { return !Playing("WeaponTrail").empty(); }), 1.0f);
+    EXPECT_GE(StepUntil([] { return !PlayingEffects("WeaponTrail").empty(); }), 1.0f);
 }
 
 TEST_F(ShownAttacks, ARangersShotFlashesAtTheBowFliesAndBurstsOnTheSkeletonWhenItsClipLoosesIt) {

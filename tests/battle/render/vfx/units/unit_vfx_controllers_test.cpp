@@ -10,7 +10,6 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
-#include "battle/render/vfx/vfx_pool.h"
 #include "battle/render/vfx/vfx_utility.h"
 #include "model/battle/player_in_game_state.h"
 #include "platform/base/types/registry.h"
@@ -24,11 +23,13 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "support/container/container_test_fixture.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
 
 using Render::Material;
+using Testing::PlayingEffects;
 
 const Relay::NetworkObjectId Self = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
 const Render::PropertyId FresnelFactor("_NoiseFresnelFactor");
@@ -114,17 +115,6 @@ struct UnitVFXControllers : Testing::ContainerTest {
         return material;
     }
 
-    static std::vector<Handle<VFXEffect>> Playing(std::string_view name) {
-        std::vector<Handle<VFXEffect>> found;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            if (effect && effect->IsPlaying() && child->Name().starts_with(name)) {
-                found.push_back(effect);
-            }
-        }
-        return found;
-    }
-
     Handle<SceneObject> unitObject;
     Handle<UnitGroup> unit;
     Handle<Render::SkinnedMeshRenderer> body;
@@ -134,12 +124,12 @@ struct UnitVFXControllers : Testing::ContainerTest {
 TEST_F(UnitVFXControllers, ADeathBurstsOnceAtTheRootAndTakesTheLivingUnitsEffectsAway) {
     Spawn();
     StepFrames(2);
-    EXPECT_THAT(Playing("Death"), testing::IsEmpty());
+    EXPECT_THAT(PlayingEffects("Death"), testing::IsEmpty());
 
     const Ref<Dead> dead = MakeRef<Dead>();
     unit->Define(dead);
     StepFrame();
-    const std::vector<Handle<VFXEffect>> bursts = Playing("Death");
+    const std::vector<Handle<VFXEffect>> bursts = PlayingEffects("Death");
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_EQ(bursts[0]->SourceType(), VFXSourceType::SelfPlayer);
     EXPECT_EQ(bursts[0]->SoundType(), Model::UnitSizeSoundType::Small);
@@ -149,13 +139,13 @@ TEST_F(UnitVFXControllers, ADeathBurstsOnceAtTheRootAndTakesTheLivingUnitsEffect
     unit->Undefine(dead);
     unit->Define(MakeRef<Dead>());
     StepFrame();
-    EXPECT_EQ(Playing("Death").size(), 1u);
+    EXPECT_EQ(PlayingEffects("Death").size(), 1u);
 }
 
 TEST_F(UnitVFXControllers, AUnitSpawnedDeadBurstsAndDissolvesFromItsFirstFrame) {
     Spawn(MakeRef<Dead>(true));
     StepFrames(2);
-    EXPECT_EQ(Playing("Death").size(), 1u);
+    EXPECT_EQ(PlayingEffects("Death").size(), 1u);
 
     StepSeconds(1.5);
     const Material& material = *body->SharedMaterial();
@@ -213,7 +203,7 @@ TEST_F(UnitVFXControllers, AKnockedDownUnitIsDazedUntilItStandsUpOrDies) {
     Ref<Knockdown> down = MakeRef<Knockdown>();
     unit->Define(down);
     StepFrame();
-    const std::vector<Handle<VFXEffect>> dazes = Playing("Daze");
+    const std::vector<Handle<VFXEffect>> dazes = PlayingEffects("Daze");
     ASSERT_EQ(dazes.size(), 1u);
     EXPECT_EQ(dazes[0]->SourceType(), VFXSourceType::SelfPlayer);
 
@@ -221,7 +211,7 @@ TEST_F(UnitVFXControllers, AKnockedDownUnitIsDazedUntilItStandsUpOrDies) {
     unit->Undefine(down);
     unit->Define(down);
     StepSeconds(2);
-    EXPECT_EQ(Playing("Daze").size(), 1u) << "it lasts while the unit is down";
+    EXPECT_EQ(PlayingEffects("Daze").size(), 1u) << "it lasts while the unit is down";
 
     unit->Undefine(down);
     unit->Send(Resurrect{});
@@ -233,8 +223,8 @@ TEST_F(UnitVFXControllers, AKnockedDownUnitIsDazedUntilItStandsUpOrDies) {
     down = MakeRef<Knockdown>();
     unit->Define(down);
     StepFrame();
-    ASSERT_EQ(Playing("Daze").size(), 1u);
-    const Handle<VFXEffect> daze = Playing("Daze")[0];
+    ASSERT_EQ(PlayingEffects("Daze").size(), 1u);
+    const Handle<VFXEffect> daze = PlayingEffects("Daze")[0];
     unit->Define(MakeRef<Dead>());
     StepSeconds(0.7);
     EXPECT_TRUE(daze->IsDestroyed()) << "the dead are not dazed";
@@ -254,23 +244,23 @@ TEST_F(UnitVFXControllers, AShieldedUnitWearsABubbleWhileItHasShieldAndLives) {
         StepFrames(2);
     };
     tell(20, 100);
-    EXPECT_THAT(Playing("Bubble"), testing::IsEmpty()) << "the body is still being put together";
+    EXPECT_THAT(PlayingEffects("Bubble"), testing::IsEmpty()) << "the body is still being put together";
     body->SetMesh(MakeRef<Render::Mesh>());
     StepFrames(2);
-    ASSERT_EQ(Playing("Bubble").size(), 1u);
-    const Handle<VFXEffect> bubble = Playing("Bubble")[0];
+    ASSERT_EQ(PlayingEffects("Bubble").size(), 1u);
+    const Handle<VFXEffect> bubble = PlayingEffects("Bubble")[0];
     EXPECT_EQ(bubble->SourceType(), VFXSourceType::SelfPlayer);
     tell(15, 100);
-    EXPECT_EQ(Playing("Bubble").size(), 1u) << "the one bubble while the shield lasts";
+    EXPECT_EQ(PlayingEffects("Bubble").size(), 1u) << "the one bubble while the shield lasts";
 
     tell(0, 100);
     StepSeconds(0.7);
     EXPECT_TRUE(bubble->IsDestroyed());
     tell(20, 100);
-    ASSERT_EQ(Playing("Bubble").size(), 1u);
+    ASSERT_EQ(PlayingEffects("Bubble").size(), 1u);
     tell(20, 0);
     StepSeconds(0.7);
-    EXPECT_THAT(Playing("Bubble"), testing::IsEmpty()) << "not on the fallen";
+    EXPECT_THAT(PlayingEffects("Bubble"), testing::IsEmpty()) << "not on the fallen";
 }
 
 } // namespace

@@ -51,7 +51,7 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
         TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
         TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
         Add<UI::UIUpdateController>();
-        DefineNew<Testing::TestTime>();
+        clock = DefineNew<Testing::TestTime>();
         Configure<Rules::TeamSignalsRegistry>(
             R"({"1": {"Icon": "icons/glyphs/flag", "NotificationColor": "#f0b84a"}})");
         Configure<Rules::LocationRegistry>();
@@ -128,6 +128,7 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
     Ecs::World* world = nullptr;
     BattleGroup* battle = nullptr;
     Handle<Render::Camera> camera;
+    Ref<Testing::TestTime> clock;
 };
 
 TEST_F(HudPictures, AHitDrainsTheBarOverTheUnit) {
@@ -174,24 +175,27 @@ TEST_F(HudPictures, TheBarsTakeTheColoursOfTheUnitsSide) {
     }
 }
 
-// A knocked-down player shows the time left; a knocked-down computer unit shows none.
+// A knocked-down player shows the time left as the filled share of a pie; a knocked-down computer unit shows none.
 TEST_F(HudPictures, AKnockedDownPlayerShowsItsCountdown) {
     const Entity ann = AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
     const Entity golem = AddUnit(Golem, {1.5f, 0, 0}, -1, "Golem");
     Step(3);
+    // Half of the sample game's eight seconds have run out: the pie is filled from twelve to six o'clock.
+    const double now = clock->CurrentServerTime();
     for (const Entity unit : {ann, golem}) {
         world->Set(unit, LifeCycleState{LifeCycleType::Knockdown});
-        world->Add(unit, KnockdownTime{.Start = 0, .End = 1000});
+        world->Add(unit, KnockdownTime{.Start = now - 4, .End = now + 4});
     }
     Step(3);
     const Picture picture = Picture::Take("hud_knockdown");
     const auto isRed = [](const Color& color) { return color.r > 0.8f && color.g < 0.5f && color.b < 0.45f; };
-    const auto above = [&](float x) {
-        const Vector2 point(camera->WorldToScreen({x, 3.2f, 0}));
-        return Rect::FromCorners(point - Vector2{70, 70}, point + Vector2{70, 70});
-    };
-    EXPECT_GT(picture.Count(isRed, above(-1.5f)), 300);
-    EXPECT_EQ(picture.Count(isRed, above(1.5f)), 0);
+    const Vector2 ring(camera->WorldToScreen({-1.5f, 3.2f, 0}));
+    const int left = picture.Count(isRed, Rect::FromCorners(ring - Vector2{70, 70}, ring + Vector2{0, 70}));
+    const int right = picture.Count(isRed, Rect::FromCorners(ring - Vector2{0, 70}, ring + Vector2{70, 70}));
+    EXPECT_GT(right, 1000);
+    EXPECT_LT(left, right / 10);
+    const Vector2 golemRing(camera->WorldToScreen({1.5f, 3.2f, 0}));
+    EXPECT_EQ(picture.Count(isRed, Rect::FromCorners(golemRing - Vector2{70, 70}, golemRing + Vector2{70, 70})), 0);
 }
 
 TEST_F(HudPictures, SignalsShowOverTheSenderAndAtTheEdgeForAMateOutOfView) {

@@ -124,25 +124,35 @@ struct ClientRun final : Testing::TutorialClient {
         return frames[frames.size() / 2];
     }
 
-    // The medians of 600 drawn frames of the fight: the time they took, and the processor time of this thread.
+    // The medians of 600 drawn frames of the fight: the time they took, and the processor time of this thread; and
+    // where the thread was while it drew them, as sampled (what it does between them is left out).
     struct DrawnFrames {
         double Milliseconds = 0;
         double ThreadMilliseconds = 0;
+        DriverTimeSampler::Samples InFrames;
     };
-    static DrawnFrames MedianDrawnFrame() {
+    static DrawnFrames MedianDrawnFrame(DriverTimeSampler& sampler) {
+        DrawnFrames drawn;
         std::vector<double> frames;
         std::vector<double> ownFrames;
         for (int frame = 0; frame < 600; ++frame) {
+            sampler.Take();
             const double ownStart = ThreadMilliseconds();
             const Clock::time_point start = Clock::now();
             StepFrame();
             frames.push_back(Milliseconds(Clock::now() - start));
             ownFrames.push_back(ThreadMilliseconds() - ownStart);
+            const DriverTimeSampler::Samples samples = sampler.Take();
+            drawn.InFrames.InDriver += samples.InDriver;
+            drawn.InFrames.InCLibrary += samples.InCLibrary;
+            drawn.InFrames.Elsewhere += samples.Elsewhere;
             HealThePlayer();
         }
         std::ranges::sort(frames);
         std::ranges::sort(ownFrames);
-        return {frames[frames.size() / 2], ownFrames[ownFrames.size() / 2]};
+        drawn.Milliseconds = frames[frames.size() / 2];
+        drawn.ThreadMilliseconds = ownFrames[ownFrames.size() / 2];
+        return drawn;
     }
 
     static double ThreadMilliseconds() {
@@ -251,8 +261,8 @@ void StartAndPlay(benchmark::State& state) {
 }
 BENCHMARK(StartAndPlay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The same fight, each frame drawn off the screen at 1920 x 1080. Of the processor time of the main thread, what the
-// OpenGL driver's libraries took is sampled apart: what remains is our own work in the drawn frame.
+// The same fight, each frame drawn off the screen at 1920 x 1080. Of the processor time of the main thread in those
+// frames, what the OpenGL driver's libraries took is sampled apart: what remains is our own work in the drawn frame.
 void DrawThePlayedTutorial(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
@@ -262,8 +272,8 @@ void DrawThePlayedTutorial(benchmark::State& state) {
         run.EnterTheTutorial();
         ClientRun::FillToThirtyUnits();
         DriverTimeSampler sampler;
-        const ClientRun::DrawnFrames drawn = ClientRun::MedianDrawnFrame();
-        const DriverTimeSampler::Samples samples = sampler.Take();
+        const ClientRun::DrawnFrames drawn = ClientRun::MedianDrawnFrame(sampler);
+        const DriverTimeSampler::Samples& samples = drawn.InFrames;
         const double all =
             static_cast<double>(std::max<std::uint64_t>(1, samples.InDriver + samples.InCLibrary + samples.Elsewhere));
         const double driverShare = static_cast<double>(samples.InDriver) / all;

@@ -24,6 +24,7 @@ struct DrawCall {
     const PropertyBlock* Properties = nullptr; // hold over the material's
     const Texture* BaseMap = nullptr;          // holds over "_BaseMap"
     const Render::Mesh* Pose = nullptr;        // the same vertices, whose attributes hold over the mesh's
+    std::span<const Matrix4> Bones{};          // with them, the vertex shader bends the mesh in the world (skinning.h)
     std::optional<Rect> Scissor{};             // in screen pixels; only in screen space
     std::optional<StencilState> Stencil{};     // holds over the pass's; the stencil is 0 when screen space begins
     bool ColorWrite = true;

@@ -6,6 +6,7 @@
 #include "platform/render/display.h"
 #include "platform/render/gl/uploads.h"
 #include "platform/render/shader.h"
+#include "platform/render/skinning.h"
 
 namespace Orvane::Render {
 
@@ -28,7 +29,12 @@ bool GraphicsStateCollection::WarmUp(const State& state) const {
             return false;
         }
         std::uint32_t bits = 0;
+        bool isSkinned = false;
         for (const std::string& keyword : state.Keywords) {
+            if (keyword == SkinnedKeyword) {
+                isSkinned = true;
+                continue;
+            }
             const auto found = std::ranges::find(pass->Keywords, keyword);
             if (found == pass->Keywords.end()) {
                 Log::Warning("{0} has no keyword {1} to warm up", state.Shader, keyword);
@@ -37,7 +43,7 @@ bool GraphicsStateCollection::WarmUp(const State& state) const {
             bits |= 1U << static_cast<std::uint32_t>(found - pass->Keywords.begin());
         }
         if (Display::HasContext()) {
-            Gl::ProgramsOf(*shader, static_cast<int>(pass - passes.begin())).Find(bits);
+            Gl::ProgramsOf(*shader, static_cast<int>(pass - passes.begin())).Find(bits, isSkinned);
         }
         return true;
     } catch (const std::exception& error) {

@@ -11,7 +11,8 @@
 namespace Orvane::Render {
 
 // The shader programs that a game draws with, named by shader, pass and keywords, so that they can be compiled
-// before the first scene rather than in the frame that first draws them. A `.asset` of the content lists them.
+// before the first scene rather than in the frame that first draws them. A `.asset` of the content lists them. Every
+// pass also knows the keyword "SKINNED", of the program that draws a mesh bent by bones.
 class GraphicsStateCollection final : public Asset {
 public:
     struct State {

@@ -42,16 +42,22 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 const Mesh& SkinnedMeshRenderer::Pose() {
+    UpdatePalette();
+    const std::span<const Matrix4> bones(palette.data(), palette.size() - 1);
+    Skin(mesh->Data(), bones, palette.back(), Quality::Preset().SkinWeights, pose.Edit());
+    return pose;
+}
+
+void SkinnedMeshRenderer::UpdatePalette() {
     const MeshData& data = mesh->Data();
     const auto& movers = Bones();
     const Matrix4& unbent = Root().LocalToWorld();
-    palette.resize(data.BindPoses.size());
-    for (std::size_t index = 0; index < palette.size(); ++index) {
+    palette.resize(data.BindPoses.size() + 1);
+    for (std::size_t index = 0; index < data.BindPoses.size(); ++index) {
         const Transform* bone = index < movers.size() ? movers[index].Get() : nullptr;
         palette[index] = bone ? bone->LocalToWorld() * data.BindPoses[index] : unbent;
     }
-    Skin(data, palette, unbent, Quality::Preset().SkinWeights, pose.Edit());
-    return pose;
+    palette.back() = unbent;
 }
 
 // The bounds are those of the figure at rest; it may reach out or lie down as far as it is large.
@@ -65,7 +71,12 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!mesh) {
         return;
     }
-    SubmitMaterials(list, {.Mesh = mesh.Get(), .Pose = &Pose()});
+    if (std::ssize(mesh->Data().BindPoses) < MostShaderBones) {
+        UpdatePalette();
+        SubmitMaterials(list, {.Mesh = mesh.Get(), .Bones = palette});
+    } else {
+        SubmitMaterials(list, {.Mesh = mesh.Get(), .Pose = &Pose()});
+    }
     if (CastsShadows) {
         const Vector3 extents = WorldBounds().Extents;
         list.AddSpotShadow(Root().Position(), 0.65f * Length(extents));

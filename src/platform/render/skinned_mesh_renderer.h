@@ -27,7 +27,8 @@ public:
     std::optional<Bounds> LocalBounds;
 
     Bounds WorldBounds() const override;
-    // The positions and normals of its vertices in the world, as the bones stand now.
+    // The positions and normals of its vertices in the world, as the bones stand now. Drawing bends the mesh in the
+    // vertex shader instead, unless it has more bones than a shader holds.
     const Mesh& Pose();
 
     Placement GetPlacement() override;
@@ -36,11 +37,13 @@ public:
 private:
     const Transform& Root() const { return RootBone ? *RootBone : GetTransform(); }
     void FindBonesByName();
+    // The matrix of each bone in the world times its bind pose, and last that of the root.
+    void UpdatePalette();
 
     Ref<Mesh> mesh;
     std::vector<Handle<Transform>> bones;
     bool hasFoundBones = false;
-    std::vector<Matrix4> palette;
+    std::vector<Matrix4> palette; // with the root's matrix last
     Mesh pose;
 
     ORVANE_FIELDS(mesh, bones, RootBone, LocalBounds)

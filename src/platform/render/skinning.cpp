@@ -17,6 +17,26 @@ PosedVertex Moved(const Matrix4& matrix, const Vector3& position, const Vector3&
 
 } // namespace
 
+void PrepareSkinVertices(const MeshData& mesh, std::span<SkinVertex> skin) {
+    const auto unbent = static_cast<int>(mesh.BindPoses.size());
+    const BoneWeight none;
+    for (std::size_t vertex = 0; vertex < skin.size(); ++vertex) {
+        const auto& [bones, weights] = vertex < mesh.BoneWeights.size() ? mesh.BoneWeights[vertex] : none;
+        SkinVertex& prepared = skin[vertex];
+        prepared = {};
+        if (weights[0] <= 0) {
+            prepared.Bones[0] = static_cast<float>(unbent);
+            prepared.Weights[0] = 1;
+            continue;
+        }
+        for (std::size_t slot = 0; slot < bones.size() && weights[slot] > 0; ++slot) {
+            const bool isKnown = bones[slot] >= 0 && bones[slot] < unbent;
+            prepared.Bones[slot] = static_cast<float>(isKnown ? bones[slot] : unbent);
+            prepared.Weights[slot] = weights[slot];
+        }
+    }
+}
+
 void Skin(const MeshData& mesh, std::span<const Matrix4> bones, const Matrix4& unbent, int influences, MeshData& pose) {
     pose.DeclareVertices({{VertexAttribute::Position, 3}, {VertexAttribute::Normal, 3}}, mesh.VertexCount());
     const std::span<PosedVertex> posed = pose.Vertices<PosedVertex>();

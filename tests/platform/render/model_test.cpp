@@ -7,6 +7,7 @@
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/skinning.h"
 #include "platform/render/texture.h"
 #include "support/files/temporary_directory.h"
 #include "support/render/figure.h"
@@ -97,6 +98,69 @@ TEST(ModelTest, ANewMeshWithItsBonesInAnotherOrderFindsThemAgain) {
     const MeshData& again = skin->Pose().Data();
     for (int vertex = 0; vertex < again.VertexCount(); ++vertex) {
         ASSERT_TRUE(NearlyEqual(again.Position(vertex), before[vertex])) << "vertex " << vertex;
+    }
+}
+
+// The vertex shader bends a figure as Skin does, which draws a mesh with more bones than a shader holds. The
+// figure's weights are mixed here, with bones that it lacks and vertices that no bone moves, and it is drawn with
+// two weights, with four and its shadow map, and as a silhouette.
+TEST(ModelTest, AFigureBentInTheShaderLooksAsOneBentOnTheProcessor) {
+    const auto model = LoadFigure();
+    const auto figure = AddFigure(*model, {});
+    const auto skin = figure->GetComponentInChildren<SkinnedMeshRenderer>();
+    AddBox({0, -0.5f, 0}, {8, 1, 8});
+    Screen::SetSize(240, 240);
+    AddCamera({2.5f, 1.6f, -2.5f}, {0, 1, 0});
+    AddBox({0.9f, 1, -0.9f}, {0.1f, 2, 0.6f});
+    skin->OwnMaterial()->SetKeyword("HIGHLIGHT_ON", true);
+
+    MeshData mixed = skin->GetMesh()->Data();
+    const int bones = static_cast<int>(mixed.BindPoses.size());
+    ASSERT_GE(bones, 4);
+    for (int vertex = 0; vertex < mixed.VertexCount(); ++vertex) {
+        BoneWeight& weight = mixed.BoneWeights.at(static_cast<std::size_t>(vertex));
+        const int first = weight.Bones[0];
+        switch (vertex % 5) {
+        case 0:
+            weight = {.Bones = {first, (first + 1) % bones, (first + 2) % bones, (first + 3) % bones},
+                      .Weights = {0.4f, 0.3f, 0.2f, 0.1f}};
+            break;
+        case 1:
+            weight = {.Bones = {first, bones + 2, (first + 1) % bones}, .Weights = {0.5f, 0.3f, 0.2f}};
+            break;
+        case 2:
+            weight = {.Bones = {(first + 1) % bones, first, -1}, .Weights = {0.6f, 0.4f, 0, 0.5f}};
+            break;
+        case 3:
+            weight = vertex % 2 == 0 ? BoneWeight{} : BoneWeight{.Bones = {first}, .Weights = {0.7f}};
+            break;
+        default:
+            break;
+        }
+    }
+    skin->SetMesh(MakeRef<Mesh>(mixed));
+    const ClipData& run = *model->FindClip("Run");
+    for (const ClipChannel& channel : run.Channels) {
+        const Vector4 turn = channel.Sample(0.2f);
+        figure->FindChild(channel.Path)
+            ->GetTransform()
+            .SetLocalRotation(QuaternionFromXyzw(turn.x, turn.y, turn.z, turn.w));
+    }
+    figure->GetTransform().SetPosition({0.2f, 0, 0.1f});
+
+    MeshData manyBones = mixed;
+    manyBones.BindPoses.resize(MostShaderBones, IdentityMatrix);
+    const auto onTheProcessor = MakeRef<Mesh>(manyBones);
+    for (const int level : {0, 1, 2}) {
+        Quality::SetLevel(level);
+        skin->SetMesh(MakeRef<Mesh>(mixed));
+        const Picture inTheShader = Picture::Take(fmt::format("render/skinned_in_the_shader_{0}", level));
+        skin->SetMesh(onTheProcessor);
+        const Picture processed = Picture::Take();
+        EXPECT_LT(inTheShader.CountDifferences(processed), 8) << "at quality level " << level;
+        skin->SetEnabled(false);
+        EXPECT_GT(inTheShader.CountDifferences(Picture::Take()), 2000) << "the figure is in sight";
+        skin->SetEnabled(true);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/base/exception.h"
 #include "platform/render/gl/uploads.h"
+#include "platform/render/skinning.h"
 
 namespace Orvane::Render::Gl {
 namespace {
@@ -58,6 +60,32 @@ bool PointAttributeAt(VertexAttribute attribute, const Mesh& mesh, const MeshBuf
     return true;
 }
 
+constexpr GLuint BonesLocation = VertexAttributeCount;
+constexpr GLuint WeightsLocation = VertexAttributeCount + 1;
+
+// A mesh without bone weights is moved wholly by the last matrix of the palette.
+void BindSkin(const DrawCall& call, const MeshBuffers& buffers) {
+    if (call.Bones.empty()) {
+        glDisableVertexAttribArray(BonesLocation);
+        glDisableVertexAttribArray(WeightsLocation);
+        return;
+    }
+    if (call.Mesh->Data().BoneWeights.empty()) {
+        glDisableVertexAttribArray(BonesLocation);
+        glDisableVertexAttribArray(WeightsLocation);
+        glVertexAttrib4f(BonesLocation, static_cast<float>(call.Bones.size() - 1), 0, 0, 0);
+        glVertexAttrib4f(WeightsLocation, 1, 0, 0, 0);
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.Skin.Get());
+    glEnableVertexAttribArray(BonesLocation);
+    glVertexAttribPointer(BonesLocation, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex),
+                          reinterpret_cast<void*>(offsetof(SkinVertex, Bones)));
+    glEnableVertexAttribArray(WeightsLocation);
+    glVertexAttribPointer(WeightsLocation, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex),
+                          reinterpret_cast<void*>(offsetof(SkinVertex, Weights)));
+}
+
 // False when the geometry cannot be drawn.
 bool BindGeometry(const DrawCall& call) {
     const MeshData& data = call.Mesh->Data();
@@ -76,6 +104,7 @@ bool BindGeometry(const DrawCall& call) {
             glVertexAttrib4fv(location, glm::value_ptr(value));
         }
     }
+    BindSkin(call, *buffers);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers->Indices.Get());
     return true;
 }
@@ -122,12 +151,24 @@ void Device::Draw(const DrawCall& call, int pass) {
     if (call.Range.IndexCount <= 0) {
         return;
     }
+    if (!call.Bones.empty() && call.Bones.size() != call.Mesh->Data().BindPoses.size() + 1) {
+        throw InvalidOperationException("The mesh \"{0}\" has {1} bones, and {2} matrices are given to bend it",
+                                        call.Mesh->Name, call.Mesh->Data().BindPoses.size(), call.Bones.size());
+    }
+    if (std::ssize(call.Bones) > MostShaderBones) {
+        throw InvalidOperationException("The mesh \"{0}\" has more bones than a shader can bend it by",
+                                        call.Mesh->Name);
+    }
     Program* program = ChooseProgram(call, pass);
     if (!program || !BindGeometry(call)) {
         return;
     }
     glUseProgram(program->Get());
     SetUniforms(call, *program);
+    if (program->BonesLocation() >= 0) {
+        glUniformMatrix4fv(program->BonesLocation(), static_cast<GLsizei>(call.Bones.size()), GL_FALSE,
+                           glm::value_ptr(call.Bones.front()));
+    }
 
     RenderState state = call.Material->StateOf(pass);
     state.Stencil = call.Stencil.value_or(state.Stencil);
@@ -166,7 +207,7 @@ Program* Device::ChooseProgram(const DrawCall& call, int pass) const {
         }
         bit <<= 1;
     }
-    return programs.Find(bits);
+    return programs.Find(bits, !call.Bones.empty());
 }
 
 const Texture* Device::FindTexture(const DrawCall& call, PropertyId id) const {

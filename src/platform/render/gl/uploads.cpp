@@ -1,6 +1,7 @@
 #include "platform/render/gl/uploads.h"
 
 #include "platform/base/exception.h"
+#include "platform/render/skinning.h"
 
 namespace Orvane::Render::Gl {
 namespace {
@@ -35,6 +36,16 @@ void Upload(Name& buffer, GLenum target, std::span<const std::byte> bytes, GLenu
     }
     glBindBuffer(target, buffer.Get());
     glBufferData(target, std::ssize(bytes), bytes.data(), usage);
+}
+
+// A mesh that has lost its bone weights keeps a buffer that nothing reads.
+void UploadSkin(Name& buffer, const MeshData& data, GLenum usage) {
+    if (data.BoneWeights.empty()) {
+        return;
+    }
+    std::vector<SkinVertex> skin(static_cast<std::size_t>(data.VertexCount()));
+    PrepareSkinVertices(data, skin);
+    Upload(buffer, GL_ARRAY_BUFFER, std::as_bytes(std::span(skin)), usage);
 }
 
 void Upload(const Bitmap& pixels, const Sampling& sampling) {
@@ -74,6 +85,7 @@ const MeshBuffers* BuffersOf(const Mesh& mesh) {
         for (int stream = 0; stream < MaxVertexStreams; ++stream) {
             Upload(buffers.Streams[stream], GL_ARRAY_BUFFER, mesh.Data().StreamBytes(stream), usage);
         }
+        UploadSkin(buffers.Skin, mesh.Data(), usage);
         Upload(buffers.Indices, GL_ELEMENT_ARRAY_BUFFER, mesh.Data().IndexBytes(), usage);
         buffers.IsValid = true;
     }
@@ -106,14 +118,14 @@ PassPrograms::PassPrograms(const Shader& shader, const ShaderPass& pass) : shade
     }
 }
 
-Program* PassPrograms::Find(std::uint32_t keywordBits) {
-    for (const auto& [bits, program] : variants) {
-        if (bits == keywordBits) {
-            return program.get();
+Program* PassPrograms::Find(std::uint32_t keywordBits, bool isSkinned) {
+    for (const Variant& variant : variants) {
+        if (variant.KeywordBits == keywordBits && variant.IsSkinned == isSkinned) {
+            return variant.Compiled.get();
         }
     }
-    auto& program = variants.emplace_back(keywordBits, nullptr).second;
-    program = std::make_unique<Program>(shader.Name(), pass, keywordBits);
+    auto& program = variants.emplace_back(keywordBits, isSkinned, nullptr).Compiled;
+    program = std::make_unique<Program>(shader.Name(), pass, keywordBits, isSkinned);
     return program.get();
 }
 

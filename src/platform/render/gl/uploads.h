@@ -10,6 +10,7 @@ namespace Orvane::Render::Gl {
 
 struct MeshBuffers final : GpuCopy {
     std::array<Name, MaxVertexStreams> Streams;
+    Name Skin; // the SkinVertex of each vertex, when the mesh has bone weights
     Name Indices;
     bool IsValid = false;
 };
@@ -30,13 +31,19 @@ public:
     PassPrograms(const Shader& shader, const ShaderPass& pass);
 
     const std::vector<Keyword>& Keywords() const { return keywords; }
-    Program* Find(std::uint32_t keywordBits);
+    Program* Find(std::uint32_t keywordBits, bool isSkinned = false);
 
 private:
+    struct Variant {
+        std::uint32_t KeywordBits = 0;
+        bool IsSkinned = false;
+        std::unique_ptr<Program> Compiled;
+    };
+
     const Shader& shader;
     const ShaderPass& pass;
     std::vector<Keyword> keywords;
-    std::vector<std::pair<std::uint32_t, std::unique_ptr<Program>>> variants;
+    std::vector<Variant> variants;
 };
 
 PassPrograms& ProgramsOf(const Shader& shader, int pass);

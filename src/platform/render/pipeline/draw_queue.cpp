@@ -15,9 +15,10 @@ const PropertyId ShadowCaster("ShadowCaster");
 // A figure that was combined from parts has a submesh and a material for each, and they mostly look alike.
 bool Continues(const DrawCall& call, const DrawCall& next) {
     return next.Mesh == call.Mesh && next.Range.FirstIndex == call.Range.FirstIndex + call.Range.IndexCount &&
-           next.Pose == call.Pose && next.ToWorld == call.ToWorld && next.Properties == call.Properties &&
-           next.BaseMap == call.BaseMap && next.Scissor == call.Scissor && next.Stencil == call.Stencil &&
-           next.ColorWrite == call.ColorWrite && next.Material->LooksLike(*call.Material);
+           next.Pose == call.Pose && next.Bones.data() == call.Bones.data() && next.ToWorld == call.ToWorld &&
+           next.Properties == call.Properties && next.BaseMap == call.BaseMap && next.Scissor == call.Scissor &&
+           next.Stencil == call.Stencil && next.ColorWrite == call.ColorWrite &&
+           next.Material->LooksLike(*call.Material);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ MergedCasters::MergedCasters() : material(StandardShaders::SimpleLit) {}
 
 bool MergedCasters::TryAdd(const DrawCall& call) {
     const MeshData& data = call.Mesh->Data();
-    if (call.Range.IndexCount > MostIndices || !data.Contains(call.Range)) {
+    if (call.Range.IndexCount > MostIndices || !data.Contains(call.Range) || !call.Bones.empty()) {
         return false;
     }
     if (data.GetIndexFormat() == IndexFormat::UInt16) {

@@ -15,7 +15,7 @@ public:
     MergedCasters();
 
     void Clear() { corners.clear(); }
-    // False for a call so large that drawing it costs less than copying it.
+    // False for a call so large that drawing it costs less than copying it, and for one that the vertex shader bends.
     bool TryAdd(const DrawCall& call);
     DrawCall Finish();
 

@@ -24,6 +24,7 @@ bool DrawsBefore(const Camera* first, const Camera* second) {
 FrameStatistics Pipeline::Draw(const RenderTexture& screen) {
     device.Statistics = {};
     device.Globals.SetFloat("uTime", Clock::Time());
+    device.Globals.SetInt("uSkinWeights", Quality::Preset().SkinWeights);
     StaticBatches::Get().Update();
 
     cameras.clear();

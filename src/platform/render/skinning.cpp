@@ -1,5 +1,7 @@
 #include "platform/render/skinning.h"
 
+#include <utility>
+
 #include "platform/render/vector_reader.h"
 
 namespace Orvane::Render {
@@ -13,6 +15,30 @@ struct PosedVertex {
 PosedVertex Moved(const Matrix4& matrix, const Vector3& position, const Vector3& normal) {
     return {Vector3(matrix[0] * position.x + matrix[1] * position.y + matrix[2] * position.z + matrix[3]),
             Vector3(matrix[0] * normal.x + matrix[1] * normal.y + matrix[2] * normal.z)};
+}
+
+// Calls `moved` with each vertex and the matrix that moves it.
+template <class OnVertex>
+void Bend(const MeshData& mesh, std::span<const Matrix4> bones, const Matrix4& unbent, int influences,
+          OnVertex&& moved) {
+    const auto matrixOf = [&](int bone) -> const Matrix4& {
+        return static_cast<std::size_t>(bone) < bones.size() ? bones[bone] : unbent;
+    };
+    const BoneWeight none;
+    for (std::size_t vertex = 0; std::cmp_less(vertex, mesh.VertexCount()); ++vertex) {
+        const auto& [indices, weights] = vertex < mesh.BoneWeights.size() ? mesh.BoneWeights[vertex] : none;
+        if (weights[1] <= 0 || influences < 2) {
+            moved(vertex, weights[0] > 0 ? matrixOf(indices[0]) : unbent);
+            continue;
+        }
+        Matrix4 blended(0);
+        float total = 0;
+        for (int slot = 0; slot < Min(influences, 4) && weights[slot] > 0; ++slot) {
+            blended += matrixOf(indices[slot]) * weights[slot];
+            total += weights[slot];
+        }
+        moved(vertex, total > 0 ? blended / total : unbent);
+    }
 }
 
 } // namespace
@@ -42,25 +68,24 @@ void Skin(const MeshData& mesh, std::span<const Matrix4> bones, const Matrix4& u
     const std::span<PosedVertex> posed = pose.Vertices<PosedVertex>();
     const VectorReader positions(mesh, VertexAttribute::Position);
     const VectorReader normals(mesh, VertexAttribute::Normal);
-    const auto matrixOf = [&](int bone) -> const Matrix4& {
-        return static_cast<std::size_t>(bone) < bones.size() ? bones[bone] : unbent;
-    };
+    Bend(mesh, bones, unbent, influences, [&](std::size_t vertex, const Matrix4& matrix) {
+        posed[vertex] = Moved(matrix, positions[vertex], normals[vertex]);
+    });
+}
 
-    const BoneWeight none;
-    for (std::size_t vertex = 0; vertex < posed.size(); ++vertex) {
-        const auto& [indices, weights] = vertex < mesh.BoneWeights.size() ? mesh.BoneWeights[vertex] : none;
-        if (weights[1] <= 0 || influences < 2) {
-            posed[vertex] = Moved(weights[0] > 0 ? matrixOf(indices[0]) : unbent, positions[vertex], normals[vertex]);
-            continue;
-        }
-        Matrix4 blended(0);
-        float total = 0;
-        for (int slot = 0; slot < Min(influences, 4) && weights[slot] > 0; ++slot) {
-            blended += matrixOf(indices[slot]) * weights[slot];
-            total += weights[slot];
-        }
-        posed[vertex] = Moved(total > 0 ? blended / total : unbent, positions[vertex], normals[vertex]);
+void SkinPositions(const MeshData& mesh, std::span<const Matrix4> palette, int influences,
+                   std::vector<Vector3>& positions) {
+    positions.resize(static_cast<std::size_t>(mesh.VertexCount()));
+    if (palette.empty()) {
+        return;
     }
+    const VectorReader unbent(mesh, VertexAttribute::Position);
+    Bend(mesh, palette.first(palette.size() - 1), palette.back(), influences,
+         [&](std::size_t vertex, const Matrix4& matrix) {
+             const Vector3 position = unbent[vertex];
+             positions[vertex] =
+                 Vector3(matrix[0] * position.x + matrix[1] * position.y + matrix[2] * position.z + matrix[3]);
+         });
 }
 
 } // namespace Orvane::Render

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/mesh_data.h"
 
@@ -28,5 +29,8 @@ void PrepareSkinVertices(const MeshData& mesh, std::span<SkinVertex> skin);
 // its first `influences`. A vertex without a bone is moved by `unbent`. It is what the vertex shader does with a
 // palette of `bones` and then `unbent`.
 void Skin(const MeshData& mesh, std::span<const Matrix4> bones, const Matrix4& unbent, int influences, MeshData& pose);
+// The positions alone, bent by a palette as the vertex shader takes it.
+void SkinPositions(const MeshData& mesh, std::span<const Matrix4> palette, int influences,
+                   std::vector<Vector3>& positions);
 
 } // namespace Orvane::Render

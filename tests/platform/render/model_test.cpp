@@ -5,6 +5,7 @@
 #include "platform/render/display.h"
 #include "platform/render/model.h"
 #include "platform/render/quality.h"
+#include "platform/render/render_pass.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/skinning.h"
@@ -111,8 +112,10 @@ TEST(ModelTest, AFigureBentInTheShaderLooksAsOneBentOnTheProcessor) {
     AddBox({0, -0.5f, 0}, {8, 1, 8});
     Screen::SetSize(240, 240);
     AddCamera({2.5f, 1.6f, -2.5f}, {0, 1, 0});
-    AddBox({0.9f, 1, -0.9f}, {0.1f, 2, 0.6f});
+    AddBox({0.9f, 0.5f, -0.9f}, {0.6f, 1, 0.1f});
     skin->OwnMaterial()->SetKeyword("HIGHLIGHT_ON", true);
+    AfterOpaques().Subscribe(
+        [](PassContext& context) { context.DrawRenderers({.Tag = "Highlight", .MaxQueue = RenderQueue::LastOpaque}); });
 
     MeshData mixed = skin->GetMesh()->Data();
     const int bones = static_cast<int>(mixed.BindPoses.size());
@@ -147,6 +150,8 @@ TEST(ModelTest, AFigureBentInTheShaderLooksAsOneBentOnTheProcessor) {
             .SetLocalRotation(QuaternionFromXyzw(turn.x, turn.y, turn.z, turn.w));
     }
     figure->GetTransform().SetPosition({0.2f, 0, 0.1f});
+    Transform& hips = figure->FindChild("Hips")->GetTransform();
+    hips.SetLocalRotation(RotationFromEuler({0, 25, 10}) * hips.LocalRotation());
 
     MeshData manyBones = mixed;
     manyBones.BindPoses.resize(MostShaderBones, IdentityMatrix);

@@ -14,13 +14,25 @@ class MergedCasters {
 public:
     MergedCasters();
 
-    void Clear() { corners.clear(); }
-    // False for a call so large that drawing it costs less than copying it, and for one that the vertex shader bends.
+    void Clear() {
+        corners.clear();
+        bentMesh = nullptr;
+        bentBy = nullptr;
+    }
+    // False for a call so large that drawing it costs less than copying it. What the vertex shader bends is bent here
+    // too, its positions alone.
     bool TryAdd(const DrawCall& call);
     DrawCall Finish();
 
 private:
+    template <class Positions>
+    void Append(const DrawCall& call, int vertexCount, const Positions& positions);
+    const std::vector<Vector3>& Bent(const DrawCall& call);
+
     std::vector<Vector3> corners;
+    std::vector<Vector3> bent;
+    const Mesh* bentMesh = nullptr;
+    const Matrix4* bentBy = nullptr;
     Mesh mesh;
     Material material;
 };

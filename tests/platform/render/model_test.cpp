@@ -153,19 +153,28 @@ TEST(ModelTest, AFigureBentInTheShaderLooksAsOneBentOnTheProcessor) {
     Transform& hips = figure->FindChild("Hips")->GetTransform();
     hips.SetLocalRotation(RotationFromEuler({0, 25, 10}) * hips.LocalRotation());
 
-    MeshData manyBones = mixed;
-    manyBones.BindPoses.resize(MostShaderBones, IdentityMatrix);
-    const auto onTheProcessor = MakeRef<Mesh>(manyBones);
-    for (const int level : {0, 1, 2}) {
-        Quality::SetLevel(level);
-        skin->SetMesh(MakeRef<Mesh>(mixed));
-        const Picture inTheShader = Picture::Take(fmt::format("render/skinned_in_the_shader_{0}", level));
-        skin->SetMesh(onTheProcessor);
-        const Picture processed = Picture::Take();
-        EXPECT_LT(inTheShader.CountDifferences(processed), 8) << "at quality level " << level;
-        skin->SetEnabled(false);
-        EXPECT_GT(inTheShader.CountDifferences(Picture::Take()), 2000) << "the figure is in sight";
-        skin->SetEnabled(true);
+    // Copies of the figure on itself, in one submesh: too many triangles to share the call of the shadow map.
+    MeshData large = mixed;
+    for (int copy = 0; copy < 12; ++copy) {
+        large.Append(mixed);
+    }
+    large.Submeshes = {{0, large.IndexCount()}};
+    for (const MeshData& bent : {mixed, large}) {
+        MeshData manyBones = bent;
+        manyBones.BindPoses.resize(MostShaderBones, IdentityMatrix);
+        const auto inTheShader = MakeRef<Mesh>(bent);
+        const auto onTheProcessor = MakeRef<Mesh>(manyBones);
+        for (const int level : {0, 1, 2}) {
+            Quality::SetLevel(level);
+            skin->SetMesh(inTheShader);
+            const Picture shaded = Picture::Take(fmt::format("render/skinned_in_the_shader_{0}", level));
+            skin->SetMesh(onTheProcessor);
+            EXPECT_LT(shaded.CountDifferences(Picture::Take()), 8)
+                << "at quality level " << level << " with " << bent.IndexCount() << " indices";
+            skin->SetEnabled(false);
+            EXPECT_GT(shaded.CountDifferences(Picture::Take()), 2000) << "the figure is in sight";
+            skin->SetEnabled(true);
+        }
     }
 }
 

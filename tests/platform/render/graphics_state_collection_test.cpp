@@ -8,9 +8,10 @@ namespace {
 
 TEST(GraphicsStateCollectionTest, WarmsUpInBatchesAndCountsOnlyTheStatesThatNameAProgram) {
     GraphicsStateCollection collection;
-    for (int i = 0; i < 118; ++i) {
+    for (int i = 0; i < 117; ++i) {
         collection.States.push_back({.Shader = "Orvane/SimpleLit", .Keywords = {"HAS_BaseMap"}});
     }
+    collection.States.push_back({.Shader = "Orvane/Character", .PassTag = "ShadowCaster", .Keywords = {"SKINNED"}});
     collection.States.push_back({.Shader = "Orvane/SimpleLit", .PassTag = "Nowhere"});
     collection.States.push_back({.Shader = "Orvane/SimpleLit", .Keywords = {"NO_SUCH_KEYWORD"}});
     ASSERT_EQ(collection.TotalGraphicsStateCount(), 120);

@@ -4,23 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ecs/blocks.h"
 #include "platform/ecs/component_type.h"
 
 namespace Orvane::Ecs {
-
-// Entities are stored in blocks of 64 consecutive indexes, so that one word has a bit for each entity of a block.
-using BlockBits = std::uint64_t;
-inline constexpr unsigned BlockSize = 64;
-
-constexpr unsigned BlockOf(std::int32_t index) {
-    return static_cast<unsigned>(index) / BlockSize;
-}
-constexpr unsigned SlotOf(std::int32_t index) {
-    return static_cast<unsigned>(index) % BlockSize;
-}
-constexpr BlockBits BitOf(std::int32_t index) {
-    return BlockBits{1} << SlotOf(index);
-}
 
 // The values of one component in one block, behind their stamps. A page never moves, and all its values stay
 // constructed for as long as the column exists: that is why no reference to a component can dangle.
@@ -68,26 +55,29 @@ public:
         Block& block = blocks[BlockOf(index)];
         block.Present |= BitOf(index);
         block.Enabled |= BitOf(index);
-        ++Revision;
+        changes.Note(BlockOf(index));
     }
 
     void Erase(std::int32_t index) {
         Block& block = blocks[BlockOf(index)];
         block.Present &= ~BitOf(index);
         block.Enabled &= ~BitOf(index);
-        ++Revision;
+        changes.Note(BlockOf(index));
     }
 
     void Toggle(std::int32_t index) {
         blocks[BlockOf(index)].Enabled ^= BitOf(index);
-        ++Revision;
+        changes.Note(BlockOf(index));
     }
 
     // Those of `candidates` that have the component and whose stamp is newer than `since`.
     BlockBits ChangedAmong(unsigned block, BlockBits candidates, ChangeVersion since) const;
 
-    // Counts changes of the bits. Queries keep their matches for as long as it stands still.
-    std::uint64_t Revision = 0;
+    // The blocks whose bits changed. Queries keep their matches for as long as it stands still, and then look again
+    // only at those blocks.
+    const BlockLog& Changes() const { return changes; }
+    std::uint64_t Revision() const { return changes.Revision(); }
+
     // No stamp in the column is newer than this.
     ChangeVersion LastWrite = 0;
     const ComponentInfo* const Info = nullptr;
@@ -99,6 +89,7 @@ private:
 
     unsigned blockCount = 0;
     std::vector<Block> blocks;
+    BlockLog changes;
 };
 
 } // namespace Orvane::Ecs

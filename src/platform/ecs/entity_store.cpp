@@ -88,6 +88,7 @@ Entity EntityStore::Create(std::span<const ComponentType> archetype) {
     const std::int32_t index = TakeIndex();
     slots[index] = {.Version = -slots[index].Version};
     existing[BlockOf(index)] |= BitOf(index);
+    existingChanges.Note(BlockOf(index));
     ++epoch;
     const Entity entity = EntityAt(index);
     for (const ComponentType type : archetype) {
@@ -156,6 +157,7 @@ void EntityStore::Free(std::int32_t index) {
     std::int32_t& slotVersion = slots[index].Version;
     slotVersion = slotVersion == std::numeric_limits<std::int32_t>::max() ? -1 : -(slotVersion + 1);
     existing[BlockOf(index)] &= ~BitOf(index);
+    existingChanges.Note(BlockOf(index));
     freedIndexes.push_back(index);
     ++epoch;
 }
@@ -264,7 +266,7 @@ const EntityStore::Singleton& EntityStore::CountSingleton(ComponentType type) {
     const Column& blueprints = FindColumn(Blueprints);
     const Column& switchedOff = FindColumn(SwitchedOff);
     Singleton& singleton = singletons[column.Ordinal];
-    const std::uint64_t revision = column.Revision + blueprints.Revision + switchedOff.Revision;
+    const std::uint64_t revision = column.Revision() + blueprints.Revision() + switchedOff.Revision();
     if (singleton.Revision == revision) {
         return singleton;
     }

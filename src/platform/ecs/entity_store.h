@@ -92,6 +92,7 @@ public:
         return column.Info ? column : CreateColumn(type);
     }
     const std::vector<BlockBits>& ExistingBits() const { return existing; }
+    const BlockLog& ExistingChanges() const { return existingChanges; }
     // Moves with every change to which entities exist, what they have and what is enabled.
     const std::uint64_t& Epoch() const { return epoch; }
     QueryLoop& BorrowLoop();
@@ -154,6 +155,7 @@ private:
 
     std::vector<Slot> slots;
     std::vector<BlockBits> existing;
+    BlockLog existingChanges;
     // The existing indexes, those that wait to be recycled, and 0. No block before firstOpenBlock has a free one.
     std::vector<BlockBits> taken;
     unsigned firstOpenBlock = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "platform/base/exception.h"
 
@@ -38,6 +39,16 @@ void QueryState::Bind(EntityStore& bound) {
             AddCondition(Absent, hiding);
         }
     }
+    bool needsComponent = false;
+    for (const auto [column, rule] : conditions) {
+        AddSource(column->Changes());
+        needsComponent |= rule != Without && rule != Absent;
+    }
+    // A query that only excludes also gains and loses entities that are in none of its columns. Any other learns of
+    // an entity's end from its columns, which it leaves first.
+    if (!needsComponent) {
+        AddSource(bound.ExistingChanges());
+    }
 }
 
 EntityStore& QueryState::Store() const {
@@ -55,6 +66,12 @@ bool QueryState::Mentions(ComponentType type, std::initializer_list<QueryRule> r
 
 void QueryState::AddCondition(QueryRule rule, ComponentType type) {
     conditions.push_back({&store->ColumnOf(type), rule});
+}
+
+void QueryState::AddSource(const BlockLog& log) {
+    if (std::ranges::find(sources, &log, &Source::Log) == sources.end()) {
+        sources.push_back({&log, {}});
+    }
 }
 
 BlockBits QueryState::Narrow(unsigned block, BlockBits candidates) const {
@@ -90,24 +107,77 @@ BlockBits QueryState::Narrow(unsigned block, BlockBits candidates) const {
 }
 
 void QueryState::Refresh() {
-    const EntityStore& bound = Store();
     checkedEpoch = *epoch;
+    if (!isMatched || !MarkChangedBlocks()) {
+        RematchAll();
+        return;
+    }
+    Rematch();
+}
 
-    std::uint64_t revision = 0;
+// False when some log no longer reaches back to what was seen of it, or has so much to tell that looking at every
+// block costs less.
+bool QueryState::MarkChangedBlocks() {
+    const std::size_t blockCount = Store().ExistingBits().size();
+    changedBlocks.resize((blockCount + BlockSize - 1) / BlockSize);
+    const std::size_t limit = std::max<std::size_t>(8, blockCount / 4);
+    for (Source& source : sources) {
+        if (!source.Log->MarkSince(source.Seen, limit, changedBlocks)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Looks again at the marked blocks only, and clears their marks. The matches stay in the order of their blocks.
+void QueryState::Rematch() {
+    gained.clear();
+    bool hasLost = false;
+    auto next = matches.begin();
+    for (std::size_t word = 0; word < changedBlocks.size(); ++word) {
+        for (BlockBits rest = std::exchange(changedBlocks[word], 0); rest != 0; rest &= rest - 1) {
+            const auto block = static_cast<unsigned>(word * BlockSize + std::countr_zero(rest));
+            const BlockBits bits = Narrow(block, ~BlockBits{0});
+            next = std::ranges::lower_bound(next, matches.end(), block, {}, &BlockMatch::Block);
+            if (next != matches.end() && next->Block == block) {
+                next->Bits = bits;
+                hasLost |= bits == 0;
+            } else if (bits != 0) {
+                gained.push_back({block, bits});
+            }
+        }
+    }
+    if (gained.empty() && !hasLost) {
+        return;
+    }
+    rebuilt.clear();
+    auto incoming = gained.begin();
+    for (const BlockMatch kept : matches) {
+        for (; incoming != gained.end() && incoming->Block < kept.Block; ++incoming) {
+            rebuilt.push_back(*incoming);
+        }
+        if (kept.Bits != 0) {
+            rebuilt.push_back(kept);
+        }
+    }
+    rebuilt.insert(rebuilt.end(), incoming, gained.end());
+    std::swap(matches, rebuilt);
+}
+
+void QueryState::RematchAll() {
+    const EntityStore& bound = Store();
+    for (Source& source : sources) {
+        source.Seen = source.Log->Now();
+    }
+    std::ranges::fill(changedBlocks, 0);
+    isMatched = true;
+
     std::size_t blockCount = bound.ExistingBits().size();
-    bool needsComponent = false;
     for (const auto [column, rule] : conditions) {
-        revision += column->Revision;
-        needsComponent |= rule != QueryRule::Without && rule != QueryRule::Absent;
         if (rule == QueryRule::With || rule == QueryRule::Present || rule == QueryRule::Disabled) {
             blockCount = std::min<std::size_t>(blockCount, column->BlockCount());
         }
     }
-    // A query that only excludes also gains and loses entities that are in none of its columns.
-    if (needsComponent && revision == checkedRevision) {
-        return;
-    }
-    checkedRevision = revision;
     matches.clear();
     for (unsigned block = 0; block < blockCount; ++block) {
         if (const BlockBits bits = Narrow(block, ~BlockBits{0})) {

@@ -50,17 +50,32 @@ private:
         QueryRule Rule;
     };
 
+    // Where the changes that concern the matches are noted, and how far they have been read.
+    struct Source {
+        const BlockLog* Log;
+        BlockLog::Cursor Seen;
+    };
+
     bool Mentions(ComponentType type, std::initializer_list<QueryRule> rules) const;
     void AddCondition(QueryRule rule, ComponentType type);
+    void AddSource(const BlockLog& log);
     void Refresh();
+    bool MarkChangedBlocks();
+    void Rematch();
+    void RematchAll();
 
     static constexpr std::uint64_t UnboundEpoch = 1;
 
     const std::uint64_t* epoch = &UnboundEpoch;
     std::uint64_t checkedEpoch = 0;
-    std::uint64_t checkedRevision = ~std::uint64_t{0};
+    bool isMatched = false;
     std::vector<BlockMatch> matches;
     std::vector<Condition> conditions;
+    std::vector<Source> sources;
+    // A bit for each block to look at again, and room to rebuild the matches without allocating in every frame.
+    std::vector<BlockBits> changedBlocks;
+    std::vector<BlockMatch> gained;
+    std::vector<BlockMatch> rebuilt;
     std::vector<const Column*> watched;
     std::vector<const Column*> fetched;
     std::vector<Column*> written;

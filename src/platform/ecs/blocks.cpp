@@ -1,0 +1,40 @@
+#include "platform/ecs/blocks.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Orvane::Ecs {
+
+void BlockLog::Append(unsigned block) {
+    capacity = std::max(capacity, std::size_t{2} * (block + 1));
+    if (entries.size() >= capacity) {
+        const std::size_t dropped = entries.size() / 2;
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(dropped));
+        forgotten += dropped;
+    }
+    entries.push_back({block, revision});
+}
+
+bool BlockLog::MarkSince(Cursor& cursor, std::size_t limit, std::vector<BlockBits>& marks) const {
+    const Cursor seen = std::exchange(cursor, Now());
+    if (seen.Revision == revision) {
+        return true;
+    }
+    // The last entry that the reader saw may have taken more changes of its block since, so it must still be here.
+    if (seen.End < forgotten || (seen.End == forgotten && seen.End != 0)) {
+        return false;
+    }
+    std::size_t first = seen.End - forgotten;
+    if (first > 0 && entries[first - 1].Revision > seen.Revision) {
+        --first;
+    }
+    if (entries.size() - first > limit) {
+        return false;
+    }
+    for (std::size_t entry = first; entry < entries.size(); ++entry) {
+        marks[entries[entry].Block / BlockSize] |= BlockBits{1} << entries[entry].Block % BlockSize;
+    }
+    return true;
+}
+
+} // namespace Orvane::Ecs

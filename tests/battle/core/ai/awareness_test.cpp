@@ -118,6 +118,16 @@ TEST(GroundIndex, FindsWhatAFullSearchFinds) {
             int found = 0;
             index.ForEachNear(center, reach, [&](int id) { found += isNear(points[id]); });
             ASSERT_EQ(found, std::ranges::count_if(points, isNear));
+
+            // Asked only whether there is one, it says so as soon as it meets one.
+            const auto isFarOut = [&](const Vector3& point) { return isNear(point) && Distance(point, center) > 2; };
+            int passed = 0;
+            const bool isAny = index.IsAnyNear(center, reach, [&](int id) {
+                passed += isFarOut(points[id]);
+                return isFarOut(points[id]);
+            });
+            ASSERT_EQ(isAny, std::ranges::any_of(points, isFarOut));
+            ASSERT_EQ(passed, isAny ? 1 : 0);
         }
     }
 }

@@ -25,19 +25,20 @@ public:
 
     // Visits at least all points that are within `reach` along x and z, in no useful order.
     void ForEachNear(const Vector3& center, float reach, auto visit) const {
-        const float margin = reach + RoundingAllowance;
-        const float left = center.x - margin;
-        const float lastStrip = StripOf(center.z + margin);
-        auto entry = Seek(entries.begin(), StripOf(center.z - margin), left);
-        while (entry != entries.end() && entry->Strip <= lastStrip) {
-            if (entry->X < left) {
-                entry = Seek(entry, entry->Strip, left);
-            } else if (entry->X > center.x + margin) {
-                entry = Seek(entry, entry->Strip, INFINITY);
-            } else {
-                visit((entry++)->Id);
-            }
-        }
+        Walk(center, reach, [&](int id) {
+            visit(id);
+            return true;
+        });
+    }
+
+    // Whether `test` holds for any of the points that ForEachNear would visit. It stops at the first that passes.
+    bool IsAnyNear(const Vector3& center, float reach, auto test) const {
+        bool isFound = false;
+        Walk(center, reach, [&](int id) {
+            isFound = test(id);
+            return !isFound;
+        });
+        return isFound;
     }
 
 private:
@@ -53,6 +54,23 @@ private:
 
     static float StripOf(float z) { return std::floor(z / StripWidth); }
     static bool IsBefore(const Entry& a, const Entry& b) { return a.Strip != b.Strip ? a.Strip < b.Strip : a.X < b.X; }
+
+    // Visits the points near the center for as long as `visit` returns true.
+    void Walk(const Vector3& center, float reach, auto visit) const {
+        const float margin = reach + RoundingAllowance;
+        const float left = center.x - margin;
+        const float lastStrip = StripOf(center.z + margin);
+        auto entry = Seek(entries.begin(), StripOf(center.z - margin), left);
+        while (entry != entries.end() && entry->Strip <= lastStrip) {
+            if (entry->X < left) {
+                entry = Seek(entry, entry->Strip, left);
+            } else if (entry->X > center.x + margin) {
+                entry = Seek(entry, entry->Strip, INFINITY);
+            } else if (!visit((entry++)->Id)) {
+                return;
+            }
+        }
+    }
 
     Iterator Seek(Iterator from, float strip, float x) const {
         return std::lower_bound(from, entries.end(), Entry{strip, x, 0}, IsBefore);

@@ -36,13 +36,10 @@ class AIOptimizationSystem final : public System {
     }
 
     bool IsAnyoneNear(const Vector3& place) const {
-        bool isFound = false;
-        index.ForEachNear(place, SearchRange, [&](int player) {
+        return index.IsAnyNear(place, SearchRange, [&](int player) {
             const Vector3 gap = positions[player] - place;
-            isFound = isFound || (std::abs(gap.x) <= SearchRange && std::abs(gap.y) <= SearchRange &&
-                                  std::abs(gap.z) <= SearchRange);
+            return std::abs(gap.x) <= SearchRange && std::abs(gap.y) <= SearchRange && std::abs(gap.z) <= SearchRange;
         });
-        return isFound;
     }
 
     Query<LocalTransform, With<Player, UnitTag>> players{*this};

@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "battle/client/interaction/interactable_object.h"
 #include "battle/core/effects/effect_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/skills/skill_utils.h"
 #include "battle/core/traps/trap_tag.h"
+#include "battle/core/units/blockers.h"
 #include "battle/core/units/root_entity_reference.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/module.h"
 #include "configuration/packages/package_root.h"
 #include "configuration/registry/config_registry_factory.h"
 #include "configuration/registry/config_serializer.h"
 #include "configuration/registry/registration.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_input_state.h"
+#include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
 #include "platform/render/module.h"
 #include "rules/classes/class_config_registry.h"
 #include "state/classes/player_class_state.h"
@@ -30,22 +36,24 @@ Id Named(std::string_view name) {
 
 // The models of the kit, such as the exit arch, are loaded as blueprints by the renderer's loaders.
 struct SampleBattle : Testing::LocationTest {
-    SampleBattle() : LocationTest({&Render::RegisterRenderTypes}) {
-        UseBuiltContent();
+    explicit SampleBattle(std::initializer_list<RegisterFunction> folders = {&Render::RegisterRenderTypes},
+                          bool withClientPackage = false)
+        : LocationTest(folders) {
+        UseBuiltContent(withClientPackage);
         YardEntry.LocationKind = Named<Core::LocationKindId>("dungeon");
         classes = group->Cast<Rules::ClassConfigRegistry>();
     }
 
-    // The registries of the yard give way to those of the sample game; the client's own package stays its activator's.
-    // Only the modules of the yard are registered, and so only their registries are read.
-    void UseBuiltContent() {
+    // The registries of the yard give way to those of the sample game; the client's own package stays its activator's
+    // unless asked for. Only the modules of the yard are registered, and so only their registries are read.
+    void UseBuiltContent(bool withClientPackage) {
         using namespace Configuration;
         Testing::MountBuiltAssets();
         const auto factory = ConfigRegistryFactoryUtils::CreateReadOnly(
             nullptr, MakeRef<ConfigSerializer>(ConfigurationSerializerOptions::CreateOptions()));
         for (const std::string_view name : PackageNames()) {
             const ConfigPackage package{std::string(name)};
-            if (package.Name == "battle.client") {
+            if (package.Name == "battle.client" && !withClientPackage) {
                 continue;
             }
             const std::vector<ConfigData> configs = PackageRoot::Embedded().ReadConfigs(package).value();
@@ -185,6 +193,38 @@ TEST_F(SampleBattle, AHealthPotionHealsAThirdOfTheHealth) {
     store->Dispatch(Model::ItemUsedEvent{.Id = Named<Core::ItemId>("health_potion")});
     StepFor(1);
     EXPECT_NEAR(Health(PlayerUnit()) - wounded, 0.35f * MaxHealth(PlayerUnit()), 1);
+}
+
+// With the units' looks, whose visuals hide the bodies of the dead when the battle's configuration says (the looks name
+// their effects, and those their particles), and with what the client's package says a fallen unit leaves to search.
+struct SampleBodies : SampleBattle {
+    SampleBodies()
+        : SampleBattle({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes, &RegisterUnitVisualTypes,
+                        &RegisterVFXTypes, &Animation::RegisterParticleTypes},
+                       true) {}
+
+    int SearchesLeft() const {
+        int left = 0;
+        for (const auto [object, active] : Query<Entity, IsActive, With<DestroyWhenDisableTag>>(World())) {
+            left += active.Value ? 1 : 0;
+        }
+        return left;
+    }
+};
+
+// A foe of the sample game never comes back, so what it leaves can be searched until it is emptied; all that while its
+// body lies where it fell, or the search would lie on bare ground.
+TEST_F(SampleBodies, AFallenEnemyLiesWhereItFellForAsLongAsItCanBeSearched) {
+    EnterAs(Warden);
+    const Entity enemy = SpawnIdle("skeleton", {0, 0, 6});
+    Kill(enemy);
+    StepFor(1);
+    ASSERT_EQ(SearchesLeft(), 1) << "the skeleton leaves something to search";
+
+    StepFor(65);
+    EXPECT_EQ(SearchesLeft(), 1) << "it is still there to be searched";
+    EXPECT_TRUE(World().Exists(enemy));
+    EXPECT_FALSE(World().IsEnabled<VisibilityBlocker>(enemy)) << "its body has gone from under its search";
 }
 
 } // namespace

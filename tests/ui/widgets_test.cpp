@@ -61,6 +61,31 @@ layer Base
     }
 }
 
+// A screen's first render may hide a piece before that piece was ever active. Switched off at its creation, it has no
+// hide to play out, and a later show must still show it.
+TEST_F(CommonWidgets, AnAnimationTogglerHiddenBeforeItsCreationCanBeShown) {
+    const auto panel = Show(R"(<Object active="false"><AnimationToggler name="Toggler" disableOnCreation="true"
+            disableAfterHideAnimation="true" animator="."><with.Animator>
+trigger fadeOut
+clip Out
+  call 0.3 OnHideAnimationFinished
+layer Base
+  Idle
+    to Out if fadeOut
+  Out
+</with.Animator><Image name="Shown"/></AnimationToggler></Object>)");
+    auto& toggler = Get<ViewToggler>("Toggler");
+    toggler.SetVisible(false);
+    panel->SetActive(true);
+    StepSeconds(1);
+    EXPECT_FALSE(toggler.IsVisible());
+    EXPECT_FALSE(IsShown("Shown"));
+    toggler.SetVisible(true);
+    StepSeconds(1);
+    EXPECT_TRUE(toggler.IsVisible());
+    EXPECT_TRUE(IsShown("Shown"));
+}
+
 TEST_F(CommonWidgets, ATimelineTogglerThatIsSwitchedOffMidwayGoesBack) {
     const auto parent = Show(R"(<Object><TimelineToggler name="Toggler">
         <TimelinePlayer as="enableDirector">length 1</TimelinePlayer></TimelineToggler></Object>)");

@@ -9,12 +9,6 @@ class UIComponentBase : public Component, public IUIComponent {
 public:
     Canvas::RectTransform& GetRect() const;
 
-    // Runs the creation hook unless it has run. The engine calls it when the object is first active; every edit of the
-    // component's states calls it first, since a parent may feed a child whose object has not been activated yet (a
-    // root renders inside its own activation, before its children's), and what the hook sets up must not wipe what
-    // the first update computed.
-    void EnsureCreated();
-
 protected:
     // Once, before anything feeds the component: at its first update, or when its object is first active if that comes
     // first.
@@ -41,6 +35,11 @@ protected:
     void BeforeEdit() { EnsureCreated(); }
 
 private:
+    // Runs the creation hook unless it has run. The engine calls it when the object is first active; every edit of the
+    // component's states calls it first, since a parent may feed a child whose object has not been activated yet (a
+    // root renders inside its own activation, before its children's), and what the hook sets up must not wipe what
+    // the first update computed.
+    void EnsureCreated();
     void OnStateChange() final { OnStateChanges(); }
     void OnRenderChange() final { OnRender(); }
     void OnInstantiated() final { EnsureCreated(); }

@@ -32,8 +32,10 @@ void AnimatedCanvasGroupToggler::ForceSetVisible(bool isVisible) {
     Owner().SetActive(isVisible);
 }
 
+// A hide asked for before the creation is over once the object is off: no animation is left to end it.
 void AnimationToggler::OnInstantiated() {
     if (disableOnCreation && !wasShown) {
+        isHiding = false;
         Owner().SetActive(false);
     }
 }

@@ -101,11 +101,17 @@ struct Board final : Component {
     int Selected = -1;
 };
 
+// Has a field of the same name as the board, of another kind.
+struct Rim final : Component {
+    Margins sizes;
+    ORVANE_FIELDS(sizes)
+};
+
 class Blueprints : public Testing::SceneTest {
 protected:
     Blueprints() {
         TypeRegistry::AddModule("blueprints", [](Module& module) {
-            module.Add<Palette, Drawn, Picture, Caption, Switch, Tile, Board, Follow, Sizes>();
+            module.Add<Palette, Drawn, Picture, Caption, Switch, Tile, Board, Follow, Sizes, Rim>();
         });
         Write("ui/warm.asset", R"(<Palette colors="red; #ff0"/>)");
         Write("ui/theme.styles", R"(<Styles>
@@ -220,6 +226,12 @@ TEST_F(Blueprints, ARefToARecordTakesItsFieldsOneByOne) {
     const auto copy = Instantiate(*board);
     EXPECT_NE(copy->sizes, board->sizes);
     EXPECT_EQ(copy->sizes->High, 4);
+
+    // A field that the Ref's class lacks is looked for in the next component, and the Ref is left empty.
+    Write("ui/framed.blueprint", R"(<Board with="Rim" sizes.left="2"/>)");
+    const auto framed = Instantiate(*Content::Load<Board>("ui/framed"));
+    EXPECT_FALSE(framed->sizes);
+    EXPECT_EQ(framed->GetComponent<Rim>()->sizes.Left, 2);
 }
 
 // Unnamed siblings of one class share its name; a path through them is a tie only where more than one leads on (the

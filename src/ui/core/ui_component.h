@@ -60,7 +60,8 @@ public:
         return {this->core, this->core.Current};
     }
 
-    // For writing without running a hook, as a parent's OnCreate does: child->InitState().OnClick = {this, &X::Buy}.
+    // For writing without running OnStateChanges or OnRender, as a parent's OnCreate does:
+    // child->InitState().OnClick = {this, &X::Buy}. A child that was not created yet is created first.
     TCurrentState& InitState() {
         this->BeforeEdit();
         return this->currentState;

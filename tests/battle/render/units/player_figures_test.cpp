@@ -319,6 +319,28 @@ TEST_F(PlayerFigures, ShowTheGearOfEachClass) {
     }
 }
 
+// Up close and in the battle's light a woman's face is skin from brow to chin: no facet under the mouth darker than
+// her cheeks, which would read as a beard's shadow.
+TEST_F(PlayerFigures, AWomansChinIsAsFairAsHerCheeks) {
+    Enter();
+    World().Set(PlayerUnit(), SexParameter{State::Sex::Female});
+    StepFor(0.5);
+    const Handle<SceneObject> head = Animator().Owner().FindChild("root/Root/Hips/Spine/Head");
+    ASSERT_TRUE(head);
+    const Transform& face = head->GetTransform();
+    const Vector3 middle = face.PointToWorld({0, 0.12f, 0.15f});
+    const auto camera = Testing::AddCamera(middle + Vector3(0.25f, 0.3f, 1.2f), middle, 30);
+    Step();
+    const Testing::Picture picture = Testing::Picture::Take("battle/players/female_face");
+    const auto brightness = [&](const Vector3& point) {
+        return Testing::Brightness(picture.At(Vector2(camera->WorldToScreen(face.PointToWorld(point)))));
+    };
+    const float cheek = brightness({0.09f, 0.12f, 0.165f});
+    for (const Vector3& chin : {Vector3(0, 0.05f, 0.135f), Vector3(0.06f, 0.045f, 0.13f)}) {
+        EXPECT_GT(brightness(chin), 0.93f * cheek) << "at " << chin.x << ", " << chin.y << ", " << chin.z;
+    }
+}
+
 TEST_F(PlayerFigures, RimTheirWeaponWithItsRarity) {
     Enter();
     Dress(Outfits()[0]);

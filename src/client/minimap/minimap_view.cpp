@@ -47,8 +47,25 @@ void MinimapTerrainUIComponent::UpdateMinimapRectView() {
     const Vector3 min = internalState.Bounds.Min();
     const Vector3& size = currentState.MinimapEntry->LocationSize;
     const float radius = internalState.RadarRadius;
-    image->SetUv({(position.x - radius - min.x) / size.x, (position.z - radius - min.z) / size.z, internalState.Width,
-                  internalState.Height});
+    ShowWindow({(position.x - radius - min.x) / size.x, (position.z - radius - min.z) / size.z, internalState.Width,
+                internalState.Height});
+}
+
+// The window may reach past the picture, near the location's edge: there the map shows its own background rather than
+// the picture's edge pixels drawn out. The image covers only the part of the window that lies on the picture, and
+// shows only that part of it.
+void MinimapTerrainUIComponent::ShowWindow(const Rect& window) {
+    const Vector2 low = glm::max(window.Min(), Vector2(0, 0));
+    const Vector2 high = glm::min(window.Max(), Vector2(1, 1));
+    if (window.IsEmpty() || high.x <= low.x || high.y <= low.y) {
+        image->SetUv({});
+        image->GetRect().SetAnchors(Canvas::Anchors::At(0.5f, 0.5f));
+        image->GetRect().SetOffsets({}, {});
+        return;
+    }
+    image->SetUv(Rect::FromCorners(low, high));
+    image->GetRect().SetAnchors({(low - window.Min()) / window.Size(), (high - window.Min()) / window.Size()});
+    image->GetRect().SetOffsets({}, {});
 }
 
 Bounds MinimapUIComponent::CalculateWorldBounds(const Canvas::RectTransform& rectangle) {

@@ -42,7 +42,9 @@ class MinimapTerrainUIComponent final
     void OnRender() override;
     void OnFrame() override { UpdateMinimapRectView(); }
     void UpdateMinimapRectView();
+    void ShowWindow(const Rect& window);
 
+    // The picture, within the window of imageRectTransform.
     Handle<Canvas::RawImage> image;
     Handle<Canvas::RectTransform> mask;
     Handle<Canvas::RectTransform> imageRectTransform;

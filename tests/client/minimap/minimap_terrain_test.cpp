@@ -16,8 +16,11 @@ struct MinimapTerrain : Testing::UITest {
         Catalog::Get().Mount("content/assets");
         TypeRegistry::AddModule("orvane.client.minimap", &RegisterMinimapTypes);
         terrain = ShowWidget<MinimapTerrainUIComponent>(
-            R"(<MinimapTerrainUIComponent name="Mask" size="312 312" mask="." image="Map" imageRectTransform="Map">
-                 <RawImage name="Map" anchor="Center" size="442 442"/>
+            R"(<MinimapTerrainUIComponent name="Mask" size="312 312" mask="." image="Map/Picture"
+                   imageRectTransform="Map">
+                 <Object name="Map" anchor="Center" size="442 442">
+                   <RawImage name="Picture" anchor="Stretch"/>
+                 </Object>
                </MinimapTerrainUIComponent>)");
         target = Spawn<Battle::CameraTarget>(group);
     }
@@ -27,20 +30,21 @@ struct MinimapTerrain : Testing::UITest {
                                       .LocationSize = {60, 0, 40}};
     Handle<MinimapTerrainUIComponent> terrain;
     Handle<Battle::CameraTarget> target;
+    const float radius = 10.0f * 442 / 312;
 };
 
 // The image shows the square of twice the map's radius about the player, the radius grown from the mask to the image,
 // cut from a picture that covers the location.
 TEST_F(MinimapTerrain, ShowsTheSquareAboutThePlayerOfThePicture) {
-    target->GetTransform().SetPosition({5, 0, -5});
+    target->GetTransform().SetPosition({5, 0, 0});
     UpdateComponent(terrain, {.HasMap = true, .Radius = 10, .MinimapEntry = &entry, .CameraTarget = target});
     StepFrames(2);
-    const Canvas::RawImage& image = Get<Canvas::RawImage>("Map");
-    const float radius = 10.0f * 442 / 312;
+    const Canvas::RawImage& image = Get<Canvas::RawImage>("Picture");
     EXPECT_NEAR(image.Uv().X, (5 - radius + 26) / 60, 1e-5f);
-    EXPECT_NEAR(image.Uv().Y, (-5 - radius + 18) / 40, 1e-5f);
+    EXPECT_NEAR(image.Uv().Y, (0 - radius + 18) / 40, 1e-5f);
     EXPECT_NEAR(image.Uv().Width, 2 * radius / 60, 1e-5f);
     EXPECT_NEAR(image.Uv().Height, 2 * radius / 40, 1e-5f);
+    EXPECT_NEAR(image.GetRect().Width(), 442, 0.01f) << "the picture fills the window";
     EXPECT_TRUE(image.GetTexture()) << "the picture was not loaded";
 
     target->GetTransform().SetPosition({10, 0, 0});
@@ -49,10 +53,33 @@ TEST_F(MinimapTerrain, ShowsTheSquareAboutThePlayerOfThePicture) {
     EXPECT_NEAR(image.Uv().Y, (0 - radius + 18) / 40, 1e-5f);
 }
 
+// Near the location's edge the window reaches past the picture: the image covers only the part on the picture, so the
+// rest shows the map's background and not the picture's edge drawn out; a window wholly off the picture shows none.
+TEST_F(MinimapTerrain, ShowsNothingPastThePicturesEdge) {
+    target->GetTransform().SetPosition({5, 0, -10});
+    UpdateComponent(terrain, {.HasMap = true, .Radius = 10, .MinimapEntry = &entry, .CameraTarget = target});
+    StepFrames(2);
+    const Canvas::RawImage& image = Get<Canvas::RawImage>("Picture");
+    const float bottom = (-10 - radius + 18) / 40;
+    const float height = 2 * radius / 40;
+    ASSERT_LT(bottom, 0);
+    EXPECT_NEAR(image.Uv().X, (5 - radius + 26) / 60, 1e-5f);
+    EXPECT_NEAR(image.Uv().Y, 0, 1e-6f);
+    EXPECT_NEAR(image.Uv().Height, bottom + height, 1e-5f);
+    EXPECT_NEAR(image.GetRect().Height(), 442 * (bottom + height) / height, 0.05f);
+    EXPECT_NEAR(image.GetRect().Width(), 442, 0.05f);
+    const float windowTop = Get<Canvas::RectTransform>("Map").WorldCorners()[2].y;
+    EXPECT_NEAR(image.GetRect().WorldCorners()[2].y, windowTop, 0.05f) << "the picture keeps to the window's top";
+
+    target->GetTransform().SetPosition({100, 0, 0});
+    StepFrame();
+    EXPECT_LE(image.GetRect().Width(), 0) << "a window off the picture shows its edge";
+}
+
 TEST_F(MinimapTerrain, WithoutAPictureTheImageIsOff) {
     UpdateComponent(terrain, {.HasMap = false, .Radius = 10, .CameraTarget = target});
     StepFrames(2);
-    EXPECT_FALSE(Get<Canvas::RawImage>("Map").IsEnabled());
+    EXPECT_FALSE(Get<Canvas::RawImage>("Picture").IsEnabled());
 }
 
 } // namespace

@@ -341,6 +341,51 @@ TEST_F(PlayerFigures, AWomansChinIsAsFairAsHerCheeks) {
     }
 }
 
+// In the battle's view, at 16:9 and at 20:9, the bar of a player's widget floats clear of the head: the warden's
+// crest and the mystic's hat included, whichever way the player faces. The widget faces the camera, centred where the
+// blueprint places it.
+TEST_F(PlayerFigures, HeadgearStaysBelowTheirWidget) {
+    // The widget's canvas is 110 units high at 0.01 m each; only its height is read from the blueprint.
+    const std::string widget = File::Read("content/assets/ui/hud/unit_widget.blueprint");
+    const std::string canvas = R"(<UICanvas name="Canvas" space="World" size="260 110" scale="0.01" position="0 )";
+    const std::size_t place = widget.find(canvas);
+    ASSERT_NE(place, std::string::npos);
+    const float height = std::stof(widget.substr(place + canvas.size()));
+    const float halfHeight = 0.5f * 110 * 0.01f;
+    Enter();
+    for (const State::Sex sex : {State::Sex::Male, State::Sex::Female}) {
+        World().Set(PlayerUnit(), SexParameter{sex});
+        StepFor(0.3);
+        for (const Outfit& outfit : Outfits()) {
+            Dress(outfit);
+            for (const float turn : {0.0f, 180.0f}) {
+                LocalTransform place = World().Get<LocalTransform>(PlayerUnit());
+                place.Rotation = RotationAround(Axis::Up, turn);
+                World().Set(PlayerUnit(), place);
+                for (const Vector2Int& size : {Vector2Int(640, 360), Vector2Int(800, 360)}) {
+                    Render::Screen::SetSize(size.x, size.y);
+                    const Vector3 at = PositionOf(PlayerUnit());
+                    const auto camera = Testing::AddCamera(at + Vector3(0, 13, -9), at, 40);
+                    Step();
+                    const std::string name = fmt::format("{0}_{1}_{2}_{3}", sex == State::Sex::Male ? "male" : "female",
+                                                         outfit.Name, turn == 0 ? "away" : "facing", size.x);
+                    const Testing::Picture picture = Testing::Picture::Take("battle/players/widget_over_" + name);
+                    const Vector3 barBottom =
+                        camera->WorldToScreen(at + Vector3(0, height, 0) - halfHeight * camera->GetTransform().Up());
+                    const Vector3 feet = camera->WorldToScreen(at);
+                    const Color background = picture.At({2, 2});
+                    // A gap of two pixels (six on a phone) below the bar's bottom edge.
+                    const Rect gap = Rect::FromCorners({feet.x - 60, barBottom.y - 2}, {feet.x + 60, barBottom.y});
+                    const int drawn =
+                        picture.Count([&](const Color& color) { return !Testing::AreNear(color, background); }, gap);
+                    EXPECT_EQ(drawn, 0) << name << ": the headgear reaches the bar";
+                    camera->Owner().Destroy();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PlayerFigures, RimTheirWeaponWithItsRarity) {
     Enter();
     Dress(Outfits()[0]);

@@ -183,7 +183,7 @@ TEST_F(UnitWidgetPictures, APlayersWidgetFloatsOverItsHead) {
     const std::vector<Handle<Component>> roots = Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>());
     ASSERT_EQ(roots.size(), 1u);
     const Handle<SceneObject> canvas = roots.front()->Owner().FindChild("Canvas");
-    EXPECT_NEAR(canvas->GetTransform().Position().y, 2.2f, 0.01f) << "the bar lies on the floor";
+    EXPECT_NEAR(canvas->GetTransform().Position().y, 3.6f, 0.01f) << "the bar does not float over the head";
 }
 
 // The status of a unit as screens place it: its effects with their stacks and time, its armour's wear and its weapon's.

@@ -122,6 +122,42 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     camera->Owner().Destroy();
 }
 
+// The lever's plinth stands in the way as the keep's other props do: a player who walks straight at it stops in front.
+TEST_F(KeepPictures, ThePlayerCannotWalkIntoTheLever) {
+    StartInTheKeep();
+    Ecs::World& world = World();
+    const Ecs::Entity player = PlayerUnit();
+    Ecs::Entity lever;
+    for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(world)) {
+        lever = terminal;
+    }
+    ASSERT_TRUE(world.Exists(lever));
+    const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
+    const auto position = [&] { return world.Get<Ecs::LocalTransform>(player).Position; };
+    const auto walk = [&](Input::Key key, const std::function<bool()>& until) {
+        Input::Feed::PressKey(key);
+        StepUntil(until, 600);
+        Input::Feed::ReleaseKey(key);
+        StepFrames(5);
+    };
+    walk(Input::Key::W, [&] { return position().z > leverAt.z - 2.5f; });
+    walk(leverAt.x < position().x ? Input::Key::A : Input::Key::D,
+         [&] { return std::abs(position().x - leverAt.x) < 0.2f; });
+    ASSERT_LT(std::abs(position().x - leverAt.x), 0.4f);
+
+    // The plinth is 1.1 m wide and 0.88 m deep.
+    bool isInside = false;
+    Input::Feed::PressKey(Input::Key::W);
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames(1);
+        const Vector3 offset = position() - leverAt;
+        isInside = isInside || (std::abs(offset.x) < 0.55f && std::abs(offset.z) < 0.44f);
+    }
+    Input::Feed::ReleaseKey(Input::Key::W);
+    EXPECT_FALSE(isInside) << "the player walked into the lever";
+    EXPECT_LT(position().z, leverAt.z) << "the player went through the lever";
+}
+
 // The courtyard's spike trap shows its spikes while it is armed, jabs when it is hit and puts them away once it has
 // struck; its chest opens.
 TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {

@@ -2,11 +2,16 @@
 """Compiles translation units of a build without the compiler cache, and tells what a cold build costs.
 
   tools/compile_times.py [--build build/sanitize] [--every N] [--jobs J] [--cores C...] [--top K]
+  tools/compile_times.py --files PATH... [--repeat R]
 
 Takes every Nth file of the build's compile_commands.json (all of them with --every 1), compiles each from scratch
 into a temporary folder with J at a time, and prints the slowest, the processor time of all (measured, or extrapolated
 from the sample), and what that makes on C cores. Processor time is each compiler's own (user and system), so that
 the figures hold on a busy machine too; the wall time of the run is printed beside it.
+
+With --files, compiles only those sources (paths from the root of the checkout), all of them R times over, and prints
+the fastest and every time of each: a before and after of a change to them.
+
 """
 import argparse
 import json
@@ -51,6 +56,22 @@ def compile_all(entries, jobs, folder):
         yield usage.ru_utime + usage.ru_stime, entry["file"]
 
 
+def compile_files(commands, files, jobs, repeat):
+    by_path = {os.path.relpath(entry["file"]): entry for entry in commands}
+    missing = [path for path in files if os.path.relpath(path) not in by_path]
+    if missing:
+        sys.exit(f"not in the build: {' '.join(missing)}")
+    times = {path: [] for path in files}
+    with tempfile.TemporaryDirectory() as folder:
+        for _ in range(repeat):
+            for seconds, path in compile_all([by_path[os.path.relpath(path)] for path in files], jobs, folder):
+                times[os.path.relpath(path)].append(seconds)
+    for path, measured in times.items():
+        listed = " ".join(f"{seconds:.1f}" for seconds in measured)
+        print(f"{min(measured):8.1f} s  {path}  ({listed})")
+    print(f"load average {os.getloadavg()[0]:.1f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build/sanitize")
@@ -58,10 +79,14 @@ def main():
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", "3")))
     parser.add_argument("--cores", type=int, nargs="*", default=[8, 15])
     parser.add_argument("--top", type=int, default=15)
+    parser.add_argument("--files", nargs="*")
+    parser.add_argument("--repeat", type=int, default=1)
     arguments = parser.parse_args()
 
     with open(os.path.join(arguments.build, "compile_commands.json"), encoding="utf-8") as file:
         commands = json.load(file)
+    if arguments.files:
+        return compile_files(commands, arguments.files, arguments.jobs, arguments.repeat)
     chosen = sampled(commands, arguments.every)
     started = time.monotonic()
     times = []

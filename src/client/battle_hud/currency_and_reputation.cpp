@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/flow/player_location_state_utils.h"
+#include "platform/base/types/type_of.h"
 #include "rules/reputation/reputation_restriction_service.h"
 
 namespace Orvane::Client::HUD {
@@ -67,3 +68,5 @@ void CurrencyAndReputationRootUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Client::HUD
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::HUD::CurrencyAndReputationRootUIComponent)

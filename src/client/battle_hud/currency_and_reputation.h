@@ -7,6 +7,7 @@
 #include "configuration/localization/localization_provider.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/base/types/described_once.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/locations/location_registry.h"
@@ -67,3 +68,5 @@ class CurrencyAndReputationRootUIComponent final
 };
 
 } // namespace Orvane::Client::HUD
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::CurrencyAndReputationRootUIComponent)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/battle_hud/hud_root_type.h"
 #include "client/content_delivery/download_tooltip.h"
 #include "client/skills/skill_block_utils.h"
 #include "model/battle/player_input_events.h"
@@ -50,6 +51,10 @@ WeaponPair GetWeaponsByPresetIndexState(const State::PlayerInventoryState* inven
 }
 
 } // namespace
+
+Type HudRootType() {
+    return TypeOf<HUDRootUIComponent>();
+}
 
 void HUDRootUIComponent::OnDefined() {
     internalState.BattleConfigEntry = &battleConfigRegistry->GetSingleton();

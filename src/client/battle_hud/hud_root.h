@@ -38,6 +38,7 @@
 #include "model/meta_store/event_queue_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "rules/battle/battle_config_registry.h"
@@ -261,3 +262,5 @@ private:
 };
 
 } // namespace Orvane::Client::HUD
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::HUDRootUIComponent)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Client::HUD::LowHp {
 
 using Animation::Tween;
@@ -87,3 +89,6 @@ void LowHpIndicatorRootUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::Client::HUD::LowHp
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::HUD::LowHp::LowHpIndicatorRootUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::HUD::LowHp::LowHpIndicatorVignetteUIComponent)

@@ -5,6 +5,7 @@
 #include "model/screens/screen_state.h"
 #include "platform/animation/tween.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "rules/battle/battle_config_registry.h"
 #include "ui/core/root_ui_component.h"
@@ -72,3 +73,6 @@ class LowHpIndicatorRootUIComponent final
 };
 
 } // namespace Orvane::Client::HUD::LowHp
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::LowHp::LowHpIndicatorRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::LowHp::LowHpIndicatorVignetteUIComponent)

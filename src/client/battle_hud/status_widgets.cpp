@@ -1,5 +1,7 @@
 #include "client/battle_hud/status_widgets.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Client::HUD {
 
 using Pressure = Model::EventQueueState::Pressure;
@@ -40,3 +42,6 @@ void BatteryUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::Client::HUD
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::HUD::PingUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::HUD::BatteryUIComponent)

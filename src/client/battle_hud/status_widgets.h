@@ -2,6 +2,7 @@
 
 #include "model/meta_store/event_queue_state.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
@@ -52,3 +53,6 @@ class BatteryUIComponent final : public UI::UIComponent<BatteryCurrentState> {
 };
 
 } // namespace Orvane::Client::HUD
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::PingUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::BatteryUIComponent)

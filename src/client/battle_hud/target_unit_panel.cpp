@@ -1,6 +1,7 @@
 #include "client/battle_hud/target_unit_panel.h"
 
 #include "core/numbers/numbers_utils.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Client::HUD {
 
@@ -80,3 +81,6 @@ void TargetUnitUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Client::HUD
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::HUD::TargetUnitUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::HUD::ElementalWeaknessUIComponent)

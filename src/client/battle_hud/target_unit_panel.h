@@ -7,6 +7,7 @@
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text.h"
 #include "rules/classes/class_config_registry.h"
@@ -81,3 +82,6 @@ class TargetUnitUIComponent final : public UI::UIComponent<TargetUnitCurrentStat
 };
 
 } // namespace Orvane::Client::HUD
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::TargetUnitUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::HUD::ElementalWeaknessUIComponent)

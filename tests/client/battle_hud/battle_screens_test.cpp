@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/battle_hud/battle_screens_fixture.h"
+#include "model/match/location_requests.h"
 #include "platform/render/camera_rig.h"
 
 namespace Orvane::Client::HUD {

@@ -1,6 +1,7 @@
 #include "battle/render/hud/camera/main_camera.h"
 
 #include "platform/base/log.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/world.h"
 
@@ -75,3 +76,11 @@ Vector3 CameraUtil::GetCameraPosLookAtPoint(const Transform& camera, const Vecto
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::MainCamera)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::MainCameraAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::MainCameraSetter)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::CameraTarget)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::CameraRigTargetFollow)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::CameraPresetController)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LookAtTransform)

@@ -5,6 +5,7 @@
 #include "core/store/event_source.h"
 #include "core/store/store.h"
 #include "model/locations/current_location_id.h"
+#include "platform/base/types/described_once.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_rig.h"
 #include "rules/locations/location_registry.h"
@@ -135,3 +136,11 @@ Vector3 GetCameraPosLookAtPoint(const Transform& camera, const Vector3& point);
 } // namespace CameraUtil
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::MainCamera)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::MainCameraAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::MainCameraSetter)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::CameraTarget)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::CameraRigTargetFollow)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::CameraPresetController)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LookAtTransform)

@@ -2,6 +2,7 @@
 
 #include "core/store/store.h"
 #include "platform/base/time/time_span.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -64,3 +65,7 @@ void ClearUnitMessageStateController::OnDisabled() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitMessageUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitMessageRootUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ClearUnitMessageStateController)

@@ -6,6 +6,7 @@
 #include "core/store/event_source.h"
 #include "core/time/time_provider_interface.h"
 #include "platform/base/collections/ordered_map.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/text.h"
 #include "platform/relay/records/network_object_id.h"
 #include "ui/core/root_ui_component.h"
@@ -108,3 +109,7 @@ class ClearUnitMessageStateController final : public ObjectComponent {
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitMessageUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitMessageRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ClearUnitMessageStateController)

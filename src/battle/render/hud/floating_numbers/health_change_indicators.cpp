@@ -8,6 +8,7 @@
 #include "core/numbers/math_utils.h"
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
+#include "platform/base/types/type_of.h"
 #include "platform/content/content.h"
 #include "platform/ecs/world.h"
 
@@ -258,3 +259,8 @@ void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicat
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthChangeIndicatorView)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::SmallNumberView)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthChangeIndicatorViewPool)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitHealthChangeIndicatorsController)

@@ -13,6 +13,7 @@
 #include "platform/animation/tween.h"
 #include "platform/base/math/curve.h"
 #include "platform/base/random/random.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/routine.h"
 
@@ -160,3 +161,8 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthChangeIndicatorView)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::SmallNumberView)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthChangeIndicatorViewPool)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitHealthChangeIndicatorsController)

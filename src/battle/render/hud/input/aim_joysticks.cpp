@@ -5,6 +5,7 @@
 #include "battle/render/hud/input/joystick_utils.h"
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -176,3 +177,6 @@ void MovingJoystick::Up(const Canvas::PointerEvent* event) {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::FixedJoystick)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::MovingJoystick)

@@ -2,6 +2,7 @@
 
 #include "core/container/object_component.h"
 #include "platform/base/signal.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/pointer_event.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/input/input_action.h"
@@ -91,3 +92,6 @@ class MovingJoystick final : public FixedJoystick {
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::FixedJoystick)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::MovingJoystick)

@@ -1,6 +1,7 @@
 #include "battle/render/hud/input/player_input_actions.h"
 
 #include "battle/render/hud/input/joystick_utils.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -16,3 +17,5 @@ void PlayerInputActions::OnInputBlocked(const Model::PlayerInputBlockedEvent& ch
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerInputActions)

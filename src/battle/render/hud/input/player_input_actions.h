@@ -4,6 +4,7 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "model/battle/player_input_state.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Battle {
 
@@ -26,3 +27,5 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerInputActions)

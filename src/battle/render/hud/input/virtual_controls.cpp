@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/input/joystick_utils.h"
 #include "platform/base/clock.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -184,3 +185,6 @@ Routine VirtualButton::WaitForLongTap() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::VirtualJoystick)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::VirtualButton)

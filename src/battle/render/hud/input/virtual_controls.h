@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/render/hud/input/touch_input.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/selectable.h"
 #include "platform/input/input_action.h"
 #include "platform/scene/routine.h"
@@ -88,3 +89,6 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::VirtualJoystick)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::VirtualButton)

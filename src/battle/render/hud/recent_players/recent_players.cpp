@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/async/waits.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -66,3 +67,5 @@ void RecentPlayerController::UpdateUnitState(bool isDisconnected) {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::RecentPlayerController)

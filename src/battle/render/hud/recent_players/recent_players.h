@@ -13,6 +13,7 @@
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/collections/ordered_set.h"
 #include "platform/base/time/date_time.h"
+#include "platform/base/types/described_once.h"
 #include "platform/scene/routine.h"
 #include "rules/classes/active_class.h"
 
@@ -103,3 +104,5 @@ class RecentPlayerController final : public ObjectComponent {
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::RecentPlayerController)

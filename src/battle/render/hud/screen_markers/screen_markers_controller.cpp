@@ -1,5 +1,7 @@
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Battle {
 
 // A signal that the registry does not know, as another member may send, marks nothing: it must not end the pass
@@ -28,3 +30,5 @@ void ScreenMarkersController::OnExitBattle(const Model::ExitBattle&) {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ScreenMarkersController)

@@ -6,6 +6,7 @@
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "model/match/battle_exit_events.h"
+#include "platform/base/types/described_once.h"
 #include "rules/team_signals/team_signals_registry.h"
 
 namespace Orvane::Battle {
@@ -24,3 +25,5 @@ class ScreenMarkersController final : public ObjectComponent {
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ScreenMarkersController)

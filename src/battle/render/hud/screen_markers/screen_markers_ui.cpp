@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/screen_markers/screen_marker_placement.h"
 #include "platform/base/exception.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -84,3 +85,7 @@ void ScreenMarkersRootUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ScreenMarkerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ScreenMarkersContainerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ScreenMarkersRootUIComponent)

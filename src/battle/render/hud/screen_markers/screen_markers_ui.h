@@ -4,6 +4,7 @@
 
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/screen_markers/screen_marker_states.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/image.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
@@ -70,3 +71,7 @@ class ScreenMarkersRootUIComponent final : public UI::RootUIComponent<ScreenMark
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ScreenMarkerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ScreenMarkersContainerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ScreenMarkersRootUIComponent)

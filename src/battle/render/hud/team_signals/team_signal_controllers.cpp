@@ -3,6 +3,7 @@
 #include "battle/core/replication/network_events.h"
 #include "core/network/send_event.h"
 #include "platform/base/time/time_span.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -95,3 +96,9 @@ void TeamSignalsCooldownController::OnDestroyed() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalsUIConfig)
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalsNetworkController)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ActiveTeamSignalsController)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalsCooldownController)

@@ -9,6 +9,7 @@
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/match/battle_exit_events.h"
+#include "platform/base/types/described_once.h"
 #include "platform/scene/routine.h"
 #include "relay/network_client.h"
 
@@ -68,3 +69,7 @@ class TeamSignalsCooldownController final : public ObjectComponent {
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalsNetworkController)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ActiveTeamSignalsController)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalsCooldownController)

@@ -4,6 +4,7 @@
 
 #include "platform/base/collections/sort.h"
 #include "platform/base/log.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -174,3 +175,7 @@ void TeamSignalNotificationsRootUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalNotificationUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalNotificationsUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalNotificationsRootUIComponent)

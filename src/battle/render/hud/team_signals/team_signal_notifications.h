@@ -6,6 +6,7 @@
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "configuration/localization/localization_provider.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text.h"
 #include "rules/team_signals/team_signals_registry.h"
@@ -123,3 +124,7 @@ class TeamSignalNotificationsRootUIComponent final
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalNotificationUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalNotificationsUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalNotificationsRootUIComponent)

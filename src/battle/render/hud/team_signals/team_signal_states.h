@@ -8,6 +8,7 @@
 #include "model/battle/cooldown_state.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/time/date_time.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset.h"
 #include "platform/relay/records/network_object_id.h"
 
@@ -99,3 +100,5 @@ struct NetworkTeamSignalReceivedEvent : Event {
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalsUIConfig)

@@ -2,6 +2,7 @@
 
 #include "core/container/static_group.h"
 #include "platform/base/collections/sort.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -117,3 +118,8 @@ void TeamSignalCooldownButtonUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalButtonUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalsPopupButtonsUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalsPopupRootUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalCooldownButtonUIComponent)

@@ -7,6 +7,7 @@
 #include "configuration/localization/localization_provider.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -106,3 +107,8 @@ class TeamSignalCooldownButtonUIComponent final : public UI::UIComponent<TeamSig
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalButtonUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalsPopupButtonsUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalsPopupRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalCooldownButtonUIComponent)

@@ -4,6 +4,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -175,3 +176,10 @@ void SurvivalParameterEffectUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthBarUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitHealthBarUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthStageUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthStagesContainerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::KnockdownDisablerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::SurvivalParameterEffectUIComponent)

@@ -6,6 +6,7 @@
 #include "battle/core/life/life_cycle.h"
 #include "platform/animation/particles/particle_system.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "ui/core/container_ui_component.h"
@@ -182,3 +183,10 @@ class SurvivalParameterEffectUIComponent final : public UI::UIComponent<Survival
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthBarUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitHealthBarUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthStageUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthStagesContainerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::KnockdownDisablerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::SurvivalParameterEffectUIComponent)

@@ -4,6 +4,7 @@
 
 #include "platform/base/async/waits.h"
 #include "platform/base/text/format.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -291,3 +292,10 @@ void UnitExperienceUIComponent::OnAnimationCompleted() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitClassUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitClassSmallUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitClassesContainerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitLevelUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitLevelUpUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitExperienceUIComponent)

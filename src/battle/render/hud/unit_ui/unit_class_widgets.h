@@ -7,6 +7,7 @@
 #include "platform/animation/tween.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -200,3 +201,10 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitClassUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitClassSmallUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitClassesContainerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitLevelUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitLevelUpUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitExperienceUIComponent)

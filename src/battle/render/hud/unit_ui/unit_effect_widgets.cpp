@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/text/format.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -112,3 +113,8 @@ void UnitPvPModeUIComponent::OnClicked() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitEffectUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitEffectContainerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitUIEffectUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitPvPModeUIComponent)

@@ -9,6 +9,7 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "ui/core/container_ui_component.h"
@@ -105,3 +106,8 @@ class UnitPvPModeUIComponent final : public UI::UIComponent<UnitPvPModeCurrentSt
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitEffectUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitEffectContainerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitUIEffectUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitPvPModeUIComponent)

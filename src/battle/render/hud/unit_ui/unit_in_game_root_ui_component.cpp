@@ -1,6 +1,7 @@
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 
 #include "battle/core/world/battle_group.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -129,3 +130,6 @@ void UnitInGameRootUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LookAtCameraTransformTarget)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitInGameRootUIComponent)

@@ -8,6 +8,7 @@
 #include "battle/render/hud/unit_ui/unit_widget_root.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "model/battle/player_in_game_state.h"
+#include "platform/base/types/described_once.h"
 #include "state/player/player_state.h"
 #include "ui/core/root_ui_component.h"
 
@@ -94,3 +95,6 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LookAtCameraTransformTarget)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitInGameRootUIComponent)

@@ -1,5 +1,7 @@
 #include "battle/render/hud/unit_ui/unit_state_widgets.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Battle {
 
 // An interaction without a look of its own, or one that hides it, shows nothing.
@@ -60,3 +62,7 @@ void UnitPVPIconUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitInteractionUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitKnockdownUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitPVPIconUIComponent)

@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/presentation/presentation_registries.h"
+#include "platform/base/types/described_once.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
 #include "ui/progress/cooldown_ui_component.h"
@@ -68,3 +69,7 @@ class UnitPVPIconUIComponent final : public UI::UIComponent<UnitPVPIconCurrentSt
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitInteractionUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitKnockdownUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitPVPIconUIComponent)

@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/unit_ui/unit_ui_utils.h"
 #include "core/numbers/numbers_utils.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -184,3 +185,9 @@ void TeamSignalHealthBarMarkerUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitNameUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitStatusKnockdownUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitStatusUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitInGameStatusManagerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalHealthBarMarkerUIComponent)

@@ -7,6 +7,7 @@
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_state_widgets.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/text.h"
 #include "rules/locations/location_registry.h"
@@ -173,3 +174,9 @@ class TeamSignalHealthBarMarkerUIComponent final : public UI::UIComponent<TeamSi
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitNameUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitStatusKnockdownUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitStatusUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitInGameStatusManagerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalHealthBarMarkerUIComponent)

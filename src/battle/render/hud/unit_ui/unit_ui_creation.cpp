@@ -12,6 +12,7 @@
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/unit_visual_components.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/content/instantiate.h"
 #include "platform/ecs/world.h"
@@ -185,3 +186,8 @@ void AddUnitUISystems(Ecs::SystemRegistry& systems) {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitUIBlueprintAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerUnitUIBlueprintAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PhantomUnitUIBlueprintAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::BattleTimeProvider)

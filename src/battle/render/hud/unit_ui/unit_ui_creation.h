@@ -5,6 +5,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/container/object_component.h"
 #include "core/time/time_provider_interface.h"
+#include "platform/base/types/described_once.h"
 #include "platform/scene/routine.h"
 #include "services/time/time_provider.h"
 
@@ -71,3 +72,8 @@ struct UIGeneralRegistry final : Configuration::ConfigRegistry<Core::ParameterId
 void AddUnitUISystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitUIBlueprintAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerUnitUIBlueprintAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PhantomUnitUIBlueprintAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::BattleTimeProvider)

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/base/process_state.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/drawing/canvas_shader.h"
 #include "rules/items/item_durability_utils.h"
 
@@ -125,3 +126,7 @@ void PresetDurabilityUIComponent::OnRender() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::SegmentedBar)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::DurabilityUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PresetDurabilityUIComponent)

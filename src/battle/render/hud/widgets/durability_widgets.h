@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/config/hud_visual_registries.h"
 #include "configuration/core/item_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "state/inventory/player_inventory_state.h"
@@ -93,3 +94,7 @@ class PresetDurabilityUIComponent final : public UI::UIComponent<PresetDurabilit
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::SegmentedBar)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::DurabilityUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PresetDurabilityUIComponent)

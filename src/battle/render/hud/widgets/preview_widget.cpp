@@ -1,6 +1,7 @@
 #include "battle/render/hud/widgets/preview_widget.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/rect_transform.h"
 #include "ui/images/preview_provider.h"
 
@@ -101,3 +102,5 @@ void PreviewUIComponent::OnDestroyed() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PreviewUIComponent)

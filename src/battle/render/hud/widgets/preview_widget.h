@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointer_event.h"
 #include "platform/render/camera.h"
@@ -53,3 +54,5 @@ class PreviewUIComponent final : public UI::UIComponent<PreviewCurrentState, Pre
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PreviewUIComponent)

@@ -1,5 +1,7 @@
 #include "battle/render/hud/widgets/pvp_message_popup.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Battle {
 
 void PVPMessagePopupUIComponent::Reset() {
@@ -35,3 +37,5 @@ void PVPMessagePopupUIComponent::Hide() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PVPMessagePopupUIComponent)

@@ -2,6 +2,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/scene/component.h"
 #include "ui/togglers/view_toggler.h"
@@ -33,3 +34,5 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PVPMessagePopupUIComponent)

@@ -1,6 +1,7 @@
 #include "battle/render/hud/lookup/location/location_states.h"
 
 #include "core/store/store.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -19,3 +20,8 @@ void MazeBattleRenderActivator::Activate() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::KillsToSpawnOpponentsProgressLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::MazeFloorTimerLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::MazeFloorStageLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LocationModifierEffectsLookupAuthoring)

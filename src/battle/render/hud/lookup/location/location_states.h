@@ -13,6 +13,7 @@
 #include "platform/base/async/task.h"
 #include "platform/base/collections/fixed_list.h"
 #include "platform/base/collections/ordered_map.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Battle {
 
@@ -144,3 +145,8 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::KillsToSpawnOpponentsProgressLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::MazeFloorTimerLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::MazeFloorStageLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LocationModifierEffectsLookupAuthoring)

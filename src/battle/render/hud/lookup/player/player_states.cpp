@@ -1,6 +1,7 @@
 #include "battle/render/hud/lookup/player/player_states.h"
 
 #include "platform/base/exception.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -90,3 +91,14 @@ bool UnitBattleParametersState::operator==(const UnitBattleParametersState& othe
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerAttackLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerBlockersLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerConsumableLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerHealthLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerSkillsLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerSkillCastCompleteLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerBattleParametersLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerEffectsLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerTargetEffectsLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::HealQuestsDataLookupAuthoring)

@@ -14,6 +14,7 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/container/data.h"
 #include "model/battle/cooldown_state.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Battle {
 
@@ -303,3 +304,14 @@ class HealQuestsDataLookupAuthoring final
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerAttackLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerBlockersLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerConsumableLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerHealthLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerSkillsLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerSkillCastCompleteLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerBattleParametersLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerEffectsLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerTargetEffectsLookupAuthoring)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealQuestsDataLookupAuthoring)

@@ -1,6 +1,8 @@
 #include "battle/render/hud/lookup/units/unit_states.h"
 
+#include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
 #include "platform/base/exception.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -13,3 +15,7 @@ const UnitState& UnitStates::GetRef(const Relay::NetworkObjectId& key) const {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitStatesLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitInCombatLookupAuthoring)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitItemsLookupAuthoring)

@@ -1,0 +1,346 @@
+#include "client/battle_hud/battle_screens_fixture.h"
+
+#include "battle/core/units/systems/module.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/render/hud/module.h"
+#include "battle/render/objects/systems/module.h"
+#include "battle/render/sound/systems/module.h"
+#include "battle/render/units/body/unit_body_events.h"
+#include "battle/render/units/systems/module.h"
+#include "battle/render/vfx/module.h"
+#include "client/battle_hud/module.h"
+#include "client/class_progress/module.h"
+#include "client/class_rank/module.h"
+#include "client/common/module.h"
+#include "client/content_delivery/module.h"
+#include "client/death/module.h"
+#include "client/dialogs/module.h"
+#include "client/item_widgets/module.h"
+#include "client/items/module.h"
+#include "client/location_state/module.h"
+#include "client/minimap/module.h"
+#include "client/shop_screens/module.h"
+#include "client/skills/module.h"
+#include "client/skills/skill_block_utils.h"
+#include "model/match/location_requests.h"
+#include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/content/scene_loading.h"
+#include "platform/navigation/module.h"
+#include "platform/render/module.h"
+#include "rules/containers/equipment_update_contexts.h"
+#include "rules/containers/storage_update_contexts.h"
+#include "rules/items/armor_registry.h"
+#include "rules/items/capacity_registries.h"
+#include "rules/maze/maze_registry.h"
+#include "services/player_items/player_items.h"
+#include "support/built_assets/built_assets.h"
+#include "support/reputation/open_reputation.h"
+#include "support/shop/empty_shop.h"
+
+namespace Orvane::Client::HUD {
+namespace {
+
+struct NoMaze final : Rules::IMazeLocationsService {
+    bool IsMazeLocation(Core::LocationId) const override { return false; }
+    Rules::MazeStage GetLocationStage(Core::LocationId) const override { return Rules::MazeStage::None; }
+};
+
+struct NoPurchases final : Services::IShopPurchaseService {
+    Task<bool> PurchaseAsync(Core::ShopOfferConfigId) override { co_return false; }
+};
+
+} // namespace
+
+BattleScreens::BattleScreens() {
+    Catalog::Get().Mount("content/assets");
+    TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
+    TypeRegistry::AddModule("orvane.client.minimap", &Minimap::RegisterMinimapTypes);
+    TypeRegistry::AddModule("orvane.client.death", &LifeCycle::RegisterDeathTypes);
+    TypeRegistry::AddModule("orvane.client.battle_hud", &RegisterBattleHudTypes);
+    TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
+    TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
+    TypeRegistry::AddModule("orvane.client.content_delivery", &ContentDelivery::RegisterContentDeliveryTypes);
+    TypeRegistry::AddModule("orvane.client.items", &RegisterItemWidgetTypes);
+    TypeRegistry::AddModule("orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes);
+    TypeRegistry::AddModule("orvane.client.skills", &Skills::RegisterSkillTypes);
+    TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
+    TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
+    TypeRegistry::AddModule("orvane.client.location_state", &LocationState::RegisterLocationStateTypes);
+    TypeRegistry::AddModule("orvane.client.class_rank", &ClassRank::RegisterClassRankTypes);
+    DefineStates();
+    DefineRegistries();
+    DefineServices();
+    camera = Testing::AddCamera({0, 14, -10}, {0, 0, 0}, 40);
+    camera->Owner().SetParent(group, true);
+    camera->Owner().AddComponent<Battle::MainCamera>();
+    player = Spawn<Battle::CameraTarget>(group);
+}
+
+void BattleScreens::DefineStates() {
+    auto location = MakeRef<State::PlayerLocationState>();
+    location->CurrentLocationId = Configuration::LocationConstant::TutorialCatacombId;
+    auto loading = MakeRef<Model::LoadOperationsState>();
+    loading->IsGameLogicLoaded = true;
+    auto inGame = MakeRef<Model::PlayerInGameState>();
+    inGame->Id = Ann;
+    auto classes = MakeRef<State::PlayerClassState>();
+    classes->CurrentClassId = Core::IdOf<Core::ClassId>("warden");
+    auto player = MakeRef<State::PlayerState>();
+    player->Name = "Ann";
+    units = MakeRef<Battle::UnitStates>();
+    health = MakeRef<Battle::PlayerHealthState>();
+    consumables = MakeRef<Battle::PlayerConsumableState>();
+    store->Dispatch(InitializeState(WardensKit()), InitializeState(WardensSkills()), InitializeState(consumables),
+                    InitializeState::Of<Model::TextPopupState>());
+    store->Dispatch(
+        InitializeState(location), InitializeState(loading), InitializeState(inGame), InitializeState(player),
+        InitializeState(units), InitializeState(health), InitializeState(MakeRef<Model::ScreenState>()),
+        InitializeState(MakeRef<HudState>()), InitializeState(classes),
+        InitializeState(MakeRef<State::PlayerResurrectionState>()), InitializeState(MakeRef<State::CurrencyState>()),
+        InitializeState(MakeRef<Model::BattlePlayerInputState>()),
+        InitializeState(MakeRef<Battle::PlayerAttackTargetState>()),
+        InitializeState(MakeRef<Minimap::ActiveMinimapIconsState>()), InitializeState(MakeRef<Model::PopupState>()));
+    SetUnit(Ann, {.Name = "Ann", .Level = 3, .Health = 620, .MaxHealth = 1000});
+    SetUnit(Skeleton, {.Name = "Skeleton", .Level = 2, .Health = 240, .MaxHealth = 400, .Unit = "skeleton"});
+}
+
+Ref<State::PlayerInventoryState> BattleScreens::WardensKit() {
+    auto inventory = MakeRef<State::PlayerInventoryState>();
+    State::SlotList& preset = inventory->Preset.Items;
+    preset.resize(15);
+    const auto put = [&](State::PresetSlot slot, const char* name, std::uint32_t count = 1) {
+        preset[State::SlotIdOf(slot)] =
+            State::Item{.Id = Core::IdOf<Core::ItemId>(name), .Count = count, .Rarity = 1, .Durability = 1};
+    };
+    put(State::PresetSlot::Weapon, "iron_sword");
+    put(State::PresetSlot::Weapon2, "hunting_bow");
+    put(State::PresetSlot::Belt, "belt");
+    put(State::PresetSlot::Pocket1, "health_potion", 3);
+    return inventory;
+}
+
+Ref<Battle::PlayerSkillsState> BattleScreens::WardensSkills() {
+    auto skills = MakeRef<Battle::PlayerSkillsState>();
+    Battle::UnitSkillsState& slots = skills->LookupRef().State.Skills;
+    slots.Count = 3;
+    for (int index = 0; const char* name : {"whirlwind", "charge", "bulwark"}) {
+        slots[index++] = {.Id = Core::IdOf<Core::SkillId>(name), .Source = Battle::SkillSource::Class};
+    }
+    return skills;
+}
+
+void BattleScreens::CoolConsumablesUntil(double end) {
+    Battle::PlayerConsumableLookup& lookup = consumables->LookupRef();
+    lookup.Cooldown = Battle::CooldownState(end - 10, end);
+    lookup.Revision = ++revision;
+    store->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerConsumableState>{});
+}
+
+void BattleScreens::SetUnit(const Relay::NetworkObjectId& id, const UnitSketch& sketch) {
+    Battle::UnitState& unit = units->LookupRef().GetOrCreateRef(id);
+    unit.Revision = ++revision;
+    unit.IsPlayer = id == Ann;
+    unit.ClassData.Id = id == Ann ? Core::IdOf<Core::ClassId>("warden") : Core::ClassId();
+    unit.UnitName = sketch.Name;
+    unit.Level = sketch.Level;
+    unit.UnitId = Core::IdOf<Core::UnitId>(sketch.Unit);
+    unit.HealthState = {.CurrentHealth = sketch.Health, .MaxHealth = sketch.MaxHealth};
+    unit.IsElite = sketch.IsElite;
+    unit.LifeCycleType = sketch.Life;
+    units->LookupRef().Revision = revision;
+    store->Dispatch(Battle::LookupUpdatedEvent<Battle::UnitStates>{});
+}
+
+void BattleScreens::Target(const Relay::NetworkObjectId& id) {
+    store->Dispatch(Battle::PlayerAttackTargetIdChangedEvent{.Id = id});
+}
+
+void BattleScreens::Die(Core::LocationId where) {
+    SetUnit(Ann, {.Name = "Ann", .Level = 3, .Health = 0, .MaxHealth = 1000, .Life = LifeCycleType::Dead});
+    health->LookupRef().State.LifeCycleType = LifeCycleType::Dead;
+    health->LookupRef().Revision = ++revision;
+    store->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerHealthState>{},
+                    State::LifeStatusChangedEvent{.Status = State::LifeStatus::Knockdown, .DeathLocationId = where});
+}
+
+template <class... Registries>
+void BattleScreens::DefineEmpty() {
+    (group->Define(MakeRegistry<Registries>()), ...);
+}
+
+void BattleScreens::DefineRegistries() {
+    group->Define(MakeRegistry<Configuration::ItemRegistry>(
+        R"({"gold": {"Type": "Currency"}, "gems": {"Type": "Currency"}, "iron_sword": {"Type": "Weapon", "Tier": 1, "IsDurable": true,
+            "MaxDurability": 100}, "hunting_bow": {"Type": "Weapon", "Tier": 1, "IsDurable": true, "MaxDurability": 100}, "belt": {"Type": "Belt"},
+            "health_potion": {"Type": "Consumable", "StackSize": 5}})"));
+    group->Define(MakeRegistry<Rules::ItemVisualRegistry>(R"({
+        "gold": {"VisualParameters": {"Icon": "icons/items/gold"}},
+        "gems": {"VisualParameters": {"Icon": "icons/items/gems"}},
+        "iron_sword": {"VisualParameters": {"Icon": "icons/items/iron_sword"}},
+        "hunting_bow": {"VisualParameters": {"Icon": "icons/items/hunting_bow"}},
+        "belt": {"VisualParameters": {"Icon": "icons/items/belt"}},
+        "health_potion": {"VisualParameters": {"Icon": "icons/items/health_potion"}}})"));
+    group->Define(MakeRegistry<Rules::LocationRegistry>(
+        R"({"1161706185": {"LocationType": "Tutorial", "LocationKind": "dungeon"},
+            "1351835204": {"LocationType": "Home"}})"));
+    group->Define(MakeSingletonRegistry<Rules::BattleConfigRegistry>(
+        R"({"LowHPThreashold": 0.3, "DisplayIndicatorHPThreshold": 0.5})"));
+    group->Define(MakeRegistry<Rules::ClassConfigRegistry>(WardenClass));
+    group->Define(MakeRegistry<Rules::BeltRegistry>(R"({"belt": {"Capacity": 2}})"));
+    group->Define(MakeRegistry<Rules::ArmorRegistry>());
+    group->Define(MakeRegistry<Rules::BackpackRegistry>());
+    group->Define(MakeRegistry<Battle::UnitVisualRegistry>(R"({"skeleton": {"ElementalWeakness": "fire"}})"));
+    group->Define(MakeRegistry<Battle::ElementalVisualRegistry>(
+        R"({"fire": {"IconReference": "icons/effects/burning", "IconColor": "#f0b84a"},
+            "-2116887451": {"IconColor": "#aaa6b8"}})"));
+    group->Define(MakeRegistry<Rules::ElementalRegistry>(R"({"-2116887451": {"ElementalType": "None"}})"));
+    group->Define(MakeSingletonRegistry<Battle::TierVisualRegistry>(
+        R"({"Colors": ["#aaa6b8", "#6cc24a", "#4aa8e8", "#a66cf0", "#f0b84a"]})"));
+    group->Define(MakeSingletonRegistry<Minimap::MinimapRegistry>());
+    group->Define(MakeRegistry<Rules::LocationMinimapRegistry>(R"({"1161706185": {
+        "Minimap": "locations/sunken_keep_minimap", "LocationCenter": {"x": 0, "y": 0, "z": 0},
+        "LocationSize": {"x": 60, "y": 0, "z": 60}}})"));
+    icons = MakeRegistry<Minimap::MinimapIconsRegistry>(R"({
+        "player": {"Icon": "icons/markers/player", "IconColor": "#f0b84a", "ShowAboveOthers": true},
+        "enemy": {"Icon": "icons/markers/enemy", "IconColor": "#e2483e", "Scale": 0.7},
+        "chest": {"Icon": "icons/markers/chest", "Scale": 0.8}})");
+    group->Define(icons);
+    group->Define(MakeRegistry<Minimap::MinimapOffMapIconsRegistry>());
+    const auto nodes = MakeRegistry<Rules::GlobalMapNodeRegistry>(
+        R"({"sunken_keep": {"LocationByRank": {"DefaultValue": 1161706185}, "StartTier": 2},
+            "lantern_camp": {"LocationByRank": {"DefaultValue": 1351835204}}})");
+    group->Define(MakeRegistry<Rules::GlobalMapNodeVisualRegistry>());
+    group->Define(nodes);
+    group->Define(MakeRef<Rules::GlobalMapProvider>(nodes, MakeSingletonRegistry<Rules::MazeRegistry>(),
+                                                    MakeRegistry<Rules::MazeBiomLocationsRegistry>()));
+    group->Define(MakeRegistry<Rules::LocationVisualRegistry>(R"({"1161706185": {"NameId": "location.keep"}})"));
+    group->Define(MakeRegistry<Battle::LocationKindVisualRegistry>(R"({"dungeon": {"NameId": "kind.dungeon"}})"));
+    group->Define(MakeRegistry<Rules::DiaryRegistry>());
+    group->Define(MakeRegistry<Rules::QuestRegistry>());
+    group->Define(MakeRef<Testing::OpenReputation>(2));
+    group->Define(
+        MakeRegistry<Rules::SkillRegistry>(R"({"whirlwind": {}, "charge": {"IsAimable": true}, "bulwark": {}})"));
+    group->Define(MakeRegistry<Battle::SkillVisualRegistry>(R"({
+        "whirlwind": {"IconPath": "icons/skills/whirlwind"}, "charge": {"IconPath": "icons/skills/charge"},
+        "bulwark": {"IconPath": "icons/skills/bulwark"}})"));
+    group->Define(MakeRegistry<Battle::FractionVisualRegistry>(
+        R"({"wardens": {"Color": "#e2483e", "SkillBorderColor": "#f0b84a"}})"));
+    DefineEmpty<Rules::ItemStatEnchantRegistry, Rules::ItemStatsRegistry, Rules::StatVisualRegistry,
+                Rules::ItemModifierStatRegistry, Rules::ItemModifierElementalRegistry,
+                Rules::ItemModifierParameterRegistry, Battle::ItemModifierVisualRegistry, Rules::WeaponRegistry,
+                Battle::UIGeneralRegistry, Rules::MulticlassVisualRegistry, Battle::LeaderboardVisualRegistry,
+                Rules::ItemCategoryVisualRegistry, Battle::InteractionVisualConfigRegistry,
+                Configuration::RarityRegistry, Rules::RarityVisualRegistry, Rules::LocationKindRegistry,
+                Rules::LocationQuestVisualRegistry, Battle::LocationModifierVisualRegistry>();
+    group->Define(MakeRegistry<Battle::EffectVisualConfigRegistry>(
+        R"({"burning": {"Icon": "icons/effects/burning", "Color": "#f0654e", "ShowOnUI": true},
+            "shielded": {"Icon": "icons/effects/shielded", "Color": "#6aa8f0", "ShowOnUI": true}})"));
+    group->Define(MakeRegistry<Battle::RoleVisualRegistry>(R"({"defender": {}})"));
+    group->Define(MakeRegistry<Rules::RankVisualRegistry>(R"({"1": {"Class": ["icons/glyphs/star"]}})"));
+    group->Define(MakeSingletonRegistry<Rules::StatLevelUpRegistry>(
+        R"({"CostIncreaseParameters": {"DefaultValue": {"IncreaseFrequency": 10, "IncreaseDelta": 1,
+            "DefaultDelta": 1}}, "StatPointsFromClassLevel": [0, 3, 3, 3]})"));
+    group->Define(
+        MakeRegistry<Battle::ClassVisualRegistry>(R"({"warden": {"IconReference": "icons/classes/warden"}})"));
+    DefineEmpty<Rules::ClassUpgradeExperienceRegistry, Rules::StatRegistry, Rules::ExperienceModifierRegistry,
+                Rules::NotifierSectionsRegistry>();
+    group->Define(MakeSingletonRegistry<Rules::ClassUpgradeExperienceModifiersPresetRegistry>());
+    group->Define(MakeRegistry<Rules::ClassLevelExperienceRegistry>(R"({"warden": {"LevelExperience": [100, 200]}})"));
+    Build<Rules::RarityProvider>();
+}
+
+void BattleScreens::DefineServices() {
+    Testing::DefineTexts(
+        *group, {{Core::IdOf<Core::UILocalizationId>("shell.defeat"), "You have fallen"},
+                 {Core::IdOf<Core::UILocalizationId>("shell.respawn"), "Rise again"},
+                 {Core::IdOf<Core::UILocalizationId>("location.keep"), "Sunken Keep"},
+                 {Core::IdOf<Core::UILocalizationId>("kind.dungeon"), "Dungeon"},
+                 {Core::IdOf<Core::UILocalizationId>("death.tutorial.hint"),
+                  "The keep is not done with you. Start again from the gate."},
+                 {Core::IdOf<Core::UILocalizationId>("hud.signal.title"), "Signal your team"},
+                 {Core::IdOf<Core::UILocalizationId>("hud.signal.help"), "Help me!"},
+                 {Core::IdOf<Core::UILocalizationId>("hud.weapon_locked"), "A second weapon comes at class rank {0}"},
+                 {Skills::SkillBlockUtils::CLASS_LEVEL_RESTRICTION_ID, "Opens at class rank {0}"},
+                 {Skills::SkillBlockUtils::COOLDOWN_RESTRICTION_ID, "Not ready yet"}});
+    group->Define(MakeRef<Testing::TestTime>());
+    group->Define(MakeRef<NoMaze>());
+    group->Define(MakeRef<NoPurchases>());
+    group->Define(MakeRef<Testing::EmptyShop>());
+    const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
+    store->Dispatch(InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<State::PlayerStorageState>(),
+                    InitializeState::Of<State::ActiveNotifiersState>());
+    const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
+        store, group->Cast<Configuration::ItemRegistry>(), MakeRegistry<Rules::EquipmentItemRegistry>(),
+        MakeSingletonRegistry<Rules::EquipmentConfigRegistry>(), MakeRegistry<Rules::ContainerSlotsConfigRegistry>(),
+        store->Get<State::EquipmentsState>());
+    const auto storage = MakeRef<Rules::PlayerStorageUpdateContexts>(store, store->Get<State::PlayerStorageState>());
+    group->Define(
+        MakeRef<Services::PlayerItems>(*store, equipment, inventory, storage, store->Get<State::CurrencyState>()));
+    Build<Rules::ClassRankExperienceService>();
+    Add<Notifiers::ActiveNotifiersProvider>();
+    respawn = Build<LifeCycle::RespawnService>(Handle<GroupComponent>(group));
+    Build<ItemWidgets::ItemPreviewRegistries>();
+}
+
+void BattleScreens::ShowScreens() {
+    for (const char* screen :
+         {"battle_hud/battle_hud", "battle_hud/low_hp_indicator", "death/death_frame", "death/death_tutorial"}) {
+        Show(fmt::format(R"(<Use from="ui/{0}"/>)", screen));
+    }
+    StepSeconds(0.5);
+}
+
+void BattleScreens::ShowTextPopups() {
+    Show(R"(<UICanvas name="Popups" order="65"><Use from="ui/popups/text_popup"/></UICanvas>)");
+}
+
+void BattleScreens::ShowKeepCourtyard() {
+    Testing::MountBuiltAssets();
+    TypeRegistry::AddModule("orvane.platform.navigation", &Navigation::RegisterNavigationTypes);
+    LoadScene(AssetReference::Parse("locations/sunken_keep"), LoadSceneMode::Additive);
+    const Vector3 start{0, 0, -11};
+    camera->GetTransform().SetPosition(start + Vector3(0, 11, -8));
+    camera->GetTransform().LookAt(start);
+    const Vector3 foe = start + Vector3(1.5f, 0, 3);
+    Instantiate(*Content::Load<SceneObject>("models/units/skeleton"), foe, RotationFromEuler({0, 200, 0}));
+    ShowWarden(start, foe);
+}
+
+void BattleScreens::ShowWarden(const Vector3& at, const Vector3& foe) {
+    TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
+    TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
+    TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
+    TypeRegistry::AddModule("orvane.battle.units", &Battle::RegisterUnitTypes);
+    TypeRegistry::AddModule("orvane.battle.render.units", &Battle::RegisterUnitVisualTypes);
+    TypeRegistry::AddModule("orvane.battle.render.vfx", &Battle::RegisterVFXTypes);
+    TypeRegistry::AddModule("orvane.battle.render.sound", &Battle::RegisterSoundTypes);
+    TypeRegistry::AddModule("orvane.battle.render.objects", &Battle::RegisterBattleObjectTypes);
+    Catalog::Get().AddFile("test/warden.blueprint",
+                           R"(<UnitGroup name="Warden"><Use from="battle/players/player_male"/></UnitGroup>)");
+    const Vector3 toFoe = foe - at;
+    const Quaternion facing = RotationFromEuler({0, glm::degrees(std::atan2(toFoe.x, toFoe.z)), 0});
+    warden = Instantiate(*Content::Load<SceneObject>("test/warden"), at, facing, SceneParent(group));
+    const auto skin = [](const char* name, Rules::ShowHeadFlags flags = Rules::ShowHeadFlags::None) {
+        return Rules::SkinnedMeshPartConfig{.MergableSkinReference =
+                                                AssetReference::Parse(fmt::format("battle/players/skins/{0}", name)),
+                                            .ShowHeadFlags = flags};
+    };
+    Battle::UnitSkinnedMeshParts parts;
+    parts.helmet = skin("iron_helm", Rules::ShowHeadFlags::Head);
+    parts.boots = skin("iron_boots");
+    parts.pants = skin("iron_greaves");
+    parts.body = skin("iron_cuirass_male");
+    parts.gloves = skin("iron_gloves");
+    GroupComponent& unit = *warden->GetComponent<Battle::UnitGroup>();
+    unit.Send(Battle::UpdateUnitBody::WithValues(parts));
+    unit.Send(Battle::UpdateUnitWeapons::WithValues(AssetReference::Parse("battle/gear/iron_sword"), AssetReference(),
+                                                    Core::RarityType::Common, {}));
+    player->GetTransform().SetPosition(at);
+    player->GetTransform().SetRotation(facing);
+}
+
+} // namespace Orvane::Client::HUD

@@ -1,4 +1,4 @@
-// The registries of the battle screens take as long to make as the rest of their fixture: they compile side by side.
+// The registries of the battle screens take longer to make than the rest of their fixture, which compiles beside them.
 #include "client/battle_hud/battle_screens_fixture.h"
 #include "rules/items/armor_registry.h"
 #include "rules/items/capacity_registries.h"

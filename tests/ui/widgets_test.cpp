@@ -20,6 +20,17 @@ namespace {
 
 namespace Player = Testing::Player;
 
+// An animator that plays a 0.3 s hide on `fadeOut`, and says when it is over.
+const std::string FadingOut = R"(<with.Animator>
+trigger fadeOut
+clip Out
+  call 0.3 OnHideAnimationFinished
+layer Base
+  Idle
+    to Out if fadeOut
+  Out
+</with.Animator>)";
+
 struct CommonWidgets : Testing::UITest {
     CommonWidgets() { Testing::Gallery::Prepare(); }
 
@@ -32,22 +43,16 @@ struct CommonWidgets : Testing::UITest {
 };
 
 TEST_F(CommonWidgets, EveryTogglerEndsWhereItWasLastToldTo) {
-    for (const std::string_view markup :
-         {R"(<AnimatedCanvasGroupToggler CanvasGroup.alpha="0"><Image name="Shown"/></AnimatedCanvasGroupToggler>)",
-          R"(<DelayedToggler><Image as="target" name="Shown" active="false"/></DelayedToggler>)",
-          R"(<TimelineToggler active="false"><Image name="Shown"/>
+    const std::string togglers[] = {
+        R"(<AnimatedCanvasGroupToggler CanvasGroup.alpha="0"><Image name="Shown"/></AnimatedCanvasGroupToggler>)",
+        R"(<DelayedToggler><Image as="target" name="Shown" active="false"/></DelayedToggler>)",
+        R"(<TimelineToggler active="false"><Image name="Shown"/>
                   <TimelinePlayer as="enableDirector">length 0.3</TimelinePlayer>
                   <TimelinePlayer as="disableDirector">length 0.3</TimelinePlayer></TimelineToggler>)",
-          R"(<AnimationToggler active="false" disableOnCreation="true" disableAfterHideAnimation="true" animator=".">
-<with.Animator>
-trigger fadeOut
-clip Out
-  call 0.3 OnHideAnimationFinished
-layer Base
-  Idle
-    to Out if fadeOut
-  Out
-</with.Animator><Image name="Shown"/></AnimationToggler>)"}) {
+        R"(<AnimationToggler active="false" disableOnCreation="true" disableAfterHideAnimation="true" animator=".">)" +
+            FadingOut + R"(<Image name="Shown"/></AnimationToggler>)",
+    };
+    for (const std::string& markup : togglers) {
         const auto toggler = ShowWidget<ViewToggler>(markup);
         for (const auto& [first, last] :
              {std::pair(true, false), {false, true}, {false, true}, {true, false}, {true, true}}) {
@@ -65,15 +70,8 @@ layer Base
 // hide to play out, and a later show must still show it.
 TEST_F(CommonWidgets, AnAnimationTogglerHiddenBeforeItsCreationCanBeShown) {
     const auto panel = Show(R"(<Object active="false"><AnimationToggler name="Toggler" disableOnCreation="true"
-            disableAfterHideAnimation="true" animator="."><with.Animator>
-trigger fadeOut
-clip Out
-  call 0.3 OnHideAnimationFinished
-layer Base
-  Idle
-    to Out if fadeOut
-  Out
-</with.Animator><Image name="Shown"/></AnimationToggler></Object>)");
+            disableAfterHideAnimation="true" animator=".">)" +
+                            FadingOut + R"(<Image name="Shown"/></AnimationToggler></Object>)");
     auto& toggler = Get<ViewToggler>("Toggler");
     toggler.SetVisible(false);
     panel->SetActive(true);

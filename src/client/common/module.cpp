@@ -21,9 +21,9 @@ void RegisterCommonTypes(Module& module) {
                FractionReputation::FractionReputationLevelsContainerUIComponent,
                FractionReputation::ReputationAvailableRestrictionRootUIComponent,
                FractionReputation::EquipmentUpgradePreviewUIComponent>();
-    module.Add<Face2Camera, LinkTransform, GlobalMapDuckController, GlobalMapDucksController, UICircularMotion,
-               MazeUISoundController, GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent, TerrainToMesh,
-               ToastView>();
+    module
+        .Add<LinkTransform, GlobalMapDuckController, GlobalMapDucksController, UICircularMotion, MazeUISoundController,
+             GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent, TerrainToMesh, ToastView>();
     module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent>();
 }
 

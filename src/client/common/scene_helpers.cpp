@@ -7,7 +7,6 @@
 #include "platform/base/math/scalar.h"
 #include "platform/base/random/random.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 
 namespace Orvane::Client::Common {
@@ -23,30 +22,6 @@ float Wrapped(float value, float length) {
 }
 
 } // namespace
-
-void Face2Camera::OnEnabled() {
-    if (const Handle<Render::Camera> camera = Render::Camera::Main()) {
-        mainCamera = &camera->GetTransform();
-        return;
-    }
-    waiting = WaitForCamera();
-}
-
-Routine Face2Camera::WaitForCamera() {
-    while (!Render::Camera::Main()) {
-        co_await NextFrame();
-    }
-    mainCamera = &Render::Camera::Main()->GetTransform();
-}
-
-void Face2Camera::OnFrame() {
-    if (!mainCamera) {
-        return;
-    }
-    const Vector3 camera = mainCamera->Position();
-    Transform& own = GetTransform();
-    own.LookAt(Vector3(camera.x, own.Position().y, camera.z));
-}
 
 void LinkTransform::OnEnabled() {
     if (parentTransform) {

@@ -17,16 +17,6 @@
 
 namespace Orvane::Client::Common {
 
-// Turns about the vertical axis to face the main camera, once there is one.
-class Face2Camera final : public Component {
-    void OnEnabled() override;
-    void OnFrame() override;
-    Routine WaitForCamera();
-
-    Handle<Transform> mainCamera;
-    Routine waiting;
-};
-
 // Moves to its parent's place when switched on.
 class LinkTransform final : public Component {
     void OnEnabled() override;

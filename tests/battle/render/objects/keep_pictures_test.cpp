@@ -63,12 +63,37 @@ struct KeepPictures : Testing::TutorialClient {
         }
         return nullptr;
     }
+
+    // The keep's one terminal: the lever by the keys.
+    static Ecs::Entity Lever() {
+        Ecs::Entity lever;
+        for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(World())) {
+            lever = terminal;
+        }
+        return lever;
+    }
+
+    static Vector3 PlayerPosition() { return World().Get<Ecs::LocalTransform>(PlayerUnit()).Position; }
+
+    // Holds the key until the player has got there, then lets the figure come to rest.
+    static void Walk(Input::Key key, const std::function<bool()>& until, int maxFrames = 600) {
+        Input::Feed::PressKey(key);
+        StepUntil(until, maxFrames);
+        Input::Feed::ReleaseKey(key);
+        StepFrames(5);
+    }
+
+    // Up the keep until the player is `before` metres short of the point, then sideways to within `across` of it.
+    static void WalkBefore(const Vector3& point, float before, float across) {
+        Walk(Input::Key::W, [&] { return PlayerPosition().z > point.z - before; });
+        Walk(point.x < PlayerPosition().x ? Input::Key::A : Input::Key::D,
+             [&] { return std::abs(PlayerPosition().x - point.x) < across; });
+    }
 };
 
 TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesOpen) {
     StartInTheKeep();
     Ecs::World& world = World();
-    const Ecs::Entity player = PlayerUnit();
     const Handle<Render::Renderer> bars = GateBars();
     ASSERT_TRUE(bars) << "the crypt's gate has no bars";
     EXPECT_TRUE(bars->IsEnabled());
@@ -82,23 +107,11 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
     EXPECT_FALSE(glow->GetComponentsInChildren<Render::MeshRenderer>().empty());
 
     // The player walks up to the lever by the keys; the camera frames the lever and the gate behind it.
-    Ecs::Entity lever;
-    for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(world)) {
-        lever = terminal;
-    }
+    const Ecs::Entity lever = Lever();
     ASSERT_TRUE(world.Exists(lever));
     const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
     const Vector3 gateAt = bars->GetTransform().Position();
-    const auto position = [&] { return world.Get<Ecs::LocalTransform>(player).Position; };
-    const auto walk = [&](Input::Key key, const std::function<bool()>& until) {
-        Input::Feed::PressKey(key);
-        StepUntil(until, 600);
-        Input::Feed::ReleaseKey(key);
-        StepFrames(5);
-    };
-    walk(Input::Key::W, [&] { return position().z > leverAt.z - 1.6f; });
-    walk(leverAt.x < position().x ? Input::Key::A : Input::Key::D,
-         [&] { return std::abs(position().x - leverAt.x) < 0.6f; });
+    WalkBefore(leverAt, 1.6f, 0.6f);
     const Vector3 middle = (leverAt + gateAt) * 0.5f;
     const auto camera = Testing::AddCamera(middle + Vector3(-2, 7, -7), middle + Vector3(0, 0.5f, 0), 45);
     StepSeconds(0.3);
@@ -126,36 +139,23 @@ TEST_F(KeepPictures, TheLeverOpensTheCryptWhoseGateShowsLockedUntilThenAndFadesO
 TEST_F(KeepPictures, ThePlayerCannotWalkIntoTheLever) {
     StartInTheKeep();
     Ecs::World& world = World();
-    const Ecs::Entity player = PlayerUnit();
-    Ecs::Entity lever;
-    for (const auto [terminal, id] : Ecs::Query<Ecs::Entity, Core::RoomTerminalId>(world)) {
-        lever = terminal;
-    }
+    const Ecs::Entity lever = Lever();
     ASSERT_TRUE(world.Exists(lever));
     const Vector3 leverAt = world.Get<Ecs::LocalTransform>(lever).Position;
-    const auto position = [&] { return world.Get<Ecs::LocalTransform>(player).Position; };
-    const auto walk = [&](Input::Key key, const std::function<bool()>& until) {
-        Input::Feed::PressKey(key);
-        StepUntil(until, 600);
-        Input::Feed::ReleaseKey(key);
-        StepFrames(5);
-    };
-    walk(Input::Key::W, [&] { return position().z > leverAt.z - 2.5f; });
-    walk(leverAt.x < position().x ? Input::Key::A : Input::Key::D,
-         [&] { return std::abs(position().x - leverAt.x) < 0.2f; });
-    ASSERT_LT(std::abs(position().x - leverAt.x), 0.4f);
+    WalkBefore(leverAt, 2.5f, 0.2f);
+    ASSERT_LT(std::abs(PlayerPosition().x - leverAt.x), 0.4f);
 
     // The plinth is 1.1 m wide and 0.88 m deep.
     bool isInside = false;
     Input::Feed::PressKey(Input::Key::W);
     for (int frame = 0; frame < 120; ++frame) {
         StepFrames(1);
-        const Vector3 offset = position() - leverAt;
+        const Vector3 offset = PlayerPosition() - leverAt;
         isInside = isInside || (std::abs(offset.x) < 0.55f && std::abs(offset.z) < 0.44f);
     }
     Input::Feed::ReleaseKey(Input::Key::W);
     EXPECT_FALSE(isInside) << "the player walked into the lever";
-    EXPECT_LT(position().z, leverAt.z) << "the player went through the lever";
+    EXPECT_LT(PlayerPosition().z, leverAt.z) << "the player went through the lever";
 }
 
 // The courtyard's spike trap shows its spikes while it is armed, jabs when it is hit and puts them away once it has
@@ -163,14 +163,6 @@ TEST_F(KeepPictures, ThePlayerCannotWalkIntoTheLever) {
 TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     StartInTheKeep();
     Ecs::World& world = World();
-    const Ecs::Entity player = PlayerUnit();
-    const auto position = [&] { return world.Get<Ecs::LocalTransform>(player).Position; };
-    const auto walk = [&](Input::Key key, const std::function<bool()>& until) {
-        Input::Feed::PressKey(key);
-        StepUntil(until, 900);
-        Input::Feed::ReleaseKey(key);
-        StepFrames(5);
-    };
     Ecs::Entity trap;
     for (const auto [root, state] : Ecs::Query<Ecs::Entity, TrapState>(world)) {
         trap = root;
@@ -203,8 +195,8 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     StepSeconds(0.5);
     EXPECT_NEAR(spikes->GetTransform().LocalPosition().y, restingAt, 0.01f) << "the spikes stayed out";
     // Traps go off when they are disarmed or broken: the player tries to disarm it.
-    walk(Input::Key::A, [&] { return position().x < trapAt.x + 1.2f; });
-    walk(Input::Key::W, [&] { return position().z > trapAt.z - 0.3f; });
+    Walk(Input::Key::A, [&] { return PlayerPosition().x < trapAt.x + 1.2f; }, 900);
+    Walk(Input::Key::W, [&] { return PlayerPosition().z > trapAt.z - 0.3f; }, 900);
     const auto target = [] { return Store()->Get<InteractionTargetState>(); };
     StepUntil([&] { return target() && target()->HasTarget; }, 300);
     ASSERT_TRUE(target()->HasTarget) << "the trap is not offered";
@@ -232,8 +224,8 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     }
     ASSERT_TRUE(world.Exists(chest));
     const Vector3 chestAt = world.Get<Ecs::LocalTransform>(chest).Position;
-    walk(Input::Key::S, [&] { return position().z < chestAt.z - 1.2f; });
-    walk(Input::Key::D, [&] { return position().x > chestAt.x - 0.3f; });
+    Walk(Input::Key::S, [&] { return PlayerPosition().z < chestAt.z - 1.2f; }, 900);
+    Walk(Input::Key::D, [&] { return PlayerPosition().x > chestAt.x - 0.3f; }, 900);
     const auto chestCamera = Testing::AddCamera(chestAt + Vector3(-3, 4, -4), chestAt + Vector3(0, 0.5f, 0), 40);
     StepSeconds(0.3);
     Testing::Picture::Take("battle/objects/keep_chest_closed");

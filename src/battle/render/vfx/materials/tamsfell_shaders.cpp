@@ -117,9 +117,9 @@ void SetHideFrontOfPlayer(Render::Material& material, bool isOn) {
 void Face2Camera::OnEnabled() {
     if (const Handle<Render::Camera> camera = Render::Camera::Main()) {
         mainCamera = &camera->GetTransform();
-    } else {
-        WaitForCamera();
+        return;
     }
+    WaitForCamera();
 }
 
 Routine Face2Camera::WaitForCamera() {
@@ -134,7 +134,8 @@ void Face2Camera::OnFrame() {
         return;
     }
     const Vector3 camera = mainCamera->Position();
-    GetTransform().LookAt({camera.x, GetTransform().Position().y, camera.z}, Axis::Up);
+    Transform& own = GetTransform();
+    own.LookAt({camera.x, own.Position().y, camera.z}, Axis::Up);
 }
 
 bool HighlightedObject::TryGenerate() {

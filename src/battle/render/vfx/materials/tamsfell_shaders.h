@@ -38,7 +38,7 @@ void SetHideFrontOfPlayer(Render::Material& material, bool isOn);
 
 } // namespace TamsfellShaders
 
-// Turns about the vertical axis to face the main camera.
+// Turns about the vertical axis to face the main camera, once there is one.
 class Face2Camera final : public Component {
     void OnEnabled() override;
     void OnFrame() override;

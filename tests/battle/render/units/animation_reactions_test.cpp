@@ -7,6 +7,7 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "core/container/data_entry.h"
 #include "core/container/module.h"
 #include "core/store/store.h"
 #include "platform/animation/animator.h"
@@ -130,6 +131,26 @@ TEST_F(FigureReactions, TakeTheClipsOfTheirSex) {
 
     SpawnFigure("Male");
     EXPECT_EQ(Table().Get("Idle"), nullptr) << "a male figure keeps the units' own";
+}
+
+// A visual that replaces another may come before the old one is gone at the end of the frame; the unit still names one
+// table, the new one's.
+TEST_F(FigureReactions, NameTheTableOfTheVisualThatCameLast) {
+    SpawnFigure("Male");
+    SceneObject& old = animator->Owner();
+    Catalog::Get().AddFile("test/replacement.blueprint", R"(
+        <Animator name="Replacement" controller="battle/animation/unit" with="AnimationOverrideController"
+            AnimationOverrideController.animator="."/>)");
+    const Handle<Animator> replacement =
+        Instantiate(*Content::Load<SceneObject>("test/replacement"), unit)->GetComponent<Animator>();
+    const auto tables = [&] { return unit->FindEntry(TypeId<UnitAnimatorProvider>())->Values().size(); };
+    EXPECT_EQ(tables(), 1u);
+    EXPECT_EQ(&Table(), replacement->GetController().Get());
+
+    old.Destroy();
+    StepFrame();
+    ASSERT_EQ(tables(), 1u) << "the old visual took the new one's table with it";
+    EXPECT_EQ(&Table(), replacement->GetController().Get());
 }
 
 TEST_F(FigureReactions, KeepThePlayingActionWhenTheirClipsChange) {

@@ -74,11 +74,11 @@ class AnimationOverrideController final : public ObjectComponent {
             baseOverrideAnimations = MakeRef<OverrideAnimations>(*animatorOverrideController);
         }
         animator->SetController(animatorOverrideController);
-        if (defined) {
-            Undefine(defined);
+        // A visual that replaces another may come on before the old one is gone: the unit names one table.
+        if (provider) {
+            Undefine(Ref<UnitAnimatorProvider>(provider));
         }
-        defined = MakeRef<UnitAnimatorProvider>(animatorOverrideController);
-        Define(defined);
+        Define(MakeRef<UnitAnimatorProvider>(animatorOverrideController));
         // A set defined before this came on is not handed to the handler.
         if (overrides) {
             OnNewOverrides(*overrides);
@@ -104,14 +104,13 @@ class AnimationOverrideController final : public ObjectComponent {
         }
     }
 
+    Optional<UnitAnimatorProvider> provider;
     Optional<OverrideAnimations, Pick::Any> overrides;
     Handle<Animator> animator;
     Ref<Animation::OverrideTable> animatorOverrideController;
     Ref<OverrideAnimations> baseOverrideAnimations;
-    // Taken back from the group when the visual is replaced, as on a change of sex.
-    Ref<UnitAnimatorProvider> defined;
 
-    ORVANE_FIELDS(overrides, animator)
+    ORVANE_FIELDS(provider, overrides, animator)
     ORVANE_HANDLERS((OnNewOverrides, OnDefined))
 };
 

@@ -22,7 +22,7 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_state.h"
 #include "support/canvas/player.h"
-#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/container/heard.h"
 #include "support/render/picture.h"
 
@@ -33,38 +33,23 @@ using Testing::Player::Tap;
 using Testing::Player::TapText;
 
 // A new player on the real client: from the first scene, by touches alone, to the tutorial's match.
-struct ClassSelectionRoad : Testing::ClientStartTest {
+struct ClassSelectionRoad : Testing::TutorialClient {
+    // On the class selection once it has loaded; each call after the first starts the client again.
     void StartNewPlayer() {
-        Start();
+        if (started) {
+            StartAgain();
+        } else {
+            Start();
+            started = true;
+        }
         StepUntilFirstScene();
         ASSERT_EQ(Scenes::Active().Name(), "ClassSelection");
-        WaitForTheScreen();
-    }
-
-    static void WaitForTheScreen() {
-        StepUntil([] {
-            const Handle<SceneObject> loading = StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
-            return !loading || !loading->IsActiveInHierarchy();
-        });
-        StepFrames(10);
+        WaitForTheLoadingScreen();
     }
 
     static Model::ClassSelectionState& Selection() { return *Store()->Get<Model::ClassSelectionState>(); }
-    // Below the class selection's own object, in the group of its scene.
-    using ClientStartTest::Find;
-    static Handle<SceneObject> Find(std::string_view path) {
-        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
-            if (root->Name() == "ClassSelectionLogic") {
-                const Handle<SceneObject> found = root->FindChild(std::string("ClassSelection/") + std::string(path));
-                if (!found) {
-                    ADD_FAILURE() << "No object at " << path;
-                }
-                return found;
-            }
-        }
-        ADD_FAILURE() << "No class selection";
-        return {};
-    }
+
+    bool started = false;
 };
 
 TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
@@ -78,20 +63,14 @@ TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
     std::size_t index = 0;
     for (const auto& [preview, config, shown] : classes) {
         SCOPED_TRACE(config);
-        if (isFirst) {
-            StartNewPlayer();
-        } else {
-            StartAgain();
-            StepUntilFirstScene();
-            WaitForTheScreen();
-        }
+        StartNewPlayer();
         EXPECT_TRUE(Store()->Get<State::PlayerState>()->Name.empty());
         EXPECT_EQ(Selection().SelectedClassId.Value, 0);
         if (isFirst) {
             Testing::Picture::Take("class_selection_start");
         }
 
-        Tap(*Find(std::string("Previews/Areas/") + std::string(preview)));
+        Tap(InClassSelection(std::string("Previews/Areas/") + std::string(preview)));
         StepFrames(30);
         const Core::ClassId classId = Find<Rules::BattleConfigRegistry>()->GetSingleton().StartClasses[index];
         EXPECT_EQ(Selection().SelectedClassId, classId);
@@ -123,24 +102,24 @@ TEST_F(ClassSelectionRoad, EachClassIsPickedNamedAndSentToTheTutorial) {
 
 TEST_F(ClassSelectionRoad, TheSexSwitchAndTheBackButtonChangeOnlyWhatTheyShow) {
     StartNewPlayer();
-    Tap(*Find("Previews/Areas/Preview2"));
+    Tap(InClassSelection("Previews/Areas/Preview2"));
     StepFrames(10);
-    Tap(*Find("Previews/Areas/Preview2"));
+    Tap(InClassSelection("Previews/Areas/Preview2"));
     StepFrames(10);
     EXPECT_EQ(Selection().SelectedClassId.Value, 0);
 
-    Tap(*Find("ClassSelectionScreen/SexSelection/Female"));
+    Tap(InClassSelection("ClassSelectionScreen/SexSelection/Female"));
     StepFrames(3);
     EXPECT_EQ(Store()->Get<State::PlayerState>()->Sex, State::Sex::Female);
-    EXPECT_TRUE(Find("ClassSelectionScreen/SexSelection/Female/FemaleSelected")->IsActiveInHierarchy());
-    EXPECT_FALSE(Find("ClassSelectionScreen/SexSelection/Male/MaleSelected")->IsActiveInHierarchy());
+    EXPECT_TRUE(InClassSelection("ClassSelectionScreen/SexSelection/Female/FemaleSelected").IsActiveInHierarchy());
+    EXPECT_FALSE(InClassSelection("ClassSelectionScreen/SexSelection/Male/MaleSelected").IsActiveInHierarchy());
 
-    Tap(*Find("Previews/Areas/Preview1"));
+    Tap(InClassSelection("Previews/Areas/Preview1"));
     StepFrames(10);
-    Tap(*Find("ClassSelectionScreen/Details/DetailsView/Panel/Buttons/Back"));
+    Tap(InClassSelection("ClassSelectionScreen/Details/DetailsView/Panel/Buttons/Back"));
     StepFrames(10);
     EXPECT_EQ(Selection().SelectedClassId.Value, 0);
-    EXPECT_FALSE(Find("ClassSelectionScreen/Details/DetailsView")->IsActiveInHierarchy());
+    EXPECT_FALSE(InClassSelection("ClassSelectionScreen/Details/DetailsView").IsActiveInHierarchy());
 }
 
 // The chosen figure, as the camera sees it once it has gone over to it, against the left edge of the details' panel:
@@ -187,27 +166,19 @@ TEST_F(ClassSelectionRoad, TheChosenFigureStandsWholeBesideTheDetails) {
         int Width;
         std::string_view Ratio;
     } screens[] = {{1920, "16x9"}, {2400, "20x9"}};
-    bool isFirst = true;
     for (const auto& [width, ratio] : screens) {
         // A start sets up the screen anew.
-        if (isFirst) {
-            StartNewPlayer();
-        } else {
-            StartAgain();
-            StepUntilFirstScene();
-            WaitForTheScreen();
-        }
+        StartNewPlayer();
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         ASSERT_EQ(Render::Screen::Width(), width);
-        isFirst = false;
         for (const std::string_view stand : {"Stand1", "Stand2", "Stand3"}) {
             const std::string preview = fmt::format("Preview{0}", stand.back());
             SCOPED_TRACE(fmt::format("{0} at {1}", preview, ratio));
-            Tap(*Find(fmt::format("Previews/Areas/{0}", preview)));
+            Tap(InClassSelection(fmt::format("Previews/Areas/{0}", preview)));
             StepFrames(90);
-            const Framing framing = FrameOf(*Find(fmt::format("Stands/{0}/MaleUnit", stand)),
-                                            *Find("ClassSelectionScreen/Details/DetailsView/Panel"));
+            const Framing framing = FrameOf(InClassSelection(fmt::format("Stands/{0}/MaleUnit", stand)),
+                                            InClassSelection("ClassSelectionScreen/Details/DetailsView/Panel"));
             Testing::Picture::Take(fmt::format("class_selection_details_{0}_{1}", ratio, preview));
             EXPECT_GT(framing.FigureLeft, 0);
             EXPECT_LT(framing.FigureRight, framing.PanelLeft);
@@ -215,12 +186,13 @@ TEST_F(ClassSelectionRoad, TheChosenFigureStandsWholeBesideTheDetails) {
             EXPECT_GT(framing.FigureBottom, 0);
             // The role follows the name of the fraction, however short or long that is.
             const std::string kind = "ClassSelectionScreen/Details/DetailsView/Panel/Description/TitleRow/Names/Kind/";
-            const float fractionRight = ReachOf(*Find(kind + "Fraction")).second;
-            EXPECT_NEAR(ReachOf(*Find(kind + "RoleIcon")).first - fractionRight, 8, 2) << "the gap after the fraction";
+            const float fractionRight = ReachOf(InClassSelection(kind + "Fraction")).second;
+            EXPECT_NEAR(ReachOf(InClassSelection(kind + "RoleIcon")).first - fractionRight, 8, 2)
+                << "the gap after the fraction";
             if (ratio == "20x9" && stand == "Stand3") {
-                EXPECT_TRUE(Testing::Player::FindTextFaults(*Find("ClassSelectionScreen")).empty());
+                EXPECT_TRUE(Testing::Player::FindTextFaults(InClassSelection("ClassSelectionScreen")).empty());
             }
-            Tap(*Find("ClassSelectionScreen/Details/DetailsView/Panel/Buttons/Back"));
+            Tap(InClassSelection("ClassSelectionScreen/Details/DetailsView/Panel/Buttons/Back"));
             StepFrames(30);
         }
     }

@@ -9,7 +9,6 @@
 #include "battle/render/units/unit_visual_components.h"
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
-#include "battle/render/vfx/vfx_pool.h"
 #include "battle/render/vfx/vfx_utility.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
@@ -21,9 +20,12 @@
 #include "relay/network_client.h"
 #include "support/container/container_test_fixture.h"
 #include "support/relay/loopback_relay.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
+
+using Testing::PlayingEffects;
 
 // Ann's client on a real relay shows the pause of Bob, her mate, whose client comes and goes. Only Bob's character has
 // a figure, so whatever pause plays is on him.
@@ -68,18 +70,6 @@ struct ClientPause : Testing::ContainerTest {
         StepFrames(1);
     }
 
-    // What plays out of the pool.
-    static std::vector<Handle<VFXEffect>> Playing() {
-        std::vector<Handle<VFXEffect>> playing;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            if (effect && effect->IsPlaying()) {
-                playing.push_back(effect);
-            }
-        }
-        return playing;
-    }
-
     Testing::LoopbackRelay relay;
     Ref<Relay::NetworkClient> ann = relay.Join();
     Ref<Relay::NetworkClient> bob = relay.Join();
@@ -90,51 +80,51 @@ struct ClientPause : Testing::ContainerTest {
 };
 
 TEST_F(ClientPause, AMateWhoStepsAwayShowsThePauseOnceUntilHeComesBackAndItFades) {
-    ASSERT_TRUE(Playing().empty()) << "members that joined are no pause";
+    ASSERT_TRUE(PlayingEffects().empty()) << "members that joined are no pause";
 
     bob->DetachFromRoom();
     Receive();
-    ASSERT_EQ(Playing().size(), 1u) << "Bob's figure shows no pause";
-    const Handle<VFXEffect> pause = Playing().front();
+    ASSERT_EQ(PlayingEffects().size(), 1u) << "Bob's figure shows no pause";
+    const Handle<VFXEffect> pause = PlayingEffects().front();
 
     // Told again, as when the notice stays for more frames, it stays one effect.
     StepFrames(3);
-    EXPECT_EQ(Playing().size(), 1u);
+    EXPECT_EQ(PlayingEffects().size(), 1u);
 
     bob->AttachToRoom();
     Receive();
     StepSeconds(0.5);
     EXPECT_TRUE(pause->IsPlaying()) << "it fades over a second";
     StepSeconds(0.7);
-    EXPECT_TRUE(Playing().empty()) << "Bob is back, his pause is not gone";
+    EXPECT_TRUE(PlayingEffects().empty()) << "Bob is back, his pause is not gone";
 
     // A second time away shows it anew.
     bob->DetachFromRoom();
     Receive();
-    EXPECT_EQ(Playing().size(), 1u);
+    EXPECT_EQ(PlayingEffects().size(), 1u);
 }
 
 TEST_F(ClientPause, APausedMateWhoseCharacterGoesLosesThePauseAndOneWithoutFigureGetsNone) {
     cat->DetachFromRoom();
     Receive();
-    EXPECT_TRUE(Playing().empty()) << "a character without a figure has nowhere to show it";
+    EXPECT_TRUE(PlayingEffects().empty()) << "a character without a figure has nowhere to show it";
 
     bob->DetachFromRoom();
     Receive();
-    ASSERT_EQ(Playing().size(), 1u);
+    ASSERT_EQ(PlayingEffects().size(), 1u);
     // Bob leaves the battle; his character's object goes for everybody.
     bob->Dispose();
     Receive();
     StepSeconds(1.2);
-    EXPECT_TRUE(Playing().empty()) << "the pause outlived the character";
+    EXPECT_TRUE(PlayingEffects().empty()) << "the pause outlived the character";
     bob = relay.Join();
 }
 
 TEST_F(ClientPause, APauseThatWentBackToThePoolIsNotTakenFromItsNextHolder) {
     bob->DetachFromRoom();
     Receive();
-    ASSERT_EQ(Playing().size(), 1u);
-    const Handle<VFXEffect> pause = Playing().front();
+    ASSERT_EQ(PlayingEffects().size(), 1u);
+    const Handle<VFXEffect> pause = PlayingEffects().front();
 
     // The pause goes back to the pool, as all effects do when a scene closes, and the same copy is handed out at once
     // for something else.
@@ -149,10 +139,10 @@ TEST_F(ClientPause, APauseThatWentBackToThePoolIsNotTakenFromItsNextHolder) {
     EXPECT_TRUE(other->IsPlaying()) << "Bob's return ended an effect that is no longer his";
 
     // Away again, he gets a pause of his own.
-    const std::size_t before = Playing().size();
+    const std::size_t before = PlayingEffects().size();
     bob->DetachFromRoom();
     Receive();
-    EXPECT_EQ(Playing().size(), before + 1);
+    EXPECT_EQ(PlayingEffects().size(), before + 1);
 }
 
 } // namespace

@@ -25,7 +25,6 @@
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/vfx/materials/tamsfell_shaders.h"
 #include "battle/render/vfx/vfx_effect.h"
-#include "battle/render/vfx/vfx_pool.h"
 #include "client/start/content_start_activators.h"
 #include "core/container/object_component.h"
 #include "core/container/static_group.h"
@@ -49,6 +48,7 @@
 #include "support/container/heard.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -252,16 +252,9 @@ TEST_F(KeepPictures, AnEnemyThatAppearsRisesOutOfTheSpawnEffectAndItsFigureFollo
         }
         EXPECT_GE(on, 3) << controller.Name() << " is not on the figures of the player and the courtyard's enemies";
     }
-    const auto spawnEffectsShown = [] {
-        int shown = 0;
-        for (const Ref<SceneObject>& pooled : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = pooled->GetComponent<VFXEffect>();
-            shown += pooled->Name() == "SpawnBurst" && effect && effect->IsPlaying() ? 1 : 0;
-        }
-        return shown;
-    };
+    const auto spawnEffectsShown = [] { return Testing::PlayingEffects("SpawnBurst").size(); };
     StepSeconds(2);
-    const int before = spawnEffectsShown();
+    const std::size_t before = spawnEffectsShown();
     Ecs::World& world = World();
     const Ecs::Entity player = PlayerUnit();
     const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;

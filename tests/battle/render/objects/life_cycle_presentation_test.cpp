@@ -16,7 +16,6 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
-#include "battle/render/vfx/vfx_pool.h"
 #include "core/container/static_group.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/battle/players_count_data.h"
@@ -103,14 +102,7 @@ struct LifeCyclePresentation : Testing::ContainerTest {
     }
 
     // Playing out of the pool.
-    static int SpawnEffects() {
-        int count = 0;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            count += effect && effect->IsPlaying() ? 1 : 0;
-        }
-        return count;
-    }
+    static int SpawnEffects() { return static_cast<int>(PlayingEffects().size()); }
 
     void Resurrect() {
         unit->Send(Battle::Resurrect{});

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "client/start/content_start_activators.h"
 #include "platform/audio/audio.h"
-#include "platform/scene/scene.h"
 #include "support/canvas/player.h"
-#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/location/waiting_components.h"
 
 namespace Orvane::Battle {
@@ -25,30 +23,12 @@ int Clicks() {
 }
 
 // The real client at its first start, on the class selection of the sample game.
-struct ScreenSounds : Testing::ClientStartTest {
-    static SceneObject& InClassSelection(std::string_view path) {
-        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
-            if (root->Name() == "ClassSelectionLogic") {
-                if (const Handle<SceneObject> found = root->FindChild("ClassSelection/" + std::string(path))) {
-                    return *found;
-                }
-            }
-        }
-        throw std::runtime_error("No " + std::string(path) + " in the class selection");
-    }
-};
+struct ScreenSounds : Testing::TutorialClient {};
 
 TEST_F(ScreenSounds, TheClassSelectionAnswersTheChoiceOfSexAndPresentsATappedClass) {
     Start();
     StepUntilFirstScene();
-    StepUntil(
-        [] {
-            const Handle<SceneObject> loading =
-                Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
-            return !loading || !loading->IsActiveInHierarchy();
-        },
-        6000);
-    StepFrames(10);
+    WaitForTheLoadingScreen();
     for (const std::string& waiting : Testing::WaitingComponents()) {
         EXPECT_EQ(waiting.find("SoundController"), std::string::npos) << waiting;
     }

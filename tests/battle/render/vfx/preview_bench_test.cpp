@@ -3,7 +3,6 @@
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/preview_bench.h"
 #include "battle/render/vfx/vfx_effect.h"
-#include "battle/render/vfx/vfx_pool.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "support/scene/scene_test_fixture.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -52,11 +52,8 @@ protected:
 
     static std::vector<std::string> Playing() {
         std::vector<std::string> names;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            if (effect && effect->IsPlaying()) {
-                names.push_back(child->Name());
-            }
+        for (const Handle<VFXEffect>& effect : Testing::PlayingEffects()) {
+            names.push_back(effect->Owner().Name());
         }
         return names;
     }

@@ -8,7 +8,6 @@
 #include "battle/render/units/unit_visual_components.h"
 #include "battle/render/vfx/posteffects/highlight.h"
 #include "battle/render/vfx/vfx_effect.h"
-#include "battle/render/vfx/vfx_pool.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_object.h"
@@ -16,6 +15,7 @@
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 #include "support/shown_location/shown_location.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -24,16 +24,7 @@ namespace {
 struct ShownDeath : Testing::ShownLocationTest {
     ShownDeath() { Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton"}})"); }
 
-    static std::vector<Handle<VFXEffect>> Bursts() {
-        std::vector<Handle<VFXEffect>> found;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            if (effect && effect->IsPlaying() && child->Name().starts_with("DeathBurst")) {
-                found.push_back(effect);
-            }
-        }
-        return found;
-    }
+    static std::vector<Handle<VFXEffect>> Bursts() { return Testing::PlayingEffects("DeathBurst"); }
 
     float FlashOf(Entity enemy) const {
         const Entity visual = World().Get<UnitVisualReference>(enemy).Value;

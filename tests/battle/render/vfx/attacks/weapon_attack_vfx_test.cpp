@@ -26,9 +26,12 @@
 #include "platform/scene/transform.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
+#include "support/vfx/playing_effects.h"
 
 namespace Orvane::Battle {
 namespace {
+
+using Testing::PlayingEffects;
 
 const Relay::NetworkObjectId Self = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
 constexpr Core::WeaponId Sword{5};
@@ -129,17 +132,6 @@ struct WeaponAttackEffects : Testing::ContainerTest {
     // Effects arrive once their blueprints have loaded.
     static void Settle() { StepFrames(3); }
 
-    static std::vector<Handle<VFXEffect>> Playing() {
-        std::vector<Handle<VFXEffect>> found;
-        for (const Ref<SceneObject>& child : VFXPool::Instance().ActivePool().Owner().Children()) {
-            const Handle<VFXEffect> effect = child->GetComponent<VFXEffect>();
-            if (effect && effect->IsPlaying()) {
-                found.push_back(effect);
-            }
-        }
-        return found;
-    }
-
     static std::vector<std::string> Names(const std::vector<Handle<VFXEffect>>& effects) {
         std::vector<std::string> names;
         for (const Handle<VFXEffect>& effect : effects) {
@@ -163,11 +155,11 @@ TEST_F(WeaponAttackEffects, SpawnTheEffectsOfEachStageOnceAFrame) {
     emitter->OnAttack(0);
     emitter->OnAttack(1);
     Settle();
-    EXPECT_THAT(Names(Playing()), testing::ElementsAre(testing::StartsWith("slash")));
+    EXPECT_THAT(Names(PlayingEffects()), testing::ElementsAre(testing::StartsWith("slash")));
 
     emitter->OnMeleeTrail(0);
     Settle();
-    const std::vector<std::string> names = Names(Playing());
+    const std::vector<std::string> names = Names(PlayingEffects());
     EXPECT_THAT(names, testing::UnorderedElementsAre(testing::StartsWith("slash"), testing::StartsWith("impact"),
                                                      testing::StartsWith("slash_female")));
 }
@@ -175,7 +167,7 @@ TEST_F(WeaponAttackEffects, SpawnTheEffectsOfEachStageOnceAFrame) {
 TEST_F(WeaponAttackEffects, HangOnTheFighterOrTheFoeAndStartAtTheBlade) {
     emitter->OnAttack(0);
     Settle();
-    const Handle<VFXEffect> slash = Playing().at(0);
+    const Handle<VFXEffect> slash = PlayingEffects().at(0);
     EXPECT_EQ(slash->Owner().Parent().Get(), &VFXPool::Instance().ActivePool().Owner());
     Bone(fighter, "Root")->SetPosition({2, 0, 0});
     StepFrame();
@@ -184,14 +176,14 @@ TEST_F(WeaponAttackEffects, HangOnTheFighterOrTheFoeAndStartAtTheBlade) {
 
     emitter->OnMeleeTrail(0);
     Settle();
-    for (const Handle<VFXEffect>& effect : Playing()) {
+    for (const Handle<VFXEffect>& effect : PlayingEffects()) {
         if (effect->Owner().Name().starts_with("impact")) {
             EXPECT_NEAR(glm::distance(effect->GetTransform().Position(), Vector3{2.3f, 1, 1}), 0, 1e-3f)
                 << "at the sword's tip, following the foe's chest from there";
         }
     }
     StepSeconds(0.6);
-    EXPECT_THAT(Playing(), testing::IsEmpty()) << "each lasts its variant's life time";
+    EXPECT_THAT(PlayingEffects(), testing::IsEmpty()) << "each lasts its variant's life time";
 }
 
 TEST_F(WeaponAttackEffects, AnInterruptionEndsTheEffectsSpawnedSinceTheLastOne) {
@@ -199,9 +191,9 @@ TEST_F(WeaponAttackEffects, AnInterruptionEndsTheEffectsSpawnedSinceTheLastOne) 
     Settle();
     emitter->OnMeleeTrail(0);
     Settle();
-    ASSERT_EQ(Playing().size(), 3u);
+    ASSERT_EQ(PlayingEffects().size(), 3u);
     fighter->Send(InterruptAnimation{});
-    EXPECT_THAT(Playing(), testing::IsEmpty());
+    EXPECT_THAT(PlayingEffects(), testing::IsEmpty());
 }
 
 TEST_F(WeaponAttackEffects, AWeaponWithAFlashOfItsOwnShootsItsSplashesAtTheFoeInstead) {
@@ -214,7 +206,7 @@ TEST_F(WeaponAttackEffects, AWeaponWithAFlashOfItsOwnShootsItsSplashesAtTheFoeIn
     Settle();
     emitter->OnMeleeTrail(0);
     Settle();
-    EXPECT_THAT(Playing(), testing::IsEmpty());
+    EXPECT_THAT(PlayingEffects(), testing::IsEmpty());
     ASSERT_EQ(splashes->ParticleCount(), 2) << "one for each stage";
     const Vector3 along = glm::normalize(splashes->Particles().front().Velocity);
     EXPECT_NEAR(glm::distance(along, glm::normalize(Vector3{-0.3f, 0.2f, 4})), 0, 0.02f)

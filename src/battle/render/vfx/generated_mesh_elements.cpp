@@ -40,46 +40,6 @@ void VFXElementGeneratedMesh::GenerateFromGenerator() {
     GenerateMesh(mesh->Edit(), Generator(), streams);
 }
 
-void VFXElementRadialArea::Init() {
-    meshGenerator = RadialAreaMesh;
-    VFXElementGeneratedMesh::Init();
-}
-
-void VFXElementRadialArea::SetCommonParameters(const CommonMeshParameters& parameters) {
-    RadialAreaMesh.commonMeshParameters = parameters;
-    meshGenerator.commonMeshParameters = parameters;
-}
-
-void VFXElementRadialArea::Generate() {
-    VFXElementGeneratedMesh::Generate();
-    GenerateFromGenerator();
-}
-
-void VFXElementRadialBorder::Init() {
-    meshGenerator = RadialBorderMesh;
-    VFXElementGeneratedMesh::Init();
-}
-
-void VFXElementRadialBorder::SetCommonParameters(const CommonMeshParameters& parameters) {
-    RadialBorderMesh.commonMeshParameters = parameters;
-    meshGenerator.commonMeshParameters = parameters;
-}
-
-void VFXElementRadialBorder::Generate() {
-    VFXElementGeneratedMesh::Generate();
-    GenerateFromGenerator();
-}
-
-void VFXElementRadialMeshDeformer::Init() {
-    meshGenerator = radialMeshDerformer;
-    VFXElementGeneratedMesh::Init();
-}
-
-void VFXElementRadialMeshDeformer::SetCommonParameters(const CommonMeshParameters& parameters) {
-    radialMeshDerformer.commonMeshParameters = parameters;
-    meshGenerator.commonMeshParameters = parameters;
-}
-
 void VFXElementRadialMeshDeformer::Generate() {
     if (!sourceMesh) {
         return;
@@ -100,14 +60,8 @@ VFXElementRadialMeshParticles::VFXElementRadialMeshParticles() {
 }
 
 void VFXElementRadialMeshParticles::Init() {
-    meshGenerator = radialMeshDerformer;
-    VFXElementGeneratedMesh::Init();
+    VFXElementAuthoredMesh::Init();
     particleSystem = GetComponent<Animation::ParticleSystem>();
-}
-
-void VFXElementRadialMeshParticles::SetCommonParameters(const CommonMeshParameters& parameters) {
-    radialMeshDerformer.commonMeshParameters = parameters;
-    meshGenerator.commonMeshParameters = parameters;
 }
 
 void VFXElementRadialMeshParticles::Generate() {

@@ -39,49 +39,57 @@ private:
     ORVANE_FIELDS(drawGizmos)
 };
 
-// A filled sector or ring: the area a skill covers.
-class VFXElementRadialArea final : public VFXElementGeneratedMesh {
+// An element that generates from a working copy of the generator its blueprint sets, taken when it comes on. The
+// effect's common parameters go to both.
+template <class T>
+class VFXElementAuthoredMesh : public VFXElementGeneratedMesh {
 public:
-    void Init() override;
-    void Generate() override;
-    void SetCommonParameters(const CommonMeshParameters& parameters) override;
+    void Init() override {
+        meshGenerator = Authored();
+        VFXElementGeneratedMesh::Init();
+    }
+    void Generate() override {
+        VFXElementGeneratedMesh::Generate();
+        GenerateFromGenerator();
+    }
+    void SetCommonParameters(const CommonMeshParameters& parameters) override {
+        Authored().commonMeshParameters = parameters;
+        meshGenerator.commonMeshParameters = parameters;
+    }
 
-private:
-    IMeshGenerator& Generator() override { return meshGenerator; }
+protected:
+    virtual T& Authored() = 0;
+    IMeshGenerator& Generator() final { return meshGenerator; }
+
+    T meshGenerator;
+};
+
+// A filled sector or ring: the area a skill covers.
+class VFXElementRadialArea final : public VFXElementAuthoredMesh<Battle::RadialAreaMesh> {
+    Battle::RadialAreaMesh& Authored() override { return RadialAreaMesh; }
 
     Battle::RadialAreaMesh RadialAreaMesh;
-    Battle::RadialAreaMesh meshGenerator;
     ORVANE_FIELDS(RadialAreaMesh)
 };
 
 // The outline of a sector or ring.
-class VFXElementRadialBorder final : public VFXElementGeneratedMesh {
-public:
-    void Init() override;
-    void Generate() override;
-    void SetCommonParameters(const CommonMeshParameters& parameters) override;
-
-private:
-    IMeshGenerator& Generator() override { return meshGenerator; }
+class VFXElementRadialBorder final : public VFXElementAuthoredMesh<Battle::RadialBorderMesh> {
+    Battle::RadialBorderMesh& Authored() override { return RadialBorderMesh; }
 
     Battle::RadialBorderMesh RadialBorderMesh;
-    Battle::RadialBorderMesh meshGenerator;
     ORVANE_FIELDS(RadialBorderMesh)
 };
 
 // An artist's mesh bent onto the sector.
-class VFXElementRadialMeshDeformer final : public VFXElementGeneratedMesh {
+class VFXElementRadialMeshDeformer final : public VFXElementAuthoredMesh<RadialMeshDeformer> {
 public:
-    void Init() override;
     void Generate() override;
-    void SetCommonParameters(const CommonMeshParameters& parameters) override;
 
 private:
-    IMeshGenerator& Generator() override { return meshGenerator; }
+    RadialMeshDeformer& Authored() override { return radialMeshDerformer; }
 
     RadialMeshDeformer radialMeshDerformer;
     Ref<Render::Mesh> sourceMesh;
-    RadialMeshDeformer meshGenerator;
     ORVANE_FIELDS(radialMeshDerformer, sourceMesh)
 };
 
@@ -103,21 +111,20 @@ struct ParticleElementPhaseParameters {
 };
 
 // Particles that run along an artist's mesh bent onto the sector, in the order of the mesh's u.
-class VFXElementRadialMeshParticles final : public VFXElementGeneratedMesh {
+class VFXElementRadialMeshParticles final : public VFXElementAuthoredMesh<RadialMeshDeformer> {
 public:
     VFXElementRadialMeshParticles();
 
     void Init() override;
     void Generate() override;
     void PlayCurrentPhase(float duration, int numberOfTimes) override;
-    void SetCommonParameters(const CommonMeshParameters& parameters) override;
     void PausePlayback() override;
     void ResumePlayback() override;
 
     const std::vector<TimedParticleSpawnPosition>& SpawnPositions() const { return spawnPositions; }
 
 private:
-    IMeshGenerator& Generator() override { return meshGenerator; }
+    RadialMeshDeformer& Authored() override { return radialMeshDerformer; }
     void GatherSpawnPoints(const Render::MeshData& data);
     Task<> RunEmission(VFXEffectPhase phase, std::vector<TimedParticleSpawnPosition> points, Curve timeMap);
 
@@ -125,7 +132,6 @@ private:
     Ref<Render::Mesh> sourceMesh;
     int numberOfSpawns = 256;
     std::vector<ParticleElementPhaseParameters> PhaseParameters;
-    RadialMeshDeformer meshGenerator;
     Handle<Animation::ParticleSystem> particleSystem;
     std::vector<TimedParticleSpawnPosition> sortedSpawnParticlePositions;
     std::vector<TimedParticleSpawnPosition> spawnPositions;

@@ -1,5 +1,5 @@
 #include "battle/client/actions/player_action_requests.h"
-#include "battle/client/actions/systems/module.h"
+#include "battle/client/actions/systems/registration.h"
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/interrupt_utils.h"

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "battle/client/actions/player_action_requests.h"
-#include "battle/client/actions/systems/module.h"
+#include "battle/client/actions/systems/registration.h"
 #include "battle/client/proxies/store_proxy_system.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/units/unit_tags.h"

@@ -1,5 +1,6 @@
 #include "battle/client/actions/systems/module.h"
 
+#include "battle/client/actions/systems/registration.h"
 #include "battle/core/world/battle_systems.h"
 
 namespace Orvane::Battle {

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "battle/client/attack/systems/module.h"
+#include "battle/client/attack/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/replication/replica.h"

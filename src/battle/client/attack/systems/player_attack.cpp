@@ -1,7 +1,7 @@
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/attack/distance_to_player.h"
-#include "battle/client/attack/systems/module.h"
+#include "battle/client/attack/systems/registration.h"
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"

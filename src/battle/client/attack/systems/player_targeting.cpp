@@ -4,7 +4,7 @@
 
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/attack/player_targets.h"
-#include "battle/client/attack/systems/module.h"
+#include "battle/client/attack/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/effects/effect_tags.h"
 #include "battle/core/life/life_cycle.h"

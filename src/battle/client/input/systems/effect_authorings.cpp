@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "battle/client/input/systems/module.h"
+#include "battle/client/input/systems/registration.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/effects/effect_source.h"

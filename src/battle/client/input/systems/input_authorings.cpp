@@ -1,7 +1,7 @@
 #include "battle/client/input/input_devices.h"
 #include "battle/client/input/interrupt_force_authoring.h"
 #include "battle/client/input/player_input.h"
-#include "battle/client/input/systems/module.h"
+#include "battle/client/input/systems/registration.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/teams/pvp_mode_input.h"

@@ -1,5 +1,6 @@
 #include "battle/client/input/systems/module.h"
 
+#include "battle/client/input/systems/registration.h"
 namespace Orvane::Battle {
 
 void RegisterPlayerInputTypes(Module& module) {

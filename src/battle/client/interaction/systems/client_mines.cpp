@@ -1,4 +1,4 @@
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/mines/mine_components.h"

@@ -7,7 +7,7 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/client/interaction/systems/interaction_request.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/interaction/interaction_components.h"

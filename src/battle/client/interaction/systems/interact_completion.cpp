@@ -2,7 +2,7 @@
 #include "battle/client/interaction/interactable_object_system_utils.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/player_interaction.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/units/unit_tags.h"

@@ -5,7 +5,7 @@
 #include "battle/client/input/player_input.h"
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/player_interaction.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/units/unit_tags.h"

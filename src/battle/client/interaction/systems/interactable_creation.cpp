@@ -3,7 +3,7 @@
 #include "battle/client/interaction/interaction_blueprints.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/knockdown.h"
 #include "battle/core/life/life_cycle.h"

@@ -1,5 +1,5 @@
 #include "battle/client/interaction/interactable_object.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/life/knockdown.h"
 #include "battle/core/movement/navigation_components.h"

@@ -3,7 +3,7 @@
 #include "battle/client/interaction/interaction_blueprints.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/core/world/visual_blueprint_authoring.h"

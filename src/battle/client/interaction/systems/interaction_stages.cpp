@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "battle/client/interaction/interactable_object.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/spawning/room_components.h"
 #include "battle/core/traps/trap_components.h"

@@ -1,6 +1,6 @@
 #include "battle/client/input/player_input.h"
 #include "battle/client/interaction/systems/interaction_request.h"
-#include "battle/client/interaction/systems/module.h"
+#include "battle/client/interaction/systems/registration.h"
 #include "battle/client/proxies/di_proxy_system.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"

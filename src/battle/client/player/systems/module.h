@@ -9,8 +9,4 @@ namespace Orvane::Battle {
 // The local player's unit: its making, and keeping it in step with the stored player.
 void RegisterPlayerTypes(Module& module);
 
-// What it is made of, one file each.
-void AddPlayerAuthorings(Module& module);
-void AddPlayerSpawnControllers(Module& module);
-
 } // namespace Orvane::Battle

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "battle/client/player/player_entity.h"
-#include "battle/client/player/systems/module.h"
+#include "battle/client/player/systems/registration.h"
 #include "battle/client/player/systems/stored_player_reader.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/health_utils.h"

@@ -5,7 +5,7 @@
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/client/player/player_invulnerability_controller.h"
-#include "battle/client/player/systems/module.h"
+#include "battle/client/player/systems/registration.h"
 #include "battle/client/player/systems/stored_player_reader.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/equipment/consumable_cooldown.h"

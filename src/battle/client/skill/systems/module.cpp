@@ -1,5 +1,6 @@
 #include "battle/client/skill/systems/module.h"
 
+#include "battle/client/skill/systems/registration.h"
 #include "battle/core/world/battle_systems.h"
 
 namespace Orvane::Battle {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "battle/client/player/player_entity.h"
-#include "battle/client/skill/systems/module.h"
+#include "battle/client/skill/systems/registration.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/skills/skill_components.h"
 #include "battle/core/skills/skill_utils.h"

@@ -2,7 +2,7 @@
 
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/input/player_input.h"
-#include "battle/client/skill/systems/module.h"
+#include "battle/client/skill/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/life_cycle.h"

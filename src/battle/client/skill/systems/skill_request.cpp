@@ -3,7 +3,7 @@
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/attack/distance_to_player.h"
-#include "battle/client/skill/systems/module.h"
+#include "battle/client/skill/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/life_cycle.h"

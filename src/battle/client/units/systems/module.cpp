@@ -1,5 +1,6 @@
 #include "battle/client/units/systems/module.h"
 
+#include "battle/client/units/systems/registration.h"
 #include "battle/core/world/battle_systems.h"
 
 namespace Orvane::Battle {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/client/attack/player_targets.h"
-#include "battle/client/units/systems/module.h"
+#include "battle/client/units/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/replication/replica.h"

@@ -1,5 +1,5 @@
 #include "battle/client/units/life_events.h"
-#include "battle/client/units/systems/module.h"
+#include "battle/client/units/systems/registration.h"
 #include "battle/client/units/unit_components.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "battle/client/attack/distance_to_player.h"
-#include "battle/client/units/systems/module.h"
+#include "battle/client/units/systems/registration.h"
 #include "battle/client/units/unit_components.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"

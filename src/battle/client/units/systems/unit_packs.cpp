@@ -1,4 +1,4 @@
-#include "battle/client/units/systems/module.h"
+#include "battle/client/units/systems/registration.h"
 #include "battle/client/units/unit_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/spawning/spawn_request.h"

@@ -1,6 +1,6 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
-#include "battle/core/ai/systems/module.h"
+#include "battle/core/ai/systems/registration.h"
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/units/blockers.h"

@@ -1,7 +1,7 @@
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/ai_extended_distance.h"
 #include "battle/core/ai/model/ai_behaviour_utils.h"
-#include "battle/core/ai/systems/module.h"
+#include "battle/core/ai/systems/registration.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/respawn_parameters.h"
 #include "battle/core/spawning/spawn_request.h"

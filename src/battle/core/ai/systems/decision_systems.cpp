@@ -1,7 +1,7 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
-#include "battle/core/ai/systems/module.h"
+#include "battle/core/ai/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_components.h"
 #include "battle/core/world/battle_systems.h"

@@ -1,5 +1,6 @@
 #include "battle/core/ai/systems/module.h"
 
+#include "battle/core/ai/systems/registration.h"
 #include "battle/core/world/battle_systems.h"
 
 namespace Orvane::Battle {

@@ -4,7 +4,7 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
 #include "battle/core/ai/model/ground_index.h"
-#include "battle/core/ai/systems/module.h"
+#include "battle/core/ai/systems/registration.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/parameters/unit_parameters.h"

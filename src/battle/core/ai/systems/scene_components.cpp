@@ -1,6 +1,6 @@
 #include "battle/core/ai/ai_interactable_point.h"
 #include "battle/core/ai/model/behaviour_components.h"
-#include "battle/core/ai/systems/module.h"
+#include "battle/core/ai/systems/registration.h"
 #include "battle/core/world/ecs_world.h"
 #include "core/container/object_component.h"
 #include "core/container/static_group.h"

@@ -1,7 +1,7 @@
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/ground_index.h"
-#include "battle/core/ai/systems/module.h"
+#include "battle/core/ai/systems/registration.h"
 #include "battle/core/arenas/arena_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/replication/replica.h"

@@ -1,6 +1,6 @@
 #include "battle/core/actions/switch_off_system.h"
 #include "battle/core/attacks/combat_action_utils.h"
-#include "battle/core/attacks/systems/module.h"
+#include "battle/core/attacks/systems/registration.h"
 #include "battle/core/damage/damage_utils.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/replication/replica.h"

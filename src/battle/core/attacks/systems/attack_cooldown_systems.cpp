@@ -1,6 +1,6 @@
 #include "battle/core/actions/switch_off_system.h"
 #include "battle/core/attacks/attack_components.h"
-#include "battle/core/attacks/systems/module.h"
+#include "battle/core/attacks/systems/registration.h"
 
 namespace Orvane::Battle {
 namespace {

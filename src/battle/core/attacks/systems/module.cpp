@@ -1,6 +1,7 @@
 #include "battle/core/attacks/systems/module.h"
 
 #include "battle/core/attacks/attack_components.h"
+#include "battle/core/attacks/systems/registration.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 

@@ -1,6 +1,6 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/damage/damage_request.h"
-#include "battle/core/damage/systems/module.h"
+#include "battle/core/damage/systems/registration.h"
 #include "battle/core/effects/effect_relations.h"
 #include "battle/core/match/location_auto_balance.h"
 #include "battle/core/parameters/parameter_table.h"

@@ -1,7 +1,7 @@
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/damage/damage_network_event.h"
 #include "battle/core/damage/damage_utils.h"
-#include "battle/core/damage/systems/module.h"
+#include "battle/core/damage/systems/registration.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/receive_changes_system.h"
 #include "battle/core/replication/send_system.h"

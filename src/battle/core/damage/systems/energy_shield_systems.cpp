@@ -1,4 +1,4 @@
-#include "battle/core/damage/systems/module.h"
+#include "battle/core/damage/systems/registration.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"

@@ -3,6 +3,7 @@
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/damage/damage_network_event.h"
 #include "battle/core/damage/damage_request.h"
+#include "battle/core/damage/systems/registration.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/world/battle_systems.h"
 #include "relay/codecs/record_codec.h"

@@ -1,5 +1,5 @@
 #include "battle/core/damage/damage_utils.h"
-#include "battle/core/damage/systems/module.h"
+#include "battle/core/damage/systems/registration.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/healing/heal_request.h"
 #include "battle/core/life/health_utils.h"

@@ -1,7 +1,7 @@
 
 #include "battle/core/parameters/parameter_modificator.h"
 #include "battle/core/parameters/parameter_table.h"
-#include "battle/core/parameters/systems/module.h"
+#include "battle/core/parameters/systems/registration.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "rules/classes/active_class.h"

@@ -3,7 +3,7 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/spawn_initializer.h"
-#include "battle/core/parameters/systems/module.h"
+#include "battle/core/parameters/systems/registration.h"
 #include "battle/core/parameters/weapon_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"

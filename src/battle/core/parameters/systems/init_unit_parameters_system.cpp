@@ -3,7 +3,7 @@
 #include "battle/core/match/players_counter.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/spawn_initializer.h"
-#include "battle/core/parameters/systems/module.h"
+#include "battle/core/parameters/systems/registration.h"
 #include "battle/core/parameters/unit_weapon.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"

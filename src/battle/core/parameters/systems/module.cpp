@@ -3,6 +3,7 @@
 #include "battle/core/parameters/change_observe_system.h"
 #include "battle/core/parameters/parameter_network_events.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/systems/registration.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 #include "relay/codecs/record_codec.h"

@@ -3,6 +3,7 @@
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 #include "battle/core/skills/skill_utils.h"
+#include "battle/core/skills/systems/registration.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "relay/codecs/record_codec.h"
 #include "rules/units/ally_registry.h"

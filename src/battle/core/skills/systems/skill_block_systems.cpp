@@ -1,6 +1,6 @@
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_utils.h"
-#include "battle/core/skills/systems/module.h"
+#include "battle/core/skills/systems/registration.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"

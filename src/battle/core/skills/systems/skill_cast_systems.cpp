@@ -8,7 +8,7 @@
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/skills/skill_utils.h"
-#include "battle/core/skills/systems/module.h"
+#include "battle/core/skills/systems/registration.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/weapons/weapon_in_hand.h"

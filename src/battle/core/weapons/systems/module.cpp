@@ -4,6 +4,7 @@
 #include "battle/core/parameters/weapon_parameters.h"
 #include "battle/core/replication/receive_changes_system.h"
 #include "battle/core/replication/send_system.h"
+#include "battle/core/weapons/systems/registration.h"
 #include "rules/battle/weapon_preset.h"
 
 namespace Orvane::Battle {

@@ -4,7 +4,7 @@
 #include "battle/core/skills/skill_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/weapons/attack_series_utils.h"
-#include "battle/core/weapons/systems/module.h"
+#include "battle/core/weapons/systems/registration.h"
 #include "battle/core/world/battle_systems.h"
 #include "rules/battle/weapon_preset.h"
 #include "rules/battle/weapon_registry.h"

@@ -5,7 +5,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/rendering_culling.h"
-#include "battle/render/objects/systems/module.h"
+#include "battle/render/objects/systems/registration.h"
 #include "battle/render/presentation/rendering_state.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
 #include "battle/render/units/unit_visual_components.h"

@@ -4,7 +4,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/objects/life_cycle_presentation.h"
-#include "battle/render/objects/systems/module.h"
+#include "battle/render/objects/systems/registration.h"
 #include "battle/render/units/body/unit_visual_provider.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "model/battle/player_in_game_state.h"

@@ -5,7 +5,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/objects/mine_objects.h"
-#include "battle/render/objects/systems/module.h"
+#include "battle/render/objects/systems/registration.h"
 #include "core/ids/ids.h"
 #include "rules/battle/mine_registry.h"
 

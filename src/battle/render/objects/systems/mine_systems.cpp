@@ -10,7 +10,7 @@
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/mine_renderer_controller.h"
 #include "battle/render/objects/object_visual_registries.h"
-#include "battle/render/objects/systems/module.h"
+#include "battle/render/objects/systems/registration.h"
 #include "battle/render/presentation/rendering_state.h"
 #include "core/content/content_extensions.h"
 #include "core/ids/ids.h"

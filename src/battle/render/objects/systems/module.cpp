@@ -5,6 +5,7 @@
 #include "battle/render/objects/client_pause_vfx_controller.h"
 #include "battle/render/objects/location_visuals.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/objects/systems/registration.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "configuration/registry/registration.h"
 #include "model/flow/flow_events.h"

@@ -4,7 +4,7 @@
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
-#include "battle/render/objects/systems/module.h"
+#include "battle/render/objects/systems/registration.h"
 #include "battle/render/objects/target_markers.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/static_group.h"

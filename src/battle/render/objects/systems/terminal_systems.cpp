@@ -6,7 +6,7 @@
 #include "battle/locations/scene/location_groups.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/room_visuals.h"
-#include "battle/render/objects/systems/module.h"
+#include "battle/render/objects/systems/registration.h"
 #include "core/ids/ids.h"
 #include "model/locations/current_location_id.h"
 #include "model/locations/location_events.h"

@@ -12,7 +12,7 @@
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/objects/object_visual_registries.h"
-#include "battle/render/objects/systems/module.h"
+#include "battle/render/objects/systems/registration.h"
 #include "battle/render/objects/trap_objects.h"
 #include "battle/render/objects/trap_visual_controller.h"
 #include "battle/render/units/loading/visual_object_load_database.h"

@@ -8,7 +8,7 @@
 #include "battle/core/skills/skill_components.h"
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/presentation/presentation_states.h"
-#include "battle/render/presentation/systems/module.h"
+#include "battle/render/presentation/systems/registration.h"
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/unit_visual_registries.h"

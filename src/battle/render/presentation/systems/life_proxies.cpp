@@ -6,7 +6,7 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/traps/trap_tag.h"
-#include "battle/render/presentation/systems/module.h"
+#include "battle/render/presentation/systems/registration.h"
 #include "battle/render/units/animation/animation_events.h"
 #include "platform/ecs/local_transform.h"
 

@@ -6,6 +6,7 @@
 #include "battle/render/presentation/preload_assets_activator.h"
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/presentation/set_default_screen_state_activator.h"
+#include "battle/render/presentation/systems/registration.h"
 #include "battle/render/presentation/team_signal_ui_settings_activator.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "configuration/registry/registration.h"

@@ -3,7 +3,7 @@
 #include "battle/client/proxies/unit_group_proxy_system.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/render/presentation/presentation_states.h"
-#include "battle/render/presentation/systems/module.h"
+#include "battle/render/presentation/systems/registration.h"
 #include "core/container/object_component.h"
 #include "platform/base/types/registry.h"
 

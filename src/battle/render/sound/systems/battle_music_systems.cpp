@@ -4,7 +4,7 @@
 #include "battle/core/world/location_parameters.h"
 #include "battle/render/hud/lookup/lookup_update_system.h"
 #include "battle/render/sound/battle_music.h"
-#include "battle/render/sound/systems/module.h"
+#include "battle/render/sound/systems/registration.h"
 #include "platform/ecs/system_group.h"
 #include "rules/battle/location_kind_registry.h"
 

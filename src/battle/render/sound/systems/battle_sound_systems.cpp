@@ -10,7 +10,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/sound/battle_sound_components.h"
 #include "battle/render/sound/sound_registries.h"
-#include "battle/render/sound/systems/module.h"
+#include "battle/render/sound/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "battle/render/vfx/effects/effect_vfx_components.h"
 #include "battle/render/vfx/vfx_effect.h"

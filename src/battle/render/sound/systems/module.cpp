@@ -14,6 +14,7 @@
 #include "battle/render/sound/sound_emitters.h"
 #include "battle/render/sound/sound_registries.h"
 #include "battle/render/sound/sound_startup.h"
+#include "battle/render/sound/systems/registration.h"
 #include "battle/render/sound/ui_sound_controllers.h"
 #include "battle/render/sound/unit_sound_controllers.h"
 #include "battle/render/units/animation/animation_events.h"

@@ -6,7 +6,7 @@
 #include "battle/render/units/animation/animator_parameters.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/object_component.h"
 #include "core/content/content_extensions.h"

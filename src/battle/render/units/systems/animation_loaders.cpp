@@ -3,7 +3,7 @@
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/animation/animation_loader_utils.h"
 #include "battle/render/units/animation/animation_state.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "core/container/object_component.h"
 #include "core/content/content_extensions.h"
 #include "platform/animation/clip.h"

@@ -2,7 +2,7 @@
 
 #include "battle/render/units/animation/animation_state.h"
 #include "battle/render/units/animation/animator_parameters.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_providers.h"
 #include "core/container/object_component.h"
 #include "platform/animation/animator.h"

@@ -8,7 +8,7 @@
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/animation/animator_parameters.h"
 #include "battle/render/units/body/unit_body_events.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "core/container/object_component.h"
 #include "core/store/state.h"
 #include "platform/animation/animator.h"

@@ -10,7 +10,7 @@
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/customization/customization_visual_utils.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"

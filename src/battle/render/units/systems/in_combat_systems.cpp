@@ -15,7 +15,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/weapons/weapon_in_hand.h"
 #include "battle/core/world/battle_systems.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/weapon_preset.h"

@@ -21,6 +21,7 @@
 #include "battle/render/units/pelvis_position.h"
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/units/slots/weapons.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_type_id_providers.h"
 #include "battle/render/units/unit_visual_providers.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"

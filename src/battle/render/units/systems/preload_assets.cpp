@@ -1,6 +1,6 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/units/preload/assets_preloader.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "core/container/static_group.h"
 #include "rules/battle/weapon_preset.h"
 #include "rules/classes/active_class.h"

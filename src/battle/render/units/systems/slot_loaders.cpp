@@ -6,7 +6,7 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/slots/unit_part_slots.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/vfx/markers/emission.h"
 #include "core/content/content_extensions.h"
 #include "platform/animation/animator.h"

@@ -3,7 +3,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/static_group.h"
 #include "model/sound/unit_size_sound_type.h"

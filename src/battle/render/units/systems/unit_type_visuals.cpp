@@ -8,7 +8,7 @@
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/slots/unit_part_slots.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_type_id_providers.h"
 #include "battle/render/vfx/markers/emission.h"
 #include "core/container/object_component.h"

@@ -8,7 +8,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/loading/unit_visual_utils.h"
 #include "battle/render/units/loading/visual_object_load_database.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/types/registry.h"

@@ -14,7 +14,7 @@
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/attack_providers.h"
-#include "battle/render/units/systems/module.h"
+#include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/numbers/math_utils.h"
 #include "model/battle/player_in_game_state.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "battle/core/world/battle_systems.h"
+
+// One function for each file of systems.
+namespace Orvane::Battle {
+
+void AddWeaponUpdateSystems(SystemRegistry& systems);
+
+} // namespace Orvane::Battle

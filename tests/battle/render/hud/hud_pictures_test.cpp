@@ -2,8 +2,6 @@
 #include <map>
 
 #include "battle/client/player/player_entity.h"
-#include "battle/core/actions/action_components.h"
-#include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/knockdown.h"
 #include "battle/core/life/life_cycle.h"
@@ -13,27 +11,18 @@
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
-#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
-#include "battle/render/hud/lookup/lookup_states_activator.h"
-#include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/units/health_change_indicators.h"
-#include "platform/animation/module.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
-#include "support/battle/battle_test_fixture.h"
-#include "support/canvas/canvas_test_fixture.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
-#include "support/render/stage.h"
-#include "support/time/test_time.h"
-#include "ui/core/ui_update_controller.h"
-#include "ui/module.h"
+#include "support/unit_widgets/unit_widget_battle.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -45,67 +34,15 @@ const Relay::NetworkObjectId Golem = Relay::NetworkObjectId::CreateRoomObjectId(
 const Relay::NetworkObjectId Mate = Relay::NetworkObjectId::CreateMemberObjectId(2, 1, 1);
 
 // A battle seen from above at an angle, with the widgets of the game over its units.
-struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
-    HudPictures() : BattleTest({&RegisterHudTypes}), TestCanvas(group) {
-        Catalog::Get().Mount("content/assets");
-        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
-        TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
-        Add<UI::UIUpdateController>();
-        clock = DefineNew<Testing::TestTime>();
+struct HudPictures : Testing::UnitWidgetBattle {
+    HudPictures() : UnitWidgetBattle(Ann) {
         Configure<Rules::TeamSignalsRegistry>(
             R"({"1": {"Icon": "icons/glyphs/flag", "NotificationColor": "#f0b84a"}})");
-        Configure<Rules::LocationRegistry>();
-        Configure<InteractionVisualConfigRegistry>();
-        Configure<UnitVisualRegistry>(R"({"1": {"WorldSpaceUIOffset": {"x": 0, "y": 2.4, "z": 0}}})");
-        Configure<FractionVisualRegistry>();
-        Configure<Rules::ClassConfigRegistry>();
-        Configure<ClassVisualRegistry>();
-        Configure<RoleVisualRegistry>();
-        Configure<HealthChangeIndicatorRegistry>();
-        Configure<EffectVisualConfigRegistry>();
-        Configure<LeaderboardVisualRegistry>();
-        Configure<Rules::RankVisualRegistry>();
-        LookupStatesActivator(store).Activate();
-        store->Dispatch(InitializeState::Of<Model::PlayerInGameState>(),
-                        Model::PlayerNetworkObjectIdChangedEvent{.Id = Ann});
-
-        world = &StartSolo();
-        battle = &world->Singleton<BattleGroup>();
-        Spawn<UnitStatesLookupAuthoring>(battle);
-        camera = Testing::AddCamera({0, 7, -9}, {0, 1, 0});
-        camera->Owner().SetParent(group, true);
-        camera->Owner().AddComponent<MainCamera>();
-    }
-
-    // As the battle turns every unit's widget towards the camera, so that it is seen face on.
-    void FaceTheCamera(const SceneObject& widget) const {
-        const Transform& view = camera->GetTransform();
-        widget.GetComponent<LookAtCameraTransformTarget>()->TargetTransform()->SetRotation(
-            RotationFacing(view.Forward(), view.Up()));
+        StartBattle({0, 7, -9});
     }
 
     Entity AddUnit(Relay::NetworkObjectId id, const Vector3& position, int team, std::string_view name) {
-        MaxHealthParameter maxHealth;
-        maxHealth.Value = 100;
-        const Entity unit = world->CreateEntityWith(
-            BattleObjectId{id}, NameParameter{FixedString128Bytes(name)}, HealthParameter{100}, maxHealth,
-            EnergyShieldParameter{}, TeamParameters{.TeamId = team}, HealthChangeRequest{}, Core::UnitId(1), PvPMode{},
-            LevelParameter{3}, LifeCycleState{}, InteractActionParameters{}, ActionRequest{});
-        world->SetEnabled<HealthChangeRequest>(unit, false);
-        world->SetEnabled<InteractActionParameters>(unit, false);
-        world->SetEnabled<ActionRequest>(unit, false);
-        if (id != Golem) {
-            world->Add<Player>(unit);
-        }
-        const Handle<SceneObject> widget =
-            Orvane::Instantiate(*Content::Load<SceneObject>("ui/hud/unit_widget"), &battle->Owner());
-        widget->GetTransform().SetPosition(position);
-        widget->GetComponent<UnitInGameRootUIComponent>()->SetId(id);
-        FaceTheCamera(*widget);
-        Testing::AddBox(position + Vector3{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}, Colors::White,
-                        Testing::PlainMaterial(id == Golem ? Color::FromBytes(0x8a, 0x86, 0x98)
-                                                           : Color::FromBytes(0x4a, 0xa8, 0xe8)));
-        return unit;
+        return UnitWidgetBattle::AddUnit({.Id = id, .Name = name, .Team = team, .IsPlayer = id != Golem}, position);
     }
 
     void Hit(Entity unit, float health, float delta) {
@@ -124,11 +61,6 @@ struct HudPictures : Testing::BattleTest, Testing::TestCanvas {
         return picture.Count([](const Color& color) { return color.r > 0.7f && color.g > 0.5f && color.b < 0.45f; },
                              area);
     }
-
-    Ecs::World* world = nullptr;
-    BattleGroup* battle = nullptr;
-    Handle<Render::Camera> camera;
-    Ref<Testing::TestTime> clock;
 };
 
 TEST_F(HudPictures, AHitDrainsTheBarOverTheUnit) {
@@ -181,7 +113,7 @@ TEST_F(HudPictures, AKnockedDownPlayerShowsItsCountdown) {
     const Entity golem = AddUnit(Golem, {1.5f, 0, 0}, -1, "Golem");
     Step(3);
     // Half of the sample game's eight seconds have run out: the pie is filled from twelve to six o'clock.
-    const double now = clock->CurrentServerTime();
+    const double now = time->CurrentServerTime();
     for (const Entity unit : {ann, golem}) {
         world->Set(unit, LifeCycleState{LifeCycleType::Knockdown});
         world->Add(unit, KnockdownTime{.Start = now - 4, .End = now + 4});

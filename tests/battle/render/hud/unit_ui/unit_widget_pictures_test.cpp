@@ -1,6 +1,4 @@
-#include "battle/core/actions/action_components.h"
 #include "battle/core/effects/effect_buffer_element.h"
-#include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -9,17 +7,13 @@
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
-#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
-#include "battle/render/hud/lookup/lookup_states_activator.h"
-#include "battle/render/hud/lookup/units/unit_lookup_authorings.h"
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/widgets/durability_widgets.h"
 #include "configuration/localization/localization_provider.h"
-#include "platform/animation/module.h"
 #include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -28,13 +22,8 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/preset_slot.h"
 #include "state/player/player_location_state.h"
-#include "support/battle/battle_test_fixture.h"
-#include "support/canvas/canvas_test_fixture.h"
 #include "support/render/picture.h"
-#include "support/render/stage.h"
-#include "support/time/test_time.h"
-#include "ui/core/ui_update_controller.h"
-#include "ui/module.h"
+#include "support/unit_widgets/unit_widget_battle.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -47,19 +36,11 @@ const Relay::NetworkObjectId Wolf = Relay::NetworkObjectId::CreateRoomObjectId(2
 const Core::UserId AnnsAccount{Guid::Parse("0b7c1a52-3f0e-4d4b-9a44-0c1d2e3f4a5b")};
 
 // Players in a camp, seen from above at an angle, with the widgets of the game over them.
-struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
-    UnitWidgetPictures() : BattleTest({&RegisterHudTypes}), TestCanvas(group) {
-        Catalog::Get().Mount("content/assets");
-        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
-        TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
-        Add<UI::UIUpdateController>();
-        time = DefineNew<Testing::TestTime>();
+struct UnitWidgetPictures : Testing::UnitWidgetBattle {
+    UnitWidgetPictures() : UnitWidgetBattle(Ann) {
         DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
             {Core::IdOf<Core::UILocalizationId>("hud.level_up"), "Level up!"}});
-        Configure<Rules::TeamSignalsRegistry>();
         Configure<Rules::LocationRegistry>(R"({"7": {"LocationType": "Home"}})");
-        Configure<InteractionVisualConfigRegistry>();
-        Configure<UnitVisualRegistry>(R"({"1": {"WorldSpaceUIOffset": {"x": 0, "y": 2.4, "z": 0}}})");
         Configure<FractionVisualRegistry>(R"({"1": {"Color": "#f0b84a"}})");
         Configure<Rules::ClassConfigRegistry>(R"({"1": {"UnitParameters": {"Role": 1, "Fraction": 1}},
                                                   "2": {"UnitParameters": {"Role": 2, "Fraction": 1}}})");
@@ -67,7 +48,6 @@ struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
             R"({"1": {"IconReference": "icons/classes/warden"}, "2": {"IconReference": "icons/classes/mystic"}})");
         Configure<RoleVisualRegistry>(R"({"1": {"MiniIconReference": "icons/roles/defender"},
                                           "2": {"MiniIconReference": "icons/roles/caster"}})");
-        Configure<HealthChangeIndicatorRegistry>();
         Configure<EffectVisualConfigRegistry>(R"({
             "1": {"Icon": "icons/effects/burning", "Color": "#e2483e", "SortingOrder": 2, "ShowOnUI": true},
             "2": {"Icon": "icons/effects/shielded", "Color": "#4aa8e8", "SortingOrder": 1, "ShowOnUI": true},
@@ -77,57 +57,29 @@ struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
             {"Icon": "icons/wreaths/silver", "StartPlace": 2, "EndPlace": 3}]}})");
         Configure<Rules::RankVisualRegistry>(
             R"({"1": {"Class": ["icons/glyphs/crown"], "Colors": ["#a9b0bd", "#4aa8e8", "#b070f8", "#ffa030"]}})");
-        LookupStatesActivator(store).Activate();
-        store->Dispatch(InitializeState::Of<Model::PlayerInGameState>(),
-                        Model::PlayerNetworkObjectIdChangedEvent{.Id = Ann});
         const Ref<State::PlayerLocationState> location = MakeRef<State::PlayerLocationState>();
         location->CurrentLocationId = Core::LocationId(7);
         store->Dispatch(InitializeState(location), InitializeState::Of<LeaderboardsState>());
         // Ann holds the first place of her class.
         store->Dispatch(LeaderboardAddInfoEvent{.UserId = AnnsAccount, .ClassId = Core::ClassId(1), .Rank = 0});
-
-        world = &StartSolo();
-        battle = &world->Singleton<BattleGroup>();
-        Spawn<UnitStatesLookupAuthoring>(battle);
         // Where the battle camera stands in play: 13 m up and 9 m back.
-        camera = Testing::AddCamera({0, 13, -9}, {0, 1, 0});
-        camera->Owner().SetParent(group, true);
-        camera->Owner().AddComponent<MainCamera>();
-    }
-
-    // As the battle turns every unit's widget towards the camera, so that it is seen face on.
-    void FaceTheCamera(const SceneObject& widget) const {
-        const Transform& view = camera->GetTransform();
-        widget.GetComponent<LookAtCameraTransformTarget>()->TargetTransform()->SetRotation(
-            RotationFacing(view.Forward(), view.Up()));
+        StartBattle({0, 13, -9});
     }
 
     Entity AddUnit(Relay::NetworkObjectId id, const Vector3& position, std::string_view name,
                    const Rules::ActiveClass& activeClass, const Core::UserId& user = {},
                    Core::UnitId unitId = Core::UnitId(1)) {
-        MaxHealthParameter maxHealth;
-        maxHealth.Value = 100;
         const bool isPlayer = id != Wolf;
-        const Entity unit = world->CreateEntityWith(
-            BattleObjectId{id}, NameParameter{FixedString128Bytes(name)}, HealthParameter{isPlayer ? 100.0f : 55.0f},
-            maxHealth, EnergyShieldParameter{}, TeamParameters{.TeamId = isPlayer ? 0 : -1}, HealthChangeRequest{},
-            unitId, PvPMode{}, LevelParameter{3}, LifeCycleState{}, InteractActionParameters{}, ActionRequest{},
-            activeClass, UserIdComponent{user});
-        world->SetEnabled<HealthChangeRequest>(unit, false);
-        world->SetEnabled<InteractActionParameters>(unit, false);
-        world->SetEnabled<ActionRequest>(unit, false);
-        if (isPlayer) {
-            world->Add<Player>(unit);
-        }
-        const Handle<SceneObject> widget = Orvane::Instantiate(
-            *Content::Load<SceneObject>(id == Ann ? "ui/hud/player_unit_widget" : "ui/hud/unit_widget"),
-            &battle->Owner());
-        widget->GetTransform().SetPosition(position);
-        widget->GetComponent<UnitInGameRootUIComponent>()->SetId(id);
-        FaceTheCamera(*widget);
-        Testing::AddBox(
-            position + Vector3{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}, Colors::White,
-            Testing::PlainMaterial(isPlayer ? Color::FromBytes(0x4a, 0xa8, 0xe8) : Color::FromBytes(0x8a, 0x86, 0x98)));
+        const Entity unit =
+            UnitWidgetBattle::AddUnit({.Id = id,
+                                       .Name = name,
+                                       .Health = isPlayer ? 100.0f : 55.0f,
+                                       .Team = isPlayer ? 0 : -1,
+                                       .IsPlayer = isPlayer,
+                                       .Type = unitId},
+                                      position, id == Ann ? "ui/hud/player_unit_widget" : "ui/hud/unit_widget");
+        world->Add(unit, activeClass);
+        world->Add(unit, UserIdComponent{user});
         return unit;
     }
 
@@ -135,11 +87,6 @@ struct UnitWidgetPictures : Testing::BattleTest, Testing::TestCanvas {
         const Vector2 point(camera->WorldToScreen({x, 2.8f, 0}));
         return Rect::FromCorners(point - Vector2{130, 70}, point + Vector2{130, 100});
     }
-
-    Ecs::World* world = nullptr;
-    BattleGroup* battle = nullptr;
-    Handle<Render::Camera> camera;
-    Ref<Testing::TestTime> time;
 };
 
 TEST_F(UnitWidgetPictures, APlayerShowsItsClassLevelRoleAndPlace) {

@@ -48,6 +48,10 @@ public:
     static void Step(int frames = 1);
     static void StepFor(double seconds);
 
+    static Vector3 PositionOf(const Ecs::World& world, Ecs::Entity entity) {
+        return world.Get<Ecs::LocalTransform>(entity).Position;
+    }
+
     // Gives an entity of one member `Self` and a relay object, and makes an entity of another member its copy. Steps
     // until the copy has received what the original's senders send.
     static void Mirror(Ecs::World& owner, Ecs::Entity original, Ecs::World& other, Ecs::Entity copy);

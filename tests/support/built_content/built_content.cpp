@@ -13,44 +13,53 @@
 
 namespace Orvane::Testing {
 
+namespace {
+
+using namespace Configuration;
+
+// Reads the registries of the built packages as the client's loader does; nothing is written.
+class BuiltPackages {
+public:
+    std::vector<Ref<IConfigRegistry>> Read(const ConfigPackage& package, std::span<const Type> types) const {
+        const std::vector<ConfigData> configs = PackageRoot::Embedded().ReadConfigs(package).value();
+        return ConfigRegistryFactoryUtils::ParseConfigRegistries(*factory, configs, types);
+    }
+
+private:
+    Ref<ConfigRegistryFactory> factory = ConfigRegistryFactoryUtils::CreateReadOnly(
+        nullptr, MakeRef<ConfigSerializer>(ConfigurationSerializerOptions::CreateOptions()));
+};
+
+} // namespace
+
 void MountBuiltContent() {
     App::RegisterModules();
     MountBuiltAssets();
 }
 
 void DefineBuiltContent(GroupComponent& group) {
-    using namespace Configuration;
-    using namespace ConfigRegistryFactoryUtils;
-
     MountBuiltContent();
-    const auto factory =
-        CreateReadOnly(nullptr, MakeRef<ConfigSerializer>(ConfigurationSerializerOptions::CreateOptions()));
+    const BuiltPackages packages;
     for (const std::string_view name : PackageNames()) {
         const ConfigPackage package{std::string(name)};
-        const std::vector<ConfigData> configs = PackageRoot::Embedded().ReadConfigs(package).value();
-        for (const auto& registry : ParseConfigRegistries(*factory, configs, GetConfigRegistryTypes(package))) {
+        for (const auto& registry :
+             packages.Read(package, ConfigRegistryFactoryUtils::GetConfigRegistryTypes(package))) {
             group.Define(registry);
         }
     }
     group.Define(MakeRef<LocalizationProvider>(*group.Cast<UILocalizedStringRegistry>(), Locale::EN));
 }
 
-Ref<Configuration::LocalizationProvider> BuiltEnglishTexts(Configuration::LocalizationProvider::Table own) {
-    using namespace Configuration;
-    using namespace ConfigRegistryFactoryUtils;
-
+Ref<LocalizationProvider> BuiltEnglishTexts(LocalizationProvider::Table own) {
     MountBuiltContent();
-    const auto factory =
-        CreateReadOnly(nullptr, MakeRef<ConfigSerializer>(ConfigurationSerializerOptions::CreateOptions()));
     const std::array textsType{TypeOf<UILocalizedStringRegistry>()};
     for (const std::string_view name : PackageNames()) {
         const ConfigPackage package{std::string(name)};
-        const std::vector<Type> types = GetConfigRegistryTypes(package);
+        const std::vector<Type> types = ConfigRegistryFactoryUtils::GetConfigRegistryTypes(package);
         if (std::ranges::find(types, textsType[0]) == types.end()) {
             continue;
         }
-        const std::vector<ConfigData> configs = PackageRoot::Embedded().ReadConfigs(package).value();
-        const Ref<IConfigRegistry> registry = ParseConfigRegistries(*factory, configs, textsType).front();
+        const Ref<IConfigRegistry> registry = BuiltPackages().Read(package, textsType).front();
         for (const auto& [id, entry] : dynamic_cast<const UILocalizedStringRegistry&>(*registry)) {
             own.emplace(id, entry.En);
         }

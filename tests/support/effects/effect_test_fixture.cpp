@@ -92,10 +92,6 @@ void EffectTest::Give(Ecs::World& world, Core::EffectId effect, Entity caster, E
     Start(world, NewChain({.OnCreate = StageOf({effect}, targets)}), caster, target);
 }
 
-Vector3 EffectTest::PositionOf(const Ecs::World& world, Entity entity) {
-    return world.Get<LocalTransform>(entity).Position;
-}
-
 std::vector<Entity> EffectTest::EffectsIn(Ecs::World& world, Core::EffectId id) {
     std::vector<Entity> effects = Query<With<Core::EffectId>>(world).Entities();
     std::erase_if(effects, [&](Entity effect) { return world.Get<Core::EffectId>(effect) != id; });

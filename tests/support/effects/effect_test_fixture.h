@@ -39,7 +39,6 @@ protected:
     // Starts a chain whose only effect is this one, on an enemy or on the caster.
     void Give(Ecs::World& world, Core::EffectId effect, Ecs::Entity caster, Ecs::Entity target);
 
-    static Vector3 PositionOf(const Ecs::World& world, Ecs::Entity entity);
     // The living ones.
     static std::vector<Ecs::Entity> EffectsIn(Ecs::World& world, Core::EffectId id);
     // Oldest first.

@@ -54,10 +54,6 @@ protected:
 
     // The entity by which another member knows it.
     static Ecs::Entity CopyOf(const Ecs::World& owner, Ecs::Entity original, const Ecs::World& other);
-
-    static Vector3 PositionOf(const Ecs::World& world, Ecs::Entity entity) {
-        return world.Get<Ecs::LocalTransform>(entity).Position;
-    }
 };
 
 } // namespace Orvane::Testing

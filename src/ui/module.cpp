@@ -78,7 +78,7 @@ void RegisterUITypes(Module& module) {
     module.Add<DragCellUIComponent, DropCellUIComponent, DragAndDropCellUIComponent>();
     module.Add<MeshToCanvasRenderer, MeshMaterialEmissionColorController, AnimationSynchronize>();
 
-    Configuration::AddRegistry<Rules::RankVisualRegistry>(module, "ui.core", "rank", "RankVisual");
+    Configuration::PackageRegistries(module, "ui.core").Add<Rules::RankVisualRegistry>("rank", "RankVisual");
 }
 
 } // namespace Orvane::UI

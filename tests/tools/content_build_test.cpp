@@ -36,8 +36,8 @@ struct ContentBuilding : testing::Test {
     ContentBuilding() {
         TypeRegistry::AddModule("core", &RegisterCoreConfigurationTypes);
         TypeRegistry::AddModule("localization", &RegisterLocalizationTypes);
-        TypeRegistry::AddModule("chests",
-                                [](Module& module) { AddRegistry<ChestRegistry>(module, "maze", "chests", "Chest"); });
+        TypeRegistry::AddModule(
+            "chests", [](Module& module) { PackageRegistries(module, "maze").Add<ChestRegistry>("chests", "Chest"); });
         Catalog::Get().AddFile("ui/chest.svg", "");
         File::Write(root / "items/a_keys.json", R"({"key": {"Item": {}}, /* code knows it */ "gold": {"Item": {}}})");
         File::Write(root / "items/b_numbers.json", R"({"gold": {"id": 5}})");

@@ -22,7 +22,8 @@ void RegisterClassProgressTypes(Module& module) {
     module.Add<ClassTalentsContainerUIComponent, ClassTalentPreviewUIComponent, ClassTalentInfoUIComponent>();
     module.Add<NameChangeAuthoring, SexChangeAuthoring>();
     module.Add<UnitDeadExperienceController>();
-    Configuration::AddRegistry<UnitMinimapVisualRegistry>(module, "battle.render", "units", "UnitMinimapVisual");
+    Configuration::PackageRegistries(module, "battle.render")
+        .Add<UnitMinimapVisualRegistry>("units", "UnitMinimapVisual");
 }
 
 } // namespace Orvane::Client::ClassProgress

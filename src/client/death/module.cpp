@@ -12,8 +12,8 @@
 namespace Orvane::Client::LifeCycle {
 
 void RegisterDeathTypes(Module& module) {
-    Configuration::AddRegistry<PlayerResurrectionConfigRegistry>(module, "client.core", "resurrection",
-                                                                 "PlayerResurrection");
+    Configuration::PackageRegistries(module, "client.core")
+        .Add<PlayerResurrectionConfigRegistry>("resurrection", "PlayerResurrection");
     module.Add<PlayerLifeStatusController, UnitKilledController, UnitKnockDownLocationController,
                PlayerRespawnController, Input::PlayerInputController, Input::PlayerInteractInputAuthoring>();
     module.Add<DeadNotificationStateRootUIComponent, DeadNotificationTutorialRootUIComponent,

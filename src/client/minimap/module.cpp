@@ -8,10 +8,10 @@
 namespace Orvane::Client::Minimap {
 
 void RegisterMinimapTypes(Module& module) {
-    using Configuration::AddRegistry;
-    AddRegistry<MinimapIconsRegistry>(module, "battle.render", "minimapIcons", "MinimapIcon");
-    AddRegistry<MinimapOffMapIconsRegistry>(module, "battle.render", "minimapIcons", "MinimapOffMapIcon");
-    AddRegistry<MinimapRegistry>(module, "battle.render", "minimap", "Minimap");
+    const Configuration::PackageRegistries registries(module, "battle.render");
+    registries.Add<MinimapIconsRegistry>("minimapIcons", "MinimapIcon");
+    registries.Add<MinimapOffMapIconsRegistry>("minimapIcons", "MinimapOffMapIcon");
+    registries.Add<MinimapRegistry>("minimap", "Minimap");
     module.Add<PhantomMinimapIconReference, TrapMinimapIconReference, RoomObjectMinimapIconReference,
                NpcMinimapIconReference, MinimapFakeQuestIconReference, MineMinimapIconReference,
                MazeMinimapIconReference, PlayerMinimapIconReference, ContainerMinimapIconReference,

@@ -13,7 +13,7 @@ namespace Orvane::Client::Support {
 
 void RegisterSupportTypes(Module& module) {
     module.Add<ClientInfoActivator, ClientInfoUIComponent>();
-    Configuration::AddRegistry<SupportConfigRegistry>(module, "client.core", "support", "SupportConfigEntry");
+    Configuration::PackageRegistries(module, "client.core").Add<SupportConfigRegistry>("support", "SupportConfigEntry");
 }
 
 } // namespace Orvane::Client::Support

@@ -8,13 +8,14 @@
 namespace Orvane::Configuration {
 
 void RegisterCoreConfigurationTypes(Module& module) {
-    AddRegistry<TimeRegistry>(module, "core", "time", "TimeEntry");
-    AddRegistry<RarityRegistry>(module, "core", "rarities", "Rarity");
-    AddRegistry<ItemRegistry>(module, "core", "items", "Item");
-    AddRegistry<GeneratorConfigRegistry>(module, "core", "generators", "ItemGenerator");
-    AddRegistry<GeneratorGroupRegistry>(module, "core", "generatorGroups", "GeneratorGroup");
-    AddRegistry<FractionRegistry>(module, "core", "fractions", "FractionEntry");
-    AddRegistry<AnalyticSettingsRegistry>(module, "core", "analyticSettings", "AnalyticSettings");
+    const Configuration::PackageRegistries registries(module, "core");
+    registries.Add<TimeRegistry>("time", "TimeEntry");
+    registries.Add<RarityRegistry>("rarities", "Rarity");
+    registries.Add<ItemRegistry>("items", "Item");
+    registries.Add<GeneratorConfigRegistry>("generators", "ItemGenerator");
+    registries.Add<GeneratorGroupRegistry>("generatorGroups", "GeneratorGroup");
+    registries.Add<FractionRegistry>("fractions", "FractionEntry");
+    registries.Add<AnalyticSettingsRegistry>("analyticSettings", "AnalyticSettings");
 }
 
 } // namespace Orvane::Configuration

@@ -7,7 +7,8 @@
 namespace Orvane::Configuration {
 
 void RegisterLocalizationTypes(Module& module) {
-    AddRegistry<UILocalizedStringRegistry>(module, "localization", "ui_localization", "UILocalizedString");
+    Configuration::PackageRegistries(module, "localization")
+        .Add<UILocalizedStringRegistry>("ui_localization", "UILocalizedString");
     module.Add<LocalizationState>();
     module.Add<LocalizationLocaleChangedEvent>("3AB1ADF2-B326-4CF6-8DFC-E9DA4349ABBB");
 }

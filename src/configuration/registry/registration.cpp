@@ -7,7 +7,7 @@ namespace Orvane::Configuration {
 const RegistryDeclaration& RegistryDeclaration::Of(Type registryType) {
     const auto* declaration = registryType.Attached<RegistryDeclaration>();
     if (!declaration) {
-        throw InvalidOperationException("{0} was not added with AddRegistry", registryType.Name());
+        throw InvalidOperationException("{0} was not added to a package", registryType.Name());
     }
     return *declaration;
 }

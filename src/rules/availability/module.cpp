@@ -9,7 +9,7 @@ namespace {
 
 template <class Registry>
 void AddCondition(Module& module, const char* entryName) {
-    Configuration::AddRegistry<Registry>(module, "availability", Registry::CategoryName, entryName);
+    Configuration::PackageRegistries(module, "availability").Add<Registry>(Registry::CategoryName, entryName);
 }
 
 } // namespace

@@ -47,36 +47,35 @@ using MazeAbilitySetCodec = Relay::RecordCodec<MazeAbilitySet>;
 } // namespace
 
 void RegisterBattleRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battle.core";
-    AddRegistry<BattleConfigRegistry>(module, package, "battle", "BattleConfig");
-    AddRegistry<SkillRegistry>(module, package, "skills", "SkillEntry");
-    AddRegistry<WeaponRegistry>(module, package, "items", "Weapon");
-    AddRegistry<ElementalRegistry>(module, package, "elementals", "ElementalConfig");
-    AddRegistry<EffectChainRegistry>(module, package, "effectChains", "EffectChainEntry");
-    AddRegistry<EffectConfigRegistry>(module, package, "effects", "EffectConfigEntry");
-    AddRegistry<UnitParameterRegistry>(module, package, "unitParameters", "UnitParameterEntry");
-    AddRegistry<DamageTypeRegistry>(module, package, "damageTypes", "DamageType");
-    AddRegistry<InteractionConfigRegistry>(module, package, "interactions", "InteractionConfig");
-    AddRegistry<MineRegistry>(module, package, "mine", "Mine");
-    AddRegistry<DurabilityConfigRegistry>(module, package, "durability", "DurabilityConfig");
-    AddRegistry<EffectChainRotationRegistry>(module, package, "effectChains", "EffectChainRotation");
-    AddRegistry<EffectEmitterRegistry>(module, package, "effectEmitters", "EffectEmitter");
-    AddRegistry<UnitEffectDropRegistry>(module, package, "unitTypes", "UnitEffectDrop");
-    AddRegistry<UnitSpawnerGroupRegistry>(module, package, "unitGroup", "UnitSpawnerGroupEntry");
-    AddRegistry<LocationKindRegistry>(module, package, "locationKinds", "LocationKind");
-    AddRegistry<LocationQuestRegistry>(module, package, "locationQuests", "LocationQuest");
-    AddRegistry<LocationRankModifierRegistry>(module, package, "locations", "LocationRankModifier");
-    AddRegistry<OpponentLevelScaleRegistry>(module, package, "opponentLevelScale", "OpponentLevelScale");
-    AddRegistry<MatchMakingConfigRegistry>(module, package, "matchmaking", "MatchMakingConfig");
-    AddRegistry<TrapRegistry>(module, package, "traps", "Trap");
-    AddRegistry<RoomTerminalRegistry>(module, package, "roomTerminal", "RoomTerminal");
-    AddRegistry<AllyGroupsRegistry>(module, package, "allyGroups", "AllyGroupEntry");
-    AddRegistry<AllyPresetRegistry>(module, package, "allyPresets", "AllyPresetEntry");
-    AddRegistry<ArenaRegistry>(module, package, "arenaGlobalConfig", "Arena");
-    AddRegistry<MazeBattleRegistry>(module, package, "mazeGlobalConfig", "MazeBattleEntry");
-    AddRegistry<MazeAbilityRegistry>(module, package, "mazeAbility", "MazeAbilityEntry");
-    AddRegistry<MazeAbilityParameterRegistry>(module, package, "mazeAbilityModifier", "MazeAbilityParameterEntry");
+    const Configuration::PackageRegistries registries(module, "battle.core");
+    registries.Add<BattleConfigRegistry>("battle", "BattleConfig");
+    registries.Add<SkillRegistry>("skills", "SkillEntry");
+    registries.Add<WeaponRegistry>("items", "Weapon");
+    registries.Add<ElementalRegistry>("elementals", "ElementalConfig");
+    registries.Add<EffectChainRegistry>("effectChains", "EffectChainEntry");
+    registries.Add<EffectConfigRegistry>("effects", "EffectConfigEntry");
+    registries.Add<UnitParameterRegistry>("unitParameters", "UnitParameterEntry");
+    registries.Add<DamageTypeRegistry>("damageTypes", "DamageType");
+    registries.Add<InteractionConfigRegistry>("interactions", "InteractionConfig");
+    registries.Add<MineRegistry>("mine", "Mine");
+    registries.Add<DurabilityConfigRegistry>("durability", "DurabilityConfig");
+    registries.Add<EffectChainRotationRegistry>("effectChains", "EffectChainRotation");
+    registries.Add<EffectEmitterRegistry>("effectEmitters", "EffectEmitter");
+    registries.Add<UnitEffectDropRegistry>("unitTypes", "UnitEffectDrop");
+    registries.Add<UnitSpawnerGroupRegistry>("unitGroup", "UnitSpawnerGroupEntry");
+    registries.Add<LocationKindRegistry>("locationKinds", "LocationKind");
+    registries.Add<LocationQuestRegistry>("locationQuests", "LocationQuest");
+    registries.Add<LocationRankModifierRegistry>("locations", "LocationRankModifier");
+    registries.Add<OpponentLevelScaleRegistry>("opponentLevelScale", "OpponentLevelScale");
+    registries.Add<MatchMakingConfigRegistry>("matchmaking", "MatchMakingConfig");
+    registries.Add<TrapRegistry>("traps", "Trap");
+    registries.Add<RoomTerminalRegistry>("roomTerminal", "RoomTerminal");
+    registries.Add<AllyGroupsRegistry>("allyGroups", "AllyGroupEntry");
+    registries.Add<AllyPresetRegistry>("allyPresets", "AllyPresetEntry");
+    registries.Add<ArenaRegistry>("arenaGlobalConfig", "Arena");
+    registries.Add<MazeBattleRegistry>("mazeGlobalConfig", "MazeBattleEntry");
+    registries.Add<MazeAbilityRegistry>("mazeAbility", "MazeAbilityEntry");
+    registries.Add<MazeAbilityParameterRegistry>("mazeAbilityModifier", "MazeAbilityParameterEntry");
 
     Relay::RegisterCodecs<WeaponSlotCodec, WeaponPresetCodec, WeaponPresetIndexCodec, ItemSlotCodec, ArmorSlotCodec,
                           ArmorPresetCodec, AccessoryPresetCodec, BackpackPresetCodec, CustomizationPresetCodec,

@@ -7,17 +7,15 @@
 namespace Orvane::Rules {
 
 void RegisterBattlePassRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battlepass";
+    const Configuration::PackageRegistries registries(module, "battlepass");
     const char* const passes = BattlePassLevelsRegistry::CategoryName;
     const char* const packs = GoodsPackConfigRegistry::CategoryName;
-    AddRegistry<BattlePassScheduleRegistry>(module, package, "battlePassSchedule", "BattlePassScheduleEntry");
-    AddRegistry<BattlePassLevelsRegistry>(module, package, passes, "BattlePassLevelsEntry");
-    AddRegistry<BattlePassQuestsRegistry>(module, package, passes, "BattlePassQuestsEntry");
-    AddRegistry<UnpackingBattlePassExperienceConfigRegistry>(module, package, packs,
-                                                             "UnpackingBattlePassExperienceConfig");
-    AddRegistry<UnpackingBattlePassLevelConfigRegistry>(module, package, packs, "UnpackingBattlePassLevelConfig");
-    AddRegistry<UnpackingBattlePassPremiumConfigRegistry>(module, package, packs, "UnpackingBattlePassPremiumConfig");
+    registries.Add<BattlePassScheduleRegistry>("battlePassSchedule", "BattlePassScheduleEntry");
+    registries.Add<BattlePassLevelsRegistry>(passes, "BattlePassLevelsEntry");
+    registries.Add<BattlePassQuestsRegistry>(passes, "BattlePassQuestsEntry");
+    registries.Add<UnpackingBattlePassExperienceConfigRegistry>(packs, "UnpackingBattlePassExperienceConfig");
+    registries.Add<UnpackingBattlePassLevelConfigRegistry>(packs, "UnpackingBattlePassLevelConfig");
+    registries.Add<UnpackingBattlePassPremiumConfigRegistry>(packs, "UnpackingBattlePassPremiumConfig");
     AddBattlePassUnpackingComponents(module);
 }
 

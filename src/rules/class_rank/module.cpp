@@ -6,12 +6,11 @@
 namespace Orvane::Rules {
 
 void RegisterClassRankRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "client.core";
-    AddRegistry<ClassUpgradeExperienceModifiersPresetRegistry>(
-        module, package, "classUpgradeExperienceModifiersPresets", "ClassUpgradeExperienceModifiersPreset");
-    AddRegistry<ExperienceModifierRegistry>(module, package, "experienceModifiers", "ExperienceModifier");
-    AddRegistry<ExperienceModifierVisualRegistry>(module, package, "experienceModifiers", "ExperienceModifierVisual");
+    const Configuration::PackageRegistries registries(module, "client.core");
+    registries.Add<ClassUpgradeExperienceModifiersPresetRegistry>("classUpgradeExperienceModifiersPresets",
+                                                                  "ClassUpgradeExperienceModifiersPreset");
+    registries.Add<ExperienceModifierRegistry>("experienceModifiers", "ExperienceModifier");
+    registries.Add<ExperienceModifierVisualRegistry>("experienceModifiers", "ExperienceModifierVisual");
 }
 
 } // namespace Orvane::Rules

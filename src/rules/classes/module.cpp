@@ -11,13 +11,13 @@
 namespace Orvane::Rules {
 
 void RegisterClassRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battle.core";
-    AddRegistry<ClassConfigRegistry>(module, package, "classes", "ClassEntry");
-    AddRegistry<ClassLevelExperienceRegistry>(module, package, "classLevelExperience", "ClassLevelExperienceEntry");
-    AddRegistry<ClassTalentConfigRegistry>(module, package, "classtalents", "ClassTalentEntry");
-    AddRegistry<ClassUpgradeExperienceRegistry>(module, package, "items", "ClassUpgradeExperience");
-    AddRegistry<ClassQuestsRestrictionRegistry>(module, "client.core", "classes", "ClassQuestsRestriction");
+    const Configuration::PackageRegistries registries(module, "battle.core");
+    registries.Add<ClassConfigRegistry>("classes", "ClassEntry");
+    registries.Add<ClassLevelExperienceRegistry>("classLevelExperience", "ClassLevelExperienceEntry");
+    registries.Add<ClassTalentConfigRegistry>("classtalents", "ClassTalentEntry");
+    registries.Add<ClassUpgradeExperienceRegistry>("items", "ClassUpgradeExperience");
+    Configuration::PackageRegistries(module, "client.core")
+        .Add<ClassQuestsRestrictionRegistry>("classes", "ClassQuestsRestriction");
 
     using ActiveClassCodec = Relay::RecordCodec<ActiveClass>;
     Relay::RegisterCodecs<ActiveClassCodec>();

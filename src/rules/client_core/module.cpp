@@ -27,51 +27,47 @@
 namespace Orvane::Rules {
 
 void RegisterClientCoreTypes(Module& module) {
-    using Configuration::AddRegistry;
 
-    AddRegistry<StartTutorialRegistry>(module, "client.core", "startTutorial", "StartTutorial");
-    AddRegistry<StatVisualRegistry>(module, "client.core", "stats", "StatVisual");
-    AddRegistry<RarityVisualRegistry>(module, "client.core", "rarities", "RarityVisual");
-    AddRegistry<NpcShopPresetRegistry>(module, "client.core", "npcShopPreset", "NpcShopPresetEntry");
-    AddRegistry<NpcCustomVisualRegistry>(module, "client.core", "npc", "NpcCustomVisual");
-    AddRegistry<NpcShopVisualRegistry>(module, "client.core", "npcShops", "NpcShopVisual");
-    AddRegistry<NpcVisualRegistry>(module, "client.core", "npc", "NpcVisual");
-    AddRegistry<NpcDialoguePresetRegistry>(module, "client.core", "npcDialoguePreset", "NpcDialoguePresetEntry");
-    AddRegistry<NotifierSectionsRegistry>(module, "client.core", "notifier_section", "NotifierSections");
-    AddRegistry<RemoveNotifierOnScreenStateRegistry>(module, "client.core", "notifier_section",
-                                                     "RemoveNotifierOnScreenState");
-    AddRegistry<MulticlassRegistry>(module, "client.core", "multiclass", "MulticlassEntry");
-    AddRegistry<MulticlassVisualRegistry>(module, "client.core", "multiclass", "MulticlassVisualEntry");
-    AddRegistry<ClassMulticlassPairRegistry>(module, "client.core", "classes", "ClassMulticlassPairEntry");
-    AddRegistry<ContainerSlotsConfigRegistry>(module, "client.core", "containers", "ContainerSlotsConfig");
-    AddRegistry<FastPartySearchRegistry>(module, "client.core", "fastPartySearch", "FastPartySearch");
-    AddRegistry<LocationQuestVisualRegistry>(module, "client.core", "locationQuests", "LocationQuestVisual");
-    AddRegistry<LocationVisualRegistry>(module, "client.core", "locations", "LocationVisualEntry");
-    AddRegistry<GlobalMapNodeVisualRegistry>(module, "client.core", "globalmap", "GlobalMapNodeVisual");
-    AddRegistry<AstralTideVisualRegistry>(module, "client.core", "astralTide", "AstralTideVisualEntry");
-    AddRegistry<SituationalSplashScreenRegistry>(module, "client.core", "situationalSplashScreen",
-                                                 "SituationalSplashScreenEntry");
-    AddRegistry<ItemVisualRegistry>(module, "client.core", "items", "ItemVisual");
-    AddRegistry<ItemCategoryVisualRegistry>(module, "client.core", "itemCategories", "ItemCategoryVisual");
-    AddRegistry<ItemSubtypeVisualRegistry>(module, "client.core", "itemSubtype", "ItemSubtypeVisual");
-    AddRegistry<DamageTypeVisualRegistry>(module, "client.core", "damageTypes", "DamageTypeVisual");
-    AddRegistry<ItemInfoVisualRegistry>(module, "client.core", "itemInfo", "ItemInfoVisual");
-    AddRegistry<UnitParameterVisualRegistry>(module, "client.core", "unitParameters", "UnitParameterVisual");
-    AddRegistry<ItemGoodsPackRegistry>(module, "client.core", "items", "ItemGoodsPack");
-    AddRegistry<EnterRewardsRegistry>(module, "client.core", "enterRewards", "EnterRewards");
-    AddRegistry<InformationRegistry>(module, "client.core", "information", "InformationEntry");
-    AddRegistry<ReputationRestrictionRegistry>(module, "client.core", "reputationRestrictions",
-                                               "ReputationRestriction");
-    AddRegistry<EquipmentConfigRegistry>(module, "client.core", "equipment", "EquipmentConfig");
-    AddRegistry<EquipmentCustomizationVisualRegistry>(module, "client.core", "equipmentCustomization",
-                                                      "EquipmentCustomizationVisualEntry");
-    AddRegistry<DiaryStageVisualRegistry>(module, "client.core", "diaryStage", "DiaryStageVisualEntry");
-    AddRegistry<DiaryUnlockRegistry>(module, "client.core", "diary", "DiaryUnlockEntry");
-    AddRegistry<TutorialStepRegistry>(module, "client.core", "tutorial", "TutorialStepEntry");
-    AddRegistry<MetaStoreRegistry>(module, "client.core", "metaStore", "MetaStoreEntry");
-    AddRegistry<DownloadableContentRegistry>(module, "client.core", "dlc", "DownloadableContentEntry");
-    AddRegistry<PrivacyConfigRegistry>(module, "client.core", "privacy", "PrivacyConfigEntry");
-    AddRegistry<TooltipRegistry>(module, "client.core", "tooltip", "TooltipEntry");
+    const Configuration::PackageRegistries registries(module, "client.core");
+    registries.Add<StartTutorialRegistry>("startTutorial", "StartTutorial");
+    registries.Add<StatVisualRegistry>("stats", "StatVisual");
+    registries.Add<RarityVisualRegistry>("rarities", "RarityVisual");
+    registries.Add<NpcShopPresetRegistry>("npcShopPreset", "NpcShopPresetEntry");
+    registries.Add<NpcCustomVisualRegistry>("npc", "NpcCustomVisual");
+    registries.Add<NpcShopVisualRegistry>("npcShops", "NpcShopVisual");
+    registries.Add<NpcVisualRegistry>("npc", "NpcVisual");
+    registries.Add<NpcDialoguePresetRegistry>("npcDialoguePreset", "NpcDialoguePresetEntry");
+    registries.Add<NotifierSectionsRegistry>("notifier_section", "NotifierSections");
+    registries.Add<RemoveNotifierOnScreenStateRegistry>("notifier_section", "RemoveNotifierOnScreenState");
+    registries.Add<MulticlassRegistry>("multiclass", "MulticlassEntry");
+    registries.Add<MulticlassVisualRegistry>("multiclass", "MulticlassVisualEntry");
+    registries.Add<ClassMulticlassPairRegistry>("classes", "ClassMulticlassPairEntry");
+    registries.Add<ContainerSlotsConfigRegistry>("containers", "ContainerSlotsConfig");
+    registries.Add<FastPartySearchRegistry>("fastPartySearch", "FastPartySearch");
+    registries.Add<LocationQuestVisualRegistry>("locationQuests", "LocationQuestVisual");
+    registries.Add<LocationVisualRegistry>("locations", "LocationVisualEntry");
+    registries.Add<GlobalMapNodeVisualRegistry>("globalmap", "GlobalMapNodeVisual");
+    registries.Add<AstralTideVisualRegistry>("astralTide", "AstralTideVisualEntry");
+    registries.Add<SituationalSplashScreenRegistry>("situationalSplashScreen", "SituationalSplashScreenEntry");
+    registries.Add<ItemVisualRegistry>("items", "ItemVisual");
+    registries.Add<ItemCategoryVisualRegistry>("itemCategories", "ItemCategoryVisual");
+    registries.Add<ItemSubtypeVisualRegistry>("itemSubtype", "ItemSubtypeVisual");
+    registries.Add<DamageTypeVisualRegistry>("damageTypes", "DamageTypeVisual");
+    registries.Add<ItemInfoVisualRegistry>("itemInfo", "ItemInfoVisual");
+    registries.Add<UnitParameterVisualRegistry>("unitParameters", "UnitParameterVisual");
+    registries.Add<ItemGoodsPackRegistry>("items", "ItemGoodsPack");
+    registries.Add<EnterRewardsRegistry>("enterRewards", "EnterRewards");
+    registries.Add<InformationRegistry>("information", "InformationEntry");
+    registries.Add<ReputationRestrictionRegistry>("reputationRestrictions", "ReputationRestriction");
+    registries.Add<EquipmentConfigRegistry>("equipment", "EquipmentConfig");
+    registries.Add<EquipmentCustomizationVisualRegistry>("equipmentCustomization", "EquipmentCustomizationVisualEntry");
+    registries.Add<DiaryStageVisualRegistry>("diaryStage", "DiaryStageVisualEntry");
+    registries.Add<DiaryUnlockRegistry>("diary", "DiaryUnlockEntry");
+    registries.Add<TutorialStepRegistry>("tutorial", "TutorialStepEntry");
+    registries.Add<MetaStoreRegistry>("metaStore", "MetaStoreEntry");
+    registries.Add<DownloadableContentRegistry>("dlc", "DownloadableContentEntry");
+    registries.Add<PrivacyConfigRegistry>("privacy", "PrivacyConfigEntry");
+    registries.Add<TooltipRegistry>("tooltip", "TooltipEntry");
 }
 
 } // namespace Orvane::Rules

@@ -6,8 +6,9 @@
 namespace Orvane::Rules {
 
 void RegisterDiaryRuleTypes(Module& module) {
-    Configuration::AddRegistry<DiaryRegistry>(module, "quests", "diary", "DiaryEntry");
-    Configuration::AddRegistry<DiaryStageRegistry>(module, "quests", "diaryStage", "DiaryStageEntry");
+    const Configuration::PackageRegistries registries(module, "quests");
+    registries.Add<DiaryRegistry>("diary", "DiaryEntry");
+    registries.Add<DiaryStageRegistry>("diaryStage", "DiaryStageEntry");
 }
 
 } // namespace Orvane::Rules

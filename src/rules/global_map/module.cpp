@@ -10,18 +10,17 @@
 namespace Orvane::Rules {
 
 void RegisterGlobalMapRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battle.locations";
+    const Configuration::PackageRegistries registries(module, "battle.locations");
 
-    AddRegistry<GlobalMapNodeRegistry>(module, package, "globalmap", "GlobalMapNode");
-    AddRegistry<GlobalMapNodeOverrideUnlockRestrictionRegistry>(module, package, "globalmap",
-                                                                "GlobalMapNodeOverrideUnlockRestriction");
-    AddRegistry<GlobalMapNodeTutorialRestrictionRegistry>(module, package, "globalmap",
-                                                          "GlobalMapNodeTutorialRestriction");
-    AddRegistry<LocationRestrictionRegistry>(module, package, "locations", "LocationRestriction");
-    AddRegistry<LocationBonusRegistry>(module, "client.core", "locationBonuses", "LocationBonusEntry");
-    AddRegistry<LocationBonusesPreviewPresetRegistry>(module, "client.core", "locationBonusesPreviewPreset",
-                                                      "LocationBonusesPreviewPresetEntry");
+    registries.Add<GlobalMapNodeRegistry>("globalmap", "GlobalMapNode");
+    registries.Add<GlobalMapNodeOverrideUnlockRestrictionRegistry>("globalmap",
+                                                                   "GlobalMapNodeOverrideUnlockRestriction");
+    registries.Add<GlobalMapNodeTutorialRestrictionRegistry>("globalmap", "GlobalMapNodeTutorialRestriction");
+    registries.Add<LocationRestrictionRegistry>("locations", "LocationRestriction");
+    const Configuration::PackageRegistries clientCore(module, "client.core");
+    clientCore.Add<LocationBonusRegistry>("locationBonuses", "LocationBonusEntry");
+    clientCore.Add<LocationBonusesPreviewPresetRegistry>("locationBonusesPreviewPreset",
+                                                         "LocationBonusesPreviewPresetEntry");
 
     AddConstructible<GlobalMapStateMetaStoreLoadHandler>(module);
 }

@@ -6,7 +6,7 @@
 namespace Orvane::Rules {
 
 void RegisterInventoryRuleTypes(Module& module) {
-    Configuration::AddRegistry<ItemSortingRegistry>(module, "battle.core", "items", "ItemSorting");
+    Configuration::PackageRegistries(module, "battle.core").Add<ItemSortingRegistry>("items", "ItemSorting");
 }
 
 } // namespace Orvane::Rules

@@ -17,27 +17,25 @@
 namespace Orvane::Rules {
 
 void RegisterItemConfigTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battle.core";
-    AddRegistry<ArmorRegistry>(module, package, "items", "Armor");
-    AddRegistry<ArmorSetRegistry>(module, package, "armorsets", "ArmorSet");
-    AddRegistry<BackpackRegistry>(module, package, "items", "Backpack");
-    AddRegistry<BeltRegistry>(module, package, "items", "Belt");
-    AddRegistry<ConsumableRegistry>(module, package, "items", "Consumable");
-    AddRegistry<EquipmentItemRegistry>(module, package, "items", "EquipmentItem");
-    AddRegistry<ItemParametersRegistry>(module, package, "items", "ItemParameters");
-    AddRegistry<ItemLevelingRegistry>(module, package, "items", "ItemLevelingEntry");
-    AddRegistry<ItemLevelPresetRegistry>(module, package, "itemLevelPreset", "ItemLevelPresetEntry");
-    AddRegistry<ItemStatEnchantRegistry>(module, package, "items", "ItemStatEnchantEntry");
-    AddRegistry<ItemRaritiesRegistry>(module, package, "items", "ItemRarities");
-    AddRegistry<ItemModifierGroupRegistry>(module, package, "itemModifierGroups", "ItemModifierGroup");
-    AddRegistry<ItemModifierParameterRegistry>(module, package, "itemModifiers", "ItemModifierParameter");
-    AddRegistry<ItemModifierParameterMultipleRegistry>(module, package, "itemModifiers",
-                                                       "ItemModifierParameterMultiple");
-    AddRegistry<ItemModifierStatRegistry>(module, package, "itemModifiers", "ItemModifierStat");
-    AddRegistry<ItemModifierElementalRegistry>(module, package, "itemModifiers", "ItemModifierElemental");
-    AddRegistry<ItemModifierOrbEffectRegistry>(module, package, "itemModifiers", "ItemModifierOrbEffect");
-    AddRegistry<ItemModifierWeaponDamageTypeRegistry>(module, package, "itemModifiers", "ItemModifierWeaponDamageType");
+    const Configuration::PackageRegistries registries(module, "battle.core");
+    registries.Add<ArmorRegistry>("items", "Armor");
+    registries.Add<ArmorSetRegistry>("armorsets", "ArmorSet");
+    registries.Add<BackpackRegistry>("items", "Backpack");
+    registries.Add<BeltRegistry>("items", "Belt");
+    registries.Add<ConsumableRegistry>("items", "Consumable");
+    registries.Add<EquipmentItemRegistry>("items", "EquipmentItem");
+    registries.Add<ItemParametersRegistry>("items", "ItemParameters");
+    registries.Add<ItemLevelingRegistry>("items", "ItemLevelingEntry");
+    registries.Add<ItemLevelPresetRegistry>("itemLevelPreset", "ItemLevelPresetEntry");
+    registries.Add<ItemStatEnchantRegistry>("items", "ItemStatEnchantEntry");
+    registries.Add<ItemRaritiesRegistry>("items", "ItemRarities");
+    registries.Add<ItemModifierGroupRegistry>("itemModifierGroups", "ItemModifierGroup");
+    registries.Add<ItemModifierParameterRegistry>("itemModifiers", "ItemModifierParameter");
+    registries.Add<ItemModifierParameterMultipleRegistry>("itemModifiers", "ItemModifierParameterMultiple");
+    registries.Add<ItemModifierStatRegistry>("itemModifiers", "ItemModifierStat");
+    registries.Add<ItemModifierElementalRegistry>("itemModifiers", "ItemModifierElemental");
+    registries.Add<ItemModifierOrbEffectRegistry>("itemModifiers", "ItemModifierOrbEffect");
+    registries.Add<ItemModifierWeaponDamageTypeRegistry>("itemModifiers", "ItemModifierWeaponDamageType");
 
     AddConstructible<ItemSplitEnchanter, ItemRankEnchanter, ItemStatsEnchanter, ItemRarityEnchanter,
                      ItemRarityModifiersEnchanter>(module);

@@ -10,25 +10,24 @@
 namespace Orvane::Rules {
 
 void RegisterLocationRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battle.locations";
+    const Configuration::PackageRegistries registries(module, "battle.locations");
 
-    AddRegistry<LocationRegistry>(module, package, "locations", "Location");
-    AddRegistry<LocationEntrancePriceRegistry>(module, package, "locations", "LocationEntrancePrice");
-    AddRegistry<LocationModifiersByTierRegistry>(module, package, "locations", "LocationModifiersByTier");
+    registries.Add<LocationRegistry>("locations", "Location");
+    registries.Add<LocationEntrancePriceRegistry>("locations", "LocationEntrancePrice");
+    registries.Add<LocationModifiersByTierRegistry>("locations", "LocationModifiersByTier");
 
-    AddRegistry<LocationModifierRegistry>(module, package, "locationModifiers", "LocationModifier");
-    AddRegistry<LocationModifierGroupRegistry>(module, package, "locationModifiersGroups", "LocationModifierGroup");
-    AddRegistry<AstralTideRegistry>(module, package, "astralTide", "AstralTide");
+    registries.Add<LocationModifierRegistry>("locationModifiers", "LocationModifier");
+    registries.Add<LocationModifierGroupRegistry>("locationModifiersGroups", "LocationModifierGroup");
+    registries.Add<AstralTideRegistry>("astralTide", "AstralTide");
 
-    AddRegistry<FinalContainerGradeRegistry>(module, package, "finalContainerGrades", "FinalContainerGrade");
-    AddRegistry<EnergyKeysRegistry>(module, package, "energy", "EnergyKeys");
-    AddRegistry<ContainerEnergyConfigRegistry>(module, package, "containerEnergy", "ContainerEnergyConfig");
-    AddRegistry<ContainerEnergyConfigGroupRegistry>(module, package, "containerEnergyGroup",
-                                                    "ContainerEnergyConfigGroup");
+    registries.Add<FinalContainerGradeRegistry>("finalContainerGrades", "FinalContainerGrade");
+    registries.Add<EnergyKeysRegistry>("energy", "EnergyKeys");
+    registries.Add<ContainerEnergyConfigRegistry>("containerEnergy", "ContainerEnergyConfig");
+    registries.Add<ContainerEnergyConfigGroupRegistry>("containerEnergyGroup", "ContainerEnergyConfigGroup");
 
     // For the screens, beside the visuals of the battle.
-    AddRegistry<LocationMinimapRegistry>(module, "battle.render", "locations", "LocationMinimapEntry");
+    Configuration::PackageRegistries(module, "battle.render")
+        .Add<LocationMinimapRegistry>("locations", "LocationMinimapEntry");
 }
 
 } // namespace Orvane::Rules

@@ -19,17 +19,15 @@ using MazeLocationsSetCodec = Relay::RecordCodec<MazeLocationsSet, Relay::SentAs
 } // namespace
 
 void RegisterMazeRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "maze";
-    AddRegistry<MazeRegistry>(module, package, "mazeGlobalConfig", "MazeEntry");
-    AddRegistry<MazeFloorRewardsRegistry>(module, package, "mazeGlobalConfig", "MazeFloorRewardsEntry");
-    AddRegistry<MazeSeasonRegistry>(module, package, "mazeGlobalConfig", "MazeSeasonEntry");
-    AddRegistry<MazeAbilitiesRegistry>(module, package, "mazeGlobalConfig", "MazeAbilitiesEntry");
-    AddRegistry<MazeBiomLocationsRegistry>(module, package, "mazeBiom", "MazeBiomLocationsEntry");
-    AddRegistry<MazeBiomVisualRegistry>(module, package, "mazeBiom", "MazeBiomVisualEntry");
-    AddRegistry<MazeAbilityVisualRegistry>(module, package, "mazeAbility", "MazeAbilityVisualEntry");
-    AddRegistry<MazeAbilityModifierVisualRegistry>(module, package, "mazeAbilityModifier",
-                                                   "MazeAbilityModifierVisualEntry");
+    const Configuration::PackageRegistries registries(module, "maze");
+    registries.Add<MazeRegistry>("mazeGlobalConfig", "MazeEntry");
+    registries.Add<MazeFloorRewardsRegistry>("mazeGlobalConfig", "MazeFloorRewardsEntry");
+    registries.Add<MazeSeasonRegistry>("mazeGlobalConfig", "MazeSeasonEntry");
+    registries.Add<MazeAbilitiesRegistry>("mazeGlobalConfig", "MazeAbilitiesEntry");
+    registries.Add<MazeBiomLocationsRegistry>("mazeBiom", "MazeBiomLocationsEntry");
+    registries.Add<MazeBiomVisualRegistry>("mazeBiom", "MazeBiomVisualEntry");
+    registries.Add<MazeAbilityVisualRegistry>("mazeAbility", "MazeAbilityVisualEntry");
+    registries.Add<MazeAbilityModifierVisualRegistry>("mazeAbilityModifier", "MazeAbilityModifierVisualEntry");
 
     Relay::RegisterCodecs<MazeLocationsSetCodec>();
 }

@@ -6,7 +6,8 @@
 namespace Orvane::Rules {
 
 void RegisterPartyRuleTypes(Module& module) {
-    Configuration::AddRegistry<CustomPartyConfigRegistry>(module, "customparty", "customParty", "CustomPartyConfig");
+    Configuration::PackageRegistries(module, "customparty")
+        .Add<CustomPartyConfigRegistry>("customParty", "CustomPartyConfig");
 }
 
 } // namespace Orvane::Rules

@@ -25,10 +25,11 @@ public:
 } // namespace
 
 void RegisterQuestRuleTypes(Module& module) {
-    Configuration::AddRegistry<QuestRegistry>(module, "quests", "quests", "Quest");
-    Configuration::AddRegistry<QuestChainRegistry>(module, "quests", "questChain", "QuestChain");
-    Configuration::AddRegistry<QuestVisualRegistry>(module, "quests", "quests", "QuestVisual");
-    Configuration::AddRegistry<QuestTrackingConfigRegistry>(module, "quests", "quests", "QuestTrackingConfig");
+    const Configuration::PackageRegistries registries(module, "quests");
+    registries.Add<QuestRegistry>("quests", "Quest");
+    registries.Add<QuestChainRegistry>("questChain", "QuestChain");
+    registries.Add<QuestVisualRegistry>("quests", "QuestVisual");
+    registries.Add<QuestTrackingConfigRegistry>("quests", "QuestTrackingConfig");
     Relay::RegisterCodecs<QuestIdCodec>();
 }
 

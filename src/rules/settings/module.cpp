@@ -6,10 +6,10 @@
 namespace Orvane::Rules {
 
 void RegisterSettingsRuleTypes(Module& module) {
-    Configuration::AddRegistry<VideoSettingsRegistry>(module, "client.core", "videoSettings", "VideoSettingsEntry");
-    Configuration::AddRegistry<PlayerNameRegistry>(module, "client.core", "playerName", "PlayerNameEntry");
-    Configuration::AddRegistry<PerformanceRegistry>(module, "client.core", "performanceAnalytics",
-                                                    "PerformanceRegistryEntry");
+    const Configuration::PackageRegistries registries(module, "client.core");
+    registries.Add<VideoSettingsRegistry>("videoSettings", "VideoSettingsEntry");
+    registries.Add<PlayerNameRegistry>("playerName", "PlayerNameEntry");
+    registries.Add<PerformanceRegistry>("performanceAnalytics", "PerformanceRegistryEntry");
 }
 
 } // namespace Orvane::Rules

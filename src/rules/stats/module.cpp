@@ -8,11 +8,10 @@
 namespace Orvane::Rules {
 
 void RegisterStatRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battle.core";
-    AddRegistry<StatRegistry>(module, package, "stats", "StatEntry");
-    AddRegistry<StatLevelUpRegistry>(module, package, "statLevelUp", "StatLevelUp");
-    AddRegistry<ItemStatsRegistry>(module, package, "items", "ItemStats");
+    const Configuration::PackageRegistries registries(module, "battle.core");
+    registries.Add<StatRegistry>("stats", "StatEntry");
+    registries.Add<StatLevelUpRegistry>("statLevelUp", "StatLevelUp");
+    registries.Add<ItemStatsRegistry>("items", "ItemStats");
     RegisterStatCodecs();
 }
 

@@ -8,13 +8,13 @@
 namespace Orvane::Rules {
 
 void RegisterUnitRuleTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "battle.core";
-    AddRegistry<UnitConfigRegistry>(module, package, "units", "UnitConfig");
-    AddRegistry<UnitTypeRegistry>(module, package, "unitTypes", "UnitType");
-    AddRegistry<UnitAIRoamingParametersRegistry>(module, package, "unitAIRoaming", "UnitAIRoamingEntry");
-    AddRegistry<AllyConfigRegistry>(module, package, "allies", "AllyEntry");
-    AddRegistry<UnitContainerConfigRegistry>(module, "battle.client", "units", "UnitContainerEntry");
+    const Configuration::PackageRegistries registries(module, "battle.core");
+    registries.Add<UnitConfigRegistry>("units", "UnitConfig");
+    registries.Add<UnitTypeRegistry>("unitTypes", "UnitType");
+    registries.Add<UnitAIRoamingParametersRegistry>("unitAIRoaming", "UnitAIRoamingEntry");
+    registries.Add<AllyConfigRegistry>("allies", "AllyEntry");
+    Configuration::PackageRegistries(module, "battle.client")
+        .Add<UnitContainerConfigRegistry>("units", "UnitContainerEntry");
 }
 
 } // namespace Orvane::Rules

@@ -59,28 +59,26 @@ void RegisterHudTypes(Module& module) {
     module.Add<UnitEffectUIComponent, UnitEffectContainerUIComponent, UnitUIEffectUIComponent, UnitPvPModeUIComponent,
                PVPMessagePopupUIComponent>();
     module.Add<SegmentedBar, DurabilityUIComponent, PresetDurabilityUIComponent, PreviewUIComponent>();
-    Configuration::AddRegistry<RoleVisualRegistry>(module, "battle.render", "roles", "RoleVisual");
-    Configuration::AddRegistry<DurabilityVisualConfigRegistry>(module, "battle.render", "durability",
-                                                               "DurabilityVisualConfig");
-    Configuration::AddRegistry<ProfanityWordsRegistry>(module, "battle.render", "profanityWords", "ProfanityWords");
-    Configuration::AddRegistry<ClassTalentVisualRegistry>(module, "battle.render", "classtalents", "ClassTalentVisual");
-    Configuration::AddRegistry<HiddenRewardVisualRegistry>(module, "battle.render", "hiddenReward",
-                                                           "HiddenRewardVisual");
+    const Configuration::PackageRegistries registries(module, "battle.render");
+    registries.Add<RoleVisualRegistry>("roles", "RoleVisual");
+    registries.Add<DurabilityVisualConfigRegistry>("durability", "DurabilityVisualConfig");
+    registries.Add<ProfanityWordsRegistry>("profanityWords", "ProfanityWords");
+    registries.Add<ClassTalentVisualRegistry>("classtalents", "ClassTalentVisual");
+    registries.Add<HiddenRewardVisualRegistry>("hiddenReward", "HiddenRewardVisual");
     module.Add<UnitUIBlueprintAuthoring, PlayerUnitUIBlueprintAuthoring, PhantomUnitUIBlueprintAuthoring,
                BattleTimeProvider>();
     module.Add<HealthChangeIndicatorView, SmallNumberView, HealthChangeIndicatorViewPool,
                UnitHealthChangeIndicatorsController>();
-    Configuration::AddRegistry<HealthChangeIndicatorRegistry>(module, "battle.render", "healthchangeindicators",
-                                                              "HealthChangeIndicator");
+    registries.Add<HealthChangeIndicatorRegistry>("healthchangeindicators", "HealthChangeIndicator");
     module.Add<UnitMessageUIComponent, UnitMessageRootUIComponent, ClearUnitMessageStateController>();
-    Configuration::AddRegistry<ChatVisualRegistry>(module, "battle.render", "chat", "ChatVisual");
+    registries.Add<ChatVisualRegistry>("chat", "ChatVisual");
     module.Add<TeamSignalButtonUIComponent, TeamSignalsPopupButtonsUIComponent, TeamSignalsPopupRootUIComponent,
                TeamSignalCooldownButtonUIComponent>();
     module.Add<TeamSignalNotificationUIComponent, TeamSignalNotificationsUIComponent,
                TeamSignalNotificationsRootUIComponent>();
     module.Add<RecentPlayerController>();
-    Configuration::AddRegistry<UIGeneralRegistry>(module, "battle.render", "ui", "UIGeneral");
-    Configuration::AddRegistry<Rules::TeamSignalsRegistry>(module, "battle.render", "teamSignals", "TeamSignal");
+    registries.Add<UIGeneralRegistry>("ui", "UIGeneral");
+    registries.Add<Rules::TeamSignalsRegistry>("teamSignals", "TeamSignal");
 
     SystemRegistry& systems = BattleSystems();
     AddUnitLookupSystems(systems);

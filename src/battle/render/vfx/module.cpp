@@ -76,7 +76,8 @@ void RegisterVFXTypes(Module& module) {
                RarityMaterialOverrideController>();
     module.Add<HighlightBehindObstaclesFeature, HighlightColorController, HighlightEnableController>();
 
-    Configuration::AddRegistry<EffectVisualConfigRegistry>(module, "battle.render", "effects", "EffectVisual");
+    Configuration::PackageRegistries(module, "battle.render")
+        .Add<EffectVisualConfigRegistry>("effects", "EffectVisual");
 
     SystemRegistry& systems = BattleSystems();
     AddEffectVFXSystems(systems);

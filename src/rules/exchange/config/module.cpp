@@ -11,27 +11,25 @@
 namespace Orvane::Rules {
 
 void RegisterExchangeConfigTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "exchange";
-    AddRegistry<AltarDesiresRegistry>(module, package, "altars", "AltarDesires");
-    AddRegistry<ItemDonationRegistry>(module, package, "items", "ItemDonationEntry");
-    AddRegistry<ItemLevelDonationPresetRegistry>(module, package, "itemLevelDonationPreset",
-                                                 "ItemLevelDonationPresetEntry");
-    AddRegistry<ItemsRepairRegistry>(module, package, "itemsRepair", "ItemsRepair");
-    AddRegistry<RarityExtractionRegistry>(module, package, "rarityExtraction", "RarityExtraction");
-    AddRegistry<RerollModifierRegistry>(module, package, "rerollModifier", "RerollModifier");
+    const Configuration::PackageRegistries registries(module, "exchange");
+    registries.Add<AltarDesiresRegistry>("altars", "AltarDesires");
+    registries.Add<ItemDonationRegistry>("items", "ItemDonationEntry");
+    registries.Add<ItemLevelDonationPresetRegistry>("itemLevelDonationPreset", "ItemLevelDonationPresetEntry");
+    registries.Add<ItemsRepairRegistry>("itemsRepair", "ItemsRepair");
+    registries.Add<RarityExtractionRegistry>("rarityExtraction", "RarityExtraction");
+    registries.Add<RerollModifierRegistry>("rerollModifier", "RerollModifier");
 
-    AddRegistry<NpcShopAccessoryDisassembleRegistry>(module, package, "npcShops", "NpcShopAccessoryDisassemble");
-    AddRegistry<NpcShopBlacksmithRegistry>(module, package, "npcShops", "NpcShopBlacksmith");
-    AddRegistry<NpcShopExchangerRegistry>(module, package, "npcShops", "NpcShopExchanger");
-    AddRegistry<NpcShopRepairRegistry>(module, package, "npcShops", "NpcShopRepair");
-    AddRegistry<NpcShopUpgradeRarityRegistry>(module, package, "npcShops", "NpcShopUpgradeRarity");
-    AddRegistry<NpcShopUpgradeTierRegistry>(module, package, "npcShops", "NpcShopUpgradeTier");
+    registries.Add<NpcShopAccessoryDisassembleRegistry>("npcShops", "NpcShopAccessoryDisassemble");
+    registries.Add<NpcShopBlacksmithRegistry>("npcShops", "NpcShopBlacksmith");
+    registries.Add<NpcShopExchangerRegistry>("npcShops", "NpcShopExchanger");
+    registries.Add<NpcShopRepairRegistry>("npcShops", "NpcShopRepair");
+    registries.Add<NpcShopUpgradeRarityRegistry>("npcShops", "NpcShopUpgradeRarity");
+    registries.Add<NpcShopUpgradeTierRegistry>("npcShops", "NpcShopUpgradeTier");
 
-    AddRegistry<RecipeRegistry>(module, package, "recipes", "Recipe");
-    AddRegistry<PlayerCraftRecipeRegistry>(module, package, "recipes", "PlayerCraftRecipe");
-    AddRegistry<RecipeFuseParametersRegistry>(module, package, "recipes", "RecipeFuseParameters");
-    AddRegistry<RecipeDisassemblyParametersRegistry>(module, package, "recipes", "RecipeDisassemblyParameters");
+    registries.Add<RecipeRegistry>("recipes", "Recipe");
+    registries.Add<PlayerCraftRecipeRegistry>("recipes", "PlayerCraftRecipe");
+    registries.Add<RecipeFuseParametersRegistry>("recipes", "RecipeFuseParameters");
+    registries.Add<RecipeDisassemblyParametersRegistry>("recipes", "RecipeDisassemblyParameters");
 
     AddConstructible<AltarDesiresMetaStoreLoadHandler>(module);
 }

@@ -7,28 +7,26 @@
 namespace Orvane::Rules {
 
 void RegisterGoodsPackConfigTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "shop";
+    const Configuration::PackageRegistries registries(module, "shop");
     const char* const packs = GoodsPackConfigRegistry::CategoryName;
 
-    AddRegistry<GoodsPackConfigRegistry>(module, package, packs, "GoodsPackConfig");
-    AddRegistry<UnpackingInventoryItemsConfigRegistry>(module, package, packs, "UnpackingInventoryItemsConfig");
-    AddRegistry<UnpackingCurrencyConfigRegistry>(module, package, packs, "UnpackingCurrencyEntry");
-    AddRegistry<UnpackingClassConfigRegistry>(module, package, packs, "UnpackingClassEntry");
-    AddRegistry<UnpackingClassExperiencePremiumConfigRegistry>(module, package, packs,
-                                                               "UnpackingClassExperiencePremiumConfig");
-    AddRegistry<UnpackingExperienceConfigRegistry>(module, package, packs, "UnpackingExperienceConfig");
-    AddRegistry<UnpackingCustomizationConfigRegistry>(module, package, packs, "UnpackingCustomizationConfig");
-    AddRegistry<UnpackingDiaryCreateConfigRegistry>(module, package, packs, "UnpackingDiaryCreateConfig");
-    AddRegistry<UnpackingDiaryPremiumConfigRegistry>(module, package, packs, "UnpackingDiaryPremiumConfig");
-    AddRegistry<UnpackingEquipmentUpgradeConfigRegistry>(module, package, packs, "UnpackingEquipmentUpgradeConfig");
-    AddRegistry<UnpackingGlobalMapNodeTierRegistry>(module, package, packs, "UnpackingGlobalMapNodeTierEntry");
-    AddRegistry<UnpackingLocationsConfigRegistry>(module, package, packs, "UnpackingLocationsConfig");
-    AddRegistry<UnpackingNpcShopConfigRegistry>(module, package, packs, "UnpackingNpcShopConfigEntry");
-    AddRegistry<UnpackingRecipesConfigRegistry>(module, package, packs, "UnpackingRecipesConfig");
-    AddRegistry<UnpackingRespawnConfigRegistry>(module, package, packs, "UnpackingRespawnConfig");
+    registries.Add<GoodsPackConfigRegistry>(packs, "GoodsPackConfig");
+    registries.Add<UnpackingInventoryItemsConfigRegistry>(packs, "UnpackingInventoryItemsConfig");
+    registries.Add<UnpackingCurrencyConfigRegistry>(packs, "UnpackingCurrencyEntry");
+    registries.Add<UnpackingClassConfigRegistry>(packs, "UnpackingClassEntry");
+    registries.Add<UnpackingClassExperiencePremiumConfigRegistry>(packs, "UnpackingClassExperiencePremiumConfig");
+    registries.Add<UnpackingExperienceConfigRegistry>(packs, "UnpackingExperienceConfig");
+    registries.Add<UnpackingCustomizationConfigRegistry>(packs, "UnpackingCustomizationConfig");
+    registries.Add<UnpackingDiaryCreateConfigRegistry>(packs, "UnpackingDiaryCreateConfig");
+    registries.Add<UnpackingDiaryPremiumConfigRegistry>(packs, "UnpackingDiaryPremiumConfig");
+    registries.Add<UnpackingEquipmentUpgradeConfigRegistry>(packs, "UnpackingEquipmentUpgradeConfig");
+    registries.Add<UnpackingGlobalMapNodeTierRegistry>(packs, "UnpackingGlobalMapNodeTierEntry");
+    registries.Add<UnpackingLocationsConfigRegistry>(packs, "UnpackingLocationsConfig");
+    registries.Add<UnpackingNpcShopConfigRegistry>(packs, "UnpackingNpcShopConfigEntry");
+    registries.Add<UnpackingRecipesConfigRegistry>(packs, "UnpackingRecipesConfig");
+    registries.Add<UnpackingRespawnConfigRegistry>(packs, "UnpackingRespawnConfig");
 
-    AddRegistry<GlobalMapNodeRankRegistry>(module, package, "globalmap", "GlobalMapNodeRank");
+    registries.Add<GlobalMapNodeRankRegistry>("globalmap", "GlobalMapNodeRank");
 }
 
 } // namespace Orvane::Rules

@@ -10,48 +10,46 @@
 namespace Orvane::Rules {
 
 void RegisterShopConfigTypes(Module& module) {
-    using Configuration::AddRegistry;
-    const char* const package = "shop";
+    const Configuration::PackageRegistries registries(module, "shop");
     const char* const offers = ShopOfferConfigRegistry::CategoryName;
     const char* const specialOffers = ShopSpecialOfferRegistry::CategoryName;
 
-    AddRegistry<ShopOfferConfigRegistry>(module, package, offers, "ShopOfferConfig");
-    AddRegistry<ShopOfferCurrencyConfigRegistry>(module, package, offers, "ShopOfferCurrencyConfig");
-    AddRegistry<ShopOfferGoodsPackConfigRegistry>(module, package, offers, "ShopOfferGoodsPack");
-    AddRegistry<ShopOfferSaleConfigRegistry>(module, package, offers, "ShopOfferSaleConfig");
-    AddRegistry<ShopOfferLootBoxConfigRegistry>(module, package, offers, "ShopOfferLootBoxConfig");
-    AddRegistry<ShopOfferAdsConfigRegistry>(module, package, offers, "ShopOfferAdsConfig");
-    AddRegistry<HierarchicalShopOfferConfigRegistry>(module, package, offers, "HierarchicalShopOfferConfig");
-    AddRegistry<ShopOfferInternalPriceConfigRegistry>(module, package, offers, "ShopOfferInternalPriceConfig");
-    AddRegistry<ShopOfferVisualRegistry>(module, package, offers, "ShopOfferVisual");
-    AddRegistry<ShopOfferAvailabilityRegistry>(module, package, offers, "ShopOfferAvailabilityEntry");
+    registries.Add<ShopOfferConfigRegistry>(offers, "ShopOfferConfig");
+    registries.Add<ShopOfferCurrencyConfigRegistry>(offers, "ShopOfferCurrencyConfig");
+    registries.Add<ShopOfferGoodsPackConfigRegistry>(offers, "ShopOfferGoodsPack");
+    registries.Add<ShopOfferSaleConfigRegistry>(offers, "ShopOfferSaleConfig");
+    registries.Add<ShopOfferLootBoxConfigRegistry>(offers, "ShopOfferLootBoxConfig");
+    registries.Add<ShopOfferAdsConfigRegistry>(offers, "ShopOfferAdsConfig");
+    registries.Add<HierarchicalShopOfferConfigRegistry>(offers, "HierarchicalShopOfferConfig");
+    registries.Add<ShopOfferInternalPriceConfigRegistry>(offers, "ShopOfferInternalPriceConfig");
+    registries.Add<ShopOfferVisualRegistry>(offers, "ShopOfferVisual");
+    registries.Add<ShopOfferAvailabilityRegistry>(offers, "ShopOfferAvailabilityEntry");
 
-    AddRegistry<ShopSectionsRegistry>(module, package, "shopsections", "ShopSections");
-    AddRegistry<ShopOfferViewRegistry>(module, package, "shopviews", "ShopOfferView");
-    AddRegistry<ShopOfferNotificationViewRegistry>(module, package, "shopnotificationviews",
-                                                   "ShopOfferNotificationView");
-    AddRegistry<ShopLabelsVisualRegistry>(module, package, "shoplabels", "ShopLabelsVisual");
-    AddRegistry<ShopPurchaseCurrencyRegistry>(module, package, "shoppurchasecurrency", "ShopPurchaseCurrency");
-    AddRegistry<ShopScheduleRegistry>(module, package, "shopSchedule", "ShopScheduleEntry");
-    AddRegistry<PlayerNameChangePriceRegistry>(module, package, "playerName", "PlayerNameChangePrice");
+    registries.Add<ShopSectionsRegistry>("shopsections", "ShopSections");
+    registries.Add<ShopOfferViewRegistry>("shopviews", "ShopOfferView");
+    registries.Add<ShopOfferNotificationViewRegistry>("shopnotificationviews", "ShopOfferNotificationView");
+    registries.Add<ShopLabelsVisualRegistry>("shoplabels", "ShopLabelsVisual");
+    registries.Add<ShopPurchaseCurrencyRegistry>("shoppurchasecurrency", "ShopPurchaseCurrency");
+    registries.Add<ShopScheduleRegistry>("shopSchedule", "ShopScheduleEntry");
+    registries.Add<PlayerNameChangePriceRegistry>("playerName", "PlayerNameChangePrice");
 
-    AddRegistry<LootBoxRegistry>(module, package, "lootboxes", "LootBoxEntry");
-    AddRegistry<LootBoxVisualRegistry>(module, package, "lootboxes", "LootBoxVisualEntry");
-    AddRegistry<LootBoxGroupRegistry>(module, package, "lootboxGroups", "LootBoxGroupEntry");
-    AddRegistry<LootBoxPackRegistry>(module, package, "lootboxPacks", "LootBoxPackEntry");
+    registries.Add<LootBoxRegistry>("lootboxes", "LootBoxEntry");
+    registries.Add<LootBoxVisualRegistry>("lootboxes", "LootBoxVisualEntry");
+    registries.Add<LootBoxGroupRegistry>("lootboxGroups", "LootBoxGroupEntry");
+    registries.Add<LootBoxPackRegistry>("lootboxPacks", "LootBoxPackEntry");
 
-    AddRegistry<ShopSpecialOfferRegistry>(module, package, specialOffers, "SpecialOfferEntry");
-    AddRegistry<ShopSpecialOfferActivationAvailabilityRegistry>(module, package, specialOffers,
-                                                                "SpecialOfferActivationAvailabilityEntry");
-    AddRegistry<ShopSpecialOfferActivationPreviewRegistry>(module, package, specialOffers,
-                                                           "SpecialOfferActivationPreviewEntry");
-    AddRegistry<ShopSpecialOfferActivationLimitResetRegistry>(module, package, specialOffers,
-                                                              "ShopSpecialOfferActivationLimitResetEntry");
+    registries.Add<ShopSpecialOfferRegistry>(specialOffers, "SpecialOfferEntry");
+    registries.Add<ShopSpecialOfferActivationAvailabilityRegistry>(specialOffers,
+                                                                   "SpecialOfferActivationAvailabilityEntry");
+    registries.Add<ShopSpecialOfferActivationPreviewRegistry>(specialOffers, "SpecialOfferActivationPreviewEntry");
+    registries.Add<ShopSpecialOfferActivationLimitResetRegistry>(specialOffers,
+                                                                 "ShopSpecialOfferActivationLimitResetEntry");
 
-    AddRegistry<AdsConfigRegistry>(module, "shop.ads", "adsConfigs", "AdsConfig");
-    AddRegistry<AdsSettingsRegistry>(module, "shop.ads", "adsSettings", "AdsSettings");
-    AddRegistry<AdsConfigVisualRegistry>(module, package, "adsConfigs", "AdsConfigVisualEntry");
-    AddRegistry<AdsSettingsVisualRegistry>(module, package, "adsSettings", "AdsSettingsVisualEntry");
+    const Configuration::PackageRegistries ads(module, "shop.ads");
+    ads.Add<AdsConfigRegistry>("adsConfigs", "AdsConfig");
+    ads.Add<AdsSettingsRegistry>("adsSettings", "AdsSettings");
+    registries.Add<AdsConfigVisualRegistry>("adsConfigs", "AdsConfigVisualEntry");
+    registries.Add<AdsSettingsVisualRegistry>("adsSettings", "AdsSettingsVisualEntry");
 }
 
 } // namespace Orvane::Rules

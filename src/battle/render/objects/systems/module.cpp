@@ -16,14 +16,12 @@
 namespace Orvane::Battle {
 
 void RegisterBattleObjectTypes(Module& module) {
-    using Configuration::AddRegistry;
-    constexpr const char* package = "battle.render";
-    AddRegistry<TrapsVisualRegistry>(module, package, "traps", "TrapsVisual");
-    AddRegistry<MineVisualRegistry>(module, package, "mine", "MineVisual");
-    AddRegistry<LocationKindVisualRegistry>(module, package, "locationKinds", "LocationKindVisualEntry");
-    AddRegistry<LocationLootTypeRegistry>(module, package, "locationsLootType", "LocationLootType");
-    AddRegistry<LocationRecommendedParametersRegistry>(module, package, "locations",
-                                                       "LocationRecommendedParametersEntry");
+    const Configuration::PackageRegistries registries(module, "battle.render");
+    registries.Add<TrapsVisualRegistry>("traps", "TrapsVisual");
+    registries.Add<MineVisualRegistry>("mine", "MineVisual");
+    registries.Add<LocationKindVisualRegistry>("locationKinds", "LocationKindVisualEntry");
+    registries.Add<LocationLootTypeRegistry>("locationsLootType", "LocationLootType");
+    registries.Add<LocationRecommendedParametersRegistry>("locations", "LocationRecommendedParametersEntry");
 
     module.Add<ClientPauseVFXController>();
     module.Add<SceneVisualMarker, LightSwitcher, LocationDecorationsItem, LocationDecorationsSwitcher,

@@ -17,12 +17,11 @@ namespace Orvane::Battle {
 namespace {
 
 void AddPresentationRegistries(Module& module) {
-    using Configuration::AddRegistry;
-    constexpr const char* package = "battle.render";
-    AddRegistry<BiomVisualRegistry>(module, package, "bioms", "BiomVisual");
-    AddRegistry<ItemModifierVisualRegistry>(module, package, "itemModifiers", "ItemModifierVisual");
-    AddRegistry<InteractionVisualConfigRegistry>(module, package, "interactions", "InteractionVisualConfigEntry");
-    AddRegistry<AltarDesiresVisualRegistry>(module, package, "altars", "AltarDesiresVisualEntry");
+    const Configuration::PackageRegistries registries(module, "battle.render");
+    registries.Add<BiomVisualRegistry>("bioms", "BiomVisual");
+    registries.Add<ItemModifierVisualRegistry>("itemModifiers", "ItemModifierVisual");
+    registries.Add<InteractionVisualConfigRegistry>("interactions", "InteractionVisualConfigEntry");
+    registries.Add<AltarDesiresVisualRegistry>("altars", "AltarDesiresVisualEntry");
 }
 
 } // namespace

@@ -41,15 +41,14 @@ namespace Orvane::Battle {
 namespace {
 
 void AddSoundRegistries(Module& module) {
-    using Configuration::AddRegistry;
-    constexpr const char* package = "sound";
-    AddRegistry<AnimationSoundRegistry>(module, package, "sounds", "AnimationSound");
-    AddRegistry<EffectSoundRegistry>(module, package, "effects", "EffectSound");
-    AddRegistry<EquipmentSoundRegistry>(module, package, EquipmentSoundRegistry::CategoryName, "EquipmentSound");
-    AddRegistry<InteractionSoundConfigRegistry>(module, package, "interactions", "InteractionSoundConfig");
-    AddRegistry<NPCShopSoundRegistry>(module, package, "npcShops", "NPCShopSound");
-    AddRegistry<NpcSoundRegistry>(module, package, "npc", "NpcSound");
-    AddRegistry<TeamSignalsSoundRegistry>(module, package, "teamSignals", "TeamSignalsSound");
+    const Configuration::PackageRegistries registries(module, "sound");
+    registries.Add<AnimationSoundRegistry>("sounds", "AnimationSound");
+    registries.Add<EffectSoundRegistry>("effects", "EffectSound");
+    registries.Add<EquipmentSoundRegistry>(EquipmentSoundRegistry::CategoryName, "EquipmentSound");
+    registries.Add<InteractionSoundConfigRegistry>("interactions", "InteractionSoundConfig");
+    registries.Add<NPCShopSoundRegistry>("npcShops", "NPCShopSound");
+    registries.Add<NpcSoundRegistry>("npc", "NpcSound");
+    registries.Add<TeamSignalsSoundRegistry>("teamSignals", "TeamSignalsSound");
 }
 
 } // namespace

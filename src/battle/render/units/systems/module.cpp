@@ -34,31 +34,28 @@ namespace Orvane::Battle {
 namespace {
 
 void AddVisualRegistries(Module& module) {
-    using Configuration::AddRegistry;
-    constexpr const char* package = "battle.render";
-    AddRegistry<UnitVisualRegistry>(module, package, "units", "UnitVisual");
-    AddRegistry<SkillVisualRegistry>(module, package, "skills", "SkillVisual");
-    AddRegistry<SpawnVisualRegistry>(module, package, "spawnEffects", "SpawnVisual");
-    AddRegistry<AllyVisualRegistry>(module, package, "allies", "AllyVisual");
-    AddRegistry<WeaponVisualRegistry>(module, package, "items", "WeaponVisual");
-    AddRegistry<ArmorVisualRegistry>(module, package, "items", "ArmorVisual");
-    AddRegistry<BackpackVisualRegistry>(module, package, "items", "BackpackVisual");
-    AddRegistry<ArmorSetVisualRegistry>(module, package, "armorsets", "ArmorSetVisual");
-    AddRegistry<UnitTypeVisualRegistry>(module, package, "unitTypes", "UnitTypeVisual");
-    AddRegistry<TierVisualRegistry>(module, package, "tiers", "TierVisual");
-    AddRegistry<ElementalVisualRegistry>(module, package, "elementals", "ElementalVisual");
-    AddRegistry<LocationModifierVisualRegistry>(module, package, "locationModifiers", "LocationModifierVisualEntry");
-    AddRegistry<LeaderboardVisualRegistry>(module, package, "leaderboard", "LeaderboardVisualEntry");
-    AddRegistry<FractionVisualRegistry>(module, package, "fractions", "FractionVisual");
-    AddRegistry<ReputationRestrictionVisualRegistry>(module, package, "reputationRestrictions",
-                                                     "ReputationRestrictionVisual");
-    AddRegistry<FinalContainerGradeVisualRegistry>(module, package, "finalContainerGrades",
-                                                   "FinalContainerGradeVisual");
-    AddRegistry<ClassVisualRegistry>(module, package, "classes", "ClassVisual");
-    AddRegistry<HeadCustomizationRegistry>(module, package, "customization", "HeadCustomization");
-    AddRegistry<SuitCustomizationRegistry>(module, package, "customization", "SuitCustomization");
-    AddRegistry<BackpackCustomizationRegistry>(module, package, "customization", "BackpackCustomization");
-    AddRegistry<UnitCustomizationVisualRegistry>(module, package, "customization", "UnitCustomizationVisual");
+    const Configuration::PackageRegistries registries(module, "battle.render");
+    registries.Add<UnitVisualRegistry>("units", "UnitVisual");
+    registries.Add<SkillVisualRegistry>("skills", "SkillVisual");
+    registries.Add<SpawnVisualRegistry>("spawnEffects", "SpawnVisual");
+    registries.Add<AllyVisualRegistry>("allies", "AllyVisual");
+    registries.Add<WeaponVisualRegistry>("items", "WeaponVisual");
+    registries.Add<ArmorVisualRegistry>("items", "ArmorVisual");
+    registries.Add<BackpackVisualRegistry>("items", "BackpackVisual");
+    registries.Add<ArmorSetVisualRegistry>("armorsets", "ArmorSetVisual");
+    registries.Add<UnitTypeVisualRegistry>("unitTypes", "UnitTypeVisual");
+    registries.Add<TierVisualRegistry>("tiers", "TierVisual");
+    registries.Add<ElementalVisualRegistry>("elementals", "ElementalVisual");
+    registries.Add<LocationModifierVisualRegistry>("locationModifiers", "LocationModifierVisualEntry");
+    registries.Add<LeaderboardVisualRegistry>("leaderboard", "LeaderboardVisualEntry");
+    registries.Add<FractionVisualRegistry>("fractions", "FractionVisual");
+    registries.Add<ReputationRestrictionVisualRegistry>("reputationRestrictions", "ReputationRestrictionVisual");
+    registries.Add<FinalContainerGradeVisualRegistry>("finalContainerGrades", "FinalContainerGradeVisual");
+    registries.Add<ClassVisualRegistry>("classes", "ClassVisual");
+    registries.Add<HeadCustomizationRegistry>("customization", "HeadCustomization");
+    registries.Add<SuitCustomizationRegistry>("customization", "SuitCustomization");
+    registries.Add<BackpackCustomizationRegistry>("customization", "BackpackCustomization");
+    registries.Add<UnitCustomizationVisualRegistry>("customization", "UnitCustomizationVisual");
 }
 
 } // namespace

@@ -5,12 +5,11 @@
 namespace Orvane::Battle {
 
 void RegisterLootVFXRegistries(Module& module) {
-    using Configuration::AddRegistry;
-    constexpr const char* package = "battle.render";
-    AddRegistry<LootVFXConfigRegistry>(module, package, "lootVFX", "LootVFXConfig");
-    AddRegistry<ItemDropLootVFXConfigRegistry>(module, package, "lootVFX", "ItemDropLootVFXConfig");
-    AddRegistry<LocationTierLootVFXRestrictionRegistry>(module, package, "lootVFX", "LocationTierLootVFXRestriction");
-    AddRegistry<UnitTypeLootVFXRestrictionRegistry>(module, package, "lootVFX", "UnitTypeLootVFXRestriction");
+    const Configuration::PackageRegistries registries(module, "battle.render");
+    registries.Add<LootVFXConfigRegistry>("lootVFX", "LootVFXConfig");
+    registries.Add<ItemDropLootVFXConfigRegistry>("lootVFX", "ItemDropLootVFXConfig");
+    registries.Add<LocationTierLootVFXRestrictionRegistry>("lootVFX", "LocationTierLootVFXRestriction");
+    registries.Add<UnitTypeLootVFXRestrictionRegistry>("lootVFX", "UnitTypeLootVFXRestriction");
 }
 
 } // namespace Orvane::Battle

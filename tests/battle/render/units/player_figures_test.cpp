@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "battle/client/proxies/unit_group_proxy_system.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/life/life_cycle.h"
@@ -342,8 +345,9 @@ TEST_F(PlayerFigures, AWomansChinIsAsFairAsHerCheeks) {
 }
 
 // In the battle's view, at 16:9 and at 20:9, the bar of a player's widget floats clear of the head: the warden's
-// crest and the mystic's hat included, whichever way the player faces. The widget faces the camera, centred where the
-// blueprint places it.
+// crest and the mystic's hat included, whichever way the player faces. It hangs just over the tallest of them, not
+// high above it, where it would cover the enemy in front. The widget faces the camera, centred where the blueprint
+// places it.
 TEST_F(PlayerFigures, HeadgearStaysBelowTheirWidget) {
     // The widget's canvas is 110 units high at 0.01 m each; only its height is read from the blueprint.
     const std::string widget = File::Read("content/assets/ui/hud/unit_widget.blueprint");
@@ -353,6 +357,8 @@ TEST_F(PlayerFigures, HeadgearStaysBelowTheirWidget) {
     const float height = std::stof(widget.substr(place + canvas.size()));
     const float halfHeight = 0.5f * 110 * 0.01f;
     Enter();
+    // In pixels, over all figures, from the bar's bottom edge down to the top of the tallest head at each size.
+    std::map<int, float> closest;
     for (const State::Sex sex : {State::Sex::Male, State::Sex::Female}) {
         World().Set(PlayerUnit(), SexParameter{sex});
         StepFor(0.3);
@@ -374,15 +380,25 @@ TEST_F(PlayerFigures, HeadgearStaysBelowTheirWidget) {
                         camera->WorldToScreen(at + Vector3(0, height, 0) - halfHeight * camera->GetTransform().Up());
                     const Vector3 feet = camera->WorldToScreen(at);
                     const Color background = picture.At({2, 2});
+                    const auto isDrawn = [&](const Color& color) { return !Testing::AreNear(color, background); };
                     // A gap of two pixels (six on a phone) below the bar's bottom edge.
                     const Rect gap = Rect::FromCorners({feet.x - 60, barBottom.y - 2}, {feet.x + 60, barBottom.y});
-                    const int drawn =
-                        picture.Count([&](const Color& color) { return !Testing::AreNear(color, background); }, gap);
-                    EXPECT_EQ(drawn, 0) << name << ": the headgear reaches the bar";
+                    EXPECT_EQ(picture.Count(isDrawn, gap), 0) << name << ": the headgear reaches the bar";
+                    float top = barBottom.y;
+                    while (top > feet.y &&
+                           picture.Count(isDrawn, Rect::FromCorners({feet.x - 60, top - 1}, {feet.x + 60, top})) == 0) {
+                        top -= 1;
+                    }
+                    const auto [shortest, added] = closest.try_emplace(size.x, barBottom.y - top);
+                    shortest->second = std::min(shortest->second, barBottom.y - top);
                     camera->Owner().Destroy();
                 }
             }
         }
+    }
+    // Ten pixels of a picture 360 high are about a third of a metre in the battle's view.
+    for (const auto& [width, gap] : closest) {
+        EXPECT_LE(gap, 10) << "at " << width << " wide the bar floats " << gap << " pixels over the tallest head";
     }
 }
 

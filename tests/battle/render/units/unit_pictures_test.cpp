@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "battle/client/units/damaged_event.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/attacks/attack_components.h"
@@ -12,6 +18,8 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
+#include "platform/base/file.h"
+#include "platform/base/json/json_value.h"
 #include "platform/base/types/registry.h"
 #include "platform/render/material.h"
 #include "platform/render/module.h"
@@ -184,6 +192,67 @@ TEST_F(ElitePictures, AnEliteGlowsAtItsRimAndStandsOnItsMark) {
     EXPECT_TRUE(visual.Owner().FindChild("EliteMarker"));
     TakePicture("golem_elite", golem, {4, 2.5f, 4}, 1.3f);
 }
+
+// Each enemy of the sample game with the look the game gives it: its figure and where its widget hangs.
+struct EnemyWidgetHeights : UnitPictures, testing::WithParamInterface<const char*> {
+    EnemyWidgetHeights() : UnitPictures(LookOf(GetParam())) {}
+
+    static std::string LookOf(std::string_view kind) {
+        const JsonValue looks =
+            JsonValue::Parse(File::Read("content/configuration/units/unit_visuals.json"), JsonComments::Skip);
+        const JsonValue& look = looks.At(kind).At("UnitVisual");
+        std::string entry = fmt::format(R"({{"Visual": "{0}")", look.At("Visual").AsString());
+        if (const JsonValue* offset = look.Find("WorldSpaceUIOffset")) {
+            entry +=
+                fmt::format(R"(, "WorldSpaceUIOffset": {{"x": {0}, "y": {1}, "z": {2}}})", offset->At("x").NumberText(),
+                            offset->At("y").NumberText(), offset->At("z").NumberText());
+        }
+        return R"({"1": )" + entry + "}}";
+    }
+};
+
+// In the battle's view, at 16:9 and at 20:9, the bar over an enemy clears its head and weapon whichever way it faces,
+// and hangs just over the tallest of them rather than high above, where it would seem to belong to what stands behind.
+TEST_P(EnemyWidgetHeights, HangJustOverTheHead) {
+    // The widget's canvas is 110 units high at 0.01 m each, and faces the camera; its bar lies along its bottom edge.
+    constexpr float halfHeight = 0.5f * 110 * 0.01f;
+    const Vector3 offset = Configure<UnitVisualRegistry>().Get(Core::UnitId(1)).WorldSpaceUIOffset;
+    Enter();
+    const Entity enemy = SpawnEnemy({0, 0, 2.5f});
+    StepFor(0.5);
+    for (const Vector2Int& size : {Vector2Int(640, 360), Vector2Int(800, 360)}) {
+        Render::Screen::SetSize(size.x, size.y);
+        // In pixels, from the bar's bottom edge down to the top of the figure.
+        float closest = 1000;
+        for (const float turn : {0.0f, 90.0f, 180.0f}) {
+            LocalTransform place = World().Get<LocalTransform>(enemy);
+            place.Rotation = RotationAround(Axis::Up, turn);
+            World().Set(enemy, place);
+            const Vector3 at = PositionOf(enemy);
+            const auto camera = Testing::AddCamera(at + Vector3(0, 13, -9), at, 40);
+            Step();
+            const std::string name = fmt::format("{0}_{1}_{2}", GetParam(), turn, size.x);
+            const Testing::Picture picture = Testing::Picture::Take("battle/units/widget_over_" + name);
+            const Vector3 barBottom = camera->WorldToScreen(at + offset - halfHeight * camera->GetTransform().Up());
+            const Vector3 feet = camera->WorldToScreen(at);
+            const Color background = picture.At({2, 2});
+            const auto isDrawn = [&](const Color& color) { return !Testing::AreNear(color, background); };
+            const auto row = [&](float y) { return Rect::FromCorners({feet.x - 80, y - 1}, {feet.x + 80, y}); };
+            float top = barBottom.y + 60;
+            while (top > feet.y && picture.Count(isDrawn, row(top)) == 0) {
+                top -= 1;
+            }
+            EXPECT_GE(barBottom.y - top, 2) << name << ": the figure reaches the bar";
+            closest = std::min(closest, barBottom.y - top);
+            camera->Owner().Destroy();
+        }
+        // Ten pixels of a picture 360 high are about a third of a metre here.
+        EXPECT_LE(closest, 10) << GetParam() << " at " << size.x << " wide: the bar floats " << closest
+                               << " pixels over the head";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleGame, EnemyWidgetHeights, testing::Values("skeleton", "cultist", "golem", "wolf"));
 
 } // namespace
 } // namespace Orvane::Battle

@@ -255,9 +255,7 @@ TEST_F(KeepPictures, AnEnemyThatAppearsRisesOutOfTheSpawnEffectAndItsFigureFollo
     const auto spawnEffectsShown = [] { return Testing::PlayingEffects("SpawnBurst").size(); };
     StepSeconds(2);
     const std::size_t before = spawnEffectsShown();
-    Ecs::World& world = World();
-    const Ecs::Entity player = PlayerUnit();
-    const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;
+    const Vector3 at = PlayerPosition();
     StaticGroup::Instance()->Send(
         Model::SpawnUnitRequest{.UnitId = Core::IdOf<Core::UnitId>("skeleton"), .Position = at + Vector3(0, 0, 3)});
     StepUntil([&] { return spawnEffectsShown() > before; }, 120);
@@ -285,7 +283,7 @@ TEST_F(KeepPictures, AFelledPlayerWithAMateNearIsKnockedDownAndDiesWhenNobodyRai
     });
     Ecs::World& world = World();
     const Ecs::Entity player = PlayerUnit();
-    const Vector3 at = world.Get<Ecs::LocalTransform>(player).Position;
+    const Vector3 at = PlayerPosition();
     const Ecs::Entity mate = world.Instantiate(world.Singleton<UnitBlueprints>().Player);
     world.Add<Self>(mate);
     world.Write<Ecs::LocalTransform>(mate).Position = at + Vector3(2.5f, 0, 0);

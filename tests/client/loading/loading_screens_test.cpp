@@ -1,3 +1,6 @@
+#include <string>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/common/module.h"
@@ -17,6 +20,7 @@
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/meta_store/event_queue_state.h"
+#include "platform/base/file.h"
 #include "platform/device/application.h"
 #include "platform/render/screen.h"
 #include "state/player/player_state.h"
@@ -122,6 +126,20 @@ TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
     EXPECT_NE(opened[0].find("subject=Player%20%23AB12"), std::string::npos) << opened[0];
+}
+
+// The support button wears the side menu's question mark on the screens of loading too: the envelope is the game's
+// mail, which a player would look for there.
+TEST(SupportButton, IsTheQuestionMarkOnEveryScreen) {
+    for (const char* screen : {"loading/loading_screen", "loading/stage_transition", "side_menu/side_menu"}) {
+        const std::string text = File::Read(fmt::format("content/assets/ui/{0}.blueprint", screen));
+        const std::size_t button = text.find(R"(name="SupportButton")");
+        ASSERT_NE(button, std::string::npos) << screen;
+        const std::size_t sprite = text.find(R"(sprite=")", button);
+        ASSERT_NE(sprite, std::string::npos) << screen;
+        EXPECT_EQ(text.substr(sprite, text.find('"', sprite + 8) + 1 - sprite), R"(sprite="icons/glyphs/question")")
+            << screen;
+    }
 }
 
 TEST_F(LoadingScreens, AGameWithoutSupportSettingsOffersNoSupport) {

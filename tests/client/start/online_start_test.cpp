@@ -76,6 +76,21 @@ struct OnlineStart : Testing::ClientStartTest {
         return object && object->IsActiveInHierarchy();
     }
 
+    // Starts the client against the backend, and accepts the server it offers.
+    void StartAndAcceptTheServer() {
+        Start(Online());
+        StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+        Testing::Player::TapText("Accept");
+    }
+
+    // The same, then accepts the privacy terms and waits for the first scene.
+    void StartIntoTheFirstScene() {
+        StartAndAcceptTheServer();
+        StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
+        Testing::Player::TapText("Accept");
+        StepUntilFirstScene();
+    }
+
     Testing::TestBackend backend;
 
     Testing::BackendBasics& basics = backend.Get<Testing::BackendBasics>();
@@ -83,9 +98,7 @@ struct OnlineStart : Testing::ClientStartTest {
 };
 
 TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFirstScene) {
-    Start(Online());
-    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
-    Testing::Player::TapText("Accept");
+    StartAndAcceptTheServer();
     StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
     EXPECT_TRUE(Find<Model::UserStorage>());
     EXPECT_FALSE(Find<FirstSceneActivator::Completed>());
@@ -115,12 +128,7 @@ TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFi
 }
 
 TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAgain) {
-    Start(Online());
-    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
-    Testing::Player::TapText("Accept");
-    StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
-    Testing::Player::TapText("Accept");
-    StepUntilFirstScene();
+    StartIntoTheFirstScene();
     const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     const Rules::PrivacyConfigEntry& config = Find<Rules::PrivacyConfigRegistry>()->GetSingleton();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
@@ -164,9 +172,7 @@ TEST_F(OnlineStart, ABackendThatDoesNotAnswerGetsTheConnectionDialog) {
     backend.Stop();
     const Testing::ExpectedLog noCountry(LogLevel::Error, "Failed to get geo info");
     const Testing::ExpectedLog noAnswer(LogLevel::Error, "Unavailable");
-    Start(Online());
-    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
-    Testing::Player::TapText("Accept");
+    StartAndAcceptTheServer();
     StepWithBackendUntil([] { return Store() && Dialog().IsActive; });
     StepFrames(3);
     EXPECT_EQ(Dialog().Parameters.HeaderValue, "Connection problem");
@@ -178,12 +184,7 @@ TEST_F(OnlineStart, ABackendThatDoesNotAnswerGetsTheConnectionDialog) {
 
 TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartStartsAgain) {
     const Testing::ExpectedLog changed(LogLevel::Warning, "Session has changed. Previous: ");
-    Start(Online());
-    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
-    Testing::Player::TapText("Accept");
-    StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
-    Testing::Player::TapText("Accept");
-    StepUntilFirstScene();
+    StartIntoTheFirstScene();
     const Handle<StaticGroup> firstGroup = StaticGroup::Instance();
     Store()->Dispatch(State::TargetFpsChangedEvent{.Fps = 60});
     StepFrames(1);

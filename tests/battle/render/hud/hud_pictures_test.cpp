@@ -1,5 +1,7 @@
 #include <cctype>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
@@ -128,6 +130,38 @@ TEST_F(HudPictures, AKnockedDownPlayerShowsItsCountdown) {
     EXPECT_LT(left, right / 10);
     const Vector2 golemRing(camera->WorldToScreen({1.5f, 3.2f, 0}));
     EXPECT_EQ(picture.Count(isRed, Rect::FromCorners(golemRing - Vector2{70, 70}, golemRing + Vector2{70, 70})), 0);
+}
+
+// Over the player's own unit, which shows no name, the countdown sits down on the bar rather than high over it, where
+// it would seem to belong to what stands behind.
+TEST_F(HudPictures, APlayersOwnCountdownSitsOnItsBar) {
+    const Entity ann = UnitWidgetBattle::AddUnit({.Id = Ann, .Name = "Ann"}, {0, 0, 0}, "ui/hud/player_unit_widget");
+    Step(3);
+    const double now = time->CurrentServerTime();
+    world->Set(ann, LifeCycleState{LifeCycleType::Knockdown});
+    world->Add(ann, KnockdownTime{.Start = now - 4, .End = now + 4});
+    Step(3);
+    const Picture picture = Picture::Take("hud_own_knockdown");
+    const auto isRed = [](const Color& color) { return color.r > 0.8f && color.g < 0.5f && color.b < 0.45f; };
+    const auto isGreen = [](const Color& color) { return color.g > 0.6f && color.r < 0.55f && color.b < 0.45f; };
+    const float x = camera->WorldToScreen({0, 0, 0}).x;
+    // The highest row of the bar and the lowest of the ring, in pixels from the bottom.
+    const auto rows = [&](const std::function<bool(const Color&)>& matches) {
+        std::vector<float> found;
+        for (float y = 0; y < 720; ++y) {
+            if (picture.Count(matches, Rect::FromCorners({x - 140, y}, {x + 140, y + 1})) > 0) {
+                found.push_back(y);
+            }
+        }
+        return found;
+    };
+    const std::vector<float> bar = rows(isGreen);
+    const std::vector<float> ring = rows(isRed);
+    ASSERT_FALSE(bar.empty()) << "no bar over the player";
+    ASSERT_FALSE(ring.empty()) << "no countdown over the player";
+    EXPECT_GT(ring.front(), bar.back()) << "the countdown covers the bar";
+    EXPECT_LT(ring.front() - bar.back(), 30)
+        << "the countdown floats " << ring.front() - bar.back() << " pixels over the bar";
 }
 
 TEST_F(HudPictures, SignalsShowOverTheSenderAndAtTheEdgeForAMateOutOfView) {

@@ -1,6 +1,6 @@
 #include "battle/core/effects/chains/chain_components.h"
 #include "battle/core/effects/chains/chain_state.h"
-#include "battle/core/effects/chains/systems/module.h"
+#include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_source.h"
 #include "battle/core/life/life_cycle.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/damage/damage_request.h"
-#include "battle/core/effects/chains/systems/module.h"
+#include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_creation.h"
 #include "battle/core/effects/effect_relations.h"
 #include "battle/core/parameters/unit_parameters.h"

@@ -1,6 +1,6 @@
 #include "battle/core/effects/chains/chain_state.h"
 #include "battle/core/effects/chains/chain_utils.h"
-#include "battle/core/effects/chains/systems/module.h"
+#include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_components.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_chain_rotation_registry.h"

@@ -1,6 +1,7 @@
 #include "battle/core/effects/chains/systems/module.h"
 
 #include "battle/core/effects/chains/chain_network.h"
+#include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_components.h"
 #include "relay/codecs/record_codec.h"
 

@@ -4,7 +4,7 @@
 #include "battle/core/effects/chains/chain_network.h"
 #include "battle/core/effects/chains/chain_state.h"
 #include "battle/core/effects/chains/systems/late_join_utils.h"
-#include "battle/core/effects/chains/systems/module.h"
+#include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/network_object_storage.h"

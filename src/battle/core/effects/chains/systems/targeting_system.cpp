@@ -1,6 +1,6 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/effects/chains/chain_utils.h"
-#include "battle/core/effects/chains/systems/module.h"
+#include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/skills/targeting_util.h"
 #include "battle/core/units/navigation_utils.h"

@@ -58,6 +58,8 @@ struct MeshQuery::Trace {
     }
 
     MeshLocation End;
+    // Whether End is where a ray ended, at the ray's height rather than on the ground.
+    bool IsInAir = false;
     bool IsBlocked = true;
     int Count = 0;
     std::array<PolygonId, MaxCorridor> Visited;
@@ -134,7 +136,9 @@ MeshQuery::Trace MeshQuery::Cast(const MeshLocation& from, const Vector3& to) co
     const Vector3 end = share < 1 ? Lerp(start, to, share) : to;
     const PolygonId last = trace.Visited[trace.Count - 1];
     trace.IsBlocked = Distance(OnPlane(end), OnPlane(to)) > 10 * Tolerance;
-    trace.End = {{end.x, OnPolygon(last, end).y, end.z}, last};
+    // At the ray's own height: finding the ground's took as long as the rest, and only a ray's end point needs it.
+    trace.End = {end, last};
+    trace.IsInAir = true;
     return trace;
 }
 
@@ -144,7 +148,9 @@ std::optional<RayHit> MeshQuery::Raycast(const Vector3& from, const Vector3& to,
         return std::nullopt;
     }
     const Trace trace = Cast(start, to);
-    return RayHit{trace.End.Position, trace.IsBlocked};
+    const Vector3& end = trace.End.Position;
+    const Vector3 ground = trace.IsInAir ? Vector3(end.x, OnPolygon(trace.End.Polygon, end).y, end.z) : end;
+    return RayHit{ground, trace.IsBlocked};
 }
 
 bool MeshQuery::IsClear(const MeshLocation& from, const Vector3& to) const {

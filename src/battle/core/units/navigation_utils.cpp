@@ -35,6 +35,14 @@ Navigation::RayHit Raycast(const MeshQuery& query, const Vector3& from, const Ve
     return hit ? Navigation::RayHit{hit->Position - offset, hit->IsBlocked} : Navigation::RayHit{};
 }
 
+Navigation::MeshLocation RayStart(const MeshQuery& query, const Vector3& from, const Vector3& offset) {
+    return query.NearestInBox(from + offset, SearchExtents);
+}
+
+bool IsClear(const MeshQuery& query, const Navigation::MeshLocation& start, const Vector3& to, const Vector3& offset) {
+    return !start || query.IsClear(start, to + offset);
+}
+
 Vector3 GetPointOnRay(const MeshQuery& query, const Vector3& fromPoint, const Vector3& toPoint, const Vector3& offset) {
     return Raycast(query, fromPoint, toPoint, offset).Position;
 }

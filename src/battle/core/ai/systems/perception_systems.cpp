@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
@@ -152,25 +153,39 @@ class AIVisionSystem final : public System {
     void OnUpdate() override {
         meshOffset = Singleton<NavMeshOffset>().Value;
         margin = Singleton<Rules::BattleConfigRegistry>().GetSingleton().VisibilityOffset;
+        const Navigation::MeshQuery query;
         for (auto [owner, senses, noticed, visible] : observers) {
             visible.Write().Clear();
             if (Has<DeadTag>(owner.Unit) || Has<KnockdownTag>(owner.Unit)) {
                 continue;
             }
+            Eye eye{owner.Unit};
             for (const auto [target] : noticed) {
-                if (!IsEnabled<TargetBlocker>(target) && (senses.IgnoreObstacles || IsInSight(owner.Unit, target))) {
+                if (!IsEnabled<TargetBlocker>(target) && (senses.IgnoreObstacles || IsInSight(query, eye, target))) {
                     visible.Write().Add({target, senses.AggressionOnVision});
                 }
             }
         }
     }
 
-    bool IsInSight(Entity unit, Entity target) const {
-        const Vector3& from = Get<LocalTransform>(unit).Position;
+    // An observer's rays all start where it stands, so its place on the mesh is looked up once, by the first ray
+    // that needs it: that search cost as much as the ray itself.
+    struct Eye {
+        Entity Unit;
+        std::optional<Navigation::MeshLocation> Start;
+    };
+
+    bool IsInSight(const Navigation::MeshQuery& query, Eye& eye, Entity target) const {
+        const Vector3& from = Get<LocalTransform>(eye.Unit).Position;
         const Vector3& to = Get<LocalTransform>(target).Position;
-        const float touch = Get<UnitRadius>(unit).Radius + Get<UnitRadius>(target).Radius + margin;
-        return (touch > 0 && DistanceSq(from, to) <= Square(touch)) ||
-               !NavigationUtils::Raycast(Navigation::MeshQuery(), from, to, meshOffset).IsBlocked;
+        const float touch = Get<UnitRadius>(eye.Unit).Radius + Get<UnitRadius>(target).Radius + margin;
+        if (touch > 0 && DistanceSq(from, to) <= Square(touch)) {
+            return true;
+        }
+        if (!eye.Start) {
+            eye.Start = NavigationUtils::RayStart(query, from, meshOffset);
+        }
+        return NavigationUtils::IsClear(query, *eye.Start, to, meshOffset);
     }
 
     Query<AIUnitReference, PerceptionSettings, PerceptedTargetBufferElement, Writable<VisibleTargetBufferElement>>

@@ -310,16 +310,42 @@ Fight::Frames Quietest(Fight& fight, int frames) {
     return all;
 }
 
-// 200 units, then 800 on four times the ground, each for three times 20 seconds of game time in fixed steps.
+// The same fight three times from its start, `frames` steps each: the world does the same work in the same step of
+// each, so each step's time is the median of its three. The machine's memory slows in spells of 50 to 150 steps, now
+// in one run, now in another, and slows every step of a spell alike; a run's slowest hundredth, which the decisions of
+// the AI make (every fifth step), then measured the spell more than the steps. The median keeps a step that is slow in
+// two runs of three. What happened is that of one run, the same in each.
+Fight::Frames Repeated(int units, int frames) {
+    std::vector<Fight::Frames> runs;
+    for (int run = 0; run < 3; ++run) {
+        Fight fight(units);
+        runs.push_back(fight.Run(frames));
+    }
+    Fight::Frames result = runs.front();
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        times.clear();
+        for (const Fight::Frames& run : runs) {
+            times.push_back(run.Milliseconds[frame]);
+        }
+        result.Milliseconds[frame] = Median(times);
+    }
+    return result;
+}
+
+// 200 units, then 800 on four times the ground, each for three times 20 seconds of game time in fixed steps. Between
+// the two, the first 20 seconds of the 200 three times over, for the slowest hundredth of their steps.
 void FightWithoutPresentation(benchmark::State& state) {
     constexpr int Frames = 1000;
     for (auto _ : state) {
         Fight::Frames small;
+        Fight::Frames steady;
         Fight::Frames large;
         {
             Fight fight(200);
             small = Quietest(fight, Frames);
         }
+        steady = Repeated(200, Frames);
         {
             Fight fight(800);
             large = Quietest(fight, Frames);
@@ -328,7 +354,8 @@ void FightWithoutPresentation(benchmark::State& state) {
         ReportFigure("battle.frame_200_ms", median);
         ReportFigure("battle.frame_800_ms", Median(large.Milliseconds));
         ReportFigure("battle.growth_800_vs_200", Median(large.Milliseconds) / median);
-        ReportFigure("battle.p99_vs_mean", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
+        ReportFigure("battle.p99_vs_mean", SlowestHundredth(steady.Milliseconds) / Mean(steady.Milliseconds));
+        ReportFigure("battle.p99_vs_mean_of_one_run", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
         ReportFigure("battle.frame_allocations", static_cast<double>(Median(small.Allocations)));
         Report("200", small);
         Report("800", large);

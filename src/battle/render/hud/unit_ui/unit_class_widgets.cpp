@@ -204,21 +204,24 @@ Routine UnitExperienceUIComponent::UpdateAfterTwoFrames() {
 }
 
 void UnitExperienceUIComponent::Update() {
+    // Levels start at 1: before the first state the bar has shown none, and what that state brings is the experience
+    // the player already had, neither a gain nor a new level.
+    const bool isFirstState = internalState.CurrentLevel == 0;
     {
         const auto edit = UpdateInternalState();
         UnitExperienceInternalState& state = *edit;
-        const bool isLevelChanged = currentState.CurrentLevel != state.CurrentLevel;
+        const bool isLevelChanged = !isFirstState && currentState.CurrentLevel != state.CurrentLevel;
         state.IsLevelChanged = isLevelChanged;
         state.ExperienceDelta = isLevelChanged ? state.MaxValue - state.TargetValue + currentState.CurrentValue
                                                : currentState.CurrentValue - state.TargetValue;
         state.MaxValue = currentState.MaxValue;
-        state.IsChanged = isLevelChanged || currentState.CurrentValue != state.TargetValue;
+        state.IsChanged = isLevelChanged || isFirstState || currentState.CurrentValue != state.TargetValue;
         state.TargetValue = currentState.CurrentValue;
         state.MainFillValue.StartValue = state.MainFillValue.CurrentValue;
         state.IncreaseFillValue.StartValue = state.IncreaseFillValue.CurrentValue;
         state.CurrentLevel = currentState.CurrentLevel;
     }
-    Animate();
+    Animate(!isFirstState);
 }
 
 void UnitExperienceUIComponent::SetBar(const Handle<UI::ProgressUIComponent>& bar, float value) {
@@ -234,7 +237,7 @@ Animation::Tween UnitExperienceUIComponent::FillStep(const Handle<UI::ProgressUI
     return Animation::Tween::Value(from, to, duration, {this, [this, bar](float value) { SetBar(bar, value); }});
 }
 
-void UnitExperienceUIComponent::Animate() {
+void UnitExperienceUIComponent::Animate(bool isGain) {
     if (!internalState.IsChanged) {
         return;
     }
@@ -242,8 +245,8 @@ void UnitExperienceUIComponent::Animate() {
     if (experienceDeltaText) {
         experienceDeltaText->SetText(FormatText("{0:N0}", internalState.ExperienceDelta));
     }
-    // A gain of nothing, as the first state of a battle brings, is not worth a label.
-    const bool showsDelta = internalState.ExperienceDelta >= 0.5f;
+    // A gain of nothing is not worth a label.
+    const bool showsDelta = isGain && internalState.ExperienceDelta >= 0.5f;
     if (experienceDeltaRoot && showsDelta) {
         experienceDeltaRoot->Owner().SetActive(true);
         experienceDeltaRoot->SetAnchoredPosition(experienceDeltaMinPosition);

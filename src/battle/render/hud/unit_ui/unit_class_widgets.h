@@ -170,7 +170,7 @@ private:
     void OnDestroyed() override;
     Routine UpdateAfterTwoFrames();
     void Update();
-    void Animate();
+    void Animate(bool isGain);
     Animation::Tween FillStep(const Handle<UI::ProgressUIComponent>& bar, float from, float to, float duration);
     void SetBar(const Handle<UI::ProgressUIComponent>& bar, float value);
     void OnAnimationCompleted();

@@ -66,6 +66,23 @@ TEST_F(UnitClassWidgets, AStartWithoutExperienceShowsNoGain) {
     EXPECT_EQ(TextOf("Delta"), "10");
 }
 
+// Nor does a battle entered with experience already earned, as a restart of the tutorial is: the bar shows what the
+// player has, with no gain over it and no new level run through first.
+TEST_F(UnitClassWidgets, AStartWithExperienceShowsItWithoutAGain) {
+    experience = ShowWidget<UnitExperienceUIComponent>(Experience);
+    SetExperience(260, 1000, 1);
+    StepFrames(3);
+    EXPECT_FALSE(IsShown("Delta"));
+    EXPECT_LT(Fill("Gain"), 0.27f) << "the first state ran the bar through a level";
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("Delta"));
+    EXPECT_FLOAT_EQ(Fill("Main"), 0.26f);
+    SetExperience(270, 1000, 1);
+    StepFrames(3);
+    EXPECT_TRUE(IsShown("Delta"));
+    EXPECT_EQ(TextOf("Delta"), "10");
+}
+
 TEST_F(UnitClassWidgets, ANewLevelFillsTheOldOneAndStartsAgainFromNothing) {
     experience = ShowWidget<UnitExperienceUIComponent>(Experience);
     SetExperience(900, 1000, 5);

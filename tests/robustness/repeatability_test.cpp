@@ -1,97 +1,135 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "battle/core/ai/individual_random_data.h"
-#include "battle/core/effects/effect_components.h"
-#include "battle/core/life/life_cycle.h"
-#include "battle/core/parameters/parameter_table.h"
-#include "battle/core/teams/team_parameters.h"
-#include "battle/core/units/unit_tags.h"
+#include "battle/render/hud/input/virtual_controls.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/item_widgets/quick_slots.h"
+#include "client/skills/skill_buttons.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
-#include "core/ids/ids.h"
 #include "model/battle/spawn_requests.h"
-#include "platform/base/clock.h"
+#include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/text/strings.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
 #include "platform/input/feed.h"
+#include "platform/input/input_state.h"
+#include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
-#include "support/robustness/long_runs.h"
 
 namespace Orvane::Robustness {
 namespace {
 
 using Input::Key;
 
-// What the player did in the tutorial, frame by frame from its first: walk up to the first enemy, strike it down, cast
-// both skills, drink, and walk on while striking.
-struct KeyChange {
+// Touches of the HUD's controls, by finger.
+constexpr int StickFinger = 1;
+constexpr int ButtonFinger = 2;
+
+// What the player does in the tutorial, frame by frame from the first of the battle. The stick walks it up to the first
+// enemy, a finger held on the attack button strikes it down, a tap casts the first skill, a drag aims the second, a
+// tap on the quick slot drinks; then keys walk it on while it strikes.
+enum class Control { None, Stick, Attack, Skill1, Skill2, QuickSlot };
+
+struct Act {
     int Frame;
-    Key Key;
-    bool IsDown;
+    Control Control = Control::None;
+    // Where the finger goes on the control from its middle; a release when it is empty.
+    std::optional<Vector2> Offset;
+    std::optional<Key> Key = std::nullopt;
+    bool IsDown = false;
 };
 
-constexpr KeyChange Recording[] = {
-    {0, Key::W, true},         {60, Key::W, false},        {60, Key::D, true},        {320, Key::D, false},
-    {320, Key::Space, true},   {1300, Key::Space, false},  {1320, Key::Digit1, true}, {1324, Key::Digit1, false},
-    {1500, Key::Digit2, true}, {1504, Key::Digit2, false}, {1600, Key::Z, true},      {1604, Key::Z, false},
-    {1650, Key::W, true},      {1650, Key::Space, true},   {2100, Key::W, false},     {2100, Key::A, true},
-    {2400, Key::A, false},     {2400, Key::S, true},       {2700, Key::S, false},     {2900, Key::Space, false},
+const Act Script[] = {
+    {.Frame = 0, .Control = Control::Stick, .Offset = Vector2(0, 0)},
+    {.Frame = 2, .Control = Control::Stick, .Offset = Vector2(0, 120)},
+    {.Frame = 60, .Control = Control::Stick, .Offset = Vector2(120, 0)},
+    {.Frame = 320, .Control = Control::Stick},
+    {.Frame = 320, .Control = Control::Attack, .Offset = Vector2(0, 0)},
+    {.Frame = 1300, .Control = Control::Attack},
+    {.Frame = 1320, .Control = Control::Skill1, .Offset = Vector2(0, 0)},
+    {.Frame = 1324, .Control = Control::Skill1},
+    {.Frame = 1500, .Control = Control::Skill2, .Offset = Vector2(0, 0)},
+    {.Frame = 1530, .Control = Control::Skill2, .Offset = Vector2(-75, 30)},
+    {.Frame = 1540, .Control = Control::Skill2, .Offset = Vector2(-150, 60)},
+    {.Frame = 1550, .Control = Control::Skill2},
+    {.Frame = 1600, .Control = Control::QuickSlot, .Offset = Vector2(0, 0)},
+    {.Frame = 1604, .Control = Control::QuickSlot},
+    {.Frame = 1650, .Key = Key::W, .IsDown = true},
+    {.Frame = 1650, .Key = Key::Space, .IsDown = true},
+    {.Frame = 2100, .Key = Key::W},
+    {.Frame = 2100, .Key = Key::A, .IsDown = true},
+    {.Frame = 2400, .Key = Key::A},
+    {.Frame = 2400, .Key = Key::S, .IsDown = true},
+    {.Frame = 2700, .Key = Key::S},
+    {.Frame = 2900, .Key = Key::Space},
 };
 
-std::uint32_t Bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
+// What came in from the player, frame by frame: the input that each frame took in, as the window would have queued it.
+class InputRecording {
+public:
+    // From the next frame on, keeps what each frame finds queued.
+    void Record() {
+        polling = Input::Feed::Polling().Subscribe([this] { frames.push_back(Input::InputState::Get().Queue); });
+    }
+    // From the next frame on, gives each frame what the recorded one found, in place of anything else.
+    void Replay() {
+        next = 0;
+        polling = Input::Feed::Polling().Subscribe([this] {
+            Input::InputState::Get().Queue = next < frames.size() ? frames[next] : Frame();
+            ++next;
+        });
+    }
+    void Stop() { polling.Unsubscribe(); }
 
-void Describe(std::ostream& out, const Vector3& value) {
-    out << fmt::format(" {:08x} {:08x} {:08x}", Bits(value.x), Bits(value.y), Bits(value.z));
-}
+    std::size_t Frames() const { return frames.size(); }
+    std::size_t Events() const {
+        std::size_t events = 0;
+        for (const Frame& frame : frames) {
+            events += frame.size();
+        }
+        return events;
+    }
 
-// Every unit with its place, life, team, random generator and parameters, and every effect and chain, in the order of
-// their entities. Floats go by their bits, so that the least difference shows.
+private:
+    using Frame = std::vector<Input::InputState::Event>;
+
+    std::vector<Frame> frames;
+    std::size_t next = 0;
+    ScopedSubscription polling;
+};
+
+// Every entity of the world, with each of its components by name and every field of it, in the order of their indexes.
 std::string DescribeWorld(Ecs::World& world) {
-    std::ostringstream out;
-    for (const auto [unit, place] : Ecs::Query<Ecs::Entity, Ecs::LocalTransform, Ecs::With<Battle::UnitTag>>(world)) {
-        const auto* unitId = world.Find<Core::UnitId>(unit);
-        out << fmt::format("unit {0}.{1} {2}", unit.Index, unit.Version, unitId ? unitId->Value : 0);
-        Describe(out, place.Position);
-        out << fmt::format(" {:08x} {:08x} {:08x} {:08x}", Bits(place.Rotation.x), Bits(place.Rotation.y),
-                           Bits(place.Rotation.z), Bits(place.Rotation.w));
-        if (const auto* life = world.Find<Battle::LifeCycleState>(unit)) {
-            out << " life " << static_cast<int>(life->Value);
+    std::string text;
+    for (const Ecs::Entity entity :
+         Ecs::Query<Ecs::IncludeDisabledEntities, Ecs::IncludeBlueprints>(world).Entities()) {
+        std::vector<std::pair<std::string, Ecs::ComponentType>> components;
+        for (const Ecs::ComponentType type : world.TypesOf(entity)) {
+            components.emplace_back(type.Name(), type);
         }
-        if (const auto* team = world.Find<Battle::TeamParameters>(unit)) {
-            out << " team " << team->TeamId;
+        std::ranges::sort(components, {}, &std::pair<std::string, Ecs::ComponentType>::first);
+        text += fmt::format("entity {0}.{1}\n", entity.Index, entity.Version);
+        for (const auto& [name, type] : components) {
+            text += "  " + name + (world.IsEnabled(entity, type) ? " " : " (off) ");
+            type.Info().Describe(world.Store().Find(entity, type), text);
+            text += '\n';
         }
-        if (const auto* random = world.Find<Battle::IndividualRandomData>(unit)) {
-            out << fmt::format(" random {:08x}", random->Value.State);
-        }
-        for (const Battle::ParameterRow& row : Battle::ParameterTable()) {
-            if (const Battle::ParameterReflection* parameter = world.Find(unit, row.Key)) {
-                out << fmt::format(" {:08x}", Bits(parameter->Value));
-            }
-        }
-        out << '\n';
     }
-    for (const auto [effect, effectId, data] : Ecs::Query<Ecs::Entity, Core::EffectId, Battle::EffectData>(world)) {
-        out << fmt::format("effect {0}.{1} {2} {3:08x} {4:08x}\n", effect.Index, effect.Version, effectId.Value,
-                           Bits(data.Value), Bits(data.Value2));
-    }
-    for (const auto [chain, chainId] : Ecs::Query<Ecs::Entity, Core::EffectChainId>(world)) {
-        out << fmt::format("chain {0}.{1} {2}\n", chain.Index, chain.Version, chainId.Value);
-    }
-    return out.str();
+    return text;
 }
 
 // 64-bit FNV-1a, printed in hexadecimal.
@@ -103,10 +141,9 @@ std::string Digest(std::string_view text) {
     return fmt::format("{:016x}", hash);
 }
 
-// The real client, started on a new device each time, into the tutorial, where the recording is played.
+// The real client, started on a new device each time, into the tutorial, where the player fights a ring of skeletons.
 struct Repeatability : Testing::TutorialClient {
-    // Frames of the battle after which the world is compared; the long run plays 3000.
-    static int Frames() { return Testing::IsLongRun() ? 3000 : 900; }
+    static constexpr int Frames = 3000;
     static constexpr int Skeletons = 16;
 
     // Skeletons in a ring around the player, so that many units choose, chase and strike.
@@ -120,20 +157,65 @@ struct Repeatability : Testing::TutorialClient {
         }
     }
 
-    std::string PlayTheRecording() {
+    // The middle of a control of the battle's HUD.
+    static Vector2 Middle(Control control) {
+        const SceneObject& hud = CurrentBattle()->Owner();
+        switch (control) {
+        case Control::Stick:
+            return Testing::Player::Spot(*hud.GetComponentInChildren<Battle::VirtualJoystick>()).Point;
+        case Control::Attack:
+            return Testing::Player::Spot(*hud.GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>())
+                .Point;
+        case Control::Skill1:
+        case Control::Skill2: {
+            const auto& skills = *hud.GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+            return Testing::Player::Spot(*skills.Owner().FindChild(control == Control::Skill1 ? "Skill1" : "Skill2"))
+                .Point;
+        }
+        case Control::QuickSlot: {
+            const auto& slots = *hud.GetComponentInChildren<Client::ItemWidgets::QuickSlotContainerUIComponent>();
+            return Testing::Player::Spot(*slots.Owner().FindChild("Slot1")).Point;
+        }
+        case Control::None:
+            break;
+        }
+        throw InvalidOperationException("No control to touch");
+    }
+
+    // Feeds the acts of this frame as the window would: a finger down, moved or lifted, or a key.
+    static void Perform(const Act& act, std::map<Control, Vector2>& held) {
+        if (act.Key) {
+            act.IsDown ? Input::Feed::PressKey(*act.Key) : Input::Feed::ReleaseKey(*act.Key);
+            return;
+        }
+        const int finger = act.Control == Control::Stick ? StickFinger : ButtonFinger;
+        if (!act.Offset) {
+            Input::Feed::ReleaseTouch(finger);
+            held.erase(act.Control);
+            return;
+        }
+        const auto [middle, isNew] = held.try_emplace(act.Control, Middle(act.Control));
+        isNew ? Input::Feed::PressTouch(finger, middle->second + *act.Offset)
+              : Input::Feed::MoveTouch(finger, middle->second + *act.Offset);
+    }
+
+    // Into the tutorial, among the skeletons, and into its battle for so many frames: the first time by the script,
+    // whose input is recorded, and after that by the recording alone.
+    std::string Play(InputRecording& input, bool isRecording) {
         StepUntilFirstScene();
         EnterTheTutorial();
         SurroundThePlayer();
-        const KeyChange* next = std::begin(Recording);
-        for (int frame = 0; frame < Frames(); ++frame) {
-            for (; next != std::end(Recording) && next->Frame == frame; ++next) {
-                next->IsDown ? Input::Feed::PressKey(next->Key) : Input::Feed::ReleaseKey(next->Key);
+        isRecording ? input.Record() : input.Replay();
+        std::map<Control, Vector2> held;
+        const Act* next = std::begin(Script);
+        for (int frame = 0; frame < Frames; ++frame) {
+            for (; isRecording && next != std::end(Script) && next->Frame == frame; ++next) {
+                Perform(*next, held);
             }
             StepFrame();
         }
-        for (; next != std::end(Recording); ++next) {
-            Input::Feed::ReleaseKey(next->Key);
-        }
+        input.Stop();
+        Input::Feed::ReleaseAll();
         return DescribeWorld(World());
     }
 
@@ -145,6 +227,14 @@ struct Repeatability : Testing::TutorialClient {
         }
     }
 };
+
+std::ptrdiff_t Count(std::string_view text, std::string_view part) {
+    std::ptrdiff_t count = 0;
+    for (std::size_t found = text.find(part); found != std::string_view::npos; found = text.find(part, found + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 // The line where two descriptions of the world part.
 std::string FirstDifference(const std::string& first, const std::string& second) {
@@ -162,20 +252,24 @@ std::string FirstDifference(const std::string& first, const std::string& second)
 
 // The digest is also written beside the build, so that a step of CI can compare the optimised build with this one.
 TEST_F(Repeatability, TheSameInputSeedsAndClockGiveTheSameBattleTwice) {
+    InputRecording input;
     Start();
-    const std::string first = PlayTheRecording();
+    const std::string first = Play(input, true);
     ForgetTheDevice();
     StartAgain();
-    const std::string second = PlayTheRecording();
+    const std::string second = Play(input, false);
 
+    EXPECT_EQ(input.Frames(), static_cast<std::size_t>(Frames));
+    EXPECT_GE(input.Events(), std::size(Script)) << "the recording lost some of the input";
     EXPECT_EQ(Digest(first), Digest(second)) << "first difference at " << FirstDifference(first, second);
-    EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 3) << first;
+    EXPECT_GT(Count(first, "entity "), static_cast<std::ptrdiff_t>(Skeletons)) << first;
     const std::string digest = Digest(first);
-    std::cout << "battle digest after " << Frames() << " frames: " << digest << "\n";
+    std::cout << fmt::format("battle digest after {0} frames: {1} ({2} entities, {3} input events)\n", Frames, digest,
+                             Count(first, "entity "), input.Events());
     const char* buildFolder = std::getenv("ORVANE_BUILD_DIR");
     const Path folder = Path(buildFolder ? buildFolder : "build") / "robustness";
-    File::Write(folder / fmt::format("battle_digest_{0}.txt", Frames()), digest + "\n");
-    File::Write(folder / fmt::format("battle_world_{0}.txt", Frames()), first);
+    File::Write(folder / "battle_digest.txt", digest + "\n");
+    File::Write(folder / "battle_world.txt", first);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/base/object.h"
 #include "platform/ecs/buffer.h"
+#include "platform/ecs/component_description.h"
 #include "platform/ecs/entity_remap.h"
 
 namespace Orvane::Ecs {
@@ -40,6 +41,8 @@ struct ComponentInfo {
     void (*Reset)(void* value);
     void (*Remap)(void* value, const EntityRemap& remap);
     void (*Dispose)(void* value);
+    // Appends every field, so that two worlds can be compared (component_description.h).
+    void (*Describe)(const void* value, std::string& text);
 
     // Dense, and given when the type is first stored. No entity has a component whose id is still 0.
     mutable std::uint32_t Id = 0;
@@ -87,6 +90,7 @@ inline constinit ComponentInfo infoOf = {
     [](void* value) { *static_cast<Value*>(value) = Value(); },
     RemapComponent<Value>,
     DisposerOf<Value>(),
+    DescribeComponent<Value>,
 };
 
 const ComponentInfo& ObjectInfo(const std::type_info& objectClass);

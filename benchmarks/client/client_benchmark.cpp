@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -51,7 +52,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The peak of the resident memory of the process since the last call of ForgetPeakMemory, in megabytes.
+// The peak of the resident memory of this process, in megabytes.
 double PeakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -60,11 +61,6 @@ double PeakResidentMegabytes() {
         }
     }
     return 0;
-}
-
-// The kernel starts the peak anew from what is resident now.
-void ForgetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double Milliseconds(Clock::duration duration) {
@@ -124,17 +120,21 @@ struct ClientRun final : Testing::TutorialClient {
         return frames[frames.size() / 2];
     }
 
-    // The medians of 600 drawn frames of the fight: the time they took, and the processor time of this thread; and
-    // where the thread was while it drew them, as sampled (what it does between them is left out).
+    // The medians of 600 drawn frames of the fight: the time they took, the processor time of this thread, and their
+    // draw calls, with the most of those; and where the thread was while it drew them, as sampled (what it does between
+    // them is left out).
     struct DrawnFrames {
         double Milliseconds = 0;
         double ThreadMilliseconds = 0;
+        double DrawCalls = 0;
+        double MostDrawCalls = 0;
         DriverTimeSampler::Samples InFrames;
     };
     static DrawnFrames MedianDrawnFrame(DriverTimeSampler& sampler) {
         DrawnFrames drawn;
         std::vector<double> frames;
         std::vector<double> ownFrames;
+        std::vector<double> drawCalls;
         for (int frame = 0; frame < 600; ++frame) {
             sampler.Take();
             const double ownStart = ThreadMilliseconds();
@@ -142,6 +142,7 @@ struct ClientRun final : Testing::TutorialClient {
             StepFrame();
             frames.push_back(Milliseconds(Clock::now() - start));
             ownFrames.push_back(ThreadMilliseconds() - ownStart);
+            drawCalls.push_back(Render::Display::LastFrame().DrawCalls);
             const DriverTimeSampler::Samples samples = sampler.Take();
             drawn.InFrames.InDriver += samples.InDriver;
             drawn.InFrames.InCLibrary += samples.InCLibrary;
@@ -150,8 +151,11 @@ struct ClientRun final : Testing::TutorialClient {
         }
         std::ranges::sort(frames);
         std::ranges::sort(ownFrames);
+        std::ranges::sort(drawCalls);
         drawn.Milliseconds = frames[frames.size() / 2];
         drawn.ThreadMilliseconds = ownFrames[ownFrames.size() / 2];
+        drawn.DrawCalls = drawCalls[drawCalls.size() / 2];
+        drawn.MostDrawCalls = drawCalls.back();
         return drawn;
     }
 
@@ -167,62 +171,129 @@ struct ClientRun final : Testing::TutorialClient {
     }
 };
 
-// A process of its own that StartAsANewProcess starts: this program, told by these two variables the pipe on which to
-// say that the class selection is there, and the device to start on.
-constexpr const char* StartPipeVariable = "ORVANE_BENCHMARK_START_PIPE";
-constexpr const char* StartDeviceVariable = "ORVANE_BENCHMARK_START_DEVICE";
+// A process of its own that a benchmark below starts: this program, running one of the benchmarks that only such a
+// process registers, told by these two variables the pipe on which to answer and the device to start on.
+constexpr const char* AnswerPipeVariable = "ORVANE_BENCHMARK_ANSWER_PIPE";
+constexpr const char* DeviceVariable = "ORVANE_BENCHMARK_DEVICE";
 
+// Writes one line to the process that started this one.
+void Answer(const std::string& line) {
+    const int pipe = std::atoi(std::getenv(AnswerPipeVariable));
+    const std::string text = line + "\n";
+    if (write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        throw std::runtime_error("This process could not answer the one that started it");
+    }
+}
+
+// Starts the client on the given device, to the class selection.
+void StartOnTheGivenDevice(ClientRun& run) {
+    setenv(DataFolders::WritableVariable, std::getenv(DeviceVariable), 1);
+    run.Start();
+    ClientRun::StepUntilFirstScene();
+    if (Scenes::Active().Name() != "ClassSelection") {
+        throw std::runtime_error("The client started into " + Scenes::Active().Name() + ", not the class selection");
+    }
+}
+
+// Says that the class selection is there.
 void StartInThisProcess(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
-        setenv(DataFolders::WritableVariable, std::getenv(StartDeviceVariable), 1);
-        run.Start();
-        ClientRun::StepUntilFirstScene();
-        const int pipe = std::atoi(std::getenv(StartPipeVariable));
-        if (write(pipe, "ready", 5) != 5) {
-            throw std::runtime_error("The starting process could not say that it was ready");
-        }
-        close(pipe);
+        StartOnTheGivenDevice(run);
+        Answer("ready");
     }
 }
-const bool isStartingProcess = std::getenv(StartPipeVariable) &&
-                               benchmark::RegisterBenchmark("StartInThisProcess", StartInThisProcess)->Iterations(1);
+
+// Plays the fight of StartAndPlay once, and answers with the peak of the process's resident memory, in megabytes.
+void PlayInThisProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        StartOnTheGivenDevice(run);
+        run.EnterTheTutorial();
+        ClientRun::FillToThirtyUnits();
+        ClientRun::MedianFrame();
+        Answer(std::to_string(PeakResidentMegabytes()));
+    }
+}
+
+const bool isAnsweringProcess = std::getenv(AnswerPipeVariable) &&
+                                benchmark::RegisterBenchmark("StartInThisProcess", StartInThisProcess)->Iterations(1) &&
+                                benchmark::RegisterBenchmark("PlayInThisProcess", PlayInThisProcess)->Iterations(1);
+
+// A new process of this program that runs one of the benchmarks above on a device, and what it answers.
+class AnsweringProcess {
+public:
+    AnsweringProcess(const std::string& benchmark, const Path& device) {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            throw std::runtime_error("No pipe for a new process");
+        }
+        answers = ends[0];
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+        std::string filter = "--benchmark_filter=^" + benchmark + "/";
+        char* arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
+        setenv(AnswerPipeVariable, std::to_string(ends[1]).c_str(), 1);
+        setenv(DeviceVariable, device.c_str(), 1);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        unsetenv(AnswerPipeVariable);
+        unsetenv(DeviceVariable);
+        if (spawned != 0) {
+            close(answers);
+            throw std::runtime_error("Could not start a new process of " + program);
+        }
+    }
+    AnsweringProcess(const AnsweringProcess&) = delete;
+    AnsweringProcess& operator=(const AnsweringProcess&) = delete;
+    ~AnsweringProcess() {
+        close(answers);
+        if (child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+
+    // Waits for the process's answer.
+    std::string ReadAnswer() {
+        std::string line;
+        char letter = 0;
+        while (read(answers, &letter, 1) == 1 && letter != '\n') {
+            line += letter;
+        }
+        if (letter != '\n') {
+            throw std::runtime_error("A new process of the benchmark ended without an answer");
+        }
+        return line;
+    }
+
+    // Waits for the process to end, which it must do of itself and without a failure.
+    void Finish() {
+        int status = 0;
+        waitpid(child, &status, 0);
+        child = 0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            throw std::runtime_error("A new process of the benchmark failed");
+        }
+    }
+
+private:
+    pid_t child = 0;
+    int answers = -1;
+};
 
 // From the start of a new process of this program to its client's class selection, in milliseconds.
 double StartANewProcess(const Path& device) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-        throw std::runtime_error("No pipe for the starting process");
-    }
-    setenv(StartPipeVariable, std::to_string(ends[1]).c_str(), 1);
-    setenv(StartDeviceVariable, device.c_str(), 1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    std::string filter = "--benchmark_filter=^StartInThisProcess/";
-    char* arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
-
     const Clock::time_point start = Clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
-    close(ends[1]);
-    char said[5] = {};
-    const bool isReady = spawned == 0 && read(ends[0], said, sizeof said) == sizeof said;
+    AnsweringProcess process("StartInThisProcess", device);
+    process.ReadAnswer();
     const double milliseconds = Milliseconds(Clock::now() - start);
-    close(ends[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    unsetenv(StartPipeVariable);
-    unsetenv(StartDeviceVariable);
-    int status = 0;
-    if (spawned == 0) {
-        waitpid(child, &status, 0);
-    }
-    if (!isReady || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("The client did not start in a new process");
-    }
+    process.Finish();
     return milliseconds;
 }
 
@@ -237,11 +308,10 @@ void StartAsANewProcess(benchmark::State& state) {
 }
 BENCHMARK(StartAsANewProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The first and the second start of the client to its class selection in this process, the tutorial played for a
-// while, and the resident memory that all of that took at its peak.
+// The first and the second start of the client to its class selection in this process, and the tutorial played for a
+// while.
 void StartAndPlay(benchmark::State& state) {
     for (auto _ : state) {
-        ForgetPeakMemory();
         ClientRun run;
         const Clock::time_point first = Clock::now();
         run.Start();
@@ -256,10 +326,21 @@ void StartAndPlay(benchmark::State& state) {
         ClientRun::FillToThirtyUnits();
         ReportFigure("client.frame_undrawn_ms", ClientRun::MedianFrame());
         ReportFigure("client.units", ClientRun::Units());
-        ReportFigure("client.memory_mb", PeakResidentMegabytes());
     }
 }
 BENCHMARK(StartAndPlay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The peak resident memory of a process that starts the client and plays that fight, without drawing: a process of
+// its own, so that what other benchmarks of this program left with the allocator does not count.
+void PlayInANewProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        const Testing::TemporaryDirectory device;
+        AnsweringProcess process("PlayInThisProcess", device.Root());
+        ReportFigure("client.memory_mb", std::stod(process.ReadAnswer()));
+        process.Finish();
+    }
+}
+BENCHMARK(PlayInANewProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The same fight, each frame drawn off the screen at 1920 x 1080. Of the processor time of the main thread in those
 // frames, what the OpenGL driver's libraries took is sampled apart: what remains is our own work in the drawn frame.
@@ -288,14 +369,18 @@ void DrawThePlayedTutorial(benchmark::State& state) {
                      drawn.ThreadMilliseconds *
                          (ownShare + cLibraryShare * ownShare / std::max(1e-9, 1 - cLibraryShare)));
         ReportFigure("client.driver_libraries", sampler.DriverLibraries());
-        ReportFigure("client.draw_calls", Render::Display::LastFrame().DrawCalls);
+        ReportFigure("client.draw_calls", drawn.DrawCalls);
+        ReportFigure("client.most_draw_calls", drawn.MostDrawCalls);
         ReportFigure("client.drawn_units", ClientRun::Units());
     }
 }
 BENCHMARK(DrawThePlayedTutorial)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// What the allocator has handed out and not got back: the small blocks of its arenas, and the large ones that it maps
+// one by one.
 double LiveHeapBytes() {
-    return static_cast<double>(mallinfo2().uordblks);
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 // The live heap after the 30th load of the tutorial location, each a restart after the player fell, against that

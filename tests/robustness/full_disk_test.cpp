@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <string>
 
 #include <fmt/format.h>
@@ -52,7 +53,9 @@ TEST_P(FullOrReadOnlyDisk, StopsStartUpWithTheReasonAndKeepsWhatWasStored) {
         const Ref<Core::ExceptionData> shown = Find<Core::ExceptionData>();
         std::cout << "shown: " << shown->ErrorHeader << ": " << shown->ErrorMessage << "\n";
         EXPECT_EQ(shown->ErrorHeader, "Initialization Failed");
-        EXPECT_TRUE(shown->ErrorMessage.starts_with("Could not execute ")) << shown->ErrorMessage;
+        // "Could not execute ", the activator's short name, a line break, and the disk's reason.
+        EXPECT_TRUE(std::regex_search(shown->ErrorMessage, std::regex("^Could not execute [A-Za-z]+\n")))
+            << shown->ErrorMessage;
         EXPECT_NE(shown->ErrorMessage.find(ErrorText()), std::string::npos) << shown->ErrorMessage;
         ProcessState::Reset();
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -47,19 +48,36 @@ bool IsVolumeItSet(float volume) {
     return volume == 1 || (step >= 0 && step <= VolumeSteps && volume == step / VolumeSteps);
 }
 
-// This test program as it was when the test began, so that a relink of the program during a long run cannot take away
-// or change what the killed clients run. /proc/self/exe opens the running program even once its file was replaced.
-// The copy looks for the content beside the program it was taken from.
+// This test program and its content as they were when the test began, so that a rebuild during a long run, which
+// relinks the program and writes the content anew, cannot take away or change what the clients start from.
+// /proc/self/exe opens the running program even once its file was replaced. The content is copied whole, through the
+// links into the sources that the content build leaves, and the clean starts of this process read it too.
 class ProgramCopy {
 public:
-    explicit ProgramCopy(const Path& folder)
-        : Program(folder / "killed_client"), Content(std::filesystem::absolute(DataFolders::ReadOnly())) {
+    explicit ProgramCopy(const Path& folder) : Program(folder / "killed_client"), Content(folder / "data") {
         std::filesystem::copy_file("/proc/self/exe", Program);
         std::filesystem::permissions(Program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+        std::filesystem::copy(DataFolders::ReadOnly(), Content, std::filesystem::copy_options::recursive);
+        if (const char* chosen = std::getenv(DataFolders::ReadOnlyVariable)) {
+            chosenContent = chosen;
+        }
+        setenv(DataFolders::ReadOnlyVariable, Content.c_str(), 1);
+    }
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+    ~ProgramCopy() {
+        if (chosenContent) {
+            setenv(DataFolders::ReadOnlyVariable, chosenContent->c_str(), 1);
+        } else {
+            unsetenv(DataFolders::ReadOnlyVariable);
+        }
     }
 
     Path Program;
     Path Content;
+
+private:
+    std::optional<std::string> chosenContent;
 };
 
 // The environment of this process with these variables set.

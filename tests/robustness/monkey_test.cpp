@@ -116,6 +116,18 @@ public:
         return false;
     }
 
+    // Whether a control can be pressed now: one that is switched on, on the screen, and not covered.
+    static bool CanPressAnything() {
+        for (const Handle<Canvas::Selectable>& selectable : Pressable()) {
+            try {
+                static_cast<void>(Player::Spot(*selectable));
+                return true;
+            } catch (const Exception&) {
+            }
+        }
+        return false;
+    }
+
     std::set<Place> reached;
     std::set<Place> left;
 
@@ -166,14 +178,20 @@ private:
 
 struct MonkeyTest : Testing::TutorialClient {};
 
-// No crash, no error in the log, and no screen that cannot be left. The seed is in the log: ORVANE_SEED replays it.
+// No crash, no error in the log, and no screen that cannot be left: neither one that the back key and its closing
+// buttons do not leave, nor one that offers nothing to press for half a minute, as a load that never ends would. The
+// seed is in the log: ORVANE_SEED replays it.
 TEST_F(MonkeyTest, PressesAndDragsAtRandomFromStartUp) {
     const int frames = Testing::IsLongRun() ? 20000 : 2500;
+    constexpr int LookEvery = 600;
+    constexpr int LongestWithNothingToPress = 1800;
     Monkey monkey(Testing::SeedOfThisRun("monkey"));
     Start();
     int starts = 1;
     std::set<std::string> scenes;
     const int first = Clock::FrameCount();
+    int lastLook = first;
+    int lastPressable = first;
     while (Clock::FrameCount() - first < frames) {
         if (Application::IsQuitRequested()) {
             // The monkey said yes to quitting; the player would start the game again.
@@ -184,6 +202,12 @@ TEST_F(MonkeyTest, PressesAndDragsAtRandomFromStartUp) {
         const Place place = Monkey::Here();
         scenes.insert(place.Scene);
         EXPECT_TRUE(monkey.LeaveIfNew(place)) << "nothing leads on from " << place.Name();
+        if (Clock::FrameCount() - lastLook >= LookEvery) {
+            lastLook = Clock::FrameCount();
+            lastPressable = Monkey::CanPressAnything() ? lastLook : lastPressable;
+            EXPECT_LT(lastLook - lastPressable, LongestWithNothingToPress)
+                << "nothing to press for " << lastLook - lastPressable << " frames, on " << place.Name();
+        }
         if (HasFailure()) {
             break;
         }

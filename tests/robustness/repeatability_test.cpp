@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/core/units/unit_tags.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
@@ -113,6 +115,8 @@ private:
 };
 
 // Every entity of the world, with each of its components by name and every field of it, in the order of their indexes.
+// Who plays is not an input of the battle but of the device: a new device signs in as a new user, so a user's id is
+// told only from nobody.
 std::string DescribeWorld(Ecs::World& world) {
     std::string text;
     for (const Ecs::Entity entity :
@@ -125,7 +129,11 @@ std::string DescribeWorld(Ecs::World& world) {
         text += fmt::format("entity {0}.{1}\n", entity.Index, entity.Version);
         for (const auto& [name, type] : components) {
             text += "  " + name + (world.IsEnabled(entity, type) ? " " : " (off) ");
-            type.Info().Describe(world.Store().Find(entity, type), text);
+            if (type == Ecs::ComponentType::Of<Battle::UserIdComponent>()) {
+                text += world.Get<Battle::UserIdComponent>(entity).UserId.IsDefault() ? "nobody" : "a user";
+            } else {
+                type.Info().Describe(world.Store().Find(entity, type), text);
+            }
             text += '\n';
         }
     }
@@ -182,8 +190,18 @@ struct Repeatability : Testing::TutorialClient {
         throw InvalidOperationException("No control to touch");
     }
 
-    // Feeds the acts of this frame as the window would: a finger down, moved or lifted, or a key.
-    static void Perform(const Act& act, std::map<Control, Vector2>& held) {
+    // Where each control lies, taken before the fight, while nothing covers them.
+    static std::map<Control, Vector2> Middles() {
+        std::map<Control, Vector2> middles;
+        for (const Control control :
+             {Control::Stick, Control::Attack, Control::Skill1, Control::Skill2, Control::QuickSlot}) {
+            middles.emplace(control, Middle(control));
+        }
+        return middles;
+    }
+
+    // Feeds an act of this frame as the window would: a finger down, moved or lifted, or a key.
+    static void Perform(const Act& act, const std::map<Control, Vector2>& middles, std::set<Control>& held) {
         if (act.Key) {
             act.IsDown ? Input::Feed::PressKey(*act.Key) : Input::Feed::ReleaseKey(*act.Key);
             return;
@@ -194,9 +212,9 @@ struct Repeatability : Testing::TutorialClient {
             held.erase(act.Control);
             return;
         }
-        const auto [middle, isNew] = held.try_emplace(act.Control, Middle(act.Control));
-        isNew ? Input::Feed::PressTouch(finger, middle->second + *act.Offset)
-              : Input::Feed::MoveTouch(finger, middle->second + *act.Offset);
+        const Vector2 point = middles.at(act.Control) + *act.Offset;
+        held.insert(act.Control).second ? Input::Feed::PressTouch(finger, point)
+                                        : Input::Feed::MoveTouch(finger, point);
     }
 
     // Into the tutorial, among the skeletons, and into its battle for so many frames: the first time by the script,
@@ -205,12 +223,13 @@ struct Repeatability : Testing::TutorialClient {
         StepUntilFirstScene();
         EnterTheTutorial();
         SurroundThePlayer();
+        const std::map<Control, Vector2> middles = isRecording ? Middles() : std::map<Control, Vector2>();
         isRecording ? input.Record() : input.Replay();
-        std::map<Control, Vector2> held;
+        std::set<Control> held;
         const Act* next = std::begin(Script);
         for (int frame = 0; frame < Frames; ++frame) {
             for (; isRecording && next != std::end(Script) && next->Frame == frame; ++next) {
-                Perform(*next, held);
+                Perform(*next, middles, held);
             }
             StepFrame();
         }
@@ -236,18 +255,21 @@ std::ptrdiff_t Count(std::string_view text, std::string_view part) {
     return count;
 }
 
-// The line where two descriptions of the world part.
-std::string FirstDifference(const std::string& first, const std::string& second) {
+// The first lines where two descriptions of the world part.
+std::string Differences(const std::string& first, const std::string& second) {
     const std::vector<std::string_view> left = Split(first, '\n');
     const std::vector<std::string_view> right = Split(second, '\n');
-    for (std::size_t line = 0; line < std::max(left.size(), right.size()); ++line) {
+    std::string differences;
+    int shown = 0;
+    for (std::size_t line = 0; line < std::max(left.size(), right.size()) && shown < 8; ++line) {
         const std::string_view one = line < left.size() ? left[line] : "";
         const std::string_view two = line < right.size() ? right[line] : "";
         if (one != two) {
-            return fmt::format("line {0}:\n  {1}\n  {2}", line + 1, one, two);
+            differences += fmt::format("line {0}:\n  {1}\n  {2}\n", line + 1, one, two);
+            ++shown;
         }
     }
-    return "none";
+    return differences;
 }
 
 // The digest is also written beside the build, so that a step of CI can compare the optimised build with this one.
@@ -261,7 +283,7 @@ TEST_F(Repeatability, TheSameInputSeedsAndClockGiveTheSameBattleTwice) {
 
     EXPECT_EQ(input.Frames(), static_cast<std::size_t>(Frames));
     EXPECT_GE(input.Events(), std::size(Script)) << "the recording lost some of the input";
-    EXPECT_EQ(Digest(first), Digest(second)) << "first difference at " << FirstDifference(first, second);
+    EXPECT_EQ(Digest(first), Digest(second)) << "the first differences:\n" << Differences(first, second);
     EXPECT_GT(Count(first, "entity "), static_cast<std::ptrdiff_t>(Skeletons)) << first;
     const std::string digest = Digest(first);
     std::cout << fmt::format("battle digest after {0} frames: {1} ({2} entities, {3} input events)\n", Frames, digest,

@@ -41,11 +41,10 @@ using Input::Key;
 constexpr int StickFinger = 1;
 constexpr int ButtonFinger = 2;
 
-// What the player does in the tutorial, frame by frame from the first of the battle. The stick walks it up to the first
-// enemy, a finger held on the attack button strikes it down, a tap casts the first skill, a drag aims the second, a
-// tap on the quick slot drinks; then keys walk it on while it strikes.
+// The controls of the battle's HUD that the player touches.
 enum class Control { None, Stick, Attack, Skill1, Skill2, QuickSlot };
 
+// A finger on a control, or a key, in one frame.
 struct Act {
     int Frame;
     Control Control = Control::None;
@@ -55,6 +54,9 @@ struct Act {
     bool IsDown = false;
 };
 
+// What the player does in the tutorial, frame by frame from the first of the battle. The stick walks it up to the first
+// enemy, a finger held on the attack button strikes it down, a tap casts the first skill, a drag aims the second, a
+// tap on the quick slot drinks; then keys walk it on while it strikes.
 const Act Script[] = {
     {.Frame = 0, .Control = Control::Stick, .Offset = Vector2(0, 0)},
     {.Frame = 2, .Control = Control::Stick, .Offset = Vector2(0, 120)},

@@ -1,7 +1,5 @@
 #include "core/container/object_component.h"
 
-#include <algorithm>
-
 #include "core/container/data_injector.h"
 #include "core/container/exceptions.h"
 #include "platform/scene/lifecycle.h"
@@ -51,39 +49,6 @@ void ObjectComponent::DetachFromCurrentGroup() {
     }
     SetParentGroup(nullptr);
     SetEnabled(false);
-}
-
-void ObjectComponent::Remember(GroupComponent& group, const Value& value) {
-    definitions.push_back({&group, value.IsBoxed() ? value : Value(), value.IsBoxed() ? nullptr : value.Owner()});
-}
-
-void ObjectComponent::Forget(const Value& value) {
-    const auto found = std::ranges::find_if(definitions, [&](const Definition& definition) {
-        return value.IsBoxed() ? definition.Boxed == value : definition.Shared == value.Owner();
-    });
-    if (found != definitions.end()) {
-        definitions.erase(found);
-    }
-}
-
-// Latest first, as a successor would see them go. What was undefined meanwhile by other hands is left alone.
-void ObjectComponent::TakeBackDefinitions() {
-    while (!definitions.empty()) {
-        const Definition definition = std::move(definitions.back());
-        definitions.pop_back();
-        const Value value = definition.Boxed ? definition.Boxed : Value(definition.Shared.Get());
-        if (definition.Group && value && definition.Group->IsDefinedHere(value)) {
-            definition.Group->Undefine(value);
-        }
-    }
-}
-
-void ObjectComponent::OnDestroyed() {
-    MarkDestroyed();
-    if (!Lifecycle::IsQuitting()) {
-        TakeBackDefinitions();
-    }
-    DIComponent::OnDestroyed();
 }
 
 void ObjectComponent::UpdateActiveStatus() {

@@ -8,26 +8,15 @@ namespace Orvane::inline Tessark {
 //
 // Define, Undefine, Send and Cast go to its own group. With a group class, as in Send<StaticGroup>(event), they go to
 // the nearest group of exactly that class. All throw ParentGroupNotDefinedException when there is no such group.
-//
-// What it defines in its own group describes it, so it is taken back from there when the component is destroyed, if
-// it is still there: a successor defines its own without meeting it. A value defined in a group by class is
-// published beyond the component, and stays until it is undefined.
 class ObjectComponent : public DIComponent {
 public:
     template <class T>
     void Define(const T& value) {
-        GroupComponent& group = Group();
-        group.Define(value);
-        if constexpr (!std::derived_from<T, Event>) {
-            Remember(group, Value::Of(value));
-        }
+        Group().Define(value);
     }
     template <class T>
     void Undefine(const T& value) {
         Group().Undefine(value);
-        if constexpr (!std::derived_from<T, Event>) {
-            Forget(Value::Of(value));
-        }
     }
     template <class T>
     void Send(const T& value) {
@@ -69,24 +58,11 @@ public:
 protected:
     GroupComponent& Group() const;
     GroupComponent& Group(Type groupClass) const;
-    void OnDestroyed() override;
 
 private:
-    // A value that it defined in its own group.
-    struct Definition {
-        Handle<GroupComponent> Group;
-        // The box of a plain value; the object itself is not held, so that a component may define itself.
-        Value Boxed;
-        Handle<Object> Shared;
-    };
-
     bool RunsAllHandlers() const final { return IsEnabled(); }
     bool ShouldBeActive() const { return IsAttachedToGroup() && AreRequirementsMet(); }
-    void Remember(GroupComponent& group, const Value& value);
-    void Forget(const Value& value);
-    void TakeBackDefinitions();
 
-    std::vector<Definition> definitions;
     bool inited = false;
 };
 

@@ -89,7 +89,7 @@ struct Lantern final : AutoDefineComponentInGroup<StaticGroup>, ILight {
     ORVANE_FIELDS(rain)
 };
 
-// Lights its room while it lives, and hands a lamp to everyone.
+// Lights its room and hands a lamp to everyone.
 struct Torchbearer final : ObjectComponent {
     void Init() override {
         Define(Light);
@@ -103,21 +103,20 @@ struct Torchbearer final : ObjectComponent {
 
 struct Groups : Testing::ContainerTest {};
 
-TEST_F(Groups, WhatAComponentDefinesInItsGroupGoesWithIt) {
+// A destroyed component leaves its group; what it defined there stays until someone undefines it, as a successor
+// that takes its place does.
+TEST_F(Groups, WhatADestroyedComponentDefinedStays) {
     const auto room = Add<RoomGroup>();
     const auto reader = Spawn<Reader>(room);
-    Spawn<Torchbearer>(room)->Owner().DestroyNow();
-    EXPECT_FALSE(reader->IsEnabled() || reader->ticket);
-    EXPECT_TRUE(group->Cast<Lamp>()) << "what went to a group by its class stays";
-
-    const auto successor = Spawn<Torchbearer>(room);
+    const auto torchbearer = Spawn<Torchbearer>(room);
+    const Ref<Torch> light = torchbearer->Light;
+    torchbearer->Owner().DestroyNow();
     EXPECT_TRUE(reader->IsEnabled());
     EXPECT_EQ(reader->ticket->Seat, 3);
-    room->Undefine(successor->Light);
-    reader->Calls.clear();
-    successor->Owner().DestroyNow();
-    EXPECT_THAT(reader->Calls, IsEmpty()) << "a value that was undefined already went again";
-    EXPECT_FALSE(reader->ticket);
+    EXPECT_TRUE(group->Cast<Lamp>());
+
+    room->Undefine(light);
+    EXPECT_FALSE(reader->IsEnabled());
 }
 
 TEST_F(Groups, AComponentIsOnExactlyWhileItHasWhatItNeeds) {

@@ -133,24 +133,32 @@ TEST_F(FigureReactions, TakeTheClipsOfTheirSex) {
     EXPECT_EQ(Table().Get("Idle"), nullptr) << "a male figure keeps the units' own";
 }
 
-// A visual that replaces another may come before the old one is gone at the end of the frame; the unit still names one
-// table, the new one's.
+// A visual that replaces another may come before the old one is gone at the end of the frame, or after it; either way
+// the unit names one table, the new one's.
 TEST_F(FigureReactions, NameTheTableOfTheVisualThatCameLast) {
-    SpawnFigure("Male");
-    SceneObject& old = animator->Owner();
     Catalog::Get().AddFile("test/replacement.blueprint", R"(
         <Animator name="Replacement" controller="battle/animation/unit" with="AnimationOverrideController"
             AnimationOverrideController.animator="."/>)");
-    const Handle<Animator> replacement =
-        Instantiate(*Content::Load<SceneObject>("test/replacement"), unit)->GetComponent<Animator>();
     const auto tables = [&] { return unit->FindEntry(TypeId<UnitAnimatorProvider>())->Values().size(); };
-    EXPECT_EQ(tables(), 1u);
-    EXPECT_EQ(&Table(), replacement->GetController().Get());
+    for (const bool isOldGoneFirst : {false, true}) {
+        SCOPED_TRACE(isOldGoneFirst ? "the old visual went first" : "the new visual came first");
+        SpawnFigure("Male");
+        SceneObject& old = animator->Owner();
+        if (isOldGoneFirst) {
+            old.DestroyNow();
+        }
+        const Handle<Animator> replacement =
+            Instantiate(*Content::Load<SceneObject>("test/replacement"), unit)->GetComponent<Animator>();
+        EXPECT_EQ(tables(), 1u);
+        EXPECT_EQ(&Table(), replacement->GetController().Get());
 
-    old.Destroy();
-    StepFrame();
-    ASSERT_EQ(tables(), 1u) << "the old visual took the new one's table with it";
-    EXPECT_EQ(&Table(), replacement->GetController().Get());
+        if (!isOldGoneFirst) {
+            old.Destroy();
+        }
+        StepFrame();
+        ASSERT_EQ(tables(), 1u);
+        EXPECT_EQ(&Table(), replacement->GetController().Get());
+    }
 }
 
 TEST_F(FigureReactions, KeepThePlayingActionWhenTheirClipsChange) {

@@ -74,7 +74,7 @@ class AnimationOverrideController final : public ObjectComponent {
             baseOverrideAnimations = MakeRef<OverrideAnimations>(*animatorOverrideController);
         }
         animator->SetController(animatorOverrideController);
-        // A visual that replaces another may come on before the old one is gone: the unit names one table.
+        // The visual that this one replaces leaves its table defined, gone or not yet: the unit names one table.
         if (provider) {
             Undefine(Ref<UnitAnimatorProvider>(provider));
         }

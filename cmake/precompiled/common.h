@@ -46,6 +46,7 @@
 #include <variant>
 #include <vector>
 
+#include <boost/pfr/core.hpp>
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -65,3 +65,8 @@ std::string Color::ToHexRgba() const {
 }
 
 } // namespace Orvane
+
+fmt::format_context::iterator fmt::formatter<Orvane::Color>::format(const Orvane::Color& color,
+                                                                    fmt::format_context& context) const {
+    return fmt::formatter<Orvane::Vector4>::format(color.ToVector(), context);
+}

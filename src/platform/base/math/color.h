@@ -71,9 +71,8 @@ inline constexpr Color Orange{1.0f, 0.5f, 0.0f};
 
 } // namespace Orvane
 
+// Defined in the source file, as the quaternion's is (vector.h).
 template <>
 struct fmt::formatter<Orvane::Color> : fmt::formatter<Orvane::Vector4> {
-    auto format(const Orvane::Color& color, fmt::format_context& context) const {
-        return fmt::formatter<Orvane::Vector4>::format(color.ToVector(), context);
-    }
+    fmt::format_context::iterator format(const Orvane::Color& color, fmt::format_context& context) const;
 };

@@ -94,3 +94,8 @@ Matrix4 ComposeMatrix(const Vector3& position, const Quaternion& rotation, const
 }
 
 } // namespace Orvane
+
+fmt::format_context::iterator fmt::formatter<Orvane::Quaternion>::format(const Orvane::Quaternion& rotation,
+                                                                         fmt::format_context& context) const {
+    return fmt::formatter<Orvane::Vector4>::format({rotation.x, rotation.y, rotation.z, rotation.w}, context);
+}

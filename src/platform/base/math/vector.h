@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
@@ -185,23 +187,27 @@ inline Vector3 TransformVector(const Matrix4& matrix, const Vector3& vector) {
 
 } // namespace Orvane
 
-// Prints "(1, 2.5, 0)"; a format specification applies to each component.
+// Prints "(1, 2.5, 0)"; a format specification applies to each component. The punctuation is copied rather than
+// formatted: fmt::format_to would compile the library's whole formatting loop into each file that prints a vector.
 template <glm::length_t Size, class T>
 struct fmt::formatter<glm::vec<Size, T>> : fmt::formatter<T> {
     auto format(const glm::vec<Size, T>& vector, fmt::format_context& context) const {
+        auto out = context.out();
         for (glm::length_t axis = 0; axis < Size; ++axis) {
-            context.advance_to(fmt::format_to(context.out(), "{}", axis == 0 ? "(" : ", "));
-            context.advance_to(fmt::formatter<T>::format(vector[axis], context));
+            const std::string_view separator = axis == 0 ? "(" : ", ";
+            context.advance_to(std::copy(separator.begin(), separator.end(), out));
+            out = fmt::formatter<T>::format(vector[axis], context);
         }
-        return fmt::format_to(context.out(), ")");
+        *out++ = ')';
+        return out;
     }
 };
 
+// Not a template, so defined in the source file: inline, its body would compile the formatting of vectors into every
+// file that includes this one.
 template <>
 struct fmt::formatter<Orvane::Quaternion> : fmt::formatter<Orvane::Vector4> {
-    auto format(const Orvane::Quaternion& rotation, fmt::format_context& context) const {
-        return fmt::formatter<Orvane::Vector4>::format({rotation.x, rotation.y, rotation.z, rotation.w}, context);
-    }
+    fmt::format_context::iterator format(const Orvane::Quaternion& rotation, fmt::format_context& context) const;
 };
 
 template <glm::length_t Size>

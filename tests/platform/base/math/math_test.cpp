@@ -78,6 +78,13 @@ TEST(Color, ReadsAndWritesHex) {
     }
 }
 
+TEST(Formatting, PrintsEachComponentByTheSpecification) {
+    EXPECT_EQ(fmt::format("{}", Vector3(1.0f, 2.5f, 0.0f)), "(1, 2.5, 0)");
+    EXPECT_EQ(fmt::format("{:.1f}|{:>4}", Vector2(1.0f, -2.0f), glm::ivec2(3, 40)), "(1.0, -2.0)|(   3,   40)");
+    EXPECT_EQ(fmt::format("{}", Quaternion(1.0f, 0.0f, 0.5f, 0.0f)), "(0, 0.5, 0, 1)");
+    EXPECT_EQ(fmt::format("{:.2f}", Color(1.0f, 0.5f, 0.0f)), "(1.00, 0.50, 0.00, 1.00)");
+}
+
 TEST(Shapes, EdgesBelongToBoxesButOnlyLowOnesToRectangles) {
     const Rect rect{0, 0, 2, 2};
     EXPECT_TRUE(rect.Contains({0, 0}));

@@ -1,6 +1,7 @@
 #include "ui/buttons/buttons.h"
 
 #include "core/content/content_extensions.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
 
@@ -48,3 +49,8 @@ void ImageTextButton::SetSprite(const AssetReference& reference) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::DoubleTapButton)
+ORVANE_DESCRIBE_HERE(Orvane::UI::HoverArea)
+ORVANE_DESCRIBE_HERE(Orvane::UI::TwoStateButtonUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ImageTextButton)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/tween.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -93,3 +94,8 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DoubleTapButton)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::HoverArea)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::TwoStateButtonUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ImageTextButton)

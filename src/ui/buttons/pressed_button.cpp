@@ -1,5 +1,7 @@
 #include "ui/buttons/pressed_button.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 using Canvas::PointerEvent;
@@ -74,3 +76,5 @@ Routine PressedButton::WaitForLongTap() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::PressedButton)

@@ -1,5 +1,7 @@
 #include "ui/buttons/ui_button_animator.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 namespace {
@@ -64,3 +66,6 @@ void UIButtonAnimator::Refresh() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::UIButtonAnimator)
+ORVANE_DESCRIBE_HERE(Orvane::UI::UIButtonStylePreset)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "ui/buttons/pressed_button.h"
 #include "ui/buttons/ui_button_renderer.h"
 
@@ -64,3 +65,6 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::UIButtonAnimator)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::UIButtonStylePreset)

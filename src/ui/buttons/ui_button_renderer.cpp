@@ -1,6 +1,7 @@
 #include "ui/buttons/ui_button_renderer.h"
 
 #include "platform/base/process_state.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/drawing/canvas_shader.h"
 
 namespace Orvane::UI {
@@ -69,3 +70,5 @@ Render::Material* UIButtonRenderer::MaterialForDrawing() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::UIButtonRenderer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/graphic.h"
 
 namespace Orvane::UI {
@@ -48,3 +49,5 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::UIButtonRenderer)

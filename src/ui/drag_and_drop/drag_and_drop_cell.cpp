@@ -1,6 +1,7 @@
 #include "ui/drag_and_drop/drag_and_drop_cell.h"
 
 #include "platform/animation/tween.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/content/instantiate.h"
 #include "platform/render/screen.h"
@@ -124,3 +125,7 @@ void DragAndDropCellUIComponent::OnDrop(DropCellUIComponent& cell) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::DragCellUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropCellUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DragAndDropCellUIComponent)

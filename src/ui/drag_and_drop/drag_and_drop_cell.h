@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/scroll_view.h"
 #include "ui/core/ui_component.h"
@@ -109,3 +110,7 @@ class DragAndDropCellUIComponent final : public UIComponent<DragAndDropCellCurre
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DragCellUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropCellUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DragAndDropCellUIComponent)

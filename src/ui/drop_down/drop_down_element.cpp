@@ -1,6 +1,7 @@
 #include "ui/drop_down/drop_down_element.h"
 
 #include "platform/base/text/unicode.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
 
@@ -30,3 +31,9 @@ void DropDownElementIconOrLatterDecorationUIComponent::OnRender() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownElementUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownElementIconDecorationUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownElementIconOrLatterDecorationUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownElementLastElementDecorationUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownElementSelectionDecorationUIComponent)

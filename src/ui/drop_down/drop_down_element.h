@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "ui/core/ui_component.h"
@@ -79,3 +80,9 @@ class DropDownElementSelectionDecorationUIComponent final : public DropDownEleme
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownElementUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownElementIconDecorationUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownElementIconOrLatterDecorationUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownElementLastElementDecorationUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownElementSelectionDecorationUIComponent)

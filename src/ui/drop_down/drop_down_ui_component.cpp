@@ -1,5 +1,7 @@
 #include "ui/drop_down/drop_down_ui_component.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 void DropDownUIComponent::OnCreate() {
@@ -45,3 +47,5 @@ bool DropDownUIComponent::IsPressedOutsideWindow() const {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::DropDownUIComponent)

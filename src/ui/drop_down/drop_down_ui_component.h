@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/drop_down/drop_down_element.h"
@@ -44,3 +45,5 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DropDownUIComponent)

@@ -3,6 +3,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/collections/list.h"
 #include "platform/base/random/random.h"
+#include "platform/base/types/type_of.h"
 #include "platform/content/instantiate.h"
 
 namespace Orvane::UI {
@@ -71,3 +72,7 @@ void TestFlyElement::OnFrame() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::FlyUIElement)
+ORVANE_DESCRIBE_HERE(Orvane::UI::FlyUIElementsController)
+ORVANE_DESCRIBE_HERE(Orvane::UI::TestFlyElement)

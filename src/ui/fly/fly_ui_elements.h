@@ -3,6 +3,7 @@
 #include "core/container/object_component.h"
 #include "platform/base/collections/object_pool.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/types/described_once.h"
 #include "ui/images/content_image.h"
 
 namespace Orvane::UI {
@@ -89,3 +90,7 @@ class TestFlyElement final : public ObjectComponent {
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::FlyUIElement)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::FlyUIElementsController)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::TestFlyElement)

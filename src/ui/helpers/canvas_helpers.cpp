@@ -1,6 +1,7 @@
 #include "ui/helpers/canvas_helpers.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
 
@@ -76,3 +77,7 @@ void AnimationSynchronize::OnEnabled() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::MeshToCanvasRenderer)
+ORVANE_DESCRIBE_HERE(Orvane::UI::MeshMaterialEmissionColorController)
+ORVANE_DESCRIBE_HERE(Orvane::UI::AnimationSynchronize)

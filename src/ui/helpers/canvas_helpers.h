@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/clip_player.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/graphic.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -43,3 +44,7 @@ class AnimationSynchronize final : public Component {
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::MeshToCanvasRenderer)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::MeshMaterialEmissionColorController)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::AnimationSynchronize)

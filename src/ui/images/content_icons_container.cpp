@@ -1,5 +1,7 @@
 #include "ui/images/content_icons_container.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 void ContentIconsContainerUIComponent::OnStateChanges() {
@@ -10,3 +12,5 @@ void ContentIconsContainerUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ContentIconsContainerUIComponent)

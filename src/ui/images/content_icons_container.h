@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/images/content_image.h"
@@ -17,3 +18,5 @@ class ContentIconsContainerUIComponent final
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ContentIconsContainerUIComponent)

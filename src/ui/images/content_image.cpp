@@ -1,6 +1,7 @@
 #include "ui/images/content_image.h"
 
 #include "core/content/content_extensions.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
 
@@ -43,3 +44,5 @@ void ContentImage::BuildMesh(Canvas::CanvasMesh& mesh) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ContentImage)

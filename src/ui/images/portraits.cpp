@@ -3,6 +3,7 @@
 #include "core/content/content_extensions.h"
 #include "platform/base/collections/list.h"
 #include "platform/base/random/random.h"
+#include "platform/base/types/type_of.h"
 #include "state/player/player_state.h"
 
 namespace Orvane::UI {
@@ -83,3 +84,7 @@ void ContentPortraitPreviewUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::AnimatedPortraitController)
+ORVANE_DESCRIBE_HERE(Orvane::UI::SkeletonPortraitPreviewUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ContentPortraitPreviewUIComponent)

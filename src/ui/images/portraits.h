@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/skeleton_player.h"
+#include "platform/base/types/described_once.h"
 #include "rules/portraits/asset_reference_portraits.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
@@ -75,3 +76,7 @@ class ContentPortraitPreviewUIComponent final : public UIComponent<ContentPortra
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::AnimatedPortraitController)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::SkeletonPortraitPreviewUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ContentPortraitPreviewUIComponent)

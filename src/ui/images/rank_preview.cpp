@@ -1,5 +1,7 @@
 #include "ui/images/rank_preview.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 namespace {
@@ -41,3 +43,5 @@ void RankPreviewContainerUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::RankPreviewContainerUIComponent)

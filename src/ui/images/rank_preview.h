@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "rules/ranks/rank_visual_registry.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/images/content_image.h"
@@ -39,3 +40,5 @@ class RankPreviewContainerUIComponent final
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::RankPreviewContainerUIComponent)

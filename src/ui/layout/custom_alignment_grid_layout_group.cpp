@@ -1,5 +1,7 @@
 #include "ui/layout/custom_alignment_grid_layout_group.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 using Canvas::GridCorner;
@@ -47,3 +49,5 @@ Vector2 CustomAlignmentGridLayoutGroup::CellInset(int index, int childCount, con
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::CustomAlignmentGridLayoutGroup)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/grid_group.h"
 
 namespace Orvane::UI {
@@ -44,3 +45,5 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::CustomAlignmentGridLayoutGroup)

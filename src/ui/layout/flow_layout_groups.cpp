@@ -1,6 +1,7 @@
 #include "ui/layout/flow_layout_groups.h"
 
 #include "platform/base/collections/list.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/layout.h"
 
 namespace Orvane::UI {
@@ -101,3 +102,6 @@ void VerticalFlowLayoutGroup::Arrange(LayoutAxis /*axis*/) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::HorizontalFlowLayoutGroup)
+ORVANE_DESCRIBE_HERE(Orvane::UI::VerticalFlowLayoutGroup)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/layout_group.h"
 
 namespace Orvane::UI {
@@ -68,3 +69,6 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::HorizontalFlowLayoutGroup)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::VerticalFlowLayoutGroup)

@@ -1,5 +1,6 @@
 #include "ui/layout/size_fitters.h"
 
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/layout.h"
 
 namespace Orvane::UI {
@@ -39,3 +40,6 @@ float ContentSizeFitterWithMin::FittedSize(Canvas::LayoutAxis axis) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::AdaptablePreferred)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ContentSizeFitterWithMin)

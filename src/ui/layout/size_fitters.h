@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/layout_element.h"
 
 namespace Orvane::UI {
@@ -42,3 +43,6 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::AdaptablePreferred)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ContentSizeFitterWithMin)

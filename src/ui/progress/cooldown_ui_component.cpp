@@ -1,6 +1,7 @@
 #include "ui/progress/cooldown_ui_component.h"
 
 #include "platform/base/text/number_format.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
 
@@ -99,3 +100,7 @@ void ProgressTimerUIComponent::ShowShare(float shareLeft) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ImageCooldownUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ProgressBarCooldownUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ProgressTimerUIComponent)

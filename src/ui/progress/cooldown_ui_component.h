@@ -3,6 +3,7 @@
 #include "core/time/time_provider_interface.h"
 #include "model/battle/cooldown_state.h"
 #include "platform/animation/tween.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "ui/progress/progress_ui_component.h"
@@ -82,3 +83,7 @@ class ProgressTimerUIComponent final : public UIComponent<ProgressTimerCurrentSt
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ImageCooldownUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ProgressBarCooldownUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ProgressTimerUIComponent)

@@ -1,5 +1,7 @@
 #include "ui/progress/indicators.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 void IndicatorsContainerUIComponent::OnStateChanges() {
@@ -12,3 +14,6 @@ void IndicatorsContainerUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::IndicatorUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::IndicatorsContainerUIComponent)

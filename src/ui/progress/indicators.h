@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "ui/core/container_ui_component.h"
 
 namespace Orvane::UI {
@@ -35,3 +36,6 @@ class IndicatorsContainerUIComponent final
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::IndicatorUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::IndicatorsContainerUIComponent)

@@ -2,6 +2,7 @@
 
 #include "platform/base/collections/list.h"
 #include "platform/base/text/format.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/layout.h"
 
 namespace Orvane::UI {
@@ -72,3 +73,10 @@ void CounterProgressUIComponent::OnRender() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ImageFillProgressBarUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::RectProgressBarUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::RectProgressBarWithCounterUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::CounterProgressUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ColorByValueProgressBarDecorationUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ChangeProgressColorOnFullValueUIComponent)

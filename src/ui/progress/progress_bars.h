@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "ui/progress/progress_ui_component.h"
@@ -98,3 +99,10 @@ class CounterProgressUIComponent final : public ProgressUIComponent {
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ImageFillProgressBarUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::RectProgressBarUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::RectProgressBarWithCounterUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::CounterProgressUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ColorByValueProgressBarDecorationUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ChangeProgressColorOnFullValueUIComponent)

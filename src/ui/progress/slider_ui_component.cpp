@@ -1,5 +1,7 @@
 #include "ui/progress/slider_ui_component.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 void SliderUIComponent::OnCreate() {
@@ -21,3 +23,5 @@ void SliderUIComponent::OnRender() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::SliderUIComponent)

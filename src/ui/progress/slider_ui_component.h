@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
@@ -31,3 +32,5 @@ class SliderUIComponent final : public UIComponent<SliderCurrentState> {
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::SliderUIComponent)

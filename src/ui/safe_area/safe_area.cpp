@@ -1,6 +1,7 @@
 #include "ui/safe_area/safe_area.h"
 
 #include "platform/base/collections/list.h"
+#include "platform/base/types/type_of.h"
 #include "platform/render/screen.h"
 #include "platform/scene/frame_loop.h"
 
@@ -83,3 +84,7 @@ void SafeAreaCanvasResizeTargetsController::OnDestroyed() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::SafeAreaCanvasController)
+ORVANE_DESCRIBE_HERE(Orvane::UI::UISafeAreaResizeTarget)
+ORVANE_DESCRIBE_HERE(Orvane::UI::SafeAreaCanvasResizeTargetsController)

@@ -4,6 +4,7 @@
 
 #include "core/container/object_component.h"
 #include "platform/base/signal.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/ui_canvas.h"
 
 namespace Orvane::UI {
@@ -75,3 +76,7 @@ class SafeAreaCanvasResizeTargetsController final : public AutoDefineComponentIn
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::SafeAreaCanvasController)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::UISafeAreaResizeTarget)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::SafeAreaCanvasResizeTargetsController)

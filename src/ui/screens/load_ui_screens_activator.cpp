@@ -1,6 +1,7 @@
 #include "ui/screens/load_ui_screens_activator.h"
 
 #include "platform/base/collections/list.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/content/scene_loading.h"
 #include "ui/core/root_ui_component.h"
@@ -122,3 +123,6 @@ bool LoadBuiltUIScreensActivator::IsSuitableScreen(const ScreenParameters& scree
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::LoadUIScreensActivator)
+ORVANE_DESCRIBE_HERE(Orvane::UI::LoadBuiltUIScreensActivator)

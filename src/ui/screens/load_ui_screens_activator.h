@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/container/activator.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 #include "ui/screens/ui_screen_cache.h"
 
@@ -65,3 +66,6 @@ class LoadBuiltUIScreensActivator final : public BaseLoadUIScreensActivator {
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::LoadUIScreensActivator)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::LoadBuiltUIScreensActivator)

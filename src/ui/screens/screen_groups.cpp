@@ -1,5 +1,6 @@
 #include "ui/screens/screen_groups.h"
 
+#include "platform/base/types/type_of.h"
 #include "platform/scene/scene.h"
 
 namespace Orvane::UI {
@@ -19,3 +20,5 @@ bool ScreenBuildUIParameters::TryInitializeId() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ScreenBuildUIParameters)

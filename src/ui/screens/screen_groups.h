@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/container/group_component.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::UI {
 
@@ -44,3 +45,5 @@ public:
 class UIScreensLoaded final : public Data {};
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ScreenBuildUIParameters)

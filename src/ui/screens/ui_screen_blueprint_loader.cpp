@@ -1,6 +1,7 @@
 #include "ui/screens/ui_screen_blueprint_loader.h"
 
 #include "core/content/content_extensions.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
 
@@ -29,3 +30,5 @@ Task<> UIScreenBlueprintLoader::LoadAsync() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::UIScreenBlueprintLoader)

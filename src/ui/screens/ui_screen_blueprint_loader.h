@@ -3,6 +3,7 @@
 #include "core/container/markers.h"
 #include "core/container/object_component.h"
 #include "platform/base/async/task.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 #include "platform/scene/scene_object.h"
 
@@ -33,3 +34,5 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::UIScreenBlueprintLoader)

@@ -1,6 +1,7 @@
 #include "ui/scroll/dynamic_scroll_rect.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/layout.h"
 
 namespace Orvane::UI {
@@ -96,3 +97,5 @@ void DynamicScrollRect::Glide(float deltaTime) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::DynamicScrollRect)

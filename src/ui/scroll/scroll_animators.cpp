@@ -1,5 +1,6 @@
 #include "ui/scroll/scroll_animators.h"
 
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/layout.h"
 #include "ui/scroll/scroll_rect_extension.h"
 
@@ -79,3 +80,6 @@ Task<> AutoScrollUIAnimator::Fade(float from, float to) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ScrollRectSwitchOnReset)
+ORVANE_DESCRIBE_HERE(Orvane::UI::AutoScrollUIAnimator)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/tween.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/mask.h"
 #include "platform/canvas/scroll_view.h"
@@ -69,3 +70,6 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ScrollRectSwitchOnReset)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::AutoScrollUIAnimator)

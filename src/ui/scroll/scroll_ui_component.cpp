@@ -1,6 +1,7 @@
 #include "ui/scroll/scroll_ui_component.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/layout.h"
 
 namespace Orvane::UI {
@@ -169,3 +170,5 @@ void ScrollUIComponentPlayableTrack::OnClipFrame(float duration, float time) {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ScrollUIComponentPlayableTrack)

@@ -2,6 +2,7 @@
 
 #include "platform/animation/timeline.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/grid_group.h"
 #include "platform/canvas/scroll_view.h"
 #include "ui/core/container_ui_component.h"
@@ -107,3 +108,5 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ScrollUIComponentPlayableTrack)

@@ -1,5 +1,6 @@
 #include "ui/scroll/slot_machine_element.h"
 
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/drawing/canvas_shader.h"
 
 namespace Orvane::UI {
@@ -17,3 +18,5 @@ void SlotMachineElement::SetBlurValue(SlotMachineScrollState state, bool isHoriz
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::SlotMachineElement)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/image.h"
 
 namespace Orvane::UI {
@@ -28,3 +29,5 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::SlotMachineElement)

@@ -1,5 +1,6 @@
 #include "ui/sound/click_sound_emitters.h"
 
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/slider.h"
 #include "platform/scene/scene_object.h"
@@ -45,3 +46,6 @@ void SliderSoundEmitter::UpdateListener() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ClickSoundEmitter)
+ORVANE_DESCRIBE_HERE(Orvane::UI::SliderSoundEmitter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/types/described_once.h"
 #include "ui/sound/base_sound_controller.h"
 
 namespace Orvane::Canvas {
@@ -47,3 +48,6 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ClickSoundEmitter)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::SliderSoundEmitter)

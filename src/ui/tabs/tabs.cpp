@@ -1,6 +1,7 @@
 #include "ui/tabs/tabs.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/layout.h"
 
 namespace Orvane::UI {
@@ -55,3 +56,7 @@ void ButtonTabsContainerUIComponent::OnStateChanges() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::ButtonTabUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::TabsSelectionUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::ButtonTabsContainerUIComponent)

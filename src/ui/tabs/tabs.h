@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/math/curve.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "ui/core/container_ui_component.h"
@@ -73,3 +74,7 @@ class ButtonTabsContainerUIComponent final
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ButtonTabUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::TabsSelectionUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::ButtonTabsContainerUIComponent)

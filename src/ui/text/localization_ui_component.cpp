@@ -1,5 +1,6 @@
 #include "ui/text/localization_ui_component.h"
 
+#include "platform/base/types/type_of.h"
 #include "platform/canvas/text.h"
 
 namespace Orvane::UI {
@@ -9,3 +10,5 @@ void LocalizationUIComponent::UpdateLocalization(const Configuration::Localizati
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::LocalizationUIComponent)

@@ -2,6 +2,7 @@
 
 #include "configuration/localization/localization_provider.h"
 #include "core/container/object_component.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::UI {
 
@@ -21,3 +22,5 @@ class LocalizationUIComponent final : public ObjectComponent {
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::LocalizationUIComponent)

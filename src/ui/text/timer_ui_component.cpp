@@ -1,5 +1,7 @@
 #include "ui/text/timer_ui_component.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 int TimerUIComponent::SecondsLeft() const {
@@ -28,3 +30,6 @@ void StopwatchUIComponent::OnFrame() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::TimerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::UI::StopwatchUIComponent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/time_provider_interface.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/text.h"
 #include "ui/core/ui_component.h"
 #include "ui/text/time_utils.h"
@@ -55,3 +56,6 @@ class StopwatchUIComponent final : public UIComponent<StopwatchCurrentState, Sto
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::TimerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::StopwatchUIComponent)

@@ -1,5 +1,7 @@
 #include "ui/togglers/togglers.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::UI {
 
 using Animation::Tween;
@@ -188,3 +190,10 @@ Handle<Animation::TimelinePlayer> TimelineToggler::ForgetDirector() {
 }
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBE_HERE(Orvane::UI::VisualObjectToggler)
+ORVANE_DESCRIBE_HERE(Orvane::UI::CanvasGroupToggler)
+ORVANE_DESCRIBE_HERE(Orvane::UI::AnimatedCanvasGroupToggler)
+ORVANE_DESCRIBE_HERE(Orvane::UI::AnimationToggler)
+ORVANE_DESCRIBE_HERE(Orvane::UI::DelayedToggler)
+ORVANE_DESCRIBE_HERE(Orvane::UI::TimelineToggler)

@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/timeline_player.h"
 #include "platform/animation/tween.h"
+#include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "ui/togglers/view_toggler.h"
 
@@ -139,3 +140,10 @@ private:
 };
 
 } // namespace Orvane::UI
+
+ORVANE_DESCRIBED_ONCE(Orvane::UI::VisualObjectToggler)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::CanvasGroupToggler)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::AnimatedCanvasGroupToggler)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::AnimationToggler)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::DelayedToggler)
+ORVANE_DESCRIBED_ONCE(Orvane::UI::TimelineToggler)

@@ -8,6 +8,7 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "client/battle_hud/battle_screens_registries.h"
 #include "client/battle_hud/module.h"
 #include "client/class_progress/module.h"
 #include "client/class_rank/module.h"
@@ -68,7 +69,7 @@ BattleScreens::BattleScreens() {
     TypeRegistry::AddModule("orvane.client.location_state", &LocationState::RegisterLocationStateTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &ClassRank::RegisterClassRankTypes);
     DefineStates();
-    DefineRegistries();
+    DefineBattleScreensRegistries(*this);
     DefineServices();
     camera = Testing::AddCamera({0, 14, -10}, {0, 0, 0}, 40);
     camera->Owner().SetParent(group, true);

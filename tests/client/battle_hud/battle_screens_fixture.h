@@ -67,9 +67,6 @@ struct BattleScreens : Testing::UITest {
     void Target(const Relay::NetworkObjectId& id);
     void Die(Core::LocationId where = Configuration::LocationConstant::TutorialCatacombId);
 
-    void DefineRegistries();
-    template <class... Registries>
-    void DefineEmpty();
     void DefineServices();
     void ShowScreens();
 
@@ -84,18 +81,9 @@ struct BattleScreens : Testing::UITest {
     // foe; the minimap's player follows it.
     void ShowWarden(const Vector3& at, const Vector3& foe);
 
-    // The warden of the sample game: two skills from the start and a third at rank 2; the second weapon's slot is
-    // open from the start.
-    static constexpr const char* WardenClass = R"({"warden": {"LevelConfig": "warden",
-        "UnitParameters": {"Role": "defender", "Fraction": "wardens"}, "StartSkills": ["whirlwind", "charge"],
-        "StartPresetSlots": ["Head", "Boots", "Pants", "Body", "Weapon", "Weapon2", "Backpack", "Belt", "Pocket1",
-                             "Pocket2"],
-        "ClassRanksParameters": [{"Rank": 1}, {"Rank": 2, "UnlockSkill": ["bulwark"]}]}})";
-
     Ref<Battle::UnitStates> units;
     Ref<Battle::PlayerHealthState> health;
     Ref<Battle::PlayerConsumableState> consumables;
-    Ref<Minimap::MinimapIconsRegistry> icons;
     Ref<LifeCycle::RespawnService> respawn;
     Handle<Render::Camera> camera;
     Handle<Battle::CameraTarget> player;

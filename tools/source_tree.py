@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Answers questions about the include graph.
 
-  source_tree.py check           fails if a file includes from a layer further down the list, or if two test files
-                                 give one test suite fixtures of their own (all tests are one program)
+  source_tree.py check           fails if a file includes from a layer further down the list, if two test files
+                                 give one test suite fixtures of their own (all tests are one program), or if a
+                                 registry's entry is not described once
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
   source_tree.py stale RECORD... fails, naming them, if the programs of these records (written by the configure step)
@@ -67,6 +68,28 @@ def suite_faults():
         if len(users[suite]) > 1:
             yield f"test suite '{suite}' is used in {' and '.join(sorted(users[suite]))}, with a fixture of its own: " \
                   "rename one"
+
+
+REGISTRY = re.compile(r"^struct (\w+) final\s*:\s*(?:Configuration::)?(?:Unmanaged)?ConfigRegistry<[^,]+,\s*([\w:]+)>\s*\{",
+                      re.MULTILINE)
+DESCRIBED_ONCE = re.compile(r"^ORVANE_DESCRIBED_ONCE\(([\w:]+)\)", re.MULTILINE)
+
+
+def description_faults():
+    """Yields a fault for each registry whose entry its header does not declare described once.
+
+    Tests and tools fill registries from JSON, and each file that does would otherwise describe the entry again.
+    """
+    for path in sorted(Path("src").rglob("*.h")):
+        text = path.read_text(encoding="utf-8")
+        described = {name.split("::")[-1] for name in DESCRIBED_ONCE.findall(text)}
+        described |= {name.split("::")[-2] for name in DESCRIBED_ONCE.findall(text) if name.endswith("::Entry")}
+        for match in REGISTRY.finditer(text):
+            registry, entry = match[1], match[2]
+            if registry not in described and entry.split("::")[-1] not in described and not entry.startswith("std::"):
+                line = text.count("\n", 0, match.start()) + 1
+                yield f"{path}:{line}: {registry}'s entry is not described once: write ORVANE_DESCRIBED_ONCE(" \
+                      f"Orvane::...::{registry}::Entry) after the header's namespaces (platform/base/types/described_once.h)"
 
 
 def library_sources(folder):
@@ -137,7 +160,7 @@ def contract_users():
 def main(verb=None, *files):
     os.chdir(Path(__file__).resolve().parent.parent)
     if verb == "check":
-        sys.exit("\n".join([*layer_faults(), *suite_faults()]) or None)
+        sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults()]) or None)
     elif verb == "needs":
         print(";".join(needed_folders(files)), end="")
     elif verb == "stale":

@@ -10,6 +10,7 @@
 #include "client/class_progress/player_unit_sync.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Client::ClassProgress {
 
@@ -27,3 +28,5 @@ void RegisterClassProgressTypes(Module& module) {
 }
 
 } // namespace Orvane::Client::ClassProgress
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::ClassProgress::UnitMinimapVisualRegistry::Entry)

@@ -5,6 +5,7 @@
 #include "client/name_change/player_name_rules.h"
 #include "configuration/registry/config_registry.h"
 #include "core/container/object_component.h"
+#include "platform/base/types/described_once.h"
 #include "state/player/player_state.h"
 
 namespace Orvane::Client::ClassProgress {
@@ -40,3 +41,5 @@ struct UnitMinimapVisualEntry {
 struct UnitMinimapVisualRegistry final : Configuration::ConfigRegistry<Core::UnitId, UnitMinimapVisualEntry> {};
 
 } // namespace Orvane::Client::ClassProgress
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::ClassProgress::UnitMinimapVisualRegistry::Entry)

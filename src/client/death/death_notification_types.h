@@ -4,6 +4,7 @@
 #include "configuration/values/interval_value.h"
 #include "core/container/data.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "platform/base/types/fields.h"
 
 namespace Orvane::Client::LifeCycle {
@@ -54,3 +55,5 @@ struct RespawnDeclinedEvent : Event {
 };
 
 } // namespace Orvane::Client::LifeCycle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::LifeCycle::PlayerResurrectionConfigRegistry::Entry)

@@ -8,6 +8,7 @@
 #include "client/death/respawn.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Client::LifeCycle {
 
@@ -23,3 +24,5 @@ void RegisterDeathTypes(Module& module) {
 }
 
 } // namespace Orvane::Client::LifeCycle
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::LifeCycle::PlayerResurrectionConfigRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/base/types/fields.h"
 #include "platform/content/asset_reference.h"
 
@@ -69,3 +70,7 @@ struct MinimapOffMapIconsRegistry final : Configuration::ConfigRegistry<Core::Mi
 struct MinimapRegistry final : Configuration::ConfigRegistry<Core::ConfigId, MinimapEntry> {};
 
 } // namespace Orvane::Client::Minimap
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Minimap::MinimapIconsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Minimap::MinimapOffMapIconsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Minimap::MinimapRegistry::Entry)

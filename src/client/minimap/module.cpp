@@ -1,9 +1,11 @@
 #include "client/minimap/module.h"
 
+#include "client/minimap/minimap_icon_config.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/minimap/minimap_view.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Client::Minimap {
 
@@ -22,3 +24,7 @@ void RegisterMinimapTypes(Module& module) {
 }
 
 } // namespace Orvane::Client::Minimap
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::Minimap::MinimapIconsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Minimap::MinimapOffMapIconsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Minimap::MinimapRegistry::Entry)

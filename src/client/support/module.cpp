@@ -8,6 +8,7 @@
 #include "model/match/server_selection_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/types/registry.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Client::Support {
 
@@ -17,3 +18,5 @@ void RegisterSupportTypes(Module& module) {
 }
 
 } // namespace Orvane::Client::Support
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::Support::SupportConfigRegistry::Entry)

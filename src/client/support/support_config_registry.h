@@ -3,6 +3,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "model/dialogs/yes_no_notification.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Client::Support {
@@ -35,3 +36,5 @@ struct SupportConfigEntry {
 struct SupportConfigRegistry final : Configuration::ConfigRegistry<Core::ConfigId, SupportConfigEntry> {};
 
 } // namespace Orvane::Client::Support
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Support::SupportConfigRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/core/time_entry.h"
 #include "configuration/registry/config_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 
 // The small tables of the package "core".
 namespace Orvane::Configuration {
@@ -31,3 +32,8 @@ struct FractionRegistry final : ConfigRegistry<Core::FractionId, FractionEntry> 
 struct AnalyticSettingsRegistry final : ConfigRegistry<Core::ConfigId, AnalyticSettingsEntry> {};
 
 } // namespace Orvane::Configuration
+
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::AnalyticSettingsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::FractionRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::RarityRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::TimeRegistry::Entry)

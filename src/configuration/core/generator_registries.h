@@ -3,6 +3,7 @@
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/config_native_list.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Configuration {
 
@@ -60,3 +61,6 @@ struct GeneratorConfigRegistry final : ConfigRegistry<Core::GeneratorId, ItemGen
 struct GeneratorGroupRegistry final : UnmanagedConfigRegistry<Core::GeneratorGroupId, GeneratorGroupEntry> {};
 
 } // namespace Orvane::Configuration
+
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::GeneratorConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::GeneratorGroupRegistry::Entry)

@@ -4,6 +4,7 @@
 #include "configuration/core/generator_registries.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Configuration {
 
@@ -19,3 +20,10 @@ void RegisterCoreConfigurationTypes(Module& module) {
 }
 
 } // namespace Orvane::Configuration
+
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::AnalyticSettingsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::FractionRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::RarityRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::TimeRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::GeneratorConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::GeneratorGroupRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/localization/locale.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Configuration {
 
@@ -19,3 +20,5 @@ struct UILocalizedString {
 struct UILocalizedStringRegistry final : ConfigRegistry<Core::UILocalizationId, UILocalizedString> {};
 
 } // namespace Orvane::Configuration
+
+ORVANE_DESCRIBED_ONCE(Orvane::Configuration::UILocalizedStringRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/localization/localization_state.h"
 #include "configuration/localization/localized_strings.h"
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Configuration {
 
@@ -14,3 +15,5 @@ void RegisterLocalizationTypes(Module& module) {
 }
 
 } // namespace Orvane::Configuration
+
+ORVANE_DESCRIBE_HERE(Orvane::Configuration::UILocalizedStringRegistry::Entry)

@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -39,3 +40,6 @@ struct AllyPresetEntry {
 struct AllyPresetRegistry final : Configuration::ConfigRegistry<Core::AllyPresetId, AllyPresetEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AllyGroupsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AllyPresetRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -22,3 +23,5 @@ struct ArenaEntry {
 struct ArenaRegistry final : Configuration::ConfigRegistry<Core::ConfigId, ArenaEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ArenaRegistry::Entry)

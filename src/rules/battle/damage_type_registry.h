@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -16,3 +17,5 @@ struct DamageTypeEntry {
 struct DamageTypeRegistry final : Configuration::ConfigRegistry<Core::DamageTypeId, DamageTypeEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::DamageTypeRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -19,3 +20,5 @@ struct EffectChainRotationRegistry final
     : Configuration::ConfigRegistry<Core::EffectChainId, EffectChainRotationEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EffectChainRotationRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -15,3 +16,5 @@ struct EffectEmitterEntry {
 struct EffectEmitterRegistry final : Configuration::ConfigRegistry<Core::EffectEmitterId, EffectEmitterEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EffectEmitterRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/action_time_parameters.h"
 #include "rules/battle/interrupt_source_flags.h"
 
@@ -37,3 +38,5 @@ struct InteractionConfig {
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::InteractionConfigRegistry::Entry)

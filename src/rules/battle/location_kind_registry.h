@@ -5,6 +5,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/unit_parameter_multiplier.h"
 
 namespace Orvane::Rules {
@@ -55,3 +56,7 @@ struct MatchMakingConfigRegistry final
     : Configuration::ConfigRegistry<Core::MatchMakingConfigId, MatchMakingConfigEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationKindRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationQuestRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MatchMakingConfigRegistry::Entry)

@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -20,3 +21,5 @@ struct LocationRankModifierRegistry final : Configuration::ConfigRegistry<Core::
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationRankModifierRegistry::Entry)

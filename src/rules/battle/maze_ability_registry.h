@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/unit_parameter_type.h"
 
 namespace Orvane::Rules {
@@ -37,3 +38,6 @@ struct MazeAbilityParameterRegistry final
     : Configuration::ConfigRegistry<Core::MazeAbilityModifierId, MazeAbilityParameterEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeAbilityParameterRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeAbilityRegistry::Entry)

@@ -6,6 +6,7 @@
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/progressive.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -28,3 +29,5 @@ struct MazeBattleEntry {
 struct MazeBattleRegistry final : Configuration::ConfigRegistry<Core::ConfigId, MazeBattleEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeBattleRegistry::Entry)

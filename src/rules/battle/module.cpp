@@ -1,6 +1,7 @@
 #include "rules/battle/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "relay/codecs/record_codec.h"
 #include "rules/battle/ally_group_registries.h"
 #include "rules/battle/arena_registry.h"
@@ -83,3 +84,25 @@ void RegisterBattleRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AllyGroupsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AllyPresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ArenaRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DamageTypeRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DurabilityConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::EffectChainRotationRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::EffectEmitterRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::InteractionConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationKindRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationQuestRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MatchMakingConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationRankModifierRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeAbilityParameterRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeAbilityRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeBattleRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::OpponentLevelScaleRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RoomTerminalRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::TrapRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::UnitEffectDropRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::UnitParameterRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::UnitSpawnerGroupRegistry::Entry)

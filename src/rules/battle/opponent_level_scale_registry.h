@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -18,3 +19,5 @@ struct OpponentLevelScaleEntry {
 struct OpponentLevelScaleRegistry final : Configuration::ConfigRegistry<Core::ConfigId, OpponentLevelScaleEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::OpponentLevelScaleRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/interaction_config.h"
 
 namespace Orvane::Rules {
@@ -15,3 +16,5 @@ struct RoomTerminalEntry {
 struct RoomTerminalRegistry final : Configuration::ConfigRegistry<Core::RoomTerminalId, RoomTerminalEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RoomTerminalRegistry::Entry)

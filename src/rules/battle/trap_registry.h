@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/battle_parameters.h"
 #include "rules/battle/effect_chain_chance_config.h"
 
@@ -27,3 +28,5 @@ struct TrapEntry {
 struct TrapRegistry final : Configuration::ConfigRegistry<Core::TrapId, TrapEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::TrapRegistry::Entry)

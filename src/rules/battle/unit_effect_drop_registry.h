@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/effect_chain_chance_config.h"
 
 namespace Orvane::Rules {
@@ -27,3 +28,5 @@ struct UnitEffectDropEntry {
 struct UnitEffectDropRegistry final : Configuration::ConfigRegistry<Core::UnitTypeId, UnitEffectDropEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitEffectDropRegistry::Entry)

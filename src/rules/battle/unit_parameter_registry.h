@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/unit_parameter_type.h"
 
 namespace Orvane::Rules {
@@ -26,3 +27,5 @@ struct UnitParameterEntry {
 struct UnitParameterRegistry final : Configuration::ConfigRegistry<Core::UnitParameterId, UnitParameterEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitParameterRegistry::Entry)

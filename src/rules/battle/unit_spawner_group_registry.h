@@ -5,6 +5,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "core/random/weighted_item.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -19,3 +20,5 @@ struct UnitSpawnerGroupRegistry final : Configuration::ConfigRegistry<Core::Unit
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitSpawnerGroupRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/core/availability_rules.h"
 #include "platform/base/time/date_time.h"
+#include "platform/base/types/described_once.h"
 #include "rules/goods_packs/config/goods_pack_registries.h"
 
 namespace Orvane::Rules {
@@ -101,3 +102,5 @@ struct UnpackingBattlePassPremiumConfigRegistry final
     : AbstractGoodsPackConfigRegistry<UnpackingBattlePassPremiumConfig> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::BattlePassScheduleRegistry::Entry)

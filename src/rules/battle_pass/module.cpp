@@ -1,6 +1,7 @@
 #include "rules/battle_pass/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/battle_pass/battle_pass_registries.h"
 #include "rules/battle_pass/unpacking_components.h"
 
@@ -20,3 +21,5 @@ void RegisterBattlePassRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::BattlePassScheduleRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -54,3 +55,7 @@ struct ExperienceModifierVisualRegistry final
     : Configuration::ConfigRegistry<Core::ExperienceModifierId, ExperienceModifierVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ClassUpgradeExperienceModifiersPresetRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ExperienceModifierRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ExperienceModifierVisualRegistry::Entry)

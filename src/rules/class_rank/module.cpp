@@ -1,6 +1,7 @@
 #include "rules/class_rank/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/class_rank/experience_modifier_registries.h"
 
 namespace Orvane::Rules {
@@ -14,3 +15,7 @@ void RegisterClassRankRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassUpgradeExperienceModifiersPresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ExperienceModifierRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ExperienceModifierVisualRegistry::Entry)

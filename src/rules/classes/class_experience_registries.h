@@ -6,6 +6,7 @@
 #include "configuration/values/progressive.h"
 #include "configuration/values/rarity_value.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -47,3 +48,6 @@ struct ClassUpgradeExperienceRegistry final : Configuration::ConfigRegistry<Core
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ClassLevelExperienceRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ClassUpgradeExperienceRegistry::Entry)

@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -18,3 +19,5 @@ struct ClassQuestsRestrictionRegistry final
     : Configuration::ConfigRegistry<Core::ClassId, ClassQuestsRestrictionEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ClassQuestsRestrictionRegistry::Entry)

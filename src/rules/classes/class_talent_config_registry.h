@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/types/described_once.h"
 #include "rules/battle/effect_chain_chance_config.h"
 #include "rules/classes/class_config_registry.h"
 
@@ -28,3 +29,5 @@ inline WeaponType GetRequiredWeaponMask(const ClassTalentEntry& talent, const Cl
 } // namespace ClassTalentConfigRegistryExtensions
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ClassTalentConfigRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "rules/classes/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "relay/codecs/record_codec.h"
 #include "rules/classes/active_class.h"
 #include "rules/classes/class_config_registry.h"
@@ -24,3 +25,8 @@ void RegisterClassRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassLevelExperienceRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassUpgradeExperienceRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassQuestsRestrictionRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassTalentConfigRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -15,3 +16,5 @@ struct ContainerSlotsConfigRegistry final
     : Configuration::ConfigRegistry<Core::ContainerSlotsConfigId, ContainerSlotsEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ContainerSlotsConfigRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -25,3 +26,6 @@ struct DiaryStageVisualRegistry final : Configuration::ConfigRegistry<Core::Diar
 struct DiaryUnlockRegistry final : Configuration::ConfigRegistry<Core::DiaryId, DiaryUnlockEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::DiaryStageVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::DiaryUnlockRegistry::Entry)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -26,3 +27,5 @@ struct DownloadableContentEntry {
 struct DownloadableContentRegistry final : Configuration::ConfigRegistry<Core::ConfigId, DownloadableContentEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::DownloadableContentRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -35,3 +36,6 @@ struct EquipmentCustomizationVisualRegistry final
     : Configuration::ConfigRegistry<Core::EquipmentCustomizationId, EquipmentCustomizationVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EquipmentConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EquipmentCustomizationVisualRegistry::Entry)

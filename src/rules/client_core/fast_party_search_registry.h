@@ -2,6 +2,7 @@
 
 #include "configuration/core/availability_rules.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -16,3 +17,5 @@ struct FastPartySearchEntry {
 struct FastPartySearchRegistry final : Configuration::ConfigRegistry<Core::ConfigId, FastPartySearchEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::FastPartySearchRegistry::Entry)

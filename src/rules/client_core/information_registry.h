@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -22,3 +23,5 @@ struct InformationEntry {
 struct InformationRegistry final : Configuration::ConfigRegistry<Core::InformationId, InformationEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::InformationRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -95,3 +96,9 @@ struct ItemInfoVisualEntry {
 struct ItemInfoVisualRegistry final : Configuration::ConfigRegistry<Core::ItemInfoId, ItemInfoVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::DamageTypeVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemCategoryVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemInfoVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemSubtypeVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemVisualRegistry::Entry)

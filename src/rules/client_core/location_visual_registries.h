@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 #include "rules/screens/screen_type.h"
 
@@ -86,3 +87,8 @@ struct GlobalMapNodeVisualRegistry final
 struct AstralTideVisualRegistry final : Configuration::ConfigRegistry<Core::ConfigId, AstralTideVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AstralTideVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::GlobalMapNodeVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationQuestVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationVisualRegistry::Entry)

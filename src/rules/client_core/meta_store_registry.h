@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -28,3 +29,5 @@ struct MetaStoreEntry {
 struct MetaStoreRegistry final : Configuration::ConfigRegistry<Core::ConfigId, MetaStoreEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MetaStoreRegistry::Entry)

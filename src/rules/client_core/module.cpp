@@ -1,6 +1,7 @@
 #include "rules/client_core/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/client_core/diary_registries.h"
 #include "rules/client_core/downloadable_content_registry.h"
@@ -71,3 +72,42 @@ void RegisterClientCoreTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ContainerSlotsConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DiaryStageVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DiaryUnlockRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DownloadableContentRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::EquipmentConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::EquipmentCustomizationVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::FastPartySearchRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::InformationRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DamageTypeVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemCategoryVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemInfoVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemSubtypeVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AstralTideVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationQuestVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MetaStoreRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassMulticlassPairRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MulticlassRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MulticlassVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NotifierSectionsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RemoveNotifierOnScreenStateRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcCustomVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcDialoguePresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopPresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::PrivacyConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RarityVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ReputationRestrictionRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::EnterRewardsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemGoodsPackRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::SituationalSplashScreenRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::StatVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::TooltipRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::TutorialStepRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::UnitParameterVisualRegistry::Entry)

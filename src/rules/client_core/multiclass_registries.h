@@ -2,6 +2,7 @@
 
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/portraits/asset_reference_portraits.h"
 
 namespace Orvane::Rules {
@@ -56,3 +57,7 @@ struct MulticlassVisualRegistry final : Configuration::ConfigRegistry<Core::Conf
 struct ClassMulticlassPairRegistry final : Configuration::ConfigRegistry<Core::ClassId, ClassMulticlassPairEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ClassMulticlassPairRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MulticlassRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MulticlassVisualRegistry::Entry)

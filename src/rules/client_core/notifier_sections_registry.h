@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
 
@@ -27,3 +28,6 @@ struct RemoveNotifierOnScreenStateRegistry final
     : Configuration::ConfigRegistry<Core::NotifierSectionId, RemoveNotifierOnScreenStateEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NotifierSectionsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RemoveNotifierOnScreenStateRegistry::Entry)

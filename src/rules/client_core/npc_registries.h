@@ -3,6 +3,7 @@
 #include "configuration/core/availability_rules.h"
 #include "configuration/registry/config_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 #include "rules/dialogues/dialogue_records.h"
 #include "rules/portraits/asset_reference_portraits.h"
 #include "rules/screens/screen_type.h"
@@ -74,3 +75,9 @@ struct NpcDialoguePresetRegistry final
     : Configuration::ConfigRegistry<Core::NpcDialoguePresetId, NpcDialoguePresetEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcCustomVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcDialoguePresetRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopPresetRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcVisualRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -27,3 +28,5 @@ struct PrivacyConfigRegistry final : Configuration::ConfigRegistry<Core::ConfigI
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::PrivacyConfigRegistry::Entry)

@@ -5,6 +5,7 @@
 #include "core/container/data.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -56,3 +57,5 @@ private:
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RarityVisualRegistry::Entry)

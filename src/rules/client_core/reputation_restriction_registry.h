@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -18,3 +19,5 @@ struct ReputationRestrictionRegistry final
     : Configuration::ConfigRegistry<Core::ReputationRestrictionId, ReputationRestrictionEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ReputationRestrictionRegistry::Entry)

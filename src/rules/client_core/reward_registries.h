@@ -2,6 +2,7 @@
 
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -24,3 +25,6 @@ struct ItemGoodsPackRegistry final : Configuration::ConfigRegistry<Core::ItemId,
 struct EnterRewardsRegistry final : Configuration::ConfigRegistry<Core::ConfigId, EnterRewardsEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EnterRewardsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemGoodsPackRegistry::Entry)

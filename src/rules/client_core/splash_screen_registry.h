@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "platform/base/time/date_time.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -26,3 +27,5 @@ struct SituationalSplashScreenRegistry final
     : Configuration::ConfigRegistry<Core::ConfigId, SituationalSplashScreenEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::SituationalSplashScreenRegistry::Entry)

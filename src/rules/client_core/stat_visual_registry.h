@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -25,3 +26,5 @@ struct StatVisualEntry {
 struct StatVisualRegistry final : Configuration::ConfigRegistry<Core::StatId, StatVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::StatVisualRegistry::Entry)

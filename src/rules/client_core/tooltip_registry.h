@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane {
@@ -59,3 +60,5 @@ std::optional<TooltipPair> GetTooltip(Random& random, const std::vector<TooltipP
 } // namespace TooltipUtils
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::TooltipRegistry::Entry)

@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
 
@@ -29,3 +30,5 @@ struct TutorialStepEntry {
 struct TutorialStepRegistry final : Configuration::ConfigRegistry<Core::TutorialStepId, TutorialStepEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::TutorialStepRegistry::Entry)

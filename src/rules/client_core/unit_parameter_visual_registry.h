@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/numbers/numbers_utils.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -42,3 +43,5 @@ struct UnitParameterVisualRegistry final
     : Configuration::ConfigRegistry<Core::UnitParameterId, UnitParameterVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitParameterVisualRegistry::Entry)

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -51,3 +52,6 @@ inline std::optional<Core::DiaryId> TryGetDiaryOfFraction(const DiaryRegistry& d
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::DiaryRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::DiaryStageRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "rules/diaries/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/diaries/diary_registry.h"
 
 namespace Orvane::Rules {
@@ -12,3 +13,6 @@ void RegisterDiaryRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DiaryRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DiaryStageRegistry::Entry)

@@ -5,6 +5,7 @@
 #include "core/ids/rarity_type.h"
 #include "core/numbers/numbers_utils.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -99,3 +100,6 @@ struct LocationBonusesPreviewPresetRegistry final
     : Configuration::ConfigRegistry<Core::LocationBonusPreviewPresetId, LocationBonusesPreviewPresetEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationBonusRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationBonusesPreviewPresetRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/registry/registration.h"
 #include "core/container/constructor.h"
+#include "platform/base/types/type_of.h"
 #include "rules/global_map/load_handler.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_registry.h"
@@ -26,3 +27,9 @@ void RegisterGlobalMapRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationBonusRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationBonusesPreviewPresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeOverrideUnlockRestrictionRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeTutorialRestrictionRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationRestrictionRegistry::Entry)

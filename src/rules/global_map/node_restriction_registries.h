@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "state/tutorial/tutorial_state.h"
 
 namespace Orvane::Rules {
@@ -37,3 +38,7 @@ struct GlobalMapNodeTutorialRestrictionRegistry final
     : Configuration::ConfigRegistry<Core::GlobalMapNodeId, GlobalMapNodeTutorialRestrictionEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::GlobalMapNodeOverrideUnlockRestrictionRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::GlobalMapNodeTutorialRestrictionRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationRestrictionRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/core/item_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -16,3 +17,5 @@ struct ItemSortingEntry {
 struct ItemSortingRegistry final : Configuration::ConfigRegistry<Core::ItemId, ItemSortingEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemSortingRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "rules/inventory/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/inventory/item_sorting_registry.h"
 
 namespace Orvane::Rules {
@@ -10,3 +11,5 @@ void RegisterInventoryRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemSortingRegistry::Entry)

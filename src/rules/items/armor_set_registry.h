@@ -5,6 +5,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "state/items/item.h"
 
 namespace Orvane::Rules {
@@ -37,3 +38,5 @@ std::optional<State::Item> GetItem(Core::ItemId itemId, std::uint16_t rank, std:
 } // namespace ArmorSetUtility
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ArmorSetRegistry::Entry)

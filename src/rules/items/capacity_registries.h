@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -22,3 +23,6 @@ struct BeltEntry {
 struct BeltRegistry final : Configuration::ConfigRegistry<Core::BeltId, BeltEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::BackpackRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::BeltRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -14,3 +15,5 @@ struct ConsumableEntry {
 struct ConsumableRegistry final : Configuration::ConfigRegistry<Core::ConsumableId, ConsumableEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ConsumableRegistry::Entry)

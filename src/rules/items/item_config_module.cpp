@@ -2,6 +2,7 @@
 
 #include "configuration/registry/registration.h"
 #include "core/container/constructor.h"
+#include "platform/base/types/type_of.h"
 #include "rules/items/armor_registry.h"
 #include "rules/items/armor_set_registry.h"
 #include "rules/items/capacity_registries.h"
@@ -42,3 +43,14 @@ void RegisterItemConfigTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ArmorSetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::BackpackRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::BeltRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ConsumableRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemLevelPresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemLevelingRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemParametersRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemModifierGroupRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemRaritiesRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemStatEnchantRegistry::Entry)

@@ -7,6 +7,7 @@
 #include "configuration/values/progressive.h"
 #include "configuration/values/rarity_value.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -42,3 +43,6 @@ struct ItemLevelPresetEntry {
 struct ItemLevelPresetRegistry final : Configuration::ConfigRegistry<Core::ItemLevelPresetId, ItemLevelPresetEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemLevelPresetRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemLevelingRegistry::Entry)

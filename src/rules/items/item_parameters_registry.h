@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/unit_parameter_bonus.h"
 
 namespace Orvane::Rules {
@@ -18,3 +19,5 @@ struct ItemParametersEntry {
 struct ItemParametersRegistry final : Configuration::ConfigRegistry<Core::ItemId, ItemParametersEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemParametersRegistry::Entry)

@@ -7,6 +7,7 @@
 #include "core/ids/ids.h"
 #include "core/ids/rarity_type.h"
 #include "core/random/weighted_item.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -55,3 +56,6 @@ std::optional<Core::ItemModifierGroupId> TryGetModifierGroupIdOfModifier(const I
 } // namespace ItemModifierGroupUtils
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemModifierGroupRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemRaritiesRegistry::Entry)

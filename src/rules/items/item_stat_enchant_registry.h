@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -37,3 +38,5 @@ struct ItemStatEnchantEntry {
 struct ItemStatEnchantRegistry final : Configuration::ConfigRegistry<Core::ItemId, ItemStatEnchantEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemStatEnchantRegistry::Entry)

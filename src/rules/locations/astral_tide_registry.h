@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/interval_value.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -62,3 +63,5 @@ struct AstralTideEntry {
 struct AstralTideRegistry final : Configuration::ConfigRegistry<Core::ConfigId, AstralTideEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AstralTideRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
 #include "core/numbers/flags_helper.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -72,3 +73,8 @@ struct ContainerEnergyConfigGroupRegistry final
     : Configuration::ConfigRegistry<Core::EnergyConfigGroupId, ContainerEnergyConfigGroupEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ContainerEnergyConfigGroupRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ContainerEnergyConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::EnergyKeysRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::FinalContainerGradeRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -17,3 +18,5 @@ struct LocationEntrancePriceRegistry final
     : Configuration::ConfigRegistry<Core::LocationId, LocationEntrancePriceEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationEntrancePriceRegistry::Entry)

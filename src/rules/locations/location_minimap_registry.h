@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "platform/base/math/vector.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -18,3 +19,5 @@ struct LocationMinimapEntry {
 struct LocationMinimapRegistry final : Configuration::ConfigRegistry<Core::LocationId, LocationMinimapEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationMinimapRegistry::Entry)

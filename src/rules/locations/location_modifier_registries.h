@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/json/own_converter.h"
+#include "platform/base/types/described_once.h"
 #include "rules/locations/location_modifier_parameters.h"
 
 namespace Orvane::Rules {
@@ -79,3 +80,7 @@ struct LocationModifiersByTierRegistry final
     : Configuration::ConfigRegistry<Core::LocationId, LocationModifiersByTierEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationModifierGroupRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationModifierRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LocationModifiersByTierRegistry::Entry)

@@ -1,7 +1,9 @@
 #include "rules/locations/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/locations/astral_tide_registry.h"
+#include "rules/locations/final_container_registries.h"
 #include "rules/locations/location_entrance_price_registry.h"
 #include "rules/locations/location_minimap_registry.h"
 #include "rules/locations/location_modifier_registries.h"
@@ -31,3 +33,14 @@ void RegisterLocationRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AstralTideRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ContainerEnergyConfigGroupRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ContainerEnergyConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::EnergyKeysRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::FinalContainerGradeRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationEntrancePriceRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationMinimapRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationModifierGroupRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationModifierRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationModifiersByTierRegistry::Entry)

@@ -7,6 +7,7 @@
 #include "core/ids/ids.h"
 #include "core/ids/rarity_type.h"
 #include "core/random/weighted_item.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -75,3 +76,5 @@ struct MazeAbilitiesEntry {
 struct MazeAbilitiesRegistry final : Configuration::ConfigRegistry<Core::ConfigId, MazeAbilitiesEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeAbilitiesRegistry::Entry)

@@ -5,6 +5,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/progressive.h"
+#include "platform/base/types/described_once.h"
 #include "state/items/item.h"
 
 namespace Orvane::Rules {
@@ -58,3 +59,5 @@ struct MazeFloorRewardsEntry {
 struct MazeFloorRewardsRegistry final : Configuration::ConfigRegistry<Core::ConfigId, MazeFloorRewardsEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeFloorRewardsRegistry::Entry)

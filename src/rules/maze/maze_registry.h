@@ -80,3 +80,5 @@ struct MazeBiomLocationsRegistry final : Configuration::ConfigRegistry<Core::Maz
 } // namespace Orvane::Rules
 
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeEntry)
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeBiomLocationsRegistry::Entry)

@@ -4,6 +4,7 @@
 #include "configuration/values/interval_value.h"
 #include "core/ids/ids.h"
 #include "platform/base/time/date_time.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -41,3 +42,5 @@ struct MazeSeasonEntry {
 struct MazeSeasonRegistry final : Configuration::ConfigRegistry<Core::ConfigId, MazeSeasonEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeSeasonRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/numbers/numbers_utils.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/effect_kind.h"
 #include "rules/maze/maze_abilities_registry.h"
 
@@ -44,3 +45,7 @@ struct MazeAbilityModifierVisualRegistry final
     : Configuration::ConfigRegistry<Core::MazeAbilityModifierId, MazeAbilityModifierVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeAbilityModifierVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeAbilityVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::MazeBiomVisualRegistry::Entry)

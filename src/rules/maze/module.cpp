@@ -1,6 +1,7 @@
 #include "rules/maze/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "relay/codecs/record_codec.h"
 #include "rules/maze/maze_abilities_registry.h"
 #include "rules/maze/maze_floor_rewards_registry.h"
@@ -33,3 +34,11 @@ void RegisterMazeRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeAbilitiesRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeFloorRewardsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeBiomLocationsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeSeasonRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeAbilityModifierVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeAbilityVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::MazeBiomVisualRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -17,3 +18,5 @@ struct CustomPartyConfigEntry {
 struct CustomPartyConfigRegistry final : Configuration::ConfigRegistry<Core::ConfigId, CustomPartyConfigEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::CustomPartyConfigRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "rules/party/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/party/custom_party_config_registry.h"
 
 namespace Orvane::Rules {
@@ -11,3 +12,5 @@ void RegisterPartyRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::CustomPartyConfigRegistry::Entry)

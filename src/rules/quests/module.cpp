@@ -1,6 +1,7 @@
 #include "rules/quests/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "relay/codecs/codec_registry.h"
 #include "relay/codecs/formatters.h"
 #include "rules/quests/quest_registry.h"
@@ -34,3 +35,8 @@ void RegisterQuestRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestChainRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestTrackingConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestVisualRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/registry/config_registry.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/json/own_converter.h"
+#include "platform/base/types/described_once.h"
 #include "rules/quests/quest_parameters.h"
 
 namespace Orvane::Rules {
@@ -36,3 +37,6 @@ std::vector<Type> GetQuestParametersTypes();
 
 } // namespace QuestsCoreUtils
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::QuestChainRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::QuestRegistry::Entry)

@@ -4,6 +4,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "platform/base/math/vector.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -34,3 +35,5 @@ struct QuestTrackingConfig {
 struct QuestTrackingConfigRegistry final : Configuration::ConfigRegistry<Core::QuestId, QuestTrackingConfig> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::QuestTrackingConfigRegistry::Entry)

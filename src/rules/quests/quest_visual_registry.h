@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -19,3 +20,5 @@ struct QuestVisualEntry {
 struct QuestVisualRegistry final : Configuration::ConfigRegistry<Core::QuestId, QuestVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::QuestVisualRegistry::Entry)

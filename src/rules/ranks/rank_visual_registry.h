@@ -5,6 +5,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -22,3 +23,5 @@ struct RankVisualEntry {
 struct RankVisualRegistry final : Configuration::ConfigRegistry<Core::ConfigId, RankVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RankVisualRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "rules/settings/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/settings/video_settings_registry.h"
 
 namespace Orvane::Rules {
@@ -13,3 +14,6 @@ void RegisterSettingsRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::PerformanceRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::PlayerNameRegistry::Entry)

@@ -102,3 +102,6 @@ struct PerformanceRegistry final : Configuration::ConfigRegistry<Core::Parameter
 } // namespace Orvane::Rules
 
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::VideoSettingsEntry)
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::PerformanceRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::PlayerNameRegistry::Entry)

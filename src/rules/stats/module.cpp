@@ -1,6 +1,7 @@
 #include "rules/stats/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "relay/codecs/record_codec.h"
 #include "rules/stats/stat_level_up_registry.h"
 #include "rules/stats/stat_registry.h"
@@ -21,3 +22,7 @@ void RegisterStatCodecs() {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::StatLevelUpRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemStatsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::StatRegistry::Entry)

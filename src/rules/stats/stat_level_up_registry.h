@@ -5,6 +5,7 @@
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/interval_value.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/stats/stat_levels.h"
 
 namespace Orvane::Rules {
@@ -53,3 +54,5 @@ int GetTotalSpentStatPoints(const StatLevelUpEntry& entry, const auto& stats) {
 } // namespace StatLevelUpRegistryExtension
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::StatLevelUpRegistry::Entry)

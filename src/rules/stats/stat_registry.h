@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/unit_parameter_bonus.h"
 #include "rules/stats/class_stat_parameter.h"
 
@@ -61,3 +62,6 @@ struct ItemStatsEntry {
 struct ItemStatsRegistry final : Configuration::ConfigRegistry<Core::ItemId, ItemStatsEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemStatsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::StatRegistry::Entry)

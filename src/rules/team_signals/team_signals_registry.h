@@ -3,6 +3,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -26,3 +27,5 @@ struct TeamSignalEntry {
 struct TeamSignalsRegistry final : Configuration::ConfigRegistry<Core::TeamSignalId, TeamSignalEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::TeamSignalsRegistry::Entry)

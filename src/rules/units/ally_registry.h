@@ -4,6 +4,7 @@
 #include <string>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "rules/classes/start_preset_configuration.h"
 #include "rules/units/ai_parameters.h"
 
@@ -78,3 +79,5 @@ struct AllyEntry {
 struct AllyConfigRegistry final : Configuration::ConfigRegistry<Core::AllyId, AllyEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AllyConfigRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "rules/units/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
 #include "rules/units/unit_container_config_registry.h"
@@ -18,3 +19,8 @@ void RegisterUnitRuleTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AllyConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::UnitAIRoamingParametersRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::UnitTypeRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::UnitContainerConfigRegistry::Entry)

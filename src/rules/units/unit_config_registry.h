@@ -71,3 +71,6 @@ struct UnitAIRoamingParametersRegistry final
 } // namespace Orvane::Rules
 
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitEntry)
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitAIRoamingParametersRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitTypeRegistry::Entry)

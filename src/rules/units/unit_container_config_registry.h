@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "rules/battle/mine_registry.h"
 
 namespace Orvane::Rules {
@@ -24,3 +25,5 @@ struct UnitContainerEntry {
 struct UnitContainerConfigRegistry final : Configuration::ConfigRegistry<Core::UnitId, UnitContainerEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::UnitContainerConfigRegistry::Entry)

@@ -9,6 +9,7 @@
 #include "model/locations/current_location_id.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/exception.h"
+#include "platform/base/types/type_of.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
@@ -131,3 +132,7 @@ std::vector<LocationRecommendedParameters> LocationRecommendedParametersEntry::G
 static_assert(Configuration::ITierRankedValue<LocationRecommendedParametersEntry, LocationRecommendedParameters>);
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LocationKindVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LocationLootTypeRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LocationRecommendedParametersRegistry::Entry)

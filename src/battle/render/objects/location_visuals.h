@@ -8,6 +8,7 @@
 #include "core/container/group_component.h"
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 #include "platform/render/post_processing.h"
 #include "platform/scene/routine.h"
@@ -144,3 +145,7 @@ struct LocationRecommendedParametersRegistry final
     : Configuration::ConfigRegistry<Core::LocationId, LocationRecommendedParametersEntry> {};
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LocationKindVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LocationLootTypeRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LocationRecommendedParametersRegistry::Entry)

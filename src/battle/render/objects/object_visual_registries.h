@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Battle {
@@ -27,3 +28,6 @@ struct MineVisualEntry {
 struct MineVisualRegistry final : Configuration::ConfigRegistry<Core::MineId, MineVisualEntry> {};
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::MineVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TrapsVisualRegistry::Entry)

@@ -6,6 +6,7 @@
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "core/content/content_extensions.h"
+#include "platform/base/types/type_of.h"
 #include "platform/online/online_services.h"
 #include "rules/battle/unit_spawner_group_registry.h"
 #include "rules/locations/location_registry.h"
@@ -87,3 +88,8 @@ void PreloadAssetsActivator::CollectEffects() {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::AltarDesiresVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::BiomVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::InteractionVisualConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ItemModifierVisualRegistry::Entry)

@@ -9,6 +9,7 @@
 #include "core/numbers/numbers_utils.h"
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Battle {
 
@@ -76,3 +77,8 @@ std::vector<Core::AltarId> GetSortedAltarIds(const AltarDesiresVisualRegistry& r
 } // namespace AltarDesiresVisualRegistryExtensions
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::AltarDesiresVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::BiomVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::InteractionVisualConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ItemModifierVisualRegistry::Entry)

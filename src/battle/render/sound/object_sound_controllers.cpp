@@ -10,6 +10,7 @@
 #include "model/battle/player_in_game_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/base/types/type_of.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "rules/team_signals/team_signals_registry.h"
@@ -240,3 +241,11 @@ void TeamSignalsSoundController::OnTeamSignal(const TeamSignalAddedEvent& signal
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::AnimationSoundRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::EffectSoundRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::EquipmentSoundRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::InteractionSoundConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::NPCShopSoundRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::NpcSoundRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TeamSignalsSoundRegistry::Entry)

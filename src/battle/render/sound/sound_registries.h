@@ -3,6 +3,7 @@
 #include "configuration/registry/config_registry.h"
 #include "core/ids/ids.h"
 #include "platform/audio/event_reference.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Battle {
 
@@ -89,3 +90,11 @@ struct TeamSignalsSoundEntry {
 struct TeamSignalsSoundRegistry final : Configuration::ConfigRegistry<Core::TeamSignalId, TeamSignalsSoundEntry> {};
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::AnimationSoundRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::EffectSoundRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::EquipmentSoundRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::InteractionSoundConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::NPCShopSoundRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::NpcSoundRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TeamSignalsSoundRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -40,3 +41,5 @@ struct AltarDesiresConfigEntry {
 struct AltarDesiresRegistry final : Configuration::ConfigRegistry<Core::AltarId, AltarDesiresConfigEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AltarDesiresRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/registry/config_registry.h"
 #include "configuration/values/progressive.h"
 #include "configuration/values/rarity_value.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -36,3 +37,6 @@ struct ItemDonationEntry {
 struct ItemDonationRegistry final : Configuration::ConfigRegistry<Core::ItemId, ItemDonationEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemDonationRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemLevelDonationPresetRegistry::Entry)

@@ -2,6 +2,8 @@
 
 #include "configuration/registry/registration.h"
 #include "core/container/constructor.h"
+#include "platform/base/types/type_of.h"
+#include "rules/exchange/config/altar_desires_registry.h"
 #include "rules/exchange/config/altar_load_handler.h"
 #include "rules/exchange/config/item_donation_registries.h"
 #include "rules/exchange/config/npc_shop_registries.h"
@@ -35,3 +37,20 @@ void RegisterExchangeConfigTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AltarDesiresRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemDonationRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemLevelDonationPresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopAccessoryDisassembleRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopBlacksmithRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopExchangerRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopRepairRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopUpgradeRarityRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopUpgradeTierRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemsRepairRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RarityExtractionRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RerollModifierRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::PlayerCraftRecipeRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RecipeDisassemblyParametersRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RecipeFuseParametersRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RecipeRegistry::Entry)

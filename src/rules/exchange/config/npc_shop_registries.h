@@ -3,6 +3,7 @@
 #include "configuration/core/currency_item.h"
 #include "configuration/core/item_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 // The trades of the section "npcShops". A shop has an entry for each trade that it plies. In every list, the first row
@@ -154,3 +155,10 @@ struct NpcShopUpgradeTierEntry {
 struct NpcShopUpgradeTierRegistry final : Configuration::ConfigRegistry<Core::NpcShopId, NpcShopUpgradeTierEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopAccessoryDisassembleRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopBlacksmithRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopExchangerRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopRepairRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopUpgradeRarityRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopUpgradeTierRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/core/currency_item.h"
 #include "configuration/core/item_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 #include "state/items/item.h"
 
 // The prices that are the same in every shop, by the type, rarity and tier of the item. Each registry has one entry,
@@ -109,3 +110,7 @@ struct RerollModifierEntry {
 struct RerollModifierRegistry final : Configuration::ConfigRegistry<Core::ConfigId, RerollModifierEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ItemsRepairRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RarityExtractionRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RerollModifierRegistry::Entry)

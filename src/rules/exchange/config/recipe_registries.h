@@ -2,6 +2,7 @@
 
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "state/items/item.h"
 
 // What the section "recipes" says of a recipe: how it is crafted, fused or taken apart.
@@ -54,3 +55,8 @@ struct RecipeDisassemblyParametersRegistry final
     : Configuration::ConfigRegistry<Core::RecipeId, RecipeDisassemblyParametersEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::PlayerCraftRecipeRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RecipeDisassemblyParametersRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RecipeFuseParametersRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::RecipeRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "rules/goods_packs/config/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/goods_packs/config/goods_pack_registries.h"
 #include "rules/goods_packs/config/node_rank_registry.h"
 
@@ -30,3 +31,5 @@ void RegisterGoodsPackConfigTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeRankRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -56,3 +57,5 @@ std::uint16_t GetMaxNodeRank(const GlobalMapNodeRankEntry& entry, std::uint8_t t
 } // namespace GlobalMapNodeRankRegistryExtensions
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::GlobalMapNodeRankRegistry::Entry)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Rules {
 
@@ -68,3 +69,8 @@ struct AdsConfigVisualRegistry final : Configuration::ConfigRegistry<Core::AdCon
 struct AdsSettingsVisualRegistry final : Configuration::ConfigRegistry<Core::ConfigId, AdsSettingsVisualEntry> {};
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AdsConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AdsConfigVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AdsSettingsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::AdsSettingsVisualRegistry::Entry)

@@ -6,6 +6,7 @@
 #include "platform/base/math/color.h"
 #include "platform/base/math/vector.h"
 #include "platform/base/time/date_time.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Rules {
@@ -100,3 +101,11 @@ struct PlayerNameChangePriceRegistry final : Configuration::ConfigRegistry<Core:
 };
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::PlayerNameChangePriceRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ShopLabelsVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ShopOfferNotificationViewRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ShopOfferViewRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ShopPurchaseCurrencyRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ShopScheduleRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::ShopSectionsRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "configuration/core/currency_item.h"
 #include "configuration/registry/config_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 #include "state/items/item.h"
 
 namespace Orvane::Rules {
@@ -74,3 +75,8 @@ const State::ItemList& GetItemsByRarity(const LootBoxRegistry& registry, Core::L
 } // namespace LootBoxRegistryExtensions
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LootBoxGroupRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LootBoxPackRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LootBoxRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::LootBoxVisualRegistry::Entry)

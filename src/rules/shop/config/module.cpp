@@ -1,6 +1,7 @@
 #include "rules/shop/config/module.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 #include "rules/shop/config/ads_registries.h"
 #include "rules/shop/config/catalogue_registries.h"
 #include "rules/shop/config/loot_box_registries.h"
@@ -53,3 +54,19 @@ void RegisterShopConfigTypes(Module& module) {
 }
 
 } // namespace Orvane::Rules
+
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AdsConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AdsConfigVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AdsSettingsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::AdsSettingsVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::PlayerNameChangePriceRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ShopLabelsVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ShopOfferNotificationViewRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ShopOfferViewRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ShopPurchaseCurrencyRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ShopScheduleRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::ShopSectionsRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LootBoxGroupRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LootBoxPackRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LootBoxRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LootBoxVisualRegistry::Entry)

@@ -69,3 +69,5 @@ void ClearUnitMessageStateController::OnDisabled() {
 ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitMessageUIComponent)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitMessageRootUIComponent)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::ClearUnitMessageStateController)
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ChatVisualRegistry::Entry)

@@ -113,3 +113,5 @@ class ClearUnitMessageStateController final : public ObjectComponent {
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitMessageUIComponent)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitMessageRootUIComponent)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::ClearUnitMessageStateController)
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ChatVisualRegistry::Entry)

@@ -7,6 +7,7 @@
 #include "core/ids/ids.h"
 #include "core/ids/rarity_type.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane::Battle {
@@ -79,3 +80,9 @@ struct HiddenRewardVisualRegistry final : Configuration::ConfigRegistry<Core::Hi
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ClassTalentVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::DurabilityVisualConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HiddenRewardVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ProfanityWordsRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::RoleVisualRegistry::Entry)

@@ -264,3 +264,5 @@ ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthChangeIndicatorView)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::SmallNumberView)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthChangeIndicatorViewPool)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitHealthChangeIndicatorsController)
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::HealthChangeIndicatorRegistry::Entry)

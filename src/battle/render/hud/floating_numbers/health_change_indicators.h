@@ -166,3 +166,5 @@ ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthChangeIndicatorView)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::SmallNumberView)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthChangeIndicatorViewPool)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitHealthChangeIndicatorsController)
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HealthChangeIndicatorRegistry::Entry)

@@ -191,3 +191,5 @@ ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitUIBlueprintAuthoring)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::PlayerUnitUIBlueprintAuthoring)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::PhantomUnitUIBlueprintAuthoring)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::BattleTimeProvider)
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UIGeneralRegistry::Entry)

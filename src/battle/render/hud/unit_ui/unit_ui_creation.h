@@ -77,3 +77,5 @@ ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitUIBlueprintAuthoring)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerUnitUIBlueprintAuthoring)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::PhantomUnitUIBlueprintAuthoring)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::BattleTimeProvider)
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UIGeneralRegistry::Entry)

@@ -2,6 +2,7 @@
 
 #include "configuration/registry/config_registry.h"
 #include "core/ids/rarity_type.h"
+#include "platform/base/types/described_once.h"
 #include "rules/skins/skinned_mesh_configs.h"
 
 namespace Orvane::Battle {
@@ -49,3 +50,8 @@ struct UnitCustomizationVisualRegistry final
     : Configuration::ConfigRegistry<Core::UnitCustomizationId, UnitCustomizationVisualEntry> {};
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::BackpackCustomizationRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::HeadCustomizationRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::SuitCustomizationRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitCustomizationVisualRegistry::Entry)

@@ -30,3 +30,7 @@ bool AttackVFXParameters::TryGetAttackVFXParameters(int variant, Core::DamageTyp
 } // namespace Orvane::Battle
 
 ORVANE_DESCRIBE_HERE(Orvane::Battle::WeaponVisualEntry)
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ArmorSetVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ArmorVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::BackpackVisualRegistry::Entry)

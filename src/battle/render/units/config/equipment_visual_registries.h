@@ -115,3 +115,7 @@ struct BackpackVisualRegistry final : Configuration::ConfigRegistry<Core::Backpa
 } // namespace Orvane::Battle
 
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::WeaponVisualEntry)
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ArmorSetVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ArmorVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::BackpackVisualRegistry::Entry)

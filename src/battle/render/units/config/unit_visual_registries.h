@@ -7,6 +7,7 @@
 #include "configuration/registry/config_registry.h"
 #include "platform/base/math/color.h"
 #include "platform/base/math/vector.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Battle {
 
@@ -86,3 +87,8 @@ struct SpawnVisualEntry {
 struct SpawnVisualRegistry final : Configuration::ConfigRegistry<Core::ConfigId, SpawnVisualEntry> {};
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::AllyVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::SkillVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::SpawnVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitVisualRegistry::Entry)

@@ -1,5 +1,7 @@
 #include "battle/render/units/config/visual_registries.h"
 
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Battle {
 
 Color TierVisualRegistry::GetColorByTier(int tier) const {
@@ -25,3 +27,13 @@ std::optional<AssetReference> LeaderboardUtils::GetSpriteByRank(const Leaderboar
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ClassVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ElementalVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::FinalContainerGradeVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::FractionVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LeaderboardVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LocationModifierVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ReputationRestrictionVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::TierVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitTypeVisualRegistry::Entry)

@@ -7,6 +7,7 @@
 #include "core/numbers/numbers_utils.h"
 #include "model/sound/unit_size_sound_type.h"
 #include "platform/base/math/color.h"
+#include "platform/base/types/described_once.h"
 #include "rules/classes/start_preset_configuration.h"
 #include "rules/portraits/asset_reference_portraits.h"
 
@@ -222,3 +223,13 @@ struct ClassVisualEntry {
 struct ClassVisualRegistry final : Configuration::ConfigRegistry<Core::ClassId, ClassVisualEntry> {};
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ClassVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ElementalVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::FinalContainerGradeVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::FractionVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LeaderboardVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LocationModifierVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ReputationRestrictionVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::TierVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitTypeVisualRegistry::Entry)

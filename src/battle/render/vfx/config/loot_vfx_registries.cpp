@@ -1,6 +1,7 @@
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 
 #include "configuration/registry/registration.h"
+#include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {
 
@@ -13,3 +14,8 @@ void RegisterLootVFXRegistries(Module& module) {
 }
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::ItemDropLootVFXConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LocationTierLootVFXRestrictionRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::LootVFXConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitTypeLootVFXRestrictionRegistry::Entry)

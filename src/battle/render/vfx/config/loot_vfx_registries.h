@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "configuration/registry/config_registry.h"
+#include "platform/base/types/described_once.h"
 #include "platform/content/asset_reference.h"
 
 namespace Orvane {
@@ -59,3 +60,8 @@ struct UnitTypeLootVFXRestrictionRegistry final
 void RegisterLootVFXRegistries(Module& module);
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::ItemDropLootVFXConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LocationTierLootVFXRestrictionRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::LootVFXConfigRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitTypeLootVFXRestrictionRegistry::Entry)

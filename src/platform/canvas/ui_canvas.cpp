@@ -156,7 +156,7 @@ void UICanvas::Submit(Render::DrawList& list) {
     }
     painter->Begin();
     PaintTree(Owner(), CanvasGroup::TotalAt(Owner().Parent().Get()).Alpha, *painter);
-    painter->Submit(list, GetRect().LocalToWorld());
+    painter->Submit(list, GetRect().LocalToWorld(), !Root().overScenery);
 }
 
 } // namespace Orvane::Canvas

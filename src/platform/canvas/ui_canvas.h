@@ -98,12 +98,14 @@ private:
     std::optional<int> order;
     CanvasScaler scaler;
     bool takesPointer = true;
+    // In the world: drawn over the scenery in front of it, as a bar over a unit should be, rather than hidden by it.
+    bool overScenery = false;
 
     Handle<Render::Camera> camera;
     std::optional<Render::DrawSpace> listedIn;
     std::unique_ptr<Painter> painter;
 
-    ORVANE_FIELDS(space, order, scaler, takesPointer)
+    ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };
 
 } // namespace Orvane::Canvas

@@ -28,6 +28,7 @@ struct DrawCall {
     std::optional<Rect> Scissor{};             // in screen pixels; only in screen space
     std::optional<StencilState> Stencil{};     // holds over the pass's; the stencil is 0 when screen space begins
     bool ColorWrite = true;
+    bool DepthTest = true; // without, it is drawn over what lies in front of it
 };
 
 // Where a picture is taken from. In screen space, a unit is a pixel and the origin is the bottom left corner.

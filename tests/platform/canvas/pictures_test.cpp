@@ -189,6 +189,20 @@ TEST_F(CanvasPictures, TextAndCanvasesStandInTheWorld) {
     EXPECT_THAT(picture.AtWorld({2, 0, -1}), IsNearColor(Colors::Blue));
 }
 
+TEST_F(CanvasPictures, ACanvasInTheWorldIsHiddenByWhatStandsBeforeItUnlessItIsDrawnOverTheScenery) {
+    Testing::AddCamera({0, 0, -10}, {0, 0, 0});
+    Testing::AddBox({0, 0, -2}, {6, 1, 0.1f}, Colors::White, Testing::PlainMaterial(Colors::Blue));
+    ShowAlone(
+        R"(<UICanvas space="World" position="-1.5 0 0" scale="0.01" size="100 100"><Image color="#f00"/></UICanvas>)");
+    ShowAlone(R"(<UICanvas space="World" overScenery="true" position="1.5 0 0" scale="0.01" size="100 100">
+                   <Image color="#f00"/>
+                 </UICanvas>)");
+    const Picture picture = Picture::Take("canvas_world_over_scenery");
+
+    EXPECT_THAT(picture.AtWorld({-1.5f, 0, 0}), IsNearColor(Colors::Blue)) << "a sign behind a wall";
+    EXPECT_THAT(picture.AtWorld({1.5f, 0, 0}), IsNearColor(Colors::Red)) << "a bar over a unit behind a gate";
+}
+
 TEST_F(CanvasPictures, AScreenOfSlotsFitsEveryShapeInAFewCalls) {
     canvas->SetScaler({});
     Show(R"(<Image name="Screen" color="#141824">

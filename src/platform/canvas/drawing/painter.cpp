@@ -43,7 +43,7 @@ int Painter::Add(const Clip& clip) {
     return static_cast<int>(clips.size()) - 1;
 }
 
-void Painter::Submit(Render::DrawList& list, const Matrix4& toWorld) {
+void Painter::Submit(Render::DrawList& list, const Matrix4& toWorld, bool isDepthTested) {
     if (items != paintedItems || clips != paintedClips) {
         paintedItems = items;
         paintedClips = clips;
@@ -60,7 +60,8 @@ void Painter::Submit(Render::DrawList& list, const Matrix4& toWorld) {
                   .Material = batch.Material,
                   .ToWorld = toWorld,
                   .Properties = &*properties++,
-                  .BaseMap = batch.HasCanvasShader ? nullptr : batch.Textures[0]});
+                  .BaseMap = batch.HasCanvasShader ? nullptr : batch.Textures[0],
+                  .DepthTest = isDepthTested});
         firstIndex += indexCount;
     }
 }

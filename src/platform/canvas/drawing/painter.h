@@ -16,7 +16,7 @@ public:
     void Add(const DrawItem& item) { items.push_back(item); }
     // Returns the number by which items and inner clips refer to it.
     int Add(const Clip& clip);
-    void Submit(Render::DrawList& list, const Matrix4& toWorld);
+    void Submit(Render::DrawList& list, const Matrix4& toWorld, bool isDepthTested = true);
 
     int DrawCallCount() const { return static_cast<int>(batcher.Batches().size()); }
 

@@ -173,6 +173,9 @@ void Device::Draw(const DrawCall& call, int pass) {
     RenderState state = call.Material->StateOf(pass);
     state.Stencil = call.Stencil.value_or(state.Stencil);
     state.ColorWrite &= call.ColorWrite;
+    if (!call.DepthTest) {
+        state.DepthTest = Comparison::Always;
+    }
     if (!IsDepthUsed) {
         state.DepthTest = Comparison::Always;
         state.DepthWrite = false;

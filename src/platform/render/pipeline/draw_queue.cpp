@@ -17,7 +17,7 @@ bool Continues(const DrawCall& call, const DrawCall& next) {
     return next.Mesh == call.Mesh && next.Range.FirstIndex == call.Range.FirstIndex + call.Range.IndexCount &&
            next.Pose == call.Pose && next.Bones.data() == call.Bones.data() && next.ToWorld == call.ToWorld &&
            next.Properties == call.Properties && next.BaseMap == call.BaseMap && next.Scissor == call.Scissor &&
-           next.Stencil == call.Stencil && next.ColorWrite == call.ColorWrite &&
+           next.Stencil == call.Stencil && next.ColorWrite == call.ColorWrite && next.DepthTest == call.DepthTest &&
            next.Material->LooksLike(*call.Material);
 }
 

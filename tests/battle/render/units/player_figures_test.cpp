@@ -351,10 +351,14 @@ TEST_F(PlayerFigures, AWomansChinIsAsFairAsHerCheeks) {
 TEST_F(PlayerFigures, HeadgearStaysBelowTheirWidget) {
     // The widget's canvas is 110 units high at 0.01 m each; only its height is read from the blueprint.
     const std::string widget = File::Read("content/assets/ui/hud/unit_widget.blueprint");
-    const std::string canvas = R"(<UICanvas name="Canvas" space="World" size="260 110" scale="0.01" position="0 )";
-    const std::size_t place = widget.find(canvas);
-    ASSERT_NE(place, std::string::npos);
-    const float height = std::stof(widget.substr(place + canvas.size()));
+    const std::size_t tag = widget.find(R"(<UICanvas name="Canvas" space="World")");
+    ASSERT_NE(tag, std::string::npos);
+    const std::string canvas = widget.substr(tag, widget.find('>', tag) - tag);
+    ASSERT_NE(canvas.find(R"(size="260 110" scale="0.01")"), std::string::npos) << canvas;
+    const std::string position = R"(position="0 )";
+    const std::size_t place = canvas.find(position);
+    ASSERT_NE(place, std::string::npos) << canvas;
+    const float height = std::stof(canvas.substr(place + position.size()));
     const float halfHeight = 0.5f * 110 * 0.01f;
     Enter();
     // In pixels, over all figures, from the bar's bottom edge down to the top of the tallest head at each size.

@@ -111,8 +111,6 @@ struct Road : Testing::TutorialClient {
     }
     static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
 
-    static Vector3 PlayerPosition() { return World().Get<Ecs::LocalTransform>(PlayerUnit()).Position; }
-
     // The enemies of this kind, standing or not.
     static std::vector<Ecs::Entity> Units(std::string_view name) {
         std::vector<Ecs::Entity> units;

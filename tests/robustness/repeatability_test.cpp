@@ -25,7 +25,6 @@
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/text/strings.h"
-#include "platform/ecs/local_transform.h"
 #include "platform/ecs/query.h"
 #include "platform/input/feed.h"
 #include "platform/input/input_state.h"
@@ -158,7 +157,7 @@ struct Repeatability : Testing::TutorialClient {
 
     // Skeletons in a ring around the player, so that many units choose, chase and strike.
     static void SurroundThePlayer() {
-        const Vector3 center = World().Get<Ecs::LocalTransform>(PlayerUnit()).Position;
+        const Vector3 center = PlayerPosition();
         for (int index = 0; index < Skeletons; ++index) {
             const float angle = 6.2832f * static_cast<float>(index) / Skeletons;
             StaticGroup::Instance()->Send(

@@ -56,11 +56,6 @@ struct StubFinalContainer : Testing::ContainerTest {
         Hold(0, 0);
     }
 
-    template <class Registry>
-    void Configure(std::string_view json) {
-        AddEntries(*group->Cast<Registry>(), json);
-    }
-
     // The keys stored `secondsAgo` ago, and so many gems.
     void Hold(int keys, double secondsAgo, std::uint32_t gems = 0) {
         const auto energy = MakeRef<State::EnergyState>();

@@ -111,11 +111,6 @@ struct Enchanting : Testing::ContainerTest {
         modifiers = group->Cast<IItemModifierService>();
     }
 
-    template <class Registry>
-    void Configure(std::string_view json = "{}") {
-        group->Define(MakeRegistry<Registry>(json));
-    }
-
     State::ItemList CreateAll(const State::Item& item) {
         return group->Cast<IItemCreationService>()->CreateItems(item);
     }

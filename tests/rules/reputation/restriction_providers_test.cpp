@@ -20,11 +20,6 @@ struct Reputation : Testing::ContainerTest {
         diaries->DiaryProgressStates[DiaryId(1)].ActiveStageIndex = 2;
     }
 
-    template <class Registry>
-    void Configure(std::string_view json) {
-        group->Define(Testing::MakeRegistry<Registry>(json));
-    }
-
     Ref<State::DiariesState> diaries = MakeRef<State::DiariesState>();
     Ref<ReputationRestrictionService> service;
 };

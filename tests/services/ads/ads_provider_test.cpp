@@ -184,8 +184,7 @@ TEST_F(RewardedAds, ForgetYesterdaysShowWhileTheClientRuns) {
 }
 
 TEST_F(RewardedAds, StartFromTheStoredUsage) {
-    Testing::AddEntries(*group->Cast<Rules::AdsConfigRegistry>(),
-                        R"({"2": {"ShowLimit": 2}, "3": {"IsNoLimit": true, "SecondsCooldown": 60}})");
+    Configure<Rules::AdsConfigRegistry>(R"({"2": {"ShowLimit": 2}, "3": {"IsNoLimit": true, "SecondsCooldown": 60}})");
     usage->Ads[Revive] = {2, time->Current().AddDays(-1)};
     usage->Ads[Core::AdConfigId(2)] = {2, time->Current().AddHours(-1)};
     usage->Ads[Core::AdConfigId(3)] = {9, time->Current().AddSeconds(-5)};

@@ -87,11 +87,6 @@ struct BattlePass : Testing::ContainerTest {
         UpdateOnDay(1);
     }
 
-    template <class Registry>
-    void Configure(std::string_view json) {
-        group->Define(Testing::MakeRegistry<Registry>(json));
-    }
-
     void UpdateOnDay(int day) {
         time->JumpTo(DateTime(2030, 1, 1, 12).AddDays(day - 1));
         store->Get<State::PlayerTimeState>()->SecondsOffset = static_cast<int>(time->Skipped.TotalSeconds());

@@ -83,13 +83,11 @@ TEST_F(LocalPurchase, ChangesOnlyWhatTheOffersGrantAndCharge) {
 }
 
 TEST_F(LocalPurchase, PutsWhatDoesNotFitIntoAKitWithTheLabelAndPictureOfTheOffer) {
-    Testing::AddEntries(*group->Cast<ShopOfferConfigRegistry>(), R"({"6": {"TitleId": 21}, "7": {"TitleId": 22}})");
-    Testing::AddEntries(
-        *group->Cast<ShopOfferCurrencyConfigRegistry>(),
+    Configure<ShopOfferConfigRegistry>(R"({"6": {"TitleId": 21}, "7": {"TitleId": 22}})");
+    Configure<ShopOfferCurrencyConfigRegistry>(
         R"({"6": {"Currency": {"Id": "gold", "Count": 1}}, "7": {"Currency": {"Id": "gold", "Count": 1}}})");
-    Testing::AddEntries(*group->Cast<ShopOfferGoodsPackConfigRegistry>(),
-                        R"({"6": {"GoodsPackId": "timber"}, "7": {"GoodsPackId": "timber"}})");
-    Testing::AddEntries(*group->Cast<ShopOfferVisualRegistry>(), R"({"6": {"MainIllustration": "ui/shop/timber"}})");
+    Configure<ShopOfferGoodsPackConfigRegistry>(R"({"6": {"GoodsPackId": "timber"}, "7": {"GoodsPackId": "timber"}})");
+    Configure<ShopOfferVisualRegistry>(R"({"6": {"MainIllustration": "ui/shop/timber"}})");
     player.FillPockets(ItemOf("ore", 10));
     player.Give("gold", 2);
 

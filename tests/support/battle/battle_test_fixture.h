@@ -22,18 +22,10 @@ class BattleTest : public ContainerTest {
 public:
     static constexpr double FixedStepSeconds = 0.02;
 
-    // Adds entries to a registry of the battle. The first call for a class must come before a world is started.
-    template <class Registry>
-    Registry& Configure(std::string_view json = "{}") {
-        Registry& registry = RegistryOf<Registry>();
-        AddEntries(registry, json);
-        return registry;
-    }
-
     // Sets the one entry of a registry.
     template <class Registry>
     void ConfigureSingleton(std::string_view json = "{}") {
-        Registry& registry = RegistryOf<Registry>();
+        Registry& registry = Configure<Registry>();
         const Value entry = ReadEntry(json, TypeOf<typename Registry::Entry>());
         registry.Count() == 0 ? registry.Add(Core::ConfigId(1), entry) : registry.Replace(Core::ConfigId(1), entry);
     }
@@ -67,15 +59,13 @@ protected:
 
     void TearDown() override;
 
-private:
-    template <class Registry>
-    Registry& RegistryOf() {
-        if (!group->Cast<Registry>()) {
-            registries.push_back(DefineNew<Registry>());
-        }
-        return *group->Cast<Registry>();
+    // The registries that Configure defines go to each world started after: the first call for a class must come
+    // before a world is started.
+    void OnRegistryDefined(const Ref<Configuration::IConfigRegistry>& registry) override {
+        registries.push_back(registry);
     }
 
+private:
     Ecs::World& CreateWorld(bool isConnected);
     void SettleRelay();
 

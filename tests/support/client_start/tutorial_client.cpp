@@ -8,6 +8,7 @@
 #include "model/flow/flow_events.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
+#include "platform/ecs/local_transform.h"
 #include "platform/scene/scene.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -60,6 +61,10 @@ Ecs::World& TutorialClient::World() {
 
 Ecs::Entity TutorialClient::PlayerUnit() {
     return CurrentBattle()->Cast<Battle::PlayerEntity>()->Value;
+}
+
+Vector3 TutorialClient::PlayerPosition() {
+    return World().Get<Ecs::LocalTransform>(PlayerUnit()).Position;
 }
 
 void TutorialClient::WaitForTheLoadingScreen() {

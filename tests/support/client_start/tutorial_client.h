@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/core/world/battle_group.h"
+#include "platform/base/math/vector.h"
 #include "platform/ecs/world.h"
 #include "support/client_start/client_start.h"
 
@@ -26,6 +27,7 @@ public:
     static bool InBattle();
     static Ecs::World& World();
     static Ecs::Entity PlayerUnit();
+    static Vector3 PlayerPosition();
 
     static void WaitForTheLoadingScreen();
     // Until a location has loaded with the player in it, and its loading screen has gone.

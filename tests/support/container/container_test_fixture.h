@@ -4,6 +4,7 @@
 #include "core/container/instance_factory.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
+#include "support/configuration/registries.h"
 #include "support/scene/scene_test_fixture.h"
 
 namespace Orvane::Testing {
@@ -33,6 +34,19 @@ public:
         return service;
     }
 
+    // Adds entries to the registry of this class in the static group, which is defined there on first use:
+    // Configure<StatRegistry>(R"({"1": {}, "strength": {}})").
+    template <class Registry>
+    Registry& Configure(std::string_view json = "{}") {
+        Ref<Registry> registry = group->Cast<Registry>();
+        if (!registry) {
+            registry = DefineNew<Registry>();
+            OnRegistryDefined(registry);
+        }
+        AddEntries(*registry, json);
+        return *registry;
+    }
+
     // Runs an installer, then frames until all that it registered is built. Throws what the build fails with.
     void Install(const std::function<void(DependencyTree&)>& install);
 
@@ -41,6 +55,9 @@ public:
 
 protected:
     ContainerTest();
+
+    // Told of each registry that Configure defines.
+    virtual void OnRegistryDefined(const Ref<Configuration::IConfigRegistry>& /*registry*/) {}
 };
 
 } // namespace Orvane::Testing

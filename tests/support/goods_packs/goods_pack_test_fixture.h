@@ -11,13 +11,6 @@ namespace Orvane::Testing {
 // A TestPlayer, with all that the unpacking components need. The goods-pack registries start empty.
 class GoodsPackTest : public PlayerItemsTest {
 public:
-    // Adds entries to the registry, which is defined on first use.
-    template <class Registry>
-    void Configure(std::string_view json = "{}") {
-        const Ref<Registry> defined = group->Cast<Registry>();
-        AddEntries(defined ? *defined : *DefineNew<Registry>(), json);
-    }
-
     template <class... States>
     void DefineStates() {
         (store->Dispatch(InitializeState(store->Get<States>())), ...);

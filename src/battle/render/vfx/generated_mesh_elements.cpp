@@ -40,7 +40,7 @@ void VFXElementGeneratedMesh::GenerateFromGenerator() {
     GenerateMesh(mesh->Edit(), Generator(), streams);
 }
 
-void VFXElementRadialMeshDeformer::Generate() {
+void VFXElementDeformedMesh::Generate() {
     if (!sourceMesh) {
         return;
     }
@@ -50,6 +50,7 @@ void VFXElementRadialMeshDeformer::Generate() {
     meshGenerator.sourceMesh = &source;
     GenerateFromGenerator();
     meshGenerator.sourceMesh = nullptr;
+    OnDeformed(mesh->Data());
     mesh->Edit().RecalculateBounds();
 }
 
@@ -60,24 +61,11 @@ VFXElementRadialMeshParticles::VFXElementRadialMeshParticles() {
 }
 
 void VFXElementRadialMeshParticles::Init() {
-    VFXElementAuthoredMesh::Init();
+    VFXElementDeformedMesh::Init();
     particleSystem = GetComponent<Animation::ParticleSystem>();
 }
 
-void VFXElementRadialMeshParticles::Generate() {
-    if (!sourceMesh) {
-        return;
-    }
-    VFXElementGeneratedMesh::Generate();
-    Render::MeshData source = sourceMesh->Data();
-    meshGenerator.sourceMesh = &source;
-    GenerateFromGenerator();
-    meshGenerator.sourceMesh = nullptr;
-    GatherSpawnPoints(mesh->Data());
-    mesh->Edit().RecalculateBounds();
-}
-
-void VFXElementRadialMeshParticles::GatherSpawnPoints(const Render::MeshData& data) {
+void VFXElementRadialMeshParticles::OnDeformed(const Render::MeshData& data) {
     sortedSpawnParticlePositions.clear();
     const Transform& own = GetTransform();
     std::vector<Vector3> taken;

@@ -7,6 +7,7 @@
 
 namespace Orvane::Render {
 class Mesh;
+class MeshData;
 class MeshRenderer;
 class SkinnedMeshRenderer;
 } // namespace Orvane::Render
@@ -80,18 +81,25 @@ class VFXElementRadialBorder final : public VFXElementAuthoredMesh<Battle::Radia
     ORVANE_FIELDS(RadialBorderMesh)
 };
 
-// An artist's mesh bent onto the sector.
-class VFXElementRadialMeshDeformer final : public VFXElementAuthoredMesh<RadialMeshDeformer> {
+// An element that bends an artist's mesh onto the sector. Without a source mesh it generates nothing.
+class VFXElementDeformedMesh : public VFXElementAuthoredMesh<RadialMeshDeformer> {
 public:
-    void Generate() override;
+    void Generate() final;
+
+protected:
+    // Runs on the bent mesh before its bounds are taken.
+    virtual void OnDeformed(const Render::MeshData& /*data*/) {}
 
 private:
-    RadialMeshDeformer& Authored() override { return radialMeshDerformer; }
+    RadialMeshDeformer& Authored() final { return radialMeshDerformer; }
 
     RadialMeshDeformer radialMeshDerformer;
     Ref<Render::Mesh> sourceMesh;
     ORVANE_FIELDS(radialMeshDerformer, sourceMesh)
 };
+
+// An artist's mesh bent onto the sector.
+class VFXElementRadialMeshDeformer final : public VFXElementDeformedMesh {};
 
 // When a point of the deformed mesh falls due in a phase: the artist's u of its vertex orders them in time.
 struct TimedParticleSpawnPosition {
@@ -111,12 +119,11 @@ struct ParticleElementPhaseParameters {
 };
 
 // Particles that run along an artist's mesh bent onto the sector, in the order of the mesh's u.
-class VFXElementRadialMeshParticles final : public VFXElementAuthoredMesh<RadialMeshDeformer> {
+class VFXElementRadialMeshParticles final : public VFXElementDeformedMesh {
 public:
     VFXElementRadialMeshParticles();
 
     void Init() override;
-    void Generate() override;
     void PlayCurrentPhase(float duration, int numberOfTimes) override;
     void PausePlayback() override;
     void ResumePlayback() override;
@@ -124,12 +131,9 @@ public:
     const std::vector<TimedParticleSpawnPosition>& SpawnPositions() const { return spawnPositions; }
 
 private:
-    RadialMeshDeformer& Authored() override { return radialMeshDerformer; }
-    void GatherSpawnPoints(const Render::MeshData& data);
+    void OnDeformed(const Render::MeshData& data) override;
     Task<> RunEmission(VFXEffectPhase phase, std::vector<TimedParticleSpawnPosition> points, Curve timeMap);
 
-    RadialMeshDeformer radialMeshDerformer;
-    Ref<Render::Mesh> sourceMesh;
     int numberOfSpawns = 256;
     std::vector<ParticleElementPhaseParameters> PhaseParameters;
     Handle<Animation::ParticleSystem> particleSystem;
@@ -137,7 +141,7 @@ private:
     std::vector<TimedParticleSpawnPosition> spawnPositions;
     const ParticleElementPhaseParameters* currentPhase = nullptr;
 
-    ORVANE_FIELDS(radialMeshDerformer, sourceMesh, numberOfSpawns, PhaseParameters)
+    ORVANE_FIELDS(numberOfSpawns, PhaseParameters)
 };
 
 // An overlay skinned to the unit's skeleton, which deforms with its body.

@@ -73,8 +73,6 @@ struct KeepPictures : Testing::TutorialClient {
         return lever;
     }
 
-    static Vector3 PlayerPosition() { return World().Get<Ecs::LocalTransform>(PlayerUnit()).Position; }
-
     // Holds the key until the player has got there, then lets the figure come to rest.
     static void Walk(Input::Key key, const std::function<bool()>& until, int maxFrames = 600) {
         Input::Feed::PressKey(key);

@@ -30,11 +30,6 @@ struct LocationModifiers : Testing::ContainerTest {
         Install(&LocationModifierActivator::Install);
     }
 
-    template <class Registry>
-    void Configure(std::string_view json) {
-        AddEntries(*group->Cast<Registry>(), json);
-    }
-
     // Gives the cave one more modifier, numbered from 1.
     void Give(std::string_view type, std::string_view parameters, float chance = 1, std::string_view groups = "") {
         own.emplace_back(CountOf(own) + 1);

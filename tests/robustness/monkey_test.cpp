@@ -46,8 +46,8 @@ struct Place {
 };
 
 // The real client from its start, played by a monkey: taps, holds and drags anywhere, half of them on whatever can be
-// pressed. Each screen or notification it reaches is left once by the back key or, failing that, by a button that
-// closes it, so that none of them holds the player.
+// pressed. Every time it reaches a screen or notification it leaves it again after a few acts there, by the back key
+// or, failing that, by a button that closes it, so that none of them holds the player.
 class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : random(seed) {}
@@ -86,34 +86,23 @@ public:
         }
     }
 
-    // Tries to leave a place not left before; false when neither the back key nor a closing button leads on.
-    bool LeaveIfNew(const Place& place) {
-        if (place.IsOverTheWorld() || left.contains(place)) {
+    // Each time the monkey comes to a screen or notification it acts there a few times, then leaves it, first with the
+    // back key and then with a button whose name says it closes; false when neither leads on.
+    bool LeaveInTurn(const Place& place) {
+        if (place != current) {
+            current = place;
+            actsBeforeLeaving = Between(0, MostActsOnAScreen);
+        }
+        if (place.IsOverTheWorld() || actsBeforeLeaving-- > 0) {
             return true;
         }
-        reached.insert(place);
-        Player::HitKey(Input::Key::Escape);
-        if (HasLeft(place)) {
-            left.insert(place);
-            return true;
+        if (!Leave(place)) {
+            return false;
         }
-        for (const Handle<Canvas::Selectable>& closer : Pressable()) {
-            const std::string name = closer->Owner().Name();
-            if (name.find("Close") == std::string::npos && name.find("Back") == std::string::npos &&
-                name.find("Exit") == std::string::npos) {
-                continue;
-            }
-            try {
-                Player::Tap(*closer);
-            } catch (const Exception&) {
-                continue;
-            }
-            if (HasLeft(place)) {
-                left.insert(place);
-                return true;
-            }
-        }
-        return false;
+        ++timesLeft[place];
+        current = Here();
+        actsBeforeLeaving = Between(0, MostActsOnAScreen);
+        return true;
     }
 
     // Whether a control can be pressed now: one that is switched on, on the screen, and not covered.
@@ -128,10 +117,35 @@ public:
         return false;
     }
 
-    std::set<Place> reached;
-    std::set<Place> left;
+    // How often each place was left.
+    std::map<Place, int> timesLeft;
 
 private:
+    static constexpr int MostActsOnAScreen = 6;
+
+    bool Leave(const Place& place) {
+        Player::HitKey(Input::Key::Escape);
+        if (HasLeft(place)) {
+            return true;
+        }
+        for (const Handle<Canvas::Selectable>& closer : Pressable()) {
+            const std::string name = closer->Owner().Name();
+            if (name.find("Close") == std::string::npos && name.find("Back") == std::string::npos &&
+                name.find("Exit") == std::string::npos) {
+                continue;
+            }
+            try {
+                Player::Tap(*closer);
+            } catch (const Exception&) {
+                continue;
+            }
+            if (HasLeft(place)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static bool HasLeft(const Place& place) {
         for (int frame = 0; frame < 30; ++frame) {
             if (Here() != place || Application::IsQuitRequested()) {
@@ -174,6 +188,8 @@ private:
     }
 
     std::mt19937_64 random;
+    Place current;
+    int actsBeforeLeaving = 0;
 };
 
 struct MonkeyTest : Testing::TutorialClient {};
@@ -201,7 +217,7 @@ TEST_F(MonkeyTest, PressesAndDragsAtRandomFromStartUp) {
         monkey.Act();
         const Place place = Monkey::Here();
         scenes.insert(place.Scene);
-        EXPECT_TRUE(monkey.LeaveIfNew(place)) << "nothing leads on from " << place.Name();
+        EXPECT_TRUE(monkey.LeaveInTurn(place)) << "nothing leads on from " << place.Name();
         if (Clock::FrameCount() - lastLook >= LookEvery) {
             lastLook = Clock::FrameCount();
             lastPressable = Monkey::CanPressAnything() ? lastLook : lastPressable;
@@ -217,8 +233,8 @@ TEST_F(MonkeyTest, PressesAndDragsAtRandomFromStartUp) {
         std::cout << ' ' << scene;
     }
     std::cout << "\nplaces left:\n";
-    for (const Place& place : monkey.left) {
-        std::cout << "  " << place.Name() << '\n';
+    for (const auto& [place, times] : monkey.timesLeft) {
+        std::cout << fmt::format("  {0}: {1} times\n", place.Name(), times);
     }
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -28,9 +27,8 @@
 #include "state/settings/settings_state.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/client_start.h"
+#include "support/robustness/child_process.h"
 #include "support/robustness/long_runs.h"
-
-extern char** environ;
 
 namespace Orvane::Robustness {
 namespace {
@@ -80,32 +78,6 @@ private:
     std::optional<std::string> chosenContent;
 };
 
-// The environment of this process with these variables set.
-std::vector<std::string> EnvironmentWith(const std::vector<std::pair<std::string, std::string>>& variables) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view line = *entry;
-        const bool isSetHere = std::ranges::any_of(
-            variables, [&](const auto& variable) { return line.starts_with(variable.first + "="); });
-        if (!isSetHere) {
-            environment.emplace_back(line);
-        }
-    }
-    for (const auto& [name, value] : variables) {
-        environment.push_back(name + "=" + value);
-    }
-    return environment;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // A client of its own process, started in the folder it shares and killed with SIGKILL at a random moment.
 class KilledClient {
 public:
@@ -115,16 +87,17 @@ public:
                                               "--gtest_filter=KilledClientChild.DISABLED_StartsAndChangesSettings",
                                               "--gtest_also_run_disabled_tests", "--gtest_brief=1"};
         // What the killed process would have deleted on its way out goes with the folder of the test (TMPDIR).
-        std::vector<std::string> environment = EnvironmentWith({{KilledDeviceVariable, device.string()},
-                                                                {DataFolders::ReadOnlyVariable, copy.Content.string()},
-                                                                {"TMPDIR", device.parent_path().string()}});
+        std::vector<std::string> environment =
+            Testing::EnvironmentWith({{KilledDeviceVariable, device.string()},
+                                      {DataFolders::ReadOnlyVariable, copy.Content.string()},
+                                      {"TMPDIR", device.parent_path().string()}});
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         const std::string log = (device.parent_path() / "killed_client.log").string();
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        const int error = posix_spawn(&child, program.c_str(), &files, nullptr, Pointers(arguments).data(),
-                                      Pointers(environment).data());
+        const int error = posix_spawn(&child, program.c_str(), &files, nullptr, Testing::Pointers(arguments).data(),
+                                      Testing::Pointers(environment).data());
         posix_spawn_file_actions_destroy(&files);
         if (error != 0) {
             throw IOException("Could not start {0}: {1}", program, std::strerror(error));

@@ -1,5 +1,7 @@
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "battle/client/attack/player_targets.h"
 #include "battle/client/input/player_input.h"
 #include "battle/client/player/switch_control.h"
@@ -195,6 +197,34 @@ TEST_F(PlayerControl, ASkillReplacesAnAttackAndIsLostDuringItsCooldown) {
     Step(5);
     EXPECT_FALSE(IsDoing(PlayerActions::Skill));
     EXPECT_FALSE(World().Singleton<PlayerSkillCastInput>().IsActive);
+}
+
+// The input is read once a frame and the fixed steps run as often as the frame's time allows, none to several, while a
+// skill's request is played back only at the end of the frame: a tap still casts the skill exactly once, with or
+// without an attack held, at every rate.
+TEST_F(PlayerControl, ATappedSkillCastsOnceHoweverManyStepsAFrameRuns) {
+    Enter();
+    SpawnEnemy({0, 0, 2.5f});
+    for (const double frame : {0.01, 1.0 / 60, 1.0 / 30, 0.04, 0.06}) {
+        for (const bool isAttacking : {false, true}) {
+            SCOPED_TRACE(fmt::format("frames of {0} s, {1}", frame, isAttacking ? "attacking" : "idle"));
+            HoldAttack(isAttacking);
+            StepFor(0.7);
+            CastSkill(Blast);
+            int casts = 0;
+            bool wasCasting = false;
+            for (double time = 0; time < 1.2; time += frame) {
+                StepFrame(frame);
+                const bool isCasting = IsDoing(PlayerActions::Skill);
+                casts += isCasting && !wasCasting;
+                wasCasting = isCasting;
+            }
+            EXPECT_EQ(casts, 1);
+            EXPECT_TRUE(IsOnCooldown());
+            HoldAttack(false);
+            StepFor(2.5);
+        }
+    }
 }
 
 TEST_F(PlayerControl, TheSkillOfTheOtherWeaponWalksIntoRangeAndDrawsIt) {

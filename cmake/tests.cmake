@@ -37,26 +37,29 @@ function(orvane_add_test name folder)
 endfunction()
 
 # A file of long tests runs each test as an entry of its own, side by side with the rest, when it has the line
-# "// Each test of this file is a CTest entry of its own". The entry is named FILE/SUITE.NAME.
+# "// Each test of this file is a CTest entry of its own". The entry is named FILE/SUITE.NAME. CTest reads the names of
+# its tests each time it starts (split_tests.cmake), so that a change to such a file does not configure the build again.
+set(split_sources "")
 foreach(source ${test_sources})
     string(REGEX REPLACE "^tests/(.*)_test\\.cpp$" "\\1" name ${source})
     cmake_path(GET name PARENT_PATH folder)
     file(STRINGS ${source} split REGEX "^// Each test of this file is a CTest entry of its own")
-    if(NOT split)
+    if(split)
+        list(APPEND split_sources ${source})
+    else()
         orvane_add_test(${name} ${folder} orvane_tests --gtest_brief=1 --source=${source})
-        continue()
     endif()
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
-    file(READ ${source} text)
-    string(REGEX MATCHALL "\n(TEST|TEST_F)\\([ \n]*[A-Za-z0-9_]+,[ \n]*[A-Za-z0-9_]+\\)" tests "${text}")
-    if(NOT tests)
-        message(FATAL_ERROR "${source} says that each of its tests is an entry of its own, but has none")
-    endif()
-    foreach(test ${tests})
-        string(REGEX REPLACE "^\n(TEST|TEST_F)\\([ \n]*([A-Za-z0-9_]+),[ \n]*([A-Za-z0-9_]+)\\)$" "\\2.\\3" test "${test}")
-        orvane_add_test(${name}/${test} ${folder} orvane_tests --gtest_brief=1 --source=${source} --test=${test})
-    endforeach()
 endforeach()
+if(split_sources)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/split_tests.cmake CONTENT "\
+set(ORVANE_SPLIT_SOURCES [==[${split_sources}]==])
+set(ORVANE_SOURCE_DIR [==[${PROJECT_SOURCE_DIR}]==])
+set(ORVANE_TEST_PROGRAM [==[$<TARGET_FILE:orvane_tests>]==])
+set(ORVANE_TEST_ENVIRONMENT [==[${test_environment};ORVANE_BUILD_DIR=${PROJECT_BINARY_DIR}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/split_tests.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/split_tests.cmake)
+endif()
 
 # Code that must not compile. Its `expected-error` comments name the errors, and any other fails the test.
 orvane_choose_sources(refused_sources tests *_refused.cc ${ORVANE_TEST_FOLDERS})

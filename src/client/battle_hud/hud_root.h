@@ -1,58 +1,194 @@
 #pragma once
 
-#include "battle/client/skill/skill_aim_state.h"
-#include "battle/render/hud/camera/main_camera.h"
-#include "battle/render/hud/lookup/location/location_states.h"
-#include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
-#include "battle/render/hud/team_signals/team_signal_states.h"
-#include "battle/render/hud/team_signals/team_signal_widgets.h"
-#include "battle/render/hud/unit_ui/health_bars.h"
-#include "battle/render/hud/unit_ui/unit_class_widgets.h"
-#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
-#include "battle/render/hud/unit_ui/unit_status_widgets.h"
-#include "battle/render/presentation/presentation_states.h"
 #include "client/battle_hud/hud_state.h"
-#include "client/battle_hud/status_widgets.h"
-#include "client/battle_hud/target_unit_panel.h"
-#include "client/class_rank/class_upgrade_button.h"
-#include "client/content_delivery/download_button.h"
-#include "client/item_widgets/battle_item_widgets.h"
-#include "client/item_widgets/item_preview_registries.h"
-#include "client/item_widgets/quick_slots.h"
-#include "client/items/durability_indicator.h"
-#include "client/location_state/location_modifiers.h"
-#include "client/location_state/location_progress.h"
-#include "client/minimap/minimap_view.h"
-#include "client/shop_screens/shop_button.h"
-#include "client/skills/skill_buttons.h"
-#include "configuration/localization/localization_provider.h"
-#include "core/time/time_provider_interface.h"
-#include "model/battle/additional_level_data.h"
-#include "model/battle/player_in_game_state.h"
-#include "model/battle/player_input_state.h"
-#include "model/content_delivery/download_state.h"
-#include "model/flow/load_operations_state.h"
-#include "model/flow/location_exit_block_state.h"
-#include "model/match/battle_ticket.h"
-#include "model/meta_store/event_queue_state.h"
-#include "model/quests/quest_tracking_runtime_state.h"
-#include "model/screens/screen_state.h"
+#include "client/item_widgets/item_preview_state.h"
+#include "core/ids/ids.h"
+#include "platform/base/math/vector.h"
 #include "platform/base/types/described_once.h"
-#include "platform/canvas/button.h"
-#include "platform/canvas/canvas_group.h"
-#include "rules/battle/battle_config_registry.h"
-#include "rules/battle/location_kind_registry.h"
-#include "rules/classes/class_config_registry.h"
-#include "rules/classes/class_experience_registries.h"
-#include "rules/containers/inventory_update_contexts.h"
-#include "rules/diaries/diary_registry.h"
-#include "rules/maze/maze_locations_provider.h"
-#include "state/classes/player_class_progress_state.h"
-#include "state/global_map/global_map_state.h"
-#include "state/inventory/player_inventory_state.h"
-#include "state/player/player_location_state.h"
+#include "rules/screens/screen_type.h"
+#include "state/inventory/preset_slot.h"
 #include "ui/core/root_ui_component.h"
+
+// The HUD's root holds its widgets, registries and services by handle and reads its states by snapshot, so that what
+// includes it (the screens' tests and the modules) needs their classes declared only. hud_root.cpp and its
+// description know them in full.
+
+namespace Orvane::Canvas {
+class Button;
+class CanvasGroup;
+class RectTransform;
+} // namespace Orvane::Canvas
+
+namespace Orvane::Configuration {
+class ILocalizationProvider;
+struct ItemRegistry;
+} // namespace Orvane::Configuration
+
+namespace Orvane::Core {
+class ITimeProvider;
+} // namespace Orvane::Core
+
+namespace Orvane::State {
+struct ActiveNotifiersState;
+struct DiariesState;
+struct GlobalMapState;
+struct PlayerClassProgressState;
+struct PlayerClassState;
+struct PlayerClassStatsState;
+struct PlayerInventoryState;
+struct PlayerLocationState;
+struct PlayerState;
+} // namespace Orvane::State
+
+namespace Orvane::Model {
+class AdditionalLevelData;
+struct BattlePlayerInputState;
+struct BattleTicket;
+struct DownloadState;
+struct EventQueueState;
+class IAvailableShopOffersService;
+class IReputationRestrictionsProvider;
+class IShopScheduleService;
+struct LoadOperationsState;
+struct LocationExitBlockState;
+struct LocationProgressState;
+struct PlayerActionState;
+struct PlayerInGameState;
+struct QuestTrackingRuntimeState;
+struct RequiredRankInfo;
+struct RuntimeLocationState;
+struct ScreenState;
+} // namespace Orvane::Model
+
+namespace Orvane::Rules {
+struct BattleConfigEntry;
+struct BattleConfigRegistry;
+struct BeltRegistry;
+struct ClassConfigRegistry;
+struct ClassLevelExperienceRegistry;
+struct ClassUpgradeExperienceModifiersPresetEntry;
+struct ClassUpgradeExperienceModifiersPresetRegistry;
+struct ClassUpgradeExperienceRegistry;
+struct DiaryRegistry;
+struct GlobalMapNodeRegistry;
+class GlobalMapProvider;
+class IClassRankExperienceService;
+class IMazeLocationsService;
+class IPlayerItems;
+struct ItemCategoryVisualRegistry;
+struct ItemModifierElementalRegistry;
+struct LocationKindRegistry;
+struct LocationMinimapRegistry;
+struct LocationQuestVisualRegistry;
+struct LocationRegistry;
+struct LocationVisualRegistry;
+struct MulticlassVisualRegistry;
+class PlayerInventoryUpdateContexts;
+struct QuestEntry;
+struct QuestRegistry;
+struct RankVisualRegistry;
+struct SkillRegistry;
+struct StatLevelUpRegistry;
+struct StatRegistry;
+struct WeaponRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Battle {
+struct ActivityPointsState;
+class CameraTarget;
+struct ClassVisualRegistry;
+struct EffectVisualConfigRegistry;
+struct ElementalVisualRegistry;
+struct FractionVisualRegistry;
+struct InteractionTargetState;
+struct InteractionVisualConfigRegistry;
+class KillsToSpawnOpponentsProgressState;
+class KnockdownDisablerUIComponent;
+struct LeaderboardVisualRegistry;
+struct LeaderboardsState;
+struct LocationKindVisualRegistry;
+class LocationModifierEffectsState;
+struct LocationModifierVisualRegistry;
+class MainCamera;
+class PlayerAttackState;
+struct PlayerAttackTargetState;
+class PlayerBlockersState;
+class PlayerConsumableState;
+class PlayerEffects;
+class PlayerSkillsState;
+class PlayerTargetEffects;
+struct RoleVisualRegistry;
+struct SkillAimState;
+struct SkillState;
+struct SkillVisualRegistry;
+class TeamSignalCooldownButtonUIComponent;
+struct TeamSignalCooldownState;
+struct UIGeneralRegistry;
+class UnitExperienceUIComponent;
+class UnitPvPModeUIComponent;
+class UnitStatusUIComponent;
+struct UnitVisualRegistry;
+struct UnitWidgetRegistries;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client {
+class DurabilityIndicatorUIComponent;
+} // namespace Orvane::Client
+
+namespace Orvane::Client::ClassRank {
+class ClassUpgradeButtonUIComponent;
+} // namespace Orvane::Client::ClassRank
+
+namespace Orvane::Client::ContentDelivery {
+class DownloadButtonUIComponent;
+} // namespace Orvane::Client::ContentDelivery
+
+namespace Orvane::Client::Dialogs {
+class TextPopupSource;
+} // namespace Orvane::Client::Dialogs
+
+namespace Orvane::Client::ItemWidgets {
+class ActivePocketSlotUIComponent;
+class ActiveWeaponUIComponent;
+class InteractionUIComponent;
+class ItemPreviewRegistries;
+class QuickSlotContainerUIComponent;
+} // namespace Orvane::Client::ItemWidgets
+
+namespace Orvane::Client::LocationState {
+class LocationKillToSpawnProgressUIComponent;
+struct LocationModifierTooltipData;
+class LocationModifiersUIComponent;
+class LocationProgressUIComponent;
+} // namespace Orvane::Client::LocationState
+
+namespace Orvane::Client::Minimap {
+struct ActiveMinimapIconsState;
+struct MinimapIconsRegistry;
+class MinimapLocationPreviewUIComponent;
+struct MinimapOffMapIconsRegistry;
+struct MinimapRegistry;
+class MinimapUIComponent;
+} // namespace Orvane::Client::Minimap
+
+namespace Orvane::Client::Notifiers {
+class ActiveNotifiersProvider;
+} // namespace Orvane::Client::Notifiers
+
+namespace Orvane::Client::ShopScreens {
+class ShopButtonUIComponent;
+} // namespace Orvane::Client::ShopScreens
+
+namespace Orvane::Client::Skills {
+class SkillButtonsUIComponent;
+} // namespace Orvane::Client::Skills
+
+namespace Orvane::Client::HUD {
+class BatteryUIComponent;
+class PingUIComponent;
+class TargetUnitUIComponent;
+} // namespace Orvane::Client::HUD
 
 namespace Orvane::Client::HUD {
 

@@ -6,6 +6,7 @@
 #include "battle/render/hud/widgets/durability_widgets.h"
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "client/item_widgets/item_preview_state.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "platform/canvas/image.h"
@@ -26,27 +27,6 @@
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::ItemWidgets {
-
-struct ItemPreviewCurrentState {
-    std::optional<State::Item> Item;
-    bool IsCreatedItem = false;
-    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
-    Ref<Configuration::ItemRegistry> ItemRegistry;
-    Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
-    Ref<Rules::ElementalRegistry> ElementalRegistry;
-    Ref<Battle::ElementalVisualRegistry> ElementalVisualRegistry;
-    Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
-    Ref<Battle::TierVisualRegistry> TierVisualRegistry;
-    Ref<Rules::ItemStatEnchantRegistry> ItemStatEnchantRegistry;
-    Ref<Rules::ItemStatsRegistry> ItemStatsRegistry;
-    Ref<Rules::StatVisualRegistry> StatVisualRegistry;
-    Ref<Rules::ItemModifierStatRegistry> ItemModifierStatRegistry;
-    Ref<Rules::ItemModifierElementalRegistry> ItemModifierElementalRegistry;
-    Ref<Rules::ItemModifierParameterRegistry> ItemModifierParameterRegistry;
-    Ref<Battle::ItemModifierVisualRegistry> ItemModifierVisualRegistry;
-    Ref<Rules::RarityProvider> RarityProvider;
-    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
-};
 
 struct ItemPreviewInternalState {
     Core::ItemId ItemId;

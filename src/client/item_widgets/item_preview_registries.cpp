@@ -1,5 +1,8 @@
 #include "client/item_widgets/item_preview_registries.h"
 
+#include "client/item_widgets/item_preview.h"
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Client::ItemWidgets {
 
 ItemPreviewCurrentState ItemPreviewRegistries::Preview() const {
@@ -22,3 +25,5 @@ ItemPreviewCurrentState ItemPreviewRegistries::Preview() const {
 }
 
 } // namespace Orvane::Client::ItemWidgets
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::ItemWidgets::ItemPreviewRegistries)

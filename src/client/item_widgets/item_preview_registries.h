@@ -1,13 +1,15 @@
 #pragma once
 
-#include "client/item_widgets/item_preview.h"
+#include "client/item_widgets/item_preview_state.h"
 #include "core/container/data.h"
 #include "core/container/injected.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Client::ItemWidgets {
 
 // The registries that every item preview reads, gathered once, so that a screen showing previews asks for this alone.
-// The client core defines it as soon as all of them are there.
+// The client core defines it as soon as all of them are there. It is described where it is defined, so that
+// what registers it needs the registries declared only.
 class ItemPreviewRegistries final : public Data {
 public:
     // A preview state without an item, carrying these registries.
@@ -38,3 +40,5 @@ private:
 };
 
 } // namespace Orvane::Client::ItemWidgets
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::ItemWidgets::ItemPreviewRegistries)

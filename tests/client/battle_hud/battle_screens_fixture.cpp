@@ -17,6 +17,7 @@
 #include "client/content_delivery/module.h"
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
+#include "client/item_widgets/item_preview_registries.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
 #include "client/location_state/module.h"

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "client/battle_hud/hud_root.h"
-#include "client/death/death_notifications.h"
+#include "client/death/respawn.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "configuration/core/location_constant.h"
 #include "model/battle/player_input_events.h"

@@ -2,18 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/team_signals/team_signal_states.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "client/battle_hud/battle_screens_fixture.h"
 #include "model/match/battle_ticket.h"
 #include "model/match/location_requests.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/render/camera_rig.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/team_signals/team_signals_registry.h"
 #include "state/diaries/diaries_state.h"
+#include "state/inventory/currency_state.h"
 
 namespace Orvane::Client::HUD {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "client/battle_hud/battle_screens_fixture.h"
 #include "client/death/death_notification_types.h"
+#include "client/death/death_notifications.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "model/ads/ads_runtime_state.h"
 #include "rules/battle/durability_config_registry.h"

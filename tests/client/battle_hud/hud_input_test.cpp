@@ -2,6 +2,7 @@
 
 #include "battle/client/skill/skill_aim_state.h"
 #include "client/battle_hud/battle_screens_fixture.h"
+#include "platform/canvas/canvas_group.h"
 #include "rules/classes/class_config_registry.h"
 
 namespace Orvane::Client::HUD {

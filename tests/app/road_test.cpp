@@ -23,7 +23,7 @@
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/presentation/presentation_states.h"
-#include "client/battle_hud/hud_root_type.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
@@ -358,8 +358,8 @@ struct Road : Testing::TutorialClient {
         EXPECT_TRUE(chestOnTheMinimap) << "the chest has no icon on the minimap";
         // The camera looks along +z from behind the player, so +z is up on the minimap: the map is not turned.
         {
-            const Handle<Component> shown =
-                CurrentBattle()->Owner().FindComponent(Client::HUD::HudRootType(), SearchIn::Children);
+            const Handle<Client::HUD::HUDRootUIComponent> shown =
+                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
             const Handle<SceneObject> viewport =
                 shown ? shown->Owner().FindChild("Root/Minimap/Frame/Mask/Viewport") : nullptr;
             ASSERT_TRUE(viewport);
@@ -386,8 +386,8 @@ struct Road : Testing::TutorialClient {
         Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));
 
         // The enemy leaves its body, which the HUD's interact button offers to search; F searches it.
-        const Handle<Component> hud =
-            CurrentBattle()->Owner().FindComponent(Client::HUD::HudRootType(), SearchIn::Children);
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
         ASSERT_TRUE(hud);
         const auto interactionTarget = [] { return Store()->Get<Battle::InteractionTargetState>(); };
         StepUntil([&] { return interactionTarget() && interactionTarget()->HasTarget; }, 300);

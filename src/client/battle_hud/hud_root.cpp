@@ -14,7 +14,6 @@
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/presentation/presentation_states.h"
-#include "client/battle_hud/hud_root_type.h"
 #include "client/battle_hud/status_widgets.h"
 #include "client/battle_hud/target_unit_panel.h"
 #include "client/class_rank/class_upgrade_button.h"
@@ -101,10 +100,6 @@ WeaponPair GetWeaponsByPresetIndexState(const State::PlayerInventoryState* inven
 }
 
 } // namespace
-
-Type HudRootType() {
-    return TypeOf<HUDRootUIComponent>();
-}
 
 void HUDRootUIComponent::OnDefined() {
     internalState.BattleConfigEntry = &battleConfigRegistry->GetSingleton();

@@ -68,6 +68,7 @@
 #include "support/expected_log.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
+#include "ui/togglers/view_toggler.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 

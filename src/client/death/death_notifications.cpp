@@ -1,12 +1,37 @@
 #include "client/death/death_notifications.h"
 
+#include "battle/client/network/battle_network_request_service.h"
+#include "battle/render/hud/lookup/player/player_states.h"
+#include "client/common/common_buttons.h"
+#include "client/common/currency_buttons.h"
 #include "client/common/utilities.h"
+#include "client/death/death_item_loss.h"
+#include "client/death/respawn.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "client/shop_screens/currency_item_container.h"
+#include "core/container/markers.h"
+#include "core/time/time_provider_interface.h"
+#include "model/ads/ads_provider_interface.h"
+#include "model/ads/ads_runtime_state.h"
 #include "model/flow/player_location_state_utils.h"
+#include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/animation/timeline_player.h"
+#include "platform/base/async/cancellation.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/clock.h"
+#include "platform/canvas/button.h"
+#include "rules/battle/durability_config_registry.h"
 #include "rules/items/player_items_index.h"
+#include "rules/maze/maze_locations_provider.h"
+#include "rules/shop/config/ads_registries.h"
+#include "rules/shop/config/offer_registries.h"
 #include "state/global_map/player_location_extensions.h"
+#include "state/inventory/currency_state.h"
+#include "state/rewards/ads_state.h"
+#include "ui/core/equatable_list.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::LifeCycle {
 
@@ -47,6 +72,10 @@ bool HasToken(const State::PlayerResurrectionState& state) {
 }
 
 } // namespace DeadNotificationUtils
+
+void DeadNotificationStateRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+}
 
 void DeadNotificationStateRootUIComponent::OnStateChanges() {
     const Battle::LifeCycleType type = currentState.PlayerHealthState
@@ -129,6 +158,10 @@ void DeadNotificationTutorialRootUIComponent::OnRender() {
 
 void DeadNotificationTutorialRootUIComponent::Restart() {
     respawnService->FreeRespawn(DeathNotificationType::Tutorial, DeathNotificationVisibleState::FirstStage);
+}
+
+void DeadNotificationFirstStageDefaultUIComponent::OnRender() {
+    root->SetVisible(currentState.IsActive);
 }
 
 void DeadNotificationFirstStageDefaultUIComponent::OnStateChanges() {

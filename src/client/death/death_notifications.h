@@ -1,30 +1,90 @@
 #pragma once
 
-#include "battle/client/network/battle_network_request_service.h"
-#include "battle/render/hud/lookup/player/player_states.h"
-#include "client/common/common_buttons.h"
-#include "client/common/currency_buttons.h"
-#include "client/death/death_item_loss.h"
-#include "client/death/respawn.h"
-#include "client/item_widgets/item_preview_registries.h"
-#include "client/shop_screens/currency_item_container.h"
+#include <optional>
+#include <vector>
+
+#include "client/death/death_notification_types.h"
+#include "client/item_widgets/item_preview_state.h"
 #include "core/container/markers.h"
-#include "core/time/time_provider_interface.h"
-#include "model/ads/ads_provider_interface.h"
-#include "model/ads/ads_runtime_state.h"
 #include "model/screens/back_trace_state.h"
-#include "platform/animation/timeline_player.h"
 #include "platform/base/async/cancellation.h"
-#include "platform/canvas/button.h"
-#include "rules/battle/durability_config_registry.h"
-#include "rules/maze/maze_locations_provider.h"
-#include "rules/shop/config/ads_registries.h"
-#include "rules/shop/config/offer_registries.h"
-#include "state/inventory/currency_state.h"
-#include "state/rewards/ads_state.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/core/shared_list.h"
+#include "ui/core/ui_component.h"
+
+// The death screens hold their widgets, registries and services by declared classes; death_notifications.cpp and the
+// module that describes them know them in full.
+
+namespace Orvane::Animation {
+class TimelinePlayer;
+} // namespace Orvane::Animation
+
+namespace Orvane::Canvas {
+class Button;
+} // namespace Orvane::Canvas
+
+namespace Orvane::Core {
+class ITimeProvider;
+} // namespace Orvane::Core
+
+namespace Orvane::UI {
+class IInfoTooltipTarget;
+class ViewToggler;
+} // namespace Orvane::UI
+
+namespace Orvane::State {
+struct AdsState;
+struct CurrencyState;
+struct PlayerInventoryState;
+struct PlayerLocationState;
+struct PlayerResurrectionState;
+struct PlayerState;
+} // namespace Orvane::State
+
+namespace Orvane::Model {
+struct AdsRuntimeState;
+class IAdsProviderService;
+struct PlayerInGameState;
+} // namespace Orvane::Model
+
+namespace Orvane::Rules {
+struct AdsConfigVisualRegistry;
+struct AdsSettingsVisualEntry;
+struct AdsSettingsVisualRegistry;
+struct DurabilityConfigRegistry;
+class DurabilityLoseProvider;
+class IMazeLocationsService;
+struct ShopOfferCurrencyConfigRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Services {
+class IShopPurchaseService;
+} // namespace Orvane::Services
+
+namespace Orvane::Battle {
+class IBattleNetworkRequestService;
+class PlayerHealthState;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client::Common {
+class AdsButtonUIComponent;
+class CurrencyButtonUIComponent;
+} // namespace Orvane::Client::Common
+
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewRegistries;
+} // namespace Orvane::Client::ItemWidgets
+
+namespace Orvane::Client::ShopScreens {
+class CurrencyItemContainerUIComponent;
+} // namespace Orvane::Client::ShopScreens
+
+namespace Orvane::Client::LifeCycle {
+struct DeathItemLoss;
+class DeathItemLossPreviewsContainerUIComponent;
+class RespawnService;
+} // namespace Orvane::Client::LifeCycle
 
 namespace Orvane::Client::LifeCycle {
 
@@ -62,7 +122,7 @@ class DeadNotificationStateRootUIComponent final
       public Model::IBackTraceTarget {
     void Back() override {}
     void OnStateChanges() override;
-    void OnRender() override { viewToggler->SetVisible(internalState.IsActive); }
+    void OnRender() override;
     void OnDisabled() override;
     void CancelDelay();
     Task<> WaitAndShowAsync(float delay);
@@ -134,7 +194,7 @@ struct DeadNotificationStageCurrentState {
 class DeadNotificationFirstStageDefaultUIComponent : public UI::UIComponent<DeadNotificationStageCurrentState> {
 protected:
     void OnStateChanges() override;
-    void OnRender() override { root->SetVisible(currentState.IsActive); }
+    void OnRender() override;
 
     Handle<UI::ViewToggler> root;
     Handle<Common::CurrencyButtonUIComponent> currencyButton;

@@ -16,6 +16,7 @@
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
 #include "client/death/module.h"
+#include "client/death/respawn.h"
 #include "client/dialogs/module.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/item_widgets/module.h"

@@ -6,7 +6,6 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "client/battle_hud/hud_root.h"
-#include "client/death/respawn.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "configuration/core/location_constant.h"
 #include "model/battle/player_input_events.h"
@@ -24,6 +23,10 @@
 #include "support/render/stage.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::LifeCycle {
+class RespawnService;
+} // namespace Orvane::Client::LifeCycle
 
 namespace Orvane::Client::HUD {
 

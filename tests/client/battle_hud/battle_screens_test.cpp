@@ -4,6 +4,7 @@
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/battle_hud/battle_screens_fixture.h"
+#include "model/battle/respawn_events.h"
 #include "model/match/battle_ticket.h"
 #include "model/match/location_requests.h"
 #include "model/quests/quest_tracking_runtime_state.h"
@@ -18,6 +19,7 @@
 #include "rules/team_signals/team_signals_registry.h"
 #include "state/diaries/diaries_state.h"
 #include "state/inventory/currency_state.h"
+#include "state/player/player_location_state.h"
 
 namespace Orvane::Client::HUD {
 namespace {

@@ -4,6 +4,7 @@
 #include "client/battle_hud/battle_screens_fixture.h"
 #include "platform/canvas/canvas_group.h"
 #include "rules/classes/class_config_registry.h"
+#include "state/inventory/player_inventory_state.h"
 
 namespace Orvane::Client::HUD {
 namespace {

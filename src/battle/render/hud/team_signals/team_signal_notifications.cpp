@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/log.h"
 #include "platform/base/types/type_of.h"

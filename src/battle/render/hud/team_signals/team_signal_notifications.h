@@ -4,8 +4,8 @@
 
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/team_signals/team_signal_states.h"
-#include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "configuration/localization/localization_provider.h"
+#include "platform/animation/tween.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text.h"
@@ -14,7 +14,26 @@
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
 
+namespace Orvane::Rules {
+struct ClassConfigRegistry;
+struct RankVisualRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::UI {
+class ContentImage;
+} // namespace Orvane::UI
+
+namespace Orvane::Canvas {
+class Image;
+} // namespace Orvane::Canvas
+
 namespace Orvane::Battle {
+
+struct ClassVisualRegistry;
+struct FractionVisualRegistry;
+struct LeaderboardVisualRegistry;
+struct RoleVisualRegistry;
+class UnitClassUIComponent;
 
 // The timing of signals, as the scene's config sets it.
 using TeamSignalsTiming = decltype(TeamSignalsUIConfig::State::Value);

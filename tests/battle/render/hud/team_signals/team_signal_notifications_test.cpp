@@ -1,5 +1,6 @@
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "support/configuration/registries.h"
 #include "support/ui/ui_test_fixture.h"
 

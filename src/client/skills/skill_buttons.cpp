@@ -209,8 +209,11 @@ void SkillButtonsUIComponent::UpdateButton(const Handle<SkillButtonUIComponent>&
                                 : nullptr;
 }
 
+// A press begins a new aim from the finger, even when the aim state still holds a press that these buttons never saw
+// released, such as a skill held when the last battle's buttons went.
 void SkillButtonsUIComponent::Press(const SkillState& skill, Vector2 position,
                                     Handle<Dialogs::TextPopupSource> popupSource) {
+    internalState.SelectedId = DefaultSkillId;
     internalState.StartPosition = position;
     internalState.CurrentPosition = position;
     internalState.ForceUpdate = false;

@@ -44,11 +44,17 @@ void PlayerSkillAimInputAuthoring::OnChange(const StateChanged<Battle::SkillAimS
     entities.Write<Battle::PlayerSkillAimInput>(inputEntity) = input;
 }
 
+// A skill still held when the last battle ended, whose buttons went before they were let go, is let go uncast: a
+// battle begins with no skill in hand.
 void PlayerSkillCastInputAuthoring::Init() {
     Ecs::EntityManager& entities = world->EntityManager();
     inputEntity = entities.CreateEntity();
     entities.Add(inputEntity, Battle::PlayerSkillCastInput{});
     entities.SetName(inputEntity, "PlayerSkillCastInput");
+    const Ref<Battle::SkillAimState> aim = store->Get<Battle::SkillAimState>();
+    if (Battle::IsSkillPressed(aim.Get())) {
+        Battle::ResetSkillAimState(*aim, *store);
+    }
 }
 
 void PlayerSkillCastInputAuthoring::OnChange(const StateChanged<Battle::SkillAimState>& change) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/module.h"
@@ -193,6 +194,27 @@ TEST_F(SkillButtons, ALongPressOnAnAimableSkillOpensTheStickAndAimsTheCast) {
     EXPECT_FALSE(Shown("AimStick"));
     ASSERT_EQ(host->Releases.size(), 2u);
     EXPECT_FALSE(host->Releases[1].second);
+}
+
+// A skill that was held when the last battle's buttons went stays pressed in the aim state until something lets it go.
+// The first press of it on the new buttons still aims from where the finger went down, as every later one does.
+TEST_F(SkillButtons, AnAimLeftPressedBeforeTheButtonsCameDoesNotSteerTheFirstPress) {
+    store->Dispatch(SkillAimSelectionChangedEvent{.IsPressed = true, .SelectedSkill = IdOf<SkillId>("charge")});
+    ShowButtons(TwoSkills);
+    const Vector2 button = Testing::Player::Spot(At("Skill2/Press")).Point;
+    const auto aimLeft = [&] {
+        Testing::Player::Press(button);
+        StepSeconds(0.5);
+        Testing::Player::Move(button + Vector2(-160, 40), 6);
+        const Vector2 direction = Aim().Direction;
+        Testing::Player::Release();
+        StepFrame();
+        return direction;
+    };
+    const Vector2 first = aimLeft();
+    const Vector2 second = aimLeft();
+    EXPECT_LT(Distance(first, second), 0.01f) << fmt::format("{0} against {1}", first, second);
+    EXPECT_LT(second.x, 0);
 }
 
 // The battle screen shows a blocked skill's reason instead of pressing it, so a long press on it comes while no skill

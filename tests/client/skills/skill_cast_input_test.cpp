@@ -81,6 +81,16 @@ TEST_F(SkillCastInput, AReleaseAsksForOneCastAndShowsTheAimMeanwhile) {
     EXPECT_TRUE(store->Get<Model::PlayerActionState>()->IsActionActive);
 }
 
+// The buttons of the last battle went while a skill was held, so nobody let it go: the next battle lets it go uncast.
+TEST_F(SkillCastInput, ASkillHeldWhenTheLastBattleEndedIsLetGoUncast) {
+    Press(true);
+    Ecs::World& world = Start();
+    EXPECT_FALSE(Aim().IsPressed);
+    EXPECT_TRUE(Aim().IsCanceled);
+    EXPECT_FALSE(world.Singleton<Battle::PlayerSkillAimInput>().IsPressed);
+    EXPECT_FALSE(world.Singleton<Battle::PlayerSkillCastInput>().IsActive);
+}
+
 TEST_F(SkillCastInput, ACancelledReleaseAsksForNothing) {
     Ecs::World& world = Start();
     Press();

@@ -45,13 +45,20 @@ struct FullOrReadOnlyDisk : Testing::ClientStartTest, testing::WithParamInterfac
         if (IsMounted() && !Testing::IsInOwnMountNamespace()) {
             GTEST_SKIP() << "mounts only in a process of its own mount namespace: DiskOfItsOwn starts one";
         }
-        if (IsMounted() && DiskOf() == Disk::Full) {
+        if (IsMounted()) {
             try {
-                smallDisk.emplace(device / "disk", 8 << 20);
+                if (DiskOf() == Disk::Full) {
+                    smallDisk.emplace(device / "disk", 8 << 20);
+                } else {
+                    // Whether this machine lets the folder be mounted read-only at all, before anything is stored.
+                    const Testing::ReadOnlyMount trial(device / "");
+                }
             } catch (const IOException& refused) {
                 std::cout << MountRefusedMarker << refused.what() << std::endl;
                 GTEST_SKIP() << refused.what();
             }
+        }
+        if (smallDisk) {
             // The client's folder on the small disk, beside what fills it.
             onSmallDisk.emplace(DataFolders::WritableVariable, (device / "disk" / "device").string());
         }

@@ -37,7 +37,6 @@
 #include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
-#include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/process_state.h"
@@ -48,8 +47,6 @@
 #include "platform/scene/scene.h"
 #include "rules/battle/weapon_preset.h"
 #include "rules/locations/location_registry.h"
-#include "services/contracts/meta.liveops.public.pb.h"
-#include "services/contracts/meta.liveops.shared.pb.h"
 #include "services/grpc/grpc_channel.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
@@ -57,6 +54,7 @@
 #include "state/player/player_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -98,11 +96,6 @@ struct Road : Testing::TutorialClient {
             .Entities();
     }
 
-    static bool ShownOnTheStaticCanvas(std::string_view path) {
-        const Handle<SceneObject> canvas = Client::StaticUIActivator::CanvasInstance();
-        const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
-        return object && object->IsActiveInHierarchy();
-    }
     // That of the current class toward its next level.
     static int ClassExperience() {
         const Ref<State::PlayerClassProgressState> progress = Store()->Get<State::PlayerClassProgressState>();
@@ -110,7 +103,6 @@ struct Road : Testing::TutorialClient {
         const int* experience = progress ? progress->ClassLevelExperiences.Find(current) : nullptr;
         return experience ? *experience : 0;
     }
-    static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
 
     // The enemies of this kind, standing or not.
     static std::vector<Ecs::Entity> Units(std::string_view name) {
@@ -643,26 +635,14 @@ struct SignedInRoad : Road {
         backend.Get<Testing::BackendMetaStore>();
         backend.Get<Testing::BackendNotifications>();
         backend.Get<Testing::BackendConfiguration>();
-        meta::liveops::shared::GetAstralTideResponse seasons;
-        seasons.mutable_prevconfig()->set_endtimems(1);
-        seasons.mutable_currentconfig()->set_starttimems(1);
-        seasons.mutable_currentconfig()->set_endtimems(std::int64_t{4102444800000});
-        backend.Answer(meta::liveops::public_::AstralTidePublicService::GetAstralTideData, seasons);
-    }
-
-    Core::BuildSettings Online() const {
-        Core::BuildSettings settings;
-        settings.LocalPlay = false;
-        settings.SignedBuild = true;
-        settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = backend.Address();
-        return settings;
+        backend.Get<Testing::BackendAstralTide>();
     }
 
     Testing::TestBackend backend;
 };
 
 TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
-    Start(Online());
+    Start(OnlineSettings(backend));
     StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
     TapText("Accept");
     StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });

@@ -30,12 +30,6 @@ using Model::YesNoNotificationState;
 
 struct ClientStart : Testing::ClientStartTest {
     static const YesNoNotificationState& Dialog() { return *Store()->Get<YesNoNotificationState>(); }
-    static bool Shown(std::string_view path) {
-        const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
-        const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
-        return object && object->IsActiveInHierarchy();
-    }
-    static Rules::ScreenType ActiveScreen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
 };
 
 TEST_F(ClientStart, ALocalStartShowsItsProgressAndReachesTheClassSelection) {
@@ -96,7 +90,7 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     StepUntilFirstScene();
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
     StepFrames(3);
-    ASSERT_TRUE(Shown("Screens/Settings/View"));
+    ASSERT_TRUE(ShownOnTheStaticCanvas("Screens/Settings/View"));
     Testing::Picture::Take("client_start_settings");
 
     // The first start grades this machine low, which brings no glow.
@@ -129,10 +123,10 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
     Testing::Player::Tap(*canvas->FindChild("Screens/Settings/View/Panel/InfoRow/UserInfo"));
     StepFrames(3);
-    EXPECT_TRUE(Shown("Toasts/Toast/Note"));
+    EXPECT_TRUE(ShownOnTheStaticCanvas("Toasts/Toast/Note"));
     Testing::Picture::Take("client_start_toast");
     StepSeconds(2.5);
-    EXPECT_FALSE(Shown("Toasts/Toast/Note")) << "a short note goes after two seconds";
+    EXPECT_FALSE(ShownOnTheStaticCanvas("Toasts/Toast/Note")) << "a short note goes after two seconds";
 
     // The music is turned down by dragging its knob to the middle of its bar, and the language chosen by two taps.
     const Handle<SceneObject> music = canvas->FindChild("Screens/Settings/View/Panel/Sound/Music/slider");
@@ -146,7 +140,7 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     Testing::Player::TapText("English");
     StepFrames(3);
     Testing::Player::TapText("Deutsch");
-    StepUntil([] { return Shown("Screens/Settings/View") && !Testing::Player::FindText("Music"); }, 120);
+    StepUntil([] { return ShownOnTheStaticCanvas("Screens/Settings/View") && !Testing::Player::FindText("Music"); }, 120);
     StepFrames(3);
     EXPECT_EQ(Store()->Get<Configuration::LocalizationState>()->CurrentLocale, Configuration::Locale::DE);
     EXPECT_TRUE(Testing::Player::FindText("Musik")) << "every label speaks the new language";
@@ -156,7 +150,7 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
-    EXPECT_FALSE(Shown("Screens/Settings/View/Panel"));
+    EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/Settings/View/Panel"));
 
     const float musicVolume = Store()->Get<State::SettingsState>()->MusicVolume;
     StartAgain();
@@ -185,22 +179,22 @@ TEST_F(ClientStart, QueuedWindowsOpenOneAtATimeAndEscapeClosesTheLast) {
         Model::UIStateAddedToQueueEvent{.Screen = Rules::ScreenType::Settings, .Priority = 10});
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::Settings) << "the higher priority first";
-    EXPECT_TRUE(Shown("Screens/Settings/View"));
-    EXPECT_FALSE(Shown("NameChange/View"));
+    EXPECT_TRUE(ShownOnTheStaticCanvas("Screens/Settings/View"));
+    EXPECT_FALSE(ShownOnTheStaticCanvas("NameChange/View"));
     Testing::Picture::Take("client_start_queued_first");
 
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
     EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ChangeName);
-    EXPECT_FALSE(Shown("Screens/Settings/View"));
-    EXPECT_TRUE(Shown("NameChange/View"));
+    EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/Settings/View"));
+    EXPECT_TRUE(ShownOnTheStaticCanvas("NameChange/View"));
     Testing::Picture::Take("client_start_queued_second");
 
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None);
-    EXPECT_FALSE(Shown("NameChange/View"));
+    EXPECT_FALSE(ShownOnTheStaticCanvas("NameChange/View"));
     EXPECT_TRUE(Store()->Get<Model::UIStateQueueState>()->SortedScreens.empty());
     EXPECT_FALSE(Dialog().IsActive) << "the last window closed, so the back key did not ask to quit";
 }

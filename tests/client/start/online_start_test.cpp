@@ -3,7 +3,6 @@
 #include "client/analytics/analytics_kits.h"
 #include "client/analytics/analytics_sinks.h"
 #include "client/privacy/privacy_accept_check.h"
-#include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "model/chat/chat_moderator_state.h"
 #include "model/dialogs/yes_no_notification.h"
@@ -16,12 +15,11 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/client_core/privacy_config_registry.h"
-#include "services/contracts/meta.liveops.public.pb.h"
-#include "services/contracts/meta.liveops.shared.pb.h"
 #include "services/grpc/cluster_connector.h"
 #include "services/grpc/grpc_channel.h"
 #include "state/player/stored_privacy_state.h"
 #include "state/settings/settings_state.h"
+#include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -45,20 +43,8 @@ struct OnlineStart : Testing::ClientStartTest {
         backend.Get<Testing::BackendMetaStore>();
         backend.Get<Testing::BackendNotifications>();
         backend.Get<Testing::BackendConfiguration>();
-        meta::liveops::shared::GetAstralTideResponse seasons;
-        seasons.mutable_prevconfig()->set_endtimems(1);
-        seasons.mutable_currentconfig()->set_starttimems(1);
-        seasons.mutable_currentconfig()->set_endtimems(std::int64_t{4102444800000});
-        backend.Answer(meta::liveops::public_::AstralTidePublicService::GetAstralTideData, seasons);
+        backend.Get<Testing::BackendAstralTide>();
         Application::SetLinkOpener([this](const std::string& link) { opened.push_back(link); });
-    }
-
-    Core::BuildSettings Online() const {
-        Core::BuildSettings settings;
-        settings.LocalPlay = false;
-        settings.SignedBuild = true;
-        settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = backend.Address();
-        return settings;
     }
 
     static const YesNoNotificationState& Dialog() { return *Store()->Get<YesNoNotificationState>(); }
@@ -70,23 +56,18 @@ struct OnlineStart : Testing::ClientStartTest {
         }
         return {};
     }
-    static bool Shown(std::string_view path) {
-        const Handle<SceneObject> canvas = StaticUIActivator::CanvasInstance();
-        const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
-        return object && object->IsActiveInHierarchy();
-    }
 
     // Starts the client against the backend, and accepts the server it offers.
     void StartAndAcceptTheServer() {
-        Start(Online());
-        StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+        Start(OnlineSettings(backend));
+        StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
         Testing::Player::TapText("Accept");
     }
 
     // The same, then accepts the privacy terms and waits for the first scene.
     void StartIntoTheFirstScene() {
         StartAndAcceptTheServer();
-        StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
+        StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
         Testing::Player::TapText("Accept");
         StepUntilFirstScene();
     }
@@ -99,7 +80,7 @@ struct OnlineStart : Testing::ClientStartTest {
 
 TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFirstScene) {
     StartAndAcceptTheServer();
-    StepWithBackendUntil([] { return Shown("Privacy/Screen"); });
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
     EXPECT_TRUE(Find<Model::UserStorage>());
     EXPECT_FALSE(Find<FirstSceneActivator::Completed>());
     Testing::Picture::Take("online_start_privacy");
@@ -137,10 +118,10 @@ TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAg
     EXPECT_TRUE(std::ranges::any_of(
         meta.Stored, [](const StoreEvent& event) { return event.As<State::PrivacyVersionUpdatedEvent>() != nullptr; }));
 
-    StartAgain(Online());
+    StartAgain(OnlineSettings(backend));
     bool asked = false;
     StepWithBackendUntil([&] {
-        asked = asked || Shown("Privacy/Screen");
+        asked = asked || ShownOnTheStaticCanvas("Privacy/Screen");
         return Find<FirstSceneActivator::Completed>() != nullptr;
     });
     StepUntilFirstScene();
@@ -150,8 +131,8 @@ TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAg
 
 TEST_F(OnlineStart, AnOldVersionGetsOnlyTheUpdateDialog) {
     basics.IsCompatible = false;
-    Start(Online());
-    StepWithBackendUntil([] { return Shown("ServerSelection/Screen"); });
+    Start(OnlineSettings(backend));
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
     StepFrames(5);
     Testing::Picture::Take("online_start_server_choice");
     Testing::Player::TapText("Accept");
@@ -197,9 +178,9 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     StepFrames(3);
     EXPECT_EQ(Dialog().Parameters.HeaderValue, "Signed in elsewhere");
     EXPECT_TRUE(Dialog().Parameters.IsCancelButtonEnable);
-    EXPECT_TRUE(Shown("Dialogs/YesNoNotification/View"));
-    EXPECT_FALSE(Shown("Privacy/Screen")) << "the accepted terms stay accepted";
-    EXPECT_FALSE(Shown("LoadingScreen/Root/Support")) << "the question is answered first; support waits behind it";
+    EXPECT_TRUE(ShownOnTheStaticCanvas("Dialogs/YesNoNotification/View"));
+    EXPECT_FALSE(ShownOnTheStaticCanvas("Privacy/Screen")) << "the accepted terms stay accepted";
+    EXPECT_FALSE(ShownOnTheStaticCanvas("LoadingScreen/Root/Support")) << "the question is answered first; support waits behind it";
     EXPECT_EQ(Render::Quality::TargetFrameRate(), 30) << "the still scene draws slower";
     Testing::Picture::Take("online_start_duplicate_session");
 
@@ -207,7 +188,7 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_TRUE(Dialog().IsActive);
-    EXPECT_TRUE(Shown("Dialogs/YesNoNotification/View"));
+    EXPECT_TRUE(ShownOnTheStaticCanvas("Dialogs/YesNoNotification/View"));
     EXPECT_FALSE(Application::IsQuitRequested());
 
     Testing::Player::TapText("Restart");

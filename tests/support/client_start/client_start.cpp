@@ -1,7 +1,9 @@
 #include "support/client_start/client_start.h"
 
+#include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "model/flow/load_operations_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/content/catalog.h"
 #include "platform/content/scene_loading.h"
@@ -46,6 +48,24 @@ void ClientStartTest::StepWithBackendUntil(const std::function<bool()>& conditio
         }
         TestBackend::StepFrame();
     }
+}
+
+Rules::ScreenType ClientStartTest::ActiveScreen() {
+    return Store()->Get<Model::ScreenState>()->ActiveScreen;
+}
+
+bool ClientStartTest::ShownOnTheStaticCanvas(std::string_view path) {
+    const Handle<SceneObject> canvas = Client::StaticUIActivator::CanvasInstance();
+    const Handle<SceneObject> object = canvas ? canvas->FindChild(path) : nullptr;
+    return object && object->IsActiveInHierarchy();
+}
+
+Core::BuildSettings ClientStartTest::OnlineSettings(const TestBackend& backend) {
+    Core::BuildSettings settings;
+    settings.LocalPlay = false;
+    settings.SignedBuild = true;
+    settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = backend.Address();
+    return settings;
 }
 
 } // namespace Orvane::Testing

@@ -3,10 +3,13 @@
 #include "core/container/static_group.h"
 #include "core/store/store.h"
 #include "core/version/build_settings.h"
+#include "rules/screens/screen_type.h"
 #include "support/device/temporary_device.h"
 #include "support/scene/scene_test_fixture.h"
 
 namespace Orvane::Testing {
+
+class TestBackend;
 
 // The real client on the sample game, started from its entry scene as the program starts it, on a device of its own.
 // The modules are registered from the start, so that a backend of the test knows the classes of the client.
@@ -24,6 +27,12 @@ public:
         return group ? group->Cast<T>() : nullptr;
     }
     static Ref<IStore> Store() { return Find<IStore>(); }
+    static Rules::ScreenType ActiveScreen();
+    // Whether the object at this path below the static canvas is there and active.
+    static bool ShownOnTheStaticCanvas(std::string_view path);
+
+    // A signed build whose data centres are all this backend.
+    static Core::BuildSettings OnlineSettings(const TestBackend& backend);
 
     // Until the first scene has loaded and counts as loaded.
     static void StepUntilFirstScene();

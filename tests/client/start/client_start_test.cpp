@@ -140,7 +140,8 @@ TEST_F(ClientStart, TheSettingsOpenByTheirEventApplyAtOnceSurviveARestartAndEsca
     Testing::Player::TapText("English");
     StepFrames(3);
     Testing::Player::TapText("Deutsch");
-    StepUntil([] { return ShownOnTheStaticCanvas("Screens/Settings/View") && !Testing::Player::FindText("Music"); }, 120);
+    StepUntil([] { return ShownOnTheStaticCanvas("Screens/Settings/View") && !Testing::Player::FindText("Music"); },
+              120);
     StepFrames(3);
     EXPECT_EQ(Store()->Get<Configuration::LocalizationState>()->CurrentLocale, Configuration::Locale::DE);
     EXPECT_TRUE(Testing::Player::FindText("Musik")) << "every label speaks the new language";

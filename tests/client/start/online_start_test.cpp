@@ -180,7 +180,8 @@ TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartSt
     EXPECT_TRUE(Dialog().Parameters.IsCancelButtonEnable);
     EXPECT_TRUE(ShownOnTheStaticCanvas("Dialogs/YesNoNotification/View"));
     EXPECT_FALSE(ShownOnTheStaticCanvas("Privacy/Screen")) << "the accepted terms stay accepted";
-    EXPECT_FALSE(ShownOnTheStaticCanvas("LoadingScreen/Root/Support")) << "the question is answered first; support waits behind it";
+    EXPECT_FALSE(ShownOnTheStaticCanvas("LoadingScreen/Root/Support"))
+        << "the question is answered first; support waits behind it";
     EXPECT_EQ(Render::Quality::TargetFrameRate(), 30) << "the still scene draws slower";
     Testing::Picture::Take("online_start_duplicate_session");
 

@@ -3,22 +3,13 @@
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/render/objects/target_markers.h"
-#include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/config/unit_visual_registries.h"
-#include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
-#include "battle/render/vfx/module.h"
 #include "core/container/static_group.h"
-#include "platform/animation/module.h"
-#include "platform/animation/particles/module.h"
-#include "platform/base/types/registry.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
-#include "platform/render/module.h"
-#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
-#include "support/built_assets/built_assets.h"
-#include "support/location/location_test_fixture.h"
+#include "support/drawn_location/drawn_location_test_fixture.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 
@@ -32,16 +23,8 @@ struct ChestScreens final : AutoDefineComponent, IInteractionStageProvider {
 };
 
 // A skeleton of the sample game in the yard with the game group's target markers, drawn off screen.
-struct TargetMarkerPictures : Testing::LocationTest {
-    TargetMarkerPictures()
-        : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
-        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
-        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
-        TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
-        Testing::MountBuiltAssets();
-        Render::Screen::SetSize(480, 360);
-        Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton"}})");
-    }
+struct TargetMarkerPictures : Testing::DrawnLocationTest {
+    TargetMarkerPictures() { Configure<UnitVisualRegistry>(R"({"1": {"Visual": "battle/units/skeleton"}})"); }
 };
 
 TEST_F(TargetMarkerPictures, TheAttackedUnitStandsOnARedDisc) {

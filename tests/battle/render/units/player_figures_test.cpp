@@ -6,36 +6,28 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/units/blueprints/unit_blueprint_components.h"
-#include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/body/unit_skinned_mesh_combiner.h"
 #include "battle/render/units/config/customization_registries.h"
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "battle/render/units/slots/weapons.h"
-#include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "battle/render/units/unit_visual_providers.h"
 #include "battle/render/vfx/firearms/firearm_vfx.h"
-#include "battle/render/vfx/module.h"
 #include "battle/render/vfx/units/bone_elements.h"
 #include "platform/animation/animator.h"
-#include "platform/animation/module.h"
-#include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
-#include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
-#include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "platform/scene/transform.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/equipment_presets.h"
 #include "rules/battle/weapon_registry.h"
 #include "rules/items/armor_registry.h"
-#include "support/built_assets/built_assets.h"
-#include "support/location/location_test_fixture.h"
+#include "support/drawn_location/drawn_location_test_fixture.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 
@@ -86,14 +78,8 @@ Core::ArmorId ArmorIdOf(const char* name) {
 
 // Players of the sample game in the yard, drawn off screen, dressed through their unit's components as the
 // inventory would.
-struct PlayerFigures : Testing::LocationTest {
-    PlayerFigures() : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
-        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
-        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
-        // The bows carry their shot, whose flash, bolt and hit are particles.
-        TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
-        Testing::MountBuiltAssets();
-        Render::Screen::SetSize(480, 360);
+struct PlayerFigures : Testing::DrawnLocationTest {
+    PlayerFigures() {
         ShowPlayersInTheBattle();
         auto& config = Configure<Rules::BattleConfigRegistry>();
         Rules::BattleConfigEntry entry = config.GetSingleton();

@@ -9,26 +9,18 @@
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/units/unit_tags.h"
-#include "battle/render/presentation/systems/module.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
-#include "battle/render/units/systems/module.h"
 #include "battle/render/units/unit_visual_components.h"
-#include "battle/render/vfx/module.h"
 #include "platform/animation/animator.h"
-#include "platform/animation/module.h"
-#include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
 #include "platform/base/json/json_value.h"
-#include "platform/base/types/registry.h"
 #include "platform/render/material.h"
-#include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
 #include "rules/battle/battle_config_registry.h"
-#include "support/built_assets/built_assets.h"
-#include "support/location/location_test_fixture.h"
+#include "support/drawn_location/drawn_location_test_fixture.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
 
@@ -36,16 +28,10 @@ namespace Orvane::Battle {
 namespace {
 
 // An enemy of the sample game in the yard, drawn off screen.
-struct UnitPictures : Testing::LocationTest {
+struct UnitPictures : Testing::DrawnLocationTest {
     explicit UnitPictures(
         std::string_view visual = R"({"1": {"Visual": "battle/units/skeleton", "AttackAnimationVariants": [
-            {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/upright#Slash"}}}]}})")
-        : LocationTest({&RegisterUnitVisualTypes, &RegisterBattlePresentationTypes, &RegisterVFXTypes}) {
-        TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
-        TypeRegistry::AddModule("orvane.platform.animation", &Animation::RegisterAnimationTypes);
-        TypeRegistry::AddModule("orvane.platform.particles", &Animation::RegisterParticleTypes);
-        Testing::MountBuiltAssets();
-        Render::Screen::SetSize(480, 360);
+            {"Type": "Type1", "AnimationPacks": {"Male": {"AttackClipRef": "clips/upright#Slash"}}}]}})") {
         // The dead lie for a while before their bodies go out of sight, as in the sample game.
         auto& config = Configure<Rules::BattleConfigRegistry>();
         Rules::BattleConfigEntry entry = config.GetSingleton();

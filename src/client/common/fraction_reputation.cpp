@@ -15,46 +15,52 @@ Handle<Canvas::RectTransform> RectOf(const Component& component) {
     return Handle<Canvas::RectTransform>(dynamic_cast<Canvas::RectTransform*>(&component.GetTransform()));
 }
 
+// What each state shows: the id and the registry of its emblem.
+Core::FractionId IdOf(const FractionReputationLevelCurrentState& state) {
+    return state.FractionId;
+}
+Core::ReputationRestrictionId IdOf(const ReputationRestrictionLevelCurrentState& state) {
+    return state.RestrictionId;
+}
+const Ref<Battle::FractionVisualRegistry>& RegistryOf(const FractionReputationLevelCurrentState& state) {
+    return state.FractionVisualRegistry;
+}
+const Ref<Battle::ReputationRestrictionVisualRegistry>&
+RegistryOf(const ReputationRestrictionLevelCurrentState& state) {
+    return state.RestrictionVisualRegistry;
+}
+
+template <class TState>
+bool IsShown(const TState& state) {
+    return IdOf(state).Value != 0 && RegistryOf(state);
+}
+
 } // namespace
 
-void FractionReputationLevelUIComponent::OnCreate() {
+template <class TState>
+void ReputationLevelUIComponent<TState>::OnCreate() {
     button->OnClick.Subscribe(this, [this] {
-        if (currentState.FractionId.Value != 0 && currentState.FractionVisualRegistry) {
-            currentState.OnClick(currentState.FractionId, RectOf(*this));
+        if (IsShown(this->currentState)) {
+            this->currentState.OnClick(IdOf(this->currentState), RectOf(*this));
         }
     });
 }
 
-// Without a fraction or its registry the widget is left as it was.
-void FractionReputationLevelUIComponent::OnRender() {
-    if (currentState.FractionId.Value == 0 || !currentState.FractionVisualRegistry) {
+template <class TState>
+void ReputationLevelUIComponent<TState>::OnRender() {
+    const TState& state = this->currentState;
+    if (!IsShown(state)) {
         return;
     }
-    icon->SetReference(currentState.FractionVisualRegistry->Get(currentState.FractionId).ReputationIconReference);
-    levelText->SetText(std::to_string(currentState.Level));
+    icon->SetReference(RegistryOf(state)->Get(IdOf(state)).ReputationIconReference);
+    levelText->SetText(std::to_string(state.Level));
     if (useTextColor) {
-        levelText->SetColor(currentState.IsEnoughReputation ? textColor : notEnoughTextColor);
+        levelText->SetColor(state.IsEnoughReputation ? textColor : notEnoughTextColor);
     }
 }
 
-void ReputationRestrictionLevelUIComponent::OnCreate() {
-    button->OnClick.Subscribe(this, [this] {
-        if (currentState.RestrictionId.Value != 0 && currentState.RestrictionVisualRegistry) {
-            currentState.OnClick(currentState.RestrictionId, RectOf(*this));
-        }
-    });
-}
-
-void ReputationRestrictionLevelUIComponent::OnRender() {
-    if (currentState.RestrictionId.Value == 0 || !currentState.RestrictionVisualRegistry) {
-        return;
-    }
-    icon->SetReference(currentState.RestrictionVisualRegistry->Get(currentState.RestrictionId).ReputationIconReference);
-    levelText->SetText(std::to_string(currentState.Level));
-    if (useTextColor) {
-        levelText->SetColor(currentState.IsEnoughReputation ? textColor : notEnoughTextColor);
-    }
-}
+template class ReputationLevelUIComponent<FractionReputationLevelCurrentState>;
+template class ReputationLevelUIComponent<ReputationRestrictionLevelCurrentState>;
 
 void FractionReputationsContainerUIComponent::OnCreate() {
     InitState().Fractions.AddRange(displayFractions);

@@ -26,21 +26,6 @@ struct FractionReputationLevelCurrentState {
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
 };
 
-// A fraction's emblem with a reputation level.
-class FractionReputationLevelUIComponent final : public UI::UIComponent<FractionReputationLevelCurrentState> {
-    void OnCreate() override;
-    void OnRender() override;
-
-    Handle<UI::ContentImage> icon;
-    Handle<Canvas::Text> levelText;
-    Handle<Canvas::Button> button;
-    bool useTextColor = false;
-    Color textColor{1, 1, 1, 1};
-    Color notEnoughTextColor{1, 1, 1, 1};
-
-    ORVANE_FIELDS(icon, levelText, button, useTextColor, textColor, notEnoughTextColor)
-};
-
 struct ReputationRestrictionLevelCurrentState {
     Core::ReputationRestrictionId RestrictionId;
     int Level = 0;
@@ -49,8 +34,10 @@ struct ReputationRestrictionLevelCurrentState {
     Ref<Battle::ReputationRestrictionVisualRegistry> RestrictionVisualRegistry;
 };
 
-// The reputation level that something needs.
-class ReputationRestrictionLevelUIComponent final : public UI::UIComponent<ReputationRestrictionLevelCurrentState> {
+// The emblem of what a reputation level is of, and the level. Without an id or its registry the widget is left as it
+// was and ignores presses. It is compiled for the two states above.
+template <class TState>
+class ReputationLevelUIComponent : public UI::UIComponent<TState> {
     void OnCreate() override;
     void OnRender() override;
 
@@ -63,6 +50,17 @@ class ReputationRestrictionLevelUIComponent final : public UI::UIComponent<Reput
 
     ORVANE_FIELDS(icon, levelText, button, useTextColor, textColor, notEnoughTextColor)
 };
+
+extern template class ReputationLevelUIComponent<FractionReputationLevelCurrentState>;
+extern template class ReputationLevelUIComponent<ReputationRestrictionLevelCurrentState>;
+
+// A fraction's emblem with a reputation level.
+class FractionReputationLevelUIComponent final
+    : public ReputationLevelUIComponent<FractionReputationLevelCurrentState> {};
+
+// The reputation level that something needs.
+class ReputationRestrictionLevelUIComponent final
+    : public ReputationLevelUIComponent<ReputationRestrictionLevelCurrentState> {};
 
 struct FractionReputationsContainerCurrentState {
     UI::EquatableList<Core::FractionId> Fractions;

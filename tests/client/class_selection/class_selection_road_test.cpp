@@ -13,6 +13,7 @@
 #include "platform/base/math/bounds.h"
 #include "platform/canvas/layout.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -24,6 +25,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/container/heard.h"
+#include "support/device/scoped_variable.h"
 #include "support/render/picture.h"
 
 namespace Orvane::Client::ClassSelection {
@@ -197,6 +199,40 @@ TEST_F(ClassSelectionRoad, TheChosenFigureStandsWholeBesideTheDetails) {
         }
     }
 }
+
+// Where the letters of a text end, in pixels of the screen.
+float InkEndOf(Canvas::Text& text) {
+    Canvas::Layout::Flush();
+    float end = 0;
+    for (const Canvas::TextLine& line : text.GetLayout().Lines()) {
+        end = std::max(end, line.Origin.x + line.Width - line.Indent);
+    }
+    return text.GetRect().LocalToScreen({end, 0}).x;
+}
+
+// The class selection in each language of the game, as the system's language chooses it on a first start.
+struct ClassSelectionInEachLanguage : ClassSelectionRoad, testing::WithParamInterface<std::string_view> {};
+
+// The name of every rated trait ends well before its dots, and the dots end inside the padding of the panel.
+TEST_P(ClassSelectionInEachLanguage, TheNamesOfTheRatingsKeepClearOfTheirDots) {
+    const Testing::ScopedVariable language("LC_ALL", std::string(GetParam()));
+    StartNewPlayer();
+    Tap(InClassSelection("Previews/Areas/Preview1"));
+    StepFrames(30);
+    const std::string panel = "ClassSelectionScreen/Details/DetailsView/Panel";
+    const float insideRight = ReachOf(InClassSelection(panel + "/Description")).second;
+    for (const std::string_view trait : {"Damage", "Support", "Survival", "Mobility", "Control"}) {
+        const std::string row = fmt::format("{0}/Ratings/Parameters/{1}/", panel, trait);
+        Canvas::Text& name = *InClassSelection(row + "Label").GetComponent<Canvas::Text>();
+        const auto [dotsLeft, dotsRight] = ReachOf(InClassSelection(row + "Level"));
+        SCOPED_TRACE(name.GetText());
+        EXPECT_GE(dotsLeft - InkEndOf(name), 16) << "the gap before the dots";
+        EXPECT_LE(dotsRight, insideRight + 0.5f);
+    }
+    Testing::Picture::Take(fmt::format("class_selection_ratings_{0}", GetParam().substr(0, 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClassSelectionInEachLanguage, testing::Values("en_GB.UTF-8", "de_DE.UTF-8"));
 
 } // namespace
 } // namespace Orvane::Client::ClassSelection

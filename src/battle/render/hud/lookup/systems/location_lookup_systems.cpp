@@ -11,6 +11,13 @@ Ecs::ComponentType TypeOfComponent() {
     return Ecs::ComponentType::Of<T>();
 }
 
+// Keeps the component in a member of the lookup, as a new revision.
+template <auto Member, class TLookup, class TComponent>
+void Keep(TLookup& lookup, const TComponent& value) {
+    lookup.Revision += 1;
+    lookup.*Member = value;
+}
+
 class KillsToSpawnOpponentsProgressLookupUpdateSystem final
     : public StateLookupUpdateSystem<KillsToSpawnOpponentsProgressLookup, KillsToSpawnOpponentsProgressState> {
 public:
@@ -30,51 +37,26 @@ class MazeFloorTimerLookupUpdateSystem final
     : public StateLookupUpdateSystem<MazeFloorTimerLookup, MazeFloorTimerState> {
 public:
     MazeFloorTimerLookupUpdateSystem()
-        : StateLookupUpdateSystem(QueryFilter(), false,
-                                  {GetComponentUpdater<MazeFloorStartTime>(&Start),
-                                   GetComponentUpdater<MazeFloorPauseDuration>(&Paused),
-                                   GetComponentUpdater<MazeFloorPenaltyDuration>(&Penalty),
-                                   GetComponentUpdater<MazeFloorTimerPause>(&Pause),
-                                   GetComponentUpdater<MazeFloorResurrectionsCount>(&Resurrections)},
-                                  TypeOfComponent<MazeFloorStartTime>()) {}
-
-private:
-    static void Start(MazeFloorTimerLookup& lookup, const MazeFloorStartTime& value) {
-        lookup.Revision += 1;
-        lookup.StartTime = value;
-    }
-    static void Paused(MazeFloorTimerLookup& lookup, const MazeFloorPauseDuration& value) {
-        lookup.Revision += 1;
-        lookup.TotalPauseDuration = value;
-    }
-    static void Penalty(MazeFloorTimerLookup& lookup, const MazeFloorPenaltyDuration& value) {
-        lookup.Revision += 1;
-        lookup.PenaltyDuration = value;
-    }
-    static void Pause(MazeFloorTimerLookup& lookup, const MazeFloorTimerPause& value) {
-        lookup.Revision += 1;
-        lookup.Pause = value;
-    }
-    static void Resurrections(MazeFloorTimerLookup& lookup, const MazeFloorResurrectionsCount& value) {
-        lookup.Revision += 1;
-        lookup.ResurrectionsCount = value;
-    }
+        : StateLookupUpdateSystem(
+              QueryFilter(), false,
+              {GetComponentUpdater<MazeFloorStartTime>(&Keep<&MazeFloorTimerLookup::StartTime>),
+               GetComponentUpdater<MazeFloorPauseDuration>(&Keep<&MazeFloorTimerLookup::TotalPauseDuration>),
+               GetComponentUpdater<MazeFloorPenaltyDuration>(&Keep<&MazeFloorTimerLookup::PenaltyDuration>),
+               GetComponentUpdater<MazeFloorTimerPause>(&Keep<&MazeFloorTimerLookup::Pause>),
+               GetComponentUpdater<MazeFloorResurrectionsCount>(&Keep<&MazeFloorTimerLookup::ResurrectionsCount>)},
+              TypeOfComponent<MazeFloorStartTime>()) {}
 };
 
 class MazeFloorStageLookupUpdateSystem final
     : public StateLookupUpdateSystem<MazeFloorStageLookup, MazeFloorCurrentStageState> {
 public:
     MazeFloorStageLookupUpdateSystem()
-        : StateLookupUpdateSystem(
-              QueryFilter(), false,
-              {GetComponentUpdater<MazeFloorStage>(&Stage), GetComponentUpdater<CompletedArenasCount>(&Completed)},
-              TypeOfComponent<MazeFloorStage>()) {}
+        : StateLookupUpdateSystem(QueryFilter(), false,
+                                  {GetComponentUpdater<MazeFloorStage>(&Keep<&MazeFloorStageLookup::Stage>),
+                                   GetComponentUpdater<CompletedArenasCount>(&Completed)},
+                                  TypeOfComponent<MazeFloorStage>()) {}
 
 private:
-    static void Stage(MazeFloorStageLookup& lookup, const MazeFloorStage& stage) {
-        lookup.Revision += 1;
-        lookup.Stage = stage;
-    }
     static void Completed(MazeFloorStageLookup& lookup, const CompletedArenasCount& completed) {
         lookup.Revision += 1;
         lookup.CompletedArenasCount = completed.Value;

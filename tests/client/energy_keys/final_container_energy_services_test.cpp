@@ -23,7 +23,6 @@ namespace {
 
 using Rules::FinalContainerOpenError;
 using Rules::OpenResult;
-using Testing::AddEntries;
 
 constexpr Core::LocationId Cave{1};
 constexpr Core::ItemId Gem{7};

@@ -1,5 +1,4 @@
 #include "rules/reputation/restriction_providers.h"
-#include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
 
 namespace Orvane::Rules {

@@ -12,7 +12,6 @@ namespace Orvane::Rules {
 namespace {
 
 using Source = LocationGenerationSourceType;
-using Testing::AddEntries;
 
 constexpr Core::LocationId Cave{1};
 constexpr Core::ItemId Wood{1};

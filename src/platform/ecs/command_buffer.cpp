@@ -13,7 +13,7 @@ CommandBuffer::CommandBuffer() : recording(std::make_unique<CommandList>()), sea
 CommandBuffer::~CommandBuffer() = default;
 
 Entity CommandBuffer::CreateEntity(std::span<const ComponentType> archetype) {
-    const Entity entity = recording->RecordCreation(Kind::Create, {});
+    const Entity entity = recording->RecordCreation(Kind::Create, {}, archetype.size());
     for (const ComponentType type : archetype) {
         Add(entity, type);
     }

@@ -61,8 +61,9 @@ void CommandList::Record(Kind action, const std::shared_ptr<QueryState>& query, 
     commands.push_back({.Action = action, .Type = type, .Query = query, .Since = query->Since});
 }
 
-Entity CommandList::RecordCreation(Kind action, Entity original) {
+Entity CommandList::RecordCreation(Kind action, Entity original, std::size_t archetypeSize) {
     Record(action, original);
+    commands.back().ArchetypeSize = static_cast<std::uint32_t>(archetypeSize);
     return {-++deferredCount, serial};
 }
 
@@ -83,9 +84,15 @@ void* CommandList::RecordValue(Kind action, Entity target, ComponentType type) {
 
 void CommandList::Play(EntityManager& entities) {
     const EntityStore::Pin pin(entities.Store());
-    for (const Command& command : commands) {
+    for (std::size_t next = 0; next < commands.size(); ++next) {
+        const Command& command = commands[next];
         if (entities.Store().IsHalted()) {
             break;
+        }
+        // The entity is made with its archetype at once, so that it lies among those made with the same components.
+        archetype.clear();
+        for (std::uint32_t added = 0; added < command.ArchetypeSize; ++added) {
+            archetype.emplace_back(*commands[++next].Type);
         }
         if (command.Query) {
             command.Query->Collect(command.Since, matched);
@@ -130,14 +137,7 @@ void CommandList::ResolveUnfinished(const EntityStore& store) {
 void CommandList::Execute(const Command& command, Entity target, EntityManager& entities) {
     EntityStore& store = entities.Store();
     if (command.Action == Kind::Create || command.Action == Kind::Instantiate) {
-        // The place is taken first: it stays null if the entity cannot be made, and later ones keep their numbers.
-        Entity& made = created.emplace_back();
-        if (command.Action == Kind::Create) {
-            made = store.Create();
-        } else if (store.Exists(target) && !store.IsHusk(target)) {
-            made = store.Instantiate(target);
-        }
-        ResolveUnfinished(store);
+        Create(command, target, store);
         return;
     }
     if (!store.Exists(target)) {
@@ -159,6 +159,17 @@ void CommandList::Execute(const Command& command, Entity target, EntityManager& 
     default:
         Store(command, target, store);
     }
+}
+
+void CommandList::Create(const Command& command, Entity original, EntityStore& store) {
+    // The place is taken first: it stays null if the entity cannot be made, and later ones keep their numbers.
+    Entity& made = created.emplace_back();
+    if (command.Action == Kind::Create) {
+        made = store.Create(archetype);
+    } else if (store.Exists(original) && !store.IsHusk(original)) {
+        made = store.Instantiate(original);
+    }
+    ResolveUnfinished(store);
 }
 
 void CommandList::Store(const Command& command, Entity target, EntityStore& store) {

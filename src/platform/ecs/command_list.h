@@ -34,6 +34,8 @@ public:
         // With a query, the command is for each of its entities instead of the target.
         std::shared_ptr<QueryState> Query;
         ChangeVersion Since = 0;
+        // For a creation, how many of the commands after it add the archetype that the entity is made with.
+        std::uint32_t ArchetypeSize = 0;
     };
 
     CommandList();
@@ -43,8 +45,8 @@ public:
 
     void Record(Kind action, Entity target, const ComponentInfo* type = nullptr);
     void Record(Kind action, const std::shared_ptr<QueryState>& query, const ComponentInfo* type = nullptr);
-    // Returns the deferred entity that stands for the new one.
-    Entity RecordCreation(Kind action, Entity original);
+    // Returns the deferred entity that stands for the new one. An archetype follows as that many AddDefault commands.
+    Entity RecordCreation(Kind action, Entity original, std::size_t archetypeSize = 0);
     // Returns a default value for the caller to fill in.
     void* RecordValue(Kind action, Entity target, ComponentType type);
 
@@ -70,6 +72,7 @@ private:
     bool Resolve(ComponentType type, void* value) const;
     void ResolveUnfinished(const EntityStore& store);
     void Execute(const Command& command, Entity target, EntityManager& entities);
+    void Create(const Command& command, Entity original, EntityStore& store);
     void Store(const Command& command, Entity target, EntityStore& store);
 
     std::vector<Command> commands;
@@ -79,6 +82,7 @@ private:
     std::int32_t deferredCount = 0;
     std::vector<Entity> created;
     std::vector<Entity> matched;
+    std::vector<ComponentType> archetype;
     std::vector<UnfinishedValue> unfinished;
 };
 

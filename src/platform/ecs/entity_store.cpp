@@ -33,10 +33,21 @@ private:
     std::span<const Entity> copies;
 };
 
+// Cleanup components are not copied: they record what systems have done for one particular entity.
+bool IsCopied(const Column& column) {
+    return !column.Info->Traits.IsCleanup && column.Info != &Blueprints.Info();
+}
+
+std::uint64_t Mix(std::uint64_t value) {
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return value ^ (value >> 31);
+}
+
 } // namespace
 
 EntityStore::EntityStore() {
-    AddBlock();
+    AddBlock(0);
     taken[0] = BitOf(Entity().Index);
 }
 
@@ -82,37 +93,42 @@ inline void EntityStore::Detach(std::int32_t index, Column& column) {
 }
 
 Entity EntityStore::Create(std::span<const ComponentType> archetype) {
-    if (isClosed) {
-        throw InvalidOperationException("The world is disposed");
-    }
-    const std::int32_t index = TakeIndex();
-    slots[index] = {.Version = -slots[index].Version};
-    existing[BlockOf(index)] |= BitOf(index);
-    existingChanges.Note(BlockOf(index));
-    ++epoch;
-    const Entity entity = EntityAt(index);
+    const Entity entity = CreateIn(archetype.empty() ? 0 : PlacementOf(archetype));
     for (const ComponentType type : archetype) {
         AddDefault(entity, type);
     }
     return entity;
 }
 
-// Cleanup components are not copied: they record what systems have done for one particular entity.
+Entity EntityStore::CreateIn(unsigned placement) {
+    if (isClosed) {
+        throw InvalidOperationException("The world is disposed");
+    }
+    const std::int32_t index = TakeIndex(placement);
+    slots[index] = {.Version = -slots[index].Version};
+    existing[BlockOf(index)] |= BitOf(index);
+    existingChanges.Note(BlockOf(index));
+    ++epoch;
+    return EntityAt(index);
+}
+
 Entity EntityStore::Instantiate(Entity original) {
     if (!Exists(original)) {
         ThrowNonexistent(original);
     }
     originals.clear();
     CollectLinked(original, originals);
-    copies.resize(originals.size());
-    std::ranges::generate(copies, [this] { return Create(); });
+    copies.clear();
+    for (const Entity member : originals) {
+        copies.push_back(CreateIn(PlacementOfCopy(member.Index)));
+    }
 
     const InstanceRemap remap(originals, copies);
     for (std::size_t member = 0; member < originals.size(); ++member) {
         const std::int32_t source = originals[member].Index;
         const std::int32_t target = copies[member].Index;
         ForEachColumnOf(source, [&](Column& column) {
-            if (column.Info->Traits.IsCleanup || column.Info == &Blueprints.Info()) {
+            if (!IsCopied(column)) {
                 return;
             }
             Attach(target, column);
@@ -366,19 +382,78 @@ Column& EntityStore::CreateColumn(ComponentType type) {
     return *columns.back();
 }
 
-// The lowest free index comes first, which keeps the columns dense and puts entities made in a row in that order.
-std::int32_t EntityStore::TakeIndex() {
-    while (~taken[firstOpenBlock] == 0) {
-        if (++firstOpenBlock == taken.size()) {
-            AddBlock();
+unsigned EntityStore::PlacementOf(std::span<const ComponentType> archetype) {
+    for (const ComponentType type : archetype) {
+        ColumnOf(type);
+    }
+    start.assign(maskWords, 0);
+    for (const ComponentType type : archetype) {
+        const unsigned ordinal = FindColumn(type).Ordinal;
+        start[ordinal / BlockSize] |= BlockBits{1} << ordinal % BlockSize;
+    }
+    return PlacementOfStart();
+}
+
+unsigned EntityStore::PlacementOfCopy(std::int32_t original) {
+    start.assign(maskWords, 0);
+    ForEachColumnOf(original, [&](const Column& column) {
+        if (IsCopied(column)) {
+            start[column.Ordinal / BlockSize] |= BlockBits{1} << column.Ordinal % BlockSize;
+        }
+    });
+    return PlacementOfStart();
+}
+
+// The placement of the components in `start`, a new one the first time they come. Placements are numbered in the order
+// in which they come, so that the same program makes the same world whatever the hashes.
+unsigned EntityStore::PlacementOfStart() {
+    while (!start.empty() && start.back() == 0) {
+        start.pop_back();
+    }
+    if (start.empty()) {
+        return 0;
+    }
+    std::uint64_t hash = 0;
+    for (const BlockBits word : start) {
+        hash = Mix(hash + word);
+    }
+    const auto next = static_cast<unsigned>(placements.size());
+    const auto [first, isNew] = placementsByHash.try_emplace(hash, next);
+    if (!isNew) {
+        for (unsigned placement = first->second;; placement = placements[placement].NextOfHash) {
+            if (placements[placement].Components == start) {
+                return placement;
+            }
+            if (placements[placement].NextOfHash == 0) {
+                placements[placement].NextOfHash = next;
+                break;
+            }
         }
     }
-    const auto index = static_cast<std::int32_t>(firstOpenBlock * BlockSize + std::countr_one(taken[firstOpenBlock]));
-    taken[firstOpenBlock] |= BitOf(index);
+    placements.push_back({.Components = start});
+    return next;
+}
+
+// The lowest free index of the placement comes first, which keeps its blocks dense and puts entities made in a row in
+// that order.
+std::int32_t EntityStore::TakeIndex(unsigned placement) {
+    Placement& place = placements[placement];
+    while (place.FirstOpen < place.Blocks.size() && ~taken[place.Blocks[place.FirstOpen]] == 0) {
+        ++place.FirstOpen;
+    }
+    if (place.FirstOpen == place.Blocks.size()) {
+        AddBlock(placement);
+    }
+    const unsigned block = place.Blocks[place.FirstOpen];
+    const auto index = static_cast<std::int32_t>(block * BlockSize + std::countr_one(taken[block]));
+    taken[block] |= BitOf(index);
     return index;
 }
 
-void EntityStore::AddBlock() {
+void EntityStore::AddBlock(unsigned placement) {
+    Placement& place = placements[placement];
+    blockPlaces.push_back({placement, static_cast<unsigned>(place.Blocks.size())});
+    place.Blocks.push_back(static_cast<unsigned>(taken.size()));
     slots.resize(slots.size() + BlockSize);
     masks.resize(slots.size() * maskWords);
     existing.push_back(0);
@@ -403,7 +478,9 @@ inline void EntityStore::FinishRemoval() {
 inline void EntityStore::RecycleIndexes() {
     for (const std::int32_t index : freedIndexes) {
         taken[BlockOf(index)] &= ~BitOf(index);
-        firstOpenBlock = std::min(firstOpenBlock, BlockOf(index));
+        const BlockPlace place = blockPlaces[BlockOf(index)];
+        std::size_t& firstOpen = placements[place.Placement].FirstOpen;
+        firstOpen = std::min<std::size_t>(firstOpen, place.Position);
     }
     freedIndexes.clear();
 }

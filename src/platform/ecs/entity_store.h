@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ecs/column.h"
@@ -40,6 +41,8 @@ public:
     EntityStore();
     ~EntityStore() override;
 
+    // An entity made with an archetype lies among those made with the same components, a copy among the copies of
+    // originals like its own, and one made bare among the other bare ones (see Placement).
     Entity Create(std::span<const ComponentType> archetype = {});
     Entity Instantiate(Entity original);
     void Destroy(Entity entity);
@@ -117,6 +120,25 @@ private:
         Entity First;
     };
 
+    // The blocks from which the entities that begin with one set of components take their indexes, so that entities
+    // that systems walk together share their pages and the lines of their words, however many others are made between
+    // them. The first placement is that of the entities that are made bare.
+    struct Placement {
+        // A bit for each column, as in masks, without the words of zeros at the end.
+        std::vector<BlockBits> Components;
+        // Its blocks, in the order of their indexes. None of those before FirstOpen has a free index.
+        std::vector<unsigned> Blocks;
+        std::size_t FirstOpen = 0;
+        // The next placement whose components have the same hash; 0 for none.
+        unsigned NextOfHash = 0;
+    };
+
+    struct BlockPlace {
+        unsigned Placement;
+        // Where the block is among those of its placement.
+        unsigned Position;
+    };
+
     Column& FindColumn(ComponentType type) const {
         const std::uint32_t id = type.Info().Id;
         return *columnsById[id < columnsById.size() ? id : 0];
@@ -131,8 +153,12 @@ private:
     [[noreturn]] static void ThrowNonexistent(Entity entity);
 
     Column& CreateColumn(ComponentType type);
-    std::int32_t TakeIndex();
-    void AddBlock();
+    Entity CreateIn(unsigned placement);
+    unsigned PlacementOf(std::span<const ComponentType> archetype);
+    unsigned PlacementOfCopy(std::int32_t original);
+    unsigned PlacementOfStart();
+    std::int32_t TakeIndex(unsigned placement);
+    void AddBlock(unsigned placement);
     BlockBits& MaskWord(std::int32_t index, const Column& column);
     template <class Visit>
     void ForEachColumnOf(std::int32_t index, Visit visit) const;
@@ -156,9 +182,14 @@ private:
     std::vector<Slot> slots;
     std::vector<BlockBits> existing;
     BlockLog existingChanges;
-    // The existing indexes, those that wait to be recycled, and 0. No block before firstOpenBlock has a free one.
+    // The existing indexes, those that wait to be recycled, and 0.
     std::vector<BlockBits> taken;
-    unsigned firstOpenBlock = 0;
+    std::vector<Placement> placements{1};
+    std::vector<BlockPlace> blockPlaces;
+    // The first placement of each hash of components.
+    std::unordered_map<std::uint64_t, unsigned> placementsByHash;
+    // The components that a new entity begins with, while its placement is looked up.
+    std::vector<BlockBits> start;
 
     Column noColumn;
     std::vector<Column*> columnsById{&noColumn};

@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ using namespace Samples;
 
 TEST(Entities, NullAndDestroyedOnesHaveNothing) {
     World world;
-    const Entity gone = world.CreateEntityWith(Health{5});
+    const Entity gone = world.CreateEntity(ArchetypeOf<Health>());
+    world.Set(gone, Health{5});
     world.DestroyEntity(gone);
     const Entity heir = world.CreateEntity(ArchetypeOf<Health, Health>());
     EXPECT_EQ(heir.Index, gone.Index);
@@ -132,6 +134,64 @@ TEST(Entities, InstanceOfLinkedBlueprintRefersToItself) {
     world.DestroyEntity(copy);
     EXPECT_FALSE(world.Exists(childCopy) || world.Exists(grandchild));
     EXPECT_TRUE(world.Exists(child));
+}
+
+std::set<unsigned> BlocksOf(std::span<const Entity> entities) {
+    std::set<unsigned> blocks;
+    for (const Entity entity : entities) {
+        blocks.insert(BlockOf(entity.Index));
+    }
+    return blocks;
+}
+
+// Entities that begin with the same components take their indexes from blocks of their own, whatever is made between
+// them: those made with one archetype, directly or by commands, and the copies of originals that have it; bare ones lie
+// among the bare. Within its blocks an entity gets the lowest free index, and one freed during a loop waits for its end.
+TEST(Entities, ThoseMadeAlikeLieTogether) {
+    World world;
+    const Entity blueprint = world.CreateEntityWith(BlueprintTag{}, Health{3}, Corpse{});
+    std::vector<Entity> units;
+    std::vector<Entity> actions;
+    std::vector<Entity> requests{blueprint};
+    CommandBuffer commands;
+    for (int number = 0; number < 70; ++number) {
+        units.push_back(world.Instantiate(blueprint));
+        actions.push_back(world.CreateEntity(ArchetypeOf<Shield, Target>()));
+        commands.CreateEntity(ArchetypeOf<Target, Shield, Target>());
+        requests.push_back(world.CreateEntityWith(Target{}));
+    }
+    units.push_back(world.CreateEntity(ArchetypeOf<Health>()));
+    commands.Playback(world);
+    const Query<Entity, With<Shield, Target>> made(world);
+    actions = made.Entities();
+
+    EXPECT_EQ(actions.size(), 140);
+    EXPECT_EQ(BlocksOf(units).size(), 2);
+    EXPECT_EQ(BlocksOf(actions).size(), 3);
+    EXPECT_EQ(BlocksOf(requests).size(), 2) << "the bare ones lie together, after the null entity";
+    std::vector<unsigned> all;
+    for (const auto& kind : {BlocksOf(units), BlocksOf(actions), BlocksOf(requests)}) {
+        all.insert(all.end(), kind.begin(), kind.end());
+    }
+    EXPECT_EQ(std::set<unsigned>(all.begin(), all.end()).size(), 7) << "no block is shared by two kinds";
+    EXPECT_EQ(units[1].Index, units[0].Index + 1);
+    EXPECT_EQ(world.TypesOf(units[0]), ArchetypeOf<Health>());
+    EXPECT_EQ(world.TypesOf(actions.back()), (ArchetypeOf<Shield, Target>()));
+
+    std::vector<Entity> reborn;
+    for (const Entity unit : Query<Entity, With<Health>>(world)) {
+        if (unit == units[0]) {
+            world.DestroyEntity(units[66]);
+            world.DestroyEntity(units[5]);
+            reborn.push_back(world.Instantiate(blueprint));
+        }
+    }
+    reborn.push_back(world.Instantiate(blueprint));
+    reborn.push_back(world.Instantiate(blueprint));
+    EXPECT_EQ(reborn[0].Index, units.back().Index + 1) << "an index freed in a loop was handed out in it";
+    EXPECT_EQ(reborn[1].Index, units[5].Index);
+    EXPECT_EQ(reborn[2].Index, units[66].Index);
+    EXPECT_FALSE(world.Exists(units[5]));
 }
 
 class Registry : public virtual Object {

@@ -146,7 +146,8 @@ std::set<unsigned> BlocksOf(std::span<const Entity> entities) {
 
 // Entities that begin with the same components take their indexes from blocks of their own, whatever is made between
 // them: those made with one archetype, directly or by commands, and the copies of originals that have it; bare ones lie
-// among the bare. Within its blocks an entity gets the lowest free index, and one freed during a loop waits for its end.
+// among the bare. Within its blocks an entity gets the lowest free index, and one freed during a loop waits for its
+// end.
 TEST(Entities, ThoseMadeAlikeLieTogether) {
     World world;
     const Entity blueprint = world.CreateEntityWith(BlueprintTag{}, Health{3}, Corpse{});

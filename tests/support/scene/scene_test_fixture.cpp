@@ -8,10 +8,26 @@
 #include "platform/scene/frame_loop.h"
 
 namespace Orvane::Testing {
+namespace {
+
+// Not process state: it must outlive the reset.
+bool isFixtureAlive = false;
+
+} // namespace
 
 SceneTest::SceneTest() {
+    if (isFixtureAlive) {
+        throw InvalidOperationException("Another test fixture is still alive, and a new one would reset the process "
+                                        "under it; keep several worlds in one fixture instead, or run it in a process "
+                                        "of its own");
+    }
+    isFixtureAlive = true;
     ProcessState::Reset();
     Clock::Drive();
+}
+
+SceneTest::~SceneTest() {
+    isFixtureAlive = false;
 }
 
 void SceneTest::TearDown() {

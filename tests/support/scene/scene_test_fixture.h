@@ -9,7 +9,8 @@
 
 namespace Orvane::Testing {
 
-// A fresh process on a driven clock, whose frames the test runs by hand.
+// A fresh process on a driven clock, whose frames the test runs by hand. There is one at a time: a new one resets the
+// process, which would take the scenes, worlds and frames of one still alive from under it, so it is refused.
 class SceneTest : public testing::Test {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
@@ -36,6 +37,7 @@ public:
 
 protected:
     SceneTest();
+    ~SceneTest() override;
 
     // Shuts everything down while the members of a derived fixture, which the hooks may use, are still there.
     void TearDown() override;

@@ -1,11 +1,18 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <memory>
 #include <numeric>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
 
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
@@ -19,6 +26,7 @@
 #include "battle/core/spawning/spawn_utils.h"
 #include "battle/core/units/unit_blueprints.h"
 #include "battle/core/units/unit_tags.h"
+#include "harness/answering_process.h"
 #include "harness/figures.h"
 #include "platform/ecs/local_transform.h"
 #include "rules/battle/effect_chain_registry.h"
@@ -186,37 +194,47 @@ struct Fight final : Testing::AITest {
         double DriftMeters = 0;
     };
 
-    Frames Run(int frames) {
-        const Ecs::Query<Ecs::With<DamageRequest>> hits(world);
-        const Ecs::Query<Ecs::With<EffectData>> effects(world);
-        const Ecs::Query<Ecs::With<UnitTag>, Ecs::Without<DeadTag>> living(world);
-        const Ecs::Query<Ecs::With<UnitTag, AIEnable>> thinking(world);
-        Frames result;
-        result.Milliseconds.reserve(frames);
-        result.Allocations.reserve(frames);
+    // Steps the fight, each step timed, and adds what happened to `into`.
+    void Run(int frames, Frames& into) {
+        if (!counted) {
+            counted = std::make_unique<Counted>(world);
+        }
+        into.Milliseconds.reserve(into.Milliseconds.size() + frames);
+        into.Allocations.reserve(into.Allocations.size() + frames);
         for (int frame = 0; frame < frames; ++frame) {
             const std::uint64_t allocationsBefore = allocationCount;
             const double start = ThreadMilliseconds();
             Step();
             const double end = ThreadMilliseconds();
-            result.Allocations.push_back(allocationCount - allocationsBefore);
-            result.Milliseconds.push_back(end - start);
-            result.Hits += hits.Count();
-            result.Effects += CountNew(effects.Entities());
-            result.Casts += CountCasts();
+            into.Allocations.push_back(allocationCount - allocationsBefore);
+            into.Milliseconds.push_back(end - start);
+            into.Hits += counted->Hits.Count();
+            into.Effects += CountNew(counted->Effects.Entities());
+            into.Casts += CountCasts();
             Heal();
         }
-        result.Seconds = frames * Testing::BattleTest::FixedStepSeconds;
-        result.Living = living.Count();
-        result.Thinking = 0;
-        for (const Ecs::Entity unit : thinking.Entities()) {
-            result.Thinking += world.IsEnabled<AIEnable>(unit) ? 1 : 0;
+        into.Seconds += frames * Testing::BattleTest::FixedStepSeconds;
+    }
+
+    Frames Run(int frames) {
+        Frames result;
+        Run(frames, result);
+        Look(result);
+        return result;
+    }
+
+    // Who lives and thinks now, and how far they stand from where they were placed.
+    void Look(Frames& into) const {
+        into.Living = counted->Living.Count();
+        into.Thinking = 0;
+        for (const Ecs::Entity unit : counted->Thinking.Entities()) {
+            into.Thinking += world.IsEnabled<AIEnable>(unit) ? 1 : 0;
         }
+        into.DriftMeters = 0;
         for (const auto& [unit, home] : homes) {
             const Vector3 way = world.Get<Ecs::LocalTransform>(unit).Position - home;
-            result.DriftMeters += std::sqrt(way.x * way.x + way.z * way.z) / static_cast<double>(homes.size());
+            into.DriftMeters += std::sqrt(way.x * way.x + way.z * way.z) / static_cast<double>(homes.size());
         }
-        return result;
     }
 
     // Of these effects, those that were not there after the step before.
@@ -248,6 +266,16 @@ struct Fight final : Testing::AITest {
     std::vector<Ecs::Entity> lastEffects;
     std::vector<bool> casting;
     Ecs::Query<Ecs::Writable<HealthParameter>, MaxHealthParameter> wounded{world};
+    // What the benchmark counts, made when the fight has begun.
+    struct Counted {
+        explicit Counted(Ecs::World& world) : Hits(world), Effects(world), Living(world), Thinking(world) {}
+
+        const Ecs::Query<Ecs::With<DamageRequest>> Hits;
+        const Ecs::Query<Ecs::With<EffectData>> Effects;
+        const Ecs::Query<Ecs::With<UnitTag>, Ecs::Without<DeadTag>> Living;
+        const Ecs::Query<Ecs::With<UnitTag, AIEnable>> Thinking;
+    };
+    std::unique_ptr<Counted> counted;
     static constexpr Core::UnitId EnemyId{90};
     static constexpr Core::AllyId AllyId{90};
     static constexpr Core::EffectId BleedId{91};
@@ -286,28 +314,23 @@ void Report(const char* size, const Fight::Frames& frames) {
     ReportFigure(fmt::format("battle.drift_m_{0}", size), frames.DriftMeters);
 }
 
-// Three runs of `frames` steps in a row, the fight going on: the times of the one with the fastest median, the least
-// disturbed by a busy machine, for the world does the same work in each. What happened is that of all three (the end's
-// of the last), so that it does not hang on the timing and reads the same in every run of the same program.
-Fight::Frames Quietest(Fight& fight, int frames) {
-    Fight::Frames best = fight.Run(frames);
-    Fight::Frames all = best;
-    for (int run = 1; run < 3; ++run) {
-        Fight::Frames next = fight.Run(frames);
-        all.Hits += next.Hits;
-        all.Effects += next.Effects;
-        all.Casts += next.Casts;
-        all.Living = next.Living;
-        all.Thinking = next.Thinking;
-        all.DriftMeters = next.DriftMeters;
-        if (Median(next.Milliseconds) < Median(best.Milliseconds)) {
-            best = std::move(next);
+// Of the steps of a fight, those of the run of `frames` in a row with the fastest median, the least disturbed by a
+// busy machine, for the world does the same work in each. What happened stays that of all the steps, so that it does
+// not hang on the timing and reads the same in every run of the same program.
+Fight::Frames Quietest(const Fight::Frames& all, int frames) {
+    Fight::Frames quietest = all;
+    double fastest = std::numeric_limits<double>::infinity();
+    for (std::size_t first = 0; first + frames <= all.Milliseconds.size(); first += frames) {
+        const auto begin = static_cast<std::ptrdiff_t>(first);
+        const std::vector<double> times(all.Milliseconds.begin() + begin, all.Milliseconds.begin() + begin + frames);
+        const double median = Median(times);
+        if (median < fastest) {
+            fastest = median;
+            quietest.Milliseconds = times;
+            quietest.Allocations.assign(all.Allocations.begin() + begin, all.Allocations.begin() + begin + frames);
         }
     }
-    all.Milliseconds = std::move(best.Milliseconds);
-    all.Allocations = std::move(best.Allocations);
-    all.Seconds = 3 * frames * Testing::BattleTest::FixedStepSeconds;
-    return all;
+    return quietest;
 }
 
 // The same fight three times from its start, `frames` steps each: the world does the same work in the same step of
@@ -333,27 +356,113 @@ Fight::Frames Repeated(int units, int frames) {
     return result;
 }
 
-// 200 units, then 800 on four times the ground, each for three times 20 seconds of game time in fixed steps. Between
-// the two, the first 20 seconds of the 200 three times over, for the slowest hundredth of their steps.
+// A fight of one size in a process of its own, so that two fights can be alive at once: a process has one of
+// everything that a battle uses, and its test fixture is the whole of it. It steps when told.
+constexpr const char* UnitsVariable = "ORVANE_BENCHMARK_FIGHT_UNITS";
+
+std::string Written(const Fight::Frames& frames) {
+    return fmt::format("{} {} {} {} {} {} {}\n{}\n{}", frames.Hits, frames.Effects, frames.Casts, frames.Seconds,
+                       frames.Living, frames.Thinking, frames.DriftMeters, fmt::join(frames.Milliseconds, " "),
+                       fmt::join(frames.Allocations, " "));
+}
+
+template <class T>
+std::vector<T> ReadValues(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<T> values;
+    for (T value{}; stream >> value;) {
+        values.push_back(value);
+    }
+    return values;
+}
+
+// Made at once, waits for orders: a number of steps to run, answered by "done", or "end", answered by the times and
+// allocations of every step and what happened in all of them.
+void FightInThisProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        Fight fight(std::atoi(std::getenv(UnitsVariable)));
+        AnsweringProcess::Answer("ready");
+        Fight::Frames frames;
+        for (std::string order = AnsweringProcess::ReadOrder(); order != "end"; order = AnsweringProcess::ReadOrder()) {
+            fight.Run(std::stoi(order), frames);
+            AnsweringProcess::Answer("done");
+        }
+        fight.Look(frames);
+        AnsweringProcess::Answer(Written(frames));
+    }
+}
+
+const bool isFightingProcess = AnsweringProcess::IsAnswering() &&
+                               benchmark::RegisterBenchmark("FightInThisProcess", FightInThisProcess)->Iterations(1);
+
+class FightProcess {
+public:
+    explicit FightProcess(int units) : process("FightInThisProcess", {{UnitsVariable, std::to_string(units)}}) {}
+
+    // Until the fight is made and its units have found their foes.
+    void AwaitReady() { Expect("ready"); }
+
+    void Run(int frames) {
+        process.Tell(std::to_string(frames));
+        Expect("done");
+    }
+
+    Fight::Frames End() {
+        process.Tell("end");
+        const std::vector<double> counts = ReadValues<double>(process.ReadAnswer());
+        Fight::Frames frames{.Milliseconds = ReadValues<double>(process.ReadAnswer()),
+                             .Allocations = ReadValues<std::uint64_t>(process.ReadAnswer())};
+        process.Finish();
+        if (counts.size() != 7) {
+            throw std::runtime_error("A fight's process answered with " + std::to_string(counts.size()) + " counts");
+        }
+        frames.Hits = counts[0];
+        frames.Effects = counts[1];
+        frames.Casts = counts[2];
+        frames.Seconds = counts[3];
+        frames.Living = counts[4];
+        frames.Thinking = counts[5];
+        frames.DriftMeters = counts[6];
+        return frames;
+    }
+
+private:
+    void Expect(const std::string& answer) {
+        const std::string line = process.ReadAnswer();
+        if (line != answer) {
+            throw std::runtime_error("A fight's process answered \"" + line + "\" instead of \"" + answer + "\"");
+        }
+    }
+
+    AnsweringProcess process;
+};
+
+// 200 units and 800 on four times the ground, each for three times 20 seconds of game time in fixed steps, in turns
+// of `Turn` steps: the machine's memory slows in spells of 50 to 150 steps, which one size measured alone would meet
+// and the other not, so both sizes meet the same spells, and their ratio is the program's. Then the first 20 seconds
+// of the 200 three times over, for the slowest hundredth of their steps.
 void FightWithoutPresentation(benchmark::State& state) {
     constexpr int Frames = 1000;
+    constexpr int Runs = 3;
+    // A multiple of the five steps between two decisions of the AI.
+    constexpr int Turn = 25;
     for (auto _ : state) {
-        Fight::Frames small;
-        Fight::Frames steady;
-        Fight::Frames large;
-        {
-            Fight fight(200);
-            small = Quietest(fight, Frames);
+        FightProcess smallFight(200);
+        FightProcess largeFight(800);
+        smallFight.AwaitReady();
+        largeFight.AwaitReady();
+        for (int done = 0; done < Runs * Frames; done += Turn) {
+            smallFight.Run(Turn);
+            largeFight.Run(Turn);
         }
-        steady = Repeated(200, Frames);
-        {
-            Fight fight(800);
-            large = Quietest(fight, Frames);
-        }
-        const double median = Median(small.Milliseconds);
-        ReportFigure("battle.frame_200_ms", median);
+        const Fight::Frames smallAll = smallFight.End();
+        const Fight::Frames largeAll = largeFight.End();
+        const Fight::Frames steady = Repeated(200, Frames);
+        const Fight::Frames small = Quietest(smallAll, Frames);
+        const Fight::Frames large = Quietest(largeAll, Frames);
+        ReportFigure("battle.frame_200_ms", Median(small.Milliseconds));
         ReportFigure("battle.frame_800_ms", Median(large.Milliseconds));
-        ReportFigure("battle.growth_800_vs_200", Median(large.Milliseconds) / median);
+        ReportFigure("battle.growth_800_vs_200", Median(largeAll.Milliseconds) / Median(smallAll.Milliseconds));
         ReportFigure("battle.p99_vs_mean", SlowestHundredth(steady.Milliseconds) / Mean(steady.Milliseconds));
         ReportFigure("battle.p99_vs_mean_of_one_run", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
         ReportFigure("battle.frame_allocations", static_cast<double>(Median(small.Allocations)));

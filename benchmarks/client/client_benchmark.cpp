@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -13,11 +12,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
@@ -32,6 +27,7 @@
 #include "client/start/content_start_activators.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "harness/answering_process.h"
 #include "harness/figures.h"
 #include "model/battle/spawn_requests.h"
 #include "model/flow/flow_events.h"
@@ -171,19 +167,9 @@ struct ClientRun final : Testing::TutorialClient {
     }
 };
 
-// A process of its own that a benchmark below starts: this program, running one of the benchmarks that only such a
-// process registers, told by these two variables the pipe on which to answer and the device to start on.
-constexpr const char* AnswerPipeVariable = "ORVANE_BENCHMARK_ANSWER_PIPE";
+// A process of its own that a benchmark below starts (an AnsweringProcess), told by this variable the device to start
+// on.
 constexpr const char* DeviceVariable = "ORVANE_BENCHMARK_DEVICE";
-
-// Writes one line to the process that started this one.
-void Answer(const std::string& line) {
-    const int pipe = std::atoi(std::getenv(AnswerPipeVariable));
-    const std::string text = line + "\n";
-    if (write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-        throw std::runtime_error("This process could not answer the one that started it");
-    }
-}
 
 // Starts the client on the given device, to the class selection.
 void StartOnTheGivenDevice(ClientRun& run) {
@@ -200,7 +186,7 @@ void StartInThisProcess(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
         StartOnTheGivenDevice(run);
-        Answer("ready");
+        AnsweringProcess::Answer("ready");
     }
 }
 
@@ -212,85 +198,18 @@ void PlayInThisProcess(benchmark::State& state) {
         run.EnterTheTutorial();
         ClientRun::FillToThirtyUnits();
         ClientRun::MedianFrame();
-        Answer(std::to_string(PeakResidentMegabytes()));
+        AnsweringProcess::Answer(std::to_string(PeakResidentMegabytes()));
     }
 }
 
-const bool isAnsweringProcess = std::getenv(AnswerPipeVariable) &&
+const bool isAnsweringProcess = AnsweringProcess::IsAnswering() &&
                                 benchmark::RegisterBenchmark("StartInThisProcess", StartInThisProcess)->Iterations(1) &&
                                 benchmark::RegisterBenchmark("PlayInThisProcess", PlayInThisProcess)->Iterations(1);
-
-// A new process of this program that runs one of the benchmarks above on a device, and what it answers.
-class AnsweringProcess {
-public:
-    AnsweringProcess(const std::string& benchmark, const Path& device) {
-        int ends[2];
-        if (pipe(ends) != 0) {
-            throw std::runtime_error("No pipe for a new process");
-        }
-        answers = ends[0];
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-        std::string filter = "--benchmark_filter=^" + benchmark + "/";
-        char* arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
-        setenv(AnswerPipeVariable, std::to_string(ends[1]).c_str(), 1);
-        setenv(DeviceVariable, device.c_str(), 1);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        unsetenv(AnswerPipeVariable);
-        unsetenv(DeviceVariable);
-        if (spawned != 0) {
-            close(answers);
-            throw std::runtime_error("Could not start a new process of " + program);
-        }
-    }
-    AnsweringProcess(const AnsweringProcess&) = delete;
-    AnsweringProcess& operator=(const AnsweringProcess&) = delete;
-    ~AnsweringProcess() {
-        close(answers);
-        if (child > 0) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-        }
-    }
-
-    // Waits for the process's answer.
-    std::string ReadAnswer() {
-        std::string line;
-        char letter = 0;
-        while (read(answers, &letter, 1) == 1 && letter != '\n') {
-            line += letter;
-        }
-        if (letter != '\n') {
-            throw std::runtime_error("A new process of the benchmark ended without an answer");
-        }
-        return line;
-    }
-
-    // Waits for the process to end, which it must do of itself and without a failure.
-    void Finish() {
-        int status = 0;
-        waitpid(child, &status, 0);
-        child = 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            throw std::runtime_error("A new process of the benchmark failed");
-        }
-    }
-
-private:
-    pid_t child = 0;
-    int answers = -1;
-};
 
 // From the start of a new process of this program to its client's class selection, in milliseconds.
 double StartANewProcess(const Path& device) {
     const Clock::time_point start = Clock::now();
-    AnsweringProcess process("StartInThisProcess", device);
+    AnsweringProcess process("StartInThisProcess", {{DeviceVariable, device.string()}});
     process.ReadAnswer();
     const double milliseconds = Milliseconds(Clock::now() - start);
     process.Finish();
@@ -335,7 +254,7 @@ BENCHMARK(StartAndPlay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTi
 void PlayInANewProcess(benchmark::State& state) {
     for (auto _ : state) {
         const Testing::TemporaryDirectory device;
-        AnsweringProcess process("PlayInThisProcess", device.Root());
+        AnsweringProcess process("PlayInThisProcess", {{DeviceVariable, device.Root().string()}});
         ReportFigure("client.memory_mb", std::stod(process.ReadAnswer()));
         process.Finish();
     }

@@ -438,14 +438,16 @@ private:
 };
 
 // 200 units and 800 on four times the ground, each for three times 20 seconds of game time in fixed steps, in turns
-// of `Turn` steps: the machine's memory slows in spells of 50 to 150 steps, which one size measured alone would meet
-// and the other not, so both sizes meet the same spells, and their ratio is the program's. Then the first 20 seconds
+// of `Turn` steps: how fast the machine's memory is changes from one second to the next with what else runs, so one
+// size measured after the other met another machine; in turns both meet the same one, and their ratio is the
+// program's. Then the first 20 seconds
 // of the 200 three times over, for the slowest hundredth of their steps.
 void FightWithoutPresentation(benchmark::State& state) {
     constexpr int Frames = 1000;
     constexpr int Runs = 3;
-    // A multiple of the five steps between two decisions of the AI.
-    constexpr int Turn = 25;
+    // A multiple of the five steps between two decisions of the AI. The first steps of a turn find the caches cold
+    // (the first takes twice as long); at 100 steps a turn that moves the medians by about 1 %.
+    constexpr int Turn = 100;
     for (auto _ : state) {
         FightProcess smallFight(200);
         FightProcess largeFight(800);

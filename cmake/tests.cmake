@@ -5,6 +5,9 @@ orvane_add_folders(tests ${ORVANE_TEST_PCH})
 
 orvane_choose_sources(test_sources tests *_test.cpp ${ORVANE_TEST_FOLDERS})
 orvane_add_program(orvane_tests PCH ${ORVANE_TEST_PCH} SOURCES tests/main.cpp ${test_sources} LIBRARIES gmock gtest)
+# The test program is relinked after every change, and linked as a position-dependent program it needs no dynamic
+# relocations: of its 480 MB, 105 were those, and the link takes a third less time.
+target_link_options(orvane_tests PRIVATE -no-pie)
 
 # A folder without tests is still compiled when it is chosen.
 foreach(chosen ${ORVANE_TEST_FOLDERS})

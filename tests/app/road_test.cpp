@@ -8,65 +8,33 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "battle/client/interaction/interaction_events.h"
+#include "app/road.h"
 #include "battle/client/player/player_entity.h"
-#include "battle/core/life/health_change.h"
-#include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
-#include "battle/core/skills/skill_components.h"
 #include "battle/core/units/unit_tags.h"
-#include "battle/core/world/battle_group.h"
 #include "battle/core/world/battle_systems.h"
-#include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/camera/main_camera.h"
-#include "battle/render/hud/input/virtual_controls.h"
-#include "battle/render/hud/team_signals/team_signal_notifications.h"
-#include "battle/render/hud/team_signals/team_signal_states.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
 #include "client/minimap/minimap_icon_references.h"
-#include "client/name_change/name_change_window.h"
-#include "client/quests/quest_target_validation_provider.h"
 #include "client/skills/skill_buttons.h"
-#include "client/start/content_start_activators.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
-#include "core/ids/ids.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
-#include "platform/base/clock.h"
-#include "platform/base/exception.h"
-#include "platform/base/process_state.h"
-#include "platform/canvas/input_field.h"
-#include "platform/ecs/world.h"
 #include "platform/input/feed.h"
-#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
-#include "rules/battle/weapon_preset.h"
-#include "rules/locations/location_registry.h"
-#include "services/grpc/grpc_channel.h"
-#include "state/classes/player_class_progress_state.h"
-#include "state/classes/player_class_state.h"
-#include "state/player/player_location_state.h"
-#include "state/player/player_state.h"
-#include "state/quests/quests_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
-#include "support/backend/test_backend.h"
 #include "support/backend_configuration/backend_configuration.h"
 #include "support/canvas/player.h"
-#include "support/client_start/tutorial_client.h"
-#include "support/container/heard.h"
-#include "support/expected_log.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
-#include "ui/togglers/view_toggler.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 
@@ -87,463 +55,272 @@ struct Searched final : ObjectComponent {
     ORVANE_HANDLERS(OnStarted, OnDone)
 };
 
-// The real client on the sample game, from its entry scene into the tutorial location, on the driven clock and by
-// touches alone.
-struct Road : Testing::TutorialClient {
-    static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world) {
-        return Battle::Query<Battle::With<Battle::UnitTag, Battle::HealthParameter>,
-                             Battle::Without<Battle::Player, Battle::DeadTag>>(world)
-            .Entities();
-    }
+} // namespace
 
-    // That of the current class toward its next level.
-    static int ClassExperience() {
-        const Ref<State::PlayerClassProgressState> progress = Store()->Get<State::PlayerClassProgressState>();
-        const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
-        const int* experience = progress ? progress->ClassLevelExperiences.Find(current) : nullptr;
-        return experience ? *experience : 0;
+void Road::Play(std::string_view preview) {
+    if (!EnterTheTutorialWithPictures(preview)) {
+        return;
     }
-
-    // The enemies of this kind, standing or not.
-    static std::vector<Ecs::Entity> Units(std::string_view name) {
-        std::vector<Ecs::Entity> units;
-        const Core::UnitId id = Core::IdOf<Core::UnitId>(name);
-        for (const auto [unit, unitId] :
-             Battle::Query<Ecs::Entity, Core::UnitId, Battle::With<Battle::UnitTag>>(World())) {
-            if (unitId == id) {
-                units.push_back(unit);
-            }
-        }
-        return units;
+    ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
+    EXPECT_TRUE(Find<Battle::MainCamera>());
+    const Ref<Battle::CameraTarget> target = Find<Battle::CameraTarget>();
+    if (!target) {
+        ADD_FAILURE() << "nothing gives the camera the player to follow";
+        return;
     }
+    // The battle's rig holds the camera above and behind the player, looking down at it.
+    const Vector3 offset =
+        Find<Battle::MainCamera>()->Value().GetTransform().Position() - target->GetTransform().Position();
+    EXPECT_NEAR(offset.x, 0, 0.5f);
+    EXPECT_NEAR(offset.y, 13, 0.5f);
+    EXPECT_NEAR(offset.z, -9, 0.5f);
+    // W walks the player up the stick's axis, which the camera turns: away from the camera, so along +z. The figure
+    // turns that way, and the camera keeps its place behind it.
+    Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
+    const Ecs::Entity player = CurrentBattle()->Cast<Battle::PlayerEntity>()->Value;
+    const Vector3 start = world.Get<Ecs::LocalTransform>(player).Position;
+    const float fullHealth = world.Get<Battle::HealthParameter>(player).Value;
+    const std::size_t enemiesAtTheStart = LivingEnemies(world).size();
+    Input::Feed::PressKey(Input::Key::W);
+    StepSeconds(1);
+    Testing::Picture::Take(fmt::format("road_walking_{0}", preview));
+    Input::Feed::ReleaseKey(Input::Key::W);
+    StepSeconds(1);
+    const Ecs::LocalTransform walked = world.Get<Ecs::LocalTransform>(player);
+    EXPECT_GT(walked.Position.z - start.z, 1.5f);
+    EXPECT_NEAR(walked.Position.x, start.x, 0.3f);
+    EXPECT_GT(Dot(walked.Forward(), Vector3(0, 0, 1)), 0.9f);
+    const Vector3 behind =
+        Find<Battle::MainCamera>()->Value().GetTransform().Position() - target->GetTransform().Position();
+    EXPECT_NEAR(behind.z, -9, 0.5f);
 
-    // A finger on the stick steers the player straight at the point; false if it does not get there in time.
-    static bool WalkTo(const Vector3& target, double seconds = 12) {
-        const Handle<Battle::VirtualJoystick> stick =
-            CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
-        const Vector2 center = Testing::Player::Spot(*stick).Point;
-        Testing::Player::Press(center);
-        bool arrived = false;
-        for (double walked = 0; walked < seconds && !arrived; walked += 0.1) {
-            const Vector3 offset = target - PlayerPosition();
-            const Vector2 flat(offset.x, offset.z);
-            const float distance = std::sqrt(Dot(flat, flat));
-            arrived = distance < 0.6f;
-            Testing::Player::Move(arrived ? center : center + flat / distance * 120.0f);
-            StepSeconds(0.1);
-        }
-        Testing::Player::Release();
-        StepSeconds(0.2);
-        return arrived;
+    // A finger (here the mouse) on the stick walks the player on as well.
+    const Handle<Battle::VirtualJoystick> stick =
+        CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+    if (!stick) {
+        ADD_FAILURE() << "no stick in the battle's screens";
+        return;
     }
+    const Vector2 center = Testing::Player::Spot(*stick).Point;
+    Testing::Player::Press(center);
+    Testing::Player::Move(center + Vector2(0, 120), 5);
+    StepSeconds(1);
+    Testing::Player::Release();
+    StepSeconds(0.5);
+    EXPECT_GT(world.Get<Ecs::LocalTransform>(player).Position.z - walked.Position.z, 1.5f);
 
-    static bool IsPlayerDead() {
-        return World().Get<Battle::LifeCycleState>(PlayerUnit()).Value == Battle::LifeCycleType::Dead;
-    }
-
-    // Listens, from now on, for the team signals that the local player sends.
-    static Handle<Testing::Heard<Battle::SendTeamSignalEvent>> HearTeamSignals() {
-        return Spawn<Testing::Heard<Battle::SendTeamSignalEvent>>(Client::StaticUIActivator::CanvasInstance());
-    }
-
-    // Alone in a battle there is nobody to tell of a fall: no signal went out, none is active, and no line of the
-    // HUD's signal list can be seen.
-    static void ExpectNoTeamSignal(const Handle<Testing::Heard<Battle::SendTeamSignalEvent>>& sent,
-                                   const Handle<Battle::BattleGroup>& battle) {
-        ASSERT_TRUE(sent);
-        EXPECT_TRUE(sent->Events.empty()) << sent->Events.size() << " team signals sent by a player alone";
-        const Ref<Battle::ActiveTeamSignalsState> active = Store()->Get<Battle::ActiveTeamSignalsState>();
-        EXPECT_TRUE(!active || active->ActiveSignals.empty()) << "a team signal is active";
-        const Handle<Battle::TeamSignalNotificationsUIComponent> list =
-            battle->Owner().GetComponentInChildren<Battle::TeamSignalNotificationsUIComponent>();
-        ASSERT_TRUE(list) << "the HUD has no list of team signals";
-        for (const Ref<SceneObject>& line : list->Owner().Children()) {
-            const Handle<Battle::TeamSignalNotificationUIComponent> view =
-                line->GetComponent<Battle::TeamSignalNotificationUIComponent>();
-            EXPECT_TRUE(!view ||
-                        (view->State() != Battle::TriggerState::Show && view->State() != Battle::TriggerState::FadeOut))
-                << "a team signal is shown on the HUD";
+    // The first room's enemies stand in the world beside the player.
+    EXPECT_GT(Battle::Query<Battle::With<Battle::UnitTag>>(CurrentBattle()->Cast<Battle::EcsWorld>()->Value())
+                  .Entities()
+                  .size(),
+              1u);
+    Testing::Picture::Take(fmt::format("road_tutorial_entered_{0}", preview));
+    ExpectTheTutorialQuestTracked();
+    // The courtyard's chest is on the minimap, closed.
+    bool chestOnTheMinimap = false;
+    for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
+        for (const auto& chest : root->GetComponentsInChildren<Client::Minimap::ContainerMinimapIconReference>()) {
+            chestOnTheMinimap |=
+                chest->IsEnabled() && chest->GetConfig().IconId == Core::IdOf<Core::MinimapIconId>("chest");
         }
     }
-
-    // The first scene, once started, is the class selection, and each plinth holds the player's figure, its body
-    // assembled from the parts of the class's presentation.
-    bool ExpectTheClassSelection() {
-        if (Scenes::Active().Name() != "ClassSelection") {
-            ADD_FAILURE() << "the first scene is " << Scenes::Active().Name();
-            return false;
-        }
-        WaitForTheLoadingScreen();
-        for (const char* stand : {"Stand1", "Stand2", "Stand3"}) {
-            const SceneObject& figure = InClassSelection(fmt::format("Stands/{0}/MaleUnit/MaleVisual", stand));
-            const Handle<Render::SkinnedMeshRenderer> body =
-                figure.GetComponentInChildren<Render::SkinnedMeshRenderer>();
-            EXPECT_TRUE(figure.IsActiveInHierarchy() && body && body->GetMesh()) << stand << " stands empty";
-        }
-        return true;
-    }
-
-    // From the first scene, once started: the class of this figure, the name, and the tutorial played.
-    static std::size_t TrackedTargets() {
-        const Handle<Client::Quests::QuestTargetValidationProvider> provider =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
-        return provider ? provider->ValidQuestTargets().size() : 0;
-    }
-
-    // A new player has the tutorial's first quest, which is the quest followed, and the keep's enemies are its targets.
-    static void ExpectTheTutorialQuestTracked() {
-        const Core::QuestId first = Core::IdOf<Core::QuestId>("clear_the_keep");
-        const Ref<State::TutorialState> tutorial = Store()->Get<State::TutorialState>();
-        ASSERT_TRUE(tutorial);
-        EXPECT_TRUE(tutorial->IsTutorialStarted);
-        EXPECT_EQ(tutorial->ActiveQuestId, first);
-        const State::QuestState* quest = Store()->Get<State::QuestsState>()->Quests.Find(first);
-        EXPECT_TRUE(quest && quest->Source == State::QuestSource::Tutorial)
-            << "the tutorial's first quest is not given";
-        EXPECT_EQ(Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>()),
-                  first);
-        StepSeconds(0.5);
-        const Handle<Client::Quests::QuestTargetValidationProvider> provider =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
-        ASSERT_TRUE(provider && provider->IsEnabled()) << "nothing follows the quest's targets";
-        EXPECT_TRUE(provider->GetQuestData().IsLocationValid);
-        EXPECT_GT(TrackedTargets(), 1u);
-        EXPECT_TRUE(provider->ClosestQuestTarget());
-    }
-
-    // Until a location has loaded with the player in it, and a second more.
-    static void ArriveInTheLocation() {
-        WaitForTheLocation();
-        StepSeconds(1);
-    }
-
-    // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
-    // the first scene.
-    bool EnterTheTutorialWithPictures(std::string_view preview) {
-        if (!ExpectTheClassSelection()) {
-            return false;
-        }
-        Testing::Picture::Take(fmt::format("road_class_selection_{0}", preview));
-        ChooseTheClass(preview);
-        if (!GiveTheName(NewName)) {
-            return false;
-        }
-        Testing::Picture::Take(fmt::format("road_name_{0}", preview));
-        TapText("Confirm");
-        ExpectTheLoadCovered();
-        ArriveInTheLocation();
-        EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
-        EXPECT_EQ(Store()->Get<State::PlayerState>()->Name, NewName);
-        return true;
-    }
-
-    static constexpr std::string_view NewName = "Brannoc";
-
-    // Once the client has started, the load of a location is covered by the stage transition with its name, or else by
-    // the loading screen: the player never sees the location build itself.
-    static void ExpectTheLoadCovered() {
-        StepUntil(
-            [] {
-                return ShownOnTheStaticCanvas("StageTransition/Root") || ShownOnTheStaticCanvas("LoadingScreen/Root");
-            },
-            120);
-    }
-
-    // The name window offers a name of the list; the player wipes it out and types a name of its own.
-    static bool GiveTheName(std::string_view name) {
-        const Handle<Client::NameChange::NameChangeNotificationRootUIComponent> window =
-            Client::StaticUIActivator::CanvasInstance()
-                ->GetComponentInChildren<Client::NameChange::NameChangeNotificationRootUIComponent>();
-        const Handle<Canvas::InputField> field =
-            window ? window->Owner().GetComponentInChildren<Canvas::InputField>() : nullptr;
-        if (!field || !field->Owner().IsActiveInHierarchy()) {
-            ADD_FAILURE() << "no name window after the class was chosen";
-            return false;
-        }
-        EXPECT_FALSE(field->GetText().empty()) << "the name window offers no name";
-        Tap(*field);
-        Testing::Player::HitKey(Input::Key::End);
-        for (int left = 64; left > 0 && !field->GetText().empty(); --left) {
-            Testing::Player::HitKey(Input::Key::Backspace);
-        }
-        Testing::Player::Type(name);
-        EXPECT_EQ(field->GetText(), name);
-        return true;
-    }
-
-    // The player appears at a random point of the location's player spawn zone: x across its width, z across its
-    // depth (the zone's y).
-    static void ExpectInThePlayersSpawnZone(Core::LocationId location) {
-        const Rules::PlayerSpawnerConfig& zone = Find<Rules::LocationRegistry>()->Get(location).PlayerSpawners.at(0);
-        const Vector3 position = PlayerPosition();
-        constexpr float slack = 0.05f;
-        EXPECT_LE(std::abs(position.x - zone.Position.x), zone.Size.x / 2 + slack) << "x " << position.x;
-        EXPECT_LE(std::abs(position.z - zone.Position.z), zone.Size.y / 2 + slack) << "z " << position.z;
-    }
-
-    void Play(std::string_view preview) {
-        if (!EnterTheTutorialWithPictures(preview)) {
-            return;
-        }
-        ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
-        EXPECT_TRUE(Find<Battle::MainCamera>());
-        const Ref<Battle::CameraTarget> target = Find<Battle::CameraTarget>();
-        if (!target) {
-            ADD_FAILURE() << "nothing gives the camera the player to follow";
-            return;
-        }
-        // The battle's rig holds the camera above and behind the player, looking down at it.
-        const Vector3 offset =
-            Find<Battle::MainCamera>()->Value().GetTransform().Position() - target->GetTransform().Position();
-        EXPECT_NEAR(offset.x, 0, 0.5f);
-        EXPECT_NEAR(offset.y, 13, 0.5f);
-        EXPECT_NEAR(offset.z, -9, 0.5f);
-        // W walks the player up the stick's axis, which the camera turns: away from the camera, so along +z. The figure
-        // turns that way, and the camera keeps its place behind it.
-        Ecs::World& world = CurrentBattle()->Cast<Battle::EcsWorld>()->Value();
-        const Ecs::Entity player = CurrentBattle()->Cast<Battle::PlayerEntity>()->Value;
-        const Vector3 start = world.Get<Ecs::LocalTransform>(player).Position;
-        const float fullHealth = world.Get<Battle::HealthParameter>(player).Value;
-        const std::size_t enemiesAtTheStart = LivingEnemies(world).size();
-        Input::Feed::PressKey(Input::Key::W);
-        StepSeconds(1);
-        Testing::Picture::Take(fmt::format("road_walking_{0}", preview));
-        Input::Feed::ReleaseKey(Input::Key::W);
-        StepSeconds(1);
-        const Ecs::LocalTransform walked = world.Get<Ecs::LocalTransform>(player);
-        EXPECT_GT(walked.Position.z - start.z, 1.5f);
-        EXPECT_NEAR(walked.Position.x, start.x, 0.3f);
-        EXPECT_GT(Dot(walked.Forward(), Vector3(0, 0, 1)), 0.9f);
-        const Vector3 behind =
-            Find<Battle::MainCamera>()->Value().GetTransform().Position() - target->GetTransform().Position();
-        EXPECT_NEAR(behind.z, -9, 0.5f);
-
-        // A finger (here the mouse) on the stick walks the player on as well.
-        const Handle<Battle::VirtualJoystick> stick =
-            CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
-        if (!stick) {
-            ADD_FAILURE() << "no stick in the battle's screens";
-            return;
-        }
-        const Vector2 center = Testing::Player::Spot(*stick).Point;
-        Testing::Player::Press(center);
-        Testing::Player::Move(center + Vector2(0, 120), 5);
-        StepSeconds(1);
-        Testing::Player::Release();
-        StepSeconds(0.5);
-        EXPECT_GT(world.Get<Ecs::LocalTransform>(player).Position.z - walked.Position.z, 1.5f);
-
-        // The first room's enemies stand in the world beside the player.
-        EXPECT_GT(Battle::Query<Battle::With<Battle::UnitTag>>(CurrentBattle()->Cast<Battle::EcsWorld>()->Value())
-                      .Entities()
-                      .size(),
-                  1u);
-        Testing::Picture::Take(fmt::format("road_tutorial_entered_{0}", preview));
-        ExpectTheTutorialQuestTracked();
-        // The courtyard's chest is on the minimap, closed.
-        bool chestOnTheMinimap = false;
-        for (const Handle<SceneObject>& root : Scenes::Active().Roots()) {
-            for (const auto& chest : root->GetComponentsInChildren<Client::Minimap::ContainerMinimapIconReference>()) {
-                chestOnTheMinimap |=
-                    chest->IsEnabled() && chest->GetConfig().IconId == Core::IdOf<Core::MinimapIconId>("chest");
-            }
-        }
-        EXPECT_TRUE(chestOnTheMinimap) << "the chest has no icon on the minimap";
-        // The camera looks along +z from behind the player, so +z is up on the minimap: the map is not turned.
-        {
-            const Handle<Client::HUD::HUDRootUIComponent> shown =
-                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-            const Handle<SceneObject> viewport =
-                shown ? shown->Owner().FindChild("Root/Minimap/Frame/Mask/Viewport") : nullptr;
-            ASSERT_TRUE(viewport);
-            const Vector3 up = viewport->GetTransform().LocalRotation() * Axis::Up;
-            EXPECT_NEAR(up.y, 1, 1e-3f) << "the minimap is turned: its up is " << up.x << " " << up.y;
-        }
-        // D walks up to the enemy; a finger held on the attack button strikes, and the player closes in on the enemy
-        // beside it on its own, until the enemy falls.
-        Input::Feed::PressKey(Input::Key::D);
-        StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
-        Input::Feed::ReleaseKey(Input::Key::D);
-        const std::size_t standing = LivingEnemies(world).size();
-        const std::size_t targets = TrackedTargets();
-        const int experience = ClassExperience();
-        const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
-        ASSERT_TRUE(attack);
-        Testing::Player::Press(*attack);
-        StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
-        Testing::Player::Release();
-        EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "the attack button did not fell the enemy";
-        StepSeconds(0.5);
-        EXPECT_GT(ClassExperience(), experience) << "the kill gave the class no experience";
-        Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));
-
-        // The enemy leaves its body, which the HUD's interact button offers to search; F searches it.
-        const Handle<Client::HUD::HUDRootUIComponent> hud =
+    EXPECT_TRUE(chestOnTheMinimap) << "the chest has no icon on the minimap";
+    // The camera looks along +z from behind the player, so +z is up on the minimap: the map is not turned.
+    {
+        const Handle<Client::HUD::HUDRootUIComponent> shown =
             CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-        ASSERT_TRUE(hud);
-        const auto interactionTarget = [] { return Store()->Get<Battle::InteractionTargetState>(); };
-        StepUntil([&] { return interactionTarget() && interactionTarget()->HasTarget; }, 300);
-        ASSERT_TRUE(interactionTarget() && interactionTarget()->HasTarget) << "the felled enemy left no body";
-        EXPECT_EQ(interactionTarget()->InteractionId, Core::IdOf<Core::InteractionId>("search_body"));
-        const Handle<SceneObject> interact = hud->Owner().FindChild("Root/Interaction/View");
-        EXPECT_TRUE(interact && interact->IsActiveInHierarchy()) << "the interact button is not shown";
-        // A kill quest asks for no body to be searched: the button does not glow.
-        const Handle<SceneObject> questBack = hud->Owner().FindChild("Root/Interaction/View/QuestBack");
-        EXPECT_TRUE(questBack && !questBack->IsActiveInHierarchy()) << "the interact button glows for a kill quest";
-        // The felled enemy is no longer a target of the quest.
-        StepSeconds(0.5);
-        EXPECT_EQ(TrackedTargets(), targets - 1);
-        const Handle<Searched> searched = interactionTarget()->TargetGroup->Owner().AddComponent<Searched>();
-        Testing::Player::HitKey(Input::Key::F);
-        StepUntil([&] { return searched->Started; }, 60);
-        EXPECT_TRUE(searched->Started) << "F did not begin the search";
-        Testing::Picture::Take(fmt::format("road_body_searching_{0}", preview));
-        StepUntil([&] { return searched->Done; }, 300);
-        EXPECT_TRUE(searched->Done) << "the search did not finish";
-        StepSeconds(0.5);
-
-        // A tap on the first skill casts it once its cooldown from the start of the battle has run out; a finger held
-        // on the second and dragged aims it. Each goes on its cooldown.
-        const auto cooldowns = [&] {
-            std::vector<Core::SkillId> skills;
-            for (const Battle::SkillCooldown& cooldown : world.Get<Battle::SkillCooldown>(player)) {
-                skills.push_back(cooldown.Id);
-            }
-            return skills;
-        };
-        StepUntil([&] { return cooldowns().empty(); }, 1200);
-        EXPECT_TRUE(cooldowns().empty()) << "the skills are still cooling down from the start";
-        const Handle<Client::Skills::SkillButtonsUIComponent> skills =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
-        ASSERT_TRUE(skills);
-        Tap(*skills->Owner().FindChild("Skill1"));
-        StepUntil([&] { return !cooldowns().empty(); }, 120);
-        ASSERT_EQ(cooldowns().size(), 1u) << "a tap on the first skill cast nothing";
-        const Core::SkillId tapped = cooldowns()[0];
-        const Vector2 second = Testing::Player::Spot(*skills->Owner().FindChild("Skill2")).Point;
-        Testing::Player::Press(second);
-        StepSeconds(0.5);
-        Testing::Player::Move(second + Vector2(-150, 60), 10);
-        Testing::Picture::Take(fmt::format("road_skill_aimed_{0}", preview));
-        Testing::Player::Release();
-        StepUntil([&] { return cooldowns().size() > 1; }, 120);
-        ASSERT_EQ(cooldowns().size(), 2u) << "the aimed skill was not cast";
-        EXPECT_NE(cooldowns()[1], tapped);
-        StepSeconds(1);
-
-        // A tap on the weapon not in hand takes it up, and Q the first one again.
-        const Handle<Client::ItemWidgets::ActivePocketSlotUIComponent> pocket =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActivePocketSlotUIComponent>();
-        ASSERT_TRUE(pocket);
-        Tap(*pocket);
-        StepSeconds(0.5);
-        EXPECT_EQ(world.Get<Rules::WeaponPresetIndex>(player), Rules::WeaponPresetIndex::Secondary);
-        Input::Feed::PressKey(Input::Key::Q);
-        StepFrames(2);
-        Input::Feed::ReleaseKey(Input::Key::Q);
-        StepSeconds(0.5);
-        EXPECT_EQ(world.Get<Rules::WeaponPresetIndex>(player), Rules::WeaponPresetIndex::Main);
-
-        // A tap on the first quick slot drinks its potion.
-        const float wounded = world.Get<Battle::HealthParameter>(player).Value;
-        const Handle<Client::ItemWidgets::QuickSlotContainerUIComponent> quickSlots =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::QuickSlotContainerUIComponent>();
-        ASSERT_TRUE(quickSlots);
-        Tap(*quickSlots->Owner().FindChild("Slot1"));
-        StepSeconds(1);
-        EXPECT_GT(world.Get<Battle::HealthParameter>(player).Value, wounded + 100);
-        Testing::Picture::Take(fmt::format("road_fight_{0}", preview));
-
-        // The HUD's menu button opens the side menu, and that the settings; Escape closes them again.
-        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-        StepFrames(10);
-        Testing::Picture::Take(fmt::format("road_side_menu_{0}", preview));
-        TapText("Settings");
-        StepFrames(10);
-        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::Settings);
-        EXPECT_TRUE(ShownOnTheStaticCanvas("Screens/Settings/View"));
-        Testing::Picture::Take(fmt::format("road_settings_{0}", preview));
-        Testing::Player::HitKey(Input::Key::Escape);
-        StepFrames(10);
-        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
-        EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/Settings/View"));
-
-        // Among the wolves of their den the player falls, and the tutorial's death screen offers the keep afresh.
-        const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
-        const std::vector<Ecs::Entity> wolves = Units("wolf");
-        ASSERT_FALSE(wolves.empty());
-        const Vector3 den = world.Get<Ecs::LocalTransform>(wolves[0]).Position;
-        // Through the gap in the courtyard's north wall, where the wolves come out to meet the player.
-        const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
-        WalkTo({start.x + 17, 0, start.z + 9});
-        WalkTo({den.x, 0, den.z - 2}, 6);
-        StepUntil(IsPlayerDead, 60 * 120);
-        ASSERT_TRUE(IsPlayerDead()) << "the wolves did not bring the player down";
-        StepSeconds(2);
-        Testing::Picture::Take(fmt::format("road_death_{0}", preview));
-        ExpectNoTeamSignal(signals, fallenIn);
-        const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> death =
-            fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
-        ASSERT_TRUE(death);
-        const Handle<SceneObject> notice = death->Owner().FindChild("Notice");
-        EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
-        TapText("Rise again");
-        ExpectTheLoadCovered();
-        StepUntil(
-            [&] {
-                return !fallenIn && CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() &&
-                       Find<Model::LoadCompleted>();
-            },
-            6000);
-        ASSERT_FALSE(fallenIn) << "the restart did not leave the location";
-        WaitForTheLoadingScreen();
-        StepSeconds(1);
-        // The keep anew: every enemy back on its feet, the player whole at the gate.
-        EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
-        EXPECT_EQ(LivingEnemies(World()).size(), enemiesAtTheStart);
-        EXPECT_FLOAT_EQ(World().Get<Battle::HealthParameter>(PlayerUnit()).Value, fullHealth);
-        ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
-        EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
-        // The minimap shows the objects of the new keep only: nothing of the old one is left in its state.
-        const Ref<Client::Minimap::ActiveMinimapIconsState> icons =
-            Store()->Get<Client::Minimap::ActiveMinimapIconsState>();
-        ASSERT_TRUE(icons);
-        EXPECT_GT(icons->Icons.Count(), 0);
-        for (const auto& [shown, config] : icons->Icons) {
-            EXPECT_TRUE(shown) << "the minimap keeps an object that is gone, with icon " << config.IconId.Value;
-        }
-        Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
-        // The tutorial goes on with the same quest, which is not given twice.
-        ExpectTheTutorialQuestTracked();
-
-        // Off by design in local solo play in this location: the relay, privacy terms nobody asked for, transitions,
-        // capital mines, and objects placed in the scene to be interacted with, of which the keep has none.
-        const std::set<std::string> offInSolo = {
-            "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
-            "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
-            "HubMineSpawnController on Location (lacks a group)",
-            "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
-            "NetClientAuthoring on Relay (lacks NetworkClient)",
-            "BattleNetworkClientController on Relay (lacks NetworkClient)",
-            "BattleReconnectController on Relay (lacks NetworkClient)",
-            "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
-            "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
-            "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
-            "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
-            // Players and traps have no unit id.
-            "UnitKilledController on Logic (lacks UnitIdProvider)",
-            "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
-            "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
-            "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
-        };
-        // Waiting for pieces that are not built yet.
-        const std::set<std::string> notYetBuilt = {};
-        for (const std::string& waiting : Testing::WaitingComponents()) {
-            EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting)) << waiting;
-        }
+        const Handle<SceneObject> viewport =
+            shown ? shown->Owner().FindChild("Root/Minimap/Frame/Mask/Viewport") : nullptr;
+        ASSERT_TRUE(viewport);
+        const Vector3 up = viewport->GetTransform().LocalRotation() * Axis::Up;
+        EXPECT_NEAR(up.y, 1, 1e-3f) << "the minimap is turned: its up is " << up.x << " " << up.y;
     }
-};
+    // D walks up to the enemy; a finger held on the attack button strikes, and the player closes in on the enemy
+    // beside it on its own, until the enemy falls.
+    Input::Feed::PressKey(Input::Key::D);
+    StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
+    Input::Feed::ReleaseKey(Input::Key::D);
+    const std::size_t standing = LivingEnemies(world).size();
+    const std::size_t targets = TrackedTargets();
+    const int experience = ClassExperience();
+    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+    ASSERT_TRUE(attack);
+    Testing::Player::Press(*attack);
+    StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
+    Testing::Player::Release();
+    EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "the attack button did not fell the enemy";
+    StepSeconds(0.5);
+    EXPECT_GT(ClassExperience(), experience) << "the kill gave the class no experience";
+    Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));
+
+    // The enemy leaves its body, which the HUD's interact button offers to search; F searches it.
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const auto interactionTarget = [] { return Store()->Get<Battle::InteractionTargetState>(); };
+    StepUntil([&] { return interactionTarget() && interactionTarget()->HasTarget; }, 300);
+    ASSERT_TRUE(interactionTarget() && interactionTarget()->HasTarget) << "the felled enemy left no body";
+    EXPECT_EQ(interactionTarget()->InteractionId, Core::IdOf<Core::InteractionId>("search_body"));
+    const Handle<SceneObject> interact = hud->Owner().FindChild("Root/Interaction/View");
+    EXPECT_TRUE(interact && interact->IsActiveInHierarchy()) << "the interact button is not shown";
+    // A kill quest asks for no body to be searched: the button does not glow.
+    const Handle<SceneObject> questBack = hud->Owner().FindChild("Root/Interaction/View/QuestBack");
+    EXPECT_TRUE(questBack && !questBack->IsActiveInHierarchy()) << "the interact button glows for a kill quest";
+    // The felled enemy is no longer a target of the quest.
+    StepSeconds(0.5);
+    EXPECT_EQ(TrackedTargets(), targets - 1);
+    const Handle<Searched> searched = interactionTarget()->TargetGroup->Owner().AddComponent<Searched>();
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([&] { return searched->Started; }, 60);
+    EXPECT_TRUE(searched->Started) << "F did not begin the search";
+    Testing::Picture::Take(fmt::format("road_body_searching_{0}", preview));
+    StepUntil([&] { return searched->Done; }, 300);
+    EXPECT_TRUE(searched->Done) << "the search did not finish";
+    StepSeconds(0.5);
+
+    // A tap on the first skill casts it once its cooldown from the start of the battle has run out; a finger held
+    // on the second and dragged aims it. Each goes on its cooldown.
+    const auto cooldowns = [&] {
+        std::vector<Core::SkillId> skills;
+        for (const Battle::SkillCooldown& cooldown : world.Get<Battle::SkillCooldown>(player)) {
+            skills.push_back(cooldown.Id);
+        }
+        return skills;
+    };
+    StepUntil([&] { return cooldowns().empty(); }, 1200);
+    EXPECT_TRUE(cooldowns().empty()) << "the skills are still cooling down from the start";
+    const Handle<Client::Skills::SkillButtonsUIComponent> skills =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+    ASSERT_TRUE(skills);
+    Tap(*skills->Owner().FindChild("Skill1"));
+    StepUntil([&] { return !cooldowns().empty(); }, 120);
+    ASSERT_EQ(cooldowns().size(), 1u) << "a tap on the first skill cast nothing";
+    const Core::SkillId tapped = cooldowns()[0];
+    const Vector2 second = Testing::Player::Spot(*skills->Owner().FindChild("Skill2")).Point;
+    Testing::Player::Press(second);
+    StepSeconds(0.5);
+    Testing::Player::Move(second + Vector2(-150, 60), 10);
+    Testing::Picture::Take(fmt::format("road_skill_aimed_{0}", preview));
+    Testing::Player::Release();
+    StepUntil([&] { return cooldowns().size() > 1; }, 120);
+    ASSERT_EQ(cooldowns().size(), 2u) << "the aimed skill was not cast";
+    EXPECT_NE(cooldowns()[1], tapped);
+    StepSeconds(1);
+
+    // A tap on the weapon not in hand takes it up, and Q the first one again.
+    const Handle<Client::ItemWidgets::ActivePocketSlotUIComponent> pocket =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActivePocketSlotUIComponent>();
+    ASSERT_TRUE(pocket);
+    Tap(*pocket);
+    StepSeconds(0.5);
+    EXPECT_EQ(world.Get<Rules::WeaponPresetIndex>(player), Rules::WeaponPresetIndex::Secondary);
+    Input::Feed::PressKey(Input::Key::Q);
+    StepFrames(2);
+    Input::Feed::ReleaseKey(Input::Key::Q);
+    StepSeconds(0.5);
+    EXPECT_EQ(world.Get<Rules::WeaponPresetIndex>(player), Rules::WeaponPresetIndex::Main);
+
+    // A tap on the first quick slot drinks its potion.
+    const float wounded = world.Get<Battle::HealthParameter>(player).Value;
+    const Handle<Client::ItemWidgets::QuickSlotContainerUIComponent> quickSlots =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::QuickSlotContainerUIComponent>();
+    ASSERT_TRUE(quickSlots);
+    Tap(*quickSlots->Owner().FindChild("Slot1"));
+    StepSeconds(1);
+    EXPECT_GT(world.Get<Battle::HealthParameter>(player).Value, wounded + 100);
+    Testing::Picture::Take(fmt::format("road_fight_{0}", preview));
+
+    // The HUD's menu button opens the side menu, and that the settings; Escape closes them again.
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    Testing::Picture::Take(fmt::format("road_side_menu_{0}", preview));
+    TapText("Settings");
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::Settings);
+    EXPECT_TRUE(ShownOnTheStaticCanvas("Screens/Settings/View"));
+    Testing::Picture::Take(fmt::format("road_settings_{0}", preview));
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/Settings/View"));
+
+    // Among the wolves of their den the player falls, and the tutorial's death screen offers the keep afresh.
+    const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
+    const std::vector<Ecs::Entity> wolves = Units("wolf");
+    ASSERT_FALSE(wolves.empty());
+    const Vector3 den = world.Get<Ecs::LocalTransform>(wolves[0]).Position;
+    // Through the gap in the courtyard's north wall, where the wolves come out to meet the player.
+    const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
+    WalkTo({start.x + 17, 0, start.z + 9});
+    WalkTo({den.x, 0, den.z - 2}, 6);
+    StepUntil(IsPlayerDead, 60 * 120);
+    ASSERT_TRUE(IsPlayerDead()) << "the wolves did not bring the player down";
+    StepSeconds(2);
+    Testing::Picture::Take(fmt::format("road_death_{0}", preview));
+    ExpectNoTeamSignal(signals, fallenIn);
+    const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> death =
+        fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
+    ASSERT_TRUE(death);
+    const Handle<SceneObject> notice = death->Owner().FindChild("Notice");
+    EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
+    TapText("Rise again");
+    ExpectTheLoadCovered();
+    StepUntil(
+        [&] {
+            return !fallenIn && CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() &&
+                   Find<Model::LoadCompleted>();
+        },
+        6000);
+    ASSERT_FALSE(fallenIn) << "the restart did not leave the location";
+    WaitForTheLoadingScreen();
+    StepSeconds(1);
+    // The keep anew: every enemy back on its feet, the player whole at the gate.
+    EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
+    EXPECT_EQ(LivingEnemies(World()).size(), enemiesAtTheStart);
+    EXPECT_FLOAT_EQ(World().Get<Battle::HealthParameter>(PlayerUnit()).Value, fullHealth);
+    ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
+    EXPECT_EQ(Store()->Get<State::PlayerState>()->LifeStatus, State::LifeStatus::Alive);
+    // The minimap shows the objects of the new keep only: nothing of the old one is left in its state.
+    const Ref<Client::Minimap::ActiveMinimapIconsState> icons =
+        Store()->Get<Client::Minimap::ActiveMinimapIconsState>();
+    ASSERT_TRUE(icons);
+    EXPECT_GT(icons->Icons.Count(), 0);
+    for (const auto& [shown, config] : icons->Icons) {
+        EXPECT_TRUE(shown) << "the minimap keeps an object that is gone, with icon " << config.IconId.Value;
+    }
+    Testing::Picture::Take(fmt::format("road_restarted_{0}", preview));
+    // The tutorial goes on with the same quest, which is not given twice.
+    ExpectTheTutorialQuestTracked();
+
+    // Off by design in local solo play in this location: the relay, privacy terms nobody asked for, transitions,
+    // capital mines, and objects placed in the scene to be interacted with, of which the keep has none.
+    const std::set<std::string> offInSolo = {
+        "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
+        "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
+        "HubMineSpawnController on Location (lacks a group)",
+        "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
+        "NetClientAuthoring on Relay (lacks NetworkClient)",
+        "BattleNetworkClientController on Relay (lacks NetworkClient)",
+        "BattleReconnectController on Relay (lacks NetworkClient)",
+        "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
+        "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
+        "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
+        "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
+        // Players and traps have no unit id.
+        "UnitKilledController on Logic (lacks UnitIdProvider)",
+        "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
+        "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
+        "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
+    };
+    // Waiting for pieces that are not built yet.
+    const std::set<std::string> notYetBuilt = {};
+    for (const std::string& waiting : Testing::WaitingComponents()) {
+        EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting)) << waiting;
+    }
+}
+
+namespace {
 
 // Each of the three figures of the class selection, each as a new player.
 TEST_F(Road, ANewWardenGoesFromTheEntrySceneIntoTheTutorialWithItsPresentation) {

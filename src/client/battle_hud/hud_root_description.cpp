@@ -29,6 +29,7 @@
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/additional_level_data.h"
+#include "model/battle/player_action_state.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/battle/player_input_state.h"
 #include "model/content_delivery/download_state.h"

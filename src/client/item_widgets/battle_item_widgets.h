@@ -1,24 +1,67 @@
 #pragma once
 
-#include "battle/client/skill/skill_aim_state.h"
-#include "battle/render/hud/input/virtual_controls.h"
+#include <optional>
+#include <vector>
+
 #include "battle/render/hud/lookup/player/player_states.h"
-#include "battle/render/presentation/presentation_registries.h"
-#include "battle/render/presentation/presentation_states.h"
-#include "client/class_progress/class_rank_lock.h"
-#include "client/dialogs/popups.h"
-#include "client/item_widgets/item_preview.h"
-#include "core/time/time_provider_interface.h"
-#include "model/battle/player_action_state.h"
-#include "model/battle/player_input_state.h"
-#include "platform/canvas/button.h"
+#include "client/item_widgets/item_preview_state.h"
+#include "model/battle/cooldown_state.h"
+#include "platform/base/callback.h"
 #include "platform/scene/routine.h"
-#include "rules/classes/class_config_registry.h"
-#include "rules/quests/quest_registry.h"
-#include "state/classes/player_class_state.h"
-#include "ui/buttons/pressed_button.h"
-#include "ui/progress/cooldown_ui_component.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/core/ui_component.h"
+
+// The battle's item buttons hold their widgets, registries and services by declared classes; their source file and
+// the module that describes them know them in full.
+
+namespace Orvane::Canvas {
+class Button;
+} // namespace Orvane::Canvas
+
+namespace Orvane::Core {
+class ITimeProvider;
+} // namespace Orvane::Core
+
+namespace Orvane::UI {
+class BaseCooldownUIComponent;
+class ContentImage;
+class PressedButton;
+class ViewToggler;
+} // namespace Orvane::UI
+
+namespace Orvane::State {
+struct PlayerClassState;
+} // namespace Orvane::State
+
+namespace Orvane::Model {
+struct BattlePlayerInputState;
+struct PlayerActionState;
+} // namespace Orvane::Model
+
+namespace Orvane::Rules {
+struct ClassConfigRegistry;
+struct QuestEntry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Battle {
+struct ClassVisualRegistry;
+struct InteractionTargetState;
+struct InteractionVisualConfigRegistry;
+struct LeaderboardVisualRegistry;
+struct SkillAimState;
+class VirtualButton;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client::ClassProgress {
+class ClassRankLockUIComponent;
+} // namespace Orvane::Client::ClassProgress
+
+namespace Orvane::Client::Dialogs {
+class TextPopupSource;
+} // namespace Orvane::Client::Dialogs
+
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewUIComponent;
+} // namespace Orvane::Client::ItemWidgets
 
 namespace Orvane::Client::ItemWidgets {
 

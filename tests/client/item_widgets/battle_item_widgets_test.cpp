@@ -7,6 +7,7 @@
 #include "client/item_widgets/durability_bar.h"
 #include "client/item_widgets/module.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/player_input_state.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"

@@ -1,0 +1,202 @@
+#include "app/road.h"
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "client/name_change/name_change_window.h"
+#include "client/quests/quest_target_validation_provider.h"
+#include "client/skills/skill_buttons.h"
+#include "client/start/content_start_activators.h"
+#include "core/ids/id_of_name.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "rules/locations/location_registry.h"
+#include "state/classes/player_class_progress_state.h"
+#include "state/quests/quests_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+namespace Orvane::App {
+
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+
+std::vector<Ecs::Entity> Road::LivingEnemies(Ecs::World& world) {
+    return Battle::Query<Battle::With<Battle::UnitTag, Battle::HealthParameter>,
+                         Battle::Without<Battle::Player, Battle::DeadTag>>(world)
+        .Entities();
+}
+
+int Road::ClassExperience() {
+    const Ref<State::PlayerClassProgressState> progress = Store()->Get<State::PlayerClassProgressState>();
+    const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
+    const int* experience = progress ? progress->ClassLevelExperiences.Find(current) : nullptr;
+    return experience ? *experience : 0;
+}
+
+std::vector<Ecs::Entity> Road::Units(std::string_view name) {
+    std::vector<Ecs::Entity> units;
+    const Core::UnitId id = Core::IdOf<Core::UnitId>(name);
+    for (const auto [unit, unitId] : Battle::Query<Ecs::Entity, Core::UnitId, Battle::With<Battle::UnitTag>>(World())) {
+        if (unitId == id) {
+            units.push_back(unit);
+        }
+    }
+    return units;
+}
+
+bool Road::WalkTo(const Vector3& target, double seconds) {
+    const Handle<Battle::VirtualJoystick> stick =
+        CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+    const Vector2 center = Testing::Player::Spot(*stick).Point;
+    Testing::Player::Press(center);
+    bool arrived = false;
+    for (double walked = 0; walked < seconds && !arrived; walked += 0.1) {
+        const Vector3 offset = target - PlayerPosition();
+        const Vector2 flat(offset.x, offset.z);
+        const float distance = std::sqrt(Dot(flat, flat));
+        arrived = distance < 0.6f;
+        Testing::Player::Move(arrived ? center : center + flat / distance * 120.0f);
+        StepSeconds(0.1);
+    }
+    Testing::Player::Release();
+    StepSeconds(0.2);
+    return arrived;
+}
+
+bool Road::IsPlayerDead() {
+    return World().Get<Battle::LifeCycleState>(PlayerUnit()).Value == Battle::LifeCycleType::Dead;
+}
+
+Handle<Testing::Heard<Battle::SendTeamSignalEvent>> Road::HearTeamSignals() {
+    return Spawn<Testing::Heard<Battle::SendTeamSignalEvent>>(Client::StaticUIActivator::CanvasInstance());
+}
+
+void Road::ExpectNoTeamSignal(const Handle<Testing::Heard<Battle::SendTeamSignalEvent>>& sent,
+                              const Handle<Battle::BattleGroup>& battle) {
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->Events.empty()) << sent->Events.size() << " team signals sent by a player alone";
+    const Ref<Battle::ActiveTeamSignalsState> active = Store()->Get<Battle::ActiveTeamSignalsState>();
+    EXPECT_TRUE(!active || active->ActiveSignals.empty()) << "a team signal is active";
+    const Handle<Battle::TeamSignalNotificationsUIComponent> list =
+        battle->Owner().GetComponentInChildren<Battle::TeamSignalNotificationsUIComponent>();
+    ASSERT_TRUE(list) << "the HUD has no list of team signals";
+    for (const Ref<SceneObject>& line : list->Owner().Children()) {
+        const Handle<Battle::TeamSignalNotificationUIComponent> view =
+            line->GetComponent<Battle::TeamSignalNotificationUIComponent>();
+        EXPECT_TRUE(!view ||
+                    (view->State() != Battle::TriggerState::Show && view->State() != Battle::TriggerState::FadeOut))
+            << "a team signal is shown on the HUD";
+    }
+}
+
+bool Road::ExpectTheClassSelection() {
+    if (Scenes::Active().Name() != "ClassSelection") {
+        ADD_FAILURE() << "the first scene is " << Scenes::Active().Name();
+        return false;
+    }
+    WaitForTheLoadingScreen();
+    for (const char* stand : {"Stand1", "Stand2", "Stand3"}) {
+        const SceneObject& figure = InClassSelection(fmt::format("Stands/{0}/MaleUnit/MaleVisual", stand));
+        const Handle<Render::SkinnedMeshRenderer> body = figure.GetComponentInChildren<Render::SkinnedMeshRenderer>();
+        EXPECT_TRUE(figure.IsActiveInHierarchy() && body && body->GetMesh()) << stand << " stands empty";
+    }
+    return true;
+}
+
+std::size_t Road::TrackedTargets() {
+    const Handle<Client::Quests::QuestTargetValidationProvider> provider =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+    return provider ? provider->ValidQuestTargets().size() : 0;
+}
+
+void Road::ExpectTheTutorialQuestTracked() {
+    const Core::QuestId first = Core::IdOf<Core::QuestId>("clear_the_keep");
+    const Ref<State::TutorialState> tutorial = Store()->Get<State::TutorialState>();
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->IsTutorialStarted);
+    EXPECT_EQ(tutorial->ActiveQuestId, first);
+    const State::QuestState* quest = Store()->Get<State::QuestsState>()->Quests.Find(first);
+    EXPECT_TRUE(quest && quest->Source == State::QuestSource::Tutorial) << "the tutorial's first quest is not given";
+    EXPECT_EQ(Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>()),
+              first);
+    StepSeconds(0.5);
+    const Handle<Client::Quests::QuestTargetValidationProvider> provider =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+    ASSERT_TRUE(provider && provider->IsEnabled()) << "nothing follows the quest's targets";
+    EXPECT_TRUE(provider->GetQuestData().IsLocationValid);
+    EXPECT_GT(TrackedTargets(), 1u);
+    EXPECT_TRUE(provider->ClosestQuestTarget());
+}
+
+void Road::ArriveInTheLocation() {
+    WaitForTheLocation();
+    StepSeconds(1);
+}
+
+bool Road::EnterTheTutorialWithPictures(std::string_view preview) {
+    if (!ExpectTheClassSelection()) {
+        return false;
+    }
+    Testing::Picture::Take(fmt::format("road_class_selection_{0}", preview));
+    ChooseTheClass(preview);
+    if (!GiveTheName(NewName)) {
+        return false;
+    }
+    Testing::Picture::Take(fmt::format("road_name_{0}", preview));
+    TapText("Confirm");
+    ExpectTheLoadCovered();
+    ArriveInTheLocation();
+    EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
+    EXPECT_EQ(Store()->Get<State::PlayerState>()->Name, NewName);
+    return true;
+}
+
+void Road::ExpectTheLoadCovered() {
+    StepUntil(
+        [] { return ShownOnTheStaticCanvas("StageTransition/Root") || ShownOnTheStaticCanvas("LoadingScreen/Root"); },
+        120);
+}
+
+bool Road::GiveTheName(std::string_view name) {
+    const Handle<Client::NameChange::NameChangeNotificationRootUIComponent> window =
+        Client::StaticUIActivator::CanvasInstance()
+            ->GetComponentInChildren<Client::NameChange::NameChangeNotificationRootUIComponent>();
+    const Handle<Canvas::InputField> field =
+        window ? window->Owner().GetComponentInChildren<Canvas::InputField>() : nullptr;
+    if (!field || !field->Owner().IsActiveInHierarchy()) {
+        ADD_FAILURE() << "no name window after the class was chosen";
+        return false;
+    }
+    EXPECT_FALSE(field->GetText().empty()) << "the name window offers no name";
+    Tap(*field);
+    Testing::Player::HitKey(Input::Key::End);
+    for (int left = 64; left > 0 && !field->GetText().empty(); --left) {
+        Testing::Player::HitKey(Input::Key::Backspace);
+    }
+    Testing::Player::Type(name);
+    EXPECT_EQ(field->GetText(), name);
+    return true;
+}
+
+void Road::ExpectInThePlayersSpawnZone(Core::LocationId location) {
+    const Rules::PlayerSpawnerConfig& zone = Find<Rules::LocationRegistry>()->Get(location).PlayerSpawners.at(0);
+    const Vector3 position = PlayerPosition();
+    constexpr float slack = 0.05f;
+    EXPECT_LE(std::abs(position.x - zone.Position.x), zone.Size.x / 2 + slack) << "x " << position.x;
+    EXPECT_LE(std::abs(position.z - zone.Position.z), zone.Size.y / 2 + slack) << "z " << position.z;
+}
+
+} // namespace Orvane::App

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "core/ids/ids.h"
+#include "platform/base/math/vector.h"
+#include "platform/ecs/entity.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/container/heard.h"
+
+namespace Orvane::Battle {
+struct SendTeamSignalEvent;
+} // namespace Orvane::Battle
+
+namespace Orvane::App {
+
+// The real client on the sample game, from its entry scene into the tutorial location, on the driven clock and by
+// touches alone.
+struct Road : Testing::TutorialClient {
+    static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world);
+    // That of the current class toward its next level.
+    static int ClassExperience();
+    // The enemies of this kind, standing or not.
+    static std::vector<Ecs::Entity> Units(std::string_view name);
+    // A finger on the stick steers the player straight at the point; false if it does not get there in time.
+    static bool WalkTo(const Vector3& target, double seconds = 12);
+    static bool IsPlayerDead();
+    // Listens, from now on, for the team signals that the local player sends.
+    static Handle<Testing::Heard<Battle::SendTeamSignalEvent>> HearTeamSignals();
+    // Alone in a battle there is nobody to tell of a fall: no signal went out, none is active, and no line of the
+    // HUD's signal list can be seen.
+    static void ExpectNoTeamSignal(const Handle<Testing::Heard<Battle::SendTeamSignalEvent>>& sent,
+                                   const Handle<Battle::BattleGroup>& battle);
+    // The first scene, once started, is the class selection, and each plinth holds the player's figure, its body
+    // assembled from the parts of the class's presentation.
+    bool ExpectTheClassSelection();
+    // From the first scene, once started: the class of this figure, the name, and the tutorial played.
+    static std::size_t TrackedTargets();
+    // A new player has the tutorial's first quest, which is the quest followed, and the keep's enemies are its targets.
+    static void ExpectTheTutorialQuestTracked();
+    // Until a location has loaded with the player in it, and a second more.
+    static void ArriveInTheLocation();
+    // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
+    // the first scene.
+    bool EnterTheTutorialWithPictures(std::string_view preview);
+    static constexpr std::string_view NewName = "Brannoc";
+    // Once the client has started, the load of a location is covered by the stage transition with its name, or else by
+    // the loading screen: the player never sees the location build itself.
+    static void ExpectTheLoadCovered();
+    // The name window offers a name of the list; the player wipes it out and types a name of its own.
+    static bool GiveTheName(std::string_view name);
+    // The player appears at a random point of the location's player spawn zone: x across its width, z across its
+    // depth (the zone's y).
+    static void ExpectInThePlayersSpawnZone(Core::LocationId location);
+
+    // The road of a new player of one class, from the class selection through the tutorial location.
+    void Play(std::string_view preview);
+};
+
+} // namespace Orvane::App

@@ -1,7 +1,9 @@
 #include "platform/ecs/command_list.h"
 
+#include <limits>
 #include <new>
 
+#include "platform/base/exception.h"
 #include "platform/base/log.h"
 
 namespace Orvane::Ecs {
@@ -9,6 +11,7 @@ namespace Orvane::Ecs {
 namespace {
 
 constexpr std::align_val_t ValueAlignment{alignof(Page)};
+constexpr std::size_t ValuesPerChunk = 64;
 
 std::int32_t NextSerial() {
     static std::int32_t last = 0;
@@ -46,24 +49,30 @@ CommandList::CommandList() : serial(NextSerial()) {}
 
 CommandList::~CommandList() {
     for (const ValuePool& pool : poolsById) {
-        for (void* value : pool.Values) {
-            pool.Type->Destruct(value);
-            ::operator delete(value, ValueAlignment);
+        for (std::byte* chunk : pool.Chunks) {
+            for (std::size_t slot = 0; slot < ValuesPerChunk; ++slot) {
+                pool.Type->Destruct(chunk + slot * pool.Type->Size);
+            }
+            ::operator delete(chunk, ValueAlignment);
         }
     }
 }
 
 void CommandList::Record(Kind action, Entity target, const ComponentInfo* type) {
-    commands.push_back({.Action = action, .Target = target, .Type = type});
+    commands.push_back({.Target = target, .Type = type, .Action = action});
 }
 
 void CommandList::Record(Kind action, const std::shared_ptr<QueryState>& query, const ComponentInfo* type) {
-    commands.push_back({.Action = action, .Type = type, .Query = query, .Since = query->Since});
+    queries.push_back({query, query->Since});
+    commands.push_back({.Type = type, .Query = static_cast<std::uint32_t>(queries.size()), .Action = action});
 }
 
 Entity CommandList::RecordCreation(Kind action, Entity original, std::size_t archetypeSize) {
     Record(action, original);
-    commands.back().ArchetypeSize = static_cast<std::uint32_t>(archetypeSize);
+    if (archetypeSize > std::numeric_limits<std::uint16_t>::max()) {
+        throw ArgumentException("An archetype of {0} types is too long", archetypeSize);
+    }
+    commands.back().ArchetypeSize = static_cast<std::uint16_t>(archetypeSize);
     return {-++deferredCount, serial};
 }
 
@@ -73,12 +82,17 @@ void* CommandList::RecordValue(Kind action, Entity target, ComponentType type) {
         poolsById.resize(info.Id + 1);
     }
     ValuePool& pool = poolsById[info.Id];
-    if (pool.Used == pool.Values.size()) {
+    if (pool.Used == pool.Chunks.size() * ValuesPerChunk) {
         pool.Type = &info;
-        info.Construct(pool.Values.emplace_back(::operator new(info.Size, ValueAlignment)));
+        auto* chunk = static_cast<std::byte*>(::operator new(ValuesPerChunk * info.Size, ValueAlignment));
+        for (std::size_t slot = 0; slot < ValuesPerChunk; ++slot) {
+            info.Construct(chunk + slot * info.Size);
+        }
+        pool.Chunks.push_back(chunk);
     }
-    void* value = pool.Values[pool.Used++];
-    commands.push_back({.Action = action, .Target = target, .Type = &info, .Value = value});
+    void* value = pool.Chunks[pool.Used / ValuesPerChunk] + pool.Used % ValuesPerChunk * info.Size;
+    ++pool.Used;
+    commands.push_back({.Target = target, .Type = &info, .Value = value, .Action = action});
     return value;
 }
 
@@ -95,7 +109,8 @@ void CommandList::Play(EntityManager& entities) {
             archetype.emplace_back(*commands[++next].Type);
         }
         if (command.Query) {
-            command.Query->Collect(command.Since, matched);
+            const RecordedQuery& query = queries[command.Query - 1];
+            query.State->Collect(query.Since, matched);
         } else {
             matched.assign(1, command.Target);
             DeferredRemap(serial, created).Apply(matched.front());
@@ -115,6 +130,7 @@ void CommandList::Clear() {
         }
     }
     commands.clear();
+    queries.clear();
     created.clear();
     unfinished.clear();
     deferredCount = 0;

@@ -26,16 +26,17 @@ public:
         Remove,
     };
 
+    // Half a line: a frame records thousands, and plays them back after the systems have walked the world.
     struct Command {
-        Kind Action;
         Entity Target;
         const ComponentInfo* Type = nullptr;
         void* Value = nullptr;
-        // With a query, the command is for each of its entities instead of the target.
-        std::shared_ptr<QueryState> Query;
-        ChangeVersion Since = 0;
+        // With a query, one more than its place among the recorded queries: the command is for each of its entities
+        // instead of the target.
+        std::uint32_t Query = 0;
         // For a creation, how many of the commands after it add the archetype that the entity is made with.
-        std::uint32_t ArchetypeSize = 0;
+        std::uint16_t ArchetypeSize = 0;
+        Kind Action;
     };
 
     CommandList();
@@ -55,11 +56,17 @@ public:
     void Clear();
 
 private:
-    // Constructed values of one type, of which the first Used belong to commands.
+    // Constructed values of one type, a chunk of them at a time so that the values of a frame share their lines. The
+    // first Used belong to commands.
     struct ValuePool {
         const ComponentInfo* Type = nullptr;
-        std::vector<void*> Values;
+        std::vector<std::byte*> Chunks;
         std::size_t Used = 0;
+    };
+
+    struct RecordedQuery {
+        std::shared_ptr<QueryState> State;
+        ChangeVersion Since = 0;
     };
 
     // A buffer is filled after its command was recorded, so it may name entities that later commands create.
@@ -76,6 +83,7 @@ private:
     void Store(const Command& command, Entity target, EntityStore& store);
 
     std::vector<Command> commands;
+    std::vector<RecordedQuery> queries;
     std::vector<ValuePool> poolsById;
     // The version of this list's deferred entities, which tells them from those of any other list.
     std::int32_t serial;

@@ -67,6 +67,30 @@ TEST(Commands, BufferMayNameEntitiesThatAreCreatedAfterIt) {
     EXPECT_FALSE(world.HasSingleton<Shield>());
 }
 
+// The values of a kind are kept many to a chunk: each stays where it is until the playback, and begins empty again in
+// the next round of the buffer.
+TEST(Commands, ValuesStayPutUntilPlaybackAndComeBackEmpty) {
+    World world;
+    CommandBuffer commands;
+    for (int round = 1; round <= 2; ++round) {
+        std::vector<Entity> units;
+        std::vector<Buffer<Threat>*> threats;
+        for (int number = 0; number < 150; ++number) {
+            units.push_back(world.CreateEntity());
+            threats.push_back(&commands.AddBuffer<Threat>(units.back()));
+            commands.Add(units.back(), Health{number});
+        }
+        for (int number = 0; number < 150; ++number) {
+            EXPECT_TRUE(threats[number]->IsEmpty()) << round;
+            threats[number]->Add({.Points = number * round});
+        }
+        commands.Playback(world);
+        EXPECT_EQ(world.Get<Threat>(units[149])[0].Points, 149 * round);
+        EXPECT_EQ(world.Get<Threat>(units[64]).Count(), 1);
+        EXPECT_EQ(world.Get<Health>(units[100]).Value, 100);
+    }
+}
+
 TEST(Commands, FailedCommandIsLoggedAndTheRestGoOn) {
     World world;
     const Entity unit = world.CreateEntity();

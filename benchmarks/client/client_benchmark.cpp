@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "battle/client/player/player_entity.h"
@@ -94,65 +96,87 @@ struct ClientRun final : Testing::TutorialClient {
         StepFrames(60);
     }
 
-    // The player stays up through the fight, outside the measured frames.
-    static void HealThePlayer() {
-        Ecs::World& world = World();
-        const float full = world.Get<Battle::MaxHealthParameter>(PlayerUnit()).Value;
-        if (world.Get<Battle::HealthParameter>(PlayerUnit()).Value < full) {
-            world.Write<Battle::HealthParameter>(PlayerUnit()).Value = full;
+    // The player stays up through the fight, outside the measured frames. The battle and the player are found once
+    // before the frames: each look searches the whole scene.
+    static void HealThePlayer(Ecs::World& world, Ecs::Entity player) {
+        const float full = world.Get<Battle::MaxHealthParameter>(player).Value;
+        if (world.Get<Battle::HealthParameter>(player).Value < full) {
+            world.Write<Battle::HealthParameter>(player).Value = full;
         }
     }
 
     // The median of 600 frames of the fight, in milliseconds.
     static double MedianFrame() {
+        Ecs::World& world = World();
+        const Ecs::Entity player = PlayerUnit();
         std::vector<double> frames;
         for (int frame = 0; frame < 600; ++frame) {
             const Clock::time_point start = Clock::now();
             StepFrame();
             frames.push_back(Milliseconds(Clock::now() - start));
-            HealThePlayer();
+            HealThePlayer(world, player);
         }
-        std::ranges::sort(frames);
-        return frames[frames.size() / 2];
+        return Median(frames);
     }
 
-    // The medians of 600 drawn frames of the fight: the time they took, the processor time of this thread, and their
+    // The medians of 600 drawn frames of the fight: the time they took, the processor time of this thread, the part of
+    // that time that was our own work (each frame's time by the share of its samples outside the driver), and their
     // draw calls, with the most of those; and where the thread was while it drew them, as sampled (what it does between
     // them is left out).
     struct DrawnFrames {
         double Milliseconds = 0;
         double ThreadMilliseconds = 0;
+        double OwnMilliseconds = 0;
         double DrawCalls = 0;
         double MostDrawCalls = 0;
         DriverTimeSampler::Samples InFrames;
     };
     static DrawnFrames MedianDrawnFrame(DriverTimeSampler& sampler) {
+        Ecs::World& world = World();
+        const Ecs::Entity player = PlayerUnit();
         DrawnFrames drawn;
         std::vector<double> frames;
-        std::vector<double> ownFrames;
+        std::vector<double> threadFrames;
+        std::vector<DriverTimeSampler::Samples> samplesOfFrames;
         std::vector<double> drawCalls;
         for (int frame = 0; frame < 600; ++frame) {
             sampler.Take();
-            const double ownStart = ThreadMilliseconds();
+            const double threadStart = ThreadMilliseconds();
             const Clock::time_point start = Clock::now();
             StepFrame();
             frames.push_back(Milliseconds(Clock::now() - start));
-            ownFrames.push_back(ThreadMilliseconds() - ownStart);
+            threadFrames.push_back(ThreadMilliseconds() - threadStart);
             drawCalls.push_back(Render::Display::LastFrame().DrawCalls);
             const DriverTimeSampler::Samples samples = sampler.Take();
+            samplesOfFrames.push_back(samples);
             drawn.InFrames.InDriver += samples.InDriver;
             drawn.InFrames.InCLibrary += samples.InCLibrary;
             drawn.InFrames.Elsewhere += samples.Elsewhere;
-            HealThePlayer();
+            HealThePlayer(world, player);
         }
-        std::ranges::sort(frames);
-        std::ranges::sort(ownFrames);
-        std::ranges::sort(drawCalls);
-        drawn.Milliseconds = frames[frames.size() / 2];
-        drawn.ThreadMilliseconds = ownFrames[ownFrames.size() / 2];
-        drawn.DrawCalls = drawCalls[drawCalls.size() / 2];
-        drawn.MostDrawCalls = drawCalls.back();
+        const double ownShareOfAll = OwnShare(drawn.InFrames, 1);
+        std::vector<double> ownFrames;
+        for (std::size_t frame = 0; frame < threadFrames.size(); ++frame) {
+            ownFrames.push_back(threadFrames[frame] * OwnShare(samplesOfFrames[frame], ownShareOfAll));
+        }
+        drawn.Milliseconds = Median(frames);
+        drawn.ThreadMilliseconds = Median(threadFrames);
+        drawn.OwnMilliseconds = Median(ownFrames);
+        drawn.DrawCalls = Median(drawCalls);
+        drawn.MostDrawCalls = *std::ranges::max_element(drawCalls);
         return drawn;
+    }
+
+    // Our share of the samples, with the C library's shared out between us and the driver as their own shares stand;
+    // `unsampled` when there is no sample but the C library's.
+    static double OwnShare(const DriverTimeSampler::Samples& samples, double unsampled) {
+        const std::uint64_t apart = samples.InDriver + samples.Elsewhere;
+        return apart == 0 ? unsampled : static_cast<double>(samples.Elsewhere) / static_cast<double>(apart);
+    }
+
+    static double Median(std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
     }
 
     static double ThreadMilliseconds() {
@@ -202,9 +226,36 @@ void PlayInThisProcess(benchmark::State& state) {
     }
 }
 
-const bool isAnsweringProcess = AnsweringProcess::IsAnswering() &&
-                                benchmark::RegisterBenchmark("StartInThisProcess", StartInThisProcess)->Iterations(1) &&
-                                benchmark::RegisterBenchmark("PlayInThisProcess", PlayInThisProcess)->Iterations(1);
+// What the allocator has handed out and not got back: the small blocks of its arenas, and the large ones that it maps
+// one by one.
+double LiveHeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Loads the tutorial location 30 times, each load after the first a restart after the player fell, and answers with
+// the live heap after the 3rd and after the 30th, in bytes.
+void RestartInThisProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        StartOnTheGivenDevice(run);
+        run.EnterTheTutorial();
+        double third = 0;
+        for (int load = 2; load <= 30; ++load) {
+            ClientRun::RestartTheTutorial();
+            if (load == 3) {
+                third = LiveHeapBytes();
+            }
+        }
+        AnsweringProcess::Answer(fmt::format("{0} {1}", third, LiveHeapBytes()));
+    }
+}
+
+const bool isAnsweringProcess =
+    AnsweringProcess::IsAnswering() &&
+    benchmark::RegisterBenchmark("StartInThisProcess", StartInThisProcess)->Iterations(1) &&
+    benchmark::RegisterBenchmark("PlayInThisProcess", PlayInThisProcess)->Iterations(1) &&
+    benchmark::RegisterBenchmark("RestartInThisProcess", RestartInThisProcess)->Iterations(1);
 
 // From the start of a new process of this program to its client's class selection, in milliseconds.
 double StartANewProcess(const Path& device) {
@@ -261,8 +312,9 @@ void PlayInANewProcess(benchmark::State& state) {
 }
 BENCHMARK(PlayInANewProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The same fight, each frame drawn off the screen at 1920 x 1080. Of the processor time of the main thread in those
-// frames, what the OpenGL driver's libraries took is sampled apart: what remains is our own work in the drawn frame.
+// The same fight, each frame drawn off the screen at 1920 x 1080. Of the processor time of the main thread in each of
+// those frames, what the OpenGL driver's libraries took is sampled apart: what remains is our own work in that frame,
+// and its median is the figure.
 void DrawThePlayedTutorial(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
@@ -276,17 +328,13 @@ void DrawThePlayedTutorial(benchmark::State& state) {
         const DriverTimeSampler::Samples& samples = drawn.InFrames;
         const double all =
             static_cast<double>(std::max<std::uint64_t>(1, samples.InDriver + samples.InCLibrary + samples.Elsewhere));
-        const double driverShare = static_cast<double>(samples.InDriver) / all;
-        const double cLibraryShare = static_cast<double>(samples.InCLibrary) / all;
         ReportFigure("client.frame_drawn_ms", drawn.Milliseconds);
         ReportFigure("client.frame_drawn_thread_ms", drawn.ThreadMilliseconds);
-        ReportFigure("client.driver_share", driverShare);
-        ReportFigure("client.c_library_share", cLibraryShare);
-        // The C library's share goes to either side as their own shares stand.
-        const double ownShare = 1 - driverShare - cLibraryShare;
-        ReportFigure("client.frame_cpu_ms",
-                     drawn.ThreadMilliseconds *
-                         (ownShare + cLibraryShare * ownShare / std::max(1e-9, 1 - cLibraryShare)));
+        ReportFigure("client.driver_share", static_cast<double>(samples.InDriver) / all);
+        ReportFigure("client.c_library_share", static_cast<double>(samples.InCLibrary) / all);
+        ReportFigure("client.samples_per_frame", all / 600);
+        ReportFigure("client.fine_sampling", sampler.IsFine() ? 1 : 0);
+        ReportFigure("client.frame_cpu_ms", drawn.OwnMilliseconds);
         ReportFigure("client.driver_libraries", sampler.DriverLibraries());
         ReportFigure("client.draw_calls", drawn.DrawCalls);
         ReportFigure("client.most_draw_calls", drawn.MostDrawCalls);
@@ -295,30 +343,20 @@ void DrawThePlayedTutorial(benchmark::State& state) {
 }
 BENCHMARK(DrawThePlayedTutorial)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// What the allocator has handed out and not got back: the small blocks of its arenas, and the large ones that it maps
-// one by one.
-double LiveHeapBytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 // The live heap after the 30th load of the tutorial location, each a restart after the player fell, against that
-// after the 3rd.
+// after the 3rd, taken in a process of its own like the peak memory: what other benchmarks of this program keep on the
+// heap would count in both and thin the growth (after the fight's it was some five times the client's own).
 void RestartTheTutorial(benchmark::State& state) {
     for (auto _ : state) {
-        ClientRun run;
-        run.Start();
-        ClientRun::StepUntilFirstScene();
-        run.EnterTheTutorial();
+        const Testing::TemporaryDirectory device;
+        AnsweringProcess process("RestartInThisProcess", {{DeviceVariable, device.Root().string()}});
+        std::istringstream answer(process.ReadAnswer());
         double third = 0;
-        for (int load = 2; load <= 30; ++load) {
-            ClientRun::RestartTheTutorial();
-            if (load == 3) {
-                third = LiveHeapBytes();
-            }
-        }
+        double thirtieth = 0;
+        answer >> third >> thirtieth;
+        process.Finish();
         ReportFigure("client.heap_after_3_battles_mb", third / (1024 * 1024));
-        ReportFigure("client.growth_after_30_battles", LiveHeapBytes() / third);
+        ReportFigure("client.growth_after_30_battles", thirtieth / third);
     }
 }
 BENCHMARK(RestartTheTutorial)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -2,12 +2,17 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include <fcntl.h>
 #include <link.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -32,6 +37,10 @@ std::atomic<std::uint64_t> inDriver{0};
 std::atomic<std::uint64_t> inCLibrary{0};
 std::atomic<std::uint64_t> elsewhere{0};
 std::atomic<bool> isSampling{false};
+// The counter of the thread's processor time that signals every period, or -1 while the timer does.
+int clockCounter = -1;
+
+constexpr long PeriodNanoseconds = 100'000;
 
 // The OpenGL entry points, the driver behind them and the compiler that it runs shaders with.
 bool IsDriver(std::string_view library) {
@@ -73,6 +82,37 @@ void Sample(int, siginfo_t*, void* context) {
                                           : owner == Owner::CLibrary ? inCLibrary
                                                                      : elsewhere;
     counter.fetch_add(1, std::memory_order_relaxed);
+    if (clockCounter >= 0) {
+        // The code it interrupted may be about to read errno.
+        const int interruptedError = errno;
+        ioctl(clockCounter, PERF_EVENT_IOC_REFRESH, 1);
+        errno = interruptedError;
+    }
+}
+
+// The kernel's counter of this thread's processor time, signalling SIGPROF to it after every period: unlike a timer on
+// the thread's clock, which the kernel looks at only on its tick (every 4 ms here, so three or four samples a frame),
+// it fires when the period is up. -1 where the kernel does not let a process count itself.
+int OpenClockCounter() {
+    perf_event_attr attributes{};
+    attributes.size = sizeof(attributes);
+    attributes.type = PERF_TYPE_SOFTWARE;
+    attributes.config = PERF_COUNT_SW_TASK_CLOCK;
+    attributes.sample_period = PeriodNanoseconds;
+    attributes.exclude_kernel = 1;
+    attributes.exclude_hv = 1;
+    attributes.disabled = 1;
+    const int counter = static_cast<int>(syscall(SYS_perf_event_open, &attributes, 0, -1, -1, 0));
+    if (counter < 0) {
+        return -1;
+    }
+    const f_owner_ex owner{.type = F_OWNER_TID, .pid = static_cast<pid_t>(syscall(SYS_gettid))};
+    if (fcntl(counter, F_SETFL, O_ASYNC) != 0 || fcntl(counter, F_SETSIG, SIGPROF) != 0 ||
+        fcntl(counter, F_SETOWN_EX, &owner) != 0) {
+        close(counter);
+        return -1;
+    }
+    return counter;
 }
 
 } // namespace
@@ -94,6 +134,11 @@ DriverTimeSampler::DriverTimeSampler() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGPROF, &action, nullptr);
 
+    clockCounter = OpenClockCounter();
+    if (clockCounter >= 0) {
+        ioctl(clockCounter, PERF_EVENT_IOC_REFRESH, 1);
+        return;
+    }
     sigevent event{};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = SIGPROF;
@@ -104,13 +149,19 @@ DriverTimeSampler::DriverTimeSampler() {
         throw std::runtime_error("No timer on the thread's processor clock");
     }
     timer = created;
-    const itimerspec every{.it_interval = {0, 100'000}, .it_value = {0, 100'000}};
+    const itimerspec every{.it_interval = {0, PeriodNanoseconds}, .it_value = {0, PeriodNanoseconds}};
     timer_settime(created, 0, &every, nullptr);
 }
 
 DriverTimeSampler::~DriverTimeSampler() {
-    timer_delete(static_cast<timer_t>(timer));
-    signal(SIGPROF, SIG_DFL);
+    if (clockCounter >= 0) {
+        ioctl(clockCounter, PERF_EVENT_IOC_DISABLE, 0);
+        close(std::exchange(clockCounter, -1));
+    } else {
+        timer_delete(static_cast<timer_t>(timer));
+    }
+    // Ignored rather than left to its default, which would end the process on a signal still on its way.
+    signal(SIGPROF, SIG_IGN);
     isSampling = false;
 }
 
@@ -120,6 +171,10 @@ DriverTimeSampler::Samples DriverTimeSampler::Take() {
 
 int DriverTimeSampler::DriverLibraries() const {
     return driverLibraryCount;
+}
+
+bool DriverTimeSampler::IsFine() const {
+    return clockCounter >= 0;
 }
 
 } // namespace Orvane::Benchmarks

@@ -6,8 +6,9 @@ namespace Orvane::Benchmarks {
 
 // Samples where the thread that makes it spends its processor time: inside the OpenGL driver (its libraries and the
 // shader code that it compiles at run time), in the C library (which either side calls, and where the time of system
-// calls shows), or in our own code with the other libraries that it calls. A timer on the thread's processor clock
-// interrupts it every 100 microseconds of its own work and looks at where it stood.
+// calls shows), or in our own code with the other libraries that it calls. The kernel's counter of the thread's
+// processor time interrupts it every 100 microseconds of its own work outside the kernel and looks at where it stood.
+// Where a process may not count itself, a timer on the thread's clock does, which fires only on the kernel's tick.
 class DriverTimeSampler {
 public:
     struct Samples {
@@ -26,6 +27,8 @@ public:
     Samples Take();
     // The number of libraries counted as the driver's.
     int DriverLibraries() const;
+    // Whether it samples by the kernel's counter, every 100 microseconds.
+    bool IsFine() const;
 
 private:
     void* timer = nullptr;

@@ -9,20 +9,16 @@ namespace Orvane::Ecs {
 
 namespace {
 
-// Precedes the elements in every allocation.
+// Precedes the elements in every allocation. The buffer's own storage is not one.
 struct alignas(std::max_align_t) Header {
     Header* Outgrown;
 };
 
 Header* HeaderOf(std::byte* elements) {
-    return elements ? reinterpret_cast<Header*>(elements) - 1 : nullptr;
+    return reinterpret_cast<Header*>(elements) - 1;
 }
 
 } // namespace
-
-BufferStorage::BufferStorage(const BufferStorage& other) : BufferStorage(other.elementSize, other.capacity) {
-    *this = other;
-}
 
 BufferStorage& BufferStorage::operator=(const BufferStorage& other) {
     if (this == &other) {
@@ -35,6 +31,9 @@ BufferStorage& BufferStorage::operator=(const BufferStorage& other) {
 }
 
 BufferStorage::~BufferStorage() {
+    if (IsInline()) {
+        return;
+    }
     for (Header* header = HeaderOf(data); header;) {
         ::operator delete(std::exchange(header, header->Outgrown));
     }
@@ -83,7 +82,8 @@ void BufferStorage::ThrowOutOfRange(int index) const {
 
 void BufferStorage::Allocate(int length) {
     void* memory = ::operator new(sizeof(Header) + static_cast<std::size_t>(length) * elementSize);
-    auto* elements = reinterpret_cast<std::byte*>(new (memory) Header{HeaderOf(data)} + 1);
+    Header* outgrown = IsInline() ? nullptr : HeaderOf(data);
+    auto* elements = reinterpret_cast<std::byte*>(new (memory) Header{outgrown} + 1);
     std::copy(data, At(count), elements);
     data = elements;
     allocated = length;

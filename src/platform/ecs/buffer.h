@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -9,11 +11,13 @@
 
 namespace Orvane::Ecs {
 
-// The untyped half of a Buffer. Storage that it has outgrown is kept until the buffer itself goes, so a reference to an
-// element never dangles, whatever a handler does to the buffer in the meantime.
+// The untyped half of a Buffer. The elements of one declared Inline lie in the buffer itself, and so in the page of its
+// component, until they outgrow that; the others on the heap. Storage that it has outgrown, its own included, is kept
+// until the buffer itself goes, so a reference to an element never dangles, whatever a handler does to the buffer in
+// the meantime.
 class BufferStorage {
 public:
-    BufferStorage(const BufferStorage& other);
+    BufferStorage(const BufferStorage&) = delete;
     BufferStorage& operator=(const BufferStorage& other);
     ~BufferStorage();
 
@@ -22,6 +26,8 @@ public:
 
     // Starts at the element's declared capacity and doubles when that is exceeded. Game rules read it as a limit.
     int Capacity() const { return capacity; }
+    // Whether the elements still lie in the buffer's own storage.
+    bool IsInline() const { return allocated <= inlineCapacity; }
 
     void Clear() { count = 0; }
     // Keeps the order of the rest.
@@ -31,7 +37,13 @@ public:
     void RemoveAtSwapBack(int index);
 
 protected:
-    BufferStorage(int elementSize, int capacity) : capacity(capacity), elementSize(elementSize) {}
+    // `inlineElements` has room for `inlineCapacity` elements, and lives as long as the buffer.
+    BufferStorage(int elementSize, int capacity, std::byte* inlineElements, int inlineCapacity)
+        : data(inlineElements),
+          capacity(capacity),
+          allocated(inlineCapacity),
+          elementSize(static_cast<std::int16_t>(elementSize)),
+          inlineCapacity(static_cast<std::int16_t>(inlineCapacity)) {}
 
     void* Data() const { return data; }
     void CheckIndex(int index) const {
@@ -51,20 +63,41 @@ private:
     void Allocate(int length);
     std::byte* At(int index) const;
 
-    std::byte* data = nullptr;
+    std::byte* data;
     int count = 0;
     int capacity;
-    int allocated = 0;
-    int elementSize;
+    int allocated;
+    std::int16_t elementSize;
+    std::int16_t inlineCapacity;
 };
+
+// A buffer declared Inline holds that many elements before it needs the heap.
+template <class T>
+inline constexpr int InlineCapacityOf = TraitsOf<T>.IsInline ? TraitsOf<T>.BufferCapacity : 0;
+
+namespace Detail {
+
+template <std::size_t Size, std::size_t Alignment>
+struct InlineElements {
+    alignas(Alignment) std::byte Bytes[Size];
+};
+
+template <std::size_t Alignment>
+struct InlineElements<0, Alignment> {};
+
+} // namespace Detail
 
 // The list that an entity holds of a component declared with BufferOf. Every access is checked.
 template <class T>
 class Buffer final : public BufferStorage {
     static_assert(std::is_trivially_destructible_v<T>, "Buffer elements are plain data, moved byte by byte");
     static_assert(alignof(T) <= alignof(std::max_align_t));
+    static_assert(sizeof(T) <= std::numeric_limits<std::int16_t>::max());
 
 public:
+    // How many elements the buffer holds before it needs the heap.
+    static constexpr int InlineCapacity = InlineCapacityOf<T>;
+
     // Goes by position, so a loop survives elements being added and removed under it.
     template <class Element>
     class Iterator {
@@ -94,8 +127,14 @@ public:
         int index = 0;
     };
 
-    Buffer() : BufferStorage(sizeof(T), TraitsOf<T>.BufferCapacity) {}
+    // The inline elements are left as they are: a page constructs a buffer for each of its slots.
+    Buffer() : BufferStorage(sizeof(T), TraitsOf<T>.BufferCapacity, InlineStart(), InlineCapacity) {}
     Buffer(std::initializer_list<T> elements) : Buffer() { AddRange({elements.begin(), elements.size()}); }
+    Buffer(const Buffer& other) : Buffer() { *this = other; }
+    Buffer& operator=(const Buffer& other) {
+        BufferStorage::operator=(other);
+        return *this;
+    }
 
     T& operator[](int index) {
         CheckIndex(index);
@@ -133,6 +172,17 @@ public:
     Iterator<T> end() { return {}; }
     Iterator<const T> begin() const { return {this, 0}; }
     Iterator<const T> end() const { return {}; }
+
+private:
+    std::byte* InlineStart() {
+        if constexpr (InlineCapacity > 0) {
+            return inlineElements.Bytes;
+        } else {
+            return nullptr;
+        }
+    }
+
+    [[no_unique_address]] Detail::InlineElements<sizeof(T) * InlineCapacity, alignof(T)> inlineElements;
 };
 
 } // namespace Orvane::Ecs

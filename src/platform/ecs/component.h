@@ -14,10 +14,11 @@ struct ComponentTraits {
     bool IsEnableable = false;
     bool IsCleanup = false;
     int BufferCapacity = 0;
+    bool IsInline = false;
 
     constexpr ComponentTraits operator|(ComponentTraits other) const {
-        return {IsEnableable || other.IsEnableable, IsCleanup || other.IsCleanup,
-                BufferCapacity + other.BufferCapacity};
+        return {IsEnableable || other.IsEnableable, IsCleanup || other.IsCleanup, BufferCapacity + other.BufferCapacity,
+                IsInline || other.IsInline};
     }
 };
 
@@ -31,6 +32,12 @@ inline constexpr ComponentTraits Cleanup{.IsCleanup = true};
 constexpr ComponentTraits BufferOf(int initialCapacity = 8) {
     return {.BufferCapacity = initialCapacity};
 }
+
+// A buffer that keeps its declared capacity in the page of its component, beside its count, and goes to the heap only
+// when it outgrows that. It saves a reach into the heap to a loop that reads the buffers of many entities, and costs
+// the room of the capacity in every slot of each page, whether an entity has the buffer or not: for small elements
+// of lists that many entities hold and hot loops read.
+inline constexpr ComponentTraits Inline{.IsInline = true};
 
 template <class T>
 inline constexpr ComponentTraits TraitsOf = {};

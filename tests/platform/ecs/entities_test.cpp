@@ -1,5 +1,7 @@
+#include <array>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -67,9 +69,11 @@ TEST(Entities, BufferKeepsOrderAndDeclaredCapacity) {
     const Threat& first = threats.Add({.Points = 1});
     threats.Add({.Points = 2});
     EXPECT_EQ(threats.Capacity(), 2);
+    EXPECT_TRUE(threats.IsInline());
     threats.Add({.Points = 4});
     threats.Insert(2, {.Points = 3});
     EXPECT_EQ(threats.Capacity(), 4);
+    EXPECT_FALSE(threats.IsInline());
     EXPECT_EQ(first.Points, 1) << "the reference survives growth";
 
     threats.RemoveAt(0);
@@ -86,6 +90,74 @@ TEST(Entities, BufferKeepsOrderAndDeclaredCapacity) {
 
     world.DestroyEntity(unit);
     EXPECT_EQ(world.Get<Threat>(world.CreateEntity(ArchetypeOf<Threat>())).Capacity(), 2);
+}
+
+// Its buffer keeps its elements on the heap from the first one on.
+struct Trail {
+    static constexpr auto Traits = BufferOf(2);
+    std::array<float, 3> Points{};
+};
+
+template <class T>
+std::vector<int> FirstsOf(const Buffer<T>& buffer) {
+    std::vector<int> firsts;
+    for (const T& element : buffer) {
+        if constexpr (std::is_same_v<T, Threat>) {
+            firsts.push_back(element.Points);
+        } else {
+            firsts.push_back(static_cast<int>(element.Points[0]));
+        }
+    }
+    return firsts;
+}
+
+// Whether the elements lie in the buffer or on the heap, a copy has elements of its own, and so do a component copied
+// by a command, an instance and an appended buffer.
+template <class T>
+void ExpectCopiesOwnTheirElements(auto make) {
+    for (const int count : {1, 2, 5}) {
+        World world;
+        Buffer<T> source;
+        for (int index = 0; index < count; ++index) {
+            source.Add(make(index + 1));
+        }
+        std::vector<int> expected(count);
+        std::iota(expected.begin(), expected.end(), 1);
+
+        Buffer<T> constructed(source);
+        Buffer<T> assigned{make(9), make(9), make(9), make(9), make(9)};
+        assigned = source;
+        const Entity added = world.CreateEntityWith(BlueprintTag{});
+        world.Add(added, source);
+        const Entity instance = world.Instantiate(added);
+        const Entity target = world.CreateEntity();
+        const Entity appended = world.CreateEntityWith(Buffer<T>{make(0)});
+        {
+            CommandBuffer commands;
+            commands.AddBuffer<T>(target) = source;
+            for (const T& element : source) {
+                commands.Append(appended, element);
+            }
+            commands.Playback(world);
+        }
+        source.Clear();
+        source.Add(make(7));
+        world.Write<T>(added).Clear();
+
+        EXPECT_EQ(FirstsOf(constructed), expected) << count;
+        EXPECT_EQ(FirstsOf(assigned), expected) << count;
+        EXPECT_EQ(FirstsOf(world.Get<T>(instance)), expected) << count;
+        EXPECT_EQ(FirstsOf(world.Get<T>(target)), expected) << count;
+        expected.insert(expected.begin(), 0);
+        EXPECT_EQ(FirstsOf(world.Get<T>(appended)), expected) << count;
+        EXPECT_EQ(constructed.IsInline(), count <= Buffer<T>::InlineCapacity) << count;
+    }
+}
+
+TEST(Entities, BufferCopiesHaveElementsOfTheirOwn) {
+    static_assert(Buffer<Threat>::InlineCapacity == 2 && Buffer<Trail>::InlineCapacity == 0);
+    ExpectCopiesOwnTheirElements<Threat>([](int value) { return Threat{.Points = value}; });
+    ExpectCopiesOwnTheirElements<Trail>([](int value) { return Trail{{static_cast<float>(value)}}; });
 }
 
 struct Tangle : Target {

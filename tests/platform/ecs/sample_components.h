@@ -41,7 +41,7 @@ struct Target {
 };
 
 struct Threat {
-    static constexpr auto Traits = BufferOf(2) | Enableable;
+    static constexpr auto Traits = BufferOf(2) | Enableable | Inline;
     Entity Enemy;
     int Points = 0;
 };

@@ -13,7 +13,7 @@ struct AIAggressionReference {
 
 // An enemy; each occurs at most once.
 struct AggressionBufferElement {
-    static constexpr auto Traits = Ecs::BufferOf(16);
+    static constexpr auto Traits = Ecs::BufferOf(16) | Ecs::Inline;
 
     Ecs::Entity Entity;
     float Points = 0;

@@ -10,7 +10,7 @@ enum class SkillSource : std::uint8_t { None, Class, Weapon };
 
 // A skill that the unit has. Requesters and buttons read its BlockMask.
 struct ActiveSkill {
-    static constexpr auto Traits = Ecs::BufferOf(5);
+    static constexpr auto Traits = Ecs::BufferOf(5) | Ecs::Inline;
 
     Core::SkillId Id;
     SkillBlockFlags BlockMask{};
@@ -22,7 +22,7 @@ struct ActiveSkill {
 
 // The mask that the block rules work on, one for each active skill. It is published as ActiveSkill::BlockMask.
 struct ActiveSkillBlockerMask {
-    static constexpr auto Traits = Ecs::BufferOf(4);
+    static constexpr auto Traits = Ecs::BufferOf(4) | Ecs::Inline;
 
     Core::SkillId Id;
     SkillBlockFlags Mask{};

@@ -11,7 +11,7 @@ namespace Orvane::Battle {
 
 // On the unit: its aggression entity, then its planners.
 struct AIModule {
-    static constexpr auto Traits = Ecs::BufferOf(8);
+    static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Inline;
 
     Ecs::Entity Entity;
 };
@@ -40,7 +40,7 @@ struct AIUnitReference {
 
 // On a planner: its actions. The list outlives the planner until they are destroyed too.
 struct AIActionReference {
-    static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Cleanup;
+    static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Cleanup | Ecs::Inline;
 
     Ecs::Entity Entity;
 };
@@ -75,7 +75,7 @@ enum class AIAxisSource : std::uint8_t {
 
 // One scorer's opinion of an action, from 0 (a veto) to 1.
 struct AIAxisScore {
-    static constexpr auto Traits = Ecs::BufferOf(8);
+    static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Inline;
 
     AIAxisSource Source = AIAxisSource::None;
     float Score = 0;

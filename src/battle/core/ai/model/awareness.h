@@ -20,14 +20,14 @@ struct PerceptionSettings {
 
 // An enemy that was noticed in this AI update. The list never outgrows its capacity.
 struct PerceptedTargetBufferElement {
-    static constexpr auto Traits = Ecs::BufferOf(4);
+    static constexpr auto Traits = Ecs::BufferOf(4) | Ecs::Inline;
 
     Ecs::Entity Entity;
 };
 
 // A noticed enemy that no wall hides, and the points that the sight is worth.
 struct VisibleTargetBufferElement {
-    static constexpr auto Traits = Ecs::BufferOf(8);
+    static constexpr auto Traits = Ecs::BufferOf(8) | Ecs::Inline;
 
     Ecs::Entity Entity;
     float InitAggro = 0;

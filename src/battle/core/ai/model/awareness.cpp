@@ -12,8 +12,12 @@ const AggressionBufferElement* AggroUtils::FindEnemy(const Ecs::EntityManager& e
 }
 
 bool AggroUtils::IsTargetVisible(const Ecs::EntityManager& entities, Ecs::Entity aggression, Ecs::Entity target) {
-    const AggressionBufferElement* enemy = FindEnemy(entities, aggression, target);
-    return enemy && IsValidTarget(*enemy);
+    return IsTargetVisible(entities.Get<AggressionBufferElement>(aggression), target);
+}
+
+bool AggroUtils::IsTargetVisible(const Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity target) {
+    const int index = FindIndex(enemies, target);
+    return index >= 0 && IsValidTarget(enemies[index]);
 }
 
 void AggroUtils::AddPoints(Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity enemy, float points) {

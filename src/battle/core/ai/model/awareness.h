@@ -61,6 +61,7 @@ constexpr bool IsValidTarget(const AggressionBufferElement& enemy) {
 const AggressionBufferElement* FindEnemy(const Ecs::EntityManager& entities, Ecs::Entity aggression,
                                          Ecs::Entity target);
 bool IsTargetVisible(const Ecs::EntityManager& entities, Ecs::Entity aggression, Ecs::Entity target);
+bool IsTargetVisible(const Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity target);
 // A new enemy starts out unseen.
 void AddPoints(Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity enemy, float points);
 

@@ -38,9 +38,11 @@ class AIAttackPlannerSystem final : public AIPlanner {
 
 class AIAttackAggressionScoreSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<Entity> leader;
         for (auto [axes, target, aggression] : actions) {
             Allow(axes, AIAxisSource::AIAttackAggressionScoreSystem,
-                  target.Entity == Get<AIAggressionLimits>(aggression.Entity).Leader);
+                  target.Entity ==
+                      leader.Of(aggression.Entity, [&](Entity of) { return Get<AIAggressionLimits>(of).Leader; }));
         }
     }
 
@@ -49,8 +51,10 @@ class AIAttackAggressionScoreSystem final : public AIScorer {
 
 class AIAttackCooldownScoreSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<bool> isCooling;
         for (auto [axes, owner] : actions) {
-            Rate(axes, AIAxisSource::AIAttackCooldownScoreSystem, IsEnabled<AttackCooldown>(owner.Unit) ? 0.5f : 1);
+            const bool cooling = isCooling.Of(owner.Unit, [&](Entity unit) { return IsEnabled<AttackCooldown>(unit); });
+            Rate(axes, AIAxisSource::AIAttackCooldownScoreSystem, cooling ? 0.5f : 1);
         }
     }
 

@@ -31,8 +31,10 @@ class AIIdlePlannerSystem final : public AIPlanner {
 
 class AIIdleControlBlockScoreSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<bool> isBlocked;
         for (auto [axes, owner] : actions) {
-            Allow(axes, AIAxisSource::AIIdleControlBlockScoreSystem, IsEnabled<ControlBlocker>(owner.Unit));
+            Allow(axes, AIAxisSource::AIIdleControlBlockScoreSystem,
+                  isBlocked.Of(owner.Unit, [&](Entity unit) { return IsEnabled<ControlBlocker>(unit); }));
         }
     }
 

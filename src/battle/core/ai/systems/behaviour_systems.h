@@ -8,6 +8,7 @@
 #include "battle/core/ai/model/ai_curve_utils.h"
 #include "battle/core/ai/model/ai_spawn_utils.h"
 #include "battle/core/ai/model/behaviour_components.h"
+#include "battle/core/ai/model/last_read.h"
 #include "battle/core/ai/systems/module.h"
 #include "battle/core/world/battle_systems.h"
 #include "platform/base/random/xorshift_random.h"

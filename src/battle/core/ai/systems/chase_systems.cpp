@@ -49,9 +49,11 @@ class AIChaseUpdatePointSystem final : public AIUpdater {
 
 class AIChaseAggressionScoreSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<Entity> leader;
         for (auto [axes, target, aggression] : actions) {
             Allow(axes, AIAxisSource::AIChaseAggressionScoreSystem,
-                  target.Entity == Get<AIAggressionLimits>(aggression.Entity).Leader);
+                  target.Entity ==
+                      leader.Of(aggression.Entity, [&](Entity of) { return Get<AIAggressionLimits>(of).Leader; }));
         }
     }
 
@@ -63,8 +65,11 @@ class AIChaseDistanceScoreSystem final : public AIScorer {
     static constexpr float UnseenStopDistanceSq = 0.1f;
 
     void OnUpdate() override {
+        LastRead<const Buffer<AggressionBufferElement>*> enemiesOf;
         for (auto [axes, target, aggression, settings, distance] : actions) {
-            const bool isVisible = AggroUtils::IsTargetVisible(*this, aggression.Entity, target.Entity);
+            const auto& enemies =
+                *enemiesOf.Of(aggression.Entity, [&](Entity of) { return &Get<AggressionBufferElement>(of); });
+            const bool isVisible = AggroUtils::IsTargetVisible(enemies, target.Entity);
             const float lower = isVisible ? settings.StopChaseDistanceSquared : UnseenStopDistanceSq;
             const float upper = settings.MaxChaseDistanceSquared;
             Rate(axes, AIAxisSource::AIChaseDistanceScoreSystem,

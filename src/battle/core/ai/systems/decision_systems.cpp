@@ -1,6 +1,7 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/model/last_read.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_components.h"
@@ -37,9 +38,12 @@ class AIDelaySystem final : public System {
 
 class AIDistanceToTargetSystem final : public System {
     void OnUpdate() override {
+        LastRead<const Vector3*> placeOf;
         for (auto [target, owner, distance] : actions) {
             if (const auto* there = Find<LocalTransform>(target.Entity)) {
-                distance.Write().DistanceSq = DistanceSq(Get<LocalTransform>(owner.Unit).Position, there->Position);
+                const Vector3& here =
+                    *placeOf.Of(owner.Unit, [&](Entity unit) { return &Get<LocalTransform>(unit).Position; });
+                distance.Write().DistanceSq = DistanceSq(here, there->Position);
             }
         }
     }
@@ -74,8 +78,12 @@ class EvaluateAIActionScoreSystem final : public System {
 // The score says which action is wanted; the priority, whether it may cut a running one short.
 class AIActionChooseSystem final : public System {
     void OnUpdate() override {
+        // The best so far is read where it lies, so that it is looked up once for a run of a unit's actions.
+        LastRead<const MaxAIAction*> bestOf;
         for (const auto [action, owner, score, priority] : actions) {
-            if (IsEnabled<AIEnable>(owner.Unit) && !(Get<MaxAIAction>(owner.Unit).Score > score.Score)) {
+            const MaxAIAction* best = bestOf.Of(
+                owner.Unit, [&](Entity unit) { return IsEnabled<AIEnable>(unit) ? &Get<MaxAIAction>(unit) : nullptr; });
+            if (best && !(best->Score > score.Score)) {
                 Set(owner.Unit, MaxAIAction{action, score.Score, priority.Value});
             }
         }

@@ -54,8 +54,10 @@ class AISkillPlannerSystem final : public AIPlanner {
 
 class AISkillAvailabilityScoreSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<const Buffer<ActiveSkill>*> skillsOf;
         for (auto [axes, owner, skill] : actions) {
-            const ActiveSkill active = SkillUtils::FindActiveSkill(Get<ActiveSkill>(owner.Unit), skill.SkillId);
+            const auto& skills = *skillsOf.Of(owner.Unit, [&](Entity unit) { return &Get<ActiveSkill>(unit); });
+            const ActiveSkill active = SkillUtils::FindActiveSkill(skills, skill.SkillId);
             Allow(axes, AIAxisSource::AISkillAvailabilityScoreSystem, !SkillUtils::IsBlocked(active));
         }
     }
@@ -65,9 +67,13 @@ class AISkillAvailabilityScoreSystem final : public AIScorer {
 
 class AISkillAttacksDelayScoreSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<int> attacks;
+        LastRead<int> awaited;
         for (auto [axes, owner, planner] : actions) {
-            Allow(axes, AIAxisSource::AISkillAttacksDelayScoreSystem,
-                  Get<AttackCounter>(owner.Unit).Count >= Get<AISkillAttacksDelay>(planner.Entity).ActiveTick);
+            const int count = attacks.Of(owner.Unit, [&](Entity unit) { return Get<AttackCounter>(unit).Count; });
+            const int tick =
+                awaited.Of(planner.Entity, [&](Entity of) { return Get<AISkillAttacksDelay>(of).ActiveTick; });
+            Allow(axes, AIAxisSource::AISkillAttacksDelayScoreSystem, count >= tick);
         }
     }
 
@@ -115,8 +121,9 @@ class AISkillHealthThresholdScoreSystem final : public AIScorer {
 template <class Obstacle, AIAxisSource Source>
 class SkillVetoSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<bool> isObstructed;
         for (auto [axes, owner] : actions) {
-            Allow(axes, Source, !IsEnabled<Obstacle>(owner.Unit));
+            Allow(axes, Source, !isObstructed.Of(owner.Unit, [&](Entity unit) { return IsEnabled<Obstacle>(unit); }));
         }
     }
 
@@ -125,8 +132,10 @@ class SkillVetoSystem final : public AIScorer {
 
 class AISkillTimeDelayScoreSystem final : public AIScorer {
     void OnUpdate() override {
+        LastRead<bool> isRested;
         for (auto [axes, planner] : actions) {
-            Allow(axes, AIAxisSource::AISkillTimeDelayScoreSystem, Get<AISkillTimeDelay>(planner.Entity).Timer <= 0);
+            Allow(axes, AIAxisSource::AISkillTimeDelayScoreSystem,
+                  isRested.Of(planner.Entity, [&](Entity of) { return Get<AISkillTimeDelay>(of).Timer <= 0; }));
         }
     }
 

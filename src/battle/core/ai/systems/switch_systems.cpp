@@ -1,6 +1,7 @@
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/ground_index.h"
+#include "battle/core/ai/model/last_read.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/arenas/arena_components.h"
 #include "battle/core/life/life_cycle.h"
@@ -91,8 +92,9 @@ class AIClearActionsSystem final : public System {
 // Acts at once and before all else, so that the rest of the update can rely on an action's unit and its modules.
 class AIClearActionWithMissingUnitSystem final : public System {
     void OnUpdate() override {
+        LastRead<bool> isThinking;
         for (const auto [action, owner] : actions) {
-            if (!Has<AIModule>(owner.Unit)) {
+            if (!isThinking.Of(owner.Unit, [&](Entity unit) { return Has<AIModule>(unit); })) {
                 DestroyEntity(action);
             }
         }

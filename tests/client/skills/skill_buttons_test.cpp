@@ -7,6 +7,7 @@
 #include "client/skills/module.h"
 #include "client/skills/skill_buttons.h"
 #include "platform/base/exception.h"
+#include "platform/input/feed.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
@@ -171,6 +172,33 @@ TEST_F(SkillButtons, ATapCastsAtOnceAndOneReleasedOutsideIsCancelled) {
     Testing::Player::Release();
     ASSERT_EQ(host->Releases.size(), 2u);
     EXPECT_TRUE(host->Releases[1].second);
+}
+
+// The mouse works as a finger: a click casts, and a press held and dragged aims where the mouse went.
+TEST_F(SkillButtons, TheMouseTapsAndAimsAsAFingerDoes) {
+    ShowButtons(TwoSkills);
+    const auto click = [this](const Vector2& at, double held, const Vector2& dragged) {
+        Testing::Player::Hover(at);
+        Input::Feed::PressKey(Input::Key::MouseLeft);
+        StepSeconds(held);
+        for (int step = 1; step <= 6; ++step) {
+            Testing::Player::Hover(at + dragged * (static_cast<float>(step) / 6));
+        }
+        const SkillAimState aimed = Aim();
+        Input::Feed::ReleaseKey(Input::Key::MouseLeft);
+        StepFrame();
+        StepFrame();
+        return aimed;
+    };
+    click(Testing::Player::Spot(At("Skill1/Press")).Point, 0, {});
+    ASSERT_EQ(host->Releases.size(), 1u);
+    EXPECT_EQ(host->Releases[0], std::make_pair(IdOf<SkillId>("whirlwind"), false));
+
+    const SkillAimState aimed = click(Testing::Player::Spot(At("Skill2/Press")).Point, 0.5, Vector2(-160, 0));
+    EXPECT_TRUE(aimed.IsAiming);
+    EXPECT_LT(aimed.Direction.x, -0.5f) << fmt::format("{0}", aimed.Direction);
+    ASSERT_EQ(host->Releases.size(), 2u);
+    EXPECT_EQ(host->Releases[1], std::make_pair(IdOf<SkillId>("charge"), false));
 }
 
 TEST_F(SkillButtons, ALongPressOnAnAimableSkillOpensTheStickAndAimsTheCast) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -304,6 +305,34 @@ double SlowestHundredth(std::vector<double> values) {
            static_cast<double>(count);
 }
 
+// The AI decides in every fifth step: the median of the steps of the dearest of the five phases, and that of the
+// steps of the other four, so that the decision's own cost can be told from the rest.
+struct DecisionSteps {
+    double Deciding = 0;
+    double Between = 0;
+};
+
+DecisionSteps SplitByDecision(const std::vector<double>& steps) {
+    constexpr std::size_t phases = 5;
+    std::array<std::vector<double>, phases> byPhase;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        byPhase[step % phases].push_back(steps[step]);
+    }
+    std::size_t deciding = 0;
+    for (std::size_t phase = 1; phase < phases; ++phase) {
+        if (Median(byPhase[phase]) > Median(byPhase[deciding])) {
+            deciding = phase;
+        }
+    }
+    std::vector<double> between;
+    for (std::size_t phase = 0; phase < phases; ++phase) {
+        if (phase != deciding) {
+            between.insert(between.end(), byPhase[phase].begin(), byPhase[phase].end());
+        }
+    }
+    return {Median(byPhase[deciding]), Median(between)};
+}
+
 void Report(const char* size, const Fight::Frames& frames) {
     const double seconds = frames.Seconds;
     ReportFigure(fmt::format("battle.living_units_{0}", size), frames.Living);
@@ -467,6 +496,9 @@ void FightWithoutPresentation(benchmark::State& state) {
         ReportFigure("battle.growth_800_vs_200", Median(largeAll.Milliseconds) / Median(smallAll.Milliseconds));
         ReportFigure("battle.p99_vs_mean", SlowestHundredth(steady.Milliseconds) / Mean(steady.Milliseconds));
         ReportFigure("battle.p99_vs_mean_of_one_run", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
+        const DecisionSteps decisions = SplitByDecision(steady.Milliseconds);
+        ReportFigure("battle.decision_step_200_ms", decisions.Deciding);
+        ReportFigure("battle.step_between_200_ms", decisions.Between);
         ReportFigure("battle.frame_allocations", static_cast<double>(Median(small.Allocations)));
         Report("200", small);
         Report("800", large);

@@ -37,7 +37,16 @@ public:
         : forward(forward),
           halfAngle(visionAngle / 2),
           hasCosine(halfAngle > 0 && halfAngle < 180),
-          cosine(hasCosine ? std::cos(ToRadians(halfAngle)) : 0) {}
+          cosine(hasCosine ? std::cos(ToRadians(halfAngle)) : 0),
+          excludesBehind(hasCosine && cosine > BehindMargin && LengthSq(forward) >= ShortestForwardSq) {}
+
+    // Whether a way (not normalised) lies at a right angle or more from the forward direction, where a cone narrower
+    // than half of all around never holds. Only a dot product: half of the candidates in reach stand behind, and
+    // those need no root. Where it says yes, `Holds` says no: the cosine that it would take is within rounding of 0,
+    // far below the cone's less the hair.
+    bool IsBehind(const Vector3& way) const {
+        return excludesBehind && LengthSq(way) >= ShortestWaySq && Dot(forward, way) <= 0;
+    }
 
     bool Holds(const Vector3& direction) const {
         // As AngleBetween takes them.
@@ -58,10 +67,16 @@ private:
     // Far above the rounding of either way, and seldom reached.
     static constexpr float Hair = 1e-4f;
 
+    // Long enough that the cosine of a way behind is taken by its fast path and rounds to near 0.
+    static constexpr float BehindMargin = 0.01f;
+    static constexpr float ShortestForwardSq = 0.25f;
+    static constexpr float ShortestWaySq = 1e-4f;
+
     Vector3 forward;
     float halfAngle;
     bool hasCosine;
     float cosine;
+    bool excludesBehind;
 };
 
 bool Notices(const LocalTransform& observer, const PerceptionSettings& senses, const Cone& cone,
@@ -69,7 +84,8 @@ bool Notices(const LocalTransform& observer, const PerceptionSettings& senses, c
     const Vector3 way = candidate.Position - observer.Position;
     const float distanceSq = LengthSq(way);
     return distanceSq < senses.DetectionRangeSq || distanceSq < candidate.Hearing * senses.HearingRangeSq ||
-           (distanceSq < candidate.Visibility * senses.VisionRangeSq && cone.Holds(Normalize(way)));
+           (distanceSq < candidate.Visibility * senses.VisionRangeSq && !cone.IsBehind(way) &&
+            cone.Holds(Normalize(way)));
 }
 
 // The units of one side, as the other side's senses search them.

@@ -362,25 +362,33 @@ Fight::Frames Quietest(const Fight::Frames& all, int frames) {
     return quietest;
 }
 
-// The same fight three times from its start, `frames` steps each: the world does the same work in the same step of
-// each, so each step's time is the median of its three. The machine's memory slows in spells of 50 to 150 steps, now
-// in one run, now in another, and slows every step of a spell alike; a run's slowest hundredth, which the decisions of
-// the AI make (every fifth step), then measured the spell more than the steps. The median keeps a step that is slow in
-// two runs of three. What happened is that of one run, the same in each.
-Fight::Frames Repeated(int units, int frames) {
+// The same fight five times from its start, `frames` steps each: the world does the same work in the same step of
+// each, so what one run spends on a step beyond the others is the machine's, not the program's. The machine's memory
+// slows in spells of 50 to 400 steps, now in one run, now in another, and slows every step of a spell alike; a run's
+// slowest hundredth, which the decisions of the AI make (every fifth step), then measured the spells more than the
+// steps, and the median of three still did where two runs met a spell on the same steps. So each step counts with the
+// least of its five times, which a spell can raise only by falling on that step in all five; the median of the five
+// is given beside it. What happened is that of one run, the same in each.
+struct RepeatedFrames {
+    Fight::Frames Least;
+    Fight::Frames Median;
+};
+
+RepeatedFrames Repeated(int units, int frames, int repeats) {
     std::vector<Fight::Frames> runs;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < repeats; ++run) {
         Fight fight(units);
         runs.push_back(fight.Run(frames));
     }
-    Fight::Frames result = runs.front();
+    RepeatedFrames result{runs.front(), runs.front()};
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
         times.clear();
         for (const Fight::Frames& run : runs) {
             times.push_back(run.Milliseconds[frame]);
         }
-        result.Milliseconds[frame] = Median(times);
+        result.Least.Milliseconds[frame] = std::ranges::min(times);
+        result.Median.Milliseconds[frame] = Median(times);
     }
     return result;
 }
@@ -469,8 +477,7 @@ private:
 // 200 units and 800 on four times the ground, each for three times 20 seconds of game time in fixed steps, in turns
 // of `Turn` steps: how fast the machine's memory is changes from one second to the next with what else runs, so one
 // size measured after the other met another machine; in turns both meet the same one, and their ratio is the
-// program's. Then the first 20 seconds
-// of the 200 three times over, for the slowest hundredth of their steps.
+// program's. Then the first 20 seconds of the 200 five times over, for the slowest hundredth of their steps.
 void FightWithoutPresentation(benchmark::State& state) {
     constexpr int Frames = 1000;
     constexpr int Runs = 3;
@@ -488,13 +495,16 @@ void FightWithoutPresentation(benchmark::State& state) {
         }
         const Fight::Frames smallAll = smallFight.End();
         const Fight::Frames largeAll = largeFight.End();
-        const Fight::Frames steady = Repeated(200, Frames);
+        const RepeatedFrames repeated = Repeated(200, Frames, 5);
+        const Fight::Frames& steady = repeated.Least;
         const Fight::Frames small = Quietest(smallAll, Frames);
         const Fight::Frames large = Quietest(largeAll, Frames);
         ReportFigure("battle.frame_200_ms", Median(small.Milliseconds));
         ReportFigure("battle.frame_800_ms", Median(large.Milliseconds));
         ReportFigure("battle.growth_800_vs_200", Median(largeAll.Milliseconds) / Median(smallAll.Milliseconds));
         ReportFigure("battle.p99_vs_mean", SlowestHundredth(steady.Milliseconds) / Mean(steady.Milliseconds));
+        ReportFigure("battle.p99_vs_mean_by_median_of_five",
+                     SlowestHundredth(repeated.Median.Milliseconds) / Mean(repeated.Median.Milliseconds));
         ReportFigure("battle.p99_vs_mean_of_one_run", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
         const DecisionSteps decisions = SplitByDecision(steady.Milliseconds);
         ReportFigure("battle.decision_step_200_ms", decisions.Deciding);

@@ -362,33 +362,58 @@ Fight::Frames Quietest(const Fight::Frames& all, int frames) {
     return quietest;
 }
 
+// How fast the machine went around each step of a run: the median of the steps within `Reach` of it, which are
+// mostly steps between two decisions of the AI (four in five), in a window kept inside the run.
+std::vector<double> Pace(const std::vector<double>& steps) {
+    constexpr std::size_t Reach = 25;
+    std::vector<double> pace(steps.size());
+    std::vector<double> window;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const std::size_t width = std::min(steps.size(), 2 * Reach + 1);
+        const std::size_t first = std::min(step - std::min(step, Reach), steps.size() - width);
+        const auto begin = steps.begin() + static_cast<std::ptrdiff_t>(first);
+        window.assign(begin, begin + static_cast<std::ptrdiff_t>(width));
+        pace[step] = Median(window);
+    }
+    return pace;
+}
+
 // The same fight five times from its start, `frames` steps each: the world does the same work in the same step of
-// each, so what one run spends on a step beyond the others is the machine's, not the program's. The machine's memory
-// slows in spells of 50 to 400 steps, now in one run, now in another, and slows every step of a spell alike; a run's
-// slowest hundredth, which the decisions of the AI make (every fifth step), then measured the spells more than the
-// steps, and the median of three still did where two runs met a spell on the same steps. So each step counts with the
-// least of its five times, which a spell can raise only by falling on that step in all five; the median of the five
-// is given beside it. What happened is that of one run, the same in each.
+// each (every count of it is the same, step by step), so what differs between them is the machine's. Its memory
+// changes pace in spells of 50 to 400 steps, now in one run, now in another, and slows every step of a spell alike,
+// by up to 1.7 times: a run's slowest hundredth, which the decisions of the AI make (every fifth step), measured the
+// spells more than the steps, and a median of runs still did where two or three of them met a spell on the same
+// steps. So each step is first taken against the pace of its own run around it (`Pace`), in the milliseconds of the
+// median pace of all five runs, and then counts with the median of its five; `Unpaced` is the median of the five
+// times as they were. What happened is that of one run, the same in each.
 struct RepeatedFrames {
-    Fight::Frames Least;
-    Fight::Frames Median;
+    Fight::Frames Paced;
+    Fight::Frames Unpaced;
 };
 
 RepeatedFrames Repeated(int units, int frames, int repeats) {
     std::vector<Fight::Frames> runs;
+    std::vector<std::vector<double>> paces;
+    std::vector<double> all;
     for (int run = 0; run < repeats; ++run) {
         Fight fight(units);
         runs.push_back(fight.Run(frames));
+        paces.push_back(Pace(runs.back().Milliseconds));
+        all.insert(all.end(), runs.back().Milliseconds.begin(), runs.back().Milliseconds.end());
     }
+    const double steadyPace = Median(all);
     RepeatedFrames result{runs.front(), runs.front()};
+    std::vector<double> paced;
     std::vector<double> times;
-    for (int frame = 0; frame < frames; ++frame) {
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
+        paced.clear();
         times.clear();
-        for (const Fight::Frames& run : runs) {
-            times.push_back(run.Milliseconds[frame]);
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            times.push_back(runs[run].Milliseconds[frame]);
+            paced.push_back(times.back() / paces[run][frame] * steadyPace);
         }
-        result.Least.Milliseconds[frame] = std::ranges::min(times);
-        result.Median.Milliseconds[frame] = Median(times);
+        result.Paced.Milliseconds[frame] = Median(paced);
+        result.Unpaced.Milliseconds[frame] = Median(times);
     }
     return result;
 }
@@ -496,15 +521,15 @@ void FightWithoutPresentation(benchmark::State& state) {
         const Fight::Frames smallAll = smallFight.End();
         const Fight::Frames largeAll = largeFight.End();
         const RepeatedFrames repeated = Repeated(200, Frames, 5);
-        const Fight::Frames& steady = repeated.Least;
+        const Fight::Frames& steady = repeated.Paced;
         const Fight::Frames small = Quietest(smallAll, Frames);
         const Fight::Frames large = Quietest(largeAll, Frames);
         ReportFigure("battle.frame_200_ms", Median(small.Milliseconds));
         ReportFigure("battle.frame_800_ms", Median(large.Milliseconds));
         ReportFigure("battle.growth_800_vs_200", Median(largeAll.Milliseconds) / Median(smallAll.Milliseconds));
         ReportFigure("battle.p99_vs_mean", SlowestHundredth(steady.Milliseconds) / Mean(steady.Milliseconds));
-        ReportFigure("battle.p99_vs_mean_by_median_of_five",
-                     SlowestHundredth(repeated.Median.Milliseconds) / Mean(repeated.Median.Milliseconds));
+        ReportFigure("battle.p99_vs_mean_unpaced",
+                     SlowestHundredth(repeated.Unpaced.Milliseconds) / Mean(repeated.Unpaced.Milliseconds));
         ReportFigure("battle.p99_vs_mean_of_one_run", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
         const DecisionSteps decisions = SplitByDecision(steady.Milliseconds);
         ReportFigure("battle.decision_step_200_ms", decisions.Deciding);

@@ -7,6 +7,7 @@
 #include "client/skills/module.h"
 #include "client/skills/skill_buttons.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
@@ -89,7 +90,8 @@ struct SkillButtons : Testing::UITest {
     }
 
     void ShowButtons(std::string_view classJson) {
-        host = ShowWidget<SkillButtonsHost>(R"(<SkillButtonsHost name="Host" UICanvas.order="1" buttons="SkillButtons">
+        host = ShowWidget<SkillButtonsHost>(R"(<SkillButtonsHost name="Host" UICanvas.order="1" buttons="SkillButtons"
+                                                                 with="CanvasGroup">
                                                  <Use from="ui/skills/skill_buttons"/>
                                                </SkillButtonsHost>)");
         SkillButtonsCurrentState& state = host->Buttons;
@@ -243,6 +245,33 @@ TEST_F(SkillButtons, AnAimLeftPressedBeforeTheButtonsCameDoesNotSteerTheFirstPre
     const Vector2 second = aimLeft();
     EXPECT_LT(Distance(first, second), 0.01f) << fmt::format("{0} against {1}", first, second);
     EXPECT_LT(second.x, 0);
+}
+
+// A screen that opens over the battle screen locks its buttons. A skill held down long enough to aim when that happens
+// is still let go, and the next quick tap on it is a tap again, cast at once without the stick.
+TEST_F(SkillButtons, ASkillAimedWhenTheButtonsLockIsLetGoAndTheNextTapDoesNotAim) {
+    ShowButtons(TwoSkills);
+    const auto lock = [this](bool locked) {
+        host->Owner().GetComponent<Canvas::CanvasGroup>()->SetInteractable(!locked);
+        StepFrame();
+    };
+    Testing::Player::Press(At("Skill2/Press"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Shown("AimStick"));
+    lock(true);
+    Testing::Player::Release();
+    lock(false);
+    ASSERT_EQ(host->Releases.size(), 1u) << "the release of the aimed skill was lost";
+    EXPECT_FALSE(Aim().IsPressed);
+    EXPECT_FALSE(Shown("AimStick"));
+
+    Testing::Player::Press(At("Skill2/Press"));
+    EXPECT_FALSE(Shown("AimStick")) << "a fresh press aims at once";
+    Testing::Player::Release();
+    StepFrame();
+    ASSERT_EQ(host->Releases.size(), 2u);
+    EXPECT_EQ(host->Releases[1], std::make_pair(IdOf<SkillId>("charge"), false));
+    EXPECT_FALSE(Aim().IsAiming) << "the tap was cast as an aimed skill";
 }
 
 // The battle screen shows a blocked skill's reason instead of pressing it, so a long press on it comes while no skill

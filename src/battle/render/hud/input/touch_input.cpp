@@ -18,8 +18,10 @@ void TouchInput::Enable() {
     subscriptions.emplace_back(Input::FingerUp().Subscribe([this](const Input::Touch& touch) { FingerUp(touch); }));
 }
 
+// The finger it followed is let go of: its release will not be heard, and the control must not stay held.
 void TouchInput::Disable() {
     subscriptions.clear();
+    state.Pressed = false;
 }
 
 bool TouchInput::IsHovered(const Vector2& screenPoint) {

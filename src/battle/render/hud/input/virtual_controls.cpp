@@ -1,5 +1,7 @@
 #include "battle/render/hud/input/virtual_controls.h"
 
+#include <utility>
+
 #include "battle/render/hud/input/joystick_utils.h"
 #include "platform/base/clock.h"
 #include "platform/base/types/type_of.h"
@@ -136,21 +138,20 @@ void VirtualButton::OnEnabled() {
     pressAction.Enable();
 }
 
+// A press still held, by a finger or by the key, is released as the button goes.
 void VirtualButton::OnDisabled() {
     Selectable::OnDisabled();
-    const bool wasHeld = IsHeld();
     touchInput->Disable();
     pressAction.Disable();
     longTap.Stop();
-    if (wasHeld && OnPointerUp) {
-        OnPointerUp(true);
-    }
+    PointerUp(true);
 }
 
 void VirtualButton::PointerDown(const Vector2& position) {
     if (!Responds()) {
         return;
     }
+    isPressAccepted = true;
     longTapTimer = 0;
     if (HandleLongTap) {
         longTap = WaitForLongTap();
@@ -160,8 +161,10 @@ void VirtualButton::PointerDown(const Vector2& position) {
     }
 }
 
+// A press that the button took is released even when the button no longer responds, as when a screen opened over it
+// meanwhile: otherwise its owner would hold the press for good. A press it refused has nothing to release.
 void VirtualButton::PointerUp(bool releasedOver) {
-    if (!Responds()) {
+    if (!std::exchange(isPressAccepted, false)) {
         return;
     }
     longTap.Stop();

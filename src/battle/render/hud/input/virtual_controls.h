@@ -81,6 +81,8 @@ private:
     // Its own rectangle, where a finger presses it.
     Handle<Canvas::RectTransform> touchArea;
     std::unique_ptr<TouchInput> touchInput;
+    // Between a press that it took and the release of that press.
+    bool isPressAccepted = false;
     float longTapTimer = 0;
     Routine longTap;
     std::vector<ScopedSubscription> actionSubscriptions;

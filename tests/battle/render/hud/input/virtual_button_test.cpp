@@ -1,0 +1,108 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/module.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/input/feed.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Battle {
+namespace {
+
+// A button of the battle screen in a group that a screen opening over it locks, as the HUD's root is locked. It notes
+// what it tells its owner: d for a press, u for a release.
+struct Button : Testing::UITest {
+    Button() {
+        TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes);
+        Show(R"(<Object name="Root" anchor="Stretch" with="CanvasGroup">
+                  <VirtualButton name="Press" size="200 200" pressAction="2 OnRelease" with="Image"/>
+                </Object>)");
+        button = &Get<VirtualButton>("Press");
+        button->OnPointerDown = [this](Vector2) { told += 'd'; };
+        button->OnPointerUp = [this](bool) { told += 'u'; };
+        StepFrame();
+    }
+
+    void Lock(bool locked) {
+        Get<Canvas::CanvasGroup>("Root").SetInteractable(!locked);
+        StepFrame();
+    }
+
+    void Press() { Testing::Player::Press(Named("Press")); }
+    // The finger lands there even when the group is locked, which the Spot of the button would refuse.
+    void PressAtItsMiddle() { Testing::Player::Press(ScreenRectOf("Press").PointAt({0.5f, 0.5f})); }
+    void HitKey(bool down) {
+        down ? Input::Feed::PressKey(Input::Key::Digit2) : Input::Feed::ReleaseKey(Input::Key::Digit2);
+        StepFrame();
+    }
+
+    Handle<VirtualButton> button;
+    std::string told;
+};
+
+// A screen that opens while the finger is down does not keep the press for good: the release still comes, once, and
+// the button takes the next press as the first.
+TEST_F(Button, APressAcceptedBeforeTheGroupLocksIsReleasedOnceAndTheNextPressWorks) {
+    Press();
+    Lock(true);
+    Testing::Player::Release();
+    EXPECT_EQ(told, "du");
+    EXPECT_FALSE(button->IsHeld());
+    Lock(false);
+    EXPECT_EQ(told, "du");
+
+    Press();
+    Testing::Player::Release();
+    EXPECT_EQ(told, "dudu");
+}
+
+TEST_F(Button, AKeyPressAcceptedBeforeTheGroupLocksIsReleasedOnce) {
+    HitKey(true);
+    Lock(true);
+    HitKey(false);
+    Lock(false);
+    EXPECT_EQ(told, "du");
+    HitKey(true);
+    HitKey(false);
+    EXPECT_EQ(told, "dudu");
+}
+
+// A press that began while the group was locked did nothing, so its release, whenever it comes, does nothing either.
+TEST_F(Button, APressBegunWhileLockedIsNeitherPressNorRelease) {
+    Lock(true);
+    PressAtItsMiddle();
+    HitKey(true);
+    Lock(false);
+    Testing::Player::Release();
+    HitKey(false);
+    EXPECT_EQ(told, "");
+    Press();
+    Testing::Player::Release();
+    EXPECT_EQ(told, "du");
+}
+
+// Switched off while held, the button lets go of the press at once, and no more than once; switched on again it holds
+// nothing.
+TEST_F(Button, SwitchedOffWhileHeldItReleasesOnceAndComesBackFree) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "finger");
+        told.clear();
+        byKey ? HitKey(true) : Press();
+        button->Owner().SetActive(false);
+        StepFrame();
+        EXPECT_EQ(told, "du");
+        byKey ? HitKey(false) : Testing::Player::Release();
+        button->Owner().SetActive(true);
+        StepFrame();
+        EXPECT_FALSE(button->IsHeld());
+        EXPECT_EQ(told, "du");
+        Press();
+        Testing::Player::Release();
+        EXPECT_EQ(told, "dudu");
+    }
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -2,8 +2,9 @@
 """Answers questions about the include graph.
 
   source_tree.py check           fails if a file includes from a layer further down the list, if two test files
-                                 give one test suite fixtures of their own (all tests are one program), or if a
-                                 registry's entry is not described once
+                                 give one test suite fixtures of their own (all tests are one program), if a
+                                 registry's entry is not described once, or if a module's declarations.h holds more
+                                 than declarations
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
   source_tree.py stale RECORD... fails, naming them, if the programs of these records (written by the configure step)
@@ -23,6 +24,9 @@ IMPORT = re.compile(r'^import\s+"([^"]+)"', re.MULTILINE)
 GENERATED_HEADER = re.compile(r"\.pb\.h$")
 # A program of its own, and so never part of its folder's library.
 PROGRAM = re.compile(r"(^|_)(test|fuzz|benchmark|main)\.cpp$")
+# A module's classes declared by name only; it has no code, and so leads into no folder.
+DECLARATIONS = "declarations.h"
+DECLARATION_LINE = re.compile(r"(#pragma once|//.*|namespace [\w: ]+ \{|\} // namespace [\w: ]+|(class|struct) \w+;)?")
 
 
 def includes(path):
@@ -92,6 +96,18 @@ def description_faults():
                       f"Orvane::...::{registry}::Entry) after the header's namespaces (platform/base/types/described_once.h)"
 
 
+def declaration_faults():
+    """Yields a fault for each line of a declarations header that is not a declaration by name.
+
+    Including one needs none of its folder's code, which holds only while it declares and includes nothing.
+    """
+    for path in sorted(Path("src").rglob(DECLARATIONS)):
+        for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+            if not DECLARATION_LINE.fullmatch(line):
+                yield f"{path}:{number}: a declarations header holds only class and struct declarations and their " \
+                      "namespaces"
+
+
 def library_sources(folder):
     return [f"{folder}/{name}" for name in os.listdir(folder) if name.endswith(".cpp") and not PROGRAM.search(name)]
 
@@ -111,13 +127,15 @@ def dependencies(path):
 def needed_folders(files):
     """A header's code lies in the header's folder, so including it needs all that the folder's sources need.
 
-    A contract is a library by itself, and is listed like a folder.
+    A contract is a library by itself, and is listed like a folder. A declarations header has no code, and needs nothing.
     """
     folders, seen, pending = set(), set(files), list(files)
     while pending:
         for header in dependencies(pending.pop()):
             reached = [header]
             folder = os.path.dirname(header)
+            if os.path.basename(header) == DECLARATIONS:
+                continue
             if header.endswith(".proto"):
                 folders.add(header)
             elif folder not in folders:
@@ -160,7 +178,7 @@ def contract_users():
 def main(verb=None, *files):
     os.chdir(Path(__file__).resolve().parent.parent)
     if verb == "check":
-        sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults()]) or None)
+        sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults(), *declaration_faults()]) or None)
     elif verb == "needs":
         print(";".join(needed_folders(files)), end="")
     elif verb == "stale":

@@ -2,14 +2,14 @@
 
 #include "core/container/activator.h"
 #include "core/store/store.h"
+#include "services/declarations.h"
+#include "state/declarations.h"
 
 namespace Orvane::Services {
-struct AnonymousConnector;
 class ClientBattlePassService;
 } // namespace Orvane::Services
 
 namespace Orvane::State {
-struct PlayerLocationState;
 struct TutorialState;
 } // namespace Orvane::State
 

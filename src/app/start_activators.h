@@ -1,19 +1,13 @@
 #pragma once
 
+#include "configuration/declarations.h"
 #include "core/container/activator.h"
 #include "core/store/store.h"
 #include "platform/content/asset_reference.h"
-
-namespace Orvane::Configuration {
-struct TimeRegistry;
-}
+#include "services/declarations.h"
 
 namespace Orvane::Model {
 class CurrentSceneInstance;
-}
-
-namespace Orvane::Services {
-struct AnonymousConnector;
 }
 
 namespace Orvane::App {

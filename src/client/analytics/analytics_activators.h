@@ -7,17 +7,13 @@
 
 #include "client/analytics/analytics_sinks.h"
 #include "core/container/activator.h"
+#include "core/declarations.h"
+#include "model/declarations.h"
 #include "model/shop/purchase_analytics_parameters.h"
-
-namespace Orvane::Core {
-class OnlineServicesActivated;
-}
 
 namespace Orvane::Model {
 class IAnalytics;
-class IGeoService;
 class ISessionService;
-struct UserStorage;
 } // namespace Orvane::Model
 
 namespace Orvane::Client::Analytics {

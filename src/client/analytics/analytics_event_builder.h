@@ -3,16 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/declarations.h"
 #include "core/ids/ids.h"
 #include "model/analytics/analytics_interface.h"
 #include "state/player/sex.h"
 
-namespace Orvane::inline Tessark {
-class GroupComponent;
-}
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 namespace Orvane {
 namespace Model {
 class ISessionService;

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "battle/declarations.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "client/battle_hud/hud_state.h"
 #include "client/item_widgets/item_preview_state.h"
+#include "configuration/declarations.h"
+#include "core/declarations.h"
 #include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "platform/base/math/vector.h"
 #include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
 #include "rules/screens/screen_type.h"
+#include "state/declarations.h"
 #include "state/inventory/preset_slot.h"
 #include "ui/core/root_ui_component.h"
 
@@ -14,98 +21,58 @@
 // includes it (the screens' tests and the modules) needs their classes declared only. hud_root.cpp and its
 // description know them in full.
 
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class RectTransform;
-} // namespace Orvane::Canvas
-
-namespace Orvane::Configuration {
-class ILocalizationProvider;
-struct ItemRegistry;
-} // namespace Orvane::Configuration
-
-namespace Orvane::Core {
-class ITimeProvider;
-} // namespace Orvane::Core
-
 namespace Orvane::State {
 struct ActiveNotifiersState;
 struct DiariesState;
 struct GlobalMapState;
 struct PlayerClassProgressState;
-struct PlayerClassState;
 struct PlayerClassStatsState;
-struct PlayerInventoryState;
-struct PlayerLocationState;
-struct PlayerState;
 } // namespace Orvane::State
 
 namespace Orvane::Model {
 class AdditionalLevelData;
-struct BattlePlayerInputState;
 struct BattleTicket;
 struct DownloadState;
 struct EventQueueState;
 class IAvailableShopOffersService;
 class IReputationRestrictionsProvider;
 class IShopScheduleService;
-struct LoadOperationsState;
 struct LocationExitBlockState;
 struct LocationProgressState;
-struct PlayerActionState;
-struct PlayerInGameState;
 struct QuestTrackingRuntimeState;
 struct RequiredRankInfo;
 struct RuntimeLocationState;
-struct ScreenState;
 } // namespace Orvane::Model
 
 namespace Orvane::Rules {
 struct BattleConfigEntry;
 struct BattleConfigRegistry;
 struct BeltRegistry;
-struct ClassConfigRegistry;
 struct ClassLevelExperienceRegistry;
 struct ClassUpgradeExperienceModifiersPresetEntry;
 struct ClassUpgradeExperienceModifiersPresetRegistry;
 struct ClassUpgradeExperienceRegistry;
 struct DiaryRegistry;
 struct GlobalMapNodeRegistry;
-class GlobalMapProvider;
 class IClassRankExperienceService;
-class IMazeLocationsService;
-class IPlayerItems;
 struct ItemCategoryVisualRegistry;
-struct ItemModifierElementalRegistry;
 struct LocationKindRegistry;
 struct LocationMinimapRegistry;
 struct LocationQuestVisualRegistry;
-struct LocationRegistry;
 struct LocationVisualRegistry;
 struct MulticlassVisualRegistry;
 class PlayerInventoryUpdateContexts;
-struct QuestEntry;
 struct QuestRegistry;
-struct RankVisualRegistry;
-struct SkillRegistry;
 struct StatLevelUpRegistry;
 struct StatRegistry;
-struct WeaponRegistry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Battle {
 struct ActivityPointsState;
 class CameraTarget;
-struct ClassVisualRegistry;
 struct EffectVisualConfigRegistry;
-struct ElementalVisualRegistry;
-struct FractionVisualRegistry;
-struct InteractionTargetState;
-struct InteractionVisualConfigRegistry;
 class KillsToSpawnOpponentsProgressState;
 class KnockdownDisablerUIComponent;
-struct LeaderboardVisualRegistry;
 struct LeaderboardsState;
 struct LocationKindVisualRegistry;
 class LocationModifierEffectsState;
@@ -119,7 +86,6 @@ class PlayerEffects;
 class PlayerSkillsState;
 class PlayerTargetEffects;
 struct RoleVisualRegistry;
-struct SkillAimState;
 struct SkillState;
 struct SkillVisualRegistry;
 class TeamSignalCooldownButtonUIComponent;

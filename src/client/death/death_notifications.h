@@ -6,46 +6,31 @@
 #include "client/death/death_notification_types.h"
 #include "client/item_widgets/item_preview_state.h"
 #include "core/container/markers.h"
+#include "core/declarations.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/async/cancellation.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
 // The death screens hold their widgets, registries and services by declared classes; death_notifications.cpp and the
 // module that describes them know them in full.
 
-namespace Orvane::Animation {
-class TimelinePlayer;
-} // namespace Orvane::Animation
-
-namespace Orvane::Canvas {
-class Button;
-} // namespace Orvane::Canvas
-
-namespace Orvane::Core {
-class ITimeProvider;
-} // namespace Orvane::Core
-
-namespace Orvane::UI {
-class IInfoTooltipTarget;
-class ViewToggler;
-} // namespace Orvane::UI
-
 namespace Orvane::State {
 struct AdsState;
-struct CurrencyState;
-struct PlayerInventoryState;
-struct PlayerLocationState;
 struct PlayerResurrectionState;
-struct PlayerState;
 } // namespace Orvane::State
 
 namespace Orvane::Model {
 struct AdsRuntimeState;
 class IAdsProviderService;
-struct PlayerInGameState;
 } // namespace Orvane::Model
 
 namespace Orvane::Rules {
@@ -54,7 +39,6 @@ struct AdsSettingsVisualEntry;
 struct AdsSettingsVisualRegistry;
 struct DurabilityConfigRegistry;
 class DurabilityLoseProvider;
-class IMazeLocationsService;
 struct ShopOfferCurrencyConfigRegistry;
 } // namespace Orvane::Rules
 

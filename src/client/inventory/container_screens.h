@@ -1,10 +1,7 @@
 #pragma once
 
+#include "core/declarations.h"
 #include "rules/screens/screen_type.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 // Each opens a screen with the pockets on the left and the named container on the right.
 namespace Orvane::Client::inline ActiveUIContainerStateExtensions {

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "rules/inventory/preset_moves.h"
-
-namespace Orvane::UI {
-class DragCellUIComponent;
-class DropCellUIComponent;
-struct DragAndDropState;
-} // namespace Orvane::UI
+#include "ui/declarations.h"
 
 // The two drops of the item screens, once the preset's rules have allowed them. Without a dragged cell nothing happens.
 namespace Orvane::Client::DragAndDropUtils {

@@ -3,51 +3,24 @@
 #include <optional>
 #include <vector>
 
+#include "battle/declarations.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "client/item_widgets/item_preview_state.h"
+#include "core/declarations.h"
 #include "model/battle/cooldown_state.h"
+#include "model/declarations.h"
 #include "platform/base/callback.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
 // The battle's item buttons hold their widgets, registries and services by declared classes; their source file and
 // the module that describes them know them in full.
 
-namespace Orvane::Canvas {
-class Button;
-} // namespace Orvane::Canvas
-
-namespace Orvane::Core {
-class ITimeProvider;
-} // namespace Orvane::Core
-
-namespace Orvane::UI {
-class BaseCooldownUIComponent;
-class ContentImage;
-class PressedButton;
-class ViewToggler;
-} // namespace Orvane::UI
-
-namespace Orvane::State {
-struct PlayerClassState;
-} // namespace Orvane::State
-
-namespace Orvane::Model {
-struct BattlePlayerInputState;
-struct PlayerActionState;
-} // namespace Orvane::Model
-
-namespace Orvane::Rules {
-struct ClassConfigRegistry;
-struct QuestEntry;
-} // namespace Orvane::Rules
-
 namespace Orvane::Battle {
-struct ClassVisualRegistry;
-struct InteractionTargetState;
-struct InteractionVisualConfigRegistry;
-struct LeaderboardVisualRegistry;
-struct SkillAimState;
 class VirtualButton;
 } // namespace Orvane::Battle
 

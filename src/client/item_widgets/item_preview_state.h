@@ -2,13 +2,11 @@
 
 #include <optional>
 
+#include "battle/declarations.h"
+#include "configuration/declarations.h"
 #include "platform/base/object.h"
+#include "rules/declarations.h"
 #include "state/items/item.h"
-
-namespace Orvane::Configuration {
-class ILocalizationProvider;
-struct ItemRegistry;
-} // namespace Orvane::Configuration
 
 namespace Orvane::Rules {
 struct ItemVisualRegistry;
@@ -17,15 +15,11 @@ struct ItemStatEnchantRegistry;
 struct ItemStatsRegistry;
 struct StatVisualRegistry;
 struct ItemModifierStatRegistry;
-struct ItemModifierElementalRegistry;
 struct ItemModifierParameterRegistry;
 class RarityProvider;
-struct RankVisualRegistry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Battle {
-struct ElementalVisualRegistry;
-struct FractionVisualRegistry;
 struct TierVisualRegistry;
 struct ItemModifierVisualRegistry;
 } // namespace Orvane::Battle

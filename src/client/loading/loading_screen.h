@@ -2,28 +2,18 @@
 
 #include "configuration/localization/localization_provider.h"
 #include "configuration/localization/localization_state.h"
+#include "core/declarations.h"
 #include "model/client_info/client_info_state.h"
 #include "model/content_delivery/download_state.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
+#include "rules/declarations.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "ui/core/root_ui_component.h"
-
-namespace Orvane::Rules {
-class GlobalMapProvider;
-}
-
-namespace Orvane::inline Tessark {
-class GroupBuilderState;
-}
-
-namespace Orvane::UI {
-class ImageTextButton;
-class ProgressUIComponent;
-} // namespace Orvane::UI
+#include "ui/declarations.h"
 
 namespace Orvane::Client::Support {
 struct SupportConfigRegistry;

@@ -8,6 +8,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "configuration/localization/localization_provider.h"
 #include "configuration/localization/localization_state.h"
+#include "core/declarations.h"
 #include "model/client_info/client_info_state.h"
 #include "model/content_delivery/download_state.h"
 #include "model/dialogs/yes_no_notification.h"
@@ -21,6 +22,7 @@
 #include "rules/classes/class_config_registry.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/client_core/tooltip_registry.h"
+#include "rules/declarations.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/locations/location_registry.h"
 #include "state/classes/player_class_state.h"
@@ -28,19 +30,8 @@
 #include "state/player/player_location_state.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 #include "ui/images/content_image.h"
-
-namespace Orvane::Rules {
-class GlobalMapProvider;
-}
-
-namespace Orvane::inline Tessark {
-class GroupBuilderState;
-}
-
-namespace Orvane::UI {
-class ImageTextButton;
-}
 
 namespace Orvane::Client::Support {
 struct SupportConfigRegistry;

@@ -7,15 +7,9 @@
 #include "configuration/localization/locale.h"
 #include "core/container/data.h"
 #include "platform/base/async/task.h"
+#include "platform/canvas/declarations.h"
 #include "platform/content/asset_reference.h"
-
-namespace Orvane::Canvas {
-class Font;
-}
-
-namespace Orvane::Render {
-class Material;
-}
+#include "platform/render/declarations.h"
 
 namespace Orvane::Client::Localization {
 

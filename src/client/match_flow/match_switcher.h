@@ -9,16 +9,11 @@
 #include "model/flow/scene_loader_interfaces.h"
 #include "model/match/match_switcher.h"
 #include "platform/base/async/cancellation.h"
+#include "rules/declarations.h"
 
 namespace Orvane::Battle {
 class ILocationLoader;
 }
-
-namespace Orvane::Rules {
-class GlobalMapProvider;
-class IPlayerItems;
-struct LocationRegistry;
-} // namespace Orvane::Rules
 
 namespace Orvane::Client::MatchFlow {
 

@@ -2,19 +2,19 @@
 
 #include <vector>
 
+#include "battle/declarations.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
+#include "model/declarations.h"
 #include "model/locations/location_progress_state.h"
 #include "model/quests/quest_target.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 
 namespace Orvane::Battle {
 class EcsWorld;
-class PlayerEntity;
 } // namespace Orvane::Battle
 
 namespace Orvane::Model {
-class CurrentLocationId;
 class ILocationDataProvider;
 } // namespace Orvane::Model
 

@@ -1,22 +1,11 @@
 #pragma once
 
 #include "core/container/activator.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
-
-namespace Orvane::Core {
-class OnlineServicesActivated;
-}
+#include "core/declarations.h"
+#include "services/declarations.h"
 
 namespace Orvane::Services {
-struct AnonymousConnector;
-class ClusterConnector;
-class ICompatibilityService;
 class IAuth;
-class IProviderRegistrar;
-class IProviderTokenStorage;
 } // namespace Orvane::Services
 
 namespace Orvane::Client {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/base/object.h"
+#include "services/declarations.h"
 
 namespace Orvane::Services {
-class ClusterConnector;
 class IAuthProviderSignIn;
-class IProviderRegistrar;
-class IProviderTokenStorage;
 class ITokenStorage;
 } // namespace Orvane::Services
 

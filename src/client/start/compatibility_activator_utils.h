@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "configuration/localization/locale.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
+#include "core/declarations.h"
 
 namespace Orvane::Services {
 struct CompatibilityResult;

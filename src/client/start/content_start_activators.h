@@ -1,26 +1,11 @@
 #pragma once
 
 #include "client/localization/font_loader.h"
+#include "configuration/declarations.h"
 #include "core/container/activator.h"
+#include "core/declarations.h"
 #include "core/ids/ids.h"
 #include "platform/scene/scene_object.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
-
-namespace Orvane::Configuration {
-class IConfigurationLoader;
-class ConfigSerializer;
-} // namespace Orvane::Configuration
-
-namespace Orvane::Core {
-class ContentInitialized;
-}
-
-namespace Orvane::Configuration {
-struct LocalizationState;
-}
 
 namespace Orvane::Client {
 

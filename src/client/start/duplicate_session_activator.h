@@ -1,20 +1,14 @@
 #pragma once
 
+#include "configuration/declarations.h"
 #include "core/container/activator.h"
+#include "core/declarations.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "platform/base/signal.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
-
-namespace Orvane::Configuration {
-class ILocalizationProvider;
-}
+#include "services/declarations.h"
 
 namespace Orvane::Services {
 class IUserOnlineService;
-class ClusterConnector;
 } // namespace Orvane::Services
 
 namespace Orvane::Client {

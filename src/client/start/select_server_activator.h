@@ -4,28 +4,11 @@
 
 #include "core/container/activator.h"
 #include "core/container/injected.h"
+#include "core/declarations.h"
 #include "core/endpoints/router_url_settings.h"
+#include "model/declarations.h"
 #include "model/dialogs/yes_no_notification.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
-
-namespace Orvane::Core {
-class OnlineServicesActivated;
-} // namespace Orvane::Core
-
-namespace Orvane::Model {
-class IGeoService;
-struct ServerSelectionState;
-} // namespace Orvane::Model
-
-namespace Orvane::Services {
-class ICompatibilityService;
-struct CompatibilityResult;
-class ClusterConnector;
-class StoreSerializer;
-} // namespace Orvane::Services
+#include "services/declarations.h"
 
 namespace Orvane::Client {
 

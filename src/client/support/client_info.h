@@ -2,20 +2,13 @@
 
 #include "configuration/localization/localization_provider.h"
 #include "core/container/activator.h"
+#include "core/declarations.h"
 #include "model/client_info/client_info_state.h"
+#include "model/declarations.h"
 #include "model/flow/load_operations_state.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
 #include "ui/core/root_ui_component.h"
-
-namespace Orvane::Core {
-class RouterUrlSettings;
-}
-
-namespace Orvane::Model {
-struct ServerSelectionState;
-struct UserStorage;
-} // namespace Orvane::Model
 
 namespace Orvane::Client::Support {
 

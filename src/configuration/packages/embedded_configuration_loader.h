@@ -1,10 +1,7 @@
 #pragma once
 
 #include "configuration/packages/package_root.h"
-
-namespace Orvane::inline Tessark {
-class DependencyTree;
-}
+#include "core/declarations.h"
 
 namespace Orvane::Configuration {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/container/data.h"
+#include "core/declarations.h"
 #include "platform/base/math/vector.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/quests/quest_tracking_config_registry.h"
-
-namespace Orvane::inline Tessark {
-class GroupComponent;
-}
 
 namespace Orvane::Model {
 

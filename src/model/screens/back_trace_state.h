@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "core/container/data.h"
+#include "core/declarations.h"
 #include "core/store/event_source.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 namespace Orvane::Model {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/declarations.h"
 #include "core/ids/ids.h"
 #include "rules/classes/start_preset_configuration.h"
 #include "state/items/item.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 namespace Orvane::State {
 struct PlayerClassState;

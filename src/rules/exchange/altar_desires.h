@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/declarations.h"
 #include "rules/exchange/config/altar_desires_registry.h"
 #include "rules/exchange/exchange_results.h"
 #include "state/inventory/currency_state.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 namespace Orvane::Rules::AltarDesiresOperations {
 

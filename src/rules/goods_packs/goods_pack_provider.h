@@ -2,11 +2,8 @@
 
 #include "core/container/data.h"
 #include "core/container/injected.h"
+#include "core/declarations.h"
 #include "rules/goods_packs/goods_pack_element.h"
-
-namespace Orvane::inline Tessark {
-class DependencyTree;
-}
 
 namespace Orvane::Configuration {
 class ILocalizationProvider;

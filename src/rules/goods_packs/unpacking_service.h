@@ -1,11 +1,8 @@
 #pragma once
 
+#include "core/declarations.h"
 #include "platform/base/time/date_time.h"
 #include "rules/goods_packs/unpacking_result.h"
-
-namespace Orvane::inline Tessark {
-class DependencyTree;
-}
 
 namespace Orvane::Rules {
 

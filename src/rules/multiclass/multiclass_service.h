@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/container/data.h"
+#include "core/declarations.h"
 #include "platform/base/collections/ordered_set.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/client_core/multiclass_registries.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/quests/quests_state.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 namespace Orvane::Rules {
 

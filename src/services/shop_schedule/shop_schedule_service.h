@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/declarations.h"
 #include "core/time/time_provider_interface.h"
 #include "model/geo/geo_service_interface.h"
 #include "model/shop/shop_schedule_interface.h"
 #include "platform/base/collections/ordered_map.h"
 #include "rules/shop/config/catalogue_registries.h"
 #include "rules/shop/config/offer_registries.h"
-
-namespace Orvane::inline Tessark {
-class DependencyTree;
-}
 
 namespace Orvane::Services {
 

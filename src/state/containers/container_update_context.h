@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/declarations.h"
 #include "core/store/event_source.h"
 #include "platform/base/closing_scope.h"
 #include "state/containers/container_state.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 namespace Orvane::State {
 

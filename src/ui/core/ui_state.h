@@ -5,12 +5,9 @@
 
 #include <boost/pfr/core.hpp>
 
+#include "core/declarations.h"
 #include "core/store/state.h"
 #include "platform/base/callback.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 namespace Orvane::UI {
 

@@ -2,14 +2,11 @@
 
 #include <optional>
 
+#include "core/declarations.h"
 #include "core/store/event_source.h"
 #include "platform/base/math/rect.h"
 #include "state/items/item.h"
 #include "ui/drag_and_drop/container_slot_ui_data.h"
-
-namespace Orvane::inline EventSourcing {
-class IStore;
-}
 
 namespace Orvane::Canvas {
 class RectTransform;

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
 #include "ui/sound/base_sound_controller.h"
-
-namespace Orvane::Canvas {
-class Button;
-class Toggle;
-class Slider;
-} // namespace Orvane::Canvas
 
 namespace Orvane::UI {
 

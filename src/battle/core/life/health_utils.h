@@ -4,11 +4,7 @@
 
 #include "battle/core/life/health_change.h"
 #include "platform/ecs/component_type.h"
-
-namespace Orvane::Ecs {
-class CommandBuffer;
-class EntityManager;
-} // namespace Orvane::Ecs
+#include "platform/ecs/declarations.h"
 
 namespace Orvane::Battle {
 struct HealRequest;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/ecs/component_type.h"
+#include "platform/ecs/declarations.h"
 #include "platform/relay/records/network_object_id.h"
 #include "rules/battle/battle_config_registry.h"
-
-namespace Orvane::Ecs {
-class CommandBuffer;
-class EntityManager;
-} // namespace Orvane::Ecs
 
 namespace Orvane::Battle::KnockdownUtils {
 

@@ -7,35 +7,17 @@
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
 #include "core/store/store.h"
+#include "model/declarations.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/types/fields.h"
+#include "platform/canvas/declarations.h"
+#include "platform/ecs/declarations.h"
+#include "platform/render/declarations.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Model {
-struct PlayerInGameState;
-}
 
 namespace Orvane::Rules {
 struct VideoSettingsRegistry;
 }
-
-namespace Orvane::Ecs {
-class World;
-}
-
-namespace Orvane::Render {
-class MeshRenderer;
-class SkinnedMeshRenderer;
-} // namespace Orvane::Render
-
-namespace Orvane::Animation {
-class Animator;
-class ParticleSystem;
-} // namespace Orvane::Animation
-
-namespace Orvane::Canvas {
-class Text;
-class UICanvas;
-} // namespace Orvane::Canvas
 
 namespace Orvane::Battle {
 class VFXEffect;

@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "platform/base/math/vector.h"
+#include "platform/canvas/declarations.h"
 #include "platform/content/asset.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Canvas {
-class Text;
-class Toggle;
-} // namespace Orvane::Canvas
 
 namespace Orvane {
 class Transform;

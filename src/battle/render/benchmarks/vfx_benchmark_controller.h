@@ -5,16 +5,10 @@
 
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "platform/base/math/vector.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Model {
-struct PlayerInGameState;
-}
-
-namespace Orvane::Canvas {
-class Text;
-}
 
 namespace Orvane::Battle {
 class VFXEffect;

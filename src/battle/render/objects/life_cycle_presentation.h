@@ -4,21 +4,21 @@
 
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "platform/base/collections/ordered_set.h"
 #include "platform/content/asset_reference.h"
 #include "platform/relay/records/network_object_id.h"
 #include "platform/scene/routine.h"
+#include "rules/declarations.h"
 
 namespace Orvane::Model {
 struct LocationExitDone;
-struct PlayerInGameState;
 class PlayersCountData;
 } // namespace Orvane::Model
 
 namespace Orvane::Rules {
 struct ArenaEntry;
 struct ArenaRegistry;
-struct UnitConfigRegistry;
 struct UnitTypeRegistry;
 } // namespace Orvane::Rules
 

@@ -3,14 +3,8 @@
 #include <vector>
 
 #include "core/container/object_component.h"
-
-namespace Orvane::Render {
-class Renderer;
-}
-
-namespace Orvane::Animation {
-class ParticleSystem;
-}
+#include "platform/animation/declarations.h"
+#include "platform/render/declarations.h"
 
 namespace Orvane::Battle {
 

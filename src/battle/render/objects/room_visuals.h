@@ -3,29 +3,19 @@
 #include <vector>
 
 #include "core/container/object_component.h"
+#include "model/declarations.h"
+#include "platform/animation/declarations.h"
 #include "platform/animation/name_id.h"
 #include "platform/base/collections/ordered_map.h"
+#include "platform/render/declarations.h"
 #include "platform/render/properties.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Animation {
-class Animator;
-}
-
-namespace Orvane::Render {
-class Material;
-class Renderer;
-} // namespace Orvane::Render
+#include "rules/declarations.h"
 
 namespace Orvane::Model {
 class RoomIsLocked;
-class CurrentLocationId;
 struct RoomGateLockUpdated;
 } // namespace Orvane::Model
-
-namespace Orvane::Rules {
-struct LocationRegistry;
-}
 
 namespace Orvane::Battle {
 

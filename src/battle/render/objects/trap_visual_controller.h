@@ -1,13 +1,9 @@
 #pragma once
 
 #include "core/container/object_component.h"
+#include "platform/animation/declarations.h"
 #include "platform/animation/name_id.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Animation {
-class Animator;
-class ClipPlayer;
-} // namespace Orvane::Animation
 
 namespace Orvane::Battle {
 

@@ -3,11 +3,7 @@
 #include "core/container/activator.h"
 #include "core/container/data.h"
 #include "core/store/store.h"
-
-namespace Orvane::Rules {
-struct LocationRegistry;
-struct UnitSpawnerGroupRegistry;
-} // namespace Orvane::Rules
+#include "rules/declarations.h"
 
 namespace Orvane::Battle {
 

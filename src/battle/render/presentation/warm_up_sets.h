@@ -4,14 +4,14 @@
 
 #include "core/ids/ids.h"
 #include "platform/base/collections/ordered_set.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 
 namespace Orvane::Rules {
 struct LocationEntry;
-struct UnitSpawnerGroupRegistry;
 } // namespace Orvane::Rules
 
 namespace Orvane::State {
-struct PlayerInventoryState;
 struct CustomizationState;
 } // namespace Orvane::State
 

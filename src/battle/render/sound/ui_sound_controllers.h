@@ -1,37 +1,31 @@
 #pragma once
 
+#include "configuration/declarations.h"
 #include "core/container/data.h"
 #include "core/ids/rarity_type.h"
 #include "core/store/state.h"
+#include "model/declarations.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
+#include "rules/declarations.h"
 #include "rules/screens/notification_type.h"
+#include "state/declarations.h"
 #include "state/tutorial/tutorial_state.h"
+#include "ui/declarations.h"
 #include "ui/sound/base_sound_controller.h"
 
 namespace Orvane {
 class Module;
 }
 
-namespace Orvane::Canvas {
-class Button;
-}
-
-namespace Orvane::Configuration {
-struct ItemRegistry;
-}
-
 namespace Orvane::Model {
 struct ActiveNotificationChangedEvent;
 struct ActiveScreenChangedEvent;
-struct LoadOperationsState;
 struct LocationExitBlockedAttemptsIncreasedEvent;
 struct NotificationState;
-struct PlayerInGameState;
-struct ScreenState;
 } // namespace Orvane::Model
 
 namespace Orvane::Rules {
-class GlobalMapProvider;
 struct AltarDesiresRegistry;
 } // namespace Orvane::Rules
 
@@ -42,16 +36,10 @@ struct DiaryCollectedDiaryStagePremiumRewardAddedEvent;
 struct DiaryCollectedDiaryStageRewardAddedEvent;
 struct DiaryCollectedQuestChainPremiumRewardAddedEvent;
 struct PlayerClassRankExperienceChangedEvent;
-struct PlayerLocationState;
 struct QuestCompletedEvent;
 struct QuestRemovedEvent;
-struct QuestsState;
 struct TargetQuestChangedEvent;
 } // namespace Orvane::State
-
-namespace Orvane::UI {
-class UIScreensLoaded;
-}
 
 namespace Orvane::Battle {
 

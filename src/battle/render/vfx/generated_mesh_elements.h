@@ -2,19 +2,10 @@
 
 #include "battle/render/vfx/meshes/mesh_generators.h"
 #include "battle/render/vfx/vfx_element.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/async/task.h"
 #include "platform/base/math/curve.h"
-
-namespace Orvane::Render {
-class Mesh;
-class MeshData;
-class MeshRenderer;
-class SkinnedMeshRenderer;
-} // namespace Orvane::Render
-
-namespace Orvane::Animation {
-class ParticleSystem;
-}
+#include "platform/render/declarations.h"
 
 namespace Orvane::Battle {
 

@@ -2,20 +2,11 @@
 
 #include "battle/render/vfx/meshes/mesh_generators.h"
 #include "battle/render/vfx/vfx_effect.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/math/vector.h"
+#include "platform/render/declarations.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Animation {
-class ParticleSystem;
-}
-
-namespace Orvane::Render {
-class Material;
-class Renderer;
-
-class ImpulseSource;
-} // namespace Orvane::Render
 
 namespace Orvane::Battle {
 

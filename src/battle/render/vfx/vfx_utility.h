@@ -8,13 +8,9 @@
 #include "platform/base/math/vector.h"
 #include "platform/content/asset_reference.h"
 #include "platform/ecs/component_type.h"
+#include "platform/ecs/declarations.h"
 #include "platform/ecs/entity.h"
 #include "state/player/sex.h"
-
-namespace Orvane::Ecs {
-class EntityManager;
-class World;
-} // namespace Orvane::Ecs
 
 namespace Orvane::Relay {
 class NetworkObjectId;

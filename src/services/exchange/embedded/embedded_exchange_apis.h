@@ -1,8 +1,5 @@
 #pragma once
-
-namespace Orvane::inline Tessark {
-class DependencyTree;
-}
+#include "core/declarations.h"
 
 namespace Orvane::Services {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "core/declarations.h"
 #include "platform/base/async/cancellation.h"
-
-namespace Orvane::inline Tessark {
-class DependencyTree;
-}
 
 namespace Orvane::Services {
 

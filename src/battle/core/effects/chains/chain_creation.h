@@ -3,14 +3,11 @@
 #include "battle/core/effects/effect_source.h"
 #include "platform/base/random/xorshift_random.h"
 #include "platform/ecs/command_buffer.h"
-
-namespace Orvane::Ecs {
-class System;
-}
+#include "platform/ecs/declarations.h"
+#include "rules/declarations.h"
 
 namespace Orvane::Rules {
 struct EffectChainChanceConfig;
-struct EffectChainEntry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Battle {

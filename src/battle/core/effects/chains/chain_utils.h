@@ -2,14 +2,10 @@
 
 #include "battle/core/effects/chains/chain_components.h"
 #include "platform/ecs/buffer.h"
-
-namespace Orvane::Ecs {
-class EntityManager;
-class System;
-} // namespace Orvane::Ecs
+#include "platform/ecs/declarations.h"
+#include "rules/declarations.h"
 
 namespace Orvane::Rules {
-struct EffectChainEntry;
 struct EffectChainStage;
 } // namespace Orvane::Rules
 

@@ -1,9 +1,5 @@
 #pragma once
-
-namespace Orvane::Ecs {
-class SystemRegistry;
-class World;
-} // namespace Orvane::Ecs
+#include "platform/ecs/declarations.h"
 
 namespace Orvane::Battle {
 

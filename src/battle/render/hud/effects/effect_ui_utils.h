@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "battle/render/hud/lookup/units/unit_effects_state.h"
+#include "configuration/declarations.h"
 #include "model/battle/cooldown_state.h"
 #include "platform/base/math/color.h"
 #include "platform/content/asset_reference.h"
-
-namespace Orvane::Configuration {
-class ILocalizationProvider;
-}
+#include "rules/declarations.h"
 
 namespace Orvane::Rules {
-struct EffectChainRegistry;
 struct EffectConfigRegistry;
 } // namespace Orvane::Rules
 

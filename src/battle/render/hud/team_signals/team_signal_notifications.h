@@ -2,36 +2,24 @@
 
 #include <vector>
 
+#include "battle/declarations.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/hud/team_signals/team_signal_states.h"
 #include "configuration/localization/localization_provider.h"
 #include "platform/animation/tween.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/declarations.h"
 #include "platform/canvas/text.h"
+#include "rules/declarations.h"
 #include "rules/team_signals/team_signals_registry.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
-
-namespace Orvane::Rules {
-struct ClassConfigRegistry;
-struct RankVisualRegistry;
-} // namespace Orvane::Rules
-
-namespace Orvane::UI {
-class ContentImage;
-} // namespace Orvane::UI
-
-namespace Orvane::Canvas {
-class Image;
-} // namespace Orvane::Canvas
+#include "ui/declarations.h"
 
 namespace Orvane::Battle {
 
-struct ClassVisualRegistry;
-struct FractionVisualRegistry;
-struct LeaderboardVisualRegistry;
 struct RoleVisualRegistry;
 class UnitClassUIComponent;
 

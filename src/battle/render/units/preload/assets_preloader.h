@@ -12,14 +12,10 @@
 #include "platform/base/async/task.h"
 #include "platform/base/collections/ordered_set.h"
 #include "platform/base/types/type.h"
+#include "rules/declarations.h"
 #include "state/player/sex.h"
 
 namespace Orvane::Rules {
-struct WeaponRegistry;
-struct EffectChainRegistry;
-struct SkillRegistry;
-struct ClassConfigRegistry;
-struct UnitConfigRegistry;
 struct TrapRegistry;
 struct SkinnedMeshPartConfig;
 } // namespace Orvane::Rules

@@ -6,15 +6,9 @@
 #include "battle/render/vfx/vfx_effect.h"
 #include "core/container/object_component.h"
 #include "model/sound/unit_size_sound_type.h"
+#include "platform/animation/declarations.h"
+#include "platform/render/declarations.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Animation {
-class ParticleSystem;
-}
-
-namespace Orvane::Render {
-class SkinnedMeshRenderer;
-}
 
 namespace Orvane::Battle {
 

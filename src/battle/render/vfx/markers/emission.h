@@ -5,12 +5,8 @@
 
 #include "core/container/object_component.h"
 #include "model/locations/current_location_id.h"
+#include "platform/render/declarations.h"
 #include "rules/locations/location_registry.h"
-
-namespace Orvane::Render {
-class Material;
-class Renderer;
-} // namespace Orvane::Render
 
 namespace Orvane::Battle {
 

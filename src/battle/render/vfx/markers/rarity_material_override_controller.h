@@ -4,12 +4,7 @@
 
 #include "core/container/object_component.h"
 #include "core/ids/rarity_type.h"
-
-namespace Orvane::Render {
-class Material;
-class MeshRenderer;
-class SkinnedMeshRenderer;
-} // namespace Orvane::Render
+#include "platform/render/declarations.h"
 
 namespace Orvane::Battle {
 

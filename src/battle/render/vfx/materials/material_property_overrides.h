@@ -5,12 +5,7 @@
 #include "battle/render/vfx/vfx_element.h"
 #include "core/container/object_component.h"
 #include "platform/base/math/curve.h"
-
-namespace Orvane::Render {
-class LineRenderer;
-class Material;
-class Renderer;
-} // namespace Orvane::Render
+#include "platform/render/declarations.h"
 
 namespace Orvane::Battle {
 

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "platform/render/declarations.h"
 #include "platform/render/properties.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Render {
-class Material;
-class Mesh;
-} // namespace Orvane::Render
 
 namespace Orvane::Battle {
 

@@ -7,11 +7,7 @@
 #include "platform/base/math/color.h"
 #include "platform/base/math/vector.h"
 #include "platform/base/types/fields.h"
-
-namespace Orvane::Render {
-class MeshData;
-class Mesh;
-} // namespace Orvane::Render
+#include "platform/render/declarations.h"
 
 // Ground shapes of effects, generated from a few numbers so that one blueprint serves any radius and opening. All lie
 // in the effect's horizontal plane; sectors are centred on +z.

@@ -5,14 +5,9 @@
 #include "core/container/object_component.h"
 #include "platform/base/math/color.h"
 #include "platform/base/signal.h"
+#include "platform/render/declarations.h"
 #include "platform/render/render_pass.h"
 #include "platform/scene/component.h"
-
-namespace Orvane::Render {
-class Material;
-class MeshRenderer;
-class SkinnedMeshRenderer;
-} // namespace Orvane::Render
 
 namespace Orvane::Battle {
 

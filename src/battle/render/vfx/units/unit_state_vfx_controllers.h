@@ -9,13 +9,9 @@
 #include "model/sound/unit_size_sound_type.h"
 #include "platform/base/math/curve.h"
 #include "platform/relay/records/network_object_id.h"
+#include "platform/render/declarations.h"
 #include "platform/render/properties.h"
 #include "platform/scene/routine.h"
-
-namespace Orvane::Render {
-class Renderer;
-class SkinnedMeshRenderer;
-} // namespace Orvane::Render
 
 namespace Orvane::Battle {
 

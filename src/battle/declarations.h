@@ -1,0 +1,16 @@
+#pragma once
+
+// The battle's states, registries and components that headers elsewhere hold by handle, reference or pointer, declared
+// once for all of them (in the manner of <iosfwd>). A header that needs one of them only by name includes this instead
+// of declaring it again.
+
+namespace Orvane::Battle {
+struct ClassVisualRegistry;
+struct ElementalVisualRegistry;
+struct FractionVisualRegistry;
+struct InteractionTargetState;
+struct InteractionVisualConfigRegistry;
+struct LeaderboardVisualRegistry;
+class PlayerEntity;
+struct SkillAimState;
+} // namespace Orvane::Battle

@@ -1,0 +1,11 @@
+#pragma once
+
+// The animation classes that headers elsewhere hold by handle, reference or pointer, declared once for all of them (in
+// the manner of <iosfwd>). A header that needs one of them only by name includes this instead of declaring it again.
+
+namespace Orvane::Animation {
+class Animator;
+class ClipPlayer;
+class ParticleSystem;
+class TimelinePlayer;
+} // namespace Orvane::Animation

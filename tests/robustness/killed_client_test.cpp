@@ -126,6 +126,33 @@ private:
     pid_t child = 0;
 };
 
+// Where the kills fell, and how many left a write unfinished for the next start to tidy.
+struct KillTally {
+    struct Moment {
+        int Kills = 0;
+        int LeftUnfinished = 0;
+    };
+    Moment DuringStart;
+    Moment DuringSettings;
+    int UnfinishedFiles = 0;
+
+    void Add(bool hadStarted, int unfinishedFiles) {
+        Moment& moment = hadStarted ? DuringSettings : DuringStart;
+        ++moment.Kills;
+        moment.LeftUnfinished += unfinishedFiles > 0 ? 1 : 0;
+        UnfinishedFiles += unfinishedFiles;
+    }
+
+    std::string Summary() const {
+        return fmt::format("{0} kills: {1} during start-up, {2} while changing the settings; {3} of them left an "
+                           "unfinished write behind ({4} during start-up, {5} while changing the settings), {6} files "
+                           "in all",
+                           DuringStart.Kills + DuringSettings.Kills, DuringStart.Kills, DuringSettings.Kills,
+                           DuringStart.LeftUnfinished + DuringSettings.LeftUnfinished, DuringStart.LeftUnfinished,
+                           DuringSettings.LeftUnfinished, UnfinishedFiles);
+    }
+};
+
 // The real client, started again and again on one device that a killed client left as it was at its death.
 struct KilledDuringStartAndSettings : Testing::ClientStartTest {
     Path Device() const { return device / "device"; }
@@ -150,6 +177,15 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    // The temporary files of writes that a killed client did not finish.
+    int UnfinishedFiles() const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Device())) {
+            count += entry.path().extension() == ".unfinished" ? 1 : 0;
+        }
+        return count;
+    }
+
     // A clean start reaches its first scene, and finds what was stored whole.
     void StartsCleanly(int kill) {
         SCOPED_TRACE(fmt::format("after kill {0}", kill));
@@ -162,9 +198,7 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
 
         const Ref<State::SettingsState> settings = Store()->Get<State::SettingsState>();
         EXPECT_TRUE(IsVolumeItSet(settings->MusicVolume) && IsVolumeItSet(settings->UIVolume)) << settings->MusicVolume;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Device())) {
-            EXPECT_NE(entry.path().extension(), ".unfinished") << "a write of the killed client is still there";
-        }
+        EXPECT_EQ(UnfinishedFiles(), 0) << "a write of the killed client is still there";
         for (const Path& file : File::ListFilesRecursively(Device())) {
             EXPECT_NE(file.extension(), ".damaged") << file;
             if (file.extension() == ".json") {
@@ -182,6 +216,7 @@ TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
     const double window = SecondsToTheSettings() * 1.5;
     std::cout << "kills fall within " << window << " s of the start\n";
     StartsCleanly(0);
+    KillTally tally;
     for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
         File::Delete(Device() / ReadyMarker);
         {
@@ -190,8 +225,10 @@ TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
                 std::chrono::duration<double>(std::uniform_real_distribution<double>(0, window)(random)));
             EXPECT_FALSE(client.Kill()) << File::TryRead(device / "killed_client.log").value_or("");
         }
+        tally.Add(File::Exists(Device() / ReadyMarker), UnfinishedFiles());
         StartsCleanly(kill);
     }
+    std::cout << tally.Summary() << '\n';
 }
 
 // Run by the test above in a process of its own: starts the client on the shared device and changes its settings

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "core/store/store.h"
@@ -44,6 +47,58 @@ struct Place {
                            static_cast<int>(Notification));
     }
 };
+
+// The places that the player came through to the one in front, since the world of the scene: where leaving that
+// place should lead back to.
+class WayIn {
+public:
+    // Follows the player to the place: back to it when it lies on the way, on from the front otherwise, and from the
+    // start in another scene.
+    void Reach(const Place& place) {
+        if (!places.empty() && places.front().Scene != place.Scene) {
+            places.clear();
+        }
+        const auto behind = std::find(places.begin(), places.end(), place);
+        if (behind != places.end()) {
+            places.erase(behind + 1, places.end());
+        } else {
+            places.push_back(place);
+        }
+    }
+
+    // Whether the place is one that the player came through before the front one, the world, or in another scene.
+    bool IsBehind(const Place& place) const {
+        if (place.IsOverTheWorld() || places.empty() || place.Scene != places.front().Scene) {
+            return true;
+        }
+        return std::find(places.begin(), places.end() - 1, place) != places.end() - 1;
+    }
+
+private:
+    std::vector<Place> places;
+};
+
+// What the back key did when it was pressed again and again on the way out of a place.
+enum class BackOutcome { DidNotMove, LedBehind, StoppedOnTheWay, WentRound };
+
+// A back key may lead through a place it opens, such as a notification that waited in the queue, but within this
+// many presses it has to come out where the player came from: one that opens again what it closed goes round forever.
+constexpr int MostBackPresses = 4;
+
+// Presses back from the front of the way; pressBack gives the place that a press led to, or nothing when it stayed.
+template <class PressBack>
+BackOutcome FollowBack(const WayIn& way, PressBack&& pressBack) {
+    for (int press = 1; press <= MostBackPresses; ++press) {
+        const std::optional<Place> next = pressBack();
+        if (!next) {
+            return press == 1 ? BackOutcome::DidNotMove : BackOutcome::StoppedOnTheWay;
+        }
+        if (way.IsBehind(*next)) {
+            return BackOutcome::LedBehind;
+        }
+    }
+    return BackOutcome::WentRound;
+}
 
 // The real client from its start, played by a monkey: taps, holds and drags anywhere, half of them on whatever can be
 // pressed. Every time it reaches a screen or notification it leaves it again after a few acts there, by the back key
@@ -87,22 +142,24 @@ public:
     }
 
     // Each time the monkey comes to a screen or notification it acts there a few times, then leaves it, first with the
-    // back key and then with a button whose name says it closes; false when neither leads on.
-    bool LeaveInTurn(const Place& place) {
+    // back key and then with a button whose name says it closes. Says what went wrong when neither leads on.
+    std::string LeaveInTurn(const Place& place) {
+        way.Reach(place);
         if (place != current) {
             current = place;
             actsBeforeLeaving = Between(0, MostActsOnAScreen);
         }
         if (place.IsOverTheWorld() || actsBeforeLeaving-- > 0) {
-            return true;
+            return {};
         }
-        if (!Leave(place)) {
-            return false;
+        if (std::string fault = Leave(place); !fault.empty()) {
+            return fault;
         }
         ++timesLeft[place];
         current = Here();
+        way.Reach(current);
         actsBeforeLeaving = Between(0, MostActsOnAScreen);
-        return true;
+        return {};
     }
 
     // Whether a control can be pressed now: one that is switched on, on the screen, and not covered.
@@ -123,10 +180,26 @@ public:
 private:
     static constexpr int MostActsOnAScreen = 6;
 
-    bool Leave(const Place& place) {
-        Player::HitKey(Input::Key::Escape);
-        if (HasLeft(place)) {
-            return true;
+    // Leaves the place by the back key, or failing that by a closing button. Says why not when neither leads on, or
+    // when the back key goes round without coming out where the player came from.
+    std::string Leave(const Place& place) {
+        Place at = place;
+        std::vector<std::string> through;
+        const BackOutcome outcome = FollowBack(way, [&]() -> std::optional<Place> {
+            Player::HitKey(Input::Key::Escape);
+            if (!HasLeft(at)) {
+                return std::nullopt;
+            }
+            // A quit that the monkey agreed to ends the way, as another scene would.
+            at = Application::IsQuitRequested() ? Place{.Scene = "quit"} : Here();
+            through.push_back(at.Name());
+            return at;
+        });
+        if (outcome == BackOutcome::WentRound) {
+            return fmt::format("the back key goes round from {0}: {1}", place.Name(), fmt::join(through, "; "));
+        }
+        if (outcome != BackOutcome::DidNotMove) {
+            return {};
         }
         for (const Handle<Canvas::Selectable>& closer : Pressable()) {
             const std::string name = closer->Owner().Name();
@@ -140,10 +213,10 @@ private:
                 continue;
             }
             if (HasLeft(place)) {
-                return true;
+                return {};
             }
         }
-        return false;
+        return "nothing leads on from " + place.Name();
     }
 
     static bool HasLeft(const Place& place) {
@@ -188,9 +261,46 @@ private:
     }
 
     std::mt19937_64 random;
+    WayIn way;
     Place current;
     int actsBeforeLeaving = 0;
 };
+
+// What the back key does on its way out of a place, pressed again and again: each press leads somewhere, or stays.
+TEST(MonkeyWayOut, TellsABackKeyThatGoesRoundFromOneThatLeadsOut) {
+    using Rules::NotificationType;
+    const Place world{.Scene = "sunken_keep"};
+    const Place settings{.Scene = "sunken_keep", .Screen = Rules::ScreenType::Settings};
+    const Place menu{.Scene = "sunken_keep", .Notification = NotificationType::SideMenu};
+    const Place name{
+        .Scene = "sunken_keep", .Screen = Rules::ScreenType::Settings, .Notification = NotificationType::ChangeName};
+    struct Case {
+        std::string_view What;
+        std::vector<Place> Way;
+        std::vector<std::optional<Place>> Presses;
+        BackOutcome Outcome;
+    };
+    const Case cases[] = {
+        {"closes to the world", {world, settings}, {world}, BackOutcome::LedBehind},
+        {"closes to the screen below", {world, settings, name}, {settings}, BackOutcome::LedBehind},
+        {"through what waited in the queue", {world, settings}, {menu, world}, BackOutcome::LedBehind},
+        {"into another scene", {world, settings}, {Place{.Scene = "lantern_camp"}}, BackOutcome::LedBehind},
+        {"out of a scene that began on a screen", {settings}, {world}, BackOutcome::LedBehind},
+        {"does nothing", {world, settings}, {std::nullopt}, BackOutcome::DidNotMove},
+        {"opens what it cannot close", {world, settings}, {name, std::nullopt}, BackOutcome::StoppedOnTheWay},
+        {"opens again what it closes", {world, settings}, {name, settings, name, settings}, BackOutcome::WentRound},
+        {"opens what it came back from", {world, menu}, {settings, menu, settings, menu}, BackOutcome::WentRound},
+    };
+    for (const Case& each : cases) {
+        WayIn way;
+        for (const Place& place : each.Way) {
+            way.Reach(place);
+        }
+        std::size_t press = 0;
+        const BackOutcome outcome = FollowBack(way, [&] { return each.Presses.at(press++); });
+        EXPECT_EQ(outcome, each.Outcome) << each.What;
+    }
+}
 
 struct MonkeyTest : Testing::TutorialClient {};
 
@@ -217,7 +327,8 @@ TEST_F(MonkeyTest, PressesAndDragsAtRandomFromStartUp) {
         monkey.Act();
         const Place place = Monkey::Here();
         scenes.insert(place.Scene);
-        EXPECT_TRUE(monkey.LeaveInTurn(place)) << "nothing leads on from " << place.Name();
+        const std::string fault = monkey.LeaveInTurn(place);
+        EXPECT_TRUE(fault.empty()) << fault;
         if (Clock::FrameCount() - lastLook >= LookEvery) {
             lastLook = Clock::FrameCount();
             lastPressable = Monkey::CanPressAnything() ? lastLook : lastPressable;

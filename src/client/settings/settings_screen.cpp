@@ -177,21 +177,7 @@ void SettingRootUIComponent::OnCreate() {
 }
 
 void SettingRootUIComponent::OnDefined() {
-    const Ref<UI::IScreenInput> input = RefOf(screenInput);
-    {
-        const auto state = UpdateComponent(languageUIComponent);
-        state->LocalizationState = currentState.LocalizationState;
-        state->ScreenInput = input;
-    }
-    {
-        const auto state = UpdateComponent(renderScaleUIComponent);
-        state->Settings = currentState.SettingsState;
-        state->ScreenInput = input;
-    }
-    const auto state = UpdateComponent(qualityLevelUIComponent);
-    state->ScreenInput = input;
-    state->Settings = currentState.SettingsState;
-    state->LocalizationProvider = localizationProvider;
+    UpdateChoosers();
 }
 
 void SettingRootUIComponent::OnStateChanges() {
@@ -201,6 +187,16 @@ void SettingRootUIComponent::OnStateChanges() {
     if (!isActive) {
         return;
     }
+    UpdateChoosers();
+    UpdateComponent(soundSettings)->SettingsState = currentState.SettingsState;
+    UpdateComponent(userInfoComponent)->ClientInfoState = currentState.ClientInfoState;
+    UpdateComponent(buildInfoComponent, {.ClientVersion = currentState.ClientInfoState->ClientVersion,
+                                         .Server = Model::ClientInfoStateUtils::GetServerDisplayName(
+                                             currentState.ClientInfoState->Server, localizationProvider.Get())});
+}
+
+// What the language, quality and render-scale choosers show, on definition and on every change of the settings.
+void SettingRootUIComponent::UpdateChoosers() {
     const Ref<UI::IScreenInput> input = RefOf(screenInput);
     {
         const auto state = UpdateComponent(languageUIComponent);
@@ -213,16 +209,9 @@ void SettingRootUIComponent::OnStateChanges() {
         state->Settings = currentState.SettingsState;
         state->LocalizationProvider = localizationProvider;
     }
-    {
-        const auto state = UpdateComponent(renderScaleUIComponent);
-        state->Settings = currentState.SettingsState;
-        state->ScreenInput = input;
-    }
-    UpdateComponent(soundSettings)->SettingsState = currentState.SettingsState;
-    UpdateComponent(userInfoComponent)->ClientInfoState = currentState.ClientInfoState;
-    UpdateComponent(buildInfoComponent, {.ClientVersion = currentState.ClientInfoState->ClientVersion,
-                                         .Server = Model::ClientInfoStateUtils::GetServerDisplayName(
-                                             currentState.ClientInfoState->Server, localizationProvider.Get())});
+    const auto state = UpdateComponent(renderScaleUIComponent);
+    state->Settings = currentState.SettingsState;
+    state->ScreenInput = input;
 }
 
 // The toggles are set without telling their listeners: opening the screen must not change a setting.

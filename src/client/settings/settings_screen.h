@@ -186,6 +186,7 @@ private:
     void OnDefined() override;
     void OnStateChanges() override;
     void OnRender() override;
+    void UpdateChoosers();
 
     void OnFpsLockValueChanged(bool isOn);
     void OnGlobalChatValueChanged(bool isOn);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "support/unit_widgets/unit_widget_battle.h"
@@ -278,6 +280,75 @@ TEST_F(HudPictures, NumbersShowWhatTheirStyleAndTheSidesAllow) {
     request(ann, golem, HealthChangeType::Damage, 9);
     Step(2);
     EXPECT_EQ(shown(), (std::map<std::string, std::string>{{"+20", "6CC24A"}, {"5", "C3CDDB"}, {"13", "FF0000"}}));
+}
+
+// Numbers that rise from one unit at once are set apart by chance alone: those of the player's own blows up and down
+// from the offset of the player's damage, every other one sideways from the default offset, never to its positive side,
+// by up to twice the spread.
+TEST_F(HudPictures, NumbersFromOneUnitAtOnceSpreadByTheirKind) {
+    Configure<HealthChangeIndicatorRegistry>(R"({
+        "1": {"Blueprint": "ui/hud/damage_number", "Type": 0, "ActiveRelations": [{"Color": "#6cc24a"}],
+              "StartState": {"FlyMagnitude": 0}, "MidState": {"FlyMagnitude": 0}, "EndState": {"FlyMagnitude": 0}},
+        "2": {"Blueprint": "ui/hud/damage_number", "Type": 1, "ActiveRelations": [{"Color": "#e2483e"}],
+              "StartState": {"FlyMagnitude": 0}, "MidState": {"FlyMagnitude": 0}, "EndState": {"FlyMagnitude": 0}}})");
+    const Entity ann = AddUnit(Ann, {-1.5f, 0, 0}, 0, "Ann");
+    const Entity golem = AddUnit(Golem, {1.5f, 0, 0}, -1, "Golem");
+    battle->Define(MakeRef<PlayerEntity>(ann));
+    Spawn<UnitHealthChangeIndicatorsController>(battle);
+    world->CreateEntityWith(HealthChangeIndicatorRequests{});
+    StepFor(1.2);
+    const auto request = [&](Entity target, Entity source, HealthChangeType type, const Vector3& at) {
+        world->WriteSingleton<HealthChangeIndicatorRequests>().Requests.push_back(
+            {.Entity = target,
+             .HealthChangeRequest = {.Delta = 10, .HealthChangeType = type, .Source = source},
+             .Health = 50,
+             .MaxHealth = 100,
+             .Position = at});
+    };
+    // Where each number in flight stands against its unit, in the plane of the numbers.
+    const auto offsets = [](const Vector3& unit) {
+        std::vector<Vector3> found;
+        for (const Handle<Component>& view : Scenes::FindComponents(TypeId<HealthChangeIndicatorView>())) {
+            const Transform& root = view->GetTransform();
+            // A view in its pool keeps its text switched off.
+            const Handle<Canvas::WorldText> text = view->Owner().FindChild("Text")->GetComponent<Canvas::WorldText>();
+            if (text->IsEnabled() && Distance(root.Position(), unit) < 3) {
+                found.push_back(Inverse(root.Rotation()) * (root.Position() - unit));
+            }
+        }
+        return found;
+    };
+    const Vector3 annAt{-1.5f, 0, 0};
+    for (int pair = 0; pair < 4; ++pair) {
+        request(ann, golem, HealthChangeType::Heal, annAt);
+        request(ann, golem, HealthChangeType::Damage, annAt);
+    }
+    Step();
+    const std::vector<Vector3> taken = offsets(annAt);
+    ASSERT_EQ(taken.size(), 8u);
+    std::vector<float> across;
+    for (const Vector3& offset : taken) {
+        EXPECT_NEAR(offset.y, 2.2f, 1e-3f);
+        EXPECT_GE(offset.x, -0.6f - 1e-3f);
+        EXPECT_LE(offset.x, 1e-3f);
+        across.push_back(offset.x);
+    }
+    std::ranges::sort(across);
+    EXPECT_GT(across.back() - across.front(), 0.05f) << "the numbers rose from one spot";
+
+    StepFor(1.5);
+    const Vector3 golemAt{1.5f, 0, 0};
+    for (int blow = 0; blow < 4; ++blow) {
+        request(golem, ann, HealthChangeType::Damage, golemAt);
+    }
+    Step();
+    const std::vector<Vector3> struck = offsets(golemAt);
+    ASSERT_EQ(struck.size(), 4u);
+    for (const Vector3& offset : struck) {
+        EXPECT_NEAR(offset.x, 0.6f, 1e-3f);
+        EXPECT_GE(offset.y, 2.2f - 0.6f - 1e-3f);
+        EXPECT_LE(offset.y, 2.2f + 1e-3f);
+    }
 }
 
 } // namespace

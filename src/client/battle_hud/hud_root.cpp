@@ -541,6 +541,8 @@ void HUDRootUIComponent::OnSkillDown(const Battle::SkillState& skill, Handle<Dia
                                                           .Direction = {}});
 }
 
+// Only the skill that is held is let go. One whose press was refused, or cancelled since because the input was blocked
+// under it, casts nothing when the finger comes up later.
 void HUDRootUIComponent::OnSkillUp(const Battle::SkillState& skill, bool isCanceled) {
     if (!IsHudEnabled() || IsInputBlocked() || skill.Id == Core::SkillId() || !IsAlive()) {
         return;
@@ -550,6 +552,9 @@ void HUDRootUIComponent::OnSkillUp(const Battle::SkillState& skill, bool isCance
         return;
     }
     const Battle::SkillAimState* aim = currentState.SkillAimState.State.Get();
+    if (!Battle::IsSkillPressed(aim) || aim->SelectedSkill != skill.Id) {
+        return;
+    }
     store->Dispatch(
         Battle::SkillAimSelectionChangedEvent{.IsPressed = false,
                                               .SelectedSkill = skill.Id,

@@ -2,6 +2,7 @@
 
 #include "battle/client/skill/skill_aim_state.h"
 #include "client/battle_hud/battle_screens_fixture.h"
+#include "model/screens/screen_state.h"
 #include "platform/canvas/canvas_group.h"
 #include "rules/classes/class_config_registry.h"
 #include "state/inventory/player_inventory_state.h"
@@ -77,6 +78,49 @@ TEST_F(BattleScreens, ARankLockedSkillSaysWhenItOpensAndCastsNothing) {
     EXPECT_FALSE(aim().IsPressed);
     EXPECT_FALSE(aim().IsCanceled);
     EXPECT_EQ(refusals->Events.size(), 1u);
+}
+
+// A screen that opens under a held skill blocks the input and cancels the skill, as the battle's input controller does.
+// Whether the finger comes up under the screen or after it has closed, the cancelled skill is not cast; the next tap
+// casts again.
+TEST_F(BattleScreens, ASkillHeldWhenAScreenOpensIsCancelledAndItsReleaseCastsNothing) {
+    store->Dispatch(InitializeState::Of<Battle::SkillAimState>());
+    ShowScreens();
+    const auto aim = [this] { return *store->Get<Battle::SkillAimState>(); };
+    const auto openScreen = [this](bool open) {
+        store->Dispatch(
+            Model::ActiveScreenChangedEvent{.ActiveScreen = open ? Rules::ScreenType::Preset : Rules::ScreenType::None},
+            Model::PlayerInputBlockedEvent{.IsBlocked = open});
+        const Ref<Battle::SkillAimState> held = store->Get<Battle::SkillAimState>();
+        if (open && Battle::IsSkillPressed(held.Get())) {
+            Battle::ResetSkillAimState(*held, *store);
+        }
+        StepFrames(2);
+    };
+    const SceneObject& skill = *Named("Skill1").FindChild("Press");
+    for (const bool underTheScreen : {true, false}) {
+        SCOPED_TRACE(underTheScreen ? "let go under the screen" : "let go after it closed");
+        Testing::Player::Press(skill);
+        StepFrames(2);
+        ASSERT_TRUE(aim().IsPressed);
+        openScreen(true);
+        if (underTheScreen) {
+            Testing::Player::Release();
+        }
+        openScreen(false);
+        if (!underTheScreen) {
+            Testing::Player::Release();
+        }
+        StepFrames(2);
+        EXPECT_FALSE(aim().IsPressed);
+        EXPECT_TRUE(aim().IsCanceled) << "the cancelled skill was cast";
+
+        Testing::Player::Tap(skill);
+        StepFrames(2);
+        EXPECT_EQ(aim().SelectedSkill, Core::IdOf<Core::SkillId>("whirlwind"));
+        EXPECT_FALSE(aim().IsPressed);
+        EXPECT_FALSE(aim().IsCanceled) << "the next tap cast nothing";
+    }
 }
 
 // A class whose second weapon comes at rank 2: the slot shows the bow under the rank badge, and a tap says at which

@@ -57,6 +57,7 @@ void HealthChangeIndicatorView::Show(int value, bool isIconActive, const HealthC
     root.SetPosition(startPosition + root.Rotation() * offset);
     Owner().SetActive(true);
 
+    // The flight is laid out in the view's own space, so a number shown larger flies as much further.
     Random& random = Random::Shared();
     Vector3 local{};
     Vector3 from = root.Position();
@@ -65,7 +66,7 @@ void HealthChangeIndicatorView::Show(int value, bool isIconActive, const HealthC
     for (const IndicatorAnimationParameters* phase : {&style.StartState, &style.MidState, &style.EndState}) {
         local += Vector3{random.NextFloat(phase->MinFlyDirectionX, phase->MaxFlyDirectionX),
                          random.NextFloat(phase->MinFlyDirectionY, phase->MaxFlyDirectionY), 0} *
-                 phase->FlyMagnitude / scale;
+                 phase->FlyMagnitude;
         const Vector3 to = TransformPoint(toWorld, local);
         Animation::Tween step =
             Animation::Tween::Position(&root, to, phase->Duration, Animation::Easing(flyCurve)).From(from);

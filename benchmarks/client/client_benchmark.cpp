@@ -15,6 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
@@ -119,8 +122,8 @@ struct ClientRun final : Testing::TutorialClient {
         return Median(frames);
     }
 
-    // The medians of 600 drawn frames of the fight: the time they took, the processor time of this thread, the part of
-    // that time that was our own work (each frame's time by the share of its samples outside the driver), and their
+    // The medians of `count` drawn frames of the fight: the time they took, the processor time of this thread, the part
+    // of that time that was our own work (each frame's time by the share of its samples outside the driver), and their
     // draw calls, with the most of those; and where the thread was while it drew them, as sampled (what it does between
     // them is left out).
     struct DrawnFrames {
@@ -131,7 +134,7 @@ struct ClientRun final : Testing::TutorialClient {
         double MostDrawCalls = 0;
         DriverTimeSampler::Samples InFrames;
     };
-    static DrawnFrames MedianDrawnFrame(DriverTimeSampler& sampler) {
+    static DrawnFrames MedianDrawnFrame(DriverTimeSampler& sampler, int count) {
         Ecs::World& world = World();
         const Ecs::Entity player = PlayerUnit();
         DrawnFrames drawn;
@@ -139,7 +142,7 @@ struct ClientRun final : Testing::TutorialClient {
         std::vector<double> threadFrames;
         std::vector<DriverTimeSampler::Samples> samplesOfFrames;
         std::vector<double> drawCalls;
-        for (int frame = 0; frame < 600; ++frame) {
+        for (int frame = 0; frame < count; ++frame) {
             sampler.Take();
             const double threadStart = ThreadMilliseconds();
             const Clock::time_point start = Clock::now();
@@ -190,6 +193,25 @@ struct ClientRun final : Testing::TutorialClient {
             Battle::Query<Battle::With<Battle::UnitTag>, Battle::Without<Battle::DeadTag>>(World()).Count());
     }
 };
+
+// How many frames DrawThePlayedTutorial draws, and the width of its screen in pixels: 600 frames at 1920 x 1080 unless
+// these variables give fewer, as a run under callgrind wants (the software renderer's work grows with the pixels, and
+// a screen canvas is laid out in the same units at any size of the screen).
+constexpr const char* DrawnFramesVariable = "ORVANE_BENCHMARK_DRAWN_FRAMES";
+constexpr const char* DrawnWidthVariable = "ORVANE_BENCHMARK_DRAWN_WIDTH";
+
+// Under callgrind started with --instr-atstart=no, only what follows is instrumented: the start of the client and its
+// walk into the battle, drawn all along, would take hours under it. Outside valgrind this does nothing.
+void StartInstrumenting() {
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+}
+
+int FromVariable(const char* name, int most) {
+    const char* given = std::getenv(name);
+    return given ? std::clamp(std::atoi(given), 1, most) : most;
+}
 
 // A process of its own that a benchmark below starts (an AnsweringProcess), told by this variable the device to start
 // on.
@@ -318,13 +340,16 @@ BENCHMARK(PlayInANewProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->UseR
 void DrawThePlayedTutorial(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
-        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
+        const int width = FromVariable(DrawnWidthVariable, 1920);
+        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = width, .Height = width * 9 / 16});
         run.Start();
         ClientRun::StepUntilFirstScene();
         run.EnterTheTutorial();
         ClientRun::FillToThirtyUnits();
         DriverTimeSampler sampler;
-        const ClientRun::DrawnFrames drawn = ClientRun::MedianDrawnFrame(sampler);
+        const int count = FromVariable(DrawnFramesVariable, 600);
+        StartInstrumenting();
+        const ClientRun::DrawnFrames drawn = ClientRun::MedianDrawnFrame(sampler, count);
         const DriverTimeSampler::Samples& samples = drawn.InFrames;
         const double all =
             static_cast<double>(std::max<std::uint64_t>(1, samples.InDriver + samples.InCLibrary + samples.Elsewhere));
@@ -332,7 +357,7 @@ void DrawThePlayedTutorial(benchmark::State& state) {
         ReportFigure("client.frame_drawn_thread_ms", drawn.ThreadMilliseconds);
         ReportFigure("client.driver_share", static_cast<double>(samples.InDriver) / all);
         ReportFigure("client.c_library_share", static_cast<double>(samples.InCLibrary) / all);
-        ReportFigure("client.samples_per_frame", all / 600);
+        ReportFigure("client.samples_per_frame", all / count);
         ReportFigure("client.fine_sampling", sampler.IsFine() ? 1 : 0);
         ReportFigure("client.frame_cpu_ms", drawn.OwnMilliseconds);
         ReportFigure("client.driver_libraries", sampler.DriverLibraries());

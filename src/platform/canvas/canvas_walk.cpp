@@ -17,12 +17,18 @@ const Roles& RolesOf(const SceneObject& object) {
     return rect ? rect->GetRoles() : none;
 }
 
-bool BelongsToParentCanvas(const SceneObject& object) {
+// The roles of a child that is drawn and hit as part of its parent's canvas; null for one that is not. Both walks
+// read the roles of a child once, from here.
+const Roles* RolesInParentCanvas(const SceneObject& object) {
     if (!object.IsActiveInHierarchy()) {
-        return false;
+        return nullptr;
     }
-    const Handle<UICanvas>& canvas = RolesOf(object).Canvas;
-    return !canvas || (canvas->IsSwitchedOn() && !canvas->StandsAlone());
+    const Roles& roles = RolesOf(object);
+    const UICanvas* canvas = roles.Canvas.Get();
+    if (canvas && (!canvas->IsSwitchedOn() || canvas->StandsAlone())) {
+        return nullptr;
+    }
+    return &roles;
 }
 
 Placement PlaceInParent(const SceneObject& object) {
@@ -59,8 +65,7 @@ void PaintGraphics(const Roles& roles, const Inherited& state, Painter& painter)
     }
 }
 
-void Paint(const SceneObject& object, Inherited state, Painter& painter) {
-    const Roles& roles = RolesOf(object);
+void Paint(const SceneObject& object, const Roles& roles, Inherited state, Painter& painter) {
     if (const CanvasGroup* group = SwitchedOn(roles.Group)) {
         state.Alpha *= group->Alpha();
     }
@@ -76,8 +81,8 @@ void Paint(const SceneObject& object, Inherited state, Painter& painter) {
         state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
     }
     for (const Ref<SceneObject>& child : object.Children()) {
-        if (BelongsToParentCanvas(*child)) {
-            Paint(*child, {state.Place * PlaceInParent(*child), state.Alpha, state.Clip}, painter);
+        if (const Roles* childRoles = RolesInParentCanvas(*child)) {
+            Paint(*child, *childRoles, {state.Place * PlaceInParent(*child), state.Alpha, state.Clip}, painter);
         }
     }
 }
@@ -85,22 +90,24 @@ void Paint(const SceneObject& object, Inherited state, Painter& painter) {
 } // namespace
 
 void PaintTree(const SceneObject& canvas, float alpha, Painter& painter) {
-    Paint(canvas, {.Alpha = alpha}, painter);
+    Paint(canvas, RolesOf(canvas), {.Alpha = alpha}, painter);
 }
 
-void HitTree(SceneObject& object, const Vector2& point, std::vector<Handle<SceneObject>>& hits) {
-    const Roles& roles = RolesOf(object);
+namespace {
+
+void HitTree(SceneObject& object, const Roles& roles, const Vector2& point, std::vector<Handle<SceneObject>>& hits) {
     if (const CanvasGroup* group = SwitchedOn(roles.Group); group && !group->BlocksPointer()) {
         return;
     }
 
     if (const Mask* mask = SwitchedOn(roles.Mask); !mask || mask->Area().Contains(point)) {
         for (const Ref<SceneObject>& child : object.Children() | std::views::reverse) {
-            if (!BelongsToParentCanvas(*child)) {
+            const Roles* childRoles = RolesInParentCanvas(*child);
+            if (!childRoles) {
                 continue;
             }
             if (const Placement place = PlaceInParent(*child); !place.IsFlat()) {
-                HitTree(*child, place.Inverse()(point), hits);
+                HitTree(*child, *childRoles, place.Inverse()(point), hits);
             }
         }
     }
@@ -110,6 +117,12 @@ void HitTree(SceneObject& object, const Vector2& point, std::vector<Handle<Scene
     if (std::ranges::any_of(roles.Elements, catches)) {
         hits.emplace_back(&object);
     }
+}
+
+} // namespace
+
+void HitTree(SceneObject& canvas, const Vector2& point, std::vector<Handle<SceneObject>>& hits) {
+    HitTree(canvas, RolesOf(canvas), point, hits);
 }
 
 } // namespace Orvane::Canvas

@@ -56,13 +56,22 @@ Vertex Blend(const std::array<const Vertex*, 3>& corners, const Vector3& weights
     return result;
 }
 
-// Writes one run of one graphic into its batch.
+// Vertices and indices for a batch, the first of the vertices at `Base` in it.
+struct Triangles {
+    std::vector<BatchVertex>& Vertices;
+    std::vector<std::uint32_t>& Indices;
+    std::size_t Base = 0;
+
+    std::uint32_t Next() const { return static_cast<std::uint32_t>(Base + Vertices.size()); }
+};
+
+// Writes one run of one graphic for its batch.
 class RunWriter {
 public:
-    RunWriter(Batch& batch, const DrawItem& item, float slot) : batch(batch), item(item), slot(slot) {}
+    RunWriter(const Triangles& batch, const DrawItem& item, float slot) : batch(batch), item(item), slot(slot) {}
 
     void Copy(const CanvasMesh::Run& run) {
-        const auto shift = static_cast<int>(batch.Vertices.size()) - run.FirstVertex;
+        const auto shift = static_cast<int>(batch.Next()) - run.FirstVertex;
         for (const Vertex& vertex : item.Mesh->VerticesOf(run)) {
             Write(vertex, {});
         }
@@ -120,7 +129,7 @@ private:
         if (part.IsEmpty()) {
             return;
         }
-        const auto first = static_cast<std::uint32_t>(batch.Vertices.size());
+        const std::uint32_t first = batch.Next();
         for (int at = 0; at < part.Count(); ++at) {
             Write(Blend(triangle, part[at]), mask ? mask->UvAt(cornersInMask * part[at]) : Vector2());
             if (at >= 2) {
@@ -138,30 +147,56 @@ private:
                                   .Channels = vertex.Channels});
     }
 
-    Batch& batch;
+    Triangles batch;
     const DrawItem& item;
     float slot;
     std::array<const Vertex*, 3> triangle{};
 };
 
+// Puts `values` in the place of the range [from, to).
+template <class T>
+void Replace(std::vector<T>& target, std::size_t from, std::size_t to, std::span<const T> values) {
+    const auto start = target.begin() + static_cast<std::ptrdiff_t>(from);
+    if (to - from == values.size()) {
+        std::ranges::copy(values, start);
+        return;
+    }
+    target.insert(target.erase(start, target.begin() + static_cast<std::ptrdiff_t>(to)), values.begin(), values.end());
+}
+
 } // namespace
 
 void Batcher::Build(std::span<const DrawItem> items, std::span<const Clip> clips) {
+    if (!std::ranges::equal(clips, builtClips)) {
+        builtClips.assign(clips.begin(), clips.end());
+        for (Batch& batch : batches) {
+            batch.Written.clear();
+            batch.WrittenEnds.clear();
+            batch.Vertices.clear();
+            batch.Indices.clear();
+        }
+    }
     batchCount = 0;
     for (const DrawItem& item : items) {
-        Add(item, clips);
+        Plan(item, clips);
+    }
+    for (Batch& batch : std::span(batches).first(batchCount)) {
+        batch.Changed.clear();
+        if (batch.Planned != batch.Written) {
+            Write(batch, clips);
+        }
     }
 }
 
-void Batcher::Add(const DrawItem& item, std::span<const Clip> clips) {
+bool Batcher::FindClips(const DrawItem& item, std::span<const Clip> clips, Rect& bounds, const Clip*& shaped) {
     const Rect wholeBounds = item.Place(item.MeshBounds);
-    Rect bounds = wholeBounds;
-    const Clip* shaped = nullptr;
+    bounds = wholeBounds;
+    shaped = nullptr;
     cutting.clear();
     for (int at = item.Clip; at >= 0; at = clips[static_cast<std::size_t>(at)].Outer) {
         const Clip& clip = clips[static_cast<std::size_t>(at)];
         if (clip.Shape.All().empty() || clip.Place.IsFlat()) {
-            return;
+            return false;
         }
         bounds = bounds.Intersection(clip.Place(Extent(clip.Shape)));
         if (clip.Texture && !shaped && item.HasCanvasShader) {
@@ -170,20 +205,97 @@ void Batcher::Add(const DrawItem& item, std::span<const Clip> clips) {
             cutting.push_back(&clip);
         }
     }
-    if (bounds.IsEmpty()) {
+    return !bounds.IsEmpty();
+}
+
+// Chooses the batch of each run of the item and takes its texture slot there, as writing its vertices would.
+void Batcher::Plan(const DrawItem& item, std::span<const Clip> clips) {
+    Rect bounds;
+    const Clip* shaped = nullptr;
+    if (!FindClips(item, clips, bounds, shaped)) {
         return;
     }
-
     Render::Texture* mask = shaped ? shaped->Texture : nullptr;
-    for (const CanvasMesh::Run& run : item.Mesh->Runs()) {
+    const auto runs = item.Mesh->Runs();
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const CanvasMesh::Run& run = runs[index];
         if (item.Mesh->IndicesOf(run).empty()) {
             continue;
         }
         Batch& batch = BatchFor(item, bounds, run.Texture.Get(), mask);
         batch.Covered.push_back(bounds);
         batch.Mask = mask ? mask : batch.Mask;
-        RunWriter writer(batch, item, static_cast<float>(TakeSlot(batch, run.Texture.Get())) + (mask ? 0.5f : 0));
+        const float slot = static_cast<float>(TakeSlot(batch, run.Texture.Get())) + (mask ? 0.5f : 0);
+        batch.Planned.push_back({.Item = item, .Run = static_cast<int>(index), .Slot = slot});
+    }
+}
+
+void Batcher::Write(Batch& batch, std::span<const Clip> clips) {
+    const std::span<const BatchPiece> planned = batch.Planned;
+    const std::span<const BatchPiece> written = batch.Written;
+    std::size_t first = 0;
+    while (first < planned.size() && first < written.size() && planned[first] == written[first]) {
+        ++first;
+    }
+    std::size_t kept = 0;
+    while (first + kept < planned.size() && first + kept < written.size() &&
+           planned[planned.size() - 1 - kept] == written[written.size() - 1 - kept]) {
+        ++kept;
+    }
+    const auto startOf = [&](std::size_t piece) { return piece > 0 ? batch.WrittenEnds[piece - 1] : BatchOffsets{}; };
+
+    for (; planned.size() == written.size() && first < planned.size() - kept; ++first) {
+        if (planned[first] == written[first]) {
+            continue;
+        }
+        const BatchOffsets from = startOf(first);
+        const BatchOffsets to = batch.WrittenEnds[first];
+        WriteNew(batch, first, first + 1, from, clips);
+        if (newVertices.size() != to.Vertex - from.Vertex || newIndices.size() != to.Index - from.Index) {
+            break;
+        }
+        std::ranges::copy(newVertices, batch.Vertices.begin() + static_cast<std::ptrdiff_t>(from.Vertex));
+        std::ranges::copy(newIndices, batch.Indices.begin() + static_cast<std::ptrdiff_t>(from.Index));
+        batch.Changed.push_back({from, to});
+    }
+    if (first + kept < planned.size() || planned.size() != written.size()) {
+        const BatchOffsets from = startOf(first);
+        const std::size_t oldEnd = written.size() - kept;
+        const BatchOffsets to = startOf(oldEnd);
+        WriteNew(batch, first, planned.size() - kept, from, clips);
+        Replace<BatchVertex>(batch.Vertices, from.Vertex, to.Vertex, newVertices);
+        Replace<std::uint32_t>(batch.Indices, from.Index, to.Index, newIndices);
+        const BatchOffsets end{from.Vertex + newVertices.size(), from.Index + newIndices.size()};
+        const auto moved = static_cast<std::uint32_t>(end.Vertex - to.Vertex); // wraps round for fewer vertices
+        if (end.Vertex != to.Vertex) {
+            for (std::uint32_t& index : std::span(batch.Indices).subspan(end.Index)) {
+                index += moved;
+            }
+        }
+        Replace<BatchOffsets>(batch.WrittenEnds, first, oldEnd, newEnds);
+        for (BatchOffsets& ends : std::span(batch.WrittenEnds).subspan(first + newEnds.size())) {
+            ends.Vertex = ends.Vertex + end.Vertex - to.Vertex;
+            ends.Index = ends.Index + end.Index - to.Index;
+        }
+        batch.Changed.push_back({from, end == to ? end : BatchOffsets{batch.Vertices.size(), batch.Indices.size()}});
+    }
+    std::swap(batch.Written, batch.Planned);
+}
+
+void Batcher::WriteNew(const Batch& batch, std::size_t first, std::size_t end, const BatchOffsets& from,
+                       std::span<const Clip> clips) {
+    newVertices.clear();
+    newIndices.clear();
+    newEnds.clear();
+    const Triangles triangles{newVertices, newIndices, from.Vertex};
+    for (const BatchPiece& piece : std::span(batch.Planned).subspan(first, end - first)) {
+        Rect bounds;
+        const Clip* shaped = nullptr;
+        FindClips(piece.Item, clips, bounds, shaped);
+        const CanvasMesh::Run& run = piece.Item.Mesh->Runs()[static_cast<std::size_t>(piece.Run)];
+        RunWriter writer(triangles, piece.Item, piece.Slot);
         shaped || !cutting.empty() ? writer.Cut(run, cutting, shaped) : writer.Copy(run);
+        newEnds.push_back({from.Vertex + newVertices.size(), from.Index + newIndices.size()});
     }
 }
 
@@ -207,9 +319,8 @@ Batch& Batcher::BatchFor(const DrawItem& item, const Rect& bounds, Render::Textu
     batch.TextureCount = 0;
     batch.Mask = nullptr;
     batch.HasCanvasShader = item.HasCanvasShader;
-    batch.Vertices.clear();
-    batch.Indices.clear();
     batch.Covered.clear();
+    batch.Planned.clear();
     return batch;
 }
 

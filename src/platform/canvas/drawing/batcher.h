@@ -49,6 +49,30 @@ struct BatchVertex {
     std::array<Vector4, 3> Channels;
 };
 
+// One run of triangles of one graphic in a batch, with the slot that its texture took there. The same pieces over the
+// same clips make the same vertices.
+struct BatchPiece {
+    DrawItem Item;
+    int Run = 0;
+    float Slot = 0;
+
+    bool operator==(const BatchPiece&) const = default;
+};
+
+// A place in the vertices and the indices of a batch.
+struct BatchOffsets {
+    std::size_t Vertex = 0;
+    std::size_t Index = 0;
+
+    bool operator==(const BatchOffsets&) const = default;
+};
+
+// The vertices and the indices of a batch from one place to another.
+struct BatchRange {
+    BatchOffsets From;
+    BatchOffsets To;
+};
+
 // What one draw call draws.
 struct Batch {
     static constexpr int MaxTextures = 8;
@@ -61,24 +85,46 @@ struct Batch {
     std::vector<BatchVertex> Vertices;
     std::vector<std::uint32_t> Indices;
     std::vector<Rect> Covered;
+    // What the vertices were made of, where the vertices and indices of each of those pieces end, and what they are
+    // to be made of now.
+    std::vector<BatchPiece> Written;
+    std::vector<BatchOffsets> WrittenEnds;
+    std::vector<BatchPiece> Planned;
+    // What the last build wrote anew: where the number of vertices and indices stayed, the batch is as before outside
+    // these ranges.
+    std::vector<BatchRange> Changed;
 };
 
 // Turns the graphics of a canvas into few draw calls. Masks are applied to the triangles, a batch holds several
 // textures, and a graphic joins an earlier batch when nothing that is drawn in between overlaps it.
 class Batcher {
 public:
-    // Reuses the memory of the batches before.
+    // Reuses the memory of the batches before, and the vertices of each batch that is made of the same pieces as
+    // before over the same clips: where one graphic of many changes, only its batch is written anew.
     void Build(std::span<const DrawItem> items, std::span<const Clip> clips);
 
     std::span<const Batch> Batches() const { return std::span(batches).first(batchCount); }
 
 private:
-    void Add(const DrawItem& item, std::span<const Clip> clips);
+    void Plan(const DrawItem& item, std::span<const Clip> clips);
     Batch& BatchFor(const DrawItem& item, const Rect& bounds, Render::Texture* texture, Render::Texture* mask);
+    // False when the clips hide the whole item. Otherwise narrows `bounds` to them, and finds the clip whose texture
+    // shapes the item, if any, and those that cut its triangles, in `cutting`.
+    bool FindClips(const DrawItem& item, std::span<const Clip> clips, Rect& bounds, const Clip*& shaped);
+    // Writes the pieces that differ from those written before: each in its place while it keeps its number of
+    // vertices and indices, otherwise all between those that are the same at either end.
+    void Write(Batch& batch, std::span<const Clip> clips);
+    // Writes the planned pieces [first, end) of the batch into the new vertices and indices.
+    void WriteNew(const Batch& batch, std::size_t first, std::size_t end, const BatchOffsets& from,
+                  std::span<const Clip> clips);
 
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     std::vector<const Clip*> cutting;
+    std::vector<Clip> builtClips;
+    std::vector<BatchVertex> newVertices;
+    std::vector<std::uint32_t> newIndices;
+    std::vector<BatchOffsets> newEnds;
 };
 
 } // namespace Orvane::Canvas

@@ -45,9 +45,9 @@ int Painter::Add(const Clip& clip) {
 
 void Painter::Submit(Render::DrawList& list, const Matrix4& toWorld, bool isDepthTested) {
     if (items != paintedItems || clips != paintedClips) {
-        paintedItems = items;
-        paintedClips = clips;
-        batcher.Build(items, clips);
+        std::swap(items, paintedItems);
+        std::swap(clips, paintedClips);
+        batcher.Build(paintedItems, paintedClips);
         Upload();
     }
 
@@ -66,26 +66,47 @@ void Painter::Submit(Render::DrawList& list, const Matrix4& toWorld, bool isDept
     }
 }
 
+// Copies the batches into the mesh: only what the last build wrote anew while every batch keeps its size.
 void Painter::Upload() {
-    std::size_t vertexCount = 0;
-    std::size_t indexCount = 0;
-    for (const Batch& batch : batcher.Batches()) {
-        vertexCount += batch.Vertices.size();
-        indexCount += batch.Indices.size();
-    }
+    const auto hasSize = [](const Batch& batch, const BatchOffsets& size) {
+        return batch.Vertices.size() == size.Vertex && batch.Indices.size() == size.Index;
+    };
+    const bool isReshaped = !std::ranges::equal(batcher.Batches(), uploadedSizes, hasSize);
     Render::MeshData& data = mesh.Edit();
-    data.DeclareVertices(BatchLayout(), static_cast<int>(vertexCount));
-    data.DeclareIndices(Render::IndexFormat::UInt32, static_cast<int>(indexCount));
+    if (isReshaped) {
+        uploadedSizes.clear();
+        BatchOffsets total;
+        for (const Batch& batch : batcher.Batches()) {
+            uploadedSizes.push_back({batch.Vertices.size(), batch.Indices.size()});
+            total.Vertex += batch.Vertices.size();
+            total.Index += batch.Indices.size();
+        }
+        data.DeclareVertices(BatchLayout(), static_cast<int>(total.Vertex));
+        data.DeclareIndices(Render::IndexFormat::UInt32, static_cast<int>(total.Index));
+    }
     textures.resize(Max(textures.size(), batcher.Batches().size()));
 
     const auto vertices = data.Vertices<BatchVertex>();
-    auto nextVertex = vertices.begin();
-    auto nextIndex = data.Indices<std::uint32_t>().begin();
+    const auto indices = data.Indices<std::uint32_t>();
+    BatchOffsets start;
     auto properties = textures.begin();
     for (const Batch& batch : batcher.Batches()) {
-        const auto shift = static_cast<std::uint32_t>(nextVertex - vertices.begin());
-        nextVertex = std::ranges::copy(batch.Vertices, nextVertex).out;
-        nextIndex = std::ranges::transform(batch.Indices, nextIndex, [&](auto index) { return index + shift; }).out;
+        const auto shift = static_cast<std::uint32_t>(start.Vertex);
+        const auto copy = [&](const BatchRange& range) {
+            const BatchOffsets& from = range.From;
+            std::ranges::copy(std::span(batch.Vertices).subspan(from.Vertex, range.To.Vertex - from.Vertex),
+                              vertices.begin() + static_cast<std::ptrdiff_t>(start.Vertex + from.Vertex));
+            std::ranges::transform(std::span(batch.Indices).subspan(from.Index, range.To.Index - from.Index),
+                                   indices.begin() + static_cast<std::ptrdiff_t>(start.Index + from.Index),
+                                   [&](std::uint32_t index) { return index + shift; });
+        };
+        if (isReshaped) {
+            copy({{}, {batch.Vertices.size(), batch.Indices.size()}});
+        } else {
+            std::ranges::for_each(batch.Changed, copy);
+        }
+        start.Vertex += batch.Vertices.size();
+        start.Index += batch.Indices.size();
         BindTextures(batch, *properties++);
     }
     std::for_each(properties, textures.end(), [](Render::PropertyBlock& unused) { unused.Clear(); });

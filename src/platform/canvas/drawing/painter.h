@@ -30,6 +30,7 @@ private:
 
     Batcher batcher;
     Render::Mesh mesh;
+    std::vector<BatchOffsets> uploadedSizes;     // of each batch in the mesh
     std::vector<Render::PropertyBlock> textures; // of each batch
 };
 

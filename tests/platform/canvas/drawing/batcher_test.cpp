@@ -1,4 +1,5 @@
 #include <deque>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,72 @@ TEST_F(BatcherTest, FillsCoverTheirShare) {
         Add({0, 0, 10, 10}, plain, fill);
         EXPECT_NEAR(DrawnArea(), area, 0.01) << fill.Amount;
     }
+}
+
+// A batcher keeps the vertices of the pieces of a batch that did not change; what it gives must not differ from what a
+// new one makes of the same graphics and clips.
+TEST_F(BatcherTest, GivesAfterEachChangeWhatANewBatcherGives) {
+    clips.push_back({.Shape = Patches({{0, 0, 100, 100}})});
+    for (const float x : {0.0f, 20.0f, 40.0f, 60.0f, 80.0f, 100.0f}) {
+        Add({x, 0, 15, 10}, plain).Clip = x < 50 ? 0 : -1;
+    }
+    Add({5, 5, 10, 10}, special);
+    Add({45, 5, 10, 10}, special);
+    const auto refill = [&](std::size_t index, float amount) {
+        CanvasMesh& mesh = meshes[index];
+        mesh.Clear();
+        mesh.SetTexture(MakeRef<Render::Texture>(Render::Bitmap(1, 1)));
+        AddPatches(mesh, Patches({items[index].MeshBounds}), items[index].MeshBounds, {FillMode::Clockwise, amount},
+                   {});
+        items[index].Revision += 100;
+    };
+    const auto expectAsNew = [&](std::string_view after) {
+        Batcher fresh;
+        fresh.Build(items, clips);
+        const auto built = Build();
+        ASSERT_EQ(built.size(), fresh.Batches().size()) << after;
+        for (std::size_t index = 0; index < built.size(); ++index) {
+            const Batch& batch = built[index];
+            const Batch& expected = fresh.Batches()[index];
+            EXPECT_EQ(batch.Material, expected.Material) << after;
+            EXPECT_EQ(batch.Textures, expected.Textures) << after;
+            EXPECT_EQ(batch.Mask, expected.Mask) << after;
+            EXPECT_EQ(batch.Indices, expected.Indices) << after << ", batch " << index;
+            ASSERT_EQ(batch.Vertices.size(), expected.Vertices.size()) << after;
+            for (std::size_t at = 0; at < batch.Vertices.size(); ++at) {
+                const BatchVertex& vertex = batch.Vertices[at];
+                const BatchVertex& other = expected.Vertices[at];
+                EXPECT_TRUE(vertex.Position == other.Position && vertex.Lookup == other.Lookup &&
+                            vertex.Color == other.Color && vertex.UvAndEdge == other.UvAndEdge &&
+                            vertex.Channels == other.Channels)
+                    << after << ", batch " << index << ", vertex " << at;
+            }
+        }
+    };
+    expectAsNew("the first build");
+    ASSERT_EQ(Build().size(), 2u);
+
+    refill(2, 0.4f);
+    expectAsNew("one graphic with more vertices");
+    refill(4, 0.7f);
+    expectAsNew("a later one with more");
+    refill(2, 0.45f);
+    expectAsNew("the first again with as many");
+    refill(2, 0.1f);
+    expectAsNew("the first with fewer");
+
+    items[5].Place.Origin = {3, 2};
+    items[1].Tint = Colors::Red;
+    expectAsNew("a move and a tint");
+
+    clips[0].Shape = Patches({{10, 0, 50, 100}});
+    expectAsNew("another clip");
+
+    items.erase(items.begin() + 3);
+    expectAsNew("one graphic fewer");
+
+    items.resize(2);
+    expectAsNew("most graphics gone");
 }
 
 } // namespace

@@ -9,13 +9,17 @@
 namespace Orvane::Render {
 namespace {
 
-bool CanBeMerged(const MeshRenderer& renderer) {
+// What lets a renderer be merged that may change while its mesh and the list of its materials stay.
+bool HasPlainOpaqueMaterials(const MeshRenderer& renderer) {
     const auto isOpaque = [](const Ref<Material>& material) {
         return material && material->Queue() <= RenderQueue::LastOpaque;
     };
-    const auto& materials = renderer.SharedMaterials();
-    return renderer.GetMesh() && renderer.Properties().IsEmpty() &&
-           materials.size() == renderer.GetMesh()->Data().Submeshes.size() && std::ranges::all_of(materials, isOpaque);
+    return renderer.Properties().IsEmpty() && std::ranges::all_of(renderer.SharedMaterials(), isOpaque);
+}
+
+bool CanBeMerged(const MeshRenderer& renderer) {
+    return renderer.GetMesh() && renderer.SharedMaterials().size() == renderer.GetMesh()->Data().Submeshes.size() &&
+           HasPlainOpaqueMaterials(renderer);
 }
 
 // The triangles of a batch that one material draws.
@@ -131,8 +135,13 @@ void StaticBatches::Remove(MeshRenderer& renderer) {
     }
 }
 
+// This runs before every picture over all the scenery, so a merged renderer that has stayed as it was is passed over
+// at the least cost: while it keeps its mesh and materials, it can still be merged if its materials are opaque.
 void StaticBatches::Update() {
     for (auto& [renderer, member] : members) {
+        if (member.MergedInto && member.Matches(*renderer) && HasPlainOpaqueMaterials(*renderer)) {
+            continue;
+        }
         const bool canBeMerged = CanBeMerged(*renderer);
         if (member.MergedInto && !(canBeMerged && member.Matches(*renderer))) {
             Leave(*renderer, member);
@@ -147,14 +156,24 @@ void StaticBatches::Update() {
 }
 
 bool StaticBatches::Member::Matches(const MeshRenderer& renderer) const {
-    return Mesh == renderer.GetMesh() && MeshRevision == Mesh->Revision() && Materials == renderer.SharedMaterials() &&
+    return Mesh == renderer.GetMesh() && MeshRevision == Mesh->Revision() && HasMaterials(renderer.SharedMaterials()) &&
            TransformRevision == renderer.GetTransform().Revision() && Layer == renderer.Owner().Layer() &&
            CastsShadows == renderer.CastsShadows;
 }
 
+bool StaticBatches::Member::HasMaterials(const std::vector<Ref<Material>>& materials) const {
+    return materials.size() == MaterialCount &&
+           (materials.empty() || (materials.front() == FirstMaterial &&
+                                  std::ranges::equal(std::span(materials).subspan(1), OtherMaterials)));
+}
+
 void StaticBatches::Join(MeshRenderer& renderer, Member& member) {
+    const auto& materials = renderer.SharedMaterials();
     member = {.Mesh = renderer.GetMesh(),
-              .Materials = renderer.SharedMaterials(),
+              .FirstMaterial = materials.empty() ? nullptr : materials.front(),
+              .OtherMaterials = materials.empty() ? std::vector<Ref<Material>>()
+                                                  : std::vector(materials.begin() + 1, materials.end()),
+              .MaterialCount = materials.size(),
               .MeshRevision = renderer.GetMesh()->Revision(),
               .TransformRevision = renderer.GetTransform().Revision(),
               .Layer = renderer.Owner().Layer(),

@@ -34,13 +34,17 @@ private:
     struct Member {
         Batch* MergedInto = nullptr;
         Ref<Render::Mesh> Mesh;
-        std::vector<Ref<Material>> Materials;
+        // The first apart: most renderers have only one, which is then compared without a look elsewhere in memory.
+        Ref<Material> FirstMaterial;
+        std::vector<Ref<Material>> OtherMaterials;
+        std::size_t MaterialCount = 0;
         int MeshRevision = 0;
         std::uint32_t TransformRevision = 0;
         int Layer = 0;
         bool CastsShadows = false;
 
         bool Matches(const MeshRenderer& renderer) const;
+        bool HasMaterials(const std::vector<Ref<Material>>& materials) const;
     };
 
     // The cell's x and z, the layer, and whether it casts shadows.

@@ -101,15 +101,26 @@ std::uint32_t Transform::Revision() const {
     return revision;
 }
 
-// Everything below a stale transform is stale, so the walk ends at the first that is.
+// Everything below a stale transform is stale, so the walk ends at the first that is. It goes down the objects, whose
+// transforms it reaches without a look at their owner: a moved unit invalidates all its bones and widgets, every frame.
 void Transform::Invalidate() {
     if (std::exchange(isStale, true) || !IsAlive()) {
         return;
     }
     OnInvalidated();
-    for (const auto& child : Owner().Children()) {
-        child->GetTransform().Invalidate();
-    }
+    struct Below {
+        static void Invalidate(const SceneObject& object) {
+            for (const auto& child : object.Children()) {
+                Transform& transform = child->GetTransform();
+                if (std::exchange(transform.isStale, true) || !transform.IsAlive()) {
+                    continue;
+                }
+                transform.OnInvalidated();
+                Invalidate(*child);
+            }
+        }
+    };
+    Below::Invalidate(Owner());
 }
 
 void Transform::Refresh() const {

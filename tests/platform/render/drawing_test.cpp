@@ -230,6 +230,11 @@ TEST_F(DrawingTest, StaticSceneryIsMergedAndStillFollowsChanges) {
     }
     EXPECT_LT(Picture::Take().CountDifferences(separate), 10);
     EXPECT_EQ(DrawCalls(), 1);
+    const Ref<Material> seeThrough = boxes[4]->SharedMaterial();
+    seeThrough->SetQueue(RenderQueue::LastOpaque + 1);
+    EXPECT_EQ(DrawCalls(), 2);
+    seeThrough->SetQueue(RenderQueue::FromShader);
+    EXPECT_EQ(DrawCalls(), 1);
 
     const Vector3 hidden = boxes[0]->GetTransform().Position();
     boxes[0]->SetEnabled(false);

@@ -1,5 +1,11 @@
 #include "support/client_start/client_start.h"
 
+#include <chrono>
+
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "model/flow/load_operations_state.h"
@@ -12,6 +18,20 @@
 #include "support/built_content/built_content.h"
 
 namespace Orvane::Testing {
+namespace {
+
+// How long the client and its backend may take to get somewhere; longer under valgrind, which runs them some fifty
+// times slower (a profile of the benchmark's drawn frames starts the client there).
+std::chrono::seconds WaitLimit() {
+#if __has_include(<valgrind/valgrind.h>)
+    if (RUNNING_ON_VALGRIND) {
+        return std::chrono::seconds(3000);
+    }
+#endif
+    return std::chrono::seconds(60);
+}
+
+} // namespace
 
 ClientStartTest::ClientStartTest() {
     Render::Screen::SetSize(1920, 1080);
@@ -41,7 +61,7 @@ void ClientStartTest::StepUntilFirstScene() {
 }
 
 void ClientStartTest::StepWithBackendUntil(const std::function<bool()>& condition) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto limit = std::chrono::steady_clock::now() + WaitLimit();
     while (!condition()) {
         if (std::chrono::steady_clock::now() > limit) {
             throw TimeoutException("What the test waits for has not happened");

@@ -53,6 +53,13 @@ protected:
     }
     // Opens a gap of `length` elements and returns its start.
     void* OpenGap(int index, int length);
+    // Opens a gap of one at the end: most additions fit where the buffer stands, and those need no call.
+    void* OpenEnd() {
+        if (count < capacity && count < allocated) {
+            return data + static_cast<std::ptrdiff_t>(count++) * elementSize;
+        }
+        return OpenGap(count, 1);
+    }
 
 private:
     friend class CommandList;
@@ -144,7 +151,7 @@ public:
     T& Last() { return (*this)[Count() - 1]; }
     const T& Last() const { return (*this)[Count() - 1]; }
 
-    T& Add(T element) { return Insert(Count(), element); }
+    T& Add(T element) { return *new (OpenEnd()) T(element); }
     T& Insert(int index, T element) { return *new (OpenGap(index, 1)) T(element); }
     void AddRange(std::span<const T> elements) {
         for (const T& element : elements) {

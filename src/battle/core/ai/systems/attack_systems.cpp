@@ -17,15 +17,17 @@ namespace {
 class AIAttackPlannerSystem final : public AIPlanner {
     void OnUpdate() override {
         for (auto [planner, aggression, weapons, actions] : planners) {
-            const std::vector<Entity>& planned = PlannedTargets(*actions);
-            for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
-                if (AggroUtils::IsValidTarget(enemy) && !IsAmong(planned, enemy.Entity)) {
+            const auto& enemies = Get<AggressionBufferElement>(aggression.Entity);
+            Survey(*actions, enemies);
+            for (int place = 0; place < enemies.Count(); ++place) {
+                if (AggroUtils::IsValidTarget(enemies[place]) && !IsPlannedOn(place)) {
                     const AIDistanceParameter reach{weapons[Rules::WeaponPresetIndex::Main.Value].DistanceSq};
-                    Plan(planner, attack, AIActionTarget{enemy.Entity}, reach, aggression);
+                    Plan(planner, attack, AIActionTarget{enemies[place].Entity}, reach, aggression);
                 }
             }
-            Drop(actions, [&](Entity action) {
-                return !AggroUtils::IsTargetVisible(*this, aggression.Entity, TargetOf(action));
+            DropAt(actions, [&](int place, Entity /*action*/) {
+                const AggressionBufferElement* enemy = SurveyedEnemy(place);
+                return !enemy || !AggroUtils::IsValidTarget(*enemy);
             });
         }
     }

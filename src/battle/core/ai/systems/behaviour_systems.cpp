@@ -29,15 +29,21 @@ bool AIPlanner::IsPlanned(const Buffer<AIActionReference>& actions, Entity targe
     });
 }
 
-const std::vector<Entity>& AIPlanner::PlannedTargets(const Buffer<AIActionReference>& actions) {
-    plannedTargets.clear();
+void AIPlanner::Survey(const Buffer<AIActionReference>& actions, const Buffer<AggressionBufferElement>& enemies) {
+    surveyedEnemies = &enemies;
+    targets.clear();
+    enemyAt.clear();
+    aimedAt.assign(enemies.Count(), 0);
     for (const AIActionReference& action : actions.Span()) {
-        if (const auto* planned = Find<AIActionTarget>(action.Entity)) {
-            plannedTargets.push_back(planned->Entity);
+        const auto* planned = Find<AIActionTarget>(action.Entity);
+        const Entity target = planned ? planned->Entity : Entity();
+        const int enemy = planned ? AggroUtils::FindIndex(enemies, target) : -1;
+        if (enemy >= 0) {
+            aimedAt[enemy] = 1;
         }
+        targets.push_back(target);
+        enemyAt.push_back(enemy);
     }
-    std::ranges::sort(plannedTargets);
-    return plannedTargets;
 }
 
 void AIUpdater::Finish(Entity action) {

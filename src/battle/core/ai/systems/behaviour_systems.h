@@ -1,9 +1,10 @@
 #pragma once
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "battle/core/actions/action_components.h"
+#include "battle/core/ai/aggression_components.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/ai_curve_utils.h"
 #include "battle/core/ai/model/ai_spawn_utils.h"
@@ -44,8 +45,12 @@ protected:
 
     // Destroys the actions that the predicate names, and takes them off the list at once.
     void Drop(const Writable<AIActionReference>& actions, auto isUnwanted) {
+        DropAt(actions, [&](int /*place*/, Entity action) { return isUnwanted(action); });
+    }
+    // The same, for a predicate that also takes the action's place in the list as it was before.
+    void DropAt(const Writable<AIActionReference>& actions, auto isUnwanted) {
         for (int index = actions->Count() - 1; index >= 0; --index) {
-            if (const Entity action = (*actions)[index].Entity; !Exists(action) || isUnwanted(action)) {
+            if (const Entity action = (*actions)[index].Entity; !Exists(action) || isUnwanted(index, action)) {
                 GroupCommands().DestroyEntity(action);
                 actions.Write().RemoveAt(index);
             }
@@ -54,17 +59,27 @@ protected:
 
     Entity TargetOf(Entity action) const { return Get<AIActionTarget>(action).Entity; }
     bool IsPlanned(const Buffer<AIActionReference>& actions, Entity target) const;
-    // The targets of these actions, sorted, for a planner that asks of each of a unit's enemies whether an action is
-    // planned on it: the list changes only at the end of the simulation. Valid until the next call.
-    const std::vector<Entity>& PlannedTargets(const Buffer<AIActionReference>& actions);
-    static bool IsAmong(const std::vector<Entity>& targets, Entity target) {
-        return std::ranges::binary_search(targets, target);
+
+    // For a planner that keeps an action on some of its unit's enemies: reads the target of each action once, and
+    // where that stands in the list of enemies, so that neither planning nor dropping looks anything up again. The
+    // lists change only at the end of the simulation. Valid until the next call.
+    void Survey(const Buffer<AIActionReference>& actions, const Buffer<AggressionBufferElement>& enemies);
+    // Whether an action is aimed at the enemy at this place of the surveyed list.
+    bool IsPlannedOn(int enemy) const { return aimedAt[enemy] != 0; }
+    // The target of the action at this place of the surveyed list; null for an action that has none.
+    Entity SurveyedTarget(int place) const { return targets[place]; }
+    // The entry of the enemy that it is aimed at; null when the unit holds nothing against its target.
+    const AggressionBufferElement* SurveyedEnemy(int place) const {
+        return enemyAt[place] >= 0 ? &(*surveyedEnemies)[enemyAt[place]] : nullptr;
     }
 
 private:
     Entity CreateAction(Entity planner, const AIActionKind& kind);
 
-    std::vector<Entity> plannedTargets;
+    const Buffer<AggressionBufferElement>* surveyedEnemies = nullptr;
+    std::vector<Entity> targets;
+    std::vector<int> enemyAt;
+    std::vector<std::uint8_t> aimedAt;
 };
 
 // Brings the data of actions up to date, or decides that a running one is over.

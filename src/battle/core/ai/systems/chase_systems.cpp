@@ -10,15 +10,15 @@ namespace {
 class AIChasePlannerSystem final : public AIPlanner {
     void OnUpdate() override {
         for (auto [planner, aggression, settings, actions] : planners) {
-            const std::vector<Entity>& planned = PlannedTargets(*actions);
-            for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
-                if (enemy.Points > 0 && !IsAmong(planned, enemy.Entity)) {
-                    Plan(planner, chase, AIActionTarget{enemy.Entity}, settings, aggression);
+            const auto& enemies = Get<AggressionBufferElement>(aggression.Entity);
+            Survey(*actions, enemies);
+            for (int place = 0; place < enemies.Count(); ++place) {
+                if (enemies[place].Points > 0 && !IsPlannedOn(place)) {
+                    Plan(planner, chase, AIActionTarget{enemies[place].Entity}, settings, aggression);
                 }
             }
-            Drop(actions, [&](Entity action) {
-                const AggressionBufferElement* enemy =
-                    AggroUtils::FindEnemy(*this, aggression.Entity, TargetOf(action));
+            DropAt(actions, [&](int place, Entity /*action*/) {
+                const AggressionBufferElement* enemy = SurveyedEnemy(place);
                 return !enemy || enemy->Points <= 0;
             });
         }

@@ -17,24 +17,29 @@ class AISkillPlannerSystem final : public AIPlanner {
 
     void OnUpdate() override {
         for (auto [planner, owner, aggression, skill, actions] : planners) {
-            const std::vector<Entity>& planned = PlannedTargets(*actions);
-            for (const AggressionBufferElement& enemy : Get<AggressionBufferElement>(aggression.Entity).Span()) {
+            const auto& enemies = Get<AggressionBufferElement>(aggression.Entity);
+            Survey(*actions, enemies);
+            for (int place = 0; place < enemies.Count(); ++place) {
                 const bool isEligible =
-                    AggroUtils::IsValidTarget(enemy) || skill.TargetType == Rules::SkillTarget::Self;
-                if (isEligible && !IsAmong(planned, enemy.Entity)) {
-                    PlanCast(planner, skill, enemy.Entity);
+                    AggroUtils::IsValidTarget(enemies[place]) || skill.TargetType == Rules::SkillTarget::Self;
+                if (isEligible && !IsPlannedOn(place)) {
+                    PlanCast(planner, skill, enemies[place].Entity);
                 }
             }
             if (skill.CanCastOutOfCombat && actions->IsEmpty()) {
                 PlanCast(planner, skill, owner.Unit);
             }
-            Drop(actions, [&](Entity action) {
+            DropAt(actions, [&](int place, Entity action) {
                 const bool isUnderWay =
                     IsEnabled<AISelectedActionTag>(action) || IsEnabled<AIExecutingActionTag>(action);
-                const bool isKept = (isUnderWay && !skill.IsTargetRequired) ||
-                                    (TargetOf(action) == owner.Unit && skill.CanCastOutOfCombat) ||
-                                    AggroUtils::IsTargetVisible(*this, aggression.Entity, TargetOf(action));
-                return !isKept;
+                if (isUnderWay && !skill.IsTargetRequired) {
+                    return false;
+                }
+                if (SurveyedTarget(place) == owner.Unit && skill.CanCastOutOfCombat) {
+                    return false;
+                }
+                const AggressionBufferElement* enemy = SurveyedEnemy(place);
+                return !enemy || !AggroUtils::IsValidTarget(*enemy);
             });
         }
     }

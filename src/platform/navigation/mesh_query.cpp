@@ -117,18 +117,25 @@ MeshLocation MeshQuery::NearestInBox(const Vector3& point, const Vector3& extent
     return nearest.Best;
 }
 
-MeshQuery::Trace MeshQuery::Cast(const MeshLocation& from, const Vector3& to) const {
-    Trace trace;
-    trace.End = from;
-    if (!IsPlausible(to) || !IsValid(from.Polygon)) {
-        return trace;
+RayOrigin MeshQuery::OriginOfRays(const MeshLocation& from) const {
+    if (!IsValid(from.Polygon)) {
+        return {from, from.Position, false};
     }
     // Units walk along walls, and a ray that starts exactly on an edge can miss its own polygon.
-    const Vector3 start = MoveTowards(from.Position, CenterOf(Search(), from.Polygon), Tolerance);
+    return {from, MoveTowards(from.Position, CenterOf(Search(), from.Polygon), Tolerance), true};
+}
+
+MeshQuery::Trace MeshQuery::Cast(const RayOrigin& from, const Vector3& to) const {
+    Trace trace;
+    trace.End = from.From;
+    if (!IsPlausible(to) || !from.IsOnMesh) {
+        return trace;
+    }
+    const Vector3& start = from.Start;
     const dtQueryFilter& filter = FilterFor(areas);
     float share = 0;
     Vector3 normal;
-    const dtStatus status = Search().raycast(from.Polygon, &start.x, &to.x, &filter, &share, &normal.x,
+    const dtStatus status = Search().raycast(from.From.Polygon, &start.x, &to.x, &filter, &share, &normal.x,
                                              trace.Visited.data(), &trace.Count, MaxCorridor);
     if (dtStatusFailed(status) || trace.Count == 0) {
         return trace;
@@ -147,18 +154,22 @@ std::optional<RayHit> MeshQuery::Raycast(const Vector3& from, const Vector3& to,
     if (!start) {
         return std::nullopt;
     }
-    const Trace trace = Cast(start, to);
+    const Trace trace = Cast(OriginOfRays(start), to);
     const Vector3& end = trace.End.Position;
     const Vector3 ground = trace.IsInAir ? Vector3(end.x, OnPolygon(trace.End.Polygon, end).y, end.z) : end;
     return RayHit{ground, trace.IsBlocked};
 }
 
 bool MeshQuery::IsClear(const MeshLocation& from, const Vector3& to) const {
+    return IsClear(OriginOfRays(from), to);
+}
+
+bool MeshQuery::IsClear(const RayOrigin& from, const Vector3& to) const {
     return !Cast(from, to).IsBlocked;
 }
 
 bool MeshQuery::Shortcut(const MeshLocation& from, const Vector3& to, Corridor& corridor) const {
-    const Trace trace = Cast(from, to);
+    const Trace trace = Cast(OriginOfRays(from), to);
     if (trace.IsBlocked) {
         return false;
     }
@@ -174,7 +185,7 @@ bool MeshQuery::Shortcut(const MeshLocation& from, const Vector3& to, Corridor& 
 }
 
 MeshLocation MeshQuery::FindCorridor(const MeshLocation& from, const MeshLocation& to, Corridor& corridor) const {
-    Trace trace = Cast(from, to.Position);
+    Trace trace = Cast(OriginOfRays(from), to.Position);
     if (trace.End.Polygon != to.Polygon) {
         const dtQueryFilter& filter = FilterFor(areas);
         Search().findPath(from.Polygon, to.Polygon, &from.Position.x, &to.Position.x, &filter, trace.Visited.data(),

@@ -36,6 +36,17 @@ struct Path {
 // The neighbouring polygons that a way leads through, from the first to the last.
 using Corridor = std::vector<PolygonId>;
 
+// Where the rays from one point of the mesh begin, found once for all of them.
+struct RayOrigin {
+    MeshLocation From;
+    // Where they are cast from: a hair inside the polygon of `From`.
+    Vector3 Start;
+    // Whether that polygon is one of the mesh's, and of the areas asked about.
+    bool IsOnMesh = false;
+
+    explicit operator bool() const { return static_cast<bool>(From); }
+};
+
 // Questions to a mesh, about the ground of some areas. It is two words to make, so make one where it is needed:
 //
 //     if (const MeshLocation spot = MeshQuery().Nearest(wanted, 3)) { ... }
@@ -67,6 +78,9 @@ public:
     // Straightens the start of the corridor if the way to a later point of it is clear. True if it is.
     bool Shortcut(const MeshLocation& from, const Vector3& to, Corridor& corridor) const;
     bool IsClear(const MeshLocation& from, const Vector3& to) const;
+    // The same, for many rays from one point.
+    RayOrigin OriginOfRays(const MeshLocation& from) const;
+    bool IsClear(const RayOrigin& from, const Vector3& to) const;
     // Moves a short way, along any wall that is met. The corridor that starts, or ends, at `from` is dragged along.
     MeshLocation SlideStart(const MeshLocation& from, const Vector3& to, Corridor& corridor) const;
     MeshLocation SlideEnd(const MeshLocation& from, const Vector3& to, Corridor& corridor) const;
@@ -76,7 +90,7 @@ private:
 
     dtNavMeshQuery& Search() const;
     Vector3 OnPolygon(PolygonId polygon, const Vector3& point) const;
-    Trace Cast(const MeshLocation& from, const Vector3& to) const;
+    Trace Cast(const RayOrigin& from, const Vector3& to) const;
     Trace Slide(const MeshLocation& from, const Vector3& to) const;
 
     Mesh* mesh;

@@ -43,6 +43,32 @@ TEST(NavigationMesh, RayStopsAtAnEdgeOrEndsOnTheGround) {
     }
 }
 
+TEST(NavigationMesh, RaysFromOneOriginAnswerAsRaycastDoes) {
+    BuildTwoRooms();
+    const MeshQuery query;
+    int blocked = 0;
+    int clear = 0;
+    for (const Vector3& from : {Vector3(-10, 0, -5), Vector3(-0.85f, 0, 0.5f), Vector3(5, 0, 13)}) {
+        const RayOrigin origin = query.OriginOfRays(query.NearestInBox(from, MeshQuery::DefaultExtents));
+        ASSERT_TRUE(origin.IsOnMesh);
+        for (float x = -19; x < 20; x += 2.5f) {
+            for (float z = -14; z < 15; z += 2.5f) {
+                const bool isClear = query.IsClear(origin, {x, 0, z});
+                EXPECT_EQ(isClear, !query.Raycast(from, {x, 0, z})->IsBlocked)
+                    << from.x << " " << from.z << " to " << x << " " << z;
+                ++(isClear ? clear : blocked);
+            }
+        }
+    }
+    EXPECT_GT(blocked, 100);
+    EXPECT_GT(clear, 100);
+
+    const RayOrigin inTheWall = query.OriginOfRays(query.NearestInBox({0, 0, -5}, {0.1f, 1.5f, 0.1f}));
+    EXPECT_FALSE(inTheWall);
+    EXPECT_FALSE(inTheWall.IsOnMesh);
+    EXPECT_FALSE(query.IsClear(inTheWall, {-10, 0, -5})) << "as a ray that does not start on the mesh";
+}
+
 TEST(NavigationMesh, GatesCutPathsAndGiveThemBack) {
     BuildTwoRooms();
     const auto across = [] { return MeshQuery().FindPath({-10, 0, 0}, {10, 0, 0}); };

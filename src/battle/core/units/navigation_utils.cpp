@@ -35,11 +35,11 @@ Navigation::RayHit Raycast(const MeshQuery& query, const Vector3& from, const Ve
     return hit ? Navigation::RayHit{hit->Position - offset, hit->IsBlocked} : Navigation::RayHit{};
 }
 
-Navigation::MeshLocation RayStart(const MeshQuery& query, const Vector3& from, const Vector3& offset) {
-    return query.NearestInBox(from + offset, SearchExtents);
+Navigation::RayOrigin RayStart(const MeshQuery& query, const Vector3& from, const Vector3& offset) {
+    return query.OriginOfRays(query.NearestInBox(from + offset, SearchExtents));
 }
 
-bool IsClear(const MeshQuery& query, const Navigation::MeshLocation& start, const Vector3& to, const Vector3& offset) {
+bool IsClear(const MeshQuery& query, const Navigation::RayOrigin& start, const Vector3& to, const Vector3& offset) {
     return !start || query.IsClear(start, to + offset);
 }
 

@@ -29,9 +29,9 @@ Vector3 GetPointOnRay(const Navigation::MeshQuery& query, const Vector3& fromPoi
                       const Vector3& offset);
 
 // Where a ray from this point starts on the mesh, as Raycast finds it: for many rays from one point, find it once.
-Navigation::MeshLocation RayStart(const Navigation::MeshQuery& query, const Vector3& from, const Vector3& offset);
+Navigation::RayOrigin RayStart(const Navigation::MeshQuery& query, const Vector3& from, const Vector3& offset);
 // Whether a straight walk from that start reaches `to`, as `!Raycast(query, from, to, offset).IsBlocked` says.
-bool IsClear(const Navigation::MeshQuery& query, const Navigation::MeshLocation& start, const Vector3& to,
+bool IsClear(const Navigation::MeshQuery& query, const Navigation::RayOrigin& start, const Vector3& to,
              const Vector3& offset);
 Vector3 GetPointOnRay(const Navigation::MeshQuery& query, const Vector3& fromPoint, const Vector3& direction,
                       float maxRange, const Vector3& offset);

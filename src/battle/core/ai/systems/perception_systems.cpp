@@ -184,17 +184,23 @@ class AIVisionSystem final : public System {
         }
     }
 
-    // An observer's rays all start where it stands, so its place on the mesh is looked up once, by the first ray
-    // that needs it: that search cost as much as the ray itself.
+    // An observer's rays all start where it stands, so where that is, its size and its place on the mesh are looked
+    // up once, by the first ray that needs them: the search of the mesh cost as much as the ray itself.
     struct Eye {
         Entity Unit;
-        std::optional<Navigation::MeshLocation> Start;
+        std::optional<Vector3> Position;
+        float Radius = 0;
+        std::optional<Navigation::RayOrigin> Start;
     };
 
     bool IsInSight(const Navigation::MeshQuery& query, Eye& eye, Entity target) const {
-        const Vector3& from = Get<LocalTransform>(eye.Unit).Position;
+        if (!eye.Position) {
+            eye.Position = Get<LocalTransform>(eye.Unit).Position;
+            eye.Radius = Get<UnitRadius>(eye.Unit).Radius;
+        }
+        const Vector3& from = *eye.Position;
         const Vector3& to = Get<LocalTransform>(target).Position;
-        const float touch = Get<UnitRadius>(eye.Unit).Radius + Get<UnitRadius>(target).Radius + margin;
+        const float touch = eye.Radius + Get<UnitRadius>(target).Radius + margin;
         if (touch > 0 && DistanceSq(from, to) <= Square(touch)) {
             return true;
         }

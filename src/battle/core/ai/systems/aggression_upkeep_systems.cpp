@@ -1,5 +1,6 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/life/life_cycle.h"
@@ -24,7 +25,15 @@ class AIAggressionUpdateVisibilitySystem final : public System {
 };
 
 class AIAggressionClearSystem final : public System {
+    // What makes an enemy be forgotten, whoever holds it: most enemies are in the lists of many units.
+    struct Standing {
+        const Vector3* Position = nullptr;
+        // Down or untargetable.
+        bool IsOut = false;
+    };
+
     void OnUpdate() override {
+        EntityMemo<Standing> standings;
         for (auto [owner, evade, enemies] : lists) {
             if (enemies->IsEmpty()) {
                 continue;
@@ -35,11 +44,19 @@ class AIAggressionClearSystem final : public System {
             }
             const Vector3& position = Get<LocalTransform>(owner.Unit).Position;
             enemies.Write().RemoveAll([&](const AggressionBufferElement& enemy) {
-                const auto* there = Find<LocalTransform>(enemy.Entity);
-                return !there || IsDown(enemy.Entity) || IsEnabled<TargetBlocker>(enemy.Entity) ||
-                       DistanceSq(position, there->Position) > evade.DistanceSq;
+                const Standing& standing = standings.Of(enemy.Entity, [&](Entity of) { return StandingOf(of); });
+                return !standing.Position || standing.IsOut ||
+                       DistanceSq(position, *standing.Position) > evade.DistanceSq;
             });
         }
+    }
+
+    Standing StandingOf(Entity enemy) const {
+        const auto* there = Find<LocalTransform>(enemy);
+        if (!there) {
+            return {};
+        }
+        return {&there->Position, IsDown(enemy) || IsEnabled<TargetBlocker>(enemy)};
     }
 
     bool IsDown(Entity unit) const { return Has<DeadTag>(unit) || Has<KnockdownTag>(unit); }

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
 
 // A unit runs after its most hated enemy, seen or not, until its weapon reaches.
@@ -34,9 +35,10 @@ class AIChaseUpdatePointSystem final : public AIUpdater {
     static constexpr float StoppingDistance = 0.1f;
 
     void OnUpdate() override {
+        PlaceMemo targetPlaces;
         for (auto [target, point] : actions) {
-            if (const auto* there = Find<LocalTransform>(target.Entity)) {
-                point.Write() = {there->Position, StoppingDistance};
+            if (const Vector3* there = targetPlaces.Of(*this, target.Entity)) {
+                point.Write() = {*there, StoppingDistance};
             } else {
                 // Anywhere counts as having arrived.
                 point.Write().StoppingDistance = std::numeric_limits<float>::max();

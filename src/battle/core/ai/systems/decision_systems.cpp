@@ -1,6 +1,7 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/model/last_read.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
@@ -39,11 +40,12 @@ class AIDelaySystem final : public System {
 class AIDistanceToTargetSystem final : public System {
     void OnUpdate() override {
         LastRead<const Vector3*> placeOf;
+        PlaceMemo targetPlaces;
         for (auto [target, owner, distance] : actions) {
-            if (const auto* there = Find<LocalTransform>(target.Entity)) {
+            if (const Vector3* there = targetPlaces.Of(*this, target.Entity)) {
                 const Vector3& here =
                     *placeOf.Of(owner.Unit, [&](Entity unit) { return &Get<LocalTransform>(unit).Position; });
-                distance.Write().DistanceSq = DistanceSq(here, there->Position);
+                distance.Write().DistanceSq = DistanceSq(here, *there);
             }
         }
     }

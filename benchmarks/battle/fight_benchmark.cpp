@@ -379,13 +379,13 @@ std::vector<double> Pace(const std::vector<double>& steps) {
 }
 
 // The same fight five times from its start, `frames` steps each: the world does the same work in the same step of
-// each (every count of it is the same, step by step), so what differs between them is the machine's. Its memory
-// changes pace in spells of 50 to 400 steps, now in one run, now in another, and slows every step of a spell alike,
-// by up to 1.7 times: a run's slowest hundredth, which the decisions of the AI make (every fifth step), measured the
-// spells more than the steps, and a median of runs still did where two or three of them met a spell on the same
-// steps. So each step is first taken against the pace of its own run around it (`Pace`), in the milliseconds of the
-// median pace of all five runs, and then counts with the median of its five; `Unpaced` is the median of the five
-// times as they were. What happened is that of one run, the same in each.
+// each (every count of it is the same, step by step), so what differs between them is the machine's, and each step
+// counts with the median of its five times (`Unpaced`). The machine's memory changes pace in spells of 50 to 400
+// steps, now in one run, now in another, and slows every step of a spell alike, by up to 1.7 times; on a busy machine
+// the spells of three of the five runs can overlap, and then they make the slowest hundredth. `Paced` takes each
+// step first against the pace of its own run around it (`Pace`), in the milliseconds of the median pace of all five
+// runs, then at the median of its five: it does not see those spells, nor a stretch of 0.4 s or more in which the
+// program itself steps slower in every run. What happened is that of one run, the same in each.
 struct RepeatedFrames {
     Fight::Frames Paced;
     Fight::Frames Unpaced;
@@ -521,15 +521,15 @@ void FightWithoutPresentation(benchmark::State& state) {
         const Fight::Frames smallAll = smallFight.End();
         const Fight::Frames largeAll = largeFight.End();
         const RepeatedFrames repeated = Repeated(200, Frames, 5);
-        const Fight::Frames& steady = repeated.Paced;
+        const Fight::Frames& steady = repeated.Unpaced;
         const Fight::Frames small = Quietest(smallAll, Frames);
         const Fight::Frames large = Quietest(largeAll, Frames);
         ReportFigure("battle.frame_200_ms", Median(small.Milliseconds));
         ReportFigure("battle.frame_800_ms", Median(large.Milliseconds));
         ReportFigure("battle.growth_800_vs_200", Median(largeAll.Milliseconds) / Median(smallAll.Milliseconds));
         ReportFigure("battle.p99_vs_mean", SlowestHundredth(steady.Milliseconds) / Mean(steady.Milliseconds));
-        ReportFigure("battle.p99_vs_mean_unpaced",
-                     SlowestHundredth(repeated.Unpaced.Milliseconds) / Mean(repeated.Unpaced.Milliseconds));
+        ReportFigure("battle.p99_vs_mean_paced",
+                     SlowestHundredth(repeated.Paced.Milliseconds) / Mean(repeated.Paced.Milliseconds));
         ReportFigure("battle.p99_vs_mean_of_one_run", SlowestHundredth(small.Milliseconds) / Mean(small.Milliseconds));
         const DecisionSteps decisions = SplitByDecision(steady.Milliseconds);
         ReportFigure("battle.decision_step_200_ms", decisions.Deciding);

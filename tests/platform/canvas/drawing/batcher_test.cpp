@@ -1,4 +1,5 @@
 #include <deque>
+#include <random>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,95 @@ TEST_F(BatcherTest, GivesAfterEachChangeWhatANewBatcherGives) {
 
     items.resize(2);
     expectAsNew("most graphics gone");
+}
+
+// Many changes at once, of every kind that a canvas makes between two frames: graphics refilled, moved, tinted, given
+// another material or clip, drawn in another order, added and removed, and clips reshaped.
+TEST_F(BatcherTest, GivesAfterMixedChangesWhatANewBatcherGives) {
+    clips.push_back({.Shape = Patches({{0, 0, 100, 100}})});
+    clips.push_back({.Shape = Patches({{10, 0, 40, 100}}), .Outer = 0});
+    std::mt19937 random(17);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    std::uint64_t revision = 0;
+    const auto fill = [&](DrawItem& item, float amount) {
+        CanvasMesh& mesh = meshes.emplace_back();
+        mesh.SetTexture(MakeRef<Render::Texture>(Render::Bitmap(1, 1)));
+        AddPatches(mesh, Patches({item.MeshBounds}), item.MeshBounds, {FillMode::Clockwise, amount}, {});
+        item.Mesh = &mesh;
+        item.Revision = ++revision;
+    };
+    const auto addOne = [&] {
+        DrawItem item{.MeshBounds = {static_cast<float>(pick(8) * 15), static_cast<float>(pick(3) * 8), 12, 10},
+                      .Material = pick(3) == 0 ? special.Get() : plain.Get(),
+                      .Clip = pick(3) - 1};
+        fill(item, 1);
+        items.insert(items.begin() + pick(static_cast<int>(items.size()) + 1), item);
+    };
+    for (int count = 0; count < 14; ++count) {
+        addOne();
+    }
+    const auto expectAsNew = [&](int round) {
+        Batcher fresh;
+        fresh.Build(items, clips);
+        const auto built = Build();
+        ASSERT_EQ(built.size(), fresh.Batches().size()) << "round " << round;
+        for (std::size_t index = 0; index < built.size(); ++index) {
+            const Batch& batch = built[index];
+            const Batch& expected = fresh.Batches()[index];
+            ASSERT_EQ(batch.Material, expected.Material) << "round " << round;
+            ASSERT_EQ(batch.Textures, expected.Textures) << "round " << round;
+            ASSERT_EQ(batch.Indices, expected.Indices) << "round " << round << ", batch " << index;
+            ASSERT_EQ(batch.Vertices.size(), expected.Vertices.size()) << "round " << round;
+            for (std::size_t at = 0; at < batch.Vertices.size(); ++at) {
+                const BatchVertex& vertex = batch.Vertices[at];
+                const BatchVertex& other = expected.Vertices[at];
+                ASSERT_TRUE(vertex.Position == other.Position && vertex.Lookup == other.Lookup &&
+                            vertex.Color == other.Color && vertex.UvAndEdge == other.UvAndEdge &&
+                            vertex.Channels == other.Channels)
+                    << "round " << round << ", batch " << index << ", vertex " << at;
+            }
+        }
+    };
+    expectAsNew(-1);
+    for (int round = 0; round < 300; ++round) {
+        for (int change = pick(3); change >= 0; --change) {
+            DrawItem& item = items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))];
+            switch (pick(8)) {
+            case 0:
+                fill(item, 0.1f + 0.1f * static_cast<float>(pick(10)));
+                break;
+            case 1:
+                item.Place.Origin = {static_cast<float>(pick(5)), static_cast<float>(pick(5))};
+                break;
+            case 2:
+                item.Tint = pick(2) == 0 ? Colors::Red : Colors::White;
+                break;
+            case 3:
+                item.Material = item.Material == plain.Get() ? special.Get() : plain.Get();
+                break;
+            case 4:
+                item.Clip = pick(3) - 1;
+                break;
+            case 5:
+                std::swap(item, items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))]);
+                break;
+            case 6:
+                if (items.size() > 3) {
+                    items.erase(items.begin() + pick(static_cast<int>(items.size())));
+                } else {
+                    addOne();
+                }
+                break;
+            default:
+                if (pick(4) == 0) {
+                    clips[1].Shape = Patches({{static_cast<float>(pick(4) * 10), 0, 40, 100}});
+                } else if (items.size() < 20) {
+                    addOne();
+                }
+            }
+        }
+        expectAsNew(round);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <random>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ protected:
     Drawn Draw(Painter& painter) {
         painter.Begin();
         for (std::size_t index = 0; index < meshes.size(); ++index) {
+            if (!shown.empty() && !shown[index]) {
+                continue;
+            }
             painter.Add(DrawItem{.Mesh = &meshes[index],
                                  .Revision = revisions[index],
                                  .MeshBounds = areas[index],
@@ -83,6 +87,7 @@ protected:
     std::vector<Rect> areas;
     std::vector<std::uint64_t> revisions;
     std::vector<Color> tints;
+    std::vector<bool> shown; // all when empty
     Painter painter;
 };
 
@@ -105,6 +110,43 @@ TEST_F(PainterTest, DrawsAfterEachChangeWhatANewPainterDraws) {
     tints[1] = Colors::Red;
     ExpectAsNew("a tint");
     ExpectAsNew("nothing changed");
+}
+
+// Graphics that change, vanish and come back in any mix from frame to frame, so that batches appear, go and change
+// their number of vertices while the others keep theirs.
+TEST_F(PainterTest, DrawsAfterMixedChangesWhatANewPainterDraws) {
+    shown.assign(meshes.size(), true);
+    for (std::size_t index = 0; index < meshes.size(); ++index) {
+        areas.push_back({static_cast<float>(index % 5) * 12, static_cast<float>(index / 5) * 5, 15, 10});
+        revisions.push_back(index + 1);
+        tints.push_back(Colors::White);
+        Refill(index, 1);
+    }
+    std::mt19937 random(5);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    ExpectAsNew("the first picture");
+    for (int round = 0; round < 300; ++round) {
+        for (int change = pick(3); change >= 0; --change) {
+            const auto index = static_cast<std::size_t>(pick(static_cast<int>(meshes.size())));
+            switch (pick(4)) {
+            case 0:
+                Refill(index, 0.1f + 0.1f * static_cast<float>(pick(10)));
+                break;
+            case 1:
+                tints[index] = pick(2) == 0 ? Colors::Red : Colors::White;
+                break;
+            case 2:
+                areas[index].X = static_cast<float>(pick(6) * 10);
+                break;
+            default:
+                shown[index] = !shown[index];
+            }
+        }
+        ExpectAsNew("round " + std::to_string(round));
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <deque>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,31 @@ protected:
             }
         }
         return area;
+    }
+
+    // What the batcher that built every change gives, a new one gives too.
+    void ExpectAsNew(std::string_view after) {
+        Batcher fresh;
+        fresh.Build(items, clips);
+        const auto built = Build();
+        ASSERT_EQ(built.size(), fresh.Batches().size()) << after;
+        for (std::size_t index = 0; index < built.size(); ++index) {
+            const Batch& batch = built[index];
+            const Batch& expected = fresh.Batches()[index];
+            EXPECT_EQ(batch.Material, expected.Material) << after;
+            EXPECT_EQ(batch.Textures, expected.Textures) << after;
+            EXPECT_EQ(batch.Mask, expected.Mask) << after;
+            EXPECT_EQ(batch.Indices, expected.Indices) << after << ", batch " << index;
+            ASSERT_EQ(batch.Vertices.size(), expected.Vertices.size()) << after;
+            for (std::size_t at = 0; at < batch.Vertices.size(); ++at) {
+                const BatchVertex& vertex = batch.Vertices[at];
+                const BatchVertex& other = expected.Vertices[at];
+                EXPECT_TRUE(vertex.Position == other.Position && vertex.Lookup == other.Lookup &&
+                            vertex.Color == other.Color && vertex.UvAndEdge == other.UvAndEdge &&
+                            vertex.Channels == other.Channels)
+                    << after << ", batch " << index << ", vertex " << at;
+            }
+        }
     }
 
     Ref<Render::Material> plain = CanvasShader::DefaultMaterial();
@@ -107,53 +133,30 @@ TEST_F(BatcherTest, GivesAfterEachChangeWhatANewBatcherGives) {
                    {});
         items[index].Revision += 100;
     };
-    const auto expectAsNew = [&](std::string_view after) {
-        Batcher fresh;
-        fresh.Build(items, clips);
-        const auto built = Build();
-        ASSERT_EQ(built.size(), fresh.Batches().size()) << after;
-        for (std::size_t index = 0; index < built.size(); ++index) {
-            const Batch& batch = built[index];
-            const Batch& expected = fresh.Batches()[index];
-            EXPECT_EQ(batch.Material, expected.Material) << after;
-            EXPECT_EQ(batch.Textures, expected.Textures) << after;
-            EXPECT_EQ(batch.Mask, expected.Mask) << after;
-            EXPECT_EQ(batch.Indices, expected.Indices) << after << ", batch " << index;
-            ASSERT_EQ(batch.Vertices.size(), expected.Vertices.size()) << after;
-            for (std::size_t at = 0; at < batch.Vertices.size(); ++at) {
-                const BatchVertex& vertex = batch.Vertices[at];
-                const BatchVertex& other = expected.Vertices[at];
-                EXPECT_TRUE(vertex.Position == other.Position && vertex.Lookup == other.Lookup &&
-                            vertex.Color == other.Color && vertex.UvAndEdge == other.UvAndEdge &&
-                            vertex.Channels == other.Channels)
-                    << after << ", batch " << index << ", vertex " << at;
-            }
-        }
-    };
-    expectAsNew("the first build");
+    ExpectAsNew("the first build");
     ASSERT_EQ(Build().size(), 2u);
 
     refill(2, 0.4f);
-    expectAsNew("one graphic with more vertices");
+    ExpectAsNew("one graphic with more vertices");
     refill(4, 0.7f);
-    expectAsNew("a later one with more");
+    ExpectAsNew("a later one with more");
     refill(2, 0.45f);
-    expectAsNew("the first again with as many");
+    ExpectAsNew("the first again with as many");
     refill(2, 0.1f);
-    expectAsNew("the first with fewer");
+    ExpectAsNew("the first with fewer");
 
     items[5].Place.Origin = {3, 2};
     items[1].Tint = Colors::Red;
-    expectAsNew("a move and a tint");
+    ExpectAsNew("a move and a tint");
 
     clips[0].Shape = Patches({{10, 0, 50, 100}});
-    expectAsNew("another clip");
+    ExpectAsNew("another clip");
 
     items.erase(items.begin() + 3);
-    expectAsNew("one graphic fewer");
+    ExpectAsNew("one graphic fewer");
 
     items.resize(2);
-    expectAsNew("most graphics gone");
+    ExpectAsNew("most graphics gone");
 }
 
 // Many changes at once, of every kind that a canvas makes between two frames: graphics refilled, moved, tinted, given
@@ -181,29 +184,7 @@ TEST_F(BatcherTest, GivesAfterMixedChangesWhatANewBatcherGives) {
     for (int count = 0; count < 14; ++count) {
         addOne();
     }
-    const auto expectAsNew = [&](int round) {
-        Batcher fresh;
-        fresh.Build(items, clips);
-        const auto built = Build();
-        ASSERT_EQ(built.size(), fresh.Batches().size()) << "round " << round;
-        for (std::size_t index = 0; index < built.size(); ++index) {
-            const Batch& batch = built[index];
-            const Batch& expected = fresh.Batches()[index];
-            ASSERT_EQ(batch.Material, expected.Material) << "round " << round;
-            ASSERT_EQ(batch.Textures, expected.Textures) << "round " << round;
-            ASSERT_EQ(batch.Indices, expected.Indices) << "round " << round << ", batch " << index;
-            ASSERT_EQ(batch.Vertices.size(), expected.Vertices.size()) << "round " << round;
-            for (std::size_t at = 0; at < batch.Vertices.size(); ++at) {
-                const BatchVertex& vertex = batch.Vertices[at];
-                const BatchVertex& other = expected.Vertices[at];
-                ASSERT_TRUE(vertex.Position == other.Position && vertex.Lookup == other.Lookup &&
-                            vertex.Color == other.Color && vertex.UvAndEdge == other.UvAndEdge &&
-                            vertex.Channels == other.Channels)
-                    << "round " << round << ", batch " << index << ", vertex " << at;
-            }
-        }
-    };
-    expectAsNew(-1);
+    ExpectAsNew("the first build");
     for (int round = 0; round < 300; ++round) {
         for (int change = pick(3); change >= 0; --change) {
             DrawItem& item = items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))];
@@ -241,7 +222,10 @@ TEST_F(BatcherTest, GivesAfterMixedChangesWhatANewBatcherGives) {
                 }
             }
         }
-        expectAsNew(round);
+        ExpectAsNew("round " + std::to_string(round));
+        if (HasFailure()) {
+            return;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ TEST_F(PainterTest, DrawsAfterMixedChangesWhatANewPainterDraws) {
             }
         }
         ExpectAsNew("round " + std::to_string(round));
-        if (HasFatalFailure()) {
+        if (HasFailure()) {
             return;
         }
     }

@@ -55,6 +55,13 @@ struct Searched final : ObjectComponent {
     ORVANE_HANDLERS(OnStarted, OnDone)
 };
 
+// The notice of the battle's death screen of this kind; null when the battle has none.
+template <class Screen>
+Handle<SceneObject> DeathNoticeIn(const Handle<Battle::BattleGroup>& battle) {
+    const Handle<Screen> screen = battle->Owner().GetComponentInChildren<Screen>();
+    return screen ? screen->Owner().FindChild("Notice") : Handle<SceneObject>();
+}
+
 } // namespace
 
 void Road::Play(std::string_view preview) {
@@ -259,10 +266,8 @@ void Road::Play(std::string_view preview) {
     StepSeconds(2);
     Testing::Picture::Take(fmt::format("road_death_{0}", preview));
     ExpectNoTeamSignal(signals, fallenIn);
-    const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> death =
-        fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
-    ASSERT_TRUE(death);
-    const Handle<SceneObject> notice = death->Owner().FindChild("Notice");
+    const Handle<SceneObject> notice =
+        DeathNoticeIn<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>(fallenIn);
     EXPECT_TRUE(notice && notice->IsActiveInHierarchy()) << "the tutorial's death screen is not shown";
     TapText("Rise again");
     ExpectTheLoadCovered();
@@ -370,24 +375,22 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     StepSeconds(3);
     Testing::Picture::Take("road_death_default");
     ExpectNoTeamSignal(signals, fallenIn);
-    const Handle<Client::LifeCycle::DeadNotificationDefaultRootUIComponent> death =
-        fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationDefaultRootUIComponent>();
-    ASSERT_TRUE(death);
-    const Handle<SceneObject> notice = death->Owner().FindChild("Notice");
+    const Handle<SceneObject> notice =
+        DeathNoticeIn<Client::LifeCycle::DeadNotificationDefaultRootUIComponent>(fallenIn);
     ASSERT_TRUE(notice && notice->IsActiveInHierarchy()) << "the death screen of a battle is not shown";
-    EXPECT_TRUE(death->Owner().FindChild("Notice/First/Row")->IsActiveInHierarchy()) << "no way to rise here";
-    EXPECT_FALSE(death->Owner().FindChild("Notice/Second/Row")->IsActiveInHierarchy());
+    EXPECT_TRUE(notice->FindChild("First/Row")->IsActiveInHierarchy()) << "no way to rise here";
+    EXPECT_FALSE(notice->FindChild("Second/Row")->IsActiveInHierarchy());
     EXPECT_TRUE(Testing::Player::FindText("Rise for free")) << "a new player holds a token";
-    const Handle<Client::LifeCycle::DeadNotificationTutorialRootUIComponent> tutorial =
-        fallenIn->Owner().GetComponentInChildren<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>();
-    EXPECT_FALSE(tutorial && tutorial->Owner().FindChild("Notice")->IsActiveInHierarchy());
+    const Handle<SceneObject> tutorialNotice =
+        DeathNoticeIn<Client::LifeCycle::DeadNotificationTutorialRootUIComponent>(fallenIn);
+    EXPECT_FALSE(tutorialNotice && tutorialNotice->IsActiveInHierarchy());
     EXPECT_TRUE(Testing::Player::FindTextFaults(*notice).empty());
 
     // Leaving is asked twice: first comes the second chance, with an ad.
     TapText("Leave");
     StepSeconds(1);
-    EXPECT_FALSE(death->Owner().FindChild("Notice/First/Row")->IsActiveInHierarchy());
-    EXPECT_TRUE(death->Owner().FindChild("Notice/Second/Row")->IsActiveInHierarchy()) << "no second chance";
+    EXPECT_FALSE(notice->FindChild("First/Row")->IsActiveInHierarchy());
+    EXPECT_TRUE(notice->FindChild("Second/Row")->IsActiveInHierarchy()) << "no second chance";
     // No ad has loaded in local play, so the ad button says so, and rising stays free.
     EXPECT_TRUE(Testing::Player::FindText("No ad right now"));
     EXPECT_TRUE(Testing::Player::FindText("Rise for free"));

@@ -1,29 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/floating_numbers/floating_number_test_fixture.h"
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
-#include "battle/render/hud/module.h"
-#include "platform/canvas/module.h"
-#include "platform/content/catalog.h"
-#include "platform/content/content.h"
-#include "platform/content/instantiate.h"
-#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "support/container/container_test_fixture.h"
 
 namespace Orvane::Battle {
 namespace {
 
 // A number whose three phases each fly half a unit straight to its right.
-struct NumberFlight : Testing::ContainerTest {
+struct NumberFlight : Testing::FloatingNumberTest {
     NumberFlight() {
-        TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
-        TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes);
-        Catalog::Get().AddFile("test/number.blueprint", R"(
+        view = SpawnBlueprint("number", R"(
             <HealthChangeIndicatorView name="Number" damageText="Text" renderers="Text">
               <WorldText name="Text" fontSize="0.6"/>
-            </HealthChangeIndicatorView>)");
-        view =
-            Instantiate(*Content::Load<SceneObject>("test/number"), group)->GetComponent<HealthChangeIndicatorView>();
+            </HealthChangeIndicatorView>)")
+                   ->GetComponent<HealthChangeIndicatorView>();
         for (IndicatorAnimationParameters* phase : {&style.StartState, &style.MidState, &style.EndState}) {
             *phase = {.Duration = 0.1f,
                       .MinFlyDirectionX = 1,

@@ -1,32 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/floating_numbers/floating_number_test_fixture.h"
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
-#include "battle/render/hud/module.h"
-#include "platform/canvas/module.h"
 #include "platform/canvas/text.h"
-#include "platform/content/catalog.h"
-#include "platform/content/content.h"
-#include "platform/content/instantiate.h"
-#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "support/container/container_test_fixture.h"
 
 namespace Orvane::Battle {
 namespace {
 
 // A number that flies from the origin over a point two metres above its parent to a target, growing to twice its size.
-struct SmallNumber : Testing::ContainerTest {
+struct SmallNumber : Testing::FloatingNumberTest {
     SmallNumber() {
-        TypeRegistry::AddModule("orvane.platform.canvas", &Canvas::RegisterCanvasTypes);
-        TypeRegistry::AddModule("orvane.battle.render.hud", &RegisterHudTypes);
-        Catalog::Get().AddFile("test/reward_counter.blueprint", R"(
+        counter = SpawnBlueprint("reward_counter", R"(
             <Object name="Counter" position="1 0 0">
               <SmallNumberView name="Number" valueText="Value" midMovePoint="0 2 0" moveDuration="1"
                   scaleCurve="linear: 0 1; 1 2">
                 <Text name="Value" color="#808080" scale="0.5"/>
               </SmallNumberView>
             </Object>)");
-        counter = Instantiate(*Content::Load<SceneObject>("test/reward_counter"), group);
         number = counter->FindChild("Number")->GetComponent<SmallNumberView>();
         text = counter->FindChild("Number/Value")->GetComponent<Canvas::Text>();
         target = SceneObject::Create("Target", group->Owner());

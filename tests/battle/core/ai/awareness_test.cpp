@@ -2,6 +2,7 @@
 #include "battle/core/ai/model/ground_index.h"
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/life/destroy_tombstone.h"
+#include "platform/navigation/mesh.h"
 #include "support/ai/ai_test_fixture.h"
 
 namespace Orvane::Battle {
@@ -30,6 +31,52 @@ TEST_F(Awareness, AUnitSeesInItsConeButNotThroughAWall) {
     EXPECT_EQ(PointsOf(Spawn(listener, {3, 0, 4}), player), 100);
     listener.AIPerceptionParameters.IgnoreObstacles = true;
     EXPECT_EQ(PointsOf(Spawn(listener, {1, 0, -6}), player), 100);
+}
+
+// The rays of units that stand still answer as before only while the mesh and both ends stay where they were.
+TEST_F(Awareness, AWallRaisedOrRemovedBetweenTwoThatStandStillIsSeenAtTheNextLook) {
+    const Entity player = SpawnPlayer(world, {20, 0, 5});
+    const Entity unit = Spawn(Watcher(), {20, 0, 0});
+    const auto sees = [&] { return AggroUtils::IsTargetVisible(world, AggressionOf(unit), player); };
+    ASSERT_TRUE(sees());
+
+    const Navigation::Mesh::PieceId wall =
+        Navigation::Mesh::Default().Add(Navigation::Barrier::Box(Bounds::FromSize({20, 1, 3}, {6, 2, 0.5f})));
+    StepFor(0.3);
+    EXPECT_FALSE(sees()) << "behind the new wall";
+    Teleport(player, {20.5f, 0, 1.5f});
+    EXPECT_TRUE(sees()) << "come round in front of it";
+    Teleport(player, {20, 0, 5});
+    EXPECT_FALSE(sees()) << "gone back behind it";
+    Navigation::Mesh::Default().Remove(wall);
+    StepFor(0.3);
+    EXPECT_TRUE(sees()) << "the wall is gone";
+}
+
+// Whichever way a unit looks, it notices what stands at the far edges of its cone, and nothing just beyond them.
+TEST_F(Awareness, AUnitTurnedAnyWaySeesToTheEdgesOfItsCone) {
+    const Entity unit = Spawn(Watcher(), {20, 0, 20});
+    const Entity inside = SpawnPlayer(world, {35, 0, 5});
+    const Entity outside = SpawnPlayer(world, {5, 0, 5});
+    const auto isNoticed = [&](Entity player) {
+        const auto& noticed = world.Get<PerceptedTargetBufferElement>(AggressionOf(unit));
+        return std::ranges::any_of(noticed, [&](const auto& element) { return element.Entity == player; });
+    };
+    for (const float heading : {0.0f, 30.0f, 45.0f, 90.0f, 135.0f, 180.0f, 200.0f, 270.0f, 315.0f, 359.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto at = [&](float degrees, float distance) {
+                return Vector3(20, 0, 20) +
+                       RotationAround(Axis::Up, heading + side * degrees) * Axis::Forward * distance;
+            };
+            world.Write<Ecs::LocalTransform>(unit).Rotation = RotationAround(Axis::Up, heading);
+            Teleport(inside, at(44, 9.8f));
+            Teleport(outside, at(46, 9.8f));
+            world.Write<Ecs::LocalTransform>(unit).Rotation = RotationAround(Axis::Up, heading);
+            StepFor(0.2);
+            EXPECT_TRUE(isNoticed(inside)) << heading << " " << side;
+            EXPECT_FALSE(isNoticed(outside)) << heading << " " << side;
+        }
+    }
 }
 
 TEST_F(Awareness, OnlyTheFirstFourAreNoticedAndLaterSightsAreWorthLess) {
@@ -118,6 +165,16 @@ TEST(GroundIndex, FindsWhatAFullSearchFinds) {
             int found = 0;
             index.ForEachNear(center, reach, [&](int id) { found += isNear(points[id]); });
             ASSERT_EQ(found, std::ranges::count_if(points, isNear));
+
+            // A box on one side, as far as the reach one way and a fifth of it the other.
+            const auto isInBox = [&](const Vector3& point) {
+                return point.x >= center.x - reach / 5 && point.x <= center.x + reach && point.z >= center.z - reach &&
+                       point.z <= center.z + reach / 5;
+            };
+            found = 0;
+            index.ForEachWithin(center.x - reach / 5, center.x + reach, center.z - reach, center.z + reach / 5,
+                                [&](int id) { found += isInBox(points[id]); });
+            ASSERT_EQ(found, std::ranges::count_if(points, isInBox));
 
             // Asked only whether there is one, it says so as soon as it meets one.
             const auto isFarOut = [&](const Vector3& point) { return isNear(point) && Distance(point, center) > 2; };

@@ -25,7 +25,13 @@ public:
 
     // Visits at least all points that are within `reach` along x and z, in no useful order.
     void ForEachNear(const Vector3& center, float reach, auto visit) const {
-        Walk(center, reach, [&](int id) {
+        ForEachWithin(center.x - reach, center.x + reach, center.z - reach, center.z + reach, visit);
+    }
+
+    // Visits at least all points from `left` to `right` along x and from `back` to `front` along z, in no useful
+    // order.
+    void ForEachWithin(float left, float right, float back, float front, auto visit) const {
+        Walk(left, right, back, front, [&](int id) {
             visit(id);
             return true;
         });
@@ -34,7 +40,7 @@ public:
     // Whether `test` holds for any of the points that ForEachNear would visit. It stops at the first that passes.
     bool IsAnyNear(const Vector3& center, float reach, auto test) const {
         bool isFound = false;
-        Walk(center, reach, [&](int id) {
+        Walk(center.x - reach, center.x + reach, center.z - reach, center.z + reach, [&](int id) {
             isFound = test(id);
             return !isFound;
         });
@@ -55,16 +61,16 @@ private:
     static float StripOf(float z) { return std::floor(z / StripWidth); }
     static bool IsBefore(const Entry& a, const Entry& b) { return a.Strip != b.Strip ? a.Strip < b.Strip : a.X < b.X; }
 
-    // Visits the points near the center for as long as `visit` returns true.
-    void Walk(const Vector3& center, float reach, auto visit) const {
-        const float margin = reach + RoundingAllowance;
-        const float left = center.x - margin;
-        const float lastStrip = StripOf(center.z + margin);
-        auto entry = Seek(entries.begin(), StripOf(center.z - margin), left);
+    // Visits the points of the box for as long as `visit` returns true.
+    void Walk(float left, float right, float back, float front, auto visit) const {
+        left -= RoundingAllowance;
+        right += RoundingAllowance;
+        const float lastStrip = StripOf(front + RoundingAllowance);
+        auto entry = Seek(entries.begin(), StripOf(back - RoundingAllowance), left);
         while (entry != entries.end() && entry->Strip <= lastStrip) {
             if (entry->X < left) {
                 entry = Seek(entry, entry->Strip, left);
-            } else if (entry->X > center.x + margin) {
+            } else if (entry->X > right) {
                 entry = Seek(entry, entry->Strip, INFINITY);
             } else if (!visit((entry++)->Id)) {
                 return;

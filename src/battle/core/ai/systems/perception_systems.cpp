@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
 #include <optional>
 
 #include "battle/core/ai/model/ai_components.h"
@@ -15,6 +19,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "platform/base/math/scalar.h"
+#include "platform/navigation/mesh.h"
 #include "rules/battle/battle_config_registry.h"
 
 namespace Orvane::Battle {
@@ -48,6 +53,34 @@ public:
         return excludesBehind && LengthSq(way) >= ShortestWaySq && Dot(forward, way) <= 0;
     }
 
+    // The box along x and z that holds every way of at most `reach` within the cone, with room for rounding; none
+    // where the cone is half of all around or more. Seen from the observer.
+    struct Box {
+        float Left;
+        float Right;
+        float Back;
+        float Front;
+    };
+    std::optional<Box> BoxOf(float reach) const {
+        if (!excludesBehind || !std::isfinite(reach)) {
+            return std::nullopt;
+        }
+        // The way along an axis lies between the cosines of the angles to it of the cone's nearest and farthest edge.
+        const double length = std::sqrt(static_cast<double>(LengthSq(forward)));
+        const double half = static_cast<double>(halfAngle) * std::numbers::pi / 180 + AngleRoom;
+        const auto along = [&](float component) {
+            const double angle = std::acos(std::clamp(component / length, -1.0, 1.0));
+            const double most = std::cos(Max(0.0, angle - half));
+            const double least = std::cos(Min(std::numbers::pi, angle + half));
+            const double room = reach * WayRoom + PointRoom;
+            return std::pair(static_cast<float>(Min(0.0, least) * reach - room),
+                             static_cast<float>(Max(0.0, most) * reach + room));
+        };
+        const auto [left, right] = along(forward.x);
+        const auto [back, front] = along(forward.z);
+        return Box{left, right, back, front};
+    }
+
     bool Holds(const Vector3& direction) const {
         // As AngleBetween takes them.
         const float lengths = std::sqrt(LengthSq(forward) * LengthSq(direction));
@@ -66,6 +99,11 @@ public:
 private:
     // Far above the rounding of either way, and seldom reached.
     static constexpr float Hair = 1e-4f;
+
+    // What a box of the cone leaves for the rounding of the angle and the length of a way, far above either.
+    static constexpr double AngleRoom = 0.01;
+    static constexpr double WayRoom = 0.01;
+    static constexpr double PointRoom = 0.05;
 
     // Long enough that the cosine of a way behind is taken by its fast path and rounds to near 0.
     static constexpr float BehindMargin = 0.01f;
@@ -112,15 +150,26 @@ public:
         constexpr int Nobody = std::numeric_limits<int>::max();
         std::array<int, PerceptedTargetBufferElement::Traits.BufferCapacity> firsts;
         firsts.fill(Nobody);
-        const float reachSq =
-            Max(senses.DetectionRangeSq, Max(loudest * senses.HearingRangeSq, plainest * senses.VisionRangeSq));
         const Cone cone(observer.Forward(), senses.VisionAngle);
-        index.ForEachNear(observer.Position, std::sqrt(reachSq), [&](int candidate) {
+        const auto notice = [&](int candidate) {
             if (candidate < firsts.back() && Notices(observer, senses, cone, candidates[candidate])) {
                 firsts.back() = candidate;
                 std::ranges::sort(firsts);
             }
-        });
+        };
+        // Heard or near enough all around, seen only within the cone: where the sight reaches farther, the box of the
+        // cone is a third of the square around.
+        const float aroundSq = Max(senses.DetectionRangeSq, loudest * senses.HearingRangeSq);
+        const float sightSq = plainest * senses.VisionRangeSq;
+        const Vector3& at = observer.Position;
+        const float around = std::sqrt(aroundSq);
+        const std::optional<Cone::Box> sight = sightSq > aroundSq ? cone.BoxOf(std::sqrt(sightSq)) : std::nullopt;
+        if (sight) {
+            index.ForEachWithin(at.x + Min(-around, sight->Left), at.x + Max(around, sight->Right),
+                                at.z + Min(-around, sight->Back), at.z + Max(around, sight->Front), notice);
+        } else {
+            index.ForEachNear(at, std::sqrt(Max(aroundSq, sightSq)), notice);
+        }
 
         noticed.Clear();
         for (const int candidate : firsts) {
@@ -162,6 +211,92 @@ class AIPerceptionSystem final : public System {
     Side opponents;
 };
 
+// Whether two points are the same to the last bit, as a ray along the mesh tells them apart.
+bool IsSamePoint(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+
+// What the rays of each observer answered in the last update, kept while the mesh stays as it was. Most units stand
+// where they stood 100 ms before, and so do the enemies that they look at (96 % of the rays of a fight of 200 ran
+// between the same two points as in the update before): a ray between the same two points along the same mesh
+// answers as it did, and the observer's place on the mesh is where it was.
+class Outlooks {
+public:
+    // A ray that ended at a target, and whether it was clear.
+    struct Sight {
+        Entity Target;
+        Vector3 To;
+        bool IsClear = false;
+    };
+
+    struct Outlook {
+        // The observer's aggression entity, and where it stood.
+        Entity Observer;
+        std::uint64_t Era = 0;
+        Vector3 From;
+        std::optional<Navigation::RayOrigin> Start;
+        int SightCount = 0;
+        std::array<Sight, PerceptedTargetBufferElement::Traits.BufferCapacity> Sights;
+
+        const Sight* Find(Entity target, const Vector3& to) const {
+            for (int sight = 0; sight < SightCount; ++sight) {
+                if (Sights[sight].Target == target && IsSamePoint(Sights[sight].To, to)) {
+                    return &Sights[sight];
+                }
+            }
+            return nullptr;
+        }
+    };
+
+    // Forgets everything when the mesh or its offset changed.
+    void Begin(const Navigation::Mesh& mesh, const Vector3& offset) {
+        if (&mesh != lastMesh || mesh.Revision() != lastRevision || !IsSamePoint(offset, lastOffset)) {
+            lastMesh = &mesh;
+            lastRevision = mesh.Revision();
+            lastOffset = offset;
+            ++era;
+        }
+    }
+
+    // The outlook of an observer standing at `from`: the last one if it stood there in this era, else a new one.
+    Outlook& Of(Entity observer, const Vector3& from) {
+        Outlook& outlook = Slot(observer);
+        if (outlook.Observer != observer || outlook.Era != era || !IsSamePoint(outlook.From, from)) {
+            outlook.Observer = observer;
+            outlook.Era = era;
+            outlook.From = from;
+            outlook.Start.reset();
+            outlook.SightCount = 0;
+        }
+        return outlook;
+    }
+
+private:
+    // Aggression entities take their indexes from blocks of their own, so each block of indexes that holds one has a
+    // page, and the observers' outlooks lie in the order in which they are visited.
+    static constexpr std::size_t PageSize = 64;
+    using Page = std::array<Outlook, PageSize>;
+
+    Outlook& Slot(Entity observer) {
+        const auto index = static_cast<std::size_t>(observer.Index);
+        const std::size_t block = index / PageSize;
+        if (block >= pageOfBlock.size()) {
+            pageOfBlock.resize(block + 1, nullptr);
+        }
+        if (!pageOfBlock[block]) {
+            pageOfBlock[block] = pages.emplace_back(std::make_unique<Page>()).get();
+        }
+        return (*pageOfBlock[block])[index % PageSize];
+    }
+
+    std::vector<std::unique_ptr<Page>> pages;
+    std::vector<Page*> pageOfBlock;
+    const Navigation::Mesh* lastMesh = nullptr;
+    std::uint32_t lastRevision = 0;
+    Vector3 lastOffset;
+    std::uint64_t era = 0;
+};
+
 // Keeps those of the noticed enemies that can be targeted and are not behind a wall.
 class AIVisionSystem final : public System {
     void OnCreate() override { Require<NavMeshOffset>(); }
@@ -169,51 +304,72 @@ class AIVisionSystem final : public System {
     void OnUpdate() override {
         meshOffset = Singleton<NavMeshOffset>().Value;
         margin = Singleton<Rules::BattleConfigRegistry>().GetSingleton().VisibilityOffset;
-        const Navigation::MeshQuery query;
-        for (auto [owner, senses, noticed, visible] : observers) {
+        Navigation::Mesh& mesh = Navigation::Mesh::Default();
+        const Navigation::MeshQuery query(mesh);
+        outlooks.Begin(mesh, meshOffset);
+        for (auto [entity, owner, senses, noticed, visible] : observers) {
             visible.Write().Clear();
             if (Has<DeadTag>(owner.Unit) || Has<KnockdownTag>(owner.Unit)) {
                 continue;
             }
-            Eye eye{owner.Unit};
+            Eye eye{entity, owner.Unit};
             for (const auto [target] : noticed) {
                 if (!IsEnabled<TargetBlocker>(target) && (senses.IgnoreObstacles || IsInSight(query, eye, target))) {
                     visible.Write().Add({target, senses.AggressionOnVision});
                 }
             }
+            if (eye.Outlook) {
+                eye.Outlook->SightCount = eye.SightCount;
+                eye.Outlook->Sights = eye.Sights;
+            }
         }
     }
 
     // An observer's rays all start where it stands, so where that is, its size and its place on the mesh are looked
-    // up once, by the first ray that needs them: the search of the mesh cost as much as the ray itself.
+    // up once, by the first ray that needs them: the search of the mesh cost as much as the ray itself. What its
+    // rays answer in this update becomes its outlook for the next.
     struct Eye {
+        Entity Observer;
         Entity Unit;
-        std::optional<Vector3> Position;
         float Radius = 0;
-        std::optional<Navigation::RayOrigin> Start;
+        Outlooks::Outlook* Outlook = nullptr;
+        int SightCount = 0;
+        std::array<Outlooks::Sight, PerceptedTargetBufferElement::Traits.BufferCapacity> Sights;
     };
 
-    bool IsInSight(const Navigation::MeshQuery& query, Eye& eye, Entity target) const {
-        if (!eye.Position) {
-            eye.Position = Get<LocalTransform>(eye.Unit).Position;
+    bool IsInSight(const Navigation::MeshQuery& query, Eye& eye, Entity target) {
+        if (!eye.Outlook) {
+            eye.Outlook = &outlooks.Of(eye.Observer, Get<LocalTransform>(eye.Unit).Position);
             eye.Radius = Get<UnitRadius>(eye.Unit).Radius;
         }
-        const Vector3& from = *eye.Position;
+        Outlooks::Outlook& outlook = *eye.Outlook;
+        const Vector3& from = outlook.From;
         const Vector3& to = Get<LocalTransform>(target).Position;
         const float touch = eye.Radius + Get<UnitRadius>(target).Radius + margin;
         if (touch > 0 && DistanceSq(from, to) <= Square(touch)) {
             return true;
         }
-        if (!eye.Start) {
-            eye.Start = NavigationUtils::RayStart(query, from, meshOffset);
+        const Outlooks::Sight* known = outlook.Find(target, to);
+        const bool isClear = known ? known->IsClear : IsClear(query, outlook, to);
+        if (eye.SightCount < static_cast<int>(eye.Sights.size())) {
+            eye.Sights[eye.SightCount++] = {target, to, isClear};
         }
-        return NavigationUtils::IsClear(query, *eye.Start, to, meshOffset);
+        return isClear;
     }
 
-    Query<AIUnitReference, PerceptionSettings, PerceptedTargetBufferElement, Writable<VisibleTargetBufferElement>>
+    bool IsClear(const Navigation::MeshQuery& query, Outlooks::Outlook& outlook, const Vector3& to) const {
+        if (!outlook.Start) {
+            outlook.Start = NavigationUtils::RayStart(query, outlook.From, meshOffset);
+        }
+        return NavigationUtils::IsClear(query, *outlook.Start, to, meshOffset);
+    }
+
+    Query<Entity, AIUnitReference, PerceptionSettings, PerceptedTargetBufferElement,
+          Writable<VisibleTargetBufferElement>>
         observers{*this, Required};
     Vector3 meshOffset;
     float margin = 0;
+    Outlooks outlooks;
 };
 
 } // namespace

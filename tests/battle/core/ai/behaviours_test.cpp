@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/ai_interactable_point.h"
@@ -10,6 +12,7 @@
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/unit_blueprints.h"
 #include "battle/core/world/is_calculating_allowed.h"
+#include "platform/base/collections/list.h"
 #include "rules/battle/interaction_config.h"
 #include "support/ai/ai_test_fixture.h"
 
@@ -193,6 +196,36 @@ TEST_F(Behaviours, NobodyWalksToTheOriginFromOffTheMesh) {
     EXPECT_LT(Distance(PositionOf(fleeing), Vector3(10, 0, 60)), 0.2f);
     EXPECT_LT(Distance(PositionOf(following), Vector3(10, 0, 61)), 0.5f);
     EXPECT_LT(Distance(PositionOf(roaming), Vector3(20, 0, 65)), 0.2f);
+}
+
+// A planner keeps what it knows of its actions' targets from one update to the next: one that was destroyed meanwhile,
+// behind its back, aims at nobody, and the planner makes another in the same update.
+TEST_F(Behaviours, APlannerMakesAnewAnActionDestroyedBehindItsBack) {
+    const Entity player = SpawnPlayer(world, {10, 0, 11});
+    const Entity unit = Spawn(Fighter(), {10, 0, 10});
+    Entity planner;
+    for (const AIModule& module : world.Get<AIModule>(unit)) {
+        if (world.Has<AIAttackPlannerTag>(module.Entity)) {
+            planner = module.Entity;
+        }
+    }
+    ASSERT_FALSE(planner.IsNull());
+    const auto attacks = [&] {
+        std::vector<Entity> found;
+        for (const AIActionReference& action : world.Get<AIActionReference>(planner)) {
+            found.push_back(action.Entity);
+        }
+        return found;
+    };
+    ASSERT_TRUE(Within(1, [&] { return attacks().size() == 1; }));
+    StepFor(0.3);
+    const Entity first = attacks().front();
+    ASSERT_EQ(world.Get<AIActionTarget>(first).Entity, player);
+
+    world.DestroyEntity(first);
+    ASSERT_TRUE(Within(0.2, [&] { return !Contains(attacks(), first); }));
+    ASSERT_EQ(attacks().size(), 1);
+    EXPECT_EQ(world.Get<AIActionTarget>(attacks().front()).Entity, player);
 }
 
 struct BehavioursUnderEffects : Testing::AITest {

@@ -16,25 +16,31 @@ namespace Orvane::Battle {
 template <class T>
 class EntityMemo {
 public:
+    // The look that finds the entity is made where the loop is; only the reading is a call.
     template <class Read>
-    const T& Of(Ecs::Entity entity, Read read) {
+    [[gnu::always_inline]] const T& Of(Ecs::Entity entity, Read read) {
         Slot& slot = slots[SlotOf(entity)];
-        if (!slot.IsKnown || slot.Entity != entity) {
-            slot.Value = read(entity);
-            slot.Entity = entity;
-            slot.IsKnown = true;
+        if (!slot.IsKnown || slot.Entity != entity) [[unlikely]] {
+            Learn(slot, entity, read);
         }
         return slot.Value;
     }
 
 private:
-    static constexpr int SlotBits = 8;
+    static constexpr int SlotBits = 9;
 
     struct Slot {
         Ecs::Entity Entity;
         T Value{};
         bool IsKnown = false;
     };
+
+    template <class Read>
+    [[gnu::noinline]] static void Learn(Slot& slot, Ecs::Entity entity, Read& read) {
+        slot.Value = read(entity);
+        slot.Entity = entity;
+        slot.IsKnown = true;
+    }
 
     // Units take their indexes from blocks of 64, so the index is mixed before its top bits choose.
     static std::uint32_t SlotOf(Ecs::Entity entity) {
@@ -47,7 +53,7 @@ private:
 // Where entities stand, by the first look in a loop; null for one without a place.
 class PlaceMemo {
 public:
-    const Vector3* Of(const Ecs::EntityManager& entities, Ecs::Entity entity) {
+    [[gnu::always_inline]] const Vector3* Of(const Ecs::EntityManager& entities, Ecs::Entity entity) {
         return places.Of(entity, [&](Ecs::Entity of) {
             const auto* there = entities.Find<Ecs::LocalTransform>(of);
             return there ? &there->Position : nullptr;

@@ -80,7 +80,10 @@ class AIMoveSystem final : public AIExecutor {
 class AIMoveExecutionMonitorSystem final : public AIUpdater {
     void OnUpdate() override {
         for (auto samples : waiting) {
-            samples.Write().Clear();
+            // Most are empty already: only those that were written since are touched.
+            if (!samples->IsEmpty()) {
+                samples.Write().Clear();
+            }
         }
         for (auto [action, owner, point, samples] : running) {
             const Vector3& position = Get<LocalTransform>(owner.Unit).Position;

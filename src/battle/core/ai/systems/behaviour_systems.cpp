@@ -33,17 +33,41 @@ void AIPlanner::Survey(const Buffer<AIActionReference>& actions, const Buffer<Ag
     surveyedEnemies = &enemies;
     targets.clear();
     enemyAt.clear();
-    aimedAt.assign(enemies.Count(), 0);
+    // Cleared in place, and grown only for a list longer than any before: an assignment would be a call of its own.
+    const auto enemyCount = static_cast<std::size_t>(enemies.Count());
+    if (aimedAt.size() < enemyCount) {
+        aimedAt.resize(enemyCount);
+    }
+    std::fill_n(aimedAt.begin(), enemyCount, 0);
+    // The actions were made in the order of the enemies, which keep theirs, so the search for the next action's target
+    // starts after the last one found. An enemy is in the list once at most.
+    int next = 0;
     for (const AIActionReference& action : actions.Span()) {
         const auto* planned = Find<AIActionTarget>(action.Entity);
         const Entity target = planned ? planned->Entity : Entity();
-        const int enemy = planned ? AggroUtils::FindIndex(enemies, target) : -1;
+        const int enemy = planned ? FindFrom(enemies, target, next) : -1;
         if (enemy >= 0) {
             aimedAt[enemy] = 1;
+            next = enemy + 1;
         }
         targets.push_back(target);
         enemyAt.push_back(enemy);
     }
+}
+
+int AIPlanner::FindFrom(const Buffer<AggressionBufferElement>& enemies, Entity target, int start) {
+    const int count = enemies.Count();
+    for (int place = start; place < count; ++place) {
+        if (enemies[place].Entity == target) {
+            return place;
+        }
+    }
+    for (int place = 0; place < std::min(start, count); ++place) {
+        if (enemies[place].Entity == target) {
+            return place;
+        }
+    }
+    return -1;
 }
 
 void AIUpdater::Finish(Entity action) {

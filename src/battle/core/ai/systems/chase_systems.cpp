@@ -3,6 +3,7 @@
 #include "battle/core/ai/model/awareness.h"
 #include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
+#include "platform/base/bytes.h"
 
 // A unit runs after its most hated enemy, seen or not, until its weapon reaches.
 namespace Orvane::Battle {
@@ -37,11 +38,13 @@ class AIChaseUpdatePointSystem final : public AIUpdater {
     void OnUpdate() override {
         PlaceMemo targetPlaces;
         for (auto [target, point] : actions) {
-            if (const Vector3* there = targetPlaces.Of(*this, target.Entity)) {
-                point.Write() = {*there, StoppingDistance};
-            } else {
-                // Anywhere counts as having arrived.
-                point.Write().StoppingDistance = std::numeric_limits<float>::max();
+            const Vector3* there = targetPlaces.Of(*this, target.Entity);
+            // Anywhere counts as having arrived.
+            const AIMovePoint aim = there ? AIMovePoint{*there, StoppingDistance}
+                                          : AIMovePoint{point->Value, std::numeric_limits<float>::max()};
+            // Where the target stands still, so does the point, and its line of memory is left as it is.
+            if (!IsSame(*point, aim)) {
+                point.Write() = aim;
             }
         }
     }

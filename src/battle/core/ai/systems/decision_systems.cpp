@@ -7,6 +7,7 @@
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_components.h"
 #include "battle/core/world/battle_systems.h"
+#include "platform/base/bytes.h"
 
 // What is the same for all behaviours: the facts that they go by, the total score, the choice and the start.
 namespace Orvane::Battle {
@@ -39,13 +40,17 @@ class AIDelaySystem final : public System {
 
 class AIDistanceToTargetSystem final : public System {
     void OnUpdate() override {
-        LastRead<const Vector3*> placeOf;
-        PlaceMemo targetPlaces;
+        // Units and their targets are the same few hundred: one memo serves both ends.
+        PlaceMemo places;
         for (auto [target, owner, distance] : actions) {
-            if (const Vector3* there = targetPlaces.Of(*this, target.Entity)) {
-                const Vector3& here =
-                    *placeOf.Of(owner.Unit, [&](Entity unit) { return &Get<LocalTransform>(unit).Position; });
-                distance.Write().DistanceSq = DistanceSq(here, *there);
+            if (const Vector3* there = places.Of(*this, target.Entity)) {
+                const Vector3* here = places.Of(*this, owner.Unit);
+                // A unit has a place; Get says so when it has not.
+                const float gap = DistanceSq(here ? *here : Get<LocalTransform>(owner.Unit).Position, *there);
+                // Written only when it moved, as most of a fight stands and strikes.
+                if (!IsSame(gap, distance->DistanceSq)) {
+                    distance.Write().DistanceSq = gap;
+                }
             }
         }
     }

@@ -29,17 +29,18 @@ class AISkillPlannerSystem final : public AIPlanner {
             if (skill.CanCastOutOfCombat && actions->IsEmpty()) {
                 PlanCast(planner, skill, owner.Unit);
             }
+            // Any one of the reasons keeps an action; the one that needs no look at the action comes first.
             DropAt(actions, [&](int place, Entity action) {
-                const bool isUnderWay =
-                    IsEnabled<AISelectedActionTag>(action) || IsEnabled<AIExecutingActionTag>(action);
-                if (isUnderWay && !skill.IsTargetRequired) {
+                if (const AggressionBufferElement* enemy = SurveyedEnemy(place);
+                    enemy && AggroUtils::IsValidTarget(*enemy)) {
                     return false;
                 }
                 if (SurveyedTarget(place) == owner.Unit && skill.CanCastOutOfCombat) {
                     return false;
                 }
-                const AggressionBufferElement* enemy = SurveyedEnemy(place);
-                return !enemy || !AggroUtils::IsValidTarget(*enemy);
+                const bool isUnderWay =
+                    IsEnabled<AISelectedActionTag>(action) || IsEnabled<AIExecutingActionTag>(action);
+                return !isUnderWay || skill.IsTargetRequired;
             });
         }
     }

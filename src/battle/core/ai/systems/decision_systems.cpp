@@ -1,3 +1,7 @@
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
@@ -85,16 +89,18 @@ class EvaluateAIActionScoreSystem final : public System {
 // The score says which action is wanted; the priority, whether it may cut a running one short.
 class AIActionChooseSystem final : public System {
     void OnUpdate() override {
-        // The best so far is read where it lies, so that it is looked up once for a run of a unit's actions.
-        LastRead<const MaxAIAction*> bestOf;
+        // Each unit that may choose is entered by its index with its best so far, so that an action finds its unit's
+        // without looking the unit up, and one whose unit has no entry is passed over.
+        for (auto [unit, found, current] : units) {
+            EntryOf(unit) = {unit, &found.Write()};
+        }
         for (const auto [action, owner, score, priority] : actions) {
-            const MaxAIAction* best = bestOf.Of(
-                owner.Unit, [&](Entity unit) { return IsEnabled<AIEnable>(unit) ? &Get<MaxAIAction>(unit) : nullptr; });
-            if (best && !(best->Score > score.Score)) {
-                Set(owner.Unit, MaxAIAction{action, score.Score, priority.Value});
+            if (const Entry* entry = FindEntry(owner.Unit); entry && !(entry->Best->Score > score.Score)) {
+                *entry->Best = {action, score.Score, priority.Value};
             }
         }
-        for (auto [found, current] : units) {
+        for (auto [unit, found, current] : units) {
+            EntryOf(unit) = {};
             const MaxAIAction best = std::exchange(found.Write(), {});
             if (best.Entity.IsNull() || HoldsOut(current->Entity, best.Priority)) {
                 continue;
@@ -107,12 +113,33 @@ class AIActionChooseSystem final : public System {
         }
     }
 
+    struct Entry {
+        Entity Unit;
+        MaxAIAction* Best = nullptr;
+    };
+
+    Entry& EntryOf(Entity unit) {
+        const auto index = static_cast<std::size_t>(unit.Index);
+        if (index >= entries.size()) {
+            entries.resize(index + 1);
+        }
+        return entries[index];
+    }
+
+    const Entry* FindEntry(Entity unit) const {
+        const auto index = static_cast<std::size_t>(unit.Index);
+        return index < entries.size() && entries[index].Unit == unit ? &entries[index] : nullptr;
+    }
+
     bool HoldsOut(Entity action, int rivalPriority) const {
         return IsEnabled<AIExecutingActionTag>(action) && Get<AIActionPriority>(action).Value >= rivalPriority;
     }
 
     Query<Entity, AIUnitReference, AIActionScore, AIActionPriority> actions{*this};
-    Query<Writable<MaxAIAction>, Writable<AICurrentAction>, With<AIEnable>> units{*this};
+    Query<Entity, Writable<MaxAIAction>, Writable<AICurrentAction>, With<AIModule, AIEnable>> units{*this};
+    // By the units' indexes, and empty between updates; kept, so that a choice allocates nothing once the units are
+    // known.
+    std::vector<Entry> entries;
 };
 
 // The executors have had their turn: what was selected counts as started, whether or not they could act.

@@ -1,4 +1,5 @@
 #include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
 #include "battle/core/attacks/combat_action_utils.h"
 #include "battle/core/movement/movement_components.h"
@@ -40,7 +41,7 @@ class AIAttackPlannerSystem final : public AIPlanner {
 
 class AIAttackAggressionScoreSystem final : public AIScorer {
     void OnUpdate() override {
-        LastRead<Entity> leader;
+        EntityMemo<Entity> leader;
         for (auto [axes, target, aggression] : actions) {
             Allow(axes, AIAxisSource::AIAttackAggressionScoreSystem,
                   target.Entity ==
@@ -53,7 +54,7 @@ class AIAttackAggressionScoreSystem final : public AIScorer {
 
 class AIAttackCooldownScoreSystem final : public AIScorer {
     void OnUpdate() override {
-        LastRead<bool> isCooling;
+        EntityMemo<bool> isCooling;
         for (auto [axes, owner] : actions) {
             const bool cooling = isCooling.Of(owner.Unit, [&](Entity unit) { return IsEnabled<AttackCooldown>(unit); });
             Rate(axes, AIAxisSource::AIAttackCooldownScoreSystem, cooling ? 0.5f : 1);

@@ -54,7 +54,7 @@ class AIChaseUpdatePointSystem final : public AIUpdater {
 
 class AIChaseAggressionScoreSystem final : public AIScorer {
     void OnUpdate() override {
-        LastRead<Entity> leader;
+        EntityMemo<Entity> leader;
         for (auto [axes, target, aggression] : actions) {
             Allow(axes, AIAxisSource::AIChaseAggressionScoreSystem,
                   target.Entity ==
@@ -70,7 +70,7 @@ class AIChaseDistanceScoreSystem final : public AIScorer {
     static constexpr float UnseenStopDistanceSq = 0.1f;
 
     void OnUpdate() override {
-        LastRead<const Buffer<AggressionBufferElement>*> enemiesOf;
+        EntityMemo<const Buffer<AggressionBufferElement>*> enemiesOf;
         for (auto [axes, target, aggression, settings, distance] : actions) {
             const auto& enemies =
                 *enemiesOf.Of(aggression.Entity, [&](Entity of) { return &Get<AggressionBufferElement>(of); });

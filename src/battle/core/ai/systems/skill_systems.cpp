@@ -1,6 +1,7 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/ai/model/ai_behaviour_utils.h"
 #include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -60,7 +61,7 @@ class AISkillPlannerSystem final : public AIPlanner {
 
 class AISkillAvailabilityScoreSystem final : public AIScorer {
     void OnUpdate() override {
-        LastRead<const Buffer<ActiveSkill>*> skillsOf;
+        EntityMemo<const Buffer<ActiveSkill>*> skillsOf;
         for (auto [axes, owner, skill] : actions) {
             const auto& skills = *skillsOf.Of(owner.Unit, [&](Entity unit) { return &Get<ActiveSkill>(unit); });
             const ActiveSkill active = SkillUtils::FindActiveSkill(skills, skill.SkillId);
@@ -73,8 +74,8 @@ class AISkillAvailabilityScoreSystem final : public AIScorer {
 
 class AISkillAttacksDelayScoreSystem final : public AIScorer {
     void OnUpdate() override {
-        LastRead<int> attacks;
-        LastRead<int> awaited;
+        EntityMemo<int> attacks;
+        EntityMemo<int> awaited;
         for (auto [axes, owner, planner] : actions) {
             const int count = attacks.Of(owner.Unit, [&](Entity unit) { return Get<AttackCounter>(unit).Count; });
             const int tick =
@@ -127,7 +128,7 @@ class AISkillHealthThresholdScoreSystem final : public AIScorer {
 template <class Obstacle, AIAxisSource Source>
 class SkillVetoSystem final : public AIScorer {
     void OnUpdate() override {
-        LastRead<bool> isObstructed;
+        EntityMemo<bool> isObstructed;
         for (auto [axes, owner] : actions) {
             Allow(axes, Source, !isObstructed.Of(owner.Unit, [&](Entity unit) { return IsEnabled<Obstacle>(unit); }));
         }
@@ -138,7 +139,7 @@ class SkillVetoSystem final : public AIScorer {
 
 class AISkillTimeDelayScoreSystem final : public AIScorer {
     void OnUpdate() override {
-        LastRead<bool> isRested;
+        EntityMemo<bool> isRested;
         for (auto [axes, planner] : actions) {
             Allow(axes, AIAxisSource::AISkillTimeDelayScoreSystem,
                   isRested.Of(planner.Entity, [&](Entity of) { return Get<AISkillTimeDelay>(of).Timer <= 0; }));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "platform/ecs/buffer.h"
 #include "platform/ecs/component.h"
 
@@ -32,9 +35,11 @@ namespace AggroUtils {
 // The first element that names the entity, or -1.
 template <class Element>
 int FindIndex(const Ecs::Buffer<Element>& list, Ecs::Entity entity) {
-    for (int index = 0; index < list.Count(); ++index) {
-        if (list[index].Entity == entity) {
-            return index;
+    // Through the span, which checks its bounds once: the AI asks this of every action's target in every update.
+    const std::span<const Element> elements = list.Span();
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        if (elements[index].Entity == entity) {
+            return static_cast<int>(index);
         }
     }
     return -1;

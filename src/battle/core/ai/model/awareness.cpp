@@ -15,11 +15,6 @@ bool AggroUtils::IsTargetVisible(const Ecs::EntityManager& entities, Ecs::Entity
     return IsTargetVisible(entities.Get<AggressionBufferElement>(aggression), target);
 }
 
-bool AggroUtils::IsTargetVisible(const Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity target) {
-    const int index = FindIndex(enemies, target);
-    return index >= 0 && IsValidTarget(enemies[index]);
-}
-
 void AggroUtils::AddPoints(Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity enemy, float points) {
     if (const int index = FindIndex(enemies, enemy); index >= 0) {
         enemies[index].Points += points;

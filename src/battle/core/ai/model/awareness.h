@@ -61,7 +61,11 @@ constexpr bool IsValidTarget(const AggressionBufferElement& enemy) {
 const AggressionBufferElement* FindEnemy(const Ecs::EntityManager& entities, Ecs::Entity aggression,
                                          Ecs::Entity target);
 bool IsTargetVisible(const Ecs::EntityManager& entities, Ecs::Entity aggression, Ecs::Entity target);
-bool IsTargetVisible(const Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity target);
+// Inline, as the scorers ask it of every action in every update.
+inline bool IsTargetVisible(const Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity target) {
+    const int index = FindIndex(enemies, target);
+    return index >= 0 && IsValidTarget(enemies[index]);
+}
 // A new enemy starts out unseen.
 void AddPoints(Ecs::Buffer<AggressionBufferElement>& enemies, Ecs::Entity enemy, float points);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "battle/core/actions/action_components.h"
@@ -226,6 +227,31 @@ TEST_F(Behaviours, APlannerMakesAnewAnActionDestroyedBehindItsBack) {
     ASSERT_TRUE(Within(0.2, [&] { return !Contains(attacks(), first); }));
     ASSERT_EQ(attacks().size(), 1);
     EXPECT_EQ(world.Get<AIActionTarget>(attacks().front()).Entity, player);
+}
+
+// Those of a unit that no longer thinks are destroyed before anything else of an update looks at them; the others stay.
+TEST_F(Behaviours, TheActionsOfAUnitThatNoLongerThinksAreDestroyed) {
+    SpawnPlayer(world, {10, 0, 11});
+    const Entity unit = Spawn(Fighter(), {10, 0, 10});
+    const Entity other = Spawn(Fighter(), {12, 0, 10});
+    StepFor(0.3);
+    const auto actionsOf = [&](Entity of) {
+        std::vector<Entity> found;
+        for (const auto [action, owner] : Query<Entity, AIUnitReference, With<AIActionScore>>(world)) {
+            if (owner.Unit == of) {
+                found.push_back(action);
+            }
+        }
+        return found;
+    };
+    const std::vector<Entity> before = actionsOf(unit);
+    const std::vector<Entity> kept = actionsOf(other);
+    ASSERT_FALSE(before.empty());
+
+    world.Remove<AIModule>(unit);
+    const auto exists = [&](Entity action) { return world.Exists(action); };
+    EXPECT_TRUE(Within(0.2, [&] { return std::ranges::none_of(before, exists); }));
+    EXPECT_TRUE(std::ranges::all_of(kept, exists));
 }
 
 struct BehavioursUnderEffects : Testing::AITest {

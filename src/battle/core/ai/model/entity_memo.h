@@ -12,8 +12,8 @@ namespace Orvane::Battle {
 // What a loop read of other entities, kept by entity for the rest of the loop. The actions of neighbouring units aim
 // at the same few enemies, and each look-up of another entity costs a line of memory or more. An entity that falls
 // into the slot of another takes its place, and is read again when that one comes back. Only for what the loop itself
-// leaves alone.
-template <class T>
+// leaves alone. It has 2^SlotBits slots, all cleared when it is made: as many as the entities it is to tell apart need.
+template <class T, int SlotBits = 8>
 class EntityMemo {
 public:
     // The look that finds the entity is made where the loop is; only the reading is a call.
@@ -27,8 +27,6 @@ public:
     }
 
 private:
-    static constexpr int SlotBits = 9;
-
     struct Slot {
         Ecs::Entity Entity;
         T Value{};
@@ -50,7 +48,8 @@ private:
     std::array<Slot, 1 << SlotBits> slots{};
 };
 
-// Where entities stand, by the first look in a loop; null for one without a place.
+// Where entities stand, by the first look in a loop; null for one without a place. Room for the units of a fight and
+// their targets alike.
 class PlaceMemo {
 public:
     [[gnu::always_inline]] const Vector3* Of(const Ecs::EntityManager& entities, Ecs::Entity entity) {
@@ -61,7 +60,7 @@ public:
     }
 
 private:
-    EntityMemo<const Vector3*> places;
+    EntityMemo<const Vector3*, 9> places;
 };
 
 } // namespace Orvane::Battle

@@ -1,5 +1,6 @@
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/model/ground_index.h"
 #include "battle/core/ai/model/last_read.h"
 #include "battle/core/ai/systems/registration.h"
@@ -89,17 +90,33 @@ class AIClearActionsSystem final : public System {
     Query<Entity, Writable<AIActionReference>, With<Ecs::DisabledTag>, Ecs::IncludeDisabledEntities> planners{*this};
 };
 
-// Acts at once and before all else, so that the rest of the update can rely on an action's unit and its modules.
+// Acts at once and before all else, so that the rest of the update can rely on an action's unit and its modules. Units
+// are rarely gone: the actions are first only looked at, and walked again to destroy when one of them has lost its
+// unit.
 class AIClearActionWithMissingUnitSystem final : public System {
     void OnUpdate() override {
-        LastRead<bool> isThinking;
+        EntityMemo<bool> isThinking;
+        const auto thinks = [&](Entity unit) {
+            return isThinking.Of(unit, [&](Entity of) { return Has<AIModule>(of); });
+        };
+        bool isAnyGone = false;
+        for (const AIUnitReference& owner : owners) {
+            if (!thinks(owner.Unit)) {
+                isAnyGone = true;
+                break;
+            }
+        }
+        if (!isAnyGone) {
+            return;
+        }
         for (const auto [action, owner] : actions) {
-            if (!isThinking.Of(owner.Unit, [&](Entity unit) { return Has<AIModule>(unit); })) {
+            if (!thinks(owner.Unit)) {
                 DestroyEntity(action);
             }
         }
     }
 
+    Query<AIUnitReference, With<AIActionScore>> owners{*this};
     Query<Entity, AIUnitReference, With<AIActionScore>> actions{*this};
 };
 

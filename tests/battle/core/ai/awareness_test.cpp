@@ -53,6 +53,20 @@ TEST_F(Awareness, AWallRaisedOrRemovedBetweenTwoThatStandStillIsSeenAtTheNextLoo
     EXPECT_TRUE(sees()) << "the wall is gone";
 }
 
+// What a unit's rays answered is let go some seconds after it last looked, and made again when it looks once more.
+TEST_F(Awareness, AUnitThatLooksAgainLongAfterSeesAsAtFirst) {
+    const Entity player = SpawnPlayer(world, {20, 0, 5});
+    const Entity unit = Spawn(Watcher(), {20, 0, 0});
+    const auto sees = [&] { return AggroUtils::IsTargetVisible(world, AggressionOf(unit), player); };
+    ASSERT_TRUE(sees());
+
+    Teleport(player, {20, 0, 30});
+    StepFor(12);
+    EXPECT_FALSE(sees()) << "out of sight";
+    Teleport(player, {20, 0, 5});
+    EXPECT_TRUE(sees()) << "back where it stood";
+}
+
 // Whichever way a unit looks, it notices what stands at the far edges of its cone, and nothing just beyond them.
 TEST_F(Awareness, AUnitTurnedAnyWaySeesToTheEdgesOfItsCone) {
     const Entity unit = Spawn(Watcher(), {20, 0, 20});
@@ -68,7 +82,6 @@ TEST_F(Awareness, AUnitTurnedAnyWaySeesToTheEdgesOfItsCone) {
                 return Vector3(20, 0, 20) +
                        RotationAround(Axis::Up, heading + side * degrees) * Axis::Forward * distance;
             };
-            world.Write<Ecs::LocalTransform>(unit).Rotation = RotationAround(Axis::Up, heading);
             Teleport(inside, at(44, 9.8f));
             Teleport(outside, at(46, 9.8f));
             world.Write<Ecs::LocalTransform>(unit).Rotation = RotationAround(Axis::Up, heading);

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
@@ -18,6 +18,7 @@
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "platform/base/bytes.h"
 #include "platform/base/math/scalar.h"
 #include "platform/navigation/mesh.h"
 #include "rules/battle/battle_config_registry.h"
@@ -211,11 +212,6 @@ class AIPerceptionSystem final : public System {
     Side opponents;
 };
 
-// Whether two points are the same to the last bit, as a ray along the mesh tells them apart.
-bool IsSamePoint(const Vector3& a, const Vector3& b) {
-    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
-}
-
 // What the rays of each observer answered in the last update, kept while the mesh stays as it was. Most units stand
 // where they stood 100 ms before, and so do the enemies that they look at (96 % of the rays of a fight of 200 ran
 // between the same two points as in the update before): a ray between the same two points along the same mesh
@@ -240,7 +236,7 @@ public:
 
         const Sight* Find(Entity target, const Vector3& to) const {
             for (int sight = 0; sight < SightCount; ++sight) {
-                if (Sights[sight].Target == target && IsSamePoint(Sights[sight].To, to)) {
+                if (Sights[sight].Target == target && IsSame(Sights[sight].To, to)) {
                     return &Sights[sight];
                 }
             }
@@ -248,9 +244,16 @@ public:
         }
     };
 
-    // Forgets everything when the mesh or its offset changed.
-    void Begin(const Navigation::Mesh& mesh, const Vector3& offset) {
-        if (&mesh != lastMesh || mesh.Revision() != lastRevision || !IsSamePoint(offset, lastOffset)) {
+    // Begins an update at `time` (in seconds). Forgets every answer when the mesh or its offset changed, and lets go
+    // of the pages where nobody has looked for a while: those of units that are gone, whose AI is off or that have
+    // noticed nobody. Their outlooks would not be used again, or would be made again at the next look.
+    void Begin(const Navigation::Mesh& mesh, const Vector3& offset, double time) {
+        now = time;
+        if (now - lastForgetting >= ForgetAfter) {
+            lastForgetting = now;
+            ForgetIdlePages();
+        }
+        if (&mesh != lastMesh || mesh.Revision() != lastRevision || !IsSame(offset, lastOffset)) {
             lastMesh = &mesh;
             lastRevision = mesh.Revision();
             lastOffset = offset;
@@ -261,7 +264,7 @@ public:
     // The outlook of an observer standing at `from`: the last one if it stood there in this era, else a new one.
     Outlook& Of(Entity observer, const Vector3& from) {
         Outlook& outlook = Slot(observer);
-        if (outlook.Observer != observer || outlook.Era != era || !IsSamePoint(outlook.From, from)) {
+        if (outlook.Observer != observer || outlook.Era != era || !IsSame(outlook.From, from)) {
             outlook.Observer = observer;
             outlook.Era = era;
             outlook.From = from;
@@ -272,10 +275,19 @@ public:
     }
 
 private:
-    // Aggression entities take their indexes from blocks of their own, so each block of indexes that holds one has a
-    // page, and the observers' outlooks lie in the order in which they are visited.
+    // Aggression entities take their indexes from blocks of their own, so the outlooks of a block lie in a page of
+    // their own, in the order in which they are visited.
     static constexpr std::size_t PageSize = 64;
-    using Page = std::array<Outlook, PageSize>;
+    // How long a page stays after the last look into it, in seconds.
+    static constexpr double ForgetAfter = 5;
+
+    struct Page {
+        explicit Page(std::size_t block) : Block(block) {}
+
+        std::size_t Block;
+        double LastLook = 0;
+        std::array<Outlook, PageSize> Outlooks;
+    };
 
     Outlook& Slot(Entity observer) {
         const auto index = static_cast<std::size_t>(observer.Index);
@@ -284,9 +296,24 @@ private:
             pageOfBlock.resize(block + 1, nullptr);
         }
         if (!pageOfBlock[block]) {
-            pageOfBlock[block] = pages.emplace_back(std::make_unique<Page>()).get();
+            pageOfBlock[block] = pages.emplace_back(std::make_unique<Page>(block)).get();
         }
-        return (*pageOfBlock[block])[index % PageSize];
+        Page& page = *pageOfBlock[block];
+        page.LastLook = now;
+        return page.Outlooks[index % PageSize];
+    }
+
+    void ForgetIdlePages() {
+        std::erase_if(pages, [&](const std::unique_ptr<Page>& page) {
+            if (now - page->LastLook < ForgetAfter) {
+                return false;
+            }
+            pageOfBlock[page->Block] = nullptr;
+            return true;
+        });
+        while (!pageOfBlock.empty() && !pageOfBlock.back()) {
+            pageOfBlock.pop_back();
+        }
     }
 
     std::vector<std::unique_ptr<Page>> pages;
@@ -295,6 +322,8 @@ private:
     std::uint32_t lastRevision = 0;
     Vector3 lastOffset;
     std::uint64_t era = 0;
+    double now = 0;
+    double lastForgetting = 0;
 };
 
 // Keeps those of the noticed enemies that can be targeted and are not behind a wall.
@@ -306,7 +335,7 @@ class AIVisionSystem final : public System {
         margin = Singleton<Rules::BattleConfigRegistry>().GetSingleton().VisibilityOffset;
         Navigation::Mesh& mesh = Navigation::Mesh::Default();
         const Navigation::MeshQuery query(mesh);
-        outlooks.Begin(mesh, meshOffset);
+        outlooks.Begin(mesh, meshOffset, ElapsedTime());
         for (auto [entity, owner, senses, noticed, visible] : observers) {
             visible.Write().Clear();
             if (Has<DeadTag>(owner.Unit) || Has<KnockdownTag>(owner.Unit)) {

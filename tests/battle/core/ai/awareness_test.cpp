@@ -2,6 +2,7 @@
 #include "battle/core/ai/model/ground_index.h"
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/life/destroy_tombstone.h"
+#include "battle/core/movement/nav_agent.h"
 #include "platform/navigation/mesh.h"
 #include "support/ai/ai_test_fixture.h"
 
@@ -88,6 +89,51 @@ TEST_F(Awareness, AUnitTurnedAnyWaySeesToTheEdgesOfItsCone) {
             StepFor(0.2);
             EXPECT_TRUE(isNoticed(inside)) << heading << " " << side;
             EXPECT_FALSE(isNoticed(outside)) << heading << " " << side;
+        }
+    }
+}
+
+// Turned, tilted and with cones from narrow to wider than half of all around, a unit notices just what its sight
+// reaches: near the edges of its cone at nearly its whole range, and just beyond them.
+TEST_F(Awareness, AUnitNoticesWhatItsConeHoldsHoweverItIsTurned) {
+    const Vector3 post(20, 0, 20);
+    const Entity unit = Spawn(Watcher(), post);
+    std::array<Entity, 3> players;
+    for (Entity& player : players) {
+        player = SpawnPlayer(world, post + Vector3(0, 0, 30));
+    }
+    const Entity aggression = AggressionOf(unit);
+    const float rangeSq = world.Get<PerceptionSettings>(aggression).VisionRangeSq;
+    const float range = std::sqrt(rangeSq);
+    XorshiftRandom random = XorshiftRandom::FromIndex(3);
+    for (int trial = 0; trial < 40; ++trial) {
+        const float cone = std::array{10.0f, 90.0f, 150.0f, 178.0f, 200.0f, 359.0f}[trial % 6];
+        world.Write<PerceptionSettings>(aggression).VisionAngle = cone;
+        const float heading = random.NextFloat(0, 360);
+        const float pitch = std::array{0.0f, 20.0f, -35.0f, 90.0f}[trial % 4];
+        const auto around = [&](float degrees, float distance) {
+            return post + RotationAround(Axis::Up, heading + degrees) * Axis::Forward * distance;
+        };
+        const float half = cone / 2;
+        const std::array<Vector3, 3> spots{around(half - 0.3f, range - 0.05f), around(-half - 0.3f, range - 0.05f),
+                                           around(random.NextFloat(-180, 180), random.NextFloat(0, range * 1.2f))};
+        for (std::size_t player = 0; player < players.size(); ++player) {
+            NavMeshAgentExtensions::SetPosition(world, world.Get<NavMeshAgentReference>(players[player]), spots[player],
+                                                {});
+        }
+        world.Write<Ecs::LocalTransform>(unit).Rotation =
+            RotationAround(Axis::Up, heading) * RotationAround(Axis::Right, pitch);
+        StepFor(0.2);
+
+        const Ecs::LocalTransform& observer = world.Get<Ecs::LocalTransform>(unit);
+        const auto& noticed = world.Get<PerceptedTargetBufferElement>(aggression);
+        for (const Entity player : players) {
+            const Vector3 way = world.Get<Ecs::LocalTransform>(player).Position - observer.Position;
+            const bool isSeen = LengthSq(way) < rangeSq && AngleBetween(observer.Forward(), Normalize(way)) < half;
+            EXPECT_EQ(std::ranges::any_of(noticed, [&](const auto& element) { return element.Entity == player; }),
+                      isSeen)
+                << "trial " << trial << ", cone " << cone << ", heading " << heading << ", pitch " << pitch << ", way "
+                << way.x << " " << way.y << " " << way.z;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -35,7 +36,8 @@ namespace AggroUtils {
 // The first element that names the entity, or -1.
 template <class Element>
 int FindIndex(const Ecs::Buffer<Element>& list, Ecs::Entity entity) {
-    // Through the span, which checks its bounds once: the AI asks this of every action's target in every update.
+    // Through the span, whose elements are read without the buffer's check of each index: the AI asks this of every
+    // action's target in every update.
     const std::span<const Element> elements = list.Span();
     for (std::size_t index = 0; index < elements.size(); ++index) {
         if (elements[index].Entity == entity) {
@@ -43,6 +45,21 @@ int FindIndex(const Ecs::Buffer<Element>& list, Ecs::Entity entity) {
         }
     }
     return -1;
+}
+
+// The same, looking from `start` on and then before it. In a list where an entity occurs once at most, as in a list of
+// enemies, the answer does not depend on the start: a search for entities in the order of the list, each from the
+// place after the last one found, finds each at once.
+template <class Element>
+int FindIndexFrom(const Ecs::Buffer<Element>& list, Ecs::Entity entity, int start) {
+    const std::span<const Element> elements = list.Span();
+    const auto names = [&](const Element& element) { return element.Entity == entity; };
+    const auto from = elements.begin() + std::clamp(start, 0, static_cast<int>(elements.size()));
+    if (const auto found = std::find_if(from, elements.end(), names); found != elements.end()) {
+        return static_cast<int>(found - elements.begin());
+    }
+    const auto found = std::find_if(elements.begin(), from, names);
+    return found != from ? static_cast<int>(found - elements.begin()) : -1;
 }
 
 } // namespace AggroUtils

@@ -80,7 +80,7 @@ class AIMoveSystem final : public AIExecutor {
 class AIMoveExecutionMonitorSystem final : public AIUpdater {
     void OnUpdate() override {
         for (auto samples : waiting) {
-            // Most are empty already: only those that were written since are touched.
+            // Most are empty already, and are left without a write.
             if (!samples->IsEmpty()) {
                 samples.Write().Clear();
             }

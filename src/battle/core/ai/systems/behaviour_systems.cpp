@@ -45,7 +45,7 @@ void AIPlanner::Survey(const Buffer<AIActionReference>& actions, const Buffer<Ag
     for (const AIActionReference& action : actions.Span()) {
         const auto* planned = Find<AIActionTarget>(action.Entity);
         const Entity target = planned ? planned->Entity : Entity();
-        const int enemy = planned ? FindFrom(enemies, target, next) : -1;
+        const int enemy = planned ? AggroUtils::FindIndexFrom(enemies, target, next) : -1;
         if (enemy >= 0) {
             aimedAt[enemy] = 1;
             next = enemy + 1;
@@ -53,21 +53,6 @@ void AIPlanner::Survey(const Buffer<AIActionReference>& actions, const Buffer<Ag
         targets.push_back(target);
         enemyAt.push_back(enemy);
     }
-}
-
-int AIPlanner::FindFrom(const Buffer<AggressionBufferElement>& enemies, Entity target, int start) {
-    const int count = enemies.Count();
-    for (int place = start; place < count; ++place) {
-        if (enemies[place].Entity == target) {
-            return place;
-        }
-    }
-    for (int place = 0; place < std::min(start, count); ++place) {
-        if (enemies[place].Entity == target) {
-            return place;
-        }
-    }
-    return -1;
 }
 
 void AIUpdater::Finish(Entity action) {

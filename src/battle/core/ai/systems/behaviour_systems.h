@@ -75,8 +75,6 @@ protected:
 
 private:
     Entity CreateAction(Entity planner, const AIActionKind& kind);
-    // Where the target is among the enemies, looking from `start` on and then before it; -1 when it is not there.
-    static int FindFrom(const Buffer<AggressionBufferElement>& enemies, Entity target, int start);
 
     const Buffer<AggressionBufferElement>* surveyedEnemies = nullptr;
     std::vector<Entity> targets;

@@ -6,7 +6,6 @@
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/entity_memo.h"
-#include "battle/core/ai/model/last_read.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_components.h"

@@ -2,7 +2,6 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/model/ground_index.h"
-#include "battle/core/ai/model/last_read.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/arenas/arena_components.h"
 #include "battle/core/life/life_cycle.h"

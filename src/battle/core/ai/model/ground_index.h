@@ -16,7 +16,7 @@ public:
 
     void Add(int id, const Vector3& position) {
         if (std::isfinite(position.x) && std::isfinite(position.z)) {
-            entries.push_back({StripOf(position.z), position.x, id});
+            entries.push_back({StripOf(position.z), position.x, position.z, id});
         }
     }
 
@@ -51,6 +51,7 @@ private:
     struct Entry {
         float Strip;
         float X;
+        float Z;
         int Id;
     };
     using Iterator = std::vector<Entry>::const_iterator;
@@ -65,13 +66,17 @@ private:
     void Walk(float left, float right, float back, float front, auto visit) const {
         left -= RoundingAllowance;
         right += RoundingAllowance;
-        const float lastStrip = StripOf(front + RoundingAllowance);
-        auto entry = Seek(entries.begin(), StripOf(back - RoundingAllowance), left);
+        back -= RoundingAllowance;
+        front += RoundingAllowance;
+        const float lastStrip = StripOf(front);
+        auto entry = Seek(entries.begin(), StripOf(back), left);
         while (entry != entries.end() && entry->Strip <= lastStrip) {
             if (entry->X < left) {
                 entry = Seek(entry, entry->Strip, left);
             } else if (entry->X > right) {
                 entry = Seek(entry, entry->Strip, INFINITY);
+            } else if (entry->Z < back || entry->Z > front) {
+                ++entry;
             } else if (!visit((entry++)->Id)) {
                 return;
             }
@@ -79,7 +84,7 @@ private:
     }
 
     Iterator Seek(Iterator from, float strip, float x) const {
-        return std::lower_bound(from, entries.end(), Entry{strip, x, 0}, IsBefore);
+        return std::lower_bound(from, entries.end(), Entry{strip, x, 0, 0}, IsBefore);
     }
 
     std::vector<Entry> entries;

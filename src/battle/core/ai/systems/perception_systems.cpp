@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -44,14 +43,32 @@ public:
           halfAngle(visionAngle / 2),
           hasCosine(halfAngle > 0 && halfAngle < 180),
           cosine(hasCosine ? std::cos(ToRadians(halfAngle)) : 0),
-          excludesBehind(hasCosine && cosine > BehindMargin && LengthSq(forward) >= ShortestForwardSq) {}
+          excludesBehind(hasCosine && cosine > BehindMargin && LengthSq(forward) >= ShortestForwardSq),
+          forwardSq(LengthSq(forward)),
+          insideSq(Square(cosine + 2 * Hair)),
+          outsideSq(Square(cosine - 2 * Hair)) {}
 
-    // Whether a way (not normalised) lies at a right angle or more from the forward direction, where a cone narrower
-    // than half of all around never holds. Only a dot product: half of the candidates in reach stand behind, and
-    // those need no root. Where it says yes, `Holds` says no: the cosine that it would take is within rounding of 0,
-    // far below the cone's less the hair.
-    bool IsBehind(const Vector3& way) const {
-        return excludesBehind && LengthSq(way) >= ShortestWaySq && Dot(forward, way) <= 0;
+    // Whether a way (not normalised) of this squared length lies within the cone, as `Holds` says of its direction.
+    // Most ways are far from the edge, and there the squares of the cosine and its bound decide without a root; they
+    // are off by far less than a hair. A way at a right angle or more from the forward direction is never within a
+    // cone narrower than half of all around (half of the candidates in reach stand behind): the cosine that `Holds`
+    // would take is within rounding of 0, far below the cone's less the hair.
+    bool HoldsWay(const Vector3& way, float waySq) const {
+        if (!excludesBehind || waySq < ShortestWaySq) {
+            return Holds(Normalize(way));
+        }
+        const float along = Dot(forward, way);
+        if (along <= 0) {
+            return false;
+        }
+        const float lengthsSq = forwardSq * waySq;
+        if (std::isfinite(lengthsSq) && Square(along) > insideSq * lengthsSq) {
+            return true;
+        }
+        if (std::isfinite(lengthsSq) && Square(along) < outsideSq * lengthsSq) {
+            return false;
+        }
+        return Holds(Normalize(way));
     }
 
     // The box along x and z that holds every way of at most `reach` within the cone, with room for rounding; none
@@ -66,16 +83,20 @@ public:
         if (!excludesBehind || !std::isfinite(reach)) {
             return std::nullopt;
         }
-        // The way along an axis lies between the cosines of the angles to it of the cone's nearest and farthest edge.
-        const double length = std::sqrt(static_cast<double>(LengthSq(forward)));
-        const double half = static_cast<double>(halfAngle) * std::numbers::pi / 180 + AngleRoom;
+        // Along an axis at an angle a from the forward direction, the ways of the cone lie between cos(a + h) and
+        // cos(a - h), h the half angle widened by the room; 1 where a is within h, -1 where a + h passes a half turn.
+        const float widened = ToRadians(halfAngle) + AngleRoom;
+        const float cosineOfHalf = std::cos(widened);
+        const float sineOfHalf = std::sin(widened);
+        const float length = std::sqrt(LengthSq(forward));
+        const float room = reach * WayRoom + PointRoom;
         const auto along = [&](float component) {
-            const double angle = std::acos(std::clamp(component / length, -1.0, 1.0));
-            const double most = std::cos(Max(0.0, angle - half));
-            const double least = std::cos(Min(std::numbers::pi, angle + half));
-            const double room = reach * WayRoom + PointRoom;
-            return std::pair(static_cast<float>(Min(0.0, least) * reach - room),
-                             static_cast<float>(Max(0.0, most) * reach + room));
+            const float cosineOfAxis = std::clamp(component / length, -1.0f, 1.0f);
+            const float sineOfAxis = std::sqrt(1 - Square(cosineOfAxis));
+            const float most = cosineOfAxis >= cosineOfHalf ? 1 : cosineOfAxis * cosineOfHalf + sineOfAxis * sineOfHalf;
+            const float least =
+                cosineOfAxis <= -cosineOfHalf ? -1 : cosineOfAxis * cosineOfHalf - sineOfAxis * sineOfHalf;
+            return std::pair(Min(0.0f, least) * reach - room, Max(0.0f, most) * reach + room);
         };
         const auto [left, right] = along(forward.x);
         const auto [back, front] = along(forward.z);
@@ -102,11 +123,12 @@ private:
     static constexpr float Hair = 1e-4f;
 
     // What a box of the cone leaves for the rounding of the angle and the length of a way, far above either.
-    static constexpr double AngleRoom = 0.01;
-    static constexpr double WayRoom = 0.01;
-    static constexpr double PointRoom = 0.05;
+    static constexpr float AngleRoom = 0.01f;
+    static constexpr float WayRoom = 0.01f;
+    static constexpr float PointRoom = 0.05f;
 
-    // Long enough that the cosine of a way behind is taken by its fast path and rounds to near 0.
+    // Long enough that the cosine of a way is taken by the fast path of `Holds`, and that of a way behind rounds to
+    // near 0.
     static constexpr float BehindMargin = 0.01f;
     static constexpr float ShortestForwardSq = 0.25f;
     static constexpr float ShortestWaySq = 1e-4f;
@@ -116,6 +138,10 @@ private:
     bool hasCosine;
     float cosine;
     bool excludesBehind;
+    // Where `excludesBehind` holds, the cosine is above twice the hair.
+    float forwardSq;
+    float insideSq;
+    float outsideSq;
 };
 
 bool Notices(const LocalTransform& observer, const PerceptionSettings& senses, const Cone& cone,
@@ -123,8 +149,7 @@ bool Notices(const LocalTransform& observer, const PerceptionSettings& senses, c
     const Vector3 way = candidate.Position - observer.Position;
     const float distanceSq = LengthSq(way);
     return distanceSq < senses.DetectionRangeSq || distanceSq < candidate.Hearing * senses.HearingRangeSq ||
-           (distanceSq < candidate.Visibility * senses.VisionRangeSq && !cone.IsBehind(way) &&
-            cone.Holds(Normalize(way)));
+           (distanceSq < candidate.Visibility * senses.VisionRangeSq && cone.HoldsWay(way, distanceSq));
 }
 
 // The units of one side, as the other side's senses search them.

@@ -32,7 +32,7 @@ list(FILTER configuration_files INCLUDE REGEX "^content/configuration/")
 add_custom_command(
     OUTPUT ${data}/configs/version.dat
     COMMAND orvane_content_build content ${data}
-    DEPENDS orvane_content_build ${configuration_files} content/empty_registries.txt ${data}/assets.stamp
+    DEPENDS orvane_content_build ${configuration_files} content/empty_registries.txt content/unreached.txt ${data}/assets.stamp
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Building the content")
 add_custom_target(orvane_content ALL DEPENDS ${data}/configs/version.dat)

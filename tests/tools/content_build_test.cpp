@@ -5,9 +5,11 @@
 #include "configuration/registry/registration.h"
 #include "content_build/empty_registries.h"
 #include "content_build/package_builder.h"
+#include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
 #include "platform/base/bytes.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/module.h"
 #include "platform/content/catalog.h"
 #include "support/files/temporary_directory.h"
 
@@ -121,6 +123,37 @@ TEST_F(ContentBuilding, TheEmptyRegistriesAreListedWithTheirReasons) {
                 testing::ThrowsMessage<FormatException>(testing::HasSubstr("Line 1 gives no reason")));
     EXPECT_THAT([&] { DescribeEmptyRegistries(empty, "chests/Chest: a\nchests/Chest: b"); },
                 testing::ThrowsMessage<FormatException>(testing::HasSubstr("Line 2 gives a second reason")));
+}
+
+TEST(ContentBuildUnreached, EachUnreachedTypeHasItsReasonAndTheListOnlyShrinks) {
+    const std::vector<Unreached> unreached{{"component/Battle::VFXPool", "orvane.battle.render.vfx"},
+                                           {"component/UI::Slider", "orvane.ui"}};
+    const std::string reasons =
+        "# why\ncomponent/Battle::VFXPool: no effect uses it\ncomponent/UI::Slider: no screen\n";
+    EXPECT_EQ(DescribeUnreached(unreached, reasons),
+              "2 registered types are reached by nothing, each with its reason\n");
+    EXPECT_EQ(DescribeUnreached({}, ""), "");
+
+    EXPECT_THAT([&] { DescribeUnreached(unreached, "component/UI::Slider: no screen\ncomponent/Gone: was once\n"); },
+                testing::ThrowsMessage<FormatException>(testing::AllOf(
+                    testing::HasSubstr("component/Battle::VFXPool (orvane.battle.render.vfx) is reached by nothing, "
+                                       "and no reason why"),
+                    testing::HasSubstr("component/Gone has a reason, but is reached now or not known"))));
+    EXPECT_THAT([&] { DescribeUnreached(unreached, "component/Battle::VFXPool\n"); },
+                testing::ThrowsMessage<FormatException>(testing::HasSubstr("Line 1 gives no reason")));
+}
+
+TEST_F(ContentBuilding, WhatNoBlueprintOrScenePlacesIsUnreached) {
+    TypeRegistry::AddModule("canvas", &Canvas::RegisterCanvasTypes);
+    Catalog::Get().AddFile("ui/panel.blueprint", R"(<Image name="Panel"><Text name="Label"/></Image>)");
+    Catalog::Get().AddFile("scenes/town.scene", R"(<Scene name="Town"><Object with="Button"/></Scene>)");
+    std::vector<std::string> keys;
+    for (const Unreached& entry : UnreachedComponents()) {
+        keys.push_back(entry.Key);
+    }
+    EXPECT_THAT(keys, testing::Not(testing::Contains(testing::AnyOf("component/Canvas::Image", "component/Canvas::Text",
+                                                                    "component/Canvas::Button"))));
+    EXPECT_THAT(keys, testing::Contains("component/Canvas::ScrollView"));
 }
 
 } // namespace

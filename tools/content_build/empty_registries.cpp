@@ -7,9 +7,10 @@
 #include "platform/base/collections/ordered_map.h"
 
 namespace Orvane::ContentBuild {
-namespace {
 
 using namespace Configuration;
+
+namespace {
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
@@ -18,6 +19,18 @@ std::string_view Trimmed(std::string_view text) {
     }
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
+
+// The colon that ends the key of a line; a "::" belongs to the name of a type.
+std::size_t KeyEnd(std::string_view line) {
+    for (std::size_t colon = line.find(':'); colon != std::string_view::npos; colon = line.find(':', colon + 2)) {
+        if (colon + 1 == line.size() || line[colon + 1] != ':') {
+            return colon;
+        }
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
 
 OrderedMap<std::string, std::string> ReadReasons(std::string_view text) {
     OrderedMap<std::string, std::string> reasons;
@@ -30,7 +43,7 @@ OrderedMap<std::string, std::string> ReadReasons(std::string_view text) {
         if (line.empty() || line.starts_with('#')) {
             continue;
         }
-        const std::size_t colon = line.find(':');
+        const std::size_t colon = KeyEnd(line);
         const std::string_view reason = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
         if (reason.empty()) {
             throw FormatException("Line {0} gives no reason: '{1}'", lineNumber, line);
@@ -41,8 +54,6 @@ OrderedMap<std::string, std::string> ReadReasons(std::string_view text) {
     }
     return reasons;
 }
-
-} // namespace
 
 std::vector<EmptyRegistry> EmptyRegistries(const PackageMap& packages) {
     std::vector<EmptyRegistry> empty;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "configuration/packages/package_root.h"
+#include "platform/base/collections/ordered_map.h"
 
 namespace Orvane::ContentBuild {
 
@@ -12,6 +13,10 @@ struct EmptyRegistry {
     std::string Key; // "section/Entry"
     std::string Package;
 };
+
+// The reasons of a reviewed list, one "key: reason" to a line, where '#' starts a comment. Throws on a line without a
+// reason and on a key that is given a second one.
+OrderedMap<std::string, std::string> ReadReasons(std::string_view text);
 
 // Each registered registry that the packages give no entry, in the order of registration.
 std::vector<EmptyRegistry> EmptyRegistries(const Configuration::PackageMap& packages);

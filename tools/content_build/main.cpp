@@ -7,6 +7,7 @@
 #include "app/modules.h"
 #include "content_build/empty_registries.h"
 #include "content_build/package_builder.h"
+#include "content_build/unreached.h"
 #include "core/version/client_version.h"
 #include "platform/base/process_state.h"
 #include "platform/content/catalog.h"
@@ -17,12 +18,16 @@ namespace {
 void Build(const Path& content, const Path& data) {
     App::RegisterModules();
     Catalog::Get().Mount(data / "assets");
+    // What no blueprint or scene of the sample game reaches, and why. A new one fails the build before it writes.
+    const std::string unreached =
+        ContentBuild::DescribeUnreached(ContentBuild::UnreachedComponents(), File::Read(content / "unreached.txt"));
     const Configuration::PackageMap packages = ContentBuild::BuildPackages(content / "configuration");
     Configuration::PackageRoot::Embedded(data).WriteAllConfigs(Core::ClientVersionUtils::GetBuildVersionInt(),
                                                                packages);
     // What the game reads but the content leaves empty, and why, so that a new registry does not go unnoticed.
     fmt::print("{0}", ContentBuild::DescribeEmptyRegistries(ContentBuild::EmptyRegistries(packages),
                                                             File::Read(content / "empty_registries.txt")));
+    fmt::print("{0}", unreached);
 }
 
 } // namespace

@@ -2,22 +2,16 @@
 
 #include "platform/accounts/account_kits.h"
 #include "services/contracts/user.auth.apple.pb.h"
+#include "services/entrance/providers/provider_calls.h"
 
 namespace Orvane::Services {
 
 using user::auth::apple::AppleAuthRequest;
-using user::auth::apple::AppleRegistrar;
 
 namespace {
 
 Accounts::IAppleAccountKit& Kit() {
     return *Accounts::AccountKits::Current().Apple;
-}
-
-template <class Response>
-Task<Response> SendWithRetry(const Ref<ClusterConnector>& connector, UnaryMethod<AppleAuthRequest, Response> method) {
-    return RunRequestWithRetryAsync(
-        [connector, method] { return CallProvider(connector, method, AppleUtils::GetCredentialsAsync()); });
 }
 
 } // namespace
@@ -42,26 +36,16 @@ Task<ProviderValidationResult> AppleProviderSignIn::SignInAsync() {
     return ReportSignIn([] { return Kit().SignInAsync(); });
 }
 
-Task<RegisterResponse> AppleRegistrarServiceGrpc::RegisterUserAsync() {
-    co_return RegisterResponse::From(co_await CallProvider(clusterConnector, AppleRegistrar::LoginOrRegisterUser,
-                                                           AppleUtils::GetCredentialsAsync()));
+template <>
+Task<AppleAuthRequest> ApplePlatform::Proof(std::string) {
+    return AppleUtils::GetCredentialsAsync();
 }
 
-Task<std::string> AppleRegistrarServiceGrpc::GetUserIdAsync() {
-    co_return (co_await SendWithRetry(clusterConnector, AppleRegistrar::GetUser)).user_id();
-}
-
-Task<bool> AppleRegistrarServiceGrpc::LinkAsync(Model::JWT token) {
-    const auto authorizedConnector = CreateProviderConnector(clusterConnector->Address, token);
-    co_return (co_await SendWithRetry(authorizedConnector, AppleRegistrar::Link)).success();
-}
-
-std::optional<std::string> AppleTokenStorageGrpc::CurrentAccountId() const {
+std::optional<std::string> ApplePlatform::CurrentAccountId() {
     return AppleUtils::GetPlayerId();
 }
 
-Task<> AppleTokenStorageGrpc::DeleteUserLinkAsync() {
-    return CallProvider(clusterConnector, AppleRegistrar::DeleteUserLink, AppleUtils::GetCredentialsAsync());
-}
+template class ProviderRegistrarServiceGrpc<ApplePlatform>;
+template class ProviderTokenStorageGrpc<ApplePlatform>;
 
 } // namespace Orvane::Services

@@ -4,7 +4,8 @@
 
 namespace user::auth::apple {
 class AppleAuthRequest;
-}
+struct AppleRegistrar;
+} // namespace user::auth::apple
 
 namespace Orvane::Services {
 
@@ -21,29 +22,22 @@ public:
     Task<ProviderValidationResult> SignInAsync() override;
 };
 
-class AppleRegistrarServiceGrpc final : public IProviderRegistrar {
-public:
-    explicit AppleRegistrarServiceGrpc(const Ref<ClusterConnector>& connector)
-        : clusterConnector(CreateProviderConnector(connector->Address)) {}
-
-    Task<RegisterResponse> RegisterUserAsync() override;
-    Task<std::string> GetUserIdAsync() override;
-    Task<bool> LinkAsync(Model::JWT token) override;
-
-private:
-    Ref<ClusterConnector> clusterConnector;
-};
-
-class AppleTokenStorageGrpc final : public ProviderTokenStorage {
-public:
+// The accounts of Game Center; its proof is the signed credentials of the player.
+struct ApplePlatform {
+    using Registrar = user::auth::apple::AppleRegistrar;
     static constexpr std::string_view IdKey = "AppleGameCenter.Id";
+    static constexpr std::string_view Tag = "";
+    static constexpr bool Retries = true;
 
-    AppleTokenStorageGrpc(const Ref<ClusterConnector>& connector, Ref<ITokenStorage> defaultTokenStorage)
-        : ProviderTokenStorage(IdKey, *connector, std::move(defaultTokenStorage)) {}
-
-private:
-    std::optional<std::string> CurrentAccountId() const override;
-    Task<> DeleteUserLinkAsync() override;
+    static std::string Identity() { return {}; }
+    template <class Request>
+    static Task<Request> Proof(std::string identity);
+    static std::optional<std::string> CurrentAccountId();
 };
+
+using AppleRegistrarServiceGrpc = ProviderRegistrarServiceGrpc<ApplePlatform>;
+using AppleTokenStorageGrpc = ProviderTokenStorageGrpc<ApplePlatform>;
+extern template class ProviderRegistrarServiceGrpc<ApplePlatform>;
+extern template class ProviderTokenStorageGrpc<ApplePlatform>;
 
 } // namespace Orvane::Services

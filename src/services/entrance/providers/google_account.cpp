@@ -7,11 +7,11 @@
 #include "platform/base/types/type_of.h"
 #include "platform/device/native_bridge.h"
 #include "services/contracts/user.auth.google.pb.h"
+#include "services/entrance/providers/provider_calls.h"
 
 namespace Orvane::Services {
 
 using Accounts::SignInStatus;
-using user::auth::google::GoogleRegistrar;
 
 namespace {
 
@@ -20,27 +20,6 @@ constexpr float AuthCodeSeconds = 15;
 
 Accounts::IGoogleAccountKit& Kit() {
     return *Accounts::AccountKits::Current().Google;
-}
-
-template <class Request>
-Task<Request> CreateRequest(std::string googleUserId) {
-    Request request;
-    request.set_auth_code(co_await GoogleUtils::GetGoogleAuthCode());
-    request.set_google_user_id(googleUserId);
-    co_return request;
-}
-
-template <class Request, class Response>
-Task<Response> Send(const Ref<ClusterConnector>& connector, UnaryMethod<Request, Response> method,
-                    const std::string& googleUserId) {
-    return CallProvider(connector, method, CreateRequest<Request>(googleUserId));
-}
-
-template <class Request, class Response>
-Task<Response> SendWithRetry(const Ref<ClusterConnector>& connector, UnaryMethod<Request, Response> method) {
-    return RunRequestWithRetryAsync([connector, method, googleUserId = GoogleUtils::GetGoogleUserId()] {
-        return Send(connector, method, googleUserId);
-    });
 }
 
 } // namespace
@@ -94,26 +73,19 @@ Task<ProviderValidationResult> GoogleProviderSignIn::SignInAsync() {
                                *status ? EnumToString(**status) : std::string())};
 }
 
-Task<RegisterResponse> GoogleRegistrarServiceGrpc::RegisterUserAsync() {
-    co_return RegisterResponse::From(
-        co_await Send(clusterConnector, GoogleRegistrar::LoginOrRegisterUser, GoogleUtils::GetGoogleUserId()));
+template <class Request>
+Task<Request> GooglePlatform::Proof(std::string googleUserId) {
+    Request request;
+    request.set_auth_code(co_await GoogleUtils::GetGoogleAuthCode());
+    request.set_google_user_id(googleUserId);
+    co_return request;
 }
 
-Task<std::string> GoogleRegistrarServiceGrpc::GetUserIdAsync() {
-    co_return (co_await SendWithRetry(clusterConnector, GoogleRegistrar::GetUser)).user_id();
-}
-
-Task<bool> GoogleRegistrarServiceGrpc::LinkAsync(Model::JWT token) {
-    const auto authorizedConnector = CreateProviderConnector(clusterConnector->Address, token);
-    co_return (co_await SendWithRetry(authorizedConnector, GoogleRegistrar::Link)).success();
-}
-
-std::optional<std::string> GoogleTokenStorageGrpc::CurrentAccountId() const {
+std::optional<std::string> GooglePlatform::CurrentAccountId() {
     return GoogleUtils::GetGoogleUserId();
 }
 
-Task<> GoogleTokenStorageGrpc::DeleteUserLinkAsync() {
-    return Send(clusterConnector, GoogleRegistrar::DeleteUserLink, GoogleUtils::GetGoogleUserId());
-}
+template class ProviderRegistrarServiceGrpc<GooglePlatform>;
+template class ProviderTokenStorageGrpc<GooglePlatform>;
 
 } // namespace Orvane::Services

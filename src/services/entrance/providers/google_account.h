@@ -2,6 +2,10 @@
 
 #include "services/entrance/providers/provider_account.h"
 
+namespace user::auth::google {
+struct GoogleRegistrar;
+} // namespace user::auth::google
+
 namespace Orvane::Services {
 
 namespace GoogleUtils {
@@ -20,29 +24,22 @@ public:
     Task<ProviderValidationResult> SignInAsync() override;
 };
 
-class GoogleRegistrarServiceGrpc final : public IProviderRegistrar {
-public:
-    explicit GoogleRegistrarServiceGrpc(const Ref<ClusterConnector>& connector)
-        : clusterConnector(CreateProviderConnector(connector->Address)) {}
-
-    Task<RegisterResponse> RegisterUserAsync() override;
-    Task<std::string> GetUserIdAsync() override;
-    Task<bool> LinkAsync(Model::JWT token) override;
-
-private:
-    Ref<ClusterConnector> clusterConnector;
-};
-
-class GoogleTokenStorageGrpc final : public ProviderTokenStorage {
-public:
+// The accounts of Google Play Games; its proof is a fresh one-time code with the id of the signed-in account.
+struct GooglePlatform {
+    using Registrar = user::auth::google::GoogleRegistrar;
     static constexpr std::string_view IdKey = "Google.Id";
+    static constexpr std::string_view Tag = "";
+    static constexpr bool Retries = true;
 
-    GoogleTokenStorageGrpc(const Ref<ClusterConnector>& connector, Ref<ITokenStorage> defaultTokenStorage)
-        : ProviderTokenStorage(IdKey, *connector, std::move(defaultTokenStorage)) {}
-
-private:
-    std::optional<std::string> CurrentAccountId() const override;
-    Task<> DeleteUserLinkAsync() override;
+    static std::string Identity() { return GoogleUtils::GetGoogleUserId(); }
+    template <class Request>
+    static Task<Request> Proof(std::string googleUserId);
+    static std::optional<std::string> CurrentAccountId();
 };
+
+using GoogleRegistrarServiceGrpc = ProviderRegistrarServiceGrpc<GooglePlatform>;
+using GoogleTokenStorageGrpc = ProviderTokenStorageGrpc<GooglePlatform>;
+extern template class ProviderRegistrarServiceGrpc<GooglePlatform>;
+extern template class ProviderTokenStorageGrpc<GooglePlatform>;
 
 } // namespace Orvane::Services

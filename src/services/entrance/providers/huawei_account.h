@@ -2,6 +2,10 @@
 
 #include "services/entrance/providers/provider_account.h"
 
+namespace user::auth::huawei {
+struct HuaweiRegistrar;
+} // namespace user::auth::huawei
+
 namespace Orvane::Services {
 
 // The Huawei account services of the device.
@@ -20,29 +24,22 @@ public:
     Task<ProviderValidationResult> SignInAsync() override;
 };
 
-class HuaweiRegistrarServiceGrpc final : public IProviderRegistrar {
-public:
-    explicit HuaweiRegistrarServiceGrpc(const Ref<ClusterConnector>& connector)
-        : clusterConnector(CreateProviderConnector(connector->Address)) {}
-
-    Task<RegisterResponse> RegisterUserAsync() override;
-    Task<std::string> GetUserIdAsync() override;
-    Task<bool> LinkAsync(Model::JWT token) override;
-
-private:
-    Ref<ClusterConnector> clusterConnector;
-};
-
-class HuaweiTokenStorageGrpc final : public ProviderTokenStorage {
-public:
+// The accounts of Huawei; its proof is a fresh one-time code. Each call makes one attempt and logs.
+struct HuaweiPlatform {
+    using Registrar = user::auth::huawei::HuaweiRegistrar;
     static constexpr std::string_view IdKey = "Huawei.Id";
+    static constexpr std::string_view Tag = "[Auth][HuaweiGrpc]";
+    static constexpr bool Retries = false;
 
-    HuaweiTokenStorageGrpc(const Ref<ClusterConnector>& connector, Ref<ITokenStorage> defaultTokenStorage)
-        : ProviderTokenStorage(IdKey, *connector, std::move(defaultTokenStorage)) {}
-
-private:
-    std::optional<std::string> CurrentAccountId() const override;
-    Task<> DeleteUserLinkAsync() override;
+    static std::string Identity() { return {}; }
+    template <class Request>
+    static Task<Request> Proof(std::string identity);
+    static std::optional<std::string> CurrentAccountId();
 };
+
+using HuaweiRegistrarServiceGrpc = ProviderRegistrarServiceGrpc<HuaweiPlatform>;
+using HuaweiTokenStorageGrpc = ProviderTokenStorageGrpc<HuaweiPlatform>;
+extern template class ProviderRegistrarServiceGrpc<HuaweiPlatform>;
+extern template class ProviderTokenStorageGrpc<HuaweiPlatform>;
 
 } // namespace Orvane::Services

@@ -62,4 +62,39 @@ private:
     Ref<ITokenStorage> defaultTokenStorage;
 };
 
+// The registrar of a platform's accounts. The platforms differ only in what `Platform` gives, with its definitions in
+// the platform's source file, which alone instantiates this and so alone sees its gRPC messages:
+// - `Registrar`, the service, with LoginOrRegisterUser, GetUser, Link and DeleteUserLink;
+// - `Identity()`, what the platform says of its signed-in account, read once for a call and its attempts, and
+//   `Proof<Request>(identity)`, the request that proves it, made anew for each attempt;
+// - `CurrentAccountId()` and `IdKey`, the preference under which the storage remembers it;
+// - `Retries`, whether GetUser and Link make up to three attempts, and `Tag`, the prefix of its log lines (none if
+//   empty).
+template <class Platform>
+class ProviderRegistrarServiceGrpc final : public IProviderRegistrar {
+public:
+    explicit ProviderRegistrarServiceGrpc(const Ref<ClusterConnector>& connector)
+        : clusterConnector(CreateProviderConnector(connector->Address)) {}
+
+    Task<RegisterResponse> RegisterUserAsync() override;
+    Task<std::string> GetUserIdAsync() override;
+    Task<bool> LinkAsync(Model::JWT token) override;
+
+private:
+    Ref<ClusterConnector> clusterConnector;
+};
+
+template <class Platform>
+class ProviderTokenStorageGrpc final : public ProviderTokenStorage {
+public:
+    static constexpr std::string_view IdKey = Platform::IdKey;
+
+    ProviderTokenStorageGrpc(const Ref<ClusterConnector>& connector, Ref<ITokenStorage> defaultTokenStorage)
+        : ProviderTokenStorage(IdKey, *connector, std::move(defaultTokenStorage)) {}
+
+private:
+    std::optional<std::string> CurrentAccountId() const override;
+    Task<> DeleteUserLinkAsync() override;
+};
+
 } // namespace Orvane::Services

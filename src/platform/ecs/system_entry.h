@@ -19,9 +19,10 @@ class SimulationGroup;
 class FixedStepGroup;
 class PresentationGroup;
 
-// How to make a system, and where it runs. Groups and other systems are referred to by name, which is the class name
-// without namespaces, so a file needs no include to order its systems against those of another folder. The forms that
-// take a type need a forward declaration only.
+// How to make a system, and where it runs. A system's name is its class name without namespaces. Groups and other
+// systems are named by type, which needs a declaration only: a misspelt one does not compile. The forms that take a
+// string are for names that no class has (a group of SystemRegistry::AddGroup, a system registered under a name of its
+// own); the registry of a whole kind of world checks them at start-up (SystemRegistry::CheckPlacements).
 class SystemEntry {
 public:
     enum class Partition { First, Middle, Last };
@@ -63,6 +64,12 @@ public:
     template <class Other>
     SystemEntry& After() {
         return After(NameOf(typeid(Other*)));
+    }
+
+    // The name of a system or group of class T, which may be only declared.
+    template <class T>
+    static std::string NameOf() {
+        return NameOf(typeid(T*));
     }
 
     const std::string& Name() const { return name; }

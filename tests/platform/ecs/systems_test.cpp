@@ -64,6 +64,31 @@ TEST_F(Systems, MistakesInPlacementAreNamedAndAddNothing) {
     }
 }
 
+// Only declared, as a group of another folder is to the folders that place systems in it.
+class ShieldGroup;
+
+TEST_F(Systems, ARegistryOfAWholeWorldNamesWhatItsPlacementsMiss) {
+    SystemRegistry systems;
+    systems.AddGroup<ShieldGroup>().In<FixedStepGroup>().After(Sync::EndOfFixedStep);
+    systems.Add(Note("absorb")).In<ShieldGroup>().After("SimulationGroup").Before("Scripted");
+    systems.Add(Note("break")).In("ShieldGroup").After("absorb").Before(Sync::EndOfSimulation);
+    EXPECT_EQ(systems.UnknownPlacements(), std::vector<std::string>());
+    EXPECT_NO_THROW(systems.CheckPlacements());
+
+    const std::pair<SystemEntry, std::string> mistakes[] = {
+        {Note("a").In("ShieldSystemGroup"), "a in ShieldSystemGroup"},
+        {Note("b").After("absorbs"), "b after absorbs"},
+        {Note("c").Before("Break").In<ShieldGroup>(), "c before Break"},
+    };
+    for (const auto& [entry, unknown] : mistakes) {
+        SystemRegistry misplaced = systems;
+        misplaced.Add(entry);
+        EXPECT_EQ(misplaced.UnknownPlacements(), std::vector<std::string>{unknown});
+        EXPECT_THAT([&] { misplaced.CheckPlacements(); },
+                    ThrowsMessage<InvalidOperationException>(HasSubstr("misspelt or not registered: " + unknown)));
+    }
+}
+
 TEST_F(Systems, ComeAndGoInTheMiddleOfAFrame) {
     world.AddSystem(Script("Once", [&](System& self) {
         world.AddSystem(Note("n"));

@@ -32,6 +32,7 @@
 #include "battle/core/traps/systems/module.h"
 #include "battle/core/units/systems/module.h"
 #include "battle/core/weapons/systems/module.h"
+#include "battle/core/world/battle_systems.h"
 #include "battle/core/world/controllers/module.h"
 #include "battle/core/world/systems/module.h"
 #include "battle/locations/modifiers/systems/module.h"
@@ -278,6 +279,9 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.global_map", &Client::GlobalMap::RegisterGlobalMapTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
+
+    // Every battle system is registered now, so a group or neighbour that none is has a misspelt name.
+    Battle::BattleSystems().CheckPlacements();
 }
 
 } // namespace Orvane::App

@@ -170,7 +170,6 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.battle", &Rules::RegisterBattleRuleTypes);
     TypeRegistry::AddModule("orvane.rules.quests", &Rules::RegisterQuestRuleTypes);
     TypeRegistry::AddModule("orvane.rules.availability", &Rules::RegisterAvailabilityRuleTypes);
-    TypeRegistry::AddModule("orvane.services.availability", &Services::RegisterAvailabilityServiceTypes);
     TypeRegistry::AddModule("orvane.rules.diaries", &Rules::RegisterDiaryRuleTypes);
     TypeRegistry::AddModule("orvane.rules.classes", &Rules::RegisterClassRuleTypes);
     TypeRegistry::AddModule("orvane.rules.stats", &Rules::RegisterStatRuleTypes);
@@ -189,9 +188,11 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.rules.class_rank", &Rules::RegisterClassRankRuleTypes);
     TypeRegistry::AddModule("orvane.rules.shop.config", &Rules::RegisterShopConfigTypes);
     TypeRegistry::AddModule("orvane.rules.settings", &Rules::RegisterSettingsRuleTypes);
+    TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);
     TypeRegistry::AddModule("orvane.model.crafting", &Model::RegisterCraftingModelTypes);
+    TypeRegistry::AddModule("orvane.services.availability", &Services::RegisterAvailabilityServiceTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
     TypeRegistry::AddModule("orvane.services.shop", &Services::RegisterShopServiceTypes);
@@ -201,18 +202,13 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.services.party", &Services::RegisterPartyServiceTypes);
     TypeRegistry::AddModule("orvane.services.moderation", &Services::RegisterModerationTypes);
     TypeRegistry::AddModule("orvane.services.news", &Services::RegisterNewsTypes);
+    TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
     TypeRegistry::AddModule("orvane.battle.world", &Battle::RegisterWorldTypes);
     TypeRegistry::AddModule("orvane.battle.replication", &Battle::RegisterReplicationTypes);
     TypeRegistry::AddModule("orvane.battle.package", &Battle::RegisterBattleCorePackageTypes);
     TypeRegistry::AddModule("orvane.battle.world.controllers", &Battle::RegisterWorldControllerTypes);
     TypeRegistry::AddModule("orvane.battle.replication.controllers", &Battle::RegisterRelayControllerTypes);
-    TypeRegistry::AddModule("orvane.client.items", &Client::RegisterItemWidgetTypes);
-    TypeRegistry::AddModule("orvane.client.minimap", &Client::Minimap::RegisterMinimapTypes);
-    TypeRegistry::AddModule("orvane.client.death", &Client::LifeCycle::RegisterDeathTypes);
-    TypeRegistry::AddModule("orvane.client.battle_hud", &Client::HUD::RegisterBattleHudTypes);
-    TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
     TypeRegistry::AddModule("orvane.battle.equipment", &Battle::RegisterEquipmentTypes);
-    TypeRegistry::AddModule("orvane.rules.units", &Rules::RegisterUnitRuleTypes);
     TypeRegistry::AddModule("orvane.battle.units", &Battle::RegisterUnitTypes);
     TypeRegistry::AddModule("orvane.battle.parameters", &Battle::RegisterParameterTypes);
     TypeRegistry::AddModule("orvane.battle.actions", &Battle::RegisterActionTypes);
@@ -248,7 +244,10 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.render.benchmarks", &Battle::Benchmarks::RegisterBenchmarkSceneTypes);
     Battle::RegisterPlayerControlModules();
     TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
-    TypeRegistry::AddModule("orvane.ui", &UI::RegisterUITypes);
+    TypeRegistry::AddModule("orvane.client.items", &Client::RegisterItemWidgetTypes);
+    TypeRegistry::AddModule("orvane.client.minimap", &Client::Minimap::RegisterMinimapTypes);
+    TypeRegistry::AddModule("orvane.client.death", &Client::LifeCycle::RegisterDeathTypes);
+    TypeRegistry::AddModule("orvane.client.battle_hud", &Client::HUD::RegisterBattleHudTypes);
     TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &Client::ClassRank::RegisterClassRankTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
@@ -279,6 +278,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.global_map", &Client::GlobalMap::RegisterGlobalMapTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
+    TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
 
     // Every battle system is registered now, so a group or neighbour that none is has a misspelt name.
     Battle::BattleSystems().CheckPlacements();

@@ -3,8 +3,9 @@
 
   source_tree.py check           fails if a file includes from a layer further down the list, if two test files
                                  give one test suite fixtures of their own (all tests are one program), if a
-                                 registry's entry is not described once, or if a module's declarations.h holds more
-                                 than declarations
+                                 registry's entry is not described once, if a module's declarations.h holds more
+                                 than declarations, or if a folder's registration function is in no module list, or
+                                 out of layer order in it
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
   source_tree.py stale RECORD... fails, naming them, if the programs of these records (written by the configure step)
@@ -108,6 +109,82 @@ def declaration_faults():
                       "namespaces"
 
 
+NAMESPACE = re.compile(r"^namespace ([\w:]+) \{", re.MULTILINE)
+# A folder's registration function, which a module list hands to TypeRegistry::AddModule.
+REGISTRATION = re.compile(r"^void (Register\w+)\((?:\w+::)*Module&", re.MULTILINE)
+# A function that registers several modules or codecs at once, which a module list calls.
+MODULE_LIST = re.compile(r"^void (Register\w+)\(\);", re.MULTILINE)
+ADD_MODULE = re.compile(r'TypeRegistry::AddModule\("([^"]+)",\s*&([\w:]+)\);')
+# One registration function that calls another, for a part of its folder.
+REGISTRATION_CALL = re.compile(r"^    (?:\w+::)*(Register\w+)\(module\);", re.MULTILINE)
+LIST_CALL = re.compile(r"^    ([\w:]*Register\w+)\(\);", re.MULTILINE)
+
+
+def declared_functions(pattern):
+    """Maps each function that a header of src/ declares in the way of the pattern to its full names and headers."""
+    functions = {}
+    for path in sorted(Path("src").rglob("*.h")):
+        text = path.read_text(encoding="utf-8")
+        for match in pattern.finditer(text):
+            scopes = NAMESPACE.findall(text, 0, match.start())
+            full = f"{scopes[-1]}::{match[1]}" if scopes else match[1]
+            functions.setdefault(match[1], []).append((full, path))
+    return functions
+
+
+def resolve_function(functions, written, scope):
+    """The header that declares the function a list names as written, looked up from the list's namespace outwards."""
+    candidates = functions.get(written.split("::")[-1], [])
+    parts = scope.split("::")
+    for depth in range(len(parts), -1, -1):
+        wanted = "::".join(parts[:depth] + [written])
+        found = [path for full, path in candidates if full == wanted]
+        if found:
+            return found[0]
+    return None
+
+
+def layer_of(path):
+    return LAYERS.index(Path(path).parts[1])
+
+
+def module_faults():
+    """Yields a fault for each registration function that no module list reaches, and for each list out of layer order.
+
+    Registration is explicit (static registrars are dropped by the linker, and run in chance order), and the order of a
+    list is the order in which collectors list classes and in which systems tie: so a list goes layer by layer, and
+    keeps the order it has within a layer.
+    """
+    registrations = declared_functions(REGISTRATION)
+    lists = declared_functions(MODULE_LIST)
+    named = set()
+    for path in sorted(Path("src").rglob("*.cpp")):
+        text = path.read_text(encoding="utf-8")
+        scope = (NAMESPACE.findall(text) or [""])[-1]
+        entries = [(match.start(), registrations, match[2], f'"{match[1]}"') for match in ADD_MODULE.finditer(text)]
+        entries += [(match.start(), lists, match[1], f"{match[1]}()") for match in LIST_CALL.finditer(text)]
+        latest = None
+        for start, functions, written, shown in sorted(entries):
+            # One that no header declares is the list's own.
+            header = resolve_function(functions, written, scope) or path
+            named.add((written.split("::")[-1], header))
+            if latest and layer_of(header) < layer_of(latest):
+                line = text.count("\n", 0, start) + 1
+                yield f"{path}:{line}: {shown} of {Path(header).parent}/ comes after the modules of " \
+                      f"{Path(latest).parts[1]}/: a module list goes layer by layer, in the order of {LAYERS[0]}/ " \
+                      f"to {LAYERS[-1]}/"
+            latest = header if not latest or layer_of(header) > layer_of(latest) else latest
+        for name in REGISTRATION_CALL.findall(text):
+            named.update((name, header) for _, header in registrations.get(name, []))
+    for name, declared in sorted(registrations.items()):
+        for full, header in declared:
+            if (name, header) not in named:
+                folder = Path(header).parent.relative_to("src")
+                yield f"{header}: {full.removeprefix('Orvane::')} is in no module list: add TypeRegistry::AddModule(" \
+                      f'"orvane.{str(folder).replace("/", ".")}", &{full.removeprefix("Orvane::")}); to ' \
+                      f"src/app/modules.cpp, among the modules of {folder.parts[0]}/"
+
+
 def library_sources(folder):
     return [f"{folder}/{name}" for name in os.listdir(folder) if name.endswith(".cpp") and not PROGRAM.search(name)]
 
@@ -178,7 +255,8 @@ def contract_users():
 def main(verb=None, *files):
     os.chdir(Path(__file__).resolve().parent.parent)
     if verb == "check":
-        sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults(), *declaration_faults()]) or None)
+        sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults(), *declaration_faults(),
+                                *module_faults()]) or None)
     elif verb == "needs":
         print(";".join(needed_folders(files)), end="")
     elif verb == "stale":

@@ -8,6 +8,12 @@ foreach(source ${ORVANE_SPLIT_SOURCES})
     if(NOT tests)
         message(FATAL_ERROR "${source} says that each of its tests is an entry of its own, but has none")
     endif()
+    # Only TEST and TEST_F become entries: any other kind in such a file would never run.
+    string(REGEX MATCH "\n(TEST_P|TYPED_TEST|TYPED_TEST_P)\\(" other "${text}")
+    if(other)
+        message(FATAL_ERROR "${source} says that each of its tests is an entry of its own, but has a ${CMAKE_MATCH_1}: "
+                            "only TEST and TEST_F can be entries, so move it to a file of its own")
+    endif()
     foreach(test ${tests})
         string(REGEX REPLACE "^\n(TEST|TEST_F)\\([ \n]*([A-Za-z0-9_]+),[ \n]*([A-Za-z0-9_]+)\\)$" "\\2.\\3" test "${test}")
         add_test(${name}/${test} ${ORVANE_TEST_PROGRAM} --gtest_brief=1 --source=${source} --test=${test})

@@ -2,9 +2,7 @@
 
 #include "core/collections/collection_extensions.h"
 #include "platform/base/collections/list.h"
-#include "state/diaries/diary_events.h"
 #include "state/global_map/global_map_state.h"
-#include "state/player/customization_state.h"
 
 namespace Orvane::Rules {
 
@@ -24,58 +22,12 @@ void AddMissing(std::optional<std::vector<T>>& list, const std::vector<T>& eleme
 
 } // namespace
 
-void GoodsPackCustomizationUnpackingComponent::AddToResult(Core::GoodsPackConfigId id,
-                                                           GoodsPackUnpackingResult& result) {
-    Core::AddRange(result.UnlockedCustomizationIds, packs->GetOrDefault(id).CustomizationIds);
+void GoodsPackKinds::NpcShop::Report(const std::vector<NpcShopUpgrade>& upgrades, GoodsPackUnpackingResult& result) {
+    AddMissing(result.UpgradedNpcShops, upgrades);
 }
 
-void GoodsPackCustomizationUnpackingComponent::Unpack(GoodsPackUnpackingResult& result, const GoodsPackDecorations&,
-                                                      const DateTime&) {
-    for (const Core::UnitCustomizationId id : result.UnlockedCustomizationIds) {
-        store->Dispatch(State::CustomizationUnlockedEvent{.CustomizationId = id});
-    }
-}
-
-void GoodsPackDiaryCreateUnpackingComponent::AddToResult(Core::GoodsPackConfigId id, GoodsPackUnpackingResult& result) {
-    Core::AddRange(result.UnlockedDiaryIds, packs->GetOrDefault(id).DiaryIds);
-}
-
-void GoodsPackDiaryCreateUnpackingComponent::Unpack(GoodsPackUnpackingResult& result, const GoodsPackDecorations&,
-                                                    const DateTime&) {
-    for (const Core::DiaryId id : result.UnlockedDiaryIds) {
-        store->Dispatch(State::DiaryProgressCreatedEvent{.DiaryId = id});
-    }
-}
-
-void GoodsPackDiaryPremiumUnpackingComponent::AddToResult(Core::GoodsPackConfigId id,
-                                                          GoodsPackUnpackingResult& result) {
-    Core::AddRange(result.DiaryPremiums, packs->GetOrDefault(id).DiaryIds);
-}
-
-void GoodsPackDiaryPremiumUnpackingComponent::Unpack(GoodsPackUnpackingResult& result, const GoodsPackDecorations&,
-                                                     const DateTime&) {
-    for (const Core::DiaryId id : result.DiaryPremiums) {
-        store->Dispatch(State::DiaryPremiumAddedEvent{.DiaryId = id});
-    }
-}
-
-void GoodsPackGlobalMapNodeTierUnpackingComponent::AddToResult(Core::GoodsPackConfigId id,
-                                                               GoodsPackUnpackingResult& result) {
-    if (const auto* entry = packs->TryGet(id)) {
-        result.UpgradeNodeTiers = entry->NodeTiers;
-    }
-}
-
-void GoodsPackNpcShopUnpackingComponent::AddToResult(Core::GoodsPackConfigId id, GoodsPackUnpackingResult& result) {
-    if (const auto* entry = packs->TryGet(id)) {
-        AddMissing(result.UpgradedNpcShops, entry->Upgrades);
-    }
-}
-
-void GoodsPackRecipesUnpackingComponent::AddToResult(Core::GoodsPackConfigId id, GoodsPackUnpackingResult& result) {
-    if (const auto* entry = packs->TryGet(id)) {
-        AddMissing(result.UnlockedRecipeIds, entry->Recipes);
-    }
+void GoodsPackKinds::Recipes::Report(const std::vector<Core::RecipeId>& recipes, GoodsPackUnpackingResult& result) {
+    AddMissing(result.UnlockedRecipeIds, recipes);
 }
 
 GoodsPackLocationsUnpackingComponent::GoodsPackLocationsUnpackingComponent(const Ref<GlobalMapNodeRegistry>& nodes) {

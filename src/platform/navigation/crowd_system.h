@@ -11,3 +11,8 @@ namespace Orvane::Navigation {
 void RegisterCrowdSystem(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Navigation
+
+// The crowd's system by name, for the systems that run before or after it.
+namespace Orvane::Navigation::Systems {
+class CrowdSystem;
+} // namespace Orvane::Navigation::Systems

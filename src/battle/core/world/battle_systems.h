@@ -11,6 +11,7 @@ namespace Orvane::Battle {
 using Ecs::Absent, Ecs::AnyOf, Ecs::Changed, Ecs::Disabled, Ecs::Present, Ecs::With, Ecs::Without;
 using Ecs::Buffer, Ecs::CommandBuffer, Ecs::Entity, Ecs::EntityManager, Ecs::LocalTransform;
 using Ecs::CommandBufferGroup, Ecs::Sync, Ecs::System, Ecs::SystemGroup, Ecs::SystemRegistry;
+using Ecs::FixedStepGroup, Ecs::InitializationGroup, Ecs::PresentationGroup, Ecs::SimulationGroup;
 using Ecs::Query, Ecs::QueryFilter, Ecs::Required, Ecs::Writable;
 
 // The systems that every battle world is made of. Each folder adds its own in its registration function.

@@ -1,0 +1,15 @@
+#pragma once
+
+// The systems and groups of this folder that other files place theirs against, by name only: the classes
+// themselves stay in the unnamed namespaces of their files.
+
+namespace Orvane::Battle::Systems {
+class AIActionFinishSystemGroup;
+class AIMoveExecutionMonitorSystem;
+class AIMoveSystem;
+class AIPlannerSystemGroup;
+class AIScoreSystemGroup;
+class AISystemGroup;
+class AIUpdateParametersSystemGroup;
+class RareUpdateAISystemGroup;
+} // namespace Orvane::Battle::Systems

@@ -1,0 +1,12 @@
+#pragma once
+
+// The systems and groups of this folder that other files place theirs against, by name only: the classes
+// themselves stay in the unnamed namespaces of their files.
+
+namespace Orvane::Battle::Systems {
+class EffectChainCleanUpSystem;
+class EffectChainGroup;
+class EffectChainInitializeGroup;
+class EffectChainTargetingSystem;
+class EffectChainTickSystem;
+} // namespace Orvane::Battle::Systems

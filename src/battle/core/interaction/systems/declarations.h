@@ -1,0 +1,11 @@
+#pragma once
+
+// The systems and groups of this folder that other files place theirs against, by name only: the classes
+// themselves stay in the unnamed namespaces of their files.
+
+namespace Orvane::Battle::Systems {
+class CreateInteractCastRequestSystem;
+class RemoveInteractActionParametersSystem;
+class ResurrectInterruptSystem;
+class ResurrectPrepareActionSystem;
+} // namespace Orvane::Battle::Systems

@@ -1,0 +1,13 @@
+#pragma once
+
+// The systems and groups of this folder that other files place theirs against, by name only: the classes
+// themselves stay in the unnamed namespaces of their files.
+
+namespace Orvane::Battle::Systems {
+class CopyNavAgentPositionToLocalTransformSystem;
+class CreateUnitNavigationSystem;
+class DirectMoveSystem;
+class MovePresentSystem;
+class NavAgentDirectionSystem;
+class ToggleNavigationColliderSystem;
+} // namespace Orvane::Battle::Systems

@@ -1,0 +1,10 @@
+#pragma once
+
+// The systems and groups of this folder that other files place theirs against, by name only: the classes
+// themselves stay in the unnamed namespaces of their files.
+
+namespace Orvane::Battle::Systems {
+class SendPlayerSpawnSystem;
+class SendUnitSpawnSystem;
+class SetBattleObjectIdSystem;
+} // namespace Orvane::Battle::Systems

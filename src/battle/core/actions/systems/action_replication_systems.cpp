@@ -1,6 +1,11 @@
+#include "battle/client/attack/systems/declarations.h"
+#include "battle/client/interaction/systems/declarations.h"
+#include "battle/client/skill/systems/declarations.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/action_target_event.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/actions/systems/registration.h"
+#include "battle/core/attacks/systems/declarations.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 
@@ -66,22 +71,22 @@ private:
 
 // The senders run inside the fixed step, because what they send is on for no longer than that.
 void AddActionReplicationSystems(SystemRegistry& systems) {
-    constexpr auto group = "ActionFixedStepSystemGroup";
+    using Group = Systems::ActionFixedStepSystemGroup;
     systems.Add<SendStructureSystem<ActionRequest>>(UnitBaseFields::ActionRequest)
         .Named("SendActionRequestSystem")
-        .In(group)
-        .After("InterruptActionSystem")
-        .After("PlayerRequestAttackActionSystem")
-        .After("PlayerRequestSkillActionSystem")
-        .After("PlayerRequestInteractActionSystem")
-        .Before("ActionPrepareSystem");
-    systems.Add<SendActionTargetSystem>().In(group).Last().Before("RemoveAttackActionParametersSystem");
+        .In<Group>()
+        .After<Systems::InterruptActionSystem>()
+        .After<Systems::PlayerRequestAttackActionSystem>()
+        .After<Systems::PlayerRequestSkillActionSystem>()
+        .After<Systems::PlayerRequestInteractActionSystem>()
+        .Before<Systems::ActionPrepareSystem>();
+    systems.Add<SendActionTargetSystem>().In<Group>().Last().Before<Systems::RemoveAttackActionParametersSystem>();
     const auto valueOf = [](const InterruptActionRequest& interrupt) { return interrupt.value; };
     systems.Add<SendLongSystem<InterruptActionRequest>>(UnitBaseFields::InterruptAction, valueOf)
         .Named("SendInterruptActionRequestSystem")
-        .In(group)
+        .In<Group>()
         .Last()
-        .Before("RemoveInterruptActionRequestSystem");
+        .Before<Systems::RemoveInterruptActionRequestSystem>();
 
     systems.Add<ReceiveActionRequestSystem>();
     systems.Add<ReceiveActionTargetSystem>();

@@ -2,13 +2,16 @@
 #include "battle/core/actions/action_utils.h"
 #include "battle/core/actions/interrupt_utils.h"
 #include "battle/core/actions/switch_off_system.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/actions/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/skills/skill_components.h"
+#include "battle/core/skills/systems/declarations.h"
 #include "battle/core/units/blockers.h"
 #include "rules/battle/interrupt_source_flags.h"
 #include "rules/battle/weapon_preset.h"
@@ -118,21 +121,24 @@ class RemoveInterruptActionRequestSystem final : public SwitchOffSystem<Interrup
 } // namespace
 
 void AddActionInterruptSystems(SystemRegistry& systems) {
-    constexpr auto group = "ActionFixedStepSystemGroup";
-    systems.Add<InterruptActionByAttackBlockerSystem>().In(group).First();
-    systems.Add<InterruptActionByDeathSystem>().In(group).First();
-    systems.Add<InterruptActionByDistanceToTargetSystem>().In(group).First();
-    systems.Add<InterruptActionByKnockdownSystem>().In(group).First();
-    systems.Add<InterruptActionBySkillBlockerSystem>().In(group).First();
-    systems.Add<InterruptActionByWeaponChangeSystem>().In(group).First();
+    using Group = Systems::ActionFixedStepSystemGroup;
+    systems.Add<InterruptActionByAttackBlockerSystem>().In<Group>().First();
+    systems.Add<InterruptActionByDeathSystem>().In<Group>().First();
+    systems.Add<InterruptActionByDistanceToTargetSystem>().In<Group>().First();
+    systems.Add<InterruptActionByKnockdownSystem>().In<Group>().First();
+    systems.Add<InterruptActionBySkillBlockerSystem>().In<Group>().First();
+    systems.Add<InterruptActionByWeaponChangeSystem>().In<Group>().First();
 
     systems.Add<InterruptInteractActionByDamageSystem>()
-        .In(group)
-        .After("HealthChangeBufferUpdateSystem")
-        .Before("HealthUpdateSystem");
-    systems.Add<InterruptActionSystem>().In(group).After("InterruptInteractActionByDamageSystem");
+        .In<Group>()
+        .After<Systems::HealthChangeBufferUpdateSystem>()
+        .Before<Systems::HealthUpdateSystem>();
+    systems.Add<InterruptActionSystem>().In<Group>().After<InterruptInteractActionByDamageSystem>();
 
-    systems.Add<RemoveInterruptActionRequestSystem>().In(group).Last().After("DisableSkillCastRequestSystem");
+    systems.Add<RemoveInterruptActionRequestSystem>()
+        .In<Group>()
+        .Last()
+        .After<Systems::DisableSkillCastRequestSystem>();
 }
 
 } // namespace Orvane::Battle

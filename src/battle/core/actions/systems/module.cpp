@@ -2,6 +2,7 @@
 
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/action_target_event.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/actions/systems/registration.h"
 #include "relay/codecs/record_codec.h"
 
@@ -17,7 +18,7 @@ void RegisterActionTypes(Module&) {
     Relay::RegisterCodecs<ActionRequestCodec, ActionTargetEventCodec>();
 
     SystemRegistry& systems = BattleSystems();
-    systems.AddGroup("ActionFixedStepSystemGroup").In("FixedStepGroup");
+    systems.AddGroup<Systems::ActionFixedStepSystemGroup>().In<FixedStepGroup>();
     AddActionPipelineSystems(systems);
     AddActionInterruptSystems(systems);
     AddActionReplicationSystems(systems);

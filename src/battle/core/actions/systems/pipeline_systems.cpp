@@ -1,6 +1,7 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/action_utils.h"
 #include "battle/core/actions/switch_off_system.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/actions/systems/registration.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/units/blocker_utils.h"
@@ -89,13 +90,13 @@ class RemoveActionDataSystem final : public System {
 
 // In this order an action without a prepare time starts, casts and, if it is short enough, ends within one step.
 void AddActionPipelineSystems(SystemRegistry& systems) {
-    constexpr auto group = "ActionFixedStepSystemGroup";
-    systems.Add<DisableActionTargetSystem>().In(group).Before("InterruptActionSystem");
-    systems.Add<ActionPrepareSystem>().In(group).After("InterruptActionSystem");
-    systems.Add<ActionPrepareTimerSystem>().In(group).After("ActionPrepareSystem");
-    systems.Add<RotateCastActionSystem>().In(group).After("ActionPrepareTimerSystem").Before("ActionCastTimerSystem");
-    systems.Add<ActionCastTimerSystem>().In(group).After("ActionPrepareTimerSystem");
-    systems.Add<RemoveActionDataSystem>().In(group).After("ActionCastTimerSystem");
+    using Group = Systems::ActionFixedStepSystemGroup;
+    systems.Add<DisableActionTargetSystem>().In<Group>().Before<Systems::InterruptActionSystem>();
+    systems.Add<ActionPrepareSystem>().In<Group>().After<Systems::InterruptActionSystem>();
+    systems.Add<ActionPrepareTimerSystem>().In<Group>().After<ActionPrepareSystem>();
+    systems.Add<RotateCastActionSystem>().In<Group>().After<ActionPrepareTimerSystem>().Before<ActionCastTimerSystem>();
+    systems.Add<ActionCastTimerSystem>().In<Group>().After<ActionPrepareTimerSystem>();
+    systems.Add<RemoveActionDataSystem>().In<Group>().After<ActionCastTimerSystem>();
 }
 
 } // namespace Orvane::Battle

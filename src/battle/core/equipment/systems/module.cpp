@@ -3,6 +3,7 @@
 #include "battle/core/equipment/consumable_cooldown.h"
 #include "battle/core/equipment/received_equipment.h"
 #include "battle/core/parameters/change_observe_system.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 #include "rules/items/armor_registry.h"
@@ -81,7 +82,7 @@ void AddReplication(SystemRegistry& systems) {
 
 void RegisterEquipmentTypes(Module&) {
     SystemRegistry& systems = BattleSystems();
-    systems.Add<ArmorParameterChangedByArmorSystem>().In("UpdateParametersByPresetItemsSystemGroup");
+    systems.Add<ArmorParameterChangedByArmorSystem>().In<Systems::UpdateParametersByPresetItemsSystemGroup>();
     systems.Add<ConsumableItemCooldownSystem>();
 
     systems.Add<ChangeObserveSystem<ActiveClass>>().Named("ClassChangeObserveSystem");

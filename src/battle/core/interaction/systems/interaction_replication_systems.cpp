@@ -1,6 +1,8 @@
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/interaction/interactable_object_template.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_network_events.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/interaction/systems/registration.h"
 #include "battle/core/life/resurrection.h"
 #include "battle/core/replication/receive_changes_system.h"
@@ -80,11 +82,13 @@ private:
 } // namespace
 
 void AddInteractionReplicationSystems(SystemRegistry& systems) {
-    constexpr auto fixedStep = "ActionFixedStepSystemGroup";
-    systems.Add<SendInteractActionParametersSystem>().In(fixedStep).Last().Before(
-        "RemoveInteractActionParametersSystem");
+    using FixedStep = Systems::ActionFixedStepSystemGroup;
+    systems.Add<SendInteractActionParametersSystem>()
+        .In<FixedStep>()
+        .Last()
+        .Before<Systems::RemoveInteractActionParametersSystem>();
     systems.Add<ReceiveInteractActionParametersSystem>();
-    systems.Add<SendResurrectInteractionSystem>().In(fixedStep).After("ResurrectPrepareActionSystem");
+    systems.Add<SendResurrectInteractionSystem>().In<FixedStep>().After<Systems::ResurrectPrepareActionSystem>();
     systems.Add<ReceiveResurrectInteractionDataSystem>();
 
     systems.Add<SendExecuteOwnerSystem>();

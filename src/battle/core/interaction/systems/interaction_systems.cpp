@@ -1,5 +1,7 @@
+#include "battle/client/actions/systems/declarations.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/switch_off_system.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/interaction/systems/registration.h"
@@ -84,26 +86,26 @@ class ResurrectInterruptSystem final : public System {
 } // namespace
 
 void AddInteractionCastSystems(SystemRegistry& systems) {
-    constexpr auto group = "ActionFixedStepSystemGroup";
+    using Group = Systems::ActionFixedStepSystemGroup;
     // After every source of interrupts, but before the interrupt takes the parameters away.
     systems.Add<ResurrectInterruptSystem>()
-        .In(group)
-        .After("InterruptInteractActionByDamageSystem")
-        .After("InterruptActionByPlayerActionRequestSystem")
-        .Before("InterruptActionSystem");
-    systems.Add<CreateInteractCastRequestSystem>().In(group).After("ActionPrepareSystem");
+        .In<Group>()
+        .After<Systems::InterruptInteractActionByDamageSystem>()
+        .After<Systems::InterruptActionByPlayerActionRequestSystem>()
+        .Before<Systems::InterruptActionSystem>();
+    systems.Add<CreateInteractCastRequestSystem>().In<Group>().After<Systems::ActionPrepareSystem>();
     systems.Add<ResurrectPrepareActionSystem>()
-        .In(group)
-        .After("CreateInteractCastRequestSystem")
-        .Before("ActionPrepareTimerSystem");
-    systems.Add<ExitLocationCastActionSystem>().In(group).After("ActionPrepareTimerSystem");
+        .In<Group>()
+        .After<CreateInteractCastRequestSystem>()
+        .Before<Systems::ActionPrepareTimerSystem>();
+    systems.Add<ExitLocationCastActionSystem>().In<Group>().After<Systems::ActionPrepareTimerSystem>();
     systems.Add<ClassChangeCastActionSystem>()
-        .In(group)
-        .After("ExitLocationCastActionSystem")
-        .Before("ActionCastTimerSystem");
+        .In<Group>()
+        .After<ExitLocationCastActionSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
 
-    systems.Add<RemoveInteractActionParametersSystem>().In(group).Last();
-    systems.Add<RemoveInteractCastRequestSystem>().In(group).Last();
+    systems.Add<RemoveInteractActionParametersSystem>().In<Group>().Last();
+    systems.Add<RemoveInteractCastRequestSystem>().In<Group>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -1,7 +1,9 @@
 #include "battle/core/life/destroy_tombstone.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/life/systems/registration.h"
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/replica.h"
+#include "battle/core/replication/systems/declarations.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -62,10 +64,12 @@ class RemoveReplicatedEntityTagSystem final : public System {
 } // namespace
 
 void AddDestructionSystems(SystemRegistry& systems) {
-    systems.Add<DestroySystem>().In("DestroySystemGroup");
-    systems.Add<SendObjectDestroySystem>().In("DestroySystemGroup");
-    systems.Add<ReceiveObjectDestroySystem>().In("NetworkSystemGroup");
-    systems.Add<RemoveReplicatedEntityTagSystem>().In("BeginSimulationGroup").After("UpdateNetworkObjectStorageSystem");
+    systems.Add<DestroySystem>().In<Systems::DestroySystemGroup>();
+    systems.Add<SendObjectDestroySystem>().In<Systems::DestroySystemGroup>();
+    systems.Add<ReceiveObjectDestroySystem>().In<Systems::NetworkSystemGroup>();
+    systems.Add<RemoveReplicatedEntityTagSystem>()
+        .In<Systems::BeginSimulationGroup>()
+        .After<Systems::UpdateNetworkObjectStorageSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,3 +1,4 @@
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/health_utils.h"
 #include "battle/core/life/life_cycle.h"
@@ -112,9 +113,9 @@ class HealthStageUpdateSystem final : public System {
 } // namespace
 
 void AddHealthSystems(SystemRegistry& systems) {
-    constexpr auto group = "ActionFixedStepSystemGroup";
-    systems.Add<HealthChangeBufferUpdateSystem>().In(group);
-    systems.Add<HealthUpdateSystem>().In(group).After("HealthChangeBufferUpdateSystem");
+    using Group = Systems::ActionFixedStepSystemGroup;
+    systems.Add<HealthChangeBufferUpdateSystem>().In<Group>();
+    systems.Add<HealthUpdateSystem>().In<Group>().After<HealthChangeBufferUpdateSystem>();
 }
 
 void AddHealthStageUpdateSystem(SystemRegistry& systems) {

@@ -3,9 +3,11 @@
 #include "battle/core/life/knockdown.h"
 #include "battle/core/life/knockdown_utils.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/life/systems/registration.h"
 #include "battle/core/match/players_counter.h"
 #include "battle/core/parameters/parameter_modificator.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/world/server_time_provider.h"
@@ -122,10 +124,10 @@ class KnockdownClearHealthChangeBufferSystem final : public System {
 } // namespace
 
 void AddKnockdownSystems(SystemRegistry& systems) {
-    systems.Add<CompleteInitKnockdownSystem>().In("KnockdownInitSystemGroup").Last();
-    systems.Add<UpdateKnockdownTimeSystem>().In("KnockdownSystemGroup");
-    systems.Add<EndKnockdownSystem>().In("KnockdownSystemGroup").After("UpdateKnockdownTimeSystem");
-    systems.Add<KnockdownSlowdownSystem>().Before("RecalculateParametersSystemGroup");
+    systems.Add<CompleteInitKnockdownSystem>().In<Systems::KnockdownInitSystemGroup>().Last();
+    systems.Add<UpdateKnockdownTimeSystem>().In<Systems::KnockdownSystemGroup>();
+    systems.Add<EndKnockdownSystem>().In<Systems::KnockdownSystemGroup>().After<UpdateKnockdownTimeSystem>();
+    systems.Add<KnockdownSlowdownSystem>().Before<Systems::RecalculateParametersSystemGroup>();
     systems.Add<KnockdownClearHealthChangeBufferSystem>();
 }
 

@@ -1,7 +1,9 @@
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/effects/dispel_all_effect_request.h"
 #include "battle/core/life/knockdown_utils.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/life/systems/registration.h"
 #include "battle/core/match/players_counter.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -106,8 +108,8 @@ class ResetBlockersByDeadSystem final : public System {
 } // namespace
 
 void AddLifeCycleSystems(SystemRegistry& systems) {
-    systems.Add<KnockdownSystem>().In("ActionFixedStepSystemGroup").After("HealthUpdateSystem");
-    systems.Add<LifeCycleTagSystem>().After("KnockdownSystemGroup");
+    systems.Add<KnockdownSystem>().In<Systems::ActionFixedStepSystemGroup>().After<Systems::HealthUpdateSystem>();
+    systems.Add<LifeCycleTagSystem>().After<Systems::KnockdownSystemGroup>();
     systems.Add<ResetBlockersByDeadSystem>();
 }
 

@@ -1,6 +1,7 @@
 #include "battle/core/life/knockdown.h"
 #include "battle/core/life/knockdown_utils.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/life/systems/registration.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
@@ -145,13 +146,13 @@ void AddLifeCycleReplication(SystemRegistry& systems) {
 
 void AddKnockdownReplication(SystemRegistry& systems) {
     const auto toNumber = [](const KnockdownState& state) { return static_cast<std::int64_t>(state.State); };
-    systems.Add<SendKnockdownSystem>().In("InitializationGroup");
+    systems.Add<SendKnockdownSystem>().In<InitializationGroup>();
     systems.Add<ReceiveKnockdownSystem>();
     systems.Add<SendLongSystem<KnockdownState>>(KnockdownTemplate::State, toNumber).Named("SendKnockdownStateSystem");
     systems.Add<ReceiveKnockdownStateSystem>();
     systems.Add<SendStructureSystem<KnockdownTime>>(KnockdownTemplate::Time).Named("SendKnockdownTimeSystem");
     systems.Add<ReceiveKnockdownTimeSystem>();
-    systems.Add<DestroyKnockdownSystem>().In("KnockdownSystemGroup").Last();
+    systems.Add<DestroyKnockdownSystem>().In<Systems::KnockdownSystemGroup>().Last();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "battle/core/life/systems/module.h"
 
+#include "battle/core/healing/systems/declarations.h"
 #include "battle/core/life/knockdown.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/life/systems/registration.h"
 #include "relay/codecs/record_codec.h"
 
@@ -17,9 +19,9 @@ void RegisterLifeTypes(Module&) {
     Relay::RegisterCodecs<LifeCycleStateCodec, KnockdownTimeCodec>();
 
     SystemRegistry& systems = BattleSystems();
-    systems.AddGroup("KnockdownInitSystemGroup").In("InitializationGroup");
-    systems.AddGroup("KnockdownSystemGroup").Before("HealGroup");
-    systems.AddGroup("DestroySystemGroup").Last().Before(Sync::EndOfSimulation);
+    systems.AddGroup<Systems::KnockdownInitSystemGroup>().In<InitializationGroup>();
+    systems.AddGroup<Systems::KnockdownSystemGroup>().Before<Systems::HealGroup>();
+    systems.AddGroup<Systems::DestroySystemGroup>().Last().Before(Sync::EndOfSimulation);
     AddHealthSystems(systems);
     AddLifeCycleSystems(systems);
     AddKnockdownSystems(systems);

@@ -5,6 +5,7 @@
 #include "battle/core/life/knockdown_utils.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/life/systems/registration.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
@@ -128,13 +129,13 @@ class CompleteResurrectSystem final : public System {
 } // namespace
 
 void AddResurrectionSystems(SystemRegistry& systems) {
-    constexpr auto group = "KnockdownSystemGroup";
-    systems.Add<ResurrectPlayerInteractionSystem>().In(group).Before("ResurrectByTimeSystem");
-    systems.Add<ResurrectByTimeSystem>().In(group).Before("UpdateKnockdownTimeSystem");
-    systems.Add<MoveBlockerWhenResurrectingSystem>().In(group).After("EndKnockdownSystem");
+    using Group = Systems::KnockdownSystemGroup;
+    systems.Add<ResurrectPlayerInteractionSystem>().In<Group>().Before<ResurrectByTimeSystem>();
+    systems.Add<ResurrectByTimeSystem>().In<Group>().Before<Systems::UpdateKnockdownTimeSystem>();
+    systems.Add<MoveBlockerWhenResurrectingSystem>().In<Group>().After<Systems::EndKnockdownSystem>();
 
-    systems.Add<ApplyResurrectRequestSystem>().After(group);
-    systems.Add<CompleteResurrectRequestSystem>().After("ApplyResurrectRequestSystem");
+    systems.Add<ApplyResurrectRequestSystem>().After<Group>();
+    systems.Add<CompleteResurrectRequestSystem>().After<ApplyResurrectRequestSystem>();
     systems.Add<ResurrectSystem>();
     systems.Add<CompleteResurrectSystem>();
 }

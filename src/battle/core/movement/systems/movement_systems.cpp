@@ -4,6 +4,7 @@
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/nav_aspects.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/movement/systems/declarations.h"
 #include "battle/core/movement/systems/registration.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
@@ -191,13 +192,13 @@ class MovePresentSystem final : public System {
 
 // Intents become destinations, the crowd steers, and the units follow their agents.
 void AddWalkingSystems(SystemRegistry& systems) {
-    systems.Add<StopMovementSystem>().Before("TargetMoveSystem");
-    systems.Add<TargetMoveSystem>().Before("DirectMoveSystem");
-    systems.Add<DirectMoveSystem>().Before("CrowdSystem");
-    systems.Add<MoveToTargetPositionSystem>().Before("CrowdSystem");
+    systems.Add<StopMovementSystem>().Before<TargetMoveSystem>();
+    systems.Add<TargetMoveSystem>().Before<DirectMoveSystem>();
+    systems.Add<DirectMoveSystem>().Before<Navigation::Systems::CrowdSystem>();
+    systems.Add<MoveToTargetPositionSystem>().Before<Navigation::Systems::CrowdSystem>();
     RegisterCrowdSystem(systems);
-    systems.Add<CopyNavAgentPositionToLocalTransformSystem>().After("CrowdSystem");
-    systems.Add<MovePresentSystem>().After("NavAgentDirectionSystem");
+    systems.Add<CopyNavAgentPositionToLocalTransformSystem>().After<Navigation::Systems::CrowdSystem>();
+    systems.Add<MovePresentSystem>().After<Systems::NavAgentDirectionSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -4,12 +4,15 @@
 #include "battle/core/movement/nav_aspects.h"
 #include "battle/core/movement/nav_spawning.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/movement/systems/declarations.h"
 #include "battle/core/movement/systems/registration.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/world/systems/declarations.h"
 #include "core/numbers/math_utils.h"
 #include "platform/navigation/crowd_components.h"
+#include "platform/navigation/crowd_system.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
 
@@ -158,10 +161,10 @@ class ToggleNavigationColliderSystem final : public System {
 } // namespace
 
 void AddNavigationAgentSystems(SystemRegistry& systems) {
-    systems.Add<CreateUnitNavigationSystem>().In("SpawnSystemGroup");
-    systems.Add<CreateObstacleNavigationSystem>().In("InitializationGroup");
-    systems.Add<UpdateNavmeshAgentSpeedSystem>().Before("DirectMoveSystem");
-    systems.Add<NavAgentDirectionSystem>().After("CrowdSystem");
+    systems.Add<CreateUnitNavigationSystem>().In<Systems::SpawnSystemGroup>();
+    systems.Add<CreateObstacleNavigationSystem>().In<InitializationGroup>();
+    systems.Add<UpdateNavmeshAgentSpeedSystem>().Before<Systems::DirectMoveSystem>();
+    systems.Add<NavAgentDirectionSystem>().After<Navigation::Systems::CrowdSystem>();
     systems.Add<ToggleNavigationColliderSystem>();
     systems.Add<UnitNavigationEnablerSystem>().Last();
 }

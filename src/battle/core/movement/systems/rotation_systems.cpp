@@ -3,6 +3,7 @@
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/movement_components.h"
+#include "battle/core/movement/systems/declarations.h"
 #include "battle/core/movement/systems/registration.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/parameters/weapon_parameters.h"
@@ -114,8 +115,10 @@ class RotateSystem final : public System {
 } // namespace
 
 void AddRotationSystems(SystemRegistry& systems) {
-    systems.Add<RotationPresentSystem>().After("MovePresentSystem").After("CopyNavAgentPositionToLocalTransformSystem");
-    systems.Add<RotateSystem>().After("RotationPresentSystem");
+    systems.Add<RotationPresentSystem>()
+        .After<Systems::MovePresentSystem>()
+        .After<Systems::CopyNavAgentPositionToLocalTransformSystem>();
+    systems.Add<RotateSystem>().After<RotationPresentSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -7,6 +7,7 @@
 #include "battle/core/units/unit_navigation.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/core/world/systems/declarations.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/instantiate.h"
 #include "relay/codecs/record_codec.h"
@@ -63,7 +64,7 @@ void RegisterUnitTypes(Module& module) {
     Relay::RegisterCodecs<UserIdComponentCodec>();
 
     SystemRegistry& systems = BattleSystems();
-    systems.Add<CreateUnitRootSystem>().In("SpawnSystemGroup").First();
+    systems.Add<CreateUnitRootSystem>().In<Systems::SpawnSystemGroup>().First();
     systems.Add<SendStructureSystem<UserIdComponent>>(PlayerTemplate::UserId).Named("SendUserIdSystem");
     systems.Add<ReceiveUserIdSystem>();
 }

@@ -1,8 +1,10 @@
 #include "battle/core/actions/switch_off_system.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/combat_action_utils.h"
 #include "battle/core/attacks/systems/registration.h"
 #include "battle/core/damage/damage_utils.h"
 #include "battle/core/effects/chains/chain_creation.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/skills/targeting_util.h"
 #include "battle/core/weapons/attack_series_utils.h"
@@ -148,21 +150,26 @@ class RemoveAttackActionParametersSystem final
 } // namespace
 
 void AddAttackCastSystems(SystemRegistry& systems) {
-    constexpr std::string_view step = "ActionFixedStepSystemGroup";
+    using Step = Systems::ActionFixedStepSystemGroup;
 
     // Ahead of the timer, or an attack without a prepare time would never hit.
     systems.Add<CreateAttackCastRequestSystem>()
-        .In(step)
-        .After("ActionPrepareSystem")
-        .Before("ResurrectPrepareActionSystem")
-        .Before("ActionPrepareTimerSystem");
-    systems.Add<AttackCastActionSystem>().In(step).After("ActionPrepareTimerSystem").Before("ActionCastTimerSystem");
-    systems.Add<AdditionalEffectAttackSystem>().In(step).After<AttackCastActionSystem>().Before(
-        "ActionCastTimerSystem");
+        .In<Step>()
+        .After<Systems::ActionPrepareSystem>()
+        .Before<Systems::ResurrectPrepareActionSystem>()
+        .Before<Systems::ActionPrepareTimerSystem>();
+    systems.Add<AttackCastActionSystem>()
+        .In<Step>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
+    systems.Add<AdditionalEffectAttackSystem>()
+        .In<Step>()
+        .After<AttackCastActionSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
 
-    systems.Add<DisableAttackCastCompleteSystem>().In(step).Last();
-    systems.Add<RemoveAttackRequestSystem>().In(step).Last();
-    systems.Add<RemoveAttackActionParametersSystem>().In(step).Last();
+    systems.Add<DisableAttackCastCompleteSystem>().In<Step>().Last();
+    systems.Add<RemoveAttackRequestSystem>().In<Step>().Last();
+    systems.Add<RemoveAttackActionParametersSystem>().In<Step>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,7 @@
 #include "battle/core/actions/switch_off_system.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
+#include "battle/core/attacks/systems/declarations.h"
 #include "battle/core/attacks/systems/registration.h"
 
 namespace Orvane::Battle {
@@ -38,13 +40,13 @@ class AttackCooldownTimerSystem final : public System {
 } // namespace
 
 void AddAttackCooldownSystems(SystemRegistry& systems) {
-    constexpr std::string_view step = "ActionFixedStepSystemGroup";
-    systems.Add<AttackCooldownTimerSystem>().In(step).Before("ActionPrepareSystem");
+    using Step = Systems::ActionFixedStepSystemGroup;
+    systems.Add<AttackCooldownTimerSystem>().In<Step>().Before<Systems::ActionPrepareSystem>();
     systems.Add<AttackCooldownResetByNextAttackSystem>()
-        .In(step)
-        .After("CreateAttackCastRequestSystem")
-        .Before("AttackCastActionSystem");
-    systems.Add<AttackStartCooldownSystem>().In(step).After("AttackCastActionSystem");
+        .In<Step>()
+        .After<Systems::CreateAttackCastRequestSystem>()
+        .Before<Systems::AttackCastActionSystem>();
+    systems.Add<AttackStartCooldownSystem>().In<Step>().After<Systems::AttackCastActionSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,6 +1,8 @@
 #include "battle/core/attacks/systems/module.h"
 
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
+#include "battle/core/attacks/systems/declarations.h"
 #include "battle/core/attacks/systems/registration.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
@@ -18,9 +20,9 @@ void AddAttackReplicationSystems(SystemRegistry& systems) {
     };
     systems.Add<SendLongSystem<AttackActionParameters>>(UnitBaseFields::AttackActionParameters, toNumber)
         .Named("SendAttackActionParametersSystem")
-        .In("ActionFixedStepSystemGroup")
+        .In<Systems::ActionFixedStepSystemGroup>()
         .Last()
-        .Before("RemoveAttackActionParametersSystem");
+        .Before<Systems::RemoveAttackActionParametersSystem>();
     systems
         .Add<ReceiveComponentSystem<AttackActionParameters, std::int64_t>>(UnitBaseFields::AttackActionParameters,
                                                                            fromNumber)

@@ -1,6 +1,7 @@
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/damage/damage_network_event.h"
 #include "battle/core/damage/damage_utils.h"
+#include "battle/core/damage/systems/declarations.h"
 #include "battle/core/damage/systems/registration.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/receive_changes_system.h"
@@ -62,12 +63,15 @@ class ReceiveDamageNetworkEventSystem final : public ReceiveSystem<DamageNetwork
 } // namespace
 
 void AddDamageReplicationSystems(SystemRegistry& systems) {
-    systems.Add<SendDamageNetworkEventSystem>().In("DamageGroup").Last().Before("DamageCompleteSystem");
+    systems.Add<SendDamageNetworkEventSystem>()
+        .In<Systems::DamageGroup>()
+        .Last()
+        .Before<Systems::DamageCompleteSystem>();
     systems.Add<ReceiveDamageNetworkEventSystem>();
 
     systems.Add<SendStructureSystem<UnitAggroState>>(UnitBaseFields::UnitAggroState)
         .Named("SendUnitAggroStateSystem")
-        .In("SimulationGroup");
+        .In<SimulationGroup>();
     systems.Add<ReceiveComponentSystem<UnitAggroState>>(UnitBaseFields::UnitAggroState)
         .Named("ReceiveUnitAggroStateSystem");
 

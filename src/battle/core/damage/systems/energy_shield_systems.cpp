@@ -1,6 +1,7 @@
 #include "battle/core/damage/systems/registration.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/send_system.h"
 #include "battle/core/world/server_time_provider.h"
@@ -67,7 +68,7 @@ class EnergyShieldResetSystem final : public System {
 
 void AddEnergyShieldSystems(SystemRegistry& systems) {
     systems.Add<EnergyShieldDecreasingSystem>();
-    systems.Add<EnergyShieldRecalculateByMaxHealthSystem>().After("RecalculateParametersSystemGroup");
+    systems.Add<EnergyShieldRecalculateByMaxHealthSystem>().After<Systems::RecalculateParametersSystemGroup>();
     systems.Add<EnergyShieldResetSystem>();
     systems.Add<SendStructureSystem<EnergyShieldParameter>>(UnitBaseFields::EnergyShield)
         .Named("SendEnergyShieldSystem");

@@ -1,4 +1,5 @@
 #include "battle/core/damage/damage_utils.h"
+#include "battle/core/damage/systems/declarations.h"
 #include "battle/core/damage/systems/registration.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/healing/heal_request.h"
@@ -124,9 +125,9 @@ class FixedLifegainOnHitSystem final : public System {
 } // namespace
 
 void AddOnHitSystems(SystemRegistry& systems) {
-    systems.Add<FixedLifegainOnHitSystem>().In("DamageGroup").Before("DamageAddPureSystem");
-    systems.Add<AttackExplosionCreateEffectSystem>().In("DamageGroup").After("DamageEvasionSystem");
-    systems.Add<ElementalCritCreateEffectsSystem>().In("DamageGroup").After("CriticalDamageSystem");
+    systems.Add<FixedLifegainOnHitSystem>().In<Systems::DamageGroup>().Before<Systems::DamageAddPureSystem>();
+    systems.Add<AttackExplosionCreateEffectSystem>().In<Systems::DamageGroup>().After<Systems::DamageEvasionSystem>();
+    systems.Add<ElementalCritCreateEffectsSystem>().In<Systems::DamageGroup>().After<Systems::CriticalDamageSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,10 +1,13 @@
 #include "battle/core/skills/systems/module.h"
 
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 #include "battle/core/skills/skill_utils.h"
+#include "battle/core/skills/systems/declarations.h"
 #include "battle/core/skills/systems/registration.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/world/systems/declarations.h"
 #include "relay/codecs/record_codec.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
@@ -39,9 +42,9 @@ class InitSkillParametersSystem final : public System {
 void AddSkillReplicationSystems(SystemRegistry& systems) {
     systems.Add<SendStructureSystem<SkillActionParameters>>(UnitBaseFields::SkillActionParameters)
         .Named("SendSkillActionParametersSystem")
-        .In("ActionFixedStepSystemGroup")
+        .In<Systems::ActionFixedStepSystemGroup>()
         .Last()
-        .Before("RemoveSkillActionParametersSystem");
+        .Before<Systems::RemoveSkillActionParametersSystem>();
     systems.Add<ReceiveComponentSystem<SkillActionParameters>>(UnitBaseFields::SkillActionParameters)
         .Named("ReceiveSkillActionParametersSystem");
     systems.Add<SendStructureSystem<SkillCastComplete>>(UnitBaseFields::SkillCastComplete)
@@ -56,7 +59,7 @@ void RegisterSkillTypes(Module&) {
     Relay::RegisterCodecs<SkillActionParametersCodec, SkillCastCompleteCodec>();
 
     SystemRegistry& systems = BattleSystems();
-    systems.Add<InitSkillParametersSystem>().In("SpawnSystemGroup");
+    systems.Add<InitSkillParametersSystem>().In<Systems::SpawnSystemGroup>();
     AddSkillCastSystems(systems);
     AddSkillBlockSystems(systems);
     AddSkillReplicationSystems(systems);

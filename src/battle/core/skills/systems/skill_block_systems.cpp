@@ -1,5 +1,7 @@
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_utils.h"
+#include "battle/core/skills/systems/declarations.h"
 #include "battle/core/skills/systems/registration.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/unit_tags.h"
@@ -127,10 +129,11 @@ class SkillCooldownSystem final : public System {
 
 template <class Rule>
 void AddRule(SystemRegistry& systems) {
-    systems.Add<Rule>()
-        .In("ActionFixedStepSystemGroup")
-        .After("ActionCastTimerSystem")
-        .Before("ActiveSkillBlockSystem");
+    // An entry of its own, so that placing it by type needs no template keyword.
+    Ecs::SystemEntry& rule = systems.Add<Rule>();
+    rule.In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::ActionCastTimerSystem>()
+        .Before<ActiveSkillBlockSystem>();
 }
 
 } // namespace
@@ -140,8 +143,10 @@ void AddSkillBlockSystems(SystemRegistry& systems) {
     AddRule<SkillBlockByCooldownSystem>(systems);
     AddRule<SkillBlockByEffectSystem>(systems);
     AddRule<SkillBlockByWeaponSystem>(systems);
-    systems.Add<ActiveSkillBlockSystem>().In("ActionFixedStepSystemGroup");
-    systems.Add<SkillCooldownSystem>().In("ActionFixedStepSystemGroup").After("SkillCastActionSystem");
+    systems.Add<ActiveSkillBlockSystem>().In<Systems::ActionFixedStepSystemGroup>();
+    systems.Add<SkillCooldownSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::SkillCastActionSystem>();
 }
 
 } // namespace Orvane::Battle

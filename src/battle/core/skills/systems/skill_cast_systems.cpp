@@ -1,5 +1,6 @@
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/switch_off_system.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/damage/damage_utils.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/life/life_cycle.h"
@@ -111,12 +112,18 @@ class DisableSkillCastCompleteSystem final : public SwitchOffSystem<SkillCastCom
 } // namespace
 
 void AddSkillCastSystems(SystemRegistry& systems) {
-    constexpr std::string_view step = "ActionFixedStepSystemGroup";
-    systems.Add<SkillPrepareActionSystem>().In(step).After("ActionPrepareTimerSystem");
-    systems.Add<SkillCastActionSystem>().In(step).After("ActionPrepareTimerSystem").Before("ActionCastTimerSystem");
-    systems.Add<DisableSkillCastRequestSystem>().In(step).Last().Before("RemoveInterruptActionRequestSystem");
-    systems.Add<RemoveSkillActionParametersSystem>().In(step).Last();
-    systems.Add<DisableSkillCastCompleteSystem>().In("PresentationGroup").Last();
+    using Step = Systems::ActionFixedStepSystemGroup;
+    systems.Add<SkillPrepareActionSystem>().In<Step>().After<Systems::ActionPrepareTimerSystem>();
+    systems.Add<SkillCastActionSystem>()
+        .In<Step>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
+    systems.Add<DisableSkillCastRequestSystem>()
+        .In<Step>()
+        .Last()
+        .Before<Systems::RemoveInterruptActionRequestSystem>();
+    systems.Add<RemoveSkillActionParametersSystem>().In<Step>().Last();
+    systems.Add<DisableSkillCastCompleteSystem>().In<PresentationGroup>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -1,3 +1,4 @@
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/parameters/weapon_parameters.h"
@@ -219,12 +220,14 @@ void AddWeaponUpdateSystems(SystemRegistry& systems) {
     systems.Add<WeaponParametersUpdateSystem>();
     systems.Add<WeaponAbilityUpdateSystem>().After<WeaponParametersUpdateSystem>();
     systems.Add<WeaponSkillUpdateSystem>();
-    systems.Add<WeaponAttackSeriesUpdateSystem>().In("ActionFixedStepSystemGroup").Before("ActionPrepareSystem");
+    systems.Add<WeaponAttackSeriesUpdateSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .Before<Systems::ActionPrepareSystem>();
     // Ahead of all requesters, which come after the interrupt.
     systems.Add<WeaponAttackTimeParametersUpdateSystem>()
-        .In("ActionFixedStepSystemGroup")
+        .In<Systems::ActionFixedStepSystemGroup>()
         .After<WeaponAttackSeriesUpdateSystem>()
-        .Before("InterruptActionSystem");
+        .Before<Systems::InterruptActionSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,6 @@
 #include "battle/core/effects/chains/chain_utils.h"
 #include "battle/core/effects/dash_action_data.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/effects/systems/effect_system.h"
 #include "battle/core/effects/systems/registration.h"
 #include "battle/core/life/life_cycle.h"
@@ -220,17 +221,17 @@ void AddDashEffectSystems(SystemRegistry& systems) {
     systems.Add<DashDispelSystem<DashActionData>>(TagOf<DashTag>).Named("DashEffectDispelSystem");
     systems.Add<DashDispelSystem<DashActionData>>(TagOf<DashWithActionTag>).Named("DashWithActionEffectDispelSystem");
     // After the dispel, so that a dash whose time has run out does not steer once more.
-    systems.Add<DashMoveSystem>().After("EffectGroup");
+    systems.Add<DashMoveSystem>().After<Systems::EffectGroup>();
 
     systems.Add<UntargetedDashEffectApplySystem>();
     systems.Add<DashDispelSystem<UntargetedDashActionData>>(TagOf<UntargetedDashTag>)
         .Named("UntargetedDashEffectDispelSystem");
-    systems.Add<UntargetedDashBumpIntoObstacleSystem>().In("EffectGroup");
+    systems.Add<UntargetedDashBumpIntoObstacleSystem>().In<Systems::EffectGroup>();
     systems.Add<UntargetedDashMoveSystem>()
-        .In("EffectGroup")
+        .In<Systems::EffectGroup>()
         .Last()
-        .After("EffectTickGroup")
-        .Before("EffectCompleteSystem");
+        .After<Systems::EffectTickGroup>()
+        .Before<Systems::EffectCompleteSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -89,8 +89,8 @@ class SpawnEffectByEmitterSystem final : public System {
 } // namespace
 
 void AddEffectEmitterSystems(SystemRegistry& systems) {
-    systems.Add<SpawnEffectEmitterBySpawnersSystem>().In("InitializationGroup");
-    systems.Add<SpawnEffectEmitterOnRoomUnlockSystem>().In("InitializationGroup");
+    systems.Add<SpawnEffectEmitterBySpawnersSystem>().In<InitializationGroup>();
+    systems.Add<SpawnEffectEmitterOnRoomUnlockSystem>().In<InitializationGroup>();
     systems.Add<SpawnEffectByEmitterSystem>();
 }
 

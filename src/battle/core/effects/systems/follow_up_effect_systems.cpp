@@ -3,6 +3,7 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/effects/chains/chain_utils.h"
 #include "battle/core/effects/effect_buffer_element.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/effects/systems/effect_system.h"
 #include "battle/core/effects/systems/registration.h"
 #include "battle/core/movement/movement_components.h"
@@ -170,8 +171,8 @@ private:
 
 void AddFollowUpEffectSystems(SystemRegistry& systems) {
     systems.Add<ZoneEffectTickSystem>();
-    systems.Add<ProjectileMoveSystem>().In("EffectGroup").After("EffectLifeTimeSystem");
-    systems.Add<ProjectileEffectNavMeshExitDispelSystem>().In("EffectGroup").After("ProjectileMoveSystem");
+    systems.Add<ProjectileMoveSystem>().In<Systems::EffectGroup>().After<Systems::EffectLifeTimeSystem>();
+    systems.Add<ProjectileEffectNavMeshExitDispelSystem>().In<Systems::EffectGroup>().After<ProjectileMoveSystem>();
     systems.Add<ProjectileEffectTickSystem>();
     systems.Add<RicochetEffectTickSystem>();
 }

@@ -2,6 +2,7 @@
 #include "battle/core/effects/systems/registration.h"
 #include "battle/core/life/health_utils.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
@@ -87,7 +88,7 @@ void AddHealEffectSystems(SystemRegistry& systems) {
     systems.Add<HealOverTimeEffectSystem>();
     systems.Add<ProportionalHealOverTimeEffectSystem>();
     systems.Add<EnergyShieldChargeEffectTickSystem>();
-    systems.Add<MaxHealthResizeDamageSystem>().After("RecalculateParametersSystemGroup");
+    systems.Add<MaxHealthResizeDamageSystem>().After<Systems::RecalculateParametersSystemGroup>();
 }
 
 } // namespace Orvane::Battle

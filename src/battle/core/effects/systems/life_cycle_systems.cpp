@@ -187,7 +187,7 @@ class EffectDispelSystem final : public System {
 } // namespace
 
 void AddEffectLifeCycleSystems(SystemRegistry& systems) {
-    systems.Add<EffectInitializeGroup>().In("InitializationGroup");
+    systems.Add<EffectInitializeGroup>().In<InitializationGroup>();
     systems.Add<EffectStackSystem>().In<EffectInitializeGroup>().First();
     systems.Add<EffectInterruptByDeadSystem>().In<EffectInitializeGroup>().Last();
 

@@ -4,6 +4,7 @@
 #include "battle/core/effects/systems/unit_chain_start.h"
 #include "battle/core/effects/unit_effect_drop.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
@@ -121,9 +122,11 @@ private:
 
 void AddOrbSystems(SystemRegistry& systems) {
     // Before the arming, so that the health a unit is born with does not count as a change.
-    systems.Add<SpawnUnitEffectDropSystem>().Before("InitUnitEffectDropSystem");
-    systems.Add<DeinitUnitEffectDropOnResurrectSystem>().After("LifeCycleTagSystem").Before("CompleteResurrectSystem");
-    systems.Add<InitUnitEffectDropSystem>().After("DeinitUnitEffectDropOnResurrectSystem");
+    systems.Add<SpawnUnitEffectDropSystem>().Before<InitUnitEffectDropSystem>();
+    systems.Add<DeinitUnitEffectDropOnResurrectSystem>()
+        .After<Systems::LifeCycleTagSystem>()
+        .Before<Systems::CompleteResurrectSystem>();
+    systems.Add<InitUnitEffectDropSystem>().After<DeinitUnitEffectDropOnResurrectSystem>();
     systems.Add<OrbCollectedEffectSystem>();
     systems.Add<EffectUndoSystem>(TagOf<OrbCollectedEffectTag>).Named("OrbCollectedEffectDispelSystem");
 }

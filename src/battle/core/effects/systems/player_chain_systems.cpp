@@ -6,6 +6,7 @@
 #include "battle/core/effects/talent_effect.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
@@ -110,8 +111,8 @@ class ResurrectRequestEffectSystem final : public System {
 } // namespace
 
 void AddPlayerChainSystems(SystemRegistry& systems) {
-    systems.Add<ClassTalentEffectSystem>().In("InitializationGroup").Last().Before(Sync::EndOfInitialization);
-    systems.Add<ResurrectRequestEffectSystem>().Before("ApplyResurrectRequestSystem");
+    systems.Add<ClassTalentEffectSystem>().In<InitializationGroup>().Last().Before(Sync::EndOfInitialization);
+    systems.Add<ResurrectRequestEffectSystem>().Before<Systems::ApplyResurrectRequestSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "battle/core/effects/chains/chain_utils.h"
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/effects/scanner_components.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/effects/systems/effect_system.h"
 #include "battle/core/effects/systems/registration.h"
 #include "platform/base/collections/list.h"
@@ -148,9 +150,11 @@ class ScannerEffectCleanUpSystem final : public System {
 } // namespace
 
 void AddScannerEffectSystems(SystemRegistry& systems) {
-    systems.Add<ScannerEffectInitSystem>().In("EffectInitializeGroup");
+    systems.Add<ScannerEffectInitSystem>().In<Systems::EffectInitializeGroup>();
     systems.Add<ScannerEffectTickSystem>();
-    systems.Add<ScannerEffectCleanUpSystem>().In("EffectChainInitializeGroup").Before("EffectChainCleanUpSystem");
+    systems.Add<ScannerEffectCleanUpSystem>()
+        .In<Systems::EffectChainInitializeGroup>()
+        .Before<Systems::EffectChainCleanUpSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,3 +1,4 @@
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/effects/systems/effect_system.h"
 #include "battle/core/effects/systems/registration.h"
 #include "battle/core/effects/warp_action_data.h"
@@ -104,7 +105,7 @@ private:
 void AddWarpEffectSystems(SystemRegistry& systems) {
     systems.Add<WarpEffectApplySystem>();
     // Before the dispel, or a warp without duration would be dropped before it is made.
-    systems.Add<WarpMoveSystem>().Before("EffectGroup");
+    systems.Add<WarpMoveSystem>().Before<Systems::EffectGroup>();
     systems.Add<WarpEffectDispelSystem>();
 }
 

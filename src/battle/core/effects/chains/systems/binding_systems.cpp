@@ -1,5 +1,6 @@
 #include "battle/core/effects/chains/chain_components.h"
 #include "battle/core/effects/chains/chain_state.h"
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_source.h"
 #include "battle/core/life/life_cycle.h"
@@ -53,11 +54,13 @@ class EffectChainUpdateBindPositionSystem final : public System {
 } // namespace
 
 void AddChainBindingSystems(SystemRegistry& systems) {
-    systems.Add<EffectChainBindToEffectSystem>().In("EffectChainInitializeGroup").Before("EffectChainCleanUpSystem");
+    systems.Add<EffectChainBindToEffectSystem>()
+        .In<Systems::EffectChainInitializeGroup>()
+        .Before<Systems::EffectChainCleanUpSystem>();
     systems.Add<EffectChainBindLifetimeSystem>()
-        .In("EffectChainInitializeGroup")
-        .After("EffectChainBindToEffectSystem");
-    systems.Add<EffectChainUpdateBindPositionSystem>().In("EffectChainGroup").First();
+        .In<Systems::EffectChainInitializeGroup>()
+        .After<EffectChainBindToEffectSystem>();
+    systems.Add<EffectChainUpdateBindPositionSystem>().In<Systems::EffectChainGroup>().First();
 }
 
 } // namespace Orvane::Battle

@@ -2,6 +2,7 @@
 
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/damage/damage_request.h"
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_creation.h"
 #include "battle/core/effects/effect_relations.h"
@@ -115,10 +116,11 @@ class EffectChainCreateEffectSystem final : public System {
 
 template <class Filter>
 void AddFilter(SystemRegistry& systems) {
-    systems.Add<Filter>()
-        .In("EffectChainGroup")
-        .After("EffectChainTargetingSystem")
-        .Before("EffectChainCreateEffectSystem");
+    // An entry of its own, so that placing it by type needs no template keyword.
+    Ecs::SystemEntry& filter = systems.Add<Filter>();
+    filter.In<Systems::EffectChainGroup>()
+        .After<Systems::EffectChainTargetingSystem>()
+        .Before<EffectChainCreateEffectSystem>();
 }
 
 } // namespace
@@ -127,7 +129,7 @@ void AddChainEffectCreationSystems(SystemRegistry& systems) {
     AddFilter<EffectChainBuffTimeSystem>(systems);
     AddFilter<EffectChainDebuffTimeSystem>(systems);
     AddFilter<EffectChainImmunityEffectSystem>(systems);
-    systems.Add<EffectChainCreateEffectSystem>().In("EffectChainGroup");
+    systems.Add<EffectChainCreateEffectSystem>().In<Systems::EffectChainGroup>();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,6 @@
 #include "battle/core/effects/chains/chain_state.h"
 #include "battle/core/effects/chains/chain_utils.h"
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_components.h"
 #include "rules/battle/effect_chain_registry.h"
@@ -75,11 +76,11 @@ class EffectChainOnCreateEffectsSystem final : public System {
 } // namespace
 
 void AddChainInitializationSystems(SystemRegistry& systems) {
-    const char* const group = "EffectChainInitializeGroup";
-    systems.Add<EffectChainCleanUpSystem>().In(group);
-    systems.Add<EffectChainRotationInitializeSystem>().In(group).Before("EffectChainCompleteInitializationSystem");
-    systems.Add<EffectChainCompleteInitializationSystem>().In(group);
-    systems.Add<EffectChainOnCreateEffectsSystem>().In(group).Last();
+    using Group = Systems::EffectChainInitializeGroup;
+    systems.Add<EffectChainCleanUpSystem>().In<Group>();
+    systems.Add<EffectChainRotationInitializeSystem>().In<Group>().Before<EffectChainCompleteInitializationSystem>();
+    systems.Add<EffectChainCompleteInitializationSystem>().In<Group>();
+    systems.Add<EffectChainOnCreateEffectsSystem>().In<Group>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -3,6 +3,7 @@
 #include "battle/core/effects/chains/chain_network.h"
 #include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_components.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "relay/codecs/record_codec.h"
 
 namespace Orvane::Battle {
@@ -29,8 +30,8 @@ class EffectChainGroup final : public SystemGroup {
 void RegisterEffectChains(SystemRegistry& systems) {
     Relay::RegisterCodecs<CreateEffectChainNetworkEventCodec, EffectChainSourceDataCodec, EffectChainTargetDataCodec>();
 
-    systems.Add<EffectChainInitializeGroup>().In("InitializationGroup").Before("EffectInitializeGroup");
-    systems.Add<EffectChainGroup>().Before("EffectGroup");
+    systems.Add<EffectChainInitializeGroup>().In<InitializationGroup>().Before<Systems::EffectInitializeGroup>();
+    systems.Add<EffectChainGroup>().Before<Systems::EffectGroup>();
     AddChainInitializationSystems(systems);
     AddChainBindingSystems(systems);
     AddChainStageSystems(systems);

@@ -3,6 +3,7 @@
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/effects/chains/chain_network.h"
 #include "battle/core/effects/chains/chain_state.h"
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/effects/chains/systems/late_join_utils.h"
 #include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/life/destroy_tombstone.h"
@@ -10,6 +11,7 @@
 #include "battle/core/replication/network_object_storage.h"
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/replication/replica.h"
+#include "battle/core/replication/systems/declarations.h"
 #include "battle/core/world/server_time_provider.h"
 #include "platform/base/log.h"
 
@@ -249,10 +251,12 @@ class EffectChainStopDestroyedSystem final : public System {
 } // namespace
 
 void AddChainReplicationSystems(SystemRegistry& systems) {
-    systems.Add<SendEffectChainSystem>().In("EffectChainInitializeGroup");
-    systems.Add<EffectChainStopDestroyedSystem>().In("EffectChainInitializeGroup");
-    systems.Add<ReceiveEffectChainEventSystem>().In("NetworkSystemGroup");
-    systems.Add<EffectChainResolveDependencySystem>().In("NetworkSystemGroup").Before("ReceiveEffectChainObjectSystem");
+    systems.Add<SendEffectChainSystem>().In<Systems::EffectChainInitializeGroup>();
+    systems.Add<EffectChainStopDestroyedSystem>().In<Systems::EffectChainInitializeGroup>();
+    systems.Add<ReceiveEffectChainEventSystem>().In<Systems::NetworkSystemGroup>();
+    systems.Add<EffectChainResolveDependencySystem>()
+        .In<Systems::NetworkSystemGroup>()
+        .Before<ReceiveEffectChainObjectSystem>();
     systems.Add<ReceiveEffectChainObjectSystem>();
 }
 

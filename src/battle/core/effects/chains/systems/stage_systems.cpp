@@ -1,5 +1,6 @@
 #include "battle/core/effects/chains/chain_state.h"
 #include "battle/core/effects/chains/chain_utils.h"
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/effects/effect_source.h"
 #include "rules/battle/effect_chain_registry.h"
@@ -84,11 +85,11 @@ class EffectChainTickSystem final : public System {
 } // namespace
 
 void AddChainStageSystems(SystemRegistry& systems) {
-    const char* const group = "EffectChainGroup";
-    systems.Add<EffectChainDestroySystem>().In(group).First();
-    systems.Add<EffectChainRotationSystem>().In(group);
-    systems.Add<EffectChainUpdateDirectionSystem>().In(group).After("EffectChainRotationSystem");
-    systems.Add<EffectChainTickSystem>().In(group).After("EffectChainUpdateDirectionSystem");
+    using Group = Systems::EffectChainGroup;
+    systems.Add<EffectChainDestroySystem>().In<Group>().First();
+    systems.Add<EffectChainRotationSystem>().In<Group>();
+    systems.Add<EffectChainUpdateDirectionSystem>().In<Group>().After<EffectChainRotationSystem>();
+    systems.Add<EffectChainTickSystem>().In<Group>().After<EffectChainUpdateDirectionSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,6 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/effects/chains/chain_utils.h"
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/effects/chains/systems/registration.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/skills/targeting_util.h"
@@ -166,7 +167,7 @@ class EffectChainTargetingSystem final : public System {
 } // namespace
 
 void AddChainTargetingSystem(SystemRegistry& systems) {
-    systems.Add<EffectChainTargetingSystem>().In("EffectChainGroup").After("EffectChainTickSystem");
+    systems.Add<EffectChainTargetingSystem>().In<Systems::EffectChainGroup>().After<Systems::EffectChainTickSystem>();
 }
 
 } // namespace Orvane::Battle

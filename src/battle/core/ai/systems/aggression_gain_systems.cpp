@@ -4,6 +4,7 @@
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/damage/damage_request.h"
 #include "battle/core/life/life_cycle.h"
@@ -184,11 +185,11 @@ class AIUnitPackAggroSystem final : public System {
 } // namespace
 
 void AddAIAggressionGainSystems(SystemRegistry& systems) {
-    systems.Add<AIAggressionOnAttackSystem>().After("RareUpdateAISystemGroup");
-    systems.Add<AIAggressionOnSeenSystem>().After("RareUpdateAISystemGroup");
-    systems.Add<AIAggressionAllyAssistSystem>().After("RareUpdateAISystemGroup");
-    systems.Add<AIAggressionDecaySystem>().After("RareUpdateAISystemGroup");
-    systems.Add<AIUnitPackAggroSystem>().In("AISystemGroup").Last();
+    systems.Add<AIAggressionOnAttackSystem>().After<Systems::RareUpdateAISystemGroup>();
+    systems.Add<AIAggressionOnSeenSystem>().After<Systems::RareUpdateAISystemGroup>();
+    systems.Add<AIAggressionAllyAssistSystem>().After<Systems::RareUpdateAISystemGroup>();
+    systems.Add<AIAggressionDecaySystem>().After<Systems::RareUpdateAISystemGroup>();
+    systems.Add<AIUnitPackAggroSystem>().In<Systems::AISystemGroup>().Last();
 }
 
 } // namespace Orvane::Battle

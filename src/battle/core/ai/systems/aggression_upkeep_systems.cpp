@@ -1,6 +1,7 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
 #include "battle/core/ai/model/entity_memo.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/life/life_cycle.h"
@@ -109,13 +110,15 @@ class UpdateUnitAggroStateByAiAggressionSystem final : public System {
 } // namespace
 
 void AddAIAggressionUpkeepSystems(SystemRegistry& systems) {
-    systems.Add<AIAggressionUpdateVisibilitySystem>().In("RareUpdateAISystemGroup").First();
-    systems.Add<AIAggressionClearSystem>().In("RareUpdateAISystemGroup").Before("AIPlannerSystemGroup");
+    systems.Add<AIAggressionUpdateVisibilitySystem>().In<Systems::RareUpdateAISystemGroup>().First();
+    systems.Add<AIAggressionClearSystem>()
+        .In<Systems::RareUpdateAISystemGroup>()
+        .Before<Systems::AIPlannerSystemGroup>();
     systems.Add<AIAggressionLimitsSystem>()
-        .In("RareUpdateAISystemGroup")
-        .After("AIAggressionClearSystem")
-        .Before("AIPlannerSystemGroup");
-    systems.Add<UpdateUnitAggroStateByAiAggressionSystem>().In("RareUpdateAISystemGroup").Last();
+        .In<Systems::RareUpdateAISystemGroup>()
+        .After<AIAggressionClearSystem>()
+        .Before<Systems::AIPlannerSystemGroup>();
+    systems.Add<UpdateUnitAggroStateByAiAggressionSystem>().In<Systems::RareUpdateAISystemGroup>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -3,6 +3,7 @@
 #include "battle/core/ai/model/awareness.h"
 #include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "platform/base/bytes.h"
 
 // A unit runs after its most hated enemy, seen or not, until its weapon reaches.
@@ -90,7 +91,7 @@ class AIChaseDistanceScoreSystem final : public AIScorer {
 
 void AddAIChaseSystems(SystemRegistry& systems) {
     systems.Add<AIChasePlannerSystem>();
-    systems.Add<AIChaseUpdatePointSystem>().Before("AIMoveExecutionMonitorSystem");
+    systems.Add<AIChaseUpdatePointSystem>().Before<Systems::AIMoveExecutionMonitorSystem>();
     systems.Add<AIChaseAggressionScoreSystem>();
     systems.Add<AIChaseDistanceScoreSystem>();
 }

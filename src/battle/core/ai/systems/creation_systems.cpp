@@ -7,6 +7,7 @@
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "rules/battle/weapon_preset.h"
 
 namespace Orvane::Battle {
@@ -98,8 +99,8 @@ class CreateAllyAISystem final : public System {
 } // namespace
 
 void AddAICreationSystems(SystemRegistry& systems) {
-    systems.Add<CreateUnitAISystem>().In("InitializationGroup").After("SpawnSystemGroup");
-    systems.Add<CreateAllyAISystem>().In("InitializationGroup").Last();
+    systems.Add<CreateUnitAISystem>().In<InitializationGroup>().After<Systems::SpawnSystemGroup>();
+    systems.Add<CreateAllyAISystem>().In<InitializationGroup>().Last();
 }
 
 } // namespace Orvane::Battle

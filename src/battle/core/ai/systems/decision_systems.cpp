@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/entity_memo.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/skills/skill_components.h"
@@ -158,15 +160,15 @@ class AIActionFinishSystem final : public System {
 
 void AddAIDecisionSystems(SystemRegistry& systems) {
     systems.Add<AttackCounterSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .After("InterruptActionSystem")
-        .Before("ActionPrepareSystem");
-    systems.Add<AIDelaySystem>().In("AIUpdateParametersSystemGroup");
-    systems.Add<AIDistanceToTargetSystem>().In("AIUpdateParametersSystemGroup");
-    systems.Add<ClearAIActionScoreSystem>().In("AIScoreSystemGroup").First();
-    systems.Add<EvaluateAIActionScoreSystem>().In("AIScoreSystemGroup").Last();
-    systems.Add<AIActionChooseSystem>().In("AIActionFinishSystemGroup").First();
-    systems.Add<AIActionFinishSystem>().In("AIActionFinishSystemGroup").Last();
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::InterruptActionSystem>()
+        .Before<Systems::ActionPrepareSystem>();
+    systems.Add<AIDelaySystem>().In<Systems::AIUpdateParametersSystemGroup>();
+    systems.Add<AIDistanceToTargetSystem>().In<Systems::AIUpdateParametersSystemGroup>();
+    systems.Add<ClearAIActionScoreSystem>().In<Systems::AIScoreSystemGroup>().First();
+    systems.Add<EvaluateAIActionScoreSystem>().In<Systems::AIScoreSystemGroup>().Last();
+    systems.Add<AIActionChooseSystem>().In<Systems::AIActionFinishSystemGroup>().First();
+    systems.Add<AIActionFinishSystem>().In<Systems::AIActionFinishSystemGroup>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -1,6 +1,7 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/ai/model/awareness.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "platform/base/clock.h"
 
@@ -101,10 +102,10 @@ class AIFleeUpdatePointSystem final : public AIExecutor {
 
 void AddAIFleeSystems(SystemRegistry& systems) {
     systems.Add<AIFleePlannerSystem>();
-    systems.Add<AIFleeUpdateDelaySystem>().Before("AIMoveExecutionMonitorSystem");
+    systems.Add<AIFleeUpdateDelaySystem>().Before<Systems::AIMoveExecutionMonitorSystem>();
     systems.Add<AIFleeDelayScoreSystem>();
     systems.Add<AIFleeDistanceScoreSystem>();
-    systems.Add<AIFleeUpdatePointSystem>().Before("AIMoveSystem");
+    systems.Add<AIFleeUpdatePointSystem>().Before<Systems::AIMoveSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,6 @@
 #include "battle/core/ai/systems/module.h"
 
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/world/battle_systems.h"
 
@@ -9,13 +10,16 @@ namespace {
 constexpr double SecondsBetweenDecisions = 0.1;
 
 void AddGroups(SystemRegistry& systems) {
-    constexpr const char* Rare = "RareUpdateAISystemGroup";
-    systems.AddGroup("AISystemGroup");
-    systems.Add<Ecs::RateLimitedGroup>(SecondsBetweenDecisions).Named(Rare).In("AISystemGroup");
-    systems.Add<CommandBufferGroup>(Sync::EndOfSimulation).Named("AIPlannerSystemGroup").In(Rare);
-    systems.AddGroup("AIUpdateParametersSystemGroup").In(Rare).After("AIPlannerSystemGroup");
-    systems.AddGroup("AIScoreSystemGroup").In(Rare).After("AIUpdateParametersSystemGroup");
-    systems.AddGroup("AIActionFinishSystemGroup").In(Rare).After("AIScoreSystemGroup");
+    using Rare = Systems::RareUpdateAISystemGroup;
+    using Planner = Systems::AIPlannerSystemGroup;
+    systems.AddGroup<Systems::AISystemGroup>();
+    systems.Add<Ecs::RateLimitedGroup>(SecondsBetweenDecisions)
+        .Named(Ecs::SystemEntry::NameOf<Rare>())
+        .In<Systems::AISystemGroup>();
+    systems.Add<CommandBufferGroup>(Sync::EndOfSimulation).Named(Ecs::SystemEntry::NameOf<Planner>()).In<Rare>();
+    systems.AddGroup<Systems::AIUpdateParametersSystemGroup>().In<Rare>().After<Planner>();
+    systems.AddGroup<Systems::AIScoreSystemGroup>().In<Rare>().After<Systems::AIUpdateParametersSystemGroup>();
+    systems.AddGroup<Systems::AIActionFinishSystemGroup>().In<Rare>().After<Systems::AIScoreSystemGroup>();
 }
 
 } // namespace

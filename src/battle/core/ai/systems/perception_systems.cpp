@@ -8,6 +8,7 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/awareness.h"
 #include "battle/core/ai/model/ground_index.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/movement_components.h"
@@ -429,11 +430,11 @@ class AIVisionSystem final : public System {
 } // namespace
 
 void AddAIPerceptionSystems(SystemRegistry& systems) {
-    systems.Add<AIPerceptionSystem>().In("RareUpdateAISystemGroup");
+    systems.Add<AIPerceptionSystem>().In<Systems::RareUpdateAISystemGroup>();
     systems.Add<AIVisionSystem>()
-        .In("RareUpdateAISystemGroup")
-        .After("AIPerceptionSystem")
-        .Before("AIPlannerSystemGroup");
+        .In<Systems::RareUpdateAISystemGroup>()
+        .After<AIPerceptionSystem>()
+        .Before<Systems::AIPlannerSystemGroup>();
 }
 
 } // namespace Orvane::Battle

@@ -1,6 +1,7 @@
 #include "battle/core/ai/aggression_components.h"
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "platform/base/clock.h"
 
@@ -80,10 +81,10 @@ class AIRoamingUpdatePointSystem final : public AIExecutor {
 
 void AddAIRoamingSystems(SystemRegistry& systems) {
     systems.Add<AIRoamingPlannerSystem>();
-    systems.Add<AIRoamingUpdateDelaySystem>().Before("AIMoveExecutionMonitorSystem");
+    systems.Add<AIRoamingUpdateDelaySystem>().Before<Systems::AIMoveExecutionMonitorSystem>();
     systems.Add<AIRoamingAggressionScoreSystem>();
     systems.Add<AIRoamingScoreSystem>();
-    systems.Add<AIRoamingUpdatePointSystem>().Before("AIMoveSystem");
+    systems.Add<AIRoamingUpdatePointSystem>().Before<Systems::AIMoveSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -3,6 +3,7 @@
 #include "battle/core/ai/model/awareness.h"
 #include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/systems/behaviour_systems.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
@@ -226,9 +227,11 @@ class AISkillUpdateTimeDelaySystem final : public System {
 } // namespace
 
 void AddAISkillSystems(SystemRegistry& systems) {
-    systems.Add<AISkillUpdateTimeDelaySystem>().In("RareUpdateAISystemGroup").Before("AIUpdateParametersSystemGroup");
+    systems.Add<AISkillUpdateTimeDelaySystem>()
+        .In<Systems::RareUpdateAISystemGroup>()
+        .Before<Systems::AIUpdateParametersSystemGroup>();
     systems.Add<AISkillPlannerSystem>();
-    systems.Add<AISkillUpdateDelaySystem>().Before("AISkillExecutionMonitorSystem");
+    systems.Add<AISkillUpdateDelaySystem>().Before<AISkillExecutionMonitorSystem>();
     systems.Add<AISkillExecutionMonitorSystem>();
 
     systems.Add<AISkillAvailabilityScoreSystem>();

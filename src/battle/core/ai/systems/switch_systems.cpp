@@ -2,6 +2,7 @@
 #include "battle/core/ai/model/ai_components.h"
 #include "battle/core/ai/model/entity_memo.h"
 #include "battle/core/ai/model/ground_index.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/ai/systems/registration.h"
 #include "battle/core/arenas/arena_components.h"
 #include "battle/core/life/life_cycle.h"
@@ -137,12 +138,12 @@ class AICleanUpActionsSystem final : public System {
 } // namespace
 
 void AddAISwitchSystems(SystemRegistry& systems) {
-    systems.Add<AICleanUpActionsSystem>().In("InitializationGroup");
-    systems.Add<AIClearActionWithMissingUnitSystem>().In("RareUpdateAISystemGroup").First();
-    systems.Add<AIOptimizationSystem>().In("RareUpdateAISystemGroup");
-    systems.Add<AIEnableSwitchSystem>().In("RareUpdateAISystemGroup").After("AIOptimizationSystem");
-    systems.Add<AIClearActionsSystem>().In("RareUpdateAISystemGroup");
-    systems.Add<AIDisableOnDeathSystem>().In("AISystemGroup").Last();
+    systems.Add<AICleanUpActionsSystem>().In<InitializationGroup>();
+    systems.Add<AIClearActionWithMissingUnitSystem>().In<Systems::RareUpdateAISystemGroup>().First();
+    systems.Add<AIOptimizationSystem>().In<Systems::RareUpdateAISystemGroup>();
+    systems.Add<AIEnableSwitchSystem>().In<Systems::RareUpdateAISystemGroup>().After<AIOptimizationSystem>();
+    systems.Add<AIClearActionsSystem>().In<Systems::RareUpdateAISystemGroup>();
+    systems.Add<AIDisableOnDeathSystem>().In<Systems::AISystemGroup>().Last();
 }
 
 } // namespace Orvane::Battle

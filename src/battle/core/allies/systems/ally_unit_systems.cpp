@@ -5,11 +5,14 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/spawn_initializer.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/replication/replica.h"
+#include "battle/core/skills/systems/declarations.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/weapons/weapon_in_hand.h"
+#include "battle/core/world/systems/declarations.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/classes/active_class.h"
@@ -130,10 +133,10 @@ class AllyConsumableSystem final : public System {
 
 void AddAllyUnitSystems(SystemRegistry& systems) {
     systems.Add<InitAllyParametersSystem>()
-        .Before("InitPlayerParametersSystem")
-        .Before("InitUpperBoundParameterSystem")
-        .Before("InitSkillParametersSystem");
-    systems.Add<InitAllySystem>().In("SpawnSystemGroup");
+        .Before<Systems::InitPlayerParametersSystem>()
+        .Before<Systems::InitUpperBoundParameterSystem>()
+        .Before<Systems::InitSkillParametersSystem>();
+    systems.Add<InitAllySystem>().In<Systems::SpawnSystemGroup>();
     systems.Add<AllyConsumableSystem>();
 }
 

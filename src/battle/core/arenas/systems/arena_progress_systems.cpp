@@ -131,12 +131,12 @@ class RemoveArenaCompletedEventSystem final : public System {
 } // namespace
 
 void AddArenaProgressSystems(SystemRegistry& systems) {
-    systems.Add<ArenaOpenNextRoomSystem>().In("InitializationGroup");
-    systems.Add<ArenaActivateOnRoomUnlockSystem>().In("InitializationGroup");
-    systems.Add<ArenaActivateByRequestSystem>().In("InitializationGroup");
+    systems.Add<ArenaOpenNextRoomSystem>().In<InitializationGroup>();
+    systems.Add<ArenaActivateOnRoomUnlockSystem>().In<InitializationGroup>();
+    systems.Add<ArenaActivateByRequestSystem>().In<InitializationGroup>();
     systems.Add<ArenaUpdateProgressSystem>();
     systems.Add<ArenaCompletionSystemGroup>();
-    systems.Add<RemoveArenaCompletedEventSystem>().In("ArenaCompletionSystemGroup").Last();
+    systems.Add<RemoveArenaCompletedEventSystem>().In<ArenaCompletionSystemGroup>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -11,6 +11,7 @@
 #include "battle/core/units/unit_blueprints.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/is_calculating_allowed.h"
+#include "battle/core/world/systems/declarations.h"
 #include "core/random/random_utils.h"
 #include "rules/battle/arena_registry.h"
 #include "rules/battle/maze_battle_registry.h"
@@ -218,9 +219,9 @@ class ArenaAggroUnitsOnPlayer final : public System {
 } // namespace
 
 void AddArenaWaveSystems(SystemRegistry& systems) {
-    systems.Add<ArenaSpawnWaveSystem>().In("InitializationGroup");
-    systems.Add<ArenaSpawnUnitSystem>().In("InitializationGroup").After("ArenaSpawnWaveSystem");
-    systems.Add<ArenaInitDelayedUnitSystem>().In("SpawnSystemGroup");
+    systems.Add<ArenaSpawnWaveSystem>().In<InitializationGroup>();
+    systems.Add<ArenaSpawnUnitSystem>().In<InitializationGroup>().After<ArenaSpawnWaveSystem>();
+    systems.Add<ArenaInitDelayedUnitSystem>().In<Systems::SpawnSystemGroup>();
     systems.Add<ArenaFinishDelayedUnitSystem>();
     systems.Add<ArenaAggroUnitsOnPlayer>();
 }

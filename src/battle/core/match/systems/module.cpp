@@ -14,6 +14,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/location_parameters.h"
+#include "battle/core/world/systems/declarations.h"
 #include "relay/codecs/record_codec.h"
 #include "rules/battle/location_kind_utils.h"
 #include "rules/units/unit_config_registry.h"
@@ -102,7 +103,7 @@ void RegisterMatchTypes(Module&) {
                           SwitchStageToNextNetworkEventCodec, ActivityPointsProgressCodec>();
 
     SystemRegistry& systems = BattleSystems();
-    systems.Add<PlayerCounterSystem>().In("InitializationGroup").Before("SpawnSystemGroup");
+    systems.Add<PlayerCounterSystem>().In<InitializationGroup>().Before<Systems::SpawnSystemGroup>();
     systems.Add<UpdateUnitHealthByPlayerCounterSystem>();
     systems.Add<ReceiveBattleObjectIdSystem>();
     systems.Add<ReceiveComponentSystem<ActivityPointsProgress>>(ActivityPointsTemplate::Points)

@@ -1,6 +1,7 @@
 #include "battle/core/maze/systems/registration.h"
 #include "battle/core/parameters/change_observe_system.h"
 #include "battle/core/parameters/parameter_table.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_system.h"
 #include "battle/core/replication/templates.h"
@@ -37,7 +38,7 @@ class BaseParameterChangeByMazeAbilitySystem final : public System {
 
 void AddMazeAbilitySystems(SystemRegistry& systems) {
     systems.Add<ChangeObserveSystem<MazeAbilitySet>>().Named("MazeAbilitySetChangeObserveSystem");
-    systems.Add<BaseParameterChangeByMazeAbilitySystem>().In("UpdateParametersByMazeAbilitySystemGroup");
+    systems.Add<BaseParameterChangeByMazeAbilitySystem>().In<Systems::UpdateParametersByMazeAbilitySystemGroup>();
 
     constexpr auto field = PlayerTemplate::LabyrinthAbilitySet;
     systems.Add<SendStructureSystem<MazeAbilitySet>>(field).Named("SendMazeAbilitySetSystem");

@@ -1,3 +1,4 @@
+#include "battle/core/arenas/systems/declarations.h"
 #include "battle/core/maze/maze_templates.h"
 #include "battle/core/maze/maze_utils.h"
 #include "battle/core/maze/systems/registration.h"
@@ -160,9 +161,9 @@ Ecs::SystemEntry& AddNumberReceiver(SystemRegistry& systems, auto field) {
 }
 
 void AddSenders(SystemRegistry& systems) {
-    systems.Add<SendMazeFloorObjectSystem>().In("InitializationGroup");
-    systems.Add<SendMazeTimerObjectSystem>().In("InitializationGroup");
-    systems.Add<SendMazeFloorStageObjectSystem>().In("InitializationGroup");
+    systems.Add<SendMazeFloorObjectSystem>().In<InitializationGroup>();
+    systems.Add<SendMazeTimerObjectSystem>().In<InitializationGroup>();
+    systems.Add<SendMazeFloorStageObjectSystem>().In<InitializationGroup>();
 
     systems.Add<SendDoubleSystem<MazeFloorStartTime>>(Timer::StartTime, ValueOf).Named("SendMazeFloorStartTimeSystem");
     systems.Add<SendDoubleSystem<MazeFloorPauseDuration>>(Timer::PauseDuration, ValueOf)
@@ -176,10 +177,10 @@ void AddSenders(SystemRegistry& systems) {
     const auto one = [](const MazeFloorStageCompleted&) { return 1; };
     systems.Add<SendLongSystem<MazeFloorStageCompleted>>(Stage::IsCompleted, one)
         .Named("SendMazeFloorStageCompletedSystem")
-        .In("SimulationGroup");
+        .In<SimulationGroup>();
     systems.Add<SendLongSystem<CompletedArenasCount>>(MazeBaseFields::CompletedArenasCount, ValueOf)
         .Named("SendCompletedArenasCountSystem")
-        .In("ArenaCompletionSystemGroup");
+        .In<Systems::ArenaCompletionSystemGroup>();
 }
 
 void AddReceivers(SystemRegistry& systems) {

@@ -1,7 +1,11 @@
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/arenas/arena_components.h"
+#include "battle/core/arenas/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_utils.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/maze/maze_utils.h"
+#include "battle/core/maze/systems/declarations.h"
 #include "battle/core/maze/systems/registration.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/reset_location_request.h"
@@ -114,11 +118,15 @@ class SaveMazeFloorStateSystem final : public System {
 } // namespace
 
 void AddMazeStageSystems(SystemRegistry& systems) {
-    systems.Add<InitializeMazeFloorStageSystem>().In("InitializationGroup");
-    systems.Add<AddCompletedArenaSystem>().In("ArenaCompletionSystemGroup").First();
-    systems.Add<CompleteFloorStageSystem>().In("ArenaCompletionSystemGroup");
-    systems.Add<CompleteMazeFloorSystem>().In("ActionFixedStepSystemGroup").After("CreateInteractCastRequestSystem");
-    systems.Add<SaveMazeFloorStateSystem>().After("MazeFloorTimerSystemGroup").After("ApplyMazeResurrectionSystem");
+    systems.Add<InitializeMazeFloorStageSystem>().In<InitializationGroup>();
+    systems.Add<AddCompletedArenaSystem>().In<Systems::ArenaCompletionSystemGroup>().First();
+    systems.Add<CompleteFloorStageSystem>().In<Systems::ArenaCompletionSystemGroup>();
+    systems.Add<CompleteMazeFloorSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::CreateInteractCastRequestSystem>();
+    systems.Add<SaveMazeFloorStateSystem>()
+        .After<Systems::MazeFloorTimerSystemGroup>()
+        .After<Systems::ApplyMazeResurrectionSystem>();
 }
 
 } // namespace Orvane::Battle

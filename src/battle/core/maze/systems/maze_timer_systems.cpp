@@ -1,6 +1,9 @@
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
+#include "battle/core/arenas/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_utils.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/maze/maze_utils.h"
 #include "battle/core/maze/systems/registration.h"
 #include "battle/core/movement/movement_components.h"
@@ -176,17 +179,19 @@ class UnpauseRequestByPlayerActionSystem final : public System {
 } // namespace
 
 void AddMazeTimerSystems(SystemRegistry& systems) {
-    constexpr auto group = "MazeFloorTimerSystemGroup";
+    using Group = MazeFloorTimerSystemGroup;
     systems.Add<MazeFloorTimerSystemGroup>();
-    systems.Add<StartMazeFloorTimerSystem>().In(group).First();
-    systems.Add<AddUnpauseRequestByTimeoutSystem>().In(group).Before("MazeFloorTimerUnpauseSystem");
+    systems.Add<StartMazeFloorTimerSystem>().In<Group>().First();
+    systems.Add<AddUnpauseRequestByTimeoutSystem>().In<Group>().Before<MazeFloorTimerUnpauseSystem>();
     // In a frame with both, the pause ends. The other way round its time so far would be counted twice.
-    systems.Add<MazeFloorTimerPauseSystem>().In(group).Before("MazeFloorTimerUnpauseSystem");
-    systems.Add<MazeFloorTimerUnpauseSystem>().In(group);
+    systems.Add<MazeFloorTimerPauseSystem>().In<Group>().Before<MazeFloorTimerUnpauseSystem>();
+    systems.Add<MazeFloorTimerUnpauseSystem>().In<Group>();
 
     systems.Add<ApplyMazeResurrectionSystem>();
-    systems.Add<MazeStageTransitionSystem>().In("ActionFixedStepSystemGroup").After("CreateInteractCastRequestSystem");
-    systems.Add<PauseRequestByCompletedArenaSystem>().In("ArenaCompletionSystemGroup");
+    systems.Add<MazeStageTransitionSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::CreateInteractCastRequestSystem>();
+    systems.Add<PauseRequestByCompletedArenaSystem>().In<Systems::ArenaCompletionSystemGroup>();
     systems.Add<UnpauseRequestByChangedPlayerAbilitySetSystem>();
     systems.Add<UnpauseRequestByPlayerActionSystem>();
 }

@@ -104,7 +104,7 @@ void AddMineReplicationSystems(SystemRegistry& systems) {
     systems.Add<ReceiveMineSystem>();
     systems.Add<ReceiveComponentSystem<MinerBufferElement, MinerList>>(Fields::Users)
         .Named("ReceiveMinerListSystem")
-        .After("ReceiveMineSystem");
+        .After<ReceiveMineSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,7 @@
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/mines/mine_components.h"
 #include "battle/core/mines/mine_utils.h"
 #include "battle/core/mines/systems/registration.h"
@@ -170,26 +172,26 @@ class RespawnMineSystem final : public MineCalculationSystem {
 } // namespace
 
 void AddMineSystems(SystemRegistry& systems) {
-    systems.Add<SpawnMineBySpawnersSystem>().In("InitializationGroup");
+    systems.Add<SpawnMineBySpawnersSystem>().In<InitializationGroup>();
     systems.Add<SpawnMineOnRoomUnlockSystem>();
-    systems.Add<CreateMineObstacleSystem>().In("InitializationGroup");
+    systems.Add<CreateMineObstacleSystem>().In<InitializationGroup>();
     systems.Add<RemoveMineObstacleSystem>();
     systems.Add<StartRespawnMineSystem>();
     systems.Add<RespawnMineSystem>();
 
-    constexpr auto actions = "ActionFixedStepSystemGroup";
-    systems.Add<SetMineOwnerSystem>().In(actions).After("ActionPrepareSystem");
+    using Actions = Systems::ActionFixedStepSystemGroup;
+    systems.Add<SetMineOwnerSystem>().In<Actions>().After<Systems::ActionPrepareSystem>();
     systems.Add<ResetOwnerByInterruptSystem>()
-        .In(actions)
-        .After("ResurrectInterruptSystem")
-        .After("InterruptInteractActionByDamageSystem")
-        .Before("InterruptActionSystem");
+        .In<Actions>()
+        .After<Systems::ResurrectInterruptSystem>()
+        .After<Systems::InterruptInteractActionByDamageSystem>()
+        .Before<Systems::InterruptActionSystem>();
     systems.Add<MineCollectedSystem>()
-        .In(actions)
-        .After("InterruptActionSystem")
-        .After("ActionPrepareTimerSystem")
-        .After("ResetOwnerByInterruptSystem")
-        .Before("ActionCastTimerSystem");
+        .In<Actions>()
+        .After<Systems::InterruptActionSystem>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .After<ResetOwnerByInterruptSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,6 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/send_object_system.h"
@@ -191,19 +192,19 @@ private:
 } // namespace
 
 void AddKillsToSpawnSystems(SystemRegistry& systems) {
-    constexpr auto initialization = "InitializationGroup";
-    systems.Add<KillToSpawnTriggerUpdateSystem>().In(initialization).First();
-    systems.Add<KillsToSpawnProgressInitializationSystem>().In(initialization);
-    systems.Add<SpawnUnitsOnKillsToSpawnTriggerCompleteSystem>().In(initialization);
-    systems.Add<RespawnUnitOnTriggerSystem>().In(initialization);
-    systems.Add<KillsToSpawnProgressChangeSystem>().After("CompleteResurrectSystem");
+    using Initialization = InitializationGroup;
+    systems.Add<KillToSpawnTriggerUpdateSystem>().In<Initialization>().First();
+    systems.Add<KillsToSpawnProgressInitializationSystem>().In<Initialization>();
+    systems.Add<SpawnUnitsOnKillsToSpawnTriggerCompleteSystem>().In<Initialization>();
+    systems.Add<RespawnUnitOnTriggerSystem>().In<Initialization>();
+    systems.Add<KillsToSpawnProgressChangeSystem>().After<Systems::CompleteResurrectSystem>();
 
     constexpr auto field = KillsToSpawnProgressTemplate::OpponentProgress;
-    systems.Add<SendKillsToSpawnProgressSystem>().After("KillsToSpawnProgressChangeSystem");
+    systems.Add<SendKillsToSpawnProgressSystem>().After<KillsToSpawnProgressChangeSystem>();
     systems.Add<SendStructureSystem<Progress>>(field)
         .Named("SendKillsToSpawnOpponentsProgressSystem")
-        .In("SimulationGroup")
-        .After("KillsToSpawnProgressChangeSystem");
+        .In<SimulationGroup>()
+        .After<KillsToSpawnProgressChangeSystem>();
     systems.Add<ReceiveKillsToSpawnProgressSystem>();
     systems.Add<ReceiveComponentSystem<Progress>>(field).Named("ReceiveKillsToSpawnOpponentsProgressSystem");
 }

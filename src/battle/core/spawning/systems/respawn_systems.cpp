@@ -2,6 +2,7 @@
 #include "battle/core/effects/warp_action_data.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/movement/navigation_components.h"
@@ -65,8 +66,8 @@ class RespawnPositionSystem final : public System {
 
 void AddRespawnSystems(SystemRegistry& systems) {
     systems.Add<StartRespawnUnitSystem>();
-    systems.Add<RespawnByCooldownUnitSystem>().In("InitializationGroup");
-    systems.Add<RespawnPositionSystem>().Before("CompleteResurrectRequestSystem");
+    systems.Add<RespawnByCooldownUnitSystem>().In<InitializationGroup>();
+    systems.Add<RespawnPositionSystem>().Before<Systems::CompleteResurrectRequestSystem>();
 }
 
 } // namespace Orvane::Battle

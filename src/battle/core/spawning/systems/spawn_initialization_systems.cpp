@@ -1,16 +1,20 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
+#include "battle/core/movement/systems/declarations.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/on_spawn_effect_created_tag.h"
 #include "battle/core/spawning/spawn_components.h"
 #include "battle/core/spawning/spawn_utils.h"
+#include "battle/core/spawning/systems/declarations.h"
 #include "battle/core/spawning/systems/registration.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/weapons/weapon_in_hand.h"
+#include "battle/core/world/systems/declarations.h"
 #include "core/random/random_utils.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/weapon_preset.h"
@@ -137,14 +141,18 @@ class OnSpawnEffectCreatedResetSystem final : public System {
 } // namespace
 
 void AddSpawnInitializationSystems(SystemRegistry& systems) {
-    constexpr auto group = "SpawnSystemGroup";
-    systems.Add<SpawnAtRandomSpawnerSystem>().In(group).First();
-    systems.Add<SetUnitRadiusSystem>().In(group).Before("CreateUnitNavigationSystem");
-    systems.Add<SetBattleObjectIdSystem>().In(group).Last().After("SendUnitSpawnSystem").After("SendPlayerSpawnSystem");
-    systems.Add<SetUnitNameSystem>().In(group).Last().After("SetBattleObjectIdSystem");
+    using Group = Systems::SpawnSystemGroup;
+    systems.Add<SpawnAtRandomSpawnerSystem>().In<Group>().First();
+    systems.Add<SetUnitRadiusSystem>().In<Group>().Before<Systems::CreateUnitNavigationSystem>();
+    systems.Add<SetBattleObjectIdSystem>()
+        .In<Group>()
+        .Last()
+        .After<Systems::SendUnitSpawnSystem>()
+        .After<Systems::SendPlayerSpawnSystem>();
+    systems.Add<SetUnitNameSystem>().In<Group>().Last().After<SetBattleObjectIdSystem>();
 
     systems.Add<UnitOnSpawnEffectSystem>();
-    systems.Add<OnSpawnEffectCreatedResetSystem>().Before("CompleteResurrectSystem");
+    systems.Add<OnSpawnEffectCreatedResetSystem>().Before<Systems::CompleteResurrectSystem>();
 }
 
 } // namespace Orvane::Battle

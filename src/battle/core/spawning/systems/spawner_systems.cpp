@@ -59,8 +59,8 @@ private:
 } // namespace
 
 void AddSpawnerSystems(SystemRegistry& systems) {
-    systems.Add<ResetLocationSystem>().In("InitializationGroup").First();
-    systems.Add<DespawnUnitsSystem>().In("InitializationGroup");
+    systems.Add<ResetLocationSystem>().In<InitializationGroup>().First();
+    systems.Add<DespawnUnitsSystem>().In<InitializationGroup>();
     systems.Add<SpawnRoomUnitsSystem>(SpawnOccasion::LocationReset).Named("SpawnUnitsBySpawnersSystem");
     systems.Add<SpawnRoomUnitsSystem>(SpawnOccasion::RoomUnlock).Named("SpawnUnitsOnRoomUnlockSystem");
 }

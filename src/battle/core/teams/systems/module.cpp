@@ -1,6 +1,7 @@
 #include "battle/core/teams/systems/module.h"
 
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/life/life_cycle.h"
@@ -66,10 +67,10 @@ void RegisterTeamTypes(Module&) {
 
     SystemRegistry& systems = BattleSystems();
     systems.Add<PVPModeCastActionSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .After("InterruptActionSystem")
-        .After("ActionPrepareTimerSystem")
-        .Before("ActionCastTimerSystem");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::InterruptActionSystem>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
     systems.Add<DisablePVPWhenKnockdownSystem>().First().After(Sync::BeginOfSimulation);
     systems.Add<UpdateTeamSystem>();
 

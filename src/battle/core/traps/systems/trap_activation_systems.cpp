@@ -1,4 +1,5 @@
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/interaction/interaction_components.h"
@@ -10,6 +11,7 @@
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/teams/team_parameters.h"
+#include "battle/core/traps/systems/declarations.h"
 #include "battle/core/traps/systems/registration.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/traps/trap_tag.h"
@@ -145,20 +147,20 @@ class RemoveTrapObstacleSystem final : public System {
 } // namespace
 
 void AddTrapActivationSystems(SystemRegistry& systems) {
-    constexpr auto group = "TrapSystemGroup";
-    systems.AddGroup(group).First().After(Sync::BeginOfSimulation).Before("FixedStepGroup");
-    systems.Add<CopyHealthFromUnitToRootSystem>().In(group);
-    systems.Add<TrapInteractByDamageSystem>().In(group);
-    systems.Add<TrapEffectSystem>().In(group);
-    systems.Add<TrapDisableUnitByStateSystem>().In(group);
+    using Group = Systems::TrapSystemGroup;
+    systems.AddGroup<Group>().First().After(Sync::BeginOfSimulation).Before<FixedStepGroup>();
+    systems.Add<CopyHealthFromUnitToRootSystem>().In<Group>();
+    systems.Add<TrapInteractByDamageSystem>().In<Group>();
+    systems.Add<TrapEffectSystem>().In<Group>();
+    systems.Add<TrapDisableUnitByStateSystem>().In<Group>();
     systems.Add<RemoveTrapObstacleSystem>();
     systems.Add<TrapInteractCastActionSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .After("InterruptActionSystem")
-        .After("ActionPrepareTimerSystem")
-        .Before("ActionCastTimerSystem");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::InterruptActionSystem>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
     // When the event and a later state come in one batch, the state has the last word.
-    systems.Add<ReceiveActivateTrapEventSystem>().Before("ReceiveTrapStateSystem");
+    systems.Add<ReceiveActivateTrapEventSystem>().Before<Systems::ReceiveTrapStateSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -3,6 +3,7 @@
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/spawning/send_spawn_system.h"
+#include "battle/core/spawning/systems/declarations.h"
 #include "battle/core/traps/systems/registration.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/traps/trap_template.h"
@@ -90,7 +91,7 @@ private:
 } // namespace
 
 void AddTrapReplicationSystems(SystemRegistry& systems) {
-    systems.Add<SendTrapSpawnSystem>().Last().Before("SetBattleObjectIdSystem");
+    systems.Add<SendTrapSpawnSystem>().Last().Before<Systems::SetBattleObjectIdSystem>();
     systems.Add<SendTrapStateSystem>();
     systems.Add<ReceiveTrapSpawnSystem>();
     systems.Add<ReceiveTrapStateSystem>();

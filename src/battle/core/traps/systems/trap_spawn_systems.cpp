@@ -1,15 +1,18 @@
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/spawn_initializer.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/room_spawner_system.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/spawning/systems/declarations.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/traps/systems/registration.h"
 #include "battle/core/traps/trap_utils.h"
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_blueprints.h"
+#include "battle/core/world/systems/declarations.h"
 #include "rules/battle/battle_parameters.h"
 #include "rules/battle/spawner_configs.h"
 #include "rules/battle/trap_registry.h"
@@ -97,9 +100,12 @@ class SetTrapObjectIdSystem final : public System {
 void AddTrapSpawnSystems(SystemRegistry& systems) {
     systems.Add<SpawnRoomTrapsSystem>(SpawnOccasion::LocationReset).Named("SpawnTrapsBySpawnersSystem");
     systems.Add<SpawnRoomTrapsSystem>(SpawnOccasion::RoomUnlock).Named("SpawnTrapsOnRoomUnlockSystem");
-    systems.Add<InitTrapUnitSystem>().Before("InitUpperBoundParameterSystem");
-    systems.Add<CreateTrapObstacleSystem>().In("SpawnSystemGroup");
-    systems.Add<SetTrapObjectIdSystem>().In("SpawnSystemGroup").Last().After("SetBattleObjectIdSystem");
+    systems.Add<InitTrapUnitSystem>().Before<Systems::InitUpperBoundParameterSystem>();
+    systems.Add<CreateTrapObstacleSystem>().In<Systems::SpawnSystemGroup>();
+    systems.Add<SetTrapObjectIdSystem>()
+        .In<Systems::SpawnSystemGroup>()
+        .Last()
+        .After<Systems::SetBattleObjectIdSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,9 +1,11 @@
 
 #include "battle/core/parameters/parameter_modificator.h"
 #include "battle/core/parameters/parameter_table.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/parameters/systems/registration.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "rules/classes/active_class.h"
 #include "rules/parameters/parameters_utils.h"
 #include "rules/stats/stats_to_parameters_utils.h"
@@ -132,25 +134,25 @@ class DestroyUpdateBaseParametersRequestsSystem final : public System {
 } // namespace
 
 void AddBaseValueSystems(SystemRegistry& systems) {
-    constexpr std::string_view update = "UpdateBaseParametersSystemGroup";
-    constexpr std::string_view cleanUp = "CleanUpParametersSystemGroup";
-    constexpr std::string_view byClass = "UpdateParametersByClassSystemGroup";
-    constexpr std::string_view byItems = "UpdateParametersByPresetItemsSystemGroup";
-    constexpr std::string_view byStats = "UpdateParametersByStatsSystemGroup";
+    using Update = UpdateBaseParametersSystemGroup;
+    using CleanUp = Systems::CleanUpParametersSystemGroup;
+    using ByClass = Systems::UpdateParametersByClassSystemGroup;
+    using ByItems = Systems::UpdateParametersByPresetItemsSystemGroup;
+    using ByStats = Systems::UpdateParametersByStatsSystemGroup;
 
-    systems.Add<UpdateBaseParametersSystemGroup>().In("InitializationGroup").Before("SpawnSystemGroup");
-    systems.AddGroup(cleanUp).In(update).First();
-    systems.AddGroup(byClass).In(update);
-    systems.AddGroup(byItems).In(update).After(byClass);
-    systems.AddGroup(byStats).In(update).After(byItems);
-    systems.AddGroup("UpdateParametersByMazeAbilitySystemGroup").In(update).After(byStats);
-    systems.Add<TouchParameterModificatorBufferSystem>().In(update);
-    systems.Add<DestroyUpdateBaseParametersRequestsSystem>().In(update).Last();
+    systems.Add<UpdateBaseParametersSystemGroup>().In<InitializationGroup>().Before<Systems::SpawnSystemGroup>();
+    systems.AddGroup<CleanUp>().In<Update>().First();
+    systems.AddGroup<ByClass>().In<Update>();
+    systems.AddGroup<ByItems>().In<Update>().After<ByClass>();
+    systems.AddGroup<ByStats>().In<Update>().After<ByItems>();
+    systems.AddGroup<Systems::UpdateParametersByMazeAbilitySystemGroup>().In<Update>().After<ByStats>();
+    systems.Add<TouchParameterModificatorBufferSystem>().In<Update>();
+    systems.Add<DestroyUpdateBaseParametersRequestsSystem>().In<Update>().Last();
 
-    systems.Add<CleanUpParametersSystem>().In(cleanUp);
-    systems.Add<BaseParameterChangeByActiveClassSystem>().In(byClass);
-    systems.Add<BaseParameterChangedByPresetItemsSystem>().In(byItems);
-    systems.Add<BaseParameterChangeByStatsSystem>().In(byStats);
+    systems.Add<CleanUpParametersSystem>().In<CleanUp>();
+    systems.Add<BaseParameterChangeByActiveClassSystem>().In<ByClass>();
+    systems.Add<BaseParameterChangedByPresetItemsSystem>().In<ByItems>();
+    systems.Add<BaseParameterChangeByStatsSystem>().In<ByStats>();
 }
 
 } // namespace Orvane::Battle

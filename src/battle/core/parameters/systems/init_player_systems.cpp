@@ -10,6 +10,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/weapons/attack_series.h"
 #include "battle/core/world/location_parameters.h"
+#include "battle/core/world/systems/declarations.h"
 #include "configuration/core/location_constant.h"
 #include "rules/battle/weapon_preset.h"
 #include "rules/classes/active_class.h"
@@ -74,7 +75,7 @@ class InitLifeCycleStateSystem final : public System {
 
 void AddInitPlayerSystems(SystemRegistry& systems) {
     systems.Add<InitPlayerParametersSystem>();
-    systems.Add<InitLifeCycleStateSystem>().In("SpawnSystemGroup");
+    systems.Add<InitLifeCycleStateSystem>().In<Systems::SpawnSystemGroup>();
 }
 
 } // namespace Orvane::Battle

@@ -1,10 +1,13 @@
 
 #include "battle/core/parameters/parameter_modificator.h"
 #include "battle/core/parameters/parameter_table.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/parameters/systems/registration.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/traps/systems/declarations.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "rules/parameters/parameters_utils.h"
 
 namespace Orvane::Battle {
@@ -73,13 +76,13 @@ class InitUpperBoundParameterSystem final : public System {
 } // namespace
 
 void AddRecalculationSystems(SystemRegistry& systems) {
-    systems.AddGroup("RecalculateParametersSystemGroup");
-    systems.Add<RecalculateParametersSystem>().In("RecalculateParametersSystemGroup");
+    systems.AddGroup<Systems::RecalculateParametersSystemGroup>();
+    systems.Add<RecalculateParametersSystem>().In<Systems::RecalculateParametersSystemGroup>();
     systems.Add<InitUpperBoundParameterSystem>()
-        .In("SpawnSystemGroup")
-        .After("InitUnitParametersSystem")
-        .After("InitPlayerParametersSystem")
-        .After("InitTrapUnitSystem");
+        .In<Systems::SpawnSystemGroup>()
+        .After<Systems::InitUnitParametersSystem>()
+        .After<Systems::InitPlayerParametersSystem>()
+        .After<Systems::InitTrapUnitSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -2,6 +2,7 @@
 
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/network_object_storage.h"
+#include "battle/core/replication/systems/declarations.h"
 #include "battle/core/replication/systems/value_codecs.h"
 #include "battle/core/world/battle_systems.h"
 #include "platform/ecs/world.h"
@@ -51,17 +52,17 @@ void RegisterReplicationTypes(Module&) {
     RegisterBattleValueCodecs();
 
     SystemRegistry& systems = BattleSystems();
-    systems.Add<AddReplicatedEntityTagSystem>().In("InitializationGroup");
-    systems.AddGroup("BeginSimulationGroup").First().Before(Sync::BeginOfSimulation);
-    systems.Add<UpdateNetworkObjectStorageSystem>().In("BeginSimulationGroup");
+    systems.Add<AddReplicatedEntityTagSystem>().In<InitializationGroup>();
+    systems.AddGroup<Systems::BeginSimulationGroup>().First().Before(Sync::BeginOfSimulation);
+    systems.Add<UpdateNetworkObjectStorageSystem>().In<Systems::BeginSimulationGroup>();
     systems.Add<CommandBufferGroup>(Sync::BeginOfInitialization)
         .Named("NetworkSystemGroup")
-        .In("PresentationGroup")
+        .In<PresentationGroup>()
         .First();
 }
 
 void StartNetworkUpdates(Ecs::World& world) {
-    world.AddSystem(Ecs::SystemEntry::Of<UpdateNetworkSystem>().In("NetworkSystemGroup").First());
+    world.AddSystem(Ecs::SystemEntry::Of<UpdateNetworkSystem>().In<Systems::NetworkSystemGroup>().First());
 }
 
 } // namespace Orvane::Battle

@@ -29,8 +29,8 @@ void RegisterWorldTypes(Module& module) {
 
     SystemRegistry& systems = BattleSystems();
     AddServerTimeSystems(systems);
-    systems.Add<SpawnSystemGroup>().In("InitializationGroup");
-    systems.Add<FinishSpawnSystem>().In("SpawnSystemGroup").Last();
+    systems.Add<SpawnSystemGroup>().In<InitializationGroup>();
+    systems.Add<FinishSpawnSystem>().In<SpawnSystemGroup>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -3,6 +3,7 @@
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/server_time_provider.h"
+#include "battle/core/world/systems/declarations.h"
 #include "platform/base/clock.h"
 #include "platform/ecs/world.h"
 
@@ -39,12 +40,12 @@ class EmbeddedServerTimeProviderSystem final : public System {
 } // namespace
 
 void AddServerTimeSystems(SystemRegistry& systems) {
-    systems.AddGroup("ServerTimeSystemGroup").First();
-    systems.Add<ServerTimeProviderSystem>().In("ServerTimeSystemGroup");
+    systems.AddGroup<Systems::ServerTimeSystemGroup>().First();
+    systems.Add<ServerTimeProviderSystem>().In<Systems::ServerTimeSystemGroup>();
 }
 
 void SwitchServerTimeToEmbedded(Ecs::World& world) {
-    world.AddSystem(Ecs::SystemEntry::Of<EmbeddedServerTimeProviderSystem>().In("ServerTimeSystemGroup"));
+    world.AddSystem(Ecs::SystemEntry::Of<EmbeddedServerTimeProviderSystem>().In<Systems::ServerTimeSystemGroup>());
     world.GetSystem<ServerTimeProviderSystem>().SwitchOff();
 }
 

@@ -1,9 +1,13 @@
 #include "battle/client/actions/player_action_requests.h"
 #include "battle/client/actions/systems/registration.h"
+#include "battle/client/attack/systems/declarations.h"
 #include "battle/client/input/player_input.h"
+#include "battle/client/interaction/systems/declarations.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/actions/interrupt_utils.h"
 #include "battle/core/actions/switch_off_system.h"
+#include "battle/core/actions/systems/declarations.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/replication/replica.h"
@@ -147,21 +151,21 @@ class ResetPlayerActionKnockdownSystem final : public System {
 } // namespace
 
 void AddActionSelectionSystems(SystemRegistry& systems) {
-    const char* const step = "ActionFixedStepSystemGroup";
-    systems.Add<InterruptActionByMoveSystem>().In(step).First();
+    using Step = Systems::ActionFixedStepSystemGroup;
+    systems.Add<InterruptActionByMoveSystem>().In<Step>().First();
     systems.Add<InterruptActionByPlayerActionRequestSystem>()
-        .In(step)
-        .After("PlayerInputAttackActionRequestSystem")
-        .After("PlayerInputInteractActionRequestSystem")
-        .Before("PlayerActionRequestSelectSystem")
-        .Before("ResurrectInterruptSystem");
-    systems.Add<PlayerActionRequestSelectSystem>().In(step).Before("InterruptActionSystem");
+        .In<Step>()
+        .After<Systems::PlayerInputAttackActionRequestSystem>()
+        .After<Systems::PlayerInputInteractActionRequestSystem>()
+        .Before<PlayerActionRequestSelectSystem>()
+        .Before<Systems::ResurrectInterruptSystem>();
+    systems.Add<PlayerActionRequestSelectSystem>().In<Step>().Before<Systems::InterruptActionSystem>();
     systems.Add<DisablePlayerActionRequestSystem>()
-        .In(step)
-        .After("ActionPrepareTimerSystem")
-        .Before("ActionCastTimerSystem");
-    systems.Add<DisablePlayerTypedActionRequestSystem>().In(step).Last();
-    systems.Add<StopPlayerOnActionSystem>().In(step).Last();
+        .In<Step>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
+    systems.Add<DisablePlayerTypedActionRequestSystem>().In<Step>().Last();
+    systems.Add<StopPlayerOnActionSystem>().In<Step>().Last();
     systems.Add<ResetPlayerActionKnockdownSystem>();
 }
 

@@ -1,9 +1,11 @@
 #include <optional>
 
 #include "battle/client/actions/player_action_requests.h"
+#include "battle/client/actions/systems/declarations.h"
 #include "battle/client/actions/systems/registration.h"
 #include "battle/client/proxies/store_proxy_system.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "model/battle/player_action_state.h"
@@ -55,9 +57,9 @@ class PlayerActionDataStateToStorePoxySystem final
 void AddActionStateSystems(SystemRegistry& systems) {
     systems.Add<SetSpawnPlayerActionDataSystem>();
     systems.Add<PlayerActionStateUpdateSystem>()
-        .In("ActionFixedStepSystemGroup")
+        .In<Systems::ActionFixedStepSystemGroup>()
         .Last()
-        .Before("DisablePlayerTypedActionRequestSystem");
+        .Before<Systems::DisablePlayerTypedActionRequestSystem>();
     systems.Add<PlayerActionDataStateToStorePoxySystem>();
 }
 

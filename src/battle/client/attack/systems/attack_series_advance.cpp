@@ -2,11 +2,14 @@
 
 #include "battle/client/attack/systems/registration.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
+#include "battle/core/attacks/systems/declarations.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/weapons/attack_series.h"
 #include "battle/core/weapons/attack_series_utils.h"
+#include "battle/core/weapons/systems/declarations.h"
 #include "battle/core/world/battle_systems.h"
 #include "platform/base/math/scalar.h"
 #include "rules/battle/attack_series.h"
@@ -104,17 +107,20 @@ class ResetAttackSeriesByWeaponChangeSystem final : public System {
 } // namespace
 
 void AddAttackSeriesAdvanceSystems(SystemRegistry& systems) {
-    const char* const step = "ActionFixedStepSystemGroup";
+    using Step = Systems::ActionFixedStepSystemGroup;
     // Whatever picks the next attack does so before its times are looked up.
-    const char* const times = "WeaponAttackTimeParametersUpdateSystem";
-    systems.Add<SetEffectAttackSeriesSystem>().In(step).Before(times);
-    systems.Add<ResetAttackSeriesByResetRequestSystem>().In(step).Before(times);
-    systems.Add<ResetAttackSeriesByWeaponChangeSystem>().In(step).After("WeaponAttackSeriesUpdateSystem").Before(times);
+    using Times = Systems::WeaponAttackTimeParametersUpdateSystem;
+    systems.Add<SetEffectAttackSeriesSystem>().In<Step>().Before<Times>();
+    systems.Add<ResetAttackSeriesByResetRequestSystem>().In<Step>().Before<Times>();
+    systems.Add<ResetAttackSeriesByWeaponChangeSystem>()
+        .In<Step>()
+        .After<Systems::WeaponAttackSeriesUpdateSystem>()
+        .Before<Times>();
     // The hit has started the chain of its own attack by then, and a cast shorter than a step is still on.
     systems.Add<AttackSeriesUpdateSystem>()
-        .In(step)
-        .After("AdditionalEffectAttackSystem")
-        .Before("ActionCastTimerSystem");
+        .In<Step>()
+        .After<Systems::AdditionalEffectAttackSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
     systems.Add<ResetAttackSeriesByTimeSystem>();
 }
 

@@ -1,9 +1,11 @@
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
+#include "battle/client/actions/systems/declarations.h"
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/attack/systems/registration.h"
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/attacks/combat_action_utils.h"
 #include "battle/core/life/life_cycle.h"
@@ -118,13 +120,13 @@ class PlayerRequestAttackActionSystem final : public System {
 } // namespace
 
 void AddPlayerAttackSystems(SystemRegistry& systems) {
-    const char* const step = "ActionFixedStepSystemGroup";
-    systems.Add<PlayerInputAttackActionRequestSystem>().In(step).Before("PlayerActionRequestSelectSystem");
+    using Step = Systems::ActionFixedStepSystemGroup;
+    systems.Add<PlayerInputAttackActionRequestSystem>().In<Step>().Before<Systems::PlayerActionRequestSelectSystem>();
     systems.Add<PlayerRequestAttackActionSystem>()
-        .In(step)
-        .After("PlayerActionRequestSelectSystem")
-        .After("InterruptActionSystem")
-        .Before("ActionPrepareSystem");
+        .In<Step>()
+        .After<Systems::PlayerActionRequestSelectSystem>()
+        .After<Systems::InterruptActionSystem>()
+        .Before<Systems::ActionPrepareSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -4,10 +4,12 @@
 
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/attack/player_targets.h"
+#include "battle/client/attack/systems/declarations.h"
 #include "battle/client/attack/systems/registration.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/effects/effect_tags.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/blockers.h"
@@ -130,10 +132,10 @@ class PlayerTargetingSystem final : public System {
 
 void AddPlayerTargetingSystems(SystemRegistry& systems) {
     systems.Add<Ecs::RateLimitedGroup>(0.1).Named("RareUpdateDistanceGroup");
-    systems.Add<DistanceToPlayerSystem>().In("RareUpdateDistanceGroup");
-    systems.Add<ClosestUnitTargetingSystem>().After("LifeCycleTagSystem");
-    systems.Add<PlayerVisionSystem>().After("ClosestUnitTargetingSystem");
-    systems.Add<PlayerTargetingSystem>().After("PlayerVisionSystem");
+    systems.Add<DistanceToPlayerSystem>().In<Systems::RareUpdateDistanceGroup>();
+    systems.Add<ClosestUnitTargetingSystem>().After<Systems::LifeCycleTagSystem>();
+    systems.Add<PlayerVisionSystem>().After<ClosestUnitTargetingSystem>();
+    systems.Add<PlayerTargetingSystem>().After<PlayerVisionSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,6 +1,8 @@
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/mines/mine_components.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
@@ -61,8 +63,8 @@ class MineCollectedBySelfSystem final : public System {
 
 void AddClientMineSystems(SystemRegistry& systems) {
     systems.Add<ContainerInterruptInteractionByOwnerSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .Before("ResurrectInterruptSystem");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .Before<Systems::ResurrectInterruptSystem>();
     systems.Add<MineCollectedBySelfSystem>();
 }
 

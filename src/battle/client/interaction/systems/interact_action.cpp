@@ -1,5 +1,6 @@
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
+#include "battle/client/actions/systems/declarations.h"
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interactable_object_system_utils.h"
@@ -9,8 +10,10 @@
 #include "battle/client/interaction/systems/interaction_request.h"
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/interaction/interaction_components.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/unit_tags.h"
@@ -173,25 +176,25 @@ class InterruptActionToMineProxySystem final : public System {
 } // namespace
 
 void AddInteractActionSystems(SystemRegistry& systems) {
-    const char* const step = "ActionFixedStepSystemGroup";
+    using Step = Systems::ActionFixedStepSystemGroup;
     systems.Add<PlayerRequestInteractActionSystem>()
-        .In(step)
-        .After("PlayerActionRequestSelectSystem")
-        .After("InterruptActionSystem")
-        .Before("SendActionRequestSystem")
-        .Before("ActionPrepareSystem");
+        .In<Step>()
+        .After<Systems::PlayerActionRequestSelectSystem>()
+        .After<Systems::InterruptActionSystem>()
+        .Before<Systems::SendActionRequestSystem>()
+        .Before<Systems::ActionPrepareSystem>();
     systems.Add<InteractCastActionSystem>()
-        .In(step)
-        .After("InterruptActionSystem")
-        .After("ActionPrepareTimerSystem")
-        .Before("ActionCastTimerSystem");
-    systems.Add<RemoveInteractCooldownSystem>().In(step);
+        .In<Step>()
+        .After<Systems::InterruptActionSystem>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
+    systems.Add<RemoveInteractCooldownSystem>().In<Step>();
     systems.Add<InterruptInteractActionByInteractionStageChangeSystem>();
     // Every source of interrupts has had its say by the time ResurrectInterruptSystem runs.
     systems.Add<InterruptActionToMineProxySystem>()
-        .In(step)
-        .After("ResurrectInterruptSystem")
-        .Before("InterruptActionSystem");
+        .In<Step>()
+        .After<Systems::ResurrectInterruptSystem>()
+        .Before<Systems::InterruptActionSystem>();
 }
 
 } // namespace Orvane::Battle

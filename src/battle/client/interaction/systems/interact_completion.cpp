@@ -2,6 +2,7 @@
 #include "battle/client/interaction/interactable_object_system_utils.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/player_interaction.h"
+#include "battle/client/interaction/systems/declarations.h"
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/interaction/interaction_components.h"
@@ -110,11 +111,11 @@ class InteractRequestDestroySystem final : public System {
 } // namespace
 
 void AddInteractCompletionSystems(SystemRegistry& systems) {
-    const char* const group = "InteractionRequestGroup";
-    systems.AddGroup(group);
-    systems.Add<InteractWithLocalObjectSystem>().In(group);
-    systems.Add<InteractWithSharedObjectSystem>().In(group);
-    systems.Add<InteractRequestDestroySystem>().In(group).Last();
+    using Group = Systems::InteractionRequestGroup;
+    systems.AddGroup<Group>();
+    systems.Add<InteractWithLocalObjectSystem>().In<Group>();
+    systems.Add<InteractWithSharedObjectSystem>().In<Group>();
+    systems.Add<InteractRequestDestroySystem>().In<Group>().Last();
 }
 
 } // namespace Orvane::Battle

@@ -1,12 +1,14 @@
 #include <cstdint>
 
 #include "battle/client/actions/player_action_requests.h"
+#include "battle/client/actions/systems/declarations.h"
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/input/player_input.h"
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -84,8 +86,8 @@ void AddInteractTargetingSystems(SystemRegistry& systems) {
     systems.Add<SetInteractionBlockerSystem>();
     systems.Add<ClosestInteractableObjectTargetingSystem>();
     systems.Add<PlayerInputInteractActionRequestSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .Before("PlayerActionRequestSelectSystem");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .Before<Systems::PlayerActionRequestSelectSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -8,6 +8,7 @@
 #include "battle/core/life/knockdown.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/life/resurrection.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/respawn_parameters.h"
 #include "battle/core/spawning/spawn_request.h"
@@ -17,6 +18,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/location_parameters.h"
+#include "battle/core/world/systems/declarations.h"
 #include "battle/locations/scene/location_groups.h"
 #include "battle/locations/scene/visual_blueprints.h"
 #include "core/container/group_component.h"
@@ -231,10 +233,15 @@ class CreateUnitKnockdownInteractableObjectSystem final : public InteractableCre
 
 void AddInteractableCreationSystems(SystemRegistry& systems) {
     systems.Add<CreateTerminalInteractableObjectSystem>();
-    systems.Add<CreateTrapInteractableObjectSystem>().In("SpawnSystemGroup").Last().Before("FinishSpawnSystem");
-    systems.Add<CreateUnitInteractableObjectSystem>().Before("LifeCycleTagSystem").Before("ResetInteractableTagSystem");
-    systems.Add<ResetInteractableTagSystem>().Before("CompleteResurrectSystem");
-    systems.Add<CreateUnitKnockdownInteractableObjectSystem>().In("KnockdownInitSystemGroup");
+    systems.Add<CreateTrapInteractableObjectSystem>()
+        .In<Systems::SpawnSystemGroup>()
+        .Last()
+        .Before<Systems::FinishSpawnSystem>();
+    systems.Add<CreateUnitInteractableObjectSystem>()
+        .Before<Systems::LifeCycleTagSystem>()
+        .Before<ResetInteractableTagSystem>();
+    systems.Add<ResetInteractableTagSystem>().Before<Systems::CompleteResurrectSystem>();
+    systems.Add<CreateUnitKnockdownInteractableObjectSystem>().In<Systems::KnockdownInitSystemGroup>();
 }
 
 } // namespace Orvane::Battle

@@ -3,6 +3,7 @@
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/life/knockdown.h"
 #include "battle/core/movement/navigation_components.h"
+#include "battle/core/movement/systems/declarations.h"
 #include "battle/core/world/battle_systems.h"
 #include "platform/scene/scene_object.h"
 
@@ -77,7 +78,7 @@ class DestroyInteractableObjectSystem final : public System {
 void AddInteractableDestructionSystems(SystemRegistry& systems) {
     systems.Add<DestroyKnockdownInteractableObjectSystem>();
     systems.Add<DestroyDisableInteractableObjectSystem>();
-    systems.Add<DestroyInteractableObjectObstacleSystem>().After("ToggleNavigationColliderSystem");
+    systems.Add<DestroyInteractableObjectObstacleSystem>().After<Systems::ToggleNavigationColliderSystem>();
     systems.Add<DestroyInteractableObjectSystem>();
 }
 

@@ -4,9 +4,11 @@
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/spawning/room_components.h"
+#include "battle/core/traps/systems/declarations.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/is_calculating_allowed.h"
+#include "battle/locations/rooms/systems/declarations.h"
 #include "core/ids/ids.h"
 
 namespace Orvane::Battle {
@@ -93,9 +95,9 @@ class TrapDisableInteractableByStateSystem final : public System {
 
 void AddInteractionStageSystems(SystemRegistry& systems) {
     systems.Add<ChangeInteractableObjectStateSystem>();
-    systems.Add<TerminalInteractionSystem>().In("RoomSystemGroup");
+    systems.Add<TerminalInteractionSystem>().In<Systems::RoomSystemGroup>();
     systems.Add<ToggleTerminalActiveStateSystem>();
-    systems.Add<TrapDisableInteractableByStateSystem>().In("TrapSystemGroup");
+    systems.Add<TrapDisableInteractableByStateSystem>().In<Systems::TrapSystemGroup>();
 }
 
 } // namespace Orvane::Battle

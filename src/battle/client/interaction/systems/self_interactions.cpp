@@ -3,8 +3,10 @@
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/client/proxies/di_proxy_system.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/interaction/interaction_utils.h"
+#include "battle/core/interaction/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/teams/pvp_mode_input.h"
 #include "battle/core/teams/team_parameters.h"
@@ -91,19 +93,20 @@ private:
 template <class Requester, class Notice>
 void AddSelfInteraction(SystemRegistry& systems, Core::InteractionId id, const char* requesterName,
                         const char* proxyName) {
-    const char* const step = "ActionFixedStepSystemGroup";
-    systems.Add<Requester>(id)
-        .Named(requesterName)
-        .In(step)
-        .After("InterruptActionSystem")
-        .Before("SendActionRequestSystem")
-        .Before("ActionPrepareSystem");
-    systems.Add<InterruptNoticeProxy<Notice>>(id)
-        .Named(proxyName)
-        .In(step)
-        .After("InterruptInteractActionByDamageSystem")
-        .After("ResurrectInterruptSystem")
-        .Before("InterruptActionSystem");
+    using Step = Systems::ActionFixedStepSystemGroup;
+    // Entries of their own, so that placing them by type needs no template keyword.
+    Ecs::SystemEntry& requester = systems.Add<Requester>(id);
+    requester.Named(requesterName)
+        .In<Step>()
+        .After<Systems::InterruptActionSystem>()
+        .Before<Systems::SendActionRequestSystem>()
+        .Before<Systems::ActionPrepareSystem>();
+    Ecs::SystemEntry& proxy = systems.Add<InterruptNoticeProxy<Notice>>(id);
+    proxy.Named(proxyName)
+        .In<Step>()
+        .After<Systems::InterruptInteractActionByDamageSystem>()
+        .After<Systems::ResurrectInterruptSystem>()
+        .Before<Systems::InterruptActionSystem>();
 }
 
 } // namespace

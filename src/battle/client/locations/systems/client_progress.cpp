@@ -5,6 +5,7 @@
 #include "battle/core/spawning/reset_location_request.h"
 #include "battle/core/spawning/spawn_components.h"
 #include "battle/core/teams/team_parameters.h"
+#include "battle/core/world/systems/declarations.h"
 #include "battle/locations/progress/location_progress.h"
 #include "core/container/object_component.h"
 #include "core/container/static_group.h"
@@ -99,8 +100,8 @@ class SpawnLocationProgressTargetEffectSystem final : public System {
 
 void AddClientProgress(Module& module, SystemRegistry& systems) {
     module.Add<LocationProgressController>();
-    systems.Add<ResetLocationProxySystem>().In("InitializationGroup");
-    systems.Add<SpawnLocationProgressTargetEffectSystem>().In("InitializationGroup").After("SpawnSystemGroup");
+    systems.Add<ResetLocationProxySystem>().In<InitializationGroup>();
+    systems.Add<SpawnLocationProgressTargetEffectSystem>().In<InitializationGroup>().After<Systems::SpawnSystemGroup>();
     systems.Add<LocationProgressProxySystem>();
     systems.Add<LocationProgressCompleteProxySystem>();
     systems.Add<ArenaCompletedProxySystem>();

@@ -43,7 +43,7 @@ class LocationExitZoneProxySystem final : public BaseGameGroupDIProxySystem<IsIn
 
 void AddLocationExit(SystemRegistry& systems) {
     systems.Add<PlayerLocationExitSystem>();
-    systems.Add<LocationExitZoneProxySystem>().After("PlayerLocationExitSystem");
+    systems.Add<LocationExitZoneProxySystem>().After<PlayerLocationExitSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -8,6 +8,7 @@
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/location_parameters.h"
 #include "battle/locations/rooms/room.h"
+#include "battle/locations/rooms/systems/declarations.h"
 #include "battle/locations/scene/location_groups.h"
 #include "core/container/object_component.h"
 #include "model/locations/location_events.h"
@@ -116,7 +117,7 @@ class RespawnPlayerOnServerRestartSystem final : public System {
 void AddRoomGates(Module& module, SystemRegistry& systems) {
     module.Add<RoomGate>();
     systems.Add<RoomLockDIProxySystem>();
-    systems.Add<RespawnPlayerOnServerRestartSystem>().In("RoomSystemGroup");
+    systems.Add<RespawnPlayerOnServerRestartSystem>().In<Systems::RoomSystemGroup>();
 }
 
 } // namespace Orvane::Battle

@@ -5,6 +5,7 @@
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/units/blockers.h"
@@ -94,7 +95,7 @@ void RegisterPlayerMovementTypes(Module& module) {
     module.Add<NavMeshAuthoring, AllowNavColliderAuthoring>();
 
     SystemRegistry& systems = BattleSystems();
-    systems.Add<PlayerMoveIntentSystem>().After("LifeCycleTagSystem");
+    systems.Add<PlayerMoveIntentSystem>().After<Systems::LifeCycleTagSystem>();
     systems.Add<DisableTargetIntentByInputSystem>();
     systems.Add<Ecs::RateLimitedGroup>(0.5).Named("NavigationUpdateSystemGroup");
 }

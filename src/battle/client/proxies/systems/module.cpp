@@ -3,6 +3,7 @@
 #include "battle/client/proxies/di_proxy_system.h"
 #include "battle/client/proxies/store_proxy_system.h"
 #include "battle/core/match/players_counter.h"
+#include "battle/core/match/systems/declarations.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "core/container/object_component.h"
@@ -38,7 +39,10 @@ class PlayerCountGameGroupDIProxySystem final : public GameGroupDIProxySystem<Pl
 
 void RegisterProxyTypes(Module& module) {
     module.Add<StoreAuthoring>();
-    BattleSystems().Add<PlayerCountGameGroupDIProxySystem>().In("InitializationGroup").After("PlayerCounterSystem");
+    BattleSystems()
+        .Add<PlayerCountGameGroupDIProxySystem>()
+        .In<InitializationGroup>()
+        .After<Systems::PlayerCounterSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -2,9 +2,11 @@
 
 #include "battle/client/actions/approach.h"
 #include "battle/client/actions/player_action_requests.h"
+#include "battle/client/actions/systems/declarations.h"
 #include "battle/client/attack/distance_to_player.h"
 #include "battle/client/skill/systems/registration.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/movement_components.h"
@@ -147,10 +149,10 @@ class PlayerRequestSkillActionSystem final : public System {
 
 void AddSkillRequestSystem(SystemRegistry& systems) {
     systems.Add<PlayerRequestSkillActionSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .After("PlayerActionRequestSelectSystem")
-        .After("InterruptActionSystem")
-        .Before("ActionPrepareSystem");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::PlayerActionRequestSelectSystem>()
+        .After<Systems::InterruptActionSystem>()
+        .Before<Systems::ActionPrepareSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -9,6 +9,7 @@
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "core/ids/ids.h"
 #include "platform/base/async/task.h"
 #include "platform/base/collections/list.h"
@@ -127,9 +128,9 @@ class TrapDistanceToTargetSystem final : public System {
 } // namespace
 
 void AddUnitLogicSystems(SystemRegistry& systems) {
-    systems.Add<CreateUnitLogicSystem>().In("SpawnSystemGroup");
-    systems.Add<ActivateUnitLogicSystem>().In("InitializationGroup").After("SpawnSystemGroup");
-    systems.Add<TrapDistanceToTargetSystem>().In("InitializationGroup");
+    systems.Add<CreateUnitLogicSystem>().In<Systems::SpawnSystemGroup>();
+    systems.Add<ActivateUnitLogicSystem>().In<InitializationGroup>().After<Systems::SpawnSystemGroup>();
+    systems.Add<TrapDistanceToTargetSystem>().In<InitializationGroup>();
 }
 
 } // namespace Orvane::Battle

@@ -1,8 +1,10 @@
 #include "battle/client/units/systems/registration.h"
 #include "battle/client/units/unit_components.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "core/ids/ids.h"
 #include "platform/base/collections/list.h"
 
@@ -56,8 +58,10 @@ class UnitPackUnitDeadSystem final : public System {
 } // namespace
 
 void AddUnitPackSystems(SystemRegistry& systems) {
-    systems.Add<CreateUnitPackBySpawnedUnitSystem>().In("SpawnSystemGroup").Before("FinishSpawnSystem");
-    systems.Add<UnitPackUnitDeadSystem>().After("LifeCycleTagSystem");
+    systems.Add<CreateUnitPackBySpawnedUnitSystem>()
+        .In<Systems::SpawnSystemGroup>()
+        .Before<Systems::FinishSpawnSystem>();
+    systems.Add<UnitPackUnitDeadSystem>().After<Systems::LifeCycleTagSystem>();
 }
 
 } // namespace Orvane::Battle

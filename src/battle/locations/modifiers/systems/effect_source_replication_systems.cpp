@@ -1,3 +1,4 @@
+#include "battle/core/effects/chains/systems/declarations.h"
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/receive_object_system.h"
 #include "battle/core/replication/receive_system.h"
@@ -67,22 +68,22 @@ private:
 } // namespace
 
 void AddEffectSourceReplicationSystems(SystemRegistry& systems) {
-    constexpr auto initialization = "InitializationGroup";
-    systems.Add<SendLocationEffectSourceSystem>().In(initialization).Before("EffectChainInitializeGroup");
+    using Initialization = InitializationGroup;
+    systems.Add<SendLocationEffectSourceSystem>().In<Initialization>().Before<Systems::EffectChainInitializeGroup>();
     systems.Add<SendBufferSystem<Id, IdList>>(Fields::LocationModifierIds, &AsManyAsFit<IdList>)
         .Named("SendLocationModifierIdListSystem")
-        .In(initialization);
+        .In<Initialization>();
     systems.Add<SendBufferSystem<Debuff, DebuffList>>(Fields::LocationModifierAstralDebuff, &AsManyAsFit<DebuffList>)
         .Named("SendLocationModifierAstralDebuffListSystem")
-        .In(initialization);
+        .In<Initialization>();
 
     systems.Add<ReceiveLocationEffectSourceSystem>();
     systems.Add<ReceiveComponentSystem<Id, IdList>>(Fields::LocationModifierIds)
         .Named("ReceiveLocationModifierIdListSystem")
-        .After("ReceiveLocationEffectSourceSystem");
+        .After<ReceiveLocationEffectSourceSystem>();
     systems.Add<ReceiveComponentSystem<Debuff, DebuffList>>(Fields::LocationModifierAstralDebuff)
         .Named("ReceiveLocationModifierAstralDebuffListSystem")
-        .After("ReceiveLocationEffectSourceSystem");
+        .After<ReceiveLocationEffectSourceSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -2,9 +2,11 @@
 #include "battle/core/effects/chains/chain_creation.h"
 #include "battle/core/effects/chains/chain_state.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/match/location_auto_balance.h"
 #include "battle/core/maze/maze_components.h"
 #include "battle/core/parameters/parameter_modificator.h"
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/parameters/weapon_parameters.h"
 #include "battle/core/replication/replica.h"
@@ -117,13 +119,13 @@ class CompleteEffectOnLocationEndedSystem final : public System {
 
 void AddAstralDebuffSystem(SystemRegistry& systems) {
     systems.Add<RecalculateParametersByLocationModifierAstralDebuffSystem>()
-        .In("RecalculateParametersSystemGroup")
-        .After("RecalculateParametersSystem");
+        .In<Systems::RecalculateParametersSystemGroup>()
+        .After<Systems::RecalculateParametersSystem>();
 }
 
 Ecs::SystemEntry EffectOnDeathSystemEntry(std::vector<LocationModifierEffectChainIdToChance> chains) {
     return Ecs::SystemEntry::Of<LocationModifierEffectOnDeathSystem>(std::move(chains))
-        .After("CompleteResurrectSystem");
+        .After<Systems::CompleteResurrectSystem>();
 }
 
 Ecs::SystemEntry CompleteEffectOnLocationEndedSystemEntry() {

@@ -117,8 +117,8 @@ private:
 } // namespace
 
 void AddFinalContainerSystems(SystemRegistry& systems) {
-    systems.Add<FinalContainerLifeCycleSystem>().In("InitializationGroup");
-    systems.Add<FinalContainerSpawnSystem>().In("InitializationGroup");
+    systems.Add<FinalContainerLifeCycleSystem>().In<InitializationGroup>();
+    systems.Add<FinalContainerSpawnSystem>().In<InitializationGroup>();
 
     const auto toNumber = [](const FinalContainerState& container) { return container.State; };
     const auto toConsumed = [](const FinalContainerOpenNetworkEvent&) {

@@ -80,18 +80,18 @@ private:
 } // namespace
 
 void AddProgressReplicationSystems(SystemRegistry& systems) {
-    constexpr auto simulation = "SimulationGroup";
+    using Simulation = SimulationGroup;
     const auto one = [](const auto&) { return 1; };
     systems.Add<ReplicateLocationProgressSystem>();
     systems.Add<SendStructureSystem<LocationOpponentsProgress>>(Fields::OpponentProgress)
         .Named("SendLocationProgressSystem")
-        .In(simulation);
+        .In<Simulation>();
     systems.Add<SendLongSystem<LocationCompleteTag>>(Fields::IsLocationComplete, one)
         .Named("SendLocationProgressCompleteSystem")
-        .In(simulation);
+        .In<Simulation>();
     systems.Add<SendLongSystem<LocationProgressTarget>>(UnitTemplate::IsLocationProgressTarget, one)
         .Named("SendLocationProgressTargetSystem")
-        .In(simulation);
+        .In<Simulation>();
 
     systems.Add<ReceiveLocationProgressObjectSystem>();
     systems.Add<ReceiveComponentSystem<LocationOpponentsProgress>>(Fields::OpponentProgress)

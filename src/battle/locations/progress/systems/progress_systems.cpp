@@ -5,6 +5,7 @@
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/match/location_auto_balance.h"
 #include "battle/core/match/players_counter.h"
+#include "battle/core/match/systems/declarations.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/reset_location_request.h"
 #include "battle/core/spawning/respawn_parameters.h"
@@ -163,7 +164,7 @@ class AllyLocationProgressSystem final : public System {
 } // namespace
 
 void AddProgressSystems(SystemRegistry& systems) {
-    systems.Add<LocationProgressInitializationSystem>().In("InitializationGroup").After("PlayerCounterSystem");
+    systems.Add<LocationProgressInitializationSystem>().In<InitializationGroup>().After<Systems::PlayerCounterSystem>();
     systems.Add<LocationProgressChangeSystem>();
     systems.Add<LocationProgressUpdateSystem>();
     systems.Add<LocationCalculateResultSystem>();

@@ -6,6 +6,7 @@
 #include "battle/core/replication/send_object_system.h"
 #include "battle/core/replication/send_system.h"
 #include "battle/locations/rooms/room.h"
+#include "battle/locations/rooms/systems/declarations.h"
 #include "battle/locations/rooms/systems/registration.h"
 
 namespace Orvane::Battle {
@@ -105,14 +106,16 @@ class ReceiveActivateTerminalEventSystem final : public ReceiveSystem<ActivateTe
 } // namespace
 
 void AddRoomReplicationSystems(SystemRegistry& systems) {
-    constexpr auto group = "RoomSystemGroup";
+    using Group = Systems::RoomSystemGroup;
     const auto toNumber = [](const IsLocked& lock) { return lock.Value ? 1 : 0; };
-    systems.Add<ReplicateRoomsSystem>().In(group);
-    systems.Add<SendTerminalSystem>().In(group);
+    systems.Add<ReplicateRoomsSystem>().In<Group>();
+    systems.Add<SendTerminalSystem>().In<Group>();
     systems.Add<SendLongSystem<IsLocked>>(LocationRoomTemplate::IsLocked, toNumber)
         .Named("SendRoomLockSystem")
-        .In(group);
-    systems.Add<SendLongSystem<IsLocked>>(TerminalFields::IsLocked, toNumber).Named("SendTerminalLockSystem").In(group);
+        .In<Group>();
+    systems.Add<SendLongSystem<IsLocked>>(TerminalFields::IsLocked, toNumber)
+        .Named("SendTerminalLockSystem")
+        .In<Group>();
 
     using ReceiveLockSystem = ReceiveChangesSystem<IsLocked, std::int64_t>;
     systems.Add<ReceiveRoomSystem>();

@@ -9,6 +9,7 @@
 #include "battle/core/world/is_calculating_allowed.h"
 #include "battle/locations/rooms/location_rooms.h"
 #include "battle/locations/rooms/room.h"
+#include "battle/locations/rooms/systems/declarations.h"
 #include "battle/locations/rooms/systems/registration.h"
 #include "core/random/random_utils.h"
 #include "rules/units/unit_spawner_group_registry_utils.h"
@@ -172,10 +173,10 @@ class RoomUnlockSystem final : public System {
 } // namespace
 
 void AddRoomSystems(SystemRegistry& systems) {
-    systems.Add<CreateRoomsSystem>().In("InitializationGroup");
-    systems.Add<DestroyRoomsSystem>().In("InitializationGroup");
-    systems.AddGroup("RoomSystemGroup");
-    systems.Add<RoomUnlockSystem>().In("RoomSystemGroup").First();
+    systems.Add<CreateRoomsSystem>().In<InitializationGroup>();
+    systems.Add<DestroyRoomsSystem>().In<InitializationGroup>();
+    systems.AddGroup<Systems::RoomSystemGroup>();
+    systems.Add<RoomUnlockSystem>().In<Systems::RoomSystemGroup>().First();
 }
 
 } // namespace Orvane::Battle

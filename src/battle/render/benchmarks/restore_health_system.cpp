@@ -1,3 +1,5 @@
+#include "battle/core/actions/systems/declarations.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/world/battle_systems.h"
@@ -26,8 +28,8 @@ class GameBenchmarkRestoreHealthSystem final : public System {
 // Not made with the world: the benchmark adds it to the world it measures.
 void AddGameBenchmarkRestoreHealthSystem(Ecs::World& world) {
     world.AddSystem(Ecs::SystemEntry::Of<GameBenchmarkRestoreHealthSystem>()
-                        .In("ActionFixedStepSystemGroup")
-                        .After("HealthUpdateSystem"));
+                        .In<Systems::ActionFixedStepSystemGroup>()
+                        .After<Systems::HealthUpdateSystem>());
 }
 
 } // namespace Orvane::Battle::Benchmarks

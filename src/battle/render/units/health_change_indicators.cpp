@@ -1,5 +1,7 @@
 #include "battle/render/units/health_change_indicators.h"
 
+#include "battle/core/actions/systems/declarations.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/match/location_auto_balance.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/unit_parameters.h"
@@ -69,9 +71,9 @@ class RequestUnitHealthChangeIndicatorsSystem final : public System {
 
 void AddHealthChangeIndicatorSystems(SystemRegistry& systems) {
     systems.Add<RequestUnitHealthChangeIndicatorsSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .After("HealthChangeBufferUpdateSystem")
-        .Before("HealthUpdateSystem");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::HealthChangeBufferUpdateSystem>()
+        .Before<Systems::HealthUpdateSystem>();
 }
 
 } // namespace Orvane::Battle

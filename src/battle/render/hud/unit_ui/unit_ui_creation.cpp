@@ -5,9 +5,11 @@
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/systems/declarations.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/server_time_provider.h"
+#include "battle/core/world/systems/declarations.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/units/config/unit_visual_registries.h"
@@ -179,8 +181,8 @@ class LookAtCameraSystem final : public System {
 } // namespace
 
 void AddUnitUISystems(Ecs::SystemRegistry& systems) {
-    systems.Add<CreateUnitUISystem>().In("SpawnSystemGroup");
-    systems.Add<CreateAllyUISystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
+    systems.Add<CreateUnitUISystem>().In<Systems::SpawnSystemGroup>();
+    systems.Add<CreateAllyUISystem>().In<Systems::SpawnSystemGroup>().After<Systems::CreateUnitRootSystem>();
     systems.Add<CopyTranslationToUnitUISystem>().Last();
     systems.Add<LookAtCameraSystem>();
 }

@@ -1,6 +1,7 @@
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interactable_object_system_utils.h"
 #include "battle/client/interaction/interaction_events.h"
+#include "battle/client/interaction/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -71,7 +72,7 @@ private:
 } // namespace
 
 void AddMineStateSystems(Module&, Ecs::SystemRegistry& systems) {
-    systems.Add<MineStateChangedSystem>().After("MineCollectedBySelfSystem");
+    systems.Add<MineStateChangedSystem>().After<Systems::MineCollectedBySelfSystem>();
 }
 
 } // namespace Orvane::Battle

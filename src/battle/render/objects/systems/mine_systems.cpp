@@ -181,11 +181,11 @@ class CreateMineInteractableObjectSystem final : public System {
 void AddMineSystems(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<ContainerRootBlueprintAuthoring, MineRootBlueprintAuthoring, StorageMineRootBlueprintAuthoring,
                MineRendererController>();
-    constexpr const char* group = "InitializationGroup";
-    systems.Add<LoadMineVisualSystem>().In(group).Before("CreateMineRootSystem");
-    systems.Add<CreateMineRootSystem>().In(group);
-    systems.Add<CreateMineVisualObjectSystem>().In(group);
-    systems.Add<CreateMineInteractableObjectSystem>().In(group);
+    using Group = InitializationGroup;
+    systems.Add<LoadMineVisualSystem>().In<Group>().Before<CreateMineRootSystem>();
+    systems.Add<CreateMineRootSystem>().In<Group>();
+    systems.Add<CreateMineVisualObjectSystem>().In<Group>();
+    systems.Add<CreateMineInteractableObjectSystem>().In<Group>();
 }
 
 } // namespace Orvane::Battle

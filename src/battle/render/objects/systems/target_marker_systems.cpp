@@ -1,5 +1,6 @@
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/player_interaction.h"
+#include "battle/client/interaction/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/units/unit_tags.h"
@@ -119,7 +120,7 @@ class RemoveAttackTargetMarkerSystem final : public System {
 void AddTargetMarkerSystems(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<InteractTargetMarkerController, AttackTargetMarkerController, TargetMarkerProvider>();
     systems.Add<SetInteractTargetMarkerSystem>();
-    systems.Add<RemoveInteractTargetMarkerSystem>().Before("DestroyInteractableObjectSystem");
+    systems.Add<RemoveInteractTargetMarkerSystem>().Before<Systems::DestroyInteractableObjectSystem>();
     systems.Add<SetAttackTargetMarkerSystem>();
     systems.Add<RemoveAttackTargetMarkerSystem>();
 }

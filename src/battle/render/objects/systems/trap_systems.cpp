@@ -2,15 +2,19 @@
 
 #include "battle/client/proxies/di_proxy_system.h"
 #include "battle/client/units/life_events.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/traps/systems/declarations.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/traps/trap_tag.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/objects/systems/registration.h"
 #include "battle/render/objects/trap_objects.h"
@@ -153,14 +157,14 @@ class TrapHealthChangedDIProxySystem final
 
 void AddTrapSystems(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<TrapVisualController, ExplosionAnimationController, TrapUIBlueprintAuthoring>();
-    systems.Add<CreateTrapRootSystem>().In("SpawnSystemGroup").First();
-    systems.Add<InitTrapNameSystem>().In("SpawnSystemGroup");
-    systems.Add<RequestTrapVisualLoadSystem>().In("SpawnSystemGroup");
-    systems.Add<TrapStateDIProxySystem>().In("TrapSystemGroup").First();
+    systems.Add<CreateTrapRootSystem>().In<Systems::SpawnSystemGroup>().First();
+    systems.Add<InitTrapNameSystem>().In<Systems::SpawnSystemGroup>();
+    systems.Add<RequestTrapVisualLoadSystem>().In<Systems::SpawnSystemGroup>();
+    systems.Add<TrapStateDIProxySystem>().In<Systems::TrapSystemGroup>().First();
     systems.Add<TrapHealthChangedDIProxySystem>()
-        .In("ActionFixedStepSystemGroup")
-        .After("HealthChangeBufferUpdateSystem")
-        .Before("HealthUpdateSystem");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::HealthChangeBufferUpdateSystem>()
+        .Before<Systems::HealthUpdateSystem>();
 }
 
 } // namespace Orvane::Battle

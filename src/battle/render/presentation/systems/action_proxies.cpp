@@ -1,6 +1,10 @@
+#include "battle/client/attack/systems/declarations.h"
 #include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/systems/declarations.h"
 #include "battle/client/proxies/unit_group_proxy_system.h"
+#include "battle/client/skill/systems/declarations.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/resurrection.h"
@@ -167,26 +171,26 @@ InterruptAnimation InterruptAnimationOf(const Ecs::EntityManager& entities, Enti
 }
 
 void AddActionProxySystems(Ecs::SystemRegistry& systems) {
-    const char* const step = "ActionFixedStepSystemGroup";
+    using Step = Systems::ActionFixedStepSystemGroup;
     systems.Add<ActionRequestUnitGroupDIProxySystem>()
-        .In(step)
-        .Before("ActionPrepareSystem")
-        .After("PlayerRequestAttackActionSystem")
-        .After("PlayerRequestSkillActionSystem")
-        .After("PlayerRequestInteractActionSystem")
-        .After("ResetAttackSeriesByResetRequestSystem")
-        .After("ResetAttackSeriesByWeaponChangeSystem");
+        .In<Step>()
+        .Before<Systems::ActionPrepareSystem>()
+        .After<Systems::PlayerRequestAttackActionSystem>()
+        .After<Systems::PlayerRequestSkillActionSystem>()
+        .After<Systems::PlayerRequestInteractActionSystem>()
+        .After<Systems::ResetAttackSeriesByResetRequestSystem>()
+        .After<Systems::ResetAttackSeriesByWeaponChangeSystem>();
     // Before the request is taken up, like the proxy above.
     systems.Add<InteractActionRequestUnitGroupDIProxySystem>()
-        .In(step)
-        .After("PlayerRequestInteractActionSystem")
-        .Before("ActionPrepareSystem");
+        .In<Step>()
+        .After<Systems::PlayerRequestInteractActionSystem>()
+        .Before<Systems::ActionPrepareSystem>();
     systems.Add<InteractCastRequestUnitGroupDIProxySystem>()
-        .In(step)
-        .After("ActionPrepareTimerSystem")
-        .Before("ActionCastTimerSystem");
-    systems.Add<InterruptActionRequestUnitGroupDIProxySystem>().In(step).After("InterruptActionSystem");
-    systems.Add<ResurrectDataUnitGroupDIProxySystem>().In(step);
+        .In<Step>()
+        .After<Systems::ActionPrepareTimerSystem>()
+        .Before<Systems::ActionCastTimerSystem>();
+    systems.Add<InterruptActionRequestUnitGroupDIProxySystem>().In<Step>().After<Systems::InterruptActionSystem>();
+    systems.Add<ResurrectDataUnitGroupDIProxySystem>().In<Step>();
 }
 
 } // namespace Orvane::Battle

@@ -1,9 +1,11 @@
 #include "battle/client/proxies/unit_group_proxy_system.h"
 #include "battle/client/units/damaged_event.h"
 #include "battle/client/units/life_events.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/allies/ally_components.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/life/life_cycle.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/traps/trap_tag.h"
 #include "battle/render/presentation/systems/registration.h"
@@ -72,7 +74,9 @@ class InterruptActionRequestByDeadUnitGroupDIProxySystem final : public BaseUnit
 } // namespace
 
 void AddLifeProxySystems(Ecs::SystemRegistry& systems) {
-    systems.Add<DamageUnitGroupDIProxySystem>().In("ActionFixedStepSystemGroup").Before("HealthUpdateSystem");
+    systems.Add<DamageUnitGroupDIProxySystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .Before<Systems::HealthUpdateSystem>();
     systems.Add<DeadUnitGroupDIProxySystem>().Last();
     systems.Add<LifeCycleStateUnitGroupDIProxySystem>().Last();
     systems.Add<InterruptActionRequestByDeadUnitGroupDIProxySystem>().Last();

@@ -4,6 +4,7 @@
 #include "battle/core/world/location_parameters.h"
 #include "battle/render/hud/lookup/lookup_update_system.h"
 #include "battle/render/sound/battle_music.h"
+#include "battle/render/sound/systems/declarations.h"
 #include "battle/render/sound/systems/registration.h"
 #include "platform/ecs/system_group.h"
 #include "rules/battle/location_kind_registry.h"
@@ -71,9 +72,9 @@ private:
 
 void AddBattleMusicSystems(Ecs::SystemRegistry& systems) {
     systems.Add<Ecs::RateLimitedGroup>(1.0).Named("SoundGroup");
-    systems.Add<BattleMusicSystem>().In("SoundGroup");
-    systems.Add<BattleMusicTimeSystem>().In("SoundGroup").After("BattleMusicSystem");
-    systems.Add<BattleMusicLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<BattleMusicSystem>().In<Systems::SoundGroup>();
+    systems.Add<BattleMusicTimeSystem>().In<Systems::SoundGroup>().After<BattleMusicSystem>();
+    systems.Add<BattleMusicLookupUpdateSystem>().In<PresentationGroup>().First();
 }
 
 } // namespace Orvane::Battle

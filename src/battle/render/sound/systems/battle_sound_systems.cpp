@@ -4,6 +4,7 @@
 #include "battle/core/effects/effect_components.h"
 #include "battle/core/effects/effect_source.h"
 #include "battle/core/effects/effect_tags.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/life/destroy_tombstone.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_tags.h"
@@ -201,10 +202,10 @@ void AddBattleSoundSystems(Ecs::SystemRegistry& systems) {
     systems.Add<InitPlayerSoundListenerSystem>();
     systems.Add<CopyTranslationToPlayerSoundListenerSystem>();
     systems.Add<RemovePlayerSoundListenerSystem>();
-    systems.Add<EffectSoundInitSystem>().In("PresentationGroup");
-    systems.Add<ProjectileEffectSoundInitSystem>().In("EffectGroup");
-    systems.Add<ZoneEffectSoundInitSystem>().In("EffectGroup");
-    systems.Add<StunEffectSoundSystem>().In("EffectTickGroup");
+    systems.Add<EffectSoundInitSystem>().In<PresentationGroup>();
+    systems.Add<ProjectileEffectSoundInitSystem>().In<Systems::EffectGroup>();
+    systems.Add<ZoneEffectSoundInitSystem>().In<Systems::EffectGroup>();
+    systems.Add<StunEffectSoundSystem>().In<Systems::EffectTickGroup>();
 }
 
 } // namespace Orvane::Battle

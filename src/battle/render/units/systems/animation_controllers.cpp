@@ -6,6 +6,7 @@
 #include "battle/render/units/animation/animator_parameters.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/materials/unit_renderer_controller.h"
+#include "battle/render/units/systems/declarations.h"
 #include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/object_component.h"
@@ -284,8 +285,8 @@ void AddAnimationControllers(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<AnimationHideCorpseController>();
     module.Add<AnimationActionController, AnimationDeadController, AnimationKnockdownController,
                AnimationOverrideParametersController, AnimationMaskController>();
-    systems.Add<SetAnimatorMoveSystem>().After("ConvertMoveToVisualSystem");
-    systems.Add<SetAnimatorCombatStateSystem>().After("ConvertInCombatToVisualSystem");
+    systems.Add<SetAnimatorMoveSystem>().After<Systems::ConvertMoveToVisualSystem>();
+    systems.Add<SetAnimatorCombatStateSystem>().After<Systems::ConvertInCombatToVisualSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -1,5 +1,7 @@
 #include "battle/client/player/player_entity.h"
 #include "battle/client/proxies/unit_group_proxy_system.h"
+#include "battle/client/skill/systems/declarations.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/parameters/weapon_parameters.h"
 #include "battle/core/units/unit_tags.h"
@@ -10,6 +12,7 @@
 #include "battle/render/units/config/equipment_visual_registries.h"
 #include "battle/render/units/customization/customization_visual_utils.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
+#include "battle/render/units/systems/declarations.h"
 #include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/container/object_component.h"
@@ -139,9 +142,11 @@ class PlayerCustomizationAuthoring final : public ObjectComponent {
 
 void AddEquipmentVisualSystems(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<PlayerCustomizationAuthoring, UnitWeaponDamageTypeProvider>();
-    systems.Add<SetWeaponVisualSystem>().In("ActionFixedStepSystemGroup").After("PlayerRequestSkillActionSystem");
-    systems.Add<SetArmorVisualSystem>().After("UpdatePlayerVisualSystem");
-    systems.Add<SetBackpackVisualSystem>().After("UpdatePlayerVisualSystem");
+    systems.Add<SetWeaponVisualSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::PlayerRequestSkillActionSystem>();
+    systems.Add<SetArmorVisualSystem>().After<Systems::UpdatePlayerVisualSystem>();
+    systems.Add<SetBackpackVisualSystem>().After<Systems::UpdatePlayerVisualSystem>();
 }
 
 } // namespace Orvane::Battle

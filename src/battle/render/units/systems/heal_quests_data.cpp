@@ -1,6 +1,7 @@
 #include "battle/render/units/heal_quests_data.h"
 
 #include "battle/core/healing/heal_request.h"
+#include "battle/core/healing/systems/declarations.h"
 #include "battle/core/life/health_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -34,7 +35,10 @@ class HealQuestsDataUpdateSystem final : public System {
 } // namespace
 
 void AddHealQuestsDataSystems(SystemRegistry& systems) {
-    systems.Add<HealQuestsDataUpdateSystem>().In("HealGroup").Last().Before("CompleteHealRequestSystem");
+    systems.Add<HealQuestsDataUpdateSystem>()
+        .In<Systems::HealGroup>()
+        .Last()
+        .Before<Systems::CompleteHealRequestSystem>();
 }
 
 } // namespace Orvane::Battle

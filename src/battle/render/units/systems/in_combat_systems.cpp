@@ -1,8 +1,10 @@
 #include <optional>
 
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/allies/ally_components.h"
 #include "battle/core/attacks/attack_components.h"
+#include "battle/core/attacks/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/weapon_parameters.h"
@@ -10,6 +12,7 @@
 #include "battle/core/replication/send_system.h"
 #include "battle/core/replication/templates.h"
 #include "battle/core/skills/skill_components.h"
+#include "battle/core/skills/systems/declarations.h"
 #include "battle/core/units/blocker_utils.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/unit_tags.h"
@@ -162,15 +165,15 @@ InCombatState ToInCombat(std::int64_t value) {
 } // namespace
 
 void AddInCombatSystems(Ecs::SystemRegistry& systems) {
-    const char* const step = "ActionFixedStepSystemGroup";
+    using Step = Systems::ActionFixedStepSystemGroup;
     systems.Add<EnableInCombatByAttackSystem>()
-        .In(step)
-        .After("CreateAttackCastRequestSystem")
-        .Before("AttackCastActionSystem");
+        .In<Step>()
+        .After<Systems::CreateAttackCastRequestSystem>()
+        .Before<Systems::AttackCastActionSystem>();
     systems.Add<EnableInCombatBySkillSystem>()
-        .In(step)
-        .After("CreateAttackCastRequestSystem")
-        .Before("SkillCastActionSystem");
+        .In<Step>()
+        .After<Systems::CreateAttackCastRequestSystem>()
+        .Before<Systems::SkillCastActionSystem>();
     systems.Add<EnableInCombatByTargetSystem>();
     systems.Add<DisableInCombatSystem>();
     systems.Add<ConvertInCombatToVisualSystem>();

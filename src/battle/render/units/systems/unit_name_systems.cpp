@@ -1,6 +1,7 @@
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/registration.h"
@@ -63,8 +64,8 @@ class InitUnitSizeSoundTypeSystem final : public System {
 
 void AddUnitNameSystems(Ecs::SystemRegistry& systems) {
     systems.AddGroup("UnitParametersProxySystemGroup");
-    systems.Add<InitUnitNameSystem>().In("SpawnSystemGroup");
-    systems.Add<InitUnitSizeSoundTypeSystem>().In("SpawnSystemGroup");
+    systems.Add<InitUnitNameSystem>().In<Systems::SpawnSystemGroup>();
+    systems.Add<InitUnitSizeSoundTypeSystem>().In<Systems::SpawnSystemGroup>();
 }
 
 } // namespace Orvane::Battle

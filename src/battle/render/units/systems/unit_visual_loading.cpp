@@ -3,11 +3,14 @@
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/units/root_entity_reference.h"
+#include "battle/core/units/systems/declarations.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/loading/unit_visual_utils.h"
 #include "battle/render/units/loading/visual_object_load_database.h"
+#include "battle/render/units/systems/declarations.h"
 #include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/base/collections/ordered_map.h"
@@ -179,12 +182,14 @@ class UpdatePlayerVisualSystem final : public System {
 
 void AddUnitVisualLoading(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<UnitMaleVisualDefaultBlueprintAuthoring, UnitFemaleVisualDefaultBlueprintAuthoring>();
-    systems.Add<RequestUnitVisualLoadSystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
-    systems.Add<CreatePlayerVisualSystem>().In("SpawnSystemGroup").After("CreateUnitRootSystem");
-    systems.Add<CompleteUnitVisualLoadOperationSystem>().In("InitializationGroup").After("SpawnSystemGroup");
-    systems.Add<RequestAllyVisualLoadSystem>().In("SpawnSystemGroup").After("RequestUnitVisualLoadSystem");
+    systems.Add<RequestUnitVisualLoadSystem>().In<Systems::SpawnSystemGroup>().After<Systems::CreateUnitRootSystem>();
+    systems.Add<CreatePlayerVisualSystem>().In<Systems::SpawnSystemGroup>().After<Systems::CreateUnitRootSystem>();
+    systems.Add<CompleteUnitVisualLoadOperationSystem>().In<InitializationGroup>().After<Systems::SpawnSystemGroup>();
+    systems.Add<RequestAllyVisualLoadSystem>().In<Systems::SpawnSystemGroup>().After<RequestUnitVisualLoadSystem>();
     systems.Add<UpdateAllyVisualOnLoadSystem>();
-    systems.Add<UpdatePlayerVisualSystem>().Before("SetArmorVisualSystem").Before("SetBackpackVisualSystem");
+    systems.Add<UpdatePlayerVisualSystem>()
+        .Before<Systems::SetArmorVisualSystem>()
+        .Before<Systems::SetBackpackVisualSystem>();
 }
 
 } // namespace Orvane::Battle

@@ -7,13 +7,16 @@
 #include "battle/core/parameters/weapon_parameters.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/spawn_request.h"
+#include "battle/core/spawning/systems/declarations.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/weapons/weapon_in_hand.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/units/animation/animation_events.h"
 #include "battle/render/units/attack_providers.h"
+#include "battle/render/units/systems/declarations.h"
 #include "battle/render/units/systems/registration.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "core/numbers/math_utils.h"
@@ -172,9 +175,15 @@ class ConvertMoveToVisualSystem final : public System {
 
 void AddUnitVisualTransforms(Module& module, Ecs::SystemRegistry& systems) {
     module.Add<UnitTargetProvider>();
-    systems.Add<InitializePlayerGroupIdSystem>().In("SpawnSystemGroup").Last().After("SetBattleObjectIdSystem");
-    systems.Add<InitializeUnitGroupIdSystem>().In("SpawnSystemGroup").Last().After("SetBattleObjectIdSystem");
-    systems.Add<SetUnitCameraTargetSystem>().After("UpdatePlayerVisualSystem");
+    systems.Add<InitializePlayerGroupIdSystem>()
+        .In<Systems::SpawnSystemGroup>()
+        .Last()
+        .After<Systems::SetBattleObjectIdSystem>();
+    systems.Add<InitializeUnitGroupIdSystem>()
+        .In<Systems::SpawnSystemGroup>()
+        .Last()
+        .After<Systems::SetBattleObjectIdSystem>();
+    systems.Add<SetUnitCameraTargetSystem>().After<Systems::UpdatePlayerVisualSystem>();
     systems.Add<ConvertMoveToVisualSystem>();
     systems.Add<CopyTransformToUnitCameraTargetSystem>().Last();
     systems.Add<CopyTransformToUnitVisualSystem>().Last();

@@ -83,10 +83,10 @@ private:
 } // namespace
 
 void AddLocationLookupSystems(SystemRegistry& systems) {
-    systems.Add<KillsToSpawnOpponentsProgressLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<MazeFloorTimerLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<MazeFloorStageLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<LocationModifierEffectsLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<KillsToSpawnOpponentsProgressLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<MazeFloorTimerLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<MazeFloorStageLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<LocationModifierEffectsLookupUpdateSystem>().In<PresentationGroup>().First();
 }
 
 } // namespace Orvane::Battle

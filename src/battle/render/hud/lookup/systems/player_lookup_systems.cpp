@@ -228,16 +228,16 @@ private:
 } // namespace
 
 void AddPlayerLookupSystems(SystemRegistry& systems) {
-    systems.Add<PlayerAttackLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerBlockersLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerConsumableLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerHealthLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerSkillsLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerSkillCastCompleteLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerBattleParametersLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerEffectsLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<PlayerTargetEffectsLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<HealQuestsDataLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<PlayerAttackLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerBlockersLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerConsumableLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerHealthLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerSkillsLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerSkillCastCompleteLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerBattleParametersLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerEffectsLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<PlayerTargetEffectsLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<HealQuestsDataLookupUpdateSystem>().In<PresentationGroup>().First();
 }
 
 } // namespace Orvane::Battle

@@ -181,11 +181,11 @@ private:
 } // namespace
 
 void AddUnitLookupSystems(SystemRegistry& systems) {
-    systems.Add<UnitBaseStatesLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<UnitActionStatesLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<UnitPlayerStatesLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<UnitInCombatLookupUpdateSystem>().In("PresentationGroup").First();
-    systems.Add<UnitItemsLookupUpdateSystem>().In("PresentationGroup").First();
+    systems.Add<UnitBaseStatesLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<UnitActionStatesLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<UnitPlayerStatesLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<UnitInCombatLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<UnitItemsLookupUpdateSystem>().In<PresentationGroup>().First();
 }
 
 } // namespace Orvane::Battle

@@ -4,7 +4,9 @@
 #include "battle/core/effects/effect_components.h"
 #include "battle/core/effects/effect_source.h"
 #include "battle/core/effects/effect_tags.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/life/destroy_tombstone.h"
+#include "battle/core/life/systems/declarations.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
@@ -438,16 +440,18 @@ class DestroyVfxFromDestroyedPlayerSystem final : public System {
 } // namespace
 
 void AddEffectVFXSystems(SystemRegistry& systems) {
-    systems.Add<EffectVFXInitializeSystem>().In("PresentationGroup");
+    systems.Add<EffectVFXInitializeSystem>().In<PresentationGroup>();
     systems.Add<ProjectileEffectTranslateTransformToVFXSystem>()
-        .In("PresentationGroup")
+        .In<PresentationGroup>()
         .After<EffectVFXInitializeSystem>();
-    systems.Add<EffectAnimationSystem>().In("PresentationGroup");
-    systems.Add<EffectVFXTickWithPositionSystem>().In("EffectTickGroup");
-    systems.Add<EffectVFXTickWithTargetSystem>().In("EffectTickGroup").After("RicochetEffectTickSystem");
-    systems.Add<DisableEffectVFXOnApplySystem>().In("EffectGroup");
-    systems.Add<EffectVFXDispelSystem>().In("EffectGroup");
-    systems.Add<DestroyVfxFromDestroyedPlayerSystem>().In("DestroySystemGroup");
+    systems.Add<EffectAnimationSystem>().In<PresentationGroup>();
+    systems.Add<EffectVFXTickWithPositionSystem>().In<Systems::EffectTickGroup>();
+    systems.Add<EffectVFXTickWithTargetSystem>()
+        .In<Systems::EffectTickGroup>()
+        .After<Systems::RicochetEffectTickSystem>();
+    systems.Add<DisableEffectVFXOnApplySystem>().In<Systems::EffectGroup>();
+    systems.Add<EffectVFXDispelSystem>().In<Systems::EffectGroup>();
+    systems.Add<DestroyVfxFromDestroyedPlayerSystem>().In<Systems::DestroySystemGroup>();
     systems.Add<CopyLocalTransformToTransformSystem>();
 }
 

@@ -1,9 +1,11 @@
 #include "battle/client/input/player_input.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/attacks/attack_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/skills/skill_components.h"
+#include "battle/core/skills/systems/declarations.h"
 #include "battle/core/skills/targeting_util.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/traps/trap_components.h"
@@ -14,6 +16,7 @@
 #include "battle/render/vfx/content_utils.h"
 #include "battle/render/vfx/effects/effect_vfx_helpers.h"
 #include "battle/render/vfx/skill/skill_vfx_components.h"
+#include "battle/render/vfx/skill/systems/declarations.h"
 #include "battle/render/vfx/skill/systems/module.h"
 #include "battle/render/vfx/vfx_utility.h"
 #include "core/numbers/math_utils.h"
@@ -378,17 +381,21 @@ class RemoveSkillPrepareMarkersSystem final : public System {
 } // namespace
 
 void AddSkillVFXSystems(SystemRegistry& systems) {
-    systems.AddGroup("SkillAimGroup");
-    systems.Add<CreatePlayerSkillAimVFXSystem>().In("SkillAimGroup");
-    systems.Add<PlayerSkillAimSystem>().In("SkillAimGroup").After<CreatePlayerSkillAimVFXSystem>();
-    systems.Add<RemovePlayerSkillAimVFXSystem>().In("SkillAimGroup").Last();
-    systems.Add<CreateSkillPrepareActionVFXSystem>().In("ActionFixedStepSystemGroup").After("ActionPrepareSystem");
+    systems.AddGroup<Systems::SkillAimGroup>();
+    systems.Add<CreatePlayerSkillAimVFXSystem>().In<Systems::SkillAimGroup>();
+    systems.Add<PlayerSkillAimSystem>().In<Systems::SkillAimGroup>().After<CreatePlayerSkillAimVFXSystem>();
+    systems.Add<RemovePlayerSkillAimVFXSystem>().In<Systems::SkillAimGroup>().Last();
+    systems.Add<CreateSkillPrepareActionVFXSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::ActionPrepareSystem>();
     systems.Add<SkillPrepareActionVisualSystem>()
-        .In("ActionFixedStepSystemGroup")
-        .After("ActionPrepareSystem")
-        .Before("SkillCastActionSystem");
-    systems.Add<CreateSkillCastActionVFXSystem>().In("ActionFixedStepSystemGroup").After("ActionPrepareTimerSystem");
-    systems.Add<RemoveSkillPrepareMarkersSystem>().In("ActionFixedStepSystemGroup");
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::ActionPrepareSystem>()
+        .Before<Systems::SkillCastActionSystem>();
+    systems.Add<CreateSkillCastActionVFXSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::ActionPrepareTimerSystem>();
+    systems.Add<RemoveSkillPrepareMarkersSystem>().In<Systems::ActionFixedStepSystemGroup>();
 }
 
 } // namespace Orvane::Battle

@@ -23,6 +23,8 @@
 #include "support/expected_log.h"
 #include "support/render/picture.h"
 
+// Each test of this file is a CTest entry of its own: each starts the client, so they run side by side.
+
 namespace Orvane::Client {
 namespace {
 

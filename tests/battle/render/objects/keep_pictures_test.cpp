@@ -50,6 +50,8 @@
 #include "support/render/stage.h"
 #include "support/vfx/playing_effects.h"
 
+// Each test of this file is a CTest entry of its own: each starts the client into the keep, so they run side by side.
+
 namespace Orvane::Battle {
 namespace {
 

@@ -7,7 +7,7 @@ namespace Orvane::Configuration {
 
 std::string_view GetDisplayName(Locale locale) {
     static constexpr std::string_view Names[]{"English", "Русский", "Deutsch", "Français", "Português", "Español",
-                                              "日本語",  "한국인",  "Türkçe",  "Italiano", "Tiếng việt"};
+                                              "日本語",  "한국어",  "Türkçe",  "Italiano", "Tiếng Việt"};
     const std::string_view* name = TryGetAtIndex(Names, static_cast<int>(locale));
     if (!name) {
         throw ArgumentException("Display name for locale {0} not provided", static_cast<int>(locale));

@@ -58,7 +58,8 @@ TEST(Localization, ANumberThatIsNoLocale) {
     text.SetValue(Locale{11}, "lost");
     EXPECT_EQ(text.Vi, "Kiếm");
     EXPECT_EQ(text.GetValue(Locale{11}), "Sword");
-    EXPECT_EQ(GetDisplayName(Locale::VI), "Tiếng việt");
+    EXPECT_EQ(GetDisplayName(Locale::VI), "Tiếng Việt");
+    EXPECT_EQ(GetDisplayName(Locale::KOR), "한국어");
     EXPECT_THROW(GetDisplayName(Locale{11}), ArgumentException);
 }
 

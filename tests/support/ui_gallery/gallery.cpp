@@ -175,8 +175,8 @@ class GalleryRoot final : public RootUIComponent<GalleryCurrentState> {
     const SharedList<DropDownElement> languageNames{{"English", "gallery/gem"},
                                                     {"Русский", {}, Colors::Gray},
                                                     {"日本語", {}, Colors::Gray},
-                                                    {"한국인", {}, Colors::Gray},
-                                                    {"Tiếng việt", {}, Colors::Gray}};
+                                                    {"한국어", {}, Colors::Gray},
+                                                    {"Tiếng Việt", {}, Colors::Gray}};
 
     Need<IScreenInput> input;
     Need<Core::ITimeProvider> clock;

@@ -21,11 +21,16 @@
 #include "configuration/registry/registration.h"
 #include "core/ids/id_of_name.h"
 #include "core/ids/ids.h"
+#include "platform/base/bytes.h"
 #include "platform/base/json/json_value.h"
+#include "platform/base/text/unicode.h"
+#include "platform/base/types/scalars.h"
 #include "platform/base/types/shape.h"
 #include "platform/base/types/type_of.h"
 #include "platform/base/types/value.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/text/font.h"
+#include "platform/canvas/text/font_face.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/markup/documents.h"
@@ -240,12 +245,21 @@ TEST_F(BuiltReferences, EveryBlueprintAndSceneLoadsAndNamesWhatIsThere) {
     EXPECT_THAT(Dangling(collector.Found), testing::IsEmpty());
 }
 
-// The screens of the shell, all that a player sees before a battle and over it, speak English and German.
+// Each language that the settings offer.
+std::vector<Locale> OfferedLocales() {
+    std::vector<Locale> locales;
+    for (int number = 0; number <= static_cast<int>(Locale::VI); ++number) {
+        locales.push_back(Locale(number));
+    }
+    return locales;
+}
+
+// The screens of the shell, all that a player sees before a battle and over it, speak every language offered.
 constexpr std::array<std::string_view, 9> ShellFolders{"ui/side_menu/",    "ui/class_selection/",  "ui/name_change/",
                                                        "ui/privacy/",      "ui/settings/",         "ui/loading/",
                                                        "ui/match_making/", "ui/server_selection/", "ui/dialogs/"};
 
-TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachHasItsGerman) {
+TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachIsInEveryLanguage) {
     const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
     std::unordered_map<std::int32_t, UILocalizedString> texts;
     for (const BuiltEntry& entry : entries) {
@@ -270,9 +284,11 @@ TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachHasItsGerman) {
         for (const Reference& reference : collector.Found) {
             const auto found =
                 reference.IdType == TypeId<Core::UILocalizationId>() ? texts.find(reference.Id) : texts.end();
-            if (found != texts.end() && found->second.De.empty()) {
-                faults.push_back(
-                    fmt::format("{0} names '{1}', which has no German", reference.Where, found->second.En));
+            for (const Locale locale : OfferedLocales()) {
+                if (found != texts.end() && found->second.GetValue(locale).empty()) {
+                    faults.push_back(fmt::format("{0} names '{1}', which has no {2}", reference.Where, found->second.En,
+                                                 GetDisplayName(locale)));
+                }
             }
         }
         for (const Ref<SceneObject>& child : object.Children()) {
@@ -292,12 +308,40 @@ TEST_F(BuiltReferences, TheShellNamesEachOfItsTextsAndEachHasItsGerman) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// A character that no font of the text engine has is drawn as an empty box, in regular or bold text alike.
+TEST_F(BuiltReferences, EveryCharacterOfEveryTextHasAGlyph) {
+    const JsonOptions options = ConfigurationSerializerOptions::CreateOptions();
+    std::map<char32_t, std::string> missing;
+    std::size_t texts = 0;
+    for (const BuiltEntry& entry : entries) {
+        if (!entry.Registry || entry.Registry->EntryType != TypeOf<UILocalizedString>()) {
+            continue;
+        }
+        UILocalizedString text;
+        options.Read(JsonValue::Parse(AsText(entry.Data.Data)), TypeOf<UILocalizedString>(), &text);
+        ++texts;
+        for (const Locale locale : OfferedLocales()) {
+            for (const char32_t character : ToUtf32(text.GetValue(locale))) {
+                const bool isDrawn =
+                    character < U' ' || (Canvas::Font::Default().FaceFor(character, false).Covers(character) &&
+                                         Canvas::Font::Default().FaceFor(character, true).Covers(character));
+                if (!isDrawn) {
+                    missing.try_emplace(character,
+                                        fmt::format("{0} in '{1}'", GetDisplayName(locale), text.GetValue(locale)));
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 400u);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 // Every text that the configuration writes in place, "{"En": ...}", and every text of the battle's own files.
-void CollectTextsWithoutGerman(const JsonValue& value, const std::string& where, bool isText,
-                               std::vector<std::string>& faults) {
+void CollectUntranslatedTexts(const JsonValue& value, const std::string& where, bool isText,
+                              std::vector<std::string>& faults) {
     if (value.Kind() == JsonKind::Array) {
         for (const JsonValue& element : value.Elements()) {
-            CollectTextsWithoutGerman(element, where, false, faults);
+            CollectUntranslatedTexts(element, where, false, faults);
         }
         return;
     }
@@ -308,19 +352,26 @@ void CollectTextsWithoutGerman(const JsonValue& value, const std::string& where,
         return;
     }
     if (isText || value.Find("En")) {
-        const JsonValue* german = value.Find("De");
-        if (!german || german->Kind() != JsonKind::String || german->AsString().empty()) {
-            faults.push_back(where + " " + value.Name());
+        UILocalizedString text;
+        for (const JsonValue& member : value.Members()) {
+            if (member.Kind() == JsonKind::String) {
+                text.SetValue(ParseEnum<Locale>(ToUpper(member.Name())), member.AsString());
+            }
+        }
+        for (const Locale locale : OfferedLocales()) {
+            if (text.GetValue(locale).empty()) {
+                faults.push_back(fmt::format("{0} {1} has no {2}", where, value.Name(), GetDisplayName(locale)));
+            }
         }
         return;
     }
     for (const JsonValue& member : value.Members()) {
-        CollectTextsWithoutGerman(member, where, false, faults);
+        CollectUntranslatedTexts(member, where, false, faults);
     }
 }
 
-// What the battle shows, from the names of places, enemies and items to the death screen, speaks German too.
-TEST_F(BuiltReferences, TheBattlesTextsEachHaveTheirGerman) {
+// What the battle shows, from the names of places, enemies and items to the death screen, speaks every language.
+TEST_F(BuiltReferences, TheBattlesTextsAreInEveryLanguage) {
     const std::filesystem::path root = "content/configuration";
     const std::set<std::string> battleTexts{"game.json", "hud.json", "battle_screens.json"};
     std::vector<std::string> faults;
@@ -336,11 +387,11 @@ TEST_F(BuiltReferences, TheBattlesTextsEachHaveTheirGerman) {
         const JsonValue json = JsonValue::Parse(text, JsonComments::Skip);
         ++files;
         if (!isLocalization) {
-            CollectTextsWithoutGerman(json, path.string(), false, faults);
+            CollectUntranslatedTexts(json, path.string(), false, faults);
             continue;
         }
         for (const JsonValue& member : json.Members()) {
-            CollectTextsWithoutGerman(member, path.string(), true, faults);
+            CollectUntranslatedTexts(member, path.string(), true, faults);
         }
     }
     EXPECT_GT(files, 50u);

@@ -104,6 +104,25 @@ TEST_F(ContentBuilding, AFaultNamesFileEntryAndReason) {
     }
 }
 
+TEST_F(ContentBuilding, EachTextIsWrittenInEveryLanguageAsked) {
+    const Path file = root / "ui_localization/chests.json";
+    File::Write(file,
+                R"({"open": {"En": "Open", "De": "Auf", "Jpn": ""}, "quiet": "", "shut": {"En": "Shut", "De": "Zu"}})");
+    File::Write(root / "chests.json", R"({"old": {"Chest": {"Lines": [{"En": "Locked", "Jpn": "施錠"}]}}})");
+    const Locale languages[]{Locale::EN, Locale::DE, Locale::JPN};
+    EXPECT_THAT([&] { BuildPackages(root.Root(), languages); },
+                testing::ThrowsMessage<ContentFaultsException>(testing::StrEq(fmt::format(
+                    "{0}: open, UILocalizedString: It has no text in 日本語 (JPN)\n"
+                    "{0}: shut, UILocalizedString: It has no text in 日本語 (JPN)\n"
+                    "{1}: {{\"En\":\"Locked\",\"Jpn\":\"施錠\"}}, UILocalizedString: It has no text in Deutsch (DE)",
+                    file.string(), (root / "chests.json").string()))));
+
+    File::Write(file, R"({"open": {"En": "Open", "De": "Auf", "Jpn": "開く"}, "quiet": ""})");
+    File::Write(root / "chests.json",
+                R"({"old": {"Chest": {"Lines": [{"En": "Locked", "De": "Zu", "Jpn": "施錠"}]}}})");
+    EXPECT_NO_THROW(BuildPackages(root.Root(), languages));
+}
+
 TEST_F(ContentBuilding, TheEmptyRegistriesAreListedWithTheirReasons) {
     const PackageMap packages = BuildPackages(root.Root());
     std::vector<EmptyRegistry> empty = EmptyRegistries(packages);

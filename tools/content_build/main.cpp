@@ -21,7 +21,8 @@ void Build(const Path& content, const Path& data) {
     // What no blueprint or scene of the sample game reaches, and why. A new one fails the build before it writes.
     const std::string unreached =
         ContentBuild::DescribeUnreached(ContentBuild::UnreachedComponents(), File::Read(content / "unreached.txt"));
-    const Configuration::PackageMap packages = ContentBuild::BuildPackages(content / "configuration");
+    const Configuration::PackageMap packages =
+        ContentBuild::BuildPackages(content / "configuration", ContentBuild::OfferedLanguages());
     Configuration::PackageRoot::Embedded(data).WriteAllConfigs(Core::ClientVersionUtils::GetBuildVersionInt(),
                                                                packages);
     // What the game reads but the content leaves empty, and why, so that a new registry does not go unnoticed.

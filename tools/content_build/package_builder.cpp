@@ -4,11 +4,14 @@
 
 #include <fmt/ranges.h>
 
+#include "configuration/localization/localized_strings.h"
 #include "configuration/naming/entry_translator.h"
 #include "configuration/registry/config_registry_factory.h"
+#include "configuration/registry/config_serializer.h"
 #include "content_build/name_table.h"
 #include "content_build/sources.h"
 #include "platform/base/collections/ordered_set.h"
+#include "platform/base/types/scalars.h"
 #include "platform/content/catalog.h"
 
 namespace Orvane::ContentBuild {
@@ -29,6 +32,8 @@ std::vector<RegistryDeclaration> RegisteredRegistries() {
 
 class PackageBuilder final : private INameResolver {
 public:
+    explicit PackageBuilder(std::span<const Locale> languages) : languages(languages) {}
+
     PackageMap Build(const Path& sourceRoot) {
         for (const std::string_view name : PackageNames()) {
             packages.Add({std::string(name)}, {});
@@ -89,6 +94,9 @@ private:
                 continue;
             }
             const std::string json = TranslateEntry(source, registry.EntryType, *this);
+            if (registry.EntryType == TypeOf<UILocalizedString>()) {
+                CheckLanguages(json);
+            }
             if (filled.Add(std::string(registry.Package))) {
                 Append({std::string(registry.Package)},
                        {Core::ConfigId(*config.Id), config.Section, {entry.Name}, {json.begin(), json.end()}});
@@ -97,6 +105,25 @@ private:
         if (filled.Count() == 0) {
             throw KeyNotFoundException("No registry takes this entry; those of the section '{0}' are: {1}",
                                        config.Section, EntryNamesOf(config.Section));
+        }
+    }
+
+    // A text that is empty everywhere says nothing on purpose; any other is written in each language the game offers.
+    void CheckLanguages(const std::string& json) const {
+        UILocalizedString text;
+        textOptions.Read(JsonValue::Parse(json), TypeOf<UILocalizedString>(), &text);
+        std::vector<std::string> lacking;
+        bool isEmpty = true;
+        for (const Locale locale : OfferedLanguages()) {
+            isEmpty = isEmpty && text.GetValue(locale).empty();
+        }
+        for (const Locale locale : languages) {
+            if (text.GetValue(locale).empty()) {
+                lacking.push_back(fmt::format("{0} ({1})", GetDisplayName(locale), EnumToString(locale)));
+            }
+        }
+        if (!isEmpty && !lacking.empty()) {
+            throw ArgumentException("It has no text in {0}", fmt::to_string(fmt::join(lacking, ", ")));
         }
     }
 
@@ -146,6 +173,8 @@ private:
         }
     }
 
+    const std::span<const Locale> languages;
+    const JsonOptions textOptions = ConfigurationSerializerOptions::CreateOptions();
     const std::vector<RegistryDeclaration> registries = RegisteredRegistries();
     NameTable names{registries};
     std::deque<SourceConfig> configs;
@@ -158,8 +187,14 @@ private:
 
 } // namespace
 
-PackageMap BuildPackages(const Path& sourceRoot) {
-    return PackageBuilder().Build(sourceRoot);
+PackageMap BuildPackages(const Path& sourceRoot, std::span<const Locale> languages) {
+    return PackageBuilder(languages).Build(sourceRoot);
+}
+
+std::span<const Locale> OfferedLanguages() {
+    static constexpr Locale Offered[]{Locale::EN,  Locale::RU,  Locale::DE, Locale::FR, Locale::POR, Locale::ESP,
+                                      Locale::JPN, Locale::KOR, Locale::TR, Locale::IT, Locale::VI};
+    return Offered;
 }
 
 } // namespace Orvane::ContentBuild

@@ -97,12 +97,18 @@ SceneObject& TutorialClient::InClassSelection(std::string_view path) {
 void TutorialClient::ChooseTheClass(std::string_view preview) {
     Player::Tap(InClassSelection("Previews/Areas/" + std::string(preview)));
     StepFrames(30);
-    Player::TapText("Continue");
+    // By the button rather than its text, so that it reads the same in every language.
+    Player::Tap(InClassSelection("ClassSelectionScreen/Details/DetailsView/Panel/Buttons/Continue"));
     StepFrames(3);
 }
 
 void TutorialClient::ConfirmTheName() {
-    Player::TapText("Confirm");
+    const Handle<SceneObject>& canvas = Client::StaticUIActivator::CanvasInstance();
+    const Handle<SceneObject> confirm = canvas ? canvas->FindChild("NameChange/View/Panel/Buttons/Confirm") : nullptr;
+    if (!confirm) {
+        throw InvalidOperationException("The name window has no confirm button");
+    }
+    Player::Tap(confirm);
     WaitForTheLocation();
 }
 

@@ -55,7 +55,7 @@ private:
     std::optional<Vector3> FindLanding(const Vector3& destination, const Vector3& origin, bool passesWalls) const {
         const Navigation::MeshQuery mesh;
         const Vector3 offset = Singleton<NavMeshOffset>().Value;
-        const std::optional<Vector3> landing = NavigationUtils::SamplePosition(mesh, offset, destination, MeshReach);
+        std::optional<Vector3> landing = NavigationUtils::SamplePosition(mesh, offset, destination, MeshReach);
         if (landing && !passesWalls && NavigationUtils::Raycast(mesh, *landing, origin, offset).IsBlocked) {
             return std::nullopt;
         }

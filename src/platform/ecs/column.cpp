@@ -1,6 +1,7 @@
 #include "platform/ecs/column.h"
 
 #include <bit>
+#include <cstring>
 
 namespace Orvane::Ecs {
 
@@ -22,12 +23,45 @@ Column::~Column() {
     }
 }
 
+void Column::NextTag(unsigned block, ChangeVersion version) {
+    Page& page = *blocks[block].Values;
+    NewestTag& newest = newestTags[block];
+    const std::uint8_t next = newest.Tag == Page::LastTag ? 1 : newest.Tag + 1;
+    // The slots that bear the tag, eight at a time: a byte of `found` has its high bit set where the mark equals it.
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Lows = Ones * 0x7f;
+    for (unsigned word = 0; word < BlockSize / 8; ++word) {
+        std::uint64_t marks;
+        std::memcpy(&marks, &page.Marks[word * 8], sizeof(marks));
+        const std::uint64_t differ = marks ^ (Ones * next);
+        for (std::uint64_t found = ~(((differ & Lows) + Lows) | differ | Lows); found != 0; found &= found - 1) {
+            const unsigned slot = word * 8 + std::countr_zero(found) / 8;
+            page.Stamps[slot] = page.TagVersions[next];
+            page.Marks[slot] = 0;
+        }
+    }
+    page.TagVersions[next] = version;
+    newest = {version, next};
+}
+
 BlockBits Column::ChangedAmong(unsigned block, BlockBits candidates, ChangeVersion since) const {
     const Block stored = BlockAt(block);
+    candidates &= stored.Present;
+    if (candidates == 0) {
+        return 0;
+    }
+    const Page& page = *stored.Values;
+    // Bit t: tag t stands for a newer version. No slot bears tag 0.
+    unsigned newerTags = 0;
+    for (std::uint8_t tag = 1; tag <= Page::LastTag; ++tag) {
+        newerTags |= unsigned{IsNewer(page.TagVersions[tag], since)} << tag;
+    }
     BlockBits changed = 0;
-    for (BlockBits rest = candidates & stored.Present; rest != 0; rest &= rest - 1) {
+    for (BlockBits rest = candidates; rest != 0; rest &= rest - 1) {
         const int slot = std::countr_zero(rest);
-        changed |= BlockBits{IsNewer(stored.Values->Stamps[slot], since)} << slot;
+        const unsigned mark = page.Marks[slot];
+        const bool isNewer = mark != 0 ? (newerTags >> mark & 1) != 0 : IsNewer(page.Stamps[slot], since);
+        changed |= BlockBits{isNewer} << slot;
     }
     return changed;
 }
@@ -36,6 +70,7 @@ void Column::AllocatePage(unsigned block) {
     if (block >= blockCount) {
         blockCount = block + 1;
         blocks.resize(blockCount);
+        newestTags.resize(blockCount);
     }
     const std::size_t size = sizeof(Page) + std::size_t{BlockSize} * Info->Size;
     auto* page = new (::operator new(size, PageAlignment)) Page();

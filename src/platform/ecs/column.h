@@ -11,10 +11,23 @@ namespace Orvane::Ecs {
 
 // The values of one component in one block, behind their stamps. A page never moves, and all its values stay
 // constructed for as long as the column exists: that is why no reference to a component can dangle.
+//
+// A loop does not put its version in the stamp of each slot that it writes but the page's tag for that version in the
+// slot's mark, a byte, so that a loop that writes every entity of a block touches one line of marks where it would
+// touch four of stamps. The last versions in which loops wrote into the page have a tag each (see Column::PrepareTag);
+// before a tag stands for a new version, the slots that still bear it are given its version as their stamp. A slot
+// without a mark goes by its stamp.
 struct alignas(64) Page {
-    ChangeVersion Stamps[BlockSize];
+    static constexpr std::uint8_t LastTag = 15;
+
+    // By tag; no slot bears tag 0.
+    ChangeVersion TagVersions[LastTag + 1] = {};
+    ChangeVersion Stamps[BlockSize] = {};
+    // Right before the values, which a loop reads along with them.
+    std::uint8_t Marks[BlockSize] = {};
 
     std::byte* Value(unsigned slot, std::size_t size) { return reinterpret_cast<std::byte*>(this + 1) + slot * size; }
+    ChangeVersion StampOf(unsigned slot) const { return Marks[slot] != 0 ? TagVersions[Marks[slot]] : Stamps[slot]; }
 };
 
 // One component of all the entities of a world, by entity index.
@@ -41,11 +54,29 @@ public:
 
     // These three need an index that has, or has had, the component.
     void* ValueAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->Value(SlotOf(index), Info->Size); }
-    ChangeVersion StampAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->Stamps[SlotOf(index)]; }
+    ChangeVersion StampAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->StampOf(SlotOf(index)); }
+    // A write from elsewhere than a loop bears the newest tag if that stands for its version, and is stamped otherwise.
     void Stamp(std::int32_t index, ChangeVersion version) {
-        blocks[BlockOf(index)].Values->Stamps[SlotOf(index)] = version;
+        const NewestTag newest = newestTags[BlockOf(index)];
+        Page& page = *blocks[BlockOf(index)].Values;
+        if (newest.Version == version) {
+            page.Marks[SlotOf(index)] = newest.Tag;
+        } else {
+            page.Stamps[SlotOf(index)] = version;
+            if (newest.Tag != 0) {
+                page.Marks[SlotOf(index)] = 0;
+            }
+        }
         LastWrite = version;
     }
+    // Makes the newest tag of the block's page stand for the version, for a loop that is about to mark what it writes
+    // there. Versions only grow, so a page's newest tag stands for the newest version that it holds.
+    void PrepareTag(unsigned block, ChangeVersion version) {
+        if (newestTags[block].Version != version) [[unlikely]] {
+            NextTag(block, version);
+        }
+    }
+    std::uint8_t TagAt(unsigned block) const { return block < blockCount ? newestTags[block].Tag : 0; }
 
     // Sets the bits of an absent component. Its value is whatever the slot held before.
     void Insert(std::int32_t index) {
@@ -85,10 +116,19 @@ public:
     const unsigned Ordinal = 0;
 
 private:
+    // A page's newest tag and the version that it stands for (0 before the first), apart from the blocks, which
+    // queries read in bulk.
+    struct NewestTag {
+        ChangeVersion Version = 0;
+        std::uint8_t Tag = 0;
+    };
+
     void AllocatePage(unsigned block);
+    void NextTag(unsigned block, ChangeVersion version);
 
     unsigned blockCount = 0;
     std::vector<Block> blocks;
+    std::vector<NewestTag> newestTags;
     BlockLog changes;
 };
 

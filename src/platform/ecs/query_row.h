@@ -11,21 +11,21 @@ namespace Orvane::Ecs {
 template <class T>
 class Writable {
 public:
-    Writable(ValueOf<T>& value, ChangeVersion& stamp, ChangeVersion version)
-        : value(value), stamp(stamp), version(version) {}
+    // The tag stands for the loop's version in the page of the mark.
+    Writable(ValueOf<T>& value, std::uint8_t& mark, std::uint8_t tag) : value(value), mark(mark), tag(tag) {}
 
     const ValueOf<T>& operator*() const { return value; }
     const ValueOf<T>* operator->() const { return &value; }
 
     ValueOf<T>& Write() const {
-        stamp = version;
+        mark = tag;
         return value;
     }
 
 private:
     ValueOf<T>& value;
-    ChangeVersion& stamp;
-    ChangeVersion version;
+    std::uint8_t& mark;
+    std::uint8_t tag;
 };
 
 namespace Detail {
@@ -35,7 +35,6 @@ struct Cursor {
     const EntityStore* Store = nullptr;
     std::int32_t FirstIndex = 0;
     unsigned Slot = 0;
-    ChangeVersion Version = 0;
 };
 
 template <class T>
@@ -54,14 +53,16 @@ template <class T>
 struct Term {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static const ValueOf<T>& Fetch(Page* page, const Cursor& at) { return ValueIn<ValueOf<T>>(page, at); }
+    static const ValueOf<T>& Fetch(Page* page, std::uint8_t /*tag*/, const Cursor& at) {
+        return ValueIn<ValueOf<T>>(page, at);
+    }
 };
 
 template <ObjectComponentClass T>
 struct Term<T> {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static Ref<T> Fetch(Page* page, const Cursor& at) {
+    static Ref<T> Fetch(Page* page, std::uint8_t /*tag*/, const Cursor& at) {
         const auto& attached = ValueIn<AttachedObject>(page, at);
         return {static_cast<T*>(attached.IfAlive()), attached.Owner.AsObject()};
     }
@@ -71,8 +72,8 @@ template <class T>
 struct Term<Writable<T>> {
     using Fetched = TypeList<Writable<T>>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Write, ComponentType::Of<T>()); }
-    static Writable<T> Fetch(Page* page, const Cursor& at) {
-        return {ValueIn<ValueOf<T>>(page, at), page->Stamps[at.Slot], at.Version};
+    static Writable<T> Fetch(Page* page, std::uint8_t tag, const Cursor& at) {
+        return {ValueIn<ValueOf<T>>(page, at), page->Marks[at.Slot], tag};
     }
 };
 
@@ -80,7 +81,7 @@ template <>
 struct Term<Entity> {
     using Fetched = TypeList<Entity>;
     static void AddTo(QueryFilter& /*filter*/) {}
-    static Entity Fetch(Page* /*page*/, const Cursor& at) {
+    static Entity Fetch(Page* /*page*/, std::uint8_t /*tag*/, const Cursor& at) {
         return at.Store->EntityAt(at.FirstIndex + static_cast<std::int32_t>(at.Slot));
     }
 };
@@ -96,11 +97,12 @@ template <class... Fetched>
 struct Row {
     template <std::size_t Index>
     decltype(auto) get() const {
-        return Term<__type_pack_element<Index, Fetched...>>::Fetch(Pages[Index], At);
+        return Term<__type_pack_element<Index, Fetched...>>::Fetch(Pages[Index], Tags[Index], At);
     }
 
     Cursor At;
     Page* Pages[sizeof...(Fetched)] = {};
+    std::uint8_t Tags[sizeof...(Fetched)] = {};
 };
 
 template <class List>
@@ -146,11 +148,19 @@ private:
     [[gnu::always_inline]] void Advance() {
         unvisited = loop->Advance(unvisited);
         epoch = row.At.Store->Epoch();
-        row.At.Version = row.At.Store->Version();
         row.At.FirstIndex = loop->FirstIndex();
         std::size_t term = 0;
         std::size_t column = 0;
-        ((row.Pages[term++] = std::is_same_v<Fetched, Entity> ? nullptr : loop->PageOf(column++)), ...);
+        (
+            [&] {
+                if constexpr (!std::is_same_v<Fetched, Entity>) {
+                    row.Pages[term] = loop->PageOf(column);
+                    row.Tags[term] = loop->TagOf(column);
+                    ++column;
+                }
+                ++term;
+            }(),
+            ...);
     }
 
     QueryLoop* loop;

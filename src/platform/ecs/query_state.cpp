@@ -246,9 +246,10 @@ BlockBits QueryLoop::Advance(BlockBits unvisited) {
         bits = isStale ? state->Narrow(block, snapshot[next].Bits) : snapshot[next].Bits;
     }
     if (bits != 0) {
-        // Said here once, so that a write in the loop costs only its own stamp.
+        // Said here once, so that a write in the loop costs only its own mark.
         for (Column* column : state->written) {
             column->LastWrite = store.Version();
+            column->PrepareTag(block, store.Version());
         }
     }
     return bits;

@@ -405,5 +405,50 @@ TEST(Queries, ChangesCanBeWatchedFromOutside) {
     EXPECT_GT(world.VersionOf<Shield>(written), mark);
 }
 
+// Loops and single writes over many versions, so that a block's tags are used again while some of its entities still
+// bear them: whoever looks, since any version, must see each entity's last write.
+TEST(Queries, EveryWriteIsSeenSinceAnyVersion) {
+    World world;
+    std::vector<Entity> entities;
+    for (int index = 0; index < 150; ++index) {
+        entities.push_back(world.CreateEntityWith(Health{index}));
+    }
+    std::map<Entity, int> writtenIn;
+    std::vector<ChangeVersion> marks;
+    Query<Writable<Health>, Entity> all(world);
+    Query<Changed<Health>> changed(world);
+    for (int round = 0; round < 60; ++round) {
+        marks.push_back(world.MarkVersion());
+        const int step = 1 + round % 7;
+        for (auto [health, entity] : all) {
+            if ((health->Value + round) % step == 0) {
+                health.Write();
+                writtenIn[entity] = round;
+            }
+        }
+        if (round % 3 == 0) {
+            const Entity single = entities[(round * 37) % entities.size()];
+            world.Write<Health>(single);
+            writtenIn[single] = round;
+        }
+        for (const int since : {round, round - 1, round - 14, round - 15, round - 16, round / 2, 0}) {
+            if (since < 0) {
+                continue;
+            }
+            std::vector<Entity> expected;
+            for (const Entity entity : entities) {
+                const auto written = writtenIn.find(entity);
+                const bool isNewer = written != writtenIn.end() && written->second >= since;
+                EXPECT_EQ(world.ChangedSince<Health>(entity, marks[since]), isNewer) << round << " " << since;
+                if (isNewer) {
+                    expected.push_back(entity);
+                }
+            }
+            changed.SetChangedSince(marks[since]);
+            EXPECT_EQ(changed.Entities(), expected) << round << " " << since;
+        }
+    }
+}
+
 } // namespace
 } // namespace Orvane::Ecs

@@ -71,7 +71,7 @@ inline void EntityStore::Attach(std::int32_t index, Column& column) {
     column.Stamp(index, version);
     MaskWord(index, column) |= BlockBits{1} << column.Ordinal % BlockSize;
     if (column.Info->Traits.IsCleanup) {
-        ++slots[index].CleanupCount;
+        ++lives[index].CleanupCount;
     }
     ++epoch;
 }
@@ -81,7 +81,7 @@ inline void EntityStore::Detach(std::int32_t index, Column& column) {
     column.Erase(index);
     MaskWord(index, column) &= ~(BlockBits{1} << column.Ordinal % BlockSize);
     if (column.Info->Traits.IsCleanup) {
-        --slots[index].CleanupCount;
+        --lives[index].CleanupCount;
     }
     if (column.Info->Dispose) [[unlikely]] {
         toDispose.push_back({&column, index});
@@ -105,7 +105,8 @@ Entity EntityStore::CreateIn(unsigned placement) {
         throw InvalidOperationException("The world is disposed");
     }
     const std::int32_t index = TakeIndex(placement);
-    slots[index] = {.Version = -slots[index].Version};
+    versions[index] = -versions[index];
+    lives[index] = {};
     existing[BlockOf(index)] |= BitOf(index);
     existingChanges.Note(BlockOf(index));
     ++epoch;
@@ -148,16 +149,16 @@ void EntityStore::Destroy(Entity entity) {
 }
 
 void EntityStore::Strip(Entity entity) {
-    if (!Exists(entity) || slots[entity.Index].IsDestroyed) {
+    if (!Exists(entity) || lives[entity.Index].IsDestroyed) {
         return;
     }
-    slots[entity.Index].IsDestroyed = true;
+    lives[entity.Index].IsDestroyed = true;
     if (const auto* links = static_cast<const Buffer<LinkedEntity>*>(Find(entity, Links))) {
         for (const LinkedEntity& link : *links) {
             Strip(link.Value);
         }
     }
-    if (slots[entity.Index].CleanupCount == 0) {
+    if (lives[entity.Index].CleanupCount == 0) {
         Free(entity.Index);
         return;
     }
@@ -170,7 +171,7 @@ void EntityStore::Strip(Entity entity) {
 
 void EntityStore::Free(std::int32_t index) {
     ForEachColumnOf(index, [&](Column& column) { Detach(index, column); });
-    std::int32_t& slotVersion = slots[index].Version;
+    std::int32_t& slotVersion = versions[index];
     slotVersion = slotVersion == std::numeric_limits<std::int32_t>::max() ? -1 : -(slotVersion + 1);
     existing[BlockOf(index)] &= ~BitOf(index);
     existingChanges.Note(BlockOf(index));
@@ -271,7 +272,7 @@ void EntityStore::Remove(Entity entity, ComponentType type) {
         return;
     }
     Detach(entity.Index, FindColumn(type));
-    if (slots[entity.Index].IsDestroyed && slots[entity.Index].CleanupCount == 0) {
+    if (lives[entity.Index].IsDestroyed && lives[entity.Index].CleanupCount == 0) {
         Free(entity.Index);
     }
     FinishRemoval();
@@ -331,8 +332,8 @@ void EntityStore::HaltThen(std::function<void()> action) {
 void EntityStore::Close() {
     const Pin pin(*this);
     isClosed = true;
-    for (std::size_t index = 1; index < slots.size(); ++index) {
-        if (slots[index].Version > 0) {
+    for (std::size_t index = 1; index < versions.size(); ++index) {
+        if (versions[index] > 0) {
             Free(static_cast<std::int32_t>(index));
         }
     }
@@ -369,8 +370,8 @@ Column& EntityStore::CreateColumn(ComponentType type) {
         columnsById.resize(id + 1, &noColumn);
     }
     if (columns.size() == maskWords * BlockSize) {
-        std::vector<BlockBits> wider(slots.size() * (maskWords + 1));
-        for (std::size_t index = 0; index < slots.size(); ++index) {
+        std::vector<BlockBits> wider(versions.size() * (maskWords + 1));
+        for (std::size_t index = 0; index < versions.size(); ++index) {
             std::copy_n(&masks[index * maskWords], maskWords, &wider[index * (maskWords + 1)]);
         }
         masks = std::move(wider);
@@ -454,8 +455,9 @@ void EntityStore::AddBlock(unsigned placement) {
     Placement& place = placements[placement];
     blockPlaces.push_back({placement, static_cast<unsigned>(place.Blocks.size())});
     place.Blocks.push_back(static_cast<unsigned>(taken.size()));
-    slots.resize(slots.size() + BlockSize);
-    masks.resize(slots.size() * maskWords);
+    versions.resize(versions.size() + BlockSize, -1);
+    lives.resize(versions.size());
+    masks.resize(versions.size() * maskWords);
     existing.push_back(0);
     taken.push_back(0);
 }

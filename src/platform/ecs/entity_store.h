@@ -48,10 +48,10 @@ public:
     void Destroy(Entity entity);
 
     bool Exists(Entity entity) const {
-        return static_cast<std::size_t>(entity.Index) < slots.size() && slots[entity.Index].Version == entity.Version;
+        return static_cast<std::size_t>(entity.Index) < versions.size() && versions[entity.Index] == entity.Version;
     }
-    bool IsHusk(Entity entity) const { return Exists(entity) && slots[entity.Index].IsDestroyed; }
-    Entity EntityAt(std::int32_t index) const { return {index, slots[index].Version}; }
+    bool IsHusk(Entity entity) const { return Exists(entity) && lives[entity.Index].IsDestroyed; }
+    Entity EntityAt(std::int32_t index) const { return {index, versions[index]}; }
     // The entity followed by its linked entities, theirs included.
     void CollectLinked(Entity entity, std::vector<Entity>& group) const;
     Archetype TypesOf(Entity entity) const;
@@ -102,9 +102,8 @@ public:
     void ReturnLoop(QueryLoop& loop);
 
 private:
-    struct Slot {
-        // Negated while the index is free, so that no entity equals it.
-        std::int32_t Version = -1;
+    // Apart from the versions, which every look-up reads, so that those of many entities share a line.
+    struct Life {
         std::uint16_t CleanupCount = 0;
         bool IsDestroyed = false;
     };
@@ -179,7 +178,9 @@ private:
     bool isHalted = false;
     bool isClosed = false;
 
-    std::vector<Slot> slots;
+    // By index. A version is negated while its index is free, so that no entity equals it.
+    std::vector<std::int32_t> versions;
+    std::vector<Life> lives;
     std::vector<BlockBits> existing;
     BlockLog existingChanges;
     // The existing indexes, those that wait to be recycled, and 0.

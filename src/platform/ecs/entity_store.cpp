@@ -66,7 +66,7 @@ inline BlockBits& EntityStore::MaskWord(std::int32_t index, const Column& column
     return masks[index * maskWords + column.Ordinal / BlockSize];
 }
 
-inline void EntityStore::Attach(std::int32_t index, Column& column) {
+[[gnu::always_inline]] inline void EntityStore::Attach(std::int32_t index, Column& column) {
     column.Insert(index);
     column.Stamp(index, version);
     MaskWord(index, column) |= BlockBits{1} << column.Ordinal % BlockSize;
@@ -93,9 +93,25 @@ inline void EntityStore::Detach(std::int32_t index, Column& column) {
 }
 
 Entity EntityStore::Create(std::span<const ComponentType> archetype) {
-    const Entity entity = CreateIn(archetype.empty() ? 0 : PlacementOf(archetype));
-    for (const ComponentType type : archetype) {
-        AddDefault(entity, type);
+    if (archetype.empty()) {
+        return CreateIn(0);
+    }
+    // Entities of one kind mostly come in runs, and a placement and its columns stay what they are.
+    if (!std::ranges::equal(archetype, lastArchetype)) {
+        lastPlacement = PlacementOf(archetype);
+        lastArchetype.assign(archetype.begin(), archetype.end());
+        lastColumns.clear();
+        for (const ComponentType type : archetype) {
+            lastColumns.push_back(&ColumnOf(type));
+        }
+    }
+    const Entity entity = CreateIn(lastPlacement);
+    for (Column* column : lastColumns) {
+        // A type may be listed twice.
+        if (!column->Has(entity.Index)) {
+            Attach(entity.Index, *column);
+            column->Info->Reset(column->ValueAt(entity.Index));
+        }
     }
     return entity;
 }
@@ -271,8 +287,10 @@ void EntityStore::Remove(Entity entity, ComponentType type) {
     if (!Has(entity, type)) {
         return;
     }
-    Detach(entity.Index, FindColumn(type));
-    if (lives[entity.Index].IsDestroyed && lives[entity.Index].CleanupCount == 0) {
+    Column& column = FindColumn(type);
+    Detach(entity.Index, column);
+    // Only the last cleanup component of a husk takes the entity with it.
+    if (column.Info->Traits.IsCleanup && lives[entity.Index].IsDestroyed && lives[entity.Index].CleanupCount == 0) {
         Free(entity.Index);
     }
     FinishRemoval();

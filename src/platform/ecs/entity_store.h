@@ -191,6 +191,10 @@ private:
     std::unordered_map<std::uint64_t, unsigned> placementsByHash;
     // The components that a new entity begins with, while its placement is looked up.
     std::vector<BlockBits> start;
+    // The last archetype that an entity was made with, its placement and its columns.
+    Archetype lastArchetype;
+    unsigned lastPlacement = 0;
+    std::vector<Column*> lastColumns;
 
     Column noColumn;
     std::vector<Column*> columnsById{&noColumn};

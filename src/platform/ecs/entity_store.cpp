@@ -77,7 +77,7 @@ inline BlockBits& EntityStore::MaskWord(std::int32_t index, const Column& column
 }
 
 // Runs no code of the component: that waits for FinishRemoval, when the store is consistent again.
-inline void EntityStore::Detach(std::int32_t index, Column& column) {
+[[gnu::always_inline]] inline void EntityStore::Detach(std::int32_t index, Column& column) {
     column.Erase(index);
     MaskWord(index, column) &= ~(BlockBits{1} << column.Ordinal % BlockSize);
     if (column.Info->Traits.IsCleanup) {
@@ -284,10 +284,10 @@ void* EntityStore::AddToOverwrite(Entity entity, ComponentType type) {
 }
 
 void EntityStore::Remove(Entity entity, ComponentType type) {
-    if (!Has(entity, type)) {
+    Column& column = FindColumn(type);
+    if (!Exists(entity) || !column.Has(entity.Index)) {
         return;
     }
-    Column& column = FindColumn(type);
     Detach(entity.Index, column);
     // Only the last cleanup component of a husk takes the entity with it.
     if (column.Info->Traits.IsCleanup && lives[entity.Index].IsDestroyed && lives[entity.Index].CleanupCount == 0) {
@@ -480,9 +480,9 @@ void EntityStore::AddBlock(unsigned placement) {
     taken.push_back(0);
 }
 
-inline void EntityStore::FinishRemoval() {
+[[gnu::always_inline]] inline void EntityStore::FinishRemoval() {
     if (toDispose.empty() && toReset.empty()) {
-        if (pins == 0) {
+        if (pins == 0 && !freedIndexes.empty()) {
             RecycleIndexes();
         }
         return;

@@ -17,7 +17,8 @@ void ExceptionDiToStoreProxy::OnException(const Core::ExceptionData& exception) 
         return;
     }
     isFirstExceptionShown = true;
-    const Action quit = [] { Application::Quit(); };
+    // A launcher or a script tells a start that failed by the exit code.
+    const Action quit = [] { Application::QuitWithCode(1); };
     std::string exitText = localizationProvider ? localizationProvider->GetLocalizedString(exitId)
                                                 : std::string(Core::ExceptionUtil::Exit);
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{

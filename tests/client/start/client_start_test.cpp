@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "client/common/app_util.h"
@@ -13,6 +16,7 @@
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/audio/audio.h"
+#include "platform/device/application.h"
 #include "platform/device/preferences.h"
 #include "platform/render/post_processing.h"
 #include "platform/render/quality.h"
@@ -21,6 +25,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/expected_log.h"
+#include "support/files/disk_fault.h"
 #include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own: each starts the client, so they run side by side.
@@ -52,16 +57,18 @@ TEST_F(ClientStart, ALocalStartShowsItsProgressAndReachesTheClassSelection) {
     Testing::Picture::Take("client_start_class_selection");
 }
 
-TEST_F(ClientStart, AFailingStepShowsTheFatalDialog) {
-    Preferences::SetString("STATE_LocalizationState", "{\"CurrentLocale\":");
-    Preferences::Save();
-    const Testing::ExpectedLog expected(LogLevel::Error, "Malformed JSON");
+TEST_F(ClientStart, AFailingStepShowsTheFatalDialogAndQuitsWithAFailure) {
+    const Testing::DiskFault full(ENOSPC);
+    const Testing::ExpectedLog expected(LogLevel::Error, std::strerror(ENOSPC));
     Start();
     StepUntil([] { return Store() && Dialog().IsActive; }, 3000);
     StepFrames(5);
     EXPECT_EQ(Dialog().Parameters.HeaderValue, "Initialization Failed");
     Testing::Picture::Take("client_start_fatal");
-    EXPECT_EQ(Preferences::GetString("STATE_LocalizationState"), "{\"CurrentLocale\":");
+
+    Testing::Player::TapText(Dialog().Parameters.ApplyButtonText);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_NE(Application::ExitCode(), 0);
 }
 
 TEST_F(ClientStart, ADialogRestartsTheClientInTheSameProcessAndKeepsOnlyThePreferences) {

@@ -27,7 +27,10 @@ void DropDownUIComponent::OnRender() {
         return;
     }
     variantsRoot->SetActive(internalState.IsOpeden);
-    selectedValueText->SetText(currentState.DropDownElements[currentState.SelectedIndex].Value);
+    // A value that none of the elements stands for, such as a stored scale below the smallest offered, shows none.
+    const int selected = currentState.SelectedIndex;
+    const bool isSelected = selected >= 0 && selected < currentState.DropDownElements.Count();
+    selectedValueText->SetText(isSelected ? currentState.DropDownElements[selected].Value : std::string());
 }
 
 void DropDownUIComponent::OnFrame() {

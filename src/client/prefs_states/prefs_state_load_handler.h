@@ -14,8 +14,12 @@ namespace Orvane::Client::PrefsStates {
 // Puts one preference state into the store, from the preferences or as its default.
 class IPrefsStateLoadHandler : public virtual Object {
 public:
+    // Where the text of a stored state that could not be read is kept: after the state's own key.
+    static constexpr std::string_view DamagedSuffix = ".damaged";
+
     virtual Type StateType() const = 0;
-    // Throws what the serializer throws for a stored text that is not such a state; the text stays as it was.
+    // A stored text that is not such a state, or holds a value that the state cannot take, is kept under the key with
+    // DamagedSuffix, and the state starts from its default.
     virtual void LoadState(IStore& store, const Core::ISerializer& serializer) = 0;
 };
 
@@ -29,8 +33,12 @@ public:
 
     // A new state of the class; custom handlers prepare their own.
     virtual Ref<IMutableState> GetDefaultState() const;
+    // Brings the numbers of a stored state that lie out of their range back into it, and says whether there were any.
+    virtual bool Mend(IMutableState& /*state*/) const { return false; }
 
 private:
+    Ref<IMutableState> TryRead(const std::string& key, const Core::ISerializer& serializer) const;
+
     Type stateType;
 };
 

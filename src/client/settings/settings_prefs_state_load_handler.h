@@ -9,7 +9,13 @@ namespace Orvane::Client::Settings {
 // until the first-start detection picks its own.
 class SettingsPrefsStateLoadHandler final : public PrefsStates::PrefsStateLoadHandler<State::SettingsState> {
 public:
+    // Neither the settings nor the first-start detection go beyond these; a stored scale of 0 would draw a blur.
+    static constexpr float MinRenderScale = 0.5f;
+    static constexpr float MaxRenderScale = 1.0f;
+
     Ref<IMutableState> GetDefaultState() const override { return State::CreateFirstStartSettings(); }
+    // Volumes to between 0 and 1, the scale to its range and the quality to a level that exists.
+    bool Mend(IMutableState& state) const override;
 };
 
 } // namespace Orvane::Client::Settings

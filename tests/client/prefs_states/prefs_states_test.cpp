@@ -42,9 +42,11 @@ protected:
         TypeRegistry::AddModule("orvane.test.vault", [](Module& module) { module.Add<VaultState>(); });
     }
 
-    void Start() {
+    void Start() { StartOn(store); }
+
+    static void StartOn(const Ref<Store>& into) {
         const auto serializer = MakeRef<Services::StoreSerializer>(Services::StoreSerializer::CreateOptions());
-        MakeRef<PrefsStateActivator>(store, serializer)->Activate();
+        MakeRef<PrefsStateActivator>(into, serializer)->Activate();
     }
 
     static std::string Stored(std::string_view stateName) {
@@ -93,10 +95,36 @@ TEST_F(PrefsStatesTest, ASecretIsKeptEncryptedAndAPlainOneIsStillRead) {
     EXPECT_EQ(Preferences::GetProtectedString("STATE_VaultState"), R"({"Key":"member-secret"})");
 }
 
-TEST_F(PrefsStatesTest, AnUnreadableStateStopsTheStartAndKeepsItsText) {
-    Preferences::SetString("STATE_LocalizationState", "{not json");
-    EXPECT_ANY_THROW(Start());
-    EXPECT_EQ(Stored("LocalizationState"), "{not json");
+// Whatever one state holds, the others load, and the text that could not be read is kept beside it.
+TEST_F(PrefsStatesTest, AStateThatCannotBeReadStartsFromItsDefaultAndIsSetAside) {
+    struct Case {
+        std::string_view State;
+        std::string_view Text;
+        std::string_view Default;
+    };
+    constexpr std::string_view German = R"({"CurrentLocale":2})";
+    const Case cases[]{
+        {"LocalizationState", "{not json", German},
+        {"LocalizationState", R"({"CurrentLocale":"Klingon"})", German},
+        {"LocalizationState", R"({"CurrentLocale":11})", German},
+        {"GlobalMapSelectionState", R"({"GlobalMapNodeToSelectedRank":{"7":-1}})",
+         R"({"GlobalMapNodeToSelectedRank":{}})"},
+        {"AstralTideStartNotificationState", R"({"ViewedIndex":2.5})", R"({"ViewedIndex":-1})"},
+        {"VaultState", R"({"Key":["member-secret"]})", R"({"Key":""})"},
+    };
+    Device::Info().Language = SystemLanguage::German;
+    for (const auto& [state, text, defaultText] : cases) {
+        SCOPED_TRACE(text);
+        Preferences::SetString("STATE_AstralTideStartNotificationState", R"({"ViewedIndex":4})");
+        Preferences::SetString("STATE_" + std::string(state), text);
+        const Testing::ExpectedLog warned(LogLevel::Warning, std::string(state) + " cannot be read");
+        StartOn(MakeRef<Store>());
+        EXPECT_EQ(Preferences::GetProtectedString("STATE_" + std::string(state)), defaultText);
+        EXPECT_EQ(Stored(std::string(state) + ".damaged"), text);
+        if (state != "AstralTideStartNotificationState") {
+            EXPECT_EQ(Stored("AstralTideStartNotificationState"), R"({"ViewedIndex":4})");
+        }
+    }
 }
 
 TEST(LocalizationPrefsStateLoadHandlerTest, TakesTheLanguageOfTheDevice) {

@@ -10,6 +10,7 @@
 #include "platform/audio/bank.h"
 #include "platform/audio/components.h"
 #include "platform/base/async/waits.h"
+#include "platform/base/math/scalar.h"
 #include "platform/content/content.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -29,9 +30,13 @@ Task<Audio::Bus> WaitForBusAsync(std::string path) {
     co_return bus;
 }
 
+// Stored settings that cannot be read play at full volume, as on a first start; the preference states set them aside.
 Ref<State::SettingsState> GetSettingsFromPrefs(const Services::StoreSerializer& serializer) {
     if (Preferences::HasKey(Core::PrefsUtils::GetStateKey(TypeId<State::SettingsState>()))) {
-        return Core::PrefsUtils::GetPrefStateFromPrefs<State::SettingsState>(serializer);
+        try {
+            return Core::PrefsUtils::GetPrefStateFromPrefs<State::SettingsState>(serializer);
+        } catch (const JsonException&) {
+        }
     }
     const auto settings = MakeRef<State::SettingsState>();
     settings->MusicVolume = 1;
@@ -96,7 +101,8 @@ Task<> AudioControllerActivator::ActivateAsync(DependencyTree& tree, Cancellatio
     building->Register(controller);
 
     const Ref<State::SettingsState> settings = GetSettingsFromPrefs(*serializer);
-    controller->SetVolumeParameters(settings->MusicVolume, settings->SoundVolume, settings->UIVolume);
+    controller->SetVolumeParameters(Clamp01(settings->MusicVolume), Clamp01(settings->SoundVolume),
+                                    Clamp01(settings->UIVolume));
     controller->SetMusicTheme(baseMusicRef, LocationMusicVariant::Main);
 }
 

@@ -1,5 +1,9 @@
 #include "platform/render/gl/window.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include <SDL.h>
 
 #include "platform/base/exception.h"
@@ -26,7 +30,38 @@ void ChooseVideoDriver(bool isOffscreen) {
     }
 }
 
+// The first display's usable part, without the panels of the desktop where it says where they are.
+std::optional<WindowPlace> UsableDisplay() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 && SDL_GetDisplayBounds(0, &bounds) != 0) {
+        return std::nullopt;
+    }
+    if (bounds.w <= 0 || bounds.h <= 0) {
+        return std::nullopt;
+    }
+    return WindowPlace{.X = bounds.x, .Y = bounds.y, .Width = bounds.w, .Height = bounds.h};
+}
+
 } // namespace
+
+WindowPlace PlaceWindow(int width, int height, const WindowPlace& usable) {
+    std::int64_t fitWidth = width;
+    std::int64_t fitHeight = height;
+    if (fitWidth > usable.Width) {
+        fitHeight = fitHeight * usable.Width / fitWidth;
+        fitWidth = usable.Width;
+    }
+    if (fitHeight > usable.Height) {
+        fitWidth = fitWidth * usable.Height / fitHeight;
+        fitHeight = usable.Height;
+    }
+    const int placedWidth = static_cast<int>(std::max<std::int64_t>(fitWidth, 1));
+    const int placedHeight = static_cast<int>(std::max<std::int64_t>(fitHeight, 1));
+    return {.X = usable.X + (usable.Width - placedWidth) / 2,
+            .Y = usable.Y + (usable.Height - placedHeight) / 2,
+            .Width = placedWidth,
+            .Height = placedHeight};
+}
 
 Window::Library::Library(bool isOffscreen) {
     ChooseVideoDriver(isOffscreen);
@@ -57,8 +92,12 @@ Window::Window(const std::string& title, int width, int height, bool isOffscreen
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const Uint32 flags = isOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | flags));
+    WindowPlace place{.X = SDL_WINDOWPOS_CENTERED, .Y = SDL_WINDOWPOS_CENTERED, .Width = width, .Height = height};
+    if (const auto usable = isOffscreen ? std::nullopt : UsableDisplay()) {
+        place = PlaceWindow(width, height, *usable);
+    }
+    window.reset(
+        SDL_CreateWindow(title.c_str(), place.X, place.Y, place.Width, place.Height, SDL_WINDOW_OPENGL | flags));
     if (window) {
         context.reset(SDL_GL_CreateContext(window.get()));
     }

@@ -7,6 +7,19 @@ struct SDL_Window;
 
 namespace Orvane::Render::Gl {
 
+struct WindowPlace {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// Where a window of the asked size goes on the part of a display that windows may use: whole on it and centred, and
+// smaller in the same proportions when it would not fit, so that a 20:9 window stays 20:9.
+WindowPlace PlaceWindow(int width, int height, const WindowPlace& usable);
+
 // A window, seen or off screen, whose OpenGL ES 3 context is current for as long as it lives.
 class Window {
 public:

@@ -162,8 +162,10 @@ void UserInfoUIComponent::OnRender() {
 }
 
 void BuildInfoUIComponent::OnRender() {
-    versionText->SetLiteral(FormatText(versionMaskText, currentState.ClientVersion));
-    serverText->SetLiteral(FormatText(serverMaskText, currentState.Server));
+    const Configuration::ILocalizationProvider* provider = currentState.LocalizationProvider.Get();
+    using Model::ClientInfoStateUtils::GetMask;
+    versionText->SetLiteral(FormatText(GetMask(versionMaskText, versionMaskId, provider), currentState.ClientVersion));
+    serverText->SetLiteral(FormatText(GetMask(serverMaskText, serverMaskId, provider), currentState.Server));
 }
 
 void SettingRootUIComponent::OnCreate() {
@@ -192,7 +194,8 @@ void SettingRootUIComponent::OnStateChanges() {
     UpdateComponent(userInfoComponent)->ClientInfoState = currentState.ClientInfoState;
     UpdateComponent(buildInfoComponent, {.ClientVersion = currentState.ClientInfoState->ClientVersion,
                                          .Server = Model::ClientInfoStateUtils::GetServerDisplayName(
-                                             currentState.ClientInfoState->Server, localizationProvider.Get())});
+                                             currentState.ClientInfoState->Server, localizationProvider.Get()),
+                                         .LocalizationProvider = localizationProvider.Lock()});
 }
 
 // What the language, quality and render-scale choosers show, on definition and on every change of the settings.

@@ -150,6 +150,7 @@ class UserInfoUIComponent final : public UI::UIComponent<UserInfoCurrentState, U
 struct BuildInfoCurrentState {
     std::string ClientVersion;
     std::string Server;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
 };
 
 // The version of the client and the server it talks to.
@@ -160,8 +161,11 @@ class BuildInfoUIComponent final : public UI::UIComponent<BuildInfoCurrentState>
     Handle<Canvas::Text> serverText;
     std::string versionMaskText = "{0}";
     std::string serverMaskText = "{0}";
+    // The masks in the player's language, where the texts have them.
+    Core::UILocalizationId versionMaskId;
+    Core::UILocalizationId serverMaskId;
 
-    ORVANE_FIELDS(versionText, serverText, versionMaskText, serverMaskText)
+    ORVANE_FIELDS(versionText, serverText, versionMaskText, serverMaskText, versionMaskId, serverMaskId)
 };
 
 struct SettingCurrentState {

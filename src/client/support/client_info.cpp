@@ -80,13 +80,18 @@ void ClientInfoUIComponent::OnRender() {
     if (!shouldShow) {
         return;
     }
-    userIdText->SetText(
-        FormatText(userMaskText, Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfo)));
+    // Until the player is signed in there is no id of the player, and the device's would read as one that changes.
+    const Configuration::ILocalizationProvider* provider = localizationProvider.Get();
+    userIdText->Owner().SetActive(clientInfoCreated);
+    if (clientInfoCreated) {
+        userIdText->SetText(FormatText(Model::ClientInfoStateUtils::GetMask(userMaskText, userMaskId, provider),
+                                       Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfo)));
+    }
     serverText->Owner().SetActive(false);
     if (clientInfoCreated && !currentState.ClientInfo->Server.empty()) {
         serverText->SetText(
-            FormatText(serverMaskText, Model::ClientInfoStateUtils::GetServerDisplayName(
-                                           currentState.ClientInfo->Server, localizationProvider.Get())));
+            FormatText(Model::ClientInfoStateUtils::GetMask(serverMaskText, serverMaskId, provider),
+                       Model::ClientInfoStateUtils::GetServerDisplayName(currentState.ClientInfo->Server, provider)));
         serverText->Owner().SetActive(true);
     }
 }

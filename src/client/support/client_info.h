@@ -55,6 +55,9 @@ class ClientInfoUIComponent final : public UI::RootUIComponent<ClientInfoCurrent
     std::string versionMaskText;
     std::string serverMaskText;
     std::string userMaskText;
+    // The masks in the player's language, where the texts have them; the literal masks stand in until they load.
+    Core::UILocalizationId serverMaskId;
+    Core::UILocalizationId userMaskId;
     Handle<Canvas::Text> versionText;
     Handle<Canvas::Text> serverText;
     Handle<Canvas::Text> userIdText;
@@ -62,8 +65,8 @@ class ClientInfoUIComponent final : public UI::RootUIComponent<ClientInfoCurrent
     bool shouldShow = false;
     bool clientInfoCreated = false;
 
-    ORVANE_FIELDS(localizationProvider, root, versionMaskText, serverMaskText, userMaskText, versionText, serverText,
-                  userIdText)
+    ORVANE_FIELDS(localizationProvider, root, versionMaskText, serverMaskText, userMaskText, serverMaskId, userMaskId,
+                  versionText, serverText, userIdText)
 };
 
 } // namespace Orvane::Client::Support

@@ -13,8 +13,9 @@ std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot) {
     if (!snapshot || (snapshot->UserId.empty() && snapshot->ClientVersion.empty())) {
         return ToUpper(Device::UniqueIdentifier());
     }
+    // One id reads one way wherever the player sees it: the user id, a GUID, in the case of the device-map key.
     if (snapshot->DeviceMapKey.empty()) {
-        return snapshot->UserId;
+        return ToUpper(snapshot->UserId);
     }
     return ToUpper(snapshot->DeviceMapKey);
 }
@@ -26,6 +27,15 @@ std::string GetServerDisplayName(const std::string& server, const Configuration:
     const std::string& text =
         provider->GetLocalizedString(Core::IdOf<Core::UILocalizationId>("client_info.server." + server));
     return text.empty() ? server : text;
+}
+
+std::string GetMask(const std::string& literal, Core::UILocalizationId id,
+                    const Configuration::ILocalizationProvider* provider) {
+    if (!provider || id.Value == 0) {
+        return literal;
+    }
+    const std::string& text = provider->GetLocalizedString(id);
+    return text.empty() ? literal : text;
 }
 
 } // namespace Orvane::Model::ClientInfoStateUtils

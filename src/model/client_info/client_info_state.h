@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ids/ids.h"
 #include "core/store/event_source.h"
 
 namespace Orvane::Configuration {
@@ -27,11 +28,14 @@ struct DeviceMapKeyChangedEvent : EventSource<ClientInfoState> {
 
 namespace ClientInfoStateUtils {
 
-// The device-map key in upper case, else the user id; the device's identifier in upper case while nothing is known.
+// The device-map key, else the user id, in upper case; the device's identifier in upper case while nothing is known.
 std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot);
 // "embedded" and "localhost" are names for developers: the player reads the text "client_info.server.NAME" where there
 // is one, and the name otherwise.
 std::string GetServerDisplayName(const std::string& server, const Configuration::ILocalizationProvider* provider);
+// The text `id` where the provider has one, else `literal`.
+std::string GetMask(const std::string& literal, Core::UILocalizationId id,
+                    const Configuration::ILocalizationProvider* provider);
 
 } // namespace ClientInfoStateUtils
 

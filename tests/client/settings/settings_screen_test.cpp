@@ -118,6 +118,7 @@ TEST_F(SettingsScreen, EachChangeAppliesAtOnce) {
     EXPECT_FALSE(Get<Canvas::Toggle>("FpsLock").IsOn());
     EXPECT_EQ(TextOf("UserId"), "#A1B2C3");
     EXPECT_EQ(TextOf("Version"), "Version 0.2.1");
+    EXPECT_EQ(TextOf("Server"), "Server: local play");
     Testing::Picture::Take("client/settings/opened");
 
     Choose("High", "Low");
@@ -205,6 +206,7 @@ TEST_F(SettingsScreen, ALanguageThatFailsToLoadKeepsTheOldTexts) {
     StepFrame();
     EXPECT_EQ(store->Get<Configuration::LocalizationState>()->CurrentLocale, Locale::DE);
     EXPECT_EQ(TextOf("selectedValueText"), "Hoch");
+    EXPECT_EQ(TextOf("Server"), "Server: lokales Spiel");
     Testing::Picture::Take("client/settings/german");
 
     packages->Packages["localization"].push_back(

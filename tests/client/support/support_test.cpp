@@ -12,7 +12,7 @@ namespace {
 using Configuration::Locale;
 
 // What support asks the player for: the device until the start knows the player, then the user id, then the
-// device-map key, which is shown in capitals.
+// device-map key, each shown in capitals.
 TEST(SupportId, IsTheDeviceThenTheUserThenTheDeviceMapKey) {
     const std::string device = ToUpper(Device::UniqueIdentifier());
     const auto state = [](std::string userId, std::string key) {
@@ -25,9 +25,9 @@ TEST(SupportId, IsTheDeviceThenTheUserThenTheDeviceMapKey) {
     const std::string user = "5f0c4a0e-8a53-4c6e-9a63-0d3f1b3c2a10";
     for (const auto& [snapshot, expected] : {std::pair{Snapshot<Model::ClientInfoState>{}, device},
                                              {state("", ""), device},
-                                             {state(user, ""), user},
+                                             {state(user, ""), ToUpper(user)},
                                              {state(user, "#a1b2c3"), std::string("#A1B2C3")},
-                                             {state("editor", ""), std::string("editor")}}) {
+                                             {state("editor", ""), std::string("EDITOR")}}) {
         EXPECT_EQ(Model::ClientInfoStateUtils::GetUserIdentifier(snapshot), expected);
     }
 }

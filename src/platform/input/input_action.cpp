@@ -17,9 +17,31 @@ std::vector<InputAction*>& EnabledActions() {
     return ProcessState::Get<std::vector<InputAction*>>();
 }
 
+bool IsTyped(Key key) {
+    return IsTextEntryOn() && IsKeyboardKey(key) && key != Key::Escape;
+}
+
+// The keys that went to a text field and are still held. The Enter that ends typing would otherwise press the
+// buttons it is a shortcut of once the field lets go of the keyboard, and a held letter would walk the player.
+std::vector<Key>& KeysHeldFromTyping() {
+    return ProcessState::Get<std::vector<Key>>();
+}
+
+void FollowKeysHeldFromTyping() {
+    std::vector<Key>& keys = KeysHeldFromTyping();
+    std::erase_if(keys, [](Key key) { return !IsHeld(key) && !WasPressed(key); });
+    for (const Keystroke& stroke : Keystrokes()) {
+        if (stroke.Key && IsTyped(*stroke.Key) && std::ranges::find(keys, *stroke.Key) == keys.end()) {
+            keys.push_back(*stroke.Key);
+        }
+    }
+}
+
 float KeyValue(Key key) {
-    const bool isTyped = IsTextEntryOn() && IsKeyboardKey(key) && key != Key::Escape;
-    return !isTyped && (IsHeld(key) || WasPressed(key)) ? 1 : 0;
+    if (IsTyped(key) || std::ranges::find(KeysHeldFromTyping(), key) != KeysHeldFromTyping().end()) {
+        return 0;
+    }
+    return IsHeld(key) || WasPressed(key) ? 1 : 0;
 }
 
 std::vector<PadAxis> PadAxesNamed(std::string_view word) {
@@ -120,6 +142,7 @@ void InputAction::Disable() {
 }
 
 void InputAction::UpdateAll() {
+    FollowKeysHeldFromTyping();
     auto& actions = EnabledActions();
     std::erase(actions, nullptr);
     for (InputAction* action : actions) {

@@ -103,6 +103,16 @@ TEST_F(InputTest, TypingKeepsItsOrderAndFiresNoActionButEscape) {
     EXPECT_EQ(Keystrokes()[2].Key, Key::Escape);
     EXPECT_FALSE(attack.IsPressed());
     EXPECT_TRUE(back.WasPressedThisFrame());
+
+    // A key that went to the text stays there until it is let go, though the typing ends while it is held.
+    SetTextEntry(false);
+    Frame();
+    EXPECT_FALSE(attack.IsPressed());
+    Feed::ReleaseKey(Key::A);
+    Frame();
+    Feed::PressKey(Key::A);
+    Frame();
+    EXPECT_TRUE(attack.IsPressed());
 }
 
 TEST_F(InputTest, ButtonActionsSeeEvenATapWithinOneFrame) {

@@ -14,6 +14,10 @@ void NameChangeNotificationRootUIComponent::OnCreate() {
     cancelButton->OnClick.Subscribe(this, [this] { Back(); });
     closeButton->OnClick.Subscribe(this, [this] { Back(); });
     randomNameButton->OnClick.Subscribe(this, [this] { OnRandomizeNameClick(); });
+    // Enter confirms: while the name is typed it ends the typing here, and otherwise it is the confirm buttons'
+    // shortcut.
+    inputField->OnSubmit.Subscribe(this, [this](const std::string&) { OnSubmit(); });
+    inputField->OnChanged.Subscribe(this, [this](const std::string& name) { OnNameChanged(name); });
     currencyItemContainerUIComponent->InitState().OnClick = {this,
                                                              &NameChangeNotificationRootUIComponent::OnCurrencyClick};
 }
@@ -107,6 +111,23 @@ std::string NameChangeNotificationRootUIComponent::GetRandomName() {
 
 void NameChangeNotificationRootUIComponent::OnRandomizeNameClick() {
     inputField->SetText(GetRandomName());
+}
+
+void NameChangeNotificationRootUIComponent::OnSubmit() {
+    if (internalState.IsFreeChangeAvailable) {
+        confirmButton->Click();
+    } else if (const Handle<Canvas::Button> paid = payedConfirmButton->GetComponent<Canvas::Button>()) {
+        paid->Click();
+    }
+}
+
+// A message about the name goes as soon as the name no longer has that fault; a new one waits for the next confirm.
+void NameChangeNotificationRootUIComponent::OnNameChanged(const std::string& name) {
+    const NameChangeResults shown = internalState.Validation;
+    if (shown != NameChangeResults::Valid &&
+        PlayerNameChangeUtils::Validate(*currentState.PlayerState, name) != shown) {
+        UpdateInternalState()->Validation = NameChangeResults::Valid;
+    }
 }
 
 void NameChangeNotificationRootUIComponent::OnConfirm() {

@@ -51,6 +51,8 @@ private:
     void OnRender() override;
 
     void OnConfirm();
+    void OnSubmit();
+    void OnNameChanged(const std::string& name);
     void OnRandomizeNameClick();
     void OnCurrencyClick(const UI::IInfoTooltipTarget& currency);
     std::string GetRandomName();

@@ -8,6 +8,7 @@
 #include "client/name_change/player_name_controller.h"
 #include "client/shop_screens/module.h"
 #include "core/ids/id_of_name.h"
+#include "platform/input/feed.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
 #include "support/built_content/built_content.h"
@@ -117,6 +118,36 @@ TEST_F(NameWindow, AFirstNameIsSuggestedFreeAndStoredWithoutClosingTheWindow) {
     EXPECT_FALSE(Player().IsNameChanged);
     EXPECT_TRUE(changes->Events.empty());
     EXPECT_EQ(Active(), Rules::NotificationType::ChangeName);
+}
+
+// Enter confirms once, while the name is typed and after, and the message about the length goes as soon as the name
+// is long enough.
+TEST_F(NameWindow, EnterConfirmsAndTheLengthMessageGoesOnceTheNameIsLongEnough) {
+    Open();
+    auto& field = Get<Canvas::InputField>("Name");
+    Testing::Player::Tap(Named("Name"));
+    ASSERT_TRUE(field.IsEditing());
+    field.SetText("Ash");
+    field.MoveCaretToEnd();
+    Testing::Player::HitKey(Input::Key::Enter);
+    EXPECT_EQ(TextOf("ErrorText"), "A name has at least 4 letters");
+    EXPECT_TRUE(Player().Name.empty());
+
+    Testing::Player::Tap(Named("Name"));
+    Testing::Player::Type("e");
+    EXPECT_FALSE(IsShown("Error"));
+    // Held for some frames, as a finger holds it.
+    Input::Feed::PressKey(Input::Key::Enter);
+    StepFrames(4);
+    Input::Feed::ReleaseKey(Input::Key::Enter);
+    StepFrame();
+    EXPECT_EQ(Player().Name, "Ashe");
+    EXPECT_FALSE(IsShown("Error")) << "the Enter that ended the typing confirmed a second time";
+
+    ASSERT_FALSE(field.IsEditing());
+    field.SetText("Ysolde");
+    Testing::Player::HitKey(Input::Key::Enter);
+    EXPECT_EQ(Player().Name, "Ysolde");
 }
 
 TEST_F(NameWindow, TheRandomButtonShowsEveryNameOnceBeforeAnyRepeats) {

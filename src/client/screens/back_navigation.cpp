@@ -89,6 +89,29 @@ void BackActionHandler::ClearTrace() {
     store->Dispatch(Model::BackTraceClearedEvent{});
 }
 
+void BackControl::Init() {
+    button = GetComponent<Canvas::Button>();
+    Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
+}
+
+void BackControl::OnEnabled() {
+    if (Inited()) {
+        Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
+    }
+}
+
+void BackControl::OnDisabled() {
+    if (store) {
+        Model::BackTraceTargetExtension::TryUnregisterAsBackTraceTarget(this, *store);
+    }
+}
+
+void BackControl::Back() {
+    if (button) {
+        button->Click();
+    }
+}
+
 void BackActionAvailableController::RefreshBackActionAvailable() {
     const Rules::ScreenType screen = screenState->ActiveScreen;
     const Rules::NotificationType notification = notificationState->ActiveNotification;

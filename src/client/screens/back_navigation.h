@@ -63,6 +63,24 @@ private:
     ORVANE_HANDLERS(OnBackAction)
 };
 
+// The control that closes the panel it stands in, such as the back arrow of a panel that a screen opens over itself.
+// While it is shown, it is a target of the back trace like any window, so the back key presses it, and what was opened
+// over it closes first. Put it on the object of the button.
+class BackControl final : public ObjectComponent, public Model::IBackTraceTarget {
+public:
+    void Back() override;
+
+private:
+    void Init() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Need<IStore> store;
+    Handle<Canvas::Button> button;
+
+    ORVANE_FIELDS(store)
+};
+
 // Keeps the back key away while the tutorial holds the player on a screen.
 class BackActionAvailableController final : public ObjectComponent {
     void Init() override { RefreshBackActionAvailable(); }

@@ -7,7 +7,8 @@
 namespace Orvane::Client::Screens {
 
 void RegisterScreenTypes(Module& module) {
-    module.Add<BackButtonRootUIComponent, BackActionHandler, BackActionAvailableController, UIStateQueueController>();
+    module.Add<BackButtonRootUIComponent, BackActionHandler, BackActionAvailableController, BackControl,
+               UIStateQueueController>();
 }
 
 } // namespace Orvane::Client::Screens

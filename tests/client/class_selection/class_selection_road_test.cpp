@@ -8,6 +8,7 @@
 #include "client/start/content_start_activators.h"
 #include "configuration/core/location_constant.h"
 #include "model/class_selection/class_selection_state.h"
+#include "model/dialogs/yes_no_notification.h"
 #include "model/match/location_requests.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/math/bounds.h"
@@ -122,6 +123,26 @@ TEST_F(ClassSelectionRoad, TheSexSwitchAndTheBackButtonChangeOnlyWhatTheyShow) {
     StepFrames(10);
     EXPECT_EQ(Selection().SelectedClassId.Value, 0);
     EXPECT_FALSE(InClassSelection("ClassSelectionScreen/Details/DetailsView").IsActiveInHierarchy());
+
+    // The back key closes the panel as its own control does, the name window over it first, and asks whether to
+    // leave only once nothing is open.
+    Tap(InClassSelection("Previews/Areas/Preview1"));
+    StepFrames(10);
+    TapText("Continue");
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ChangeName);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None);
+    EXPECT_NE(Selection().SelectedClassId.Value, 0);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(Selection().SelectedClassId.Value, 0);
+    EXPECT_FALSE(InClassSelection("ClassSelectionScreen/Details/DetailsView").IsActiveInHierarchy());
+    EXPECT_FALSE(Store()->Get<Model::YesNoNotificationState>()->IsActive);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_TRUE(Store()->Get<Model::YesNoNotificationState>()->IsActive) << "nothing is open: the game asks to leave";
 }
 
 // The chosen figure, as the camera sees it once it has gone over to it, against the left edge of the details' panel:

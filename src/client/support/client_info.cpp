@@ -88,7 +88,8 @@ void ClientInfoUIComponent::OnRender() {
                                        Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfo)));
     }
     serverText->Owner().SetActive(false);
-    if (clientInfoCreated && !currentState.ClientInfo->Server.empty()) {
+    // Without the texts the server would read by its name for developers, such as "embedded".
+    if (clientInfoCreated && provider && !currentState.ClientInfo->Server.empty()) {
         serverText->SetText(
             FormatText(Model::ClientInfoStateUtils::GetMask(serverMaskText, serverMaskId, provider),
                        Model::ClientInfoStateUtils::GetServerDisplayName(currentState.ClientInfo->Server, provider)));

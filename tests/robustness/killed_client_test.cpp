@@ -204,6 +204,13 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
             if (file.extension() == ".json") {
                 EXPECT_NO_THROW(JsonValue::Parse(File::Read(file))) << file;
             }
+            // A state that the start could not read would have been set aside and started again from its default.
+            if (file.filename() == "preferences.json") {
+                const JsonValue preferences = JsonValue::Parse(File::Read(file));
+                for (const JsonValue& member : preferences.Members()) {
+                    EXPECT_FALSE(member.Name().ends_with(".damaged")) << member.Name();
+                }
+            }
         }
         ProcessState::Reset();
         setenv(DataFolders::WritableVariable, (device / "").c_str(), 1);

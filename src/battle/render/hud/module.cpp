@@ -24,6 +24,7 @@
 #include "battle/render/hud/unit_ui/unit_state_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/hud/widgets/durability_widgets.h"
 #include "battle/render/hud/widgets/preview_widget.h"
 #include "battle/render/units/health_change_indicators.h"
@@ -66,7 +67,7 @@ void RegisterHudTypes(Module& module) {
     registries.Add<ClassTalentVisualRegistry>("classtalents", "ClassTalentVisual");
     registries.Add<HiddenRewardVisualRegistry>("hiddenReward", "HiddenRewardVisual");
     module.Add<UnitUIBlueprintAuthoring, PlayerUnitUIBlueprintAuthoring, PhantomUnitUIBlueprintAuthoring,
-               BattleTimeProvider>();
+               BattleTimeProvider, UnitWidgetFootprint>();
     module.Add<HealthChangeIndicatorView, SmallNumberView, HealthChangeIndicatorViewPool,
                UnitHealthChangeIndicatorsController>();
     registries.Add<HealthChangeIndicatorRegistry>("healthchangeindicators", "HealthChangeIndicator");
@@ -85,6 +86,7 @@ void RegisterHudTypes(Module& module) {
     AddPlayerLookupSystems(systems);
     AddLocationLookupSystems(systems);
     AddUnitUISystems(systems);
+    AddUnitWidgetSpreadSystems(systems);
     AddHealthChangeIndicatorSystems(systems);
 }
 

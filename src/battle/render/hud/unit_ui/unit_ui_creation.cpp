@@ -12,6 +12,7 @@
 #include "battle/core/world/systems/declarations.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/base/types/type_of.h"
@@ -70,6 +71,9 @@ Entity CreateWidget(EntityManager& entities, Entity unit, const SceneObject& blu
     if (const Handle<LookAtCameraTransformTarget> target =
             widget->GetComponentInChildren<LookAtCameraTransformTarget>(true)) {
         entities.AddObject(entity, *target);
+    }
+    if (const Handle<UnitWidgetFootprint> footprint = widget->GetComponent<UnitWidgetFootprint>()) {
+        entities.AddObject(entity, *footprint);
     }
     entities.SetName(entity, fmt::format("UnitUI:{0}", unit.Index));
     if (entities.Has<UnitUIReference>(unit)) {

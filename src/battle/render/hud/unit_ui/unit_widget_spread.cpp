@@ -1,0 +1,167 @@
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
+
+#include <cmath>
+
+#include "battle/core/replication/replica.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/unit_ui/declarations.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "platform/base/clock.h"
+#include "platform/base/collections/sort.h"
+#include "platform/base/math/scalar.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_canvas.h"
+#include "platform/ecs/world.h"
+
+namespace Orvane::Battle {
+
+namespace {
+
+bool Crowds(const Rect& rising, const Rect& placed, float gap) {
+    return rising.X < placed.X + placed.Width && placed.X < rising.X + rising.Width &&
+           rising.Y < placed.Y + placed.Height + gap && placed.Y < rising.Y + rising.Height + gap;
+}
+
+Rect Raised(const WidgetPlace& place) {
+    return {place.OnScreen.X, place.OnScreen.Y + place.Lift, place.OnScreen.Width, place.OnScreen.Height};
+}
+
+} // namespace
+
+void SpreadWidgets(std::span<WidgetPlace> places, float gap) {
+    InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
+        return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
+    });
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        WidgetPlace& rising = places[index];
+        rising.Lift = 0;
+        // Each placed widget can push this one at most once, since the lift only grows.
+        for (bool pushed = true; pushed;) {
+            pushed = false;
+            for (std::size_t earlier = 0; earlier < index; ++earlier) {
+                const Rect placed = Raised(places[earlier]);
+                if (Crowds(Raised(rising), placed, gap)) {
+                    rising.Lift = placed.Y + placed.Height + gap - rising.OnScreen.Y;
+                    pushed = true;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+Vector2 Lowest(const Vector2& a, const Vector2& b) {
+    return {Min(a.x, b.x), Min(a.y, b.y)};
+}
+
+Vector2 Highest(const Vector2& a, const Vector2& b) {
+    return {Max(a.x, b.x), Max(a.y, b.y)};
+}
+
+// The box on the screen around the parts of a widget that are shown; empty when none is.
+Rect ShownBox(const UnitWidgetFootprint& footprint) {
+    bool any = false;
+    Vector2 low{};
+    Vector2 high{};
+    for (const Handle<SceneObject>& part : footprint.Parts()) {
+        if (!part || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(*part);
+        if (!rect) {
+            continue;
+        }
+        const Rect local = rect->LocalRect();
+        const Vector2 first = rect->LocalToScreen(local.Min());
+        const Vector2 second = rect->LocalToScreen(local.Max());
+        low = any ? Lowest(low, Lowest(first, second)) : Lowest(first, second);
+        high = any ? Highest(high, Highest(first, second)) : Highest(first, second);
+        any = true;
+    }
+    return any ? Rect::FromCorners(low, high) : Rect{};
+}
+
+// Lifts the widgets over a crowd apart on the screen, after they have been moved to their units.
+class SpreadUnitWidgetsSystem final : public System {
+    struct Owner {
+        Entity Widget;
+        Vector3 Position;
+        float PixelsPerMetre = 0;
+    };
+
+    void OnUpdate() override {
+        const MainCameraData* camera = FindSingleton<MainCameraData>();
+        if (!camera || !camera->Transform) {
+            return;
+        }
+        const Vector3 eye = camera->Transform->Position();
+        places.clear();
+        owners.clear();
+        for (const auto [unit, place, reference] : units) {
+            auto* footprint = Find<UnitWidgetFootprint>(reference.Entity);
+            const auto* canvas = Find<Canvas::UICanvas>(reference.Entity);
+            if (!footprint || !canvas || std::isnan(place.Position.x)) {
+                continue;
+            }
+            const Rect box = ShownBox(*footprint);
+            if (box.IsEmpty()) {
+                // Hidden, it comes down to its unit at once, so that it rises again from there when it shows.
+                Lift({reference.Entity, place.Position}, *footprint, 0, 1);
+                continue;
+            }
+            // The box was measured where the widget stands now, lifted or not.
+            const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
+            const float lifted = footprint->Lift * pixelsPerMetre;
+            places.push_back({.OnScreen = {box.X, box.Y - lifted, box.Width, box.Height},
+                              .Distance = glm::length(place.Position - eye),
+                              .IsOwn = Has<Self>(unit) && Has<Player>(unit),
+                              .Index = static_cast<int>(owners.size())});
+            owners.push_back({reference.Entity, place.Position, pixelsPerMetre});
+        }
+        SpreadWidgets(places, gap);
+        const float step = 1 - std::exp(-easing * Clock::DeltaTime());
+        for (const WidgetPlace& spread : places) {
+            const Owner& owner = owners[spread.Index];
+            if (auto* footprint = Find<UnitWidgetFootprint>(owner.Widget)) {
+                const float wanted = owner.PixelsPerMetre > 0 ? spread.Lift / owner.PixelsPerMetre : 0;
+                Lift(owner, *footprint, wanted, step);
+            }
+        }
+    }
+
+    static float PixelsPerMetre(const Canvas::UICanvas& canvas, const Vector3& position) {
+        return canvas.WorldToScreen(position + Vector3{0, 1, 0}).y - canvas.WorldToScreen(position).y;
+    }
+
+    void Lift(const Owner& owner, UnitWidgetFootprint& footprint, float wanted, float step) {
+        const float before = footprint.Lift;
+        footprint.Lift = std::abs(wanted - before) < settled ? wanted : before + (wanted - before) * step;
+        if (footprint.Lift == 0 && before == 0) {
+            return;
+        }
+        if (Transform* transform = Find<Transform>(owner.Widget)) {
+            transform->SetPosition(owner.Position + Vector3{0, footprint.Lift, 0});
+        }
+    }
+
+    static constexpr float gap = 4;          // pixels between two widgets
+    static constexpr float easing = 14;      // per second
+    static constexpr float settled = 0.002f; // metres
+
+    Query<Entity, LocalTransform, UnitUIReference> units{*this, Required};
+    std::vector<WidgetPlace> places;
+    std::vector<Owner> owners;
+};
+
+} // namespace
+
+void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems) {
+    systems.Add<SpreadUnitWidgetsSystem>().Last().After<Systems::CopyTranslationToUnitUISystem>();
+}
+
+} // namespace Orvane::Battle
+
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitWidgetFootprint)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "battle/core/world/ecs_world.h"
+#include "platform/base/math/rect.h"
+#include "platform/base/types/described_once.h"
+#include "platform/scene/component.h"
+
+namespace Orvane::Battle {
+
+// Where the widget over one unit stands on the screen before it is lifted, and how far it rises.
+struct WidgetPlace {
+    Rect OnScreen;      // in pixels, y up
+    float Distance = 0; // of its unit from the camera
+    bool IsOwn = false; // over the local player's own unit
+    int Index = 0;      // the caller's
+    float Lift = 0;     // in pixels; written by SpreadWidgets
+};
+
+// Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
+// the distance of their units, the nearest first: each stays where it is unless it overlaps one placed before it, and
+// then rises by the least that clears them all by the gap. Sorts the places in that order; allocates nothing.
+void SpreadWidgets(std::span<WidgetPlace> places, float gap);
+
+// The parts of a unit's widget that take room on the screen while they are shown, and how far the widget is lifted
+// now. The widget rises over the unit's head, never sideways, so that it stays over its own unit.
+class UnitWidgetFootprint final : public Component {
+public:
+    std::span<const Handle<SceneObject>> Parts() const { return parts; }
+    // In metres of the world, eased towards the height that the crowd asks for.
+    float Lift = 0;
+
+private:
+    std::vector<Handle<SceneObject>> parts;
+
+    ORVANE_FIELDS(parts)
+};
+
+void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems);
+
+} // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitWidgetFootprint)

@@ -1,0 +1,70 @@
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
+
+namespace Orvane::Battle {
+namespace {
+
+constexpr float Gap = 4;
+
+// A bar 100 x 20 whose lower left corner is at x, y, over a unit at the distance given.
+WidgetPlace Bar(int index, float x, float y, float distance, bool isOwn = false) {
+    return {.OnScreen = {x, y, 100, 20}, .Distance = distance, .IsOwn = isOwn, .Index = index};
+}
+
+std::vector<float> LiftsByIndex(std::vector<WidgetPlace> places) {
+    SpreadWidgets(places, Gap);
+    std::vector<float> lifts(places.size());
+    for (const WidgetPlace& place : places) {
+        lifts[place.Index] = place.Lift;
+    }
+    return lifts;
+}
+
+TEST(UnitWidgetSpread, TheNearerBarKeepsItsPlaceAndTheOthersRiseJustClearOfIt) {
+    struct Case {
+        const char* Name;
+        std::vector<WidgetPlace> Places;
+        std::vector<float> Lifts;
+    };
+    const Case cases[] = {
+        {"apart", {Bar(0, 0, 0, 5), Bar(1, 200, 0, 6)}, {0, 0}},
+        {"side by side, just touching", {Bar(0, 0, 0, 5), Bar(1, 100, 0, 6)}, {0, 0}},
+        {"the farther rises over the nearer", {Bar(0, 0, 0, 6), Bar(1, 30, 5, 5)}, {29, 0}},
+        {"above but too close", {Bar(0, 0, 0, 5), Bar(1, 50, 22, 6)}, {0, 2}},
+        {"clear by the gap", {Bar(0, 0, 0, 5), Bar(1, 50, 24, 6)}, {0, 0}},
+        {"a pile becomes a ladder", {Bar(0, 0, 0, 7), Bar(1, 10, 0, 5), Bar(2, 20, 0, 6)}, {48, 0, 24}},
+        {"the player's own stays, however far", {Bar(0, 0, 0, 2), Bar(1, 0, 0, 9, true)}, {24, 0}},
+        {"pushed by one into another", {Bar(0, 0, 0, 5), Bar(1, 60, 22, 6), Bar(2, 30, 10, 7)}, {0, 2, 38}},
+        {"one beside a ladder is not lifted", {Bar(0, 0, 0, 5), Bar(1, 0, 0, 6), Bar(2, 100, 0, 7)}, {0, 24, 0}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_THAT(LiftsByIndex(each.Places), testing::Pointwise(testing::FloatEq(), each.Lifts)) << each.Name;
+    }
+}
+
+TEST(UnitWidgetSpread, NoTwoBarsOfACrowdOverlapAndEqualDistancesKeepTheirOrder) {
+    std::vector<WidgetPlace> places;
+    for (int index = 0; index < 24; ++index) {
+        places.push_back(Bar(index, static_cast<float>((index * 37) % 150), static_cast<float>((index * 11) % 40), 5));
+    }
+    SpreadWidgets(places, Gap);
+
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        EXPECT_EQ(places[index].Index, static_cast<int>(index)) << "a stable order";
+        EXPECT_GE(places[index].Lift, 0);
+        for (std::size_t other = 0; other < index; ++other) {
+            Rect a = places[index].OnScreen;
+            Rect b = places[other].OnScreen;
+            a.Y += places[index].Lift;
+            b.Y += places[other].Lift;
+            EXPECT_FALSE(a.Overlaps(b)) << index << " and " << other;
+        }
+    }
+}
+
+} // namespace
+} // namespace Orvane::Battle

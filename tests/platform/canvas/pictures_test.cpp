@@ -203,6 +203,25 @@ TEST_F(CanvasPictures, ACanvasInTheWorldIsHiddenByWhatStandsBeforeItUnlessItIsDr
     EXPECT_THAT(picture.AtWorld({1.5f, 0, 0}), IsNearColor(Colors::Red)) << "a bar over a unit behind a gate";
 }
 
+// A bar over a unit, a floating number farther back, the scenery in front of both and the HUD over the left half.
+TEST_F(CanvasPictures, WhatFloatsOverUnitsIsOverTheSceneryInItsOrderAndUnderTheScreen) {
+    Testing::AddCamera({0, 0, -10}, {0, 0, 0});
+    Testing::AddBox({0, 0, -2}, {6, 1, 0.1f}, Colors::White, Testing::PlainMaterial(Colors::Blue));
+    ShowAlone(
+        R"(<UICanvas space="World" overScenery="true" scale="0.01" size="100 100"><Image color="#f00"/></UICanvas>)");
+    ShowAlone(R"(<UICanvas space="World" overScenery="true" order="2" position="1 0 2" scale="0.01" size="100 100">
+                   <Image color="#0f0"/>
+                 </UICanvas>)");
+    Show(R"(<Image color="#0ff" anchor="LeftEdge" size="640 0"/>)");
+    const Picture picture = Picture::Take("canvas_world_between_scenery_and_screen");
+
+    EXPECT_THAT(picture.AtWorld({0.2f, 0, 0}), IsNearColor(Colors::Red)) << "the bar over the wall";
+    EXPECT_THAT(picture.AtWorld({0.46f, 0, 0}), IsNearColor(Colors::Green)) << "the number over the nearer bar";
+    EXPECT_THAT(picture.AtWorld({1, 0, 0}), IsNearColor(Colors::Green)) << "the number over the wall";
+    EXPECT_THAT(picture.AtWorld({-0.3f, 0, 0}), IsNearColor(Colors::Cyan)) << "the HUD over the bar";
+    EXPECT_THAT(picture.AtWorld({2.5f, 0, 0}), IsNearColor(Colors::Blue));
+}
+
 TEST_F(CanvasPictures, AScreenOfSlotsFitsEveryShapeInAFewCalls) {
     canvas->SetScaler({});
     Show(R"(<Image name="Screen" color="#141824">

@@ -46,22 +46,10 @@ void Column::NextTag(unsigned block, ChangeVersion version) {
 
 BlockBits Column::ChangedAmong(unsigned block, BlockBits candidates, ChangeVersion since) const {
     const Block stored = BlockAt(block);
-    candidates &= stored.Present;
-    if (candidates == 0) {
-        return 0;
-    }
-    const Page& page = *stored.Values;
-    // Bit t: tag t stands for a newer version. No slot bears tag 0.
-    unsigned newerTags = 0;
-    for (std::uint8_t tag = 1; tag <= Page::LastTag; ++tag) {
-        newerTags |= unsigned{IsNewer(page.TagVersions[tag], since)} << tag;
-    }
     BlockBits changed = 0;
-    for (BlockBits rest = candidates; rest != 0; rest &= rest - 1) {
+    for (BlockBits rest = candidates & stored.Present; rest != 0; rest &= rest - 1) {
         const int slot = std::countr_zero(rest);
-        const unsigned mark = page.Marks[slot];
-        const bool isNewer = mark != 0 ? (newerTags >> mark & 1) != 0 : IsNewer(page.Stamps[slot], since);
-        changed |= BlockBits{isNewer} << slot;
+        changed |= BlockBits{IsNewer(stored.Values->StampOf(slot), since)} << slot;
     }
     return changed;
 }

@@ -28,12 +28,12 @@ public:
     enum class Partition { First, Middle, Last };
 
     // The arguments are copied, and passed to the constructor for each world. A base class places its whole family
-    // with `static constexpr std::string_view DefaultGroup`.
+    // with `using DefaultGroup = Group;`.
     template <class T, class... Arguments>
     static SystemEntry Of(Arguments... arguments) {
         SystemEntry entry(typeid(T*), [arguments...]() -> System* { return new T(arguments...); });
-        if constexpr (requires { T::DefaultGroup; }) {
-            entry.In(T::DefaultGroup);
+        if constexpr (requires { typename T::DefaultGroup; }) {
+            entry.In<typename T::DefaultGroup>();
         }
         return entry;
     }

@@ -67,11 +67,22 @@ TEST_F(Systems, MistakesInPlacementAreNamedAndAddNothing) {
 // Only declared, as a group of another folder is to the folders that place systems in it.
 class ShieldGroup;
 
+// A base that places its whole family.
+class ShieldStep : public System {
+public:
+    using DefaultGroup = ShieldGroup;
+};
+
+class ShieldBreak final : public ShieldStep {
+    void OnUpdate() override {}
+};
+
 TEST_F(Systems, ARegistryOfAWholeWorldNamesWhatItsPlacementsMiss) {
     SystemRegistry systems;
     systems.AddGroup<ShieldGroup>().In<FixedStepGroup>().After(Sync::EndOfFixedStep);
     systems.Add(Note("absorb")).In<ShieldGroup>().After("SimulationGroup").Before("Scripted");
     systems.Add(Note("break")).In("ShieldGroup").After("absorb").Before(Sync::EndOfSimulation);
+    EXPECT_EQ(systems.Add<ShieldBreak>().After("break").GroupName(), "ShieldGroup");
     EXPECT_EQ(systems.UnknownPlacements(), std::vector<std::string>());
     EXPECT_NO_THROW(systems.CheckPlacements());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/core/parameters/systems/declarations.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -10,7 +11,7 @@ namespace Orvane::Battle {
 template <class TSource, class... TFilters>
 class ChangeObserveSystem final : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "ObserveUnitParametersSystemGroup";
+    using DefaultGroup = Systems::ObserveUnitParametersSystemGroup;
 
 private:
     void OnUpdate() override {

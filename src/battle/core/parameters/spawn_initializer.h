@@ -3,6 +3,7 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 #include "core/random/random_utils.h"
 #include "rules/battle/battle_parameters.h"
 
@@ -11,7 +12,7 @@ namespace Orvane::Battle {
 // What the systems that give a new unit its parameters have in common.
 class SpawnInitializer : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "SpawnSystemGroup";
+    using DefaultGroup = Systems::SpawnSystemGroup;
 
 protected:
     XorshiftRandom& Generator() { return random; }

@@ -4,6 +4,7 @@
 
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/network_object_storage.h"
+#include "battle/core/replication/systems/declarations.h"
 #include "battle/core/replication/templates.h"
 #include "battle/core/world/battle_systems.h"
 
@@ -23,7 +24,7 @@ struct ReceivedObject {
 // Turns the relay objects of one template into entities, which exist from the start of the next frame.
 class ReceiveObjectSystem : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "NetworkSystemGroup";
+    using DefaultGroup = Systems::NetworkSystemGroup;
 
 protected:
     explicit ReceiveObjectSystem(std::uint16_t templateId);

@@ -6,6 +6,7 @@
 #include "battle/core/replication/native_list_codec.h"
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/network_object_storage.h"
+#include "battle/core/replication/systems/declarations.h"
 #include "battle/core/replication/templates.h"
 #include "battle/core/world/battle_systems.h"
 
@@ -14,7 +15,7 @@ namespace Orvane::Battle {
 // The part of a ReceiveSystem that does not depend on what it receives.
 class ReceiveSystemBase : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "NetworkSystemGroup";
+    using DefaultGroup = Systems::NetworkSystemGroup;
 
 protected:
     // A value is usually early because its object came in the same batch, and gets its entity in the next frame.

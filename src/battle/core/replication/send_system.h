@@ -5,6 +5,7 @@
 
 #include "battle/core/replication/native_list_codec.h"
 #include "battle/core/replication/network_client_component.h"
+#include "battle/core/replication/systems/declarations.h"
 #include "battle/core/replication/templates.h"
 #include "battle/core/world/battle_systems.h"
 
@@ -23,7 +24,7 @@ struct SendOptions {
 // Sends a component of the entities that this client simulates, whenever it is enabled and was written.
 class SendSystem : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "NetworkSystemGroup";
+    using DefaultGroup = Systems::NetworkSystemGroup;
 
 protected:
     SendSystem(Ecs::ComponentType component, const SendOptions& options);

@@ -15,7 +15,7 @@ enum class SpawnOccasion { LocationReset, RoomUnlock };
 template <class SpawnerConfig, class SpawnedTag>
 class RoomSpawnerSystem : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "InitializationGroup";
+    using DefaultGroup = Ecs::InitializationGroup;
 
     explicit RoomSpawnerSystem(SpawnOccasion occasion) : occasion(occasion) { Require<IsCalculatingAllowed>(); }
 

@@ -7,6 +7,7 @@
 #include "battle/core/replication/templates.h"
 #include "battle/core/spawning/spawn_request.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/systems/declarations.h"
 
 namespace Orvane::Battle {
 
@@ -15,7 +16,7 @@ namespace Orvane::Battle {
 template <class... RequestFilters>
 class SendSpawnSystem : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "SpawnSystemGroup";
+    using DefaultGroup = Systems::SpawnSystemGroup;
 
 protected:
     explicit SendSpawnSystem(std::uint16_t templateId) : templateId(templateId) { Require<NetworkClientComponent>(); }

@@ -24,7 +24,7 @@ float AmountOf(const DamageRequest& hit) {
 
 class AggressionSource : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "AISystemGroup";
+    using DefaultGroup = Systems::AISystemGroup;
 
 protected:
     bool IsDown(Entity unit) const { return Has<DeadTag>(unit) || Has<KnockdownTag>(unit); }

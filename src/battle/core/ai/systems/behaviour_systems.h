@@ -10,6 +10,7 @@
 #include "battle/core/ai/model/ai_spawn_utils.h"
 #include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/ai/model/last_read.h"
+#include "battle/core/ai/systems/declarations.h"
 #include "battle/core/ai/systems/module.h"
 #include "battle/core/world/battle_systems.h"
 #include "platform/base/random/xorshift_random.h"
@@ -33,7 +34,7 @@ struct AIActionKind {
 // and is scored from the next update on.
 class AIPlanner : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "AIPlannerSystemGroup";
+    using DefaultGroup = Systems::AIPlannerSystemGroup;
 
 protected:
     template <class... Components>
@@ -85,7 +86,7 @@ private:
 // Brings the data of actions up to date, or decides that a running one is over.
 class AIUpdater : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "AIUpdateParametersSystemGroup";
+    using DefaultGroup = Systems::AIUpdateParametersSystemGroup;
 
 protected:
     void Finish(Entity action);
@@ -98,7 +99,7 @@ protected:
 // Adds one axis to each action that it rates.
 class AIScorer : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "AIScoreSystemGroup";
+    using DefaultGroup = Systems::AIScoreSystemGroup;
 
 protected:
     using Axes = Writable<AIAxisScore>;
@@ -110,7 +111,7 @@ protected:
 // Turns the chosen action into requests on its unit.
 class AIExecutor : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "AIActionFinishSystemGroup";
+    using DefaultGroup = Systems::AIActionFinishSystemGroup;
 };
 
 // A direction along the ground, from one draw.

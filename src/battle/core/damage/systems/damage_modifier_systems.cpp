@@ -1,5 +1,6 @@
 #include "battle/core/ai/individual_random_data.h"
 #include "battle/core/damage/damage_request.h"
+#include "battle/core/damage/systems/declarations.h"
 #include "battle/core/damage/systems/registration.h"
 #include "battle/core/effects/effect_relations.h"
 #include "battle/core/match/location_auto_balance.h"
@@ -22,7 +23,7 @@ namespace {
 // A rule that changes the result of every hit that this member computes and that was not blocked.
 class DamageStep : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "DamageGroup";
+    using DefaultGroup = Systems::DamageGroup;
 
 protected:
     explicit DamageStep(const QueryFilter& only = {}) : hits(*this, only) {}

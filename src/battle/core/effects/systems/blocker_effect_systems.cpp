@@ -2,6 +2,7 @@
 
 #include "battle/core/actions/action_components.h"
 #include "battle/core/effects/effect_buffer_element.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/effects/systems/effect_system.h"
 #include "battle/core/effects/systems/registration.h"
 #include "battle/core/life/life_cycle.h"
@@ -110,7 +111,7 @@ private:
 // Ends a protection as soon as the unit that it covers starts an action.
 class EffectInterruptByActionSystem final : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "EffectGroup";
+    using DefaultGroup = Systems::EffectGroup;
 
     explicit EffectInterruptByActionSystem(Rules::EffectType type) : type(type) {}
 

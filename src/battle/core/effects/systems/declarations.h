@@ -5,6 +5,7 @@
 
 namespace Orvane::Battle::Systems {
 class EffectCompleteSystem;
+class EffectDestroyGroup;
 class EffectGroup;
 class EffectInitializeGroup;
 class EffectLifeTimeSystem;

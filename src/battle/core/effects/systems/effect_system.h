@@ -3,6 +3,7 @@
 #include "battle/core/effects/effect_components.h"
 #include "battle/core/effects/effect_source.h"
 #include "battle/core/effects/effect_tags.h"
+#include "battle/core/effects/systems/declarations.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/world/battle_systems.h"
 
@@ -22,7 +23,7 @@ struct DueEffect {
 // Acts on each effect of one type whose tick is due.
 class EffectApplySystem : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "EffectTickGroup";
+    using DefaultGroup = Systems::EffectTickGroup;
 
 protected:
     explicit EffectApplySystem(Ecs::ComponentType tag);
@@ -46,7 +47,7 @@ struct EndedEffect {
 // Takes a lasting tag off each destroyed effect that has it, so that the husk can go.
 class EffectUndoSystem : public System {
 public:
-    static constexpr std::string_view DefaultGroup = "EffectDestroyGroup";
+    using DefaultGroup = Systems::EffectDestroyGroup;
 
     explicit EffectUndoSystem(Ecs::ComponentType tag);
 

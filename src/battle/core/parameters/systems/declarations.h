@@ -8,6 +8,7 @@ class CleanUpParametersSystemGroup;
 class InitPlayerParametersSystem;
 class InitUnitParametersSystem;
 class InitUpperBoundParameterSystem;
+class ObserveUnitParametersSystemGroup;
 class RecalculateParametersSystem;
 class RecalculateParametersSystemGroup;
 class UpdateParametersByClassSystemGroup;

@@ -6,6 +6,7 @@
                                  registry's entry is not described once, if a module's declarations.h holds more
                                  than declarations, or if a folder's registration function is in no module list, or
                                  out of layer order in it
+  source_tree.py heaviest [K]    lists the K headers (30 by default) that pull in the most of our headers
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
   source_tree.py stale RECORD... fails, naming them, if the programs of these records (written by the configure step)
@@ -185,6 +186,24 @@ def module_faults():
                       f"src/app/modules.cpp, among the modules of {folder.parts[0]}/"
 
 
+def pulled_in(header):
+    """The set of our headers (and contracts) that including this header reads, itself left out."""
+    reached, pending = set(), [header]
+    while pending:
+        for path in dependencies(pending.pop()):
+            if path not in reached and not path.endswith(".cpp"):
+                reached.add(path)
+                pending.append(path)
+    reached.discard(header)
+    return reached
+
+
+def header_weights():
+    """(number of our headers pulled in, path) for each of our headers, the heaviest first."""
+    headers = (str(path) for root in INCLUDE_ROOTS for path in Path(root).rglob("*.h"))
+    return sorted(((len(pulled_in(path)), path) for path in headers), key=lambda weight: (-weight[0], weight[1]))
+
+
 def library_sources(folder):
     return [f"{folder}/{name}" for name in os.listdir(folder) if name.endswith(".cpp") and not PROGRAM.search(name)]
 
@@ -257,6 +276,9 @@ def main(verb=None, *files):
     if verb == "check":
         sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults(), *declaration_faults(),
                                 *module_faults()]) or None)
+    elif verb == "heaviest":
+        for count, path in header_weights()[: int(files[0]) if files else 30]:
+            print(f"{count:5}  {path}")
     elif verb == "needs":
         print(";".join(needed_folders(files)), end="")
     elif verb == "stale":

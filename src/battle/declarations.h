@@ -6,11 +6,15 @@
 
 namespace Orvane::Battle {
 struct ClassVisualRegistry;
+struct EffectVisualConfigRegistry;
 struct ElementalVisualRegistry;
 struct FractionVisualRegistry;
 struct InteractionTargetState;
 struct InteractionVisualConfigRegistry;
 struct LeaderboardVisualRegistry;
+struct LeaderboardsState;
 class PlayerEntity;
+struct RoleVisualRegistry;
 struct SkillAimState;
+struct UnitVisualRegistry;
 } // namespace Orvane::Battle

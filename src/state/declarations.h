@@ -5,6 +5,7 @@
 
 namespace Orvane::State {
 struct CurrencyState;
+struct GlobalMapState;
 struct PlayerClassState;
 struct PlayerInventoryState;
 struct PlayerLocationState;

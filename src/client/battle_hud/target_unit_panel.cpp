@@ -1,7 +1,24 @@
 #include "client/battle_hud/target_unit_panel.h"
 
+#include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/numbers/numbers_utils.h"
+#include "core/time/time_provider_interface.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/global_map/global_map_state.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
+#include "ui/images/content_image.h"
 
 namespace Orvane::Client::HUD {
 

@@ -1,21 +1,29 @@
 #pragma once
 
+#include <cstdint>
+
+#include "battle/declarations.h"
+#include "battle/render/hud/lookup/units/unit_effects_state.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
-#include "battle/render/hud/unit_ui/health_bars.h"
-#include "battle/render/hud/unit_ui/unit_class_widgets.h"
-#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
-#include "battle/render/hud/unit_ui/unit_status_widgets.h"
-#include "battle/render/units/config/unit_visual_registries.h"
-#include "battle/render/units/config/visual_registries.h"
+#include "core/declarations.h"
+#include "core/ids/ids.h"
 #include "platform/base/types/described_once.h"
-#include "platform/canvas/canvas_group.h"
-#include "platform/canvas/text.h"
-#include "rules/classes/class_config_registry.h"
-#include "state/global_map/global_map_state.h"
-#include "state/player/player_location_state.h"
-#include "state/player/player_state.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/ui_component.h"
-#include "ui/images/content_image.h"
+#include "ui/declarations.h"
+
+// The target's panel holds the unit's widgets by handle, so that what includes it needs their classes declared only;
+// target_unit_panel.cpp knows them in full.
+
+namespace Orvane::Battle {
+class UnitClassUIComponent;
+class UnitEffectContainerUIComponent;
+class UnitHealthBarUIComponent;
+class UnitLevelUIComponent;
+class UnitNameUIComponent;
+} // namespace Orvane::Battle
 
 namespace Orvane::Client::HUD {
 

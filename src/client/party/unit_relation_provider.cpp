@@ -1,5 +1,9 @@
 #include "client/party/unit_relation_provider.h"
 
+#include "client/party/custom_party_members_state.h"
+#include "model/battle/player_in_game_state.h"
+#include "platform/base/types/type_of.h"
+
 namespace Orvane::Client::Party {
 using Battle::PlayerRelation;
 
@@ -48,3 +52,5 @@ void UnitInGameTypeIdProvider::OnFrame() {
 }
 
 } // namespace Orvane::Client::Party
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::Party::UnitInGameTypeIdProvider)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "battle/render/hud/lookup/units/unit_states.h"
-#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/hud/unit_ui/player_relation.h"
 #include "battle/render/units/unit_type_id_providers.h"
-#include "client/party/custom_party_members_state.h"
 #include "core/container/object_component.h"
-#include "model/battle/player_in_game_state.h"
+#include "core/ids/ids.h"
+#include "model/declarations.h"
+#include "platform/base/types/described_once.h"
 
 namespace Orvane::Client::Party {
+
+struct CustomPartyMembersState;
 
 // On a unit's visual: the type by which the local player sees the unit (itself, a foe, a party member or anybody
 // else), for what looks or sounds by type. A party member is an ally even on another team.
@@ -41,3 +44,5 @@ private:
 };
 
 } // namespace Orvane::Client::Party
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Party::UnitInGameTypeIdProvider)

@@ -1,9 +1,37 @@
 #include "client/skills/skill_buttons.h"
 
+#include "battle/client/skill/skill_aim_state.h"
+#include "battle/render/hud/input/aim_joysticks.h"
 #include "battle/render/hud/input/joystick_utils.h"
+#include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/lookup/player/player_states.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/class_progress/class_rank_lock.h"
+#include "client/dialogs/popups.h"
 #include "client/skills/skill_block_utils.h"
+#include "client/skills/skill_view.h"
+#include "configuration/core/item_registry.h"
+#include "core/time/time_provider_interface.h"
+#include "platform/animation/particles/particle_system.h"
+#include "platform/animation/timeline_player.h"
+#include "platform/base/types/type_of.h"
+#include "platform/canvas/image.h"
+#include "rules/battle/skill_registry.h"
+#include "rules/battle/weapon_registry.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
+#include "rules/client_core/multiclass_registries.h"
 #include "rules/items/inventory_utils.h"
+#include "rules/items/item_modifier_registries.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/player_inventory_state.h"
+#include "ui/buttons/buttons.h"
+#include "ui/progress/cooldown_ui_component.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Skills {
 
@@ -292,3 +320,6 @@ void SkillButtonsUIComponent::JoystickDrag(Vector2 value) {
 }
 
 } // namespace Orvane::Client::Skills
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::Skills::SkillButtonUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Skills::SkillButtonsUIComponent)

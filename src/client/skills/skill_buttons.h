@@ -3,30 +3,62 @@
 #include <utility>
 #include <vector>
 
-#include "battle/client/skill/skill_aim_state.h"
-#include "battle/render/hud/input/aim_joysticks.h"
-#include "battle/render/hud/input/virtual_controls.h"
-#include "battle/render/hud/lookup/player/player_states.h"
-#include "battle/render/hud/unit_ui/unit_ui_creation.h"
-#include "client/class_progress/class_rank_lock.h"
-#include "client/dialogs/popups.h"
-#include "client/skills/skill_view.h"
-#include "configuration/core/item_registry.h"
-#include "core/time/time_provider_interface.h"
-#include "platform/animation/particles/particle_system.h"
-#include "platform/animation/timeline_player.h"
-#include "platform/canvas/image.h"
-#include "rules/battle/skill_registry.h"
-#include "rules/battle/weapon_registry.h"
-#include "rules/classes/class_config_registry.h"
-#include "rules/client_core/multiclass_registries.h"
-#include "rules/items/item_modifier_registries.h"
-#include "rules/ranks/rank_visual_registry.h"
-#include "state/classes/player_class_state.h"
-#include "state/inventory/player_inventory_state.h"
-#include "ui/buttons/buttons.h"
-#include "ui/progress/cooldown_ui_component.h"
-#include "ui/togglers/view_toggler.h"
+#include "battle/declarations.h"
+#include "battle/render/hud/lookup/player/skill_states.h"
+#include "configuration/declarations.h"
+#include "core/declarations.h"
+#include "core/ids/ids.h"
+#include "model/battle/cooldown_state.h"
+#include "platform/animation/declarations.h"
+#include "platform/base/callback.h"
+#include "platform/base/math/color.h"
+#include "platform/base/math/vector.h"
+#include "platform/base/signal.h"
+#include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
+#include "platform/canvas/pointer_event.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
+#include "ui/core/ui_component.h"
+#include "ui/declarations.h"
+
+// The skill buttons hold their parts by handle and their registries by reference, so that what includes this (the
+// battle screen, the skills' tests) needs their classes declared only; skill_buttons.cpp knows them in full.
+
+namespace Orvane::Canvas {
+class Graphic;
+} // namespace Orvane::Canvas
+
+namespace Orvane::UI {
+class HoverArea;
+} // namespace Orvane::UI
+
+namespace Orvane::Rules {
+struct ClassEntry;
+struct MulticlassVisualRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Battle {
+struct FractionVisualEntry;
+class MovingJoystick;
+struct SkillVisualEntry;
+struct SkillVisualRegistry;
+struct UIGeneralEntry;
+struct UIGeneralRegistry;
+class VirtualButton;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client::Dialogs {
+class TextPopupSource;
+} // namespace Orvane::Client::Dialogs
+
+namespace Orvane::Client::ClassProgress {
+class ClassRankLockUIComponent;
+} // namespace Orvane::Client::ClassProgress
+
+namespace Orvane::Client::Skills {
+class SkillUIComponent;
+} // namespace Orvane::Client::Skills
 
 namespace Orvane::Client::Skills {
 
@@ -179,3 +211,6 @@ private:
 };
 
 } // namespace Orvane::Client::Skills
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Skills::SkillButtonUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Skills::SkillButtonsUIComponent)

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/module.h"
+#include "battle/render/hud/unit_ui/health_bars.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "client/battle_hud/module.h"
 #include "client/battle_hud/target_unit_panel.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
+#include "rules/classes/class_config_registry.h"
+#include "state/global_map/global_map_state.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
 #include "support/configuration/registries.h"
 #include "support/ui/ui_test_fixture.h"
+#include "ui/images/content_image.h"
 
 namespace Orvane::Client::HUD {
 namespace {

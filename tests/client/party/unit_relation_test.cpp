@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/units/unit_root.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "client/party/custom_party_members_state.h"
 #include "client/party/module.h"
 #include "client/party/unit_relation_provider.h"
+#include "model/battle/player_in_game_state.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "rules/units/unit_config_registry.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "battle/core/units/unit_root.h"
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
-#include "rules/units/unit_config_registry.h"
+#include "platform/base/types/described_once.h"
+#include "rules/declarations.h"
 
 namespace Orvane::Battle {
+
+class UnitIdProvider;
 
 // The type of the unit whose group this is, for what looks or sounds by type.
 class IUnitTypeIdProvider : public virtual Object {
@@ -43,3 +45,6 @@ private:
 };
 
 } // namespace Orvane::Battle
+
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitConfigTypeIdProvider)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitCustomTypeIdProvider)

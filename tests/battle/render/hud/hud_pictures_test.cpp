@@ -14,6 +14,7 @@
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
+#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
 #include "battle/render/hud/module.h"
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"

@@ -4,11 +4,14 @@
 
 #include "battle/client/player/player_entity.h"
 #include "battle/core/teams/team_parameters.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/units/health_change_indicators.h"
 #include "core/numbers/math_utils.h"
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/text.h"
 #include "platform/content/content.h"
 #include "platform/ecs/world.h"
 

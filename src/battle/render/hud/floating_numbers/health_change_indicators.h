@@ -3,21 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
-#include "battle/core/world/ecs_world.h"
-#include "battle/render/hud/camera/main_camera.h"
-#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/declarations.h"
+#include "battle/render/hud/unit_ui/player_relation.h"
 #include "battle/render/vfx/keyed_pool.h"
 #include "configuration/registry/config_registry.h"
+#include "core/container/object_component.h"
 #include "platform/animation/tween.h"
+#include "platform/base/async/task.h"
+#include "platform/base/collections/ordered_map.h"
+#include "platform/base/math/color.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/math/vector.h"
 #include "platform/base/random/random.h"
 #include "platform/base/types/described_once.h"
-#include "platform/canvas/text.h"
+#include "platform/canvas/declarations.h"
+#include "platform/content/asset_reference.h"
+#include "platform/ecs/entity.h"
 #include "platform/scene/routine.h"
 
 namespace Orvane::Battle {
+
+class EcsWorld;
+class MainCamera;
 
 // Which changes between whom show a number, and in what colour. Any matches every relation.
 struct SourceToTargetIndicatorParameters {

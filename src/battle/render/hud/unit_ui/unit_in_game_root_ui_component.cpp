@@ -1,7 +1,26 @@
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 
 #include "battle/core/world/battle_group.h"
+#include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/hud/floating_numbers/health_change_indicators.h"
+#include "battle/render/hud/lookup/location/location_states.h"
+#include "battle/render/hud/team_signals/team_signal_states.h"
+#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include "battle/render/hud/unit_ui/unit_state_widgets.h"
+#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "battle/render/vfx/effects/effect_visual_config_registry.h"
+#include "core/time/time_provider_interface.h"
+#include "model/battle/player_in_game_state.h"
 #include "platform/base/types/type_of.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/locations/location_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "rules/team_signals/team_signals_registry.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
 
 namespace Orvane::Battle {
 

@@ -1,18 +1,37 @@
 #pragma once
 
-#include "battle/render/hud/floating_numbers/health_change_indicators.h"
+#include <cstdint>
+#include <optional>
+
+#include "battle/declarations.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
-#include "battle/render/hud/team_signals/team_signal_states.h"
-#include "battle/render/hud/unit_ui/unit_state_widgets.h"
-#include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/hud/unit_ui/player_relation.h"
 #include "battle/render/hud/unit_ui/unit_widget_root.h"
-#include "battle/render/units/config/unit_visual_registries.h"
-#include "model/battle/player_in_game_state.h"
+#include "core/declarations.h"
+#include "model/declarations.h"
 #include "platform/base/types/described_once.h"
-#include "state/player/player_state.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 
+// The widget above a unit holds its parts by handle and its registries by need, so that what includes it needs their
+// classes declared only; unit_in_game_root_ui_component.cpp knows them in full.
+
+namespace Orvane::Rules {
+struct TeamSignalsRegistry;
+} // namespace Orvane::Rules
+
 namespace Orvane::Battle {
+
+struct ActiveTeamSignalsState;
+struct HealthChangeIndicatorRegistry;
+class TeamSignalHealthBarMarkerUIComponent;
+class UnitInGameStatusManagerUIComponent;
+class UnitInteractionUIComponent;
+class UnitKnockdownUIComponent;
+class UnitLevelUpUIComponent;
+struct UnitVisualEntry;
+struct UnitWidgetRegistries;
 
 // The transform that the camera-facing system turns towards the camera.
 class LookAtCameraTransformTarget final : public Component {

@@ -1,26 +1,39 @@
 #pragma once
 
-#include "battle/render/hud/lookup/location/location_states.h"
+#include "battle/declarations.h"
 #include "battle/render/hud/lookup/units/unit_effects_state.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
-#include "battle/render/hud/unit_ui/health_bars.h"
-#include "battle/render/hud/unit_ui/unit_class_widgets.h"
-#include "battle/render/hud/unit_ui/unit_effect_widgets.h"
-#include "battle/render/hud/unit_ui/unit_state_widgets.h"
+#include "battle/render/hud/unit_ui/player_relation.h"
+#include "core/declarations.h"
+#include "platform/base/collections/fixed_text.h"
+#include "platform/base/math/color.h"
 #include "platform/base/types/described_once.h"
-#include "platform/canvas/layout_element.h"
-#include "platform/canvas/text.h"
-#include "rules/locations/location_registry.h"
-#include "rules/team_signals/team_signals_registry.h"
-#include "state/player/player_location_state.h"
-#include "ui/images/content_image.h"
-#include "ui/progress/cooldown_ui_component.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
+#include "ui/core/ui_component.h"
+#include "ui/declarations.h"
+
+// The widgets of a unit hold their parts by handle and their registries by reference, so that what includes this
+// (the widget above a unit, the target's panel, the floating numbers) needs the parts' classes declared only.
+// unit_status_widgets.cpp knows them in full.
+
+namespace Orvane::Rules {
+struct TeamSignalEntry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Canvas {
+class LayoutElement;
+} // namespace Orvane::Canvas
 
 namespace Orvane::Battle {
 
-// A unit's relation to the local player. Any is a wildcard for the tables of floating numbers.
-enum class PlayerRelation : std::int32_t { Any = -1, Self = 0, Enemy = 1, Ally = 2 };
-ORVANE_ENUM(PlayerRelation, Any, Self, Enemy, Ally)
+struct RoleVisualEntry;
+class UnitClassSmallUIComponent;
+class UnitClassUIComponent;
+class UnitEffectContainerUIComponent;
+class UnitHealthBarUIComponent;
+class UnitPVPIconUIComponent;
 
 struct UnitNameCurrentState {
     FixedString128Bytes UnitName;

@@ -8,6 +8,7 @@
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/skills/skill_components.h"
 #include "battle/render/hud/lookup/lookup_state.h"
+#include "battle/render/hud/lookup/player/skill_states.h"
 #include "battle/render/hud/lookup/state_lookup_authoring.h"
 #include "battle/render/hud/lookup/units/unit_effects_state.h"
 #include "battle/render/units/heal_quests_data.h"
@@ -76,31 +77,6 @@ struct PlayerHealthLookup {
 class PlayerHealthState final : public LookupState<PlayerHealthLookup> {
 public:
     UnitHealthParameterState Parameters() const { return lookupCache.State; }
-};
-
-// One skill slot of a unit as its button shows it.
-struct SkillState {
-    Core::SkillId Id;
-    SkillBlockFlags BlockMask{};
-    SkillSource Source = SkillSource::None;
-    Battle::CooldownState CooldownState;
-
-    bool operator==(const SkillState&) const = default;
-};
-
-// Up to five skills, without allocation.
-struct UnitSkillsState {
-    static constexpr int MaxSkills = 5;
-
-    int Count = 0;
-    std::array<SkillState, MaxSkills> Skills{};
-
-    // Throws ArgumentOutOfRangeException outside 0 to 4.
-    SkillState& operator[](int index);
-    const SkillState& operator[](int index) const;
-    bool HasSkillAtIndex(int index) const { return index < Count; }
-
-    bool operator==(const UnitSkillsState&) const = default;
 };
 
 struct SkillsState {

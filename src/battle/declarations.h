@@ -5,6 +5,7 @@
 // of declaring it again.
 
 namespace Orvane::Battle {
+class CameraTarget;
 struct ClassVisualRegistry;
 struct EffectVisualConfigRegistry;
 struct ElementalVisualRegistry;
@@ -13,6 +14,7 @@ struct InteractionTargetState;
 struct InteractionVisualConfigRegistry;
 struct LeaderboardVisualRegistry;
 struct LeaderboardsState;
+class MainCamera;
 class PlayerEntity;
 struct RoleVisualRegistry;
 struct SkillAimState;

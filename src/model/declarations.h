@@ -8,9 +8,12 @@ namespace Orvane::Model {
 struct BattlePlayerInputState;
 class CurrentLocationId;
 class IGeoService;
+class IReputationRestrictionsProvider;
 struct LoadOperationsState;
+struct LocationProgressState;
 struct PlayerActionState;
 struct PlayerInGameState;
+struct RuntimeLocationState;
 struct ScreenState;
 struct ServerSelectionState;
 struct UserStorage;

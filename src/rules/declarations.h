@@ -8,10 +8,12 @@ namespace Orvane::Rules {
 struct ClassConfigRegistry;
 struct EffectChainEntry;
 struct EffectChainRegistry;
+struct GlobalMapNodeRegistry;
 class GlobalMapProvider;
 class IMazeLocationsService;
 class IPlayerItems;
 struct ItemModifierElementalRegistry;
+struct LocationMinimapRegistry;
 struct LocationRegistry;
 struct QuestEntry;
 struct RankVisualRegistry;

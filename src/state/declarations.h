@@ -5,6 +5,7 @@
 
 namespace Orvane::State {
 struct CurrencyState;
+struct DiariesState;
 struct GlobalMapState;
 struct PlayerClassState;
 struct PlayerInventoryState;

@@ -1,19 +1,46 @@
 #pragma once
 
-#include "battle/render/hud/unit_ui/unit_class_widgets.h"
+#include <cstdint>
+#include <vector>
+
+#include "battle/declarations.h"
 #include "client/class_rank/class_upgrade_utils.h"
-#include "client/notifiers/notifiers.h"
-#include "configuration/core/item_registry.h"
-#include "platform/canvas/button.h"
-#include "rules/class_rank/experience_modifier_registries.h"
-#include "rules/classes/class_experience_registries.h"
+#include "configuration/declarations.h"
+#include "core/ids/ids.h"
+#include "platform/base/callback.h"
+#include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/declarations.h"
 #include "rules/screens/screen_type.h"
-#include "rules/stats/stat_level_up_registry.h"
-#include "rules/stats/stat_registry.h"
-#include "state/classes/player_class_stats_state.h"
-#include "state/inventory/player_inventory_state.h"
-#include "state/notifiers/active_notifiers_state.h"
+#include "state/declarations.h"
 #include "ui/core/ui_component.h"
+
+// The class button holds its parts by handle and its registries by reference, so that what includes it (the HUD's
+// root) needs their classes declared only; class_upgrade_button.cpp knows them in full.
+
+namespace Orvane::State {
+struct ActiveNotifiersState;
+struct PlayerClassStatsState;
+} // namespace Orvane::State
+
+namespace Orvane::Rules {
+struct ClassEntry;
+struct ClassUpgradeExperienceModifiersPresetEntry;
+struct ClassUpgradeExperienceModifiersPresetRegistry;
+struct ClassUpgradeExperienceRegistry;
+struct StatLevelUpRegistry;
+struct StatRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Battle {
+class UnitClassUIComponent;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client::Notifiers {
+class ActiveNotifiersProvider;
+class NotifierUIComponent;
+} // namespace Orvane::Client::Notifiers
 
 namespace Orvane::Client::ClassRank {
 
@@ -74,3 +101,5 @@ private:
 };
 
 } // namespace Orvane::Client::ClassRank
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::ClassRank::ClassUpgradeButtonUIComponent)

@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include "battle/render/hud/camera/main_camera.h"
+#include "client/common/scene_helpers.h"
+#include "client/minimap/minimap_hints.h"
+#include "client/minimap/minimap_icons_ui.h"
 #include "core/content/content_extensions.h"
 #include "model/flow/player_location_state_utils.h"
+#include "model/locations/location_progress_state.h"
+#include "model/locations/runtime_location_state.h"
+#include "platform/base/types/type_of.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/sprite.h"
+#include "rules/locations/location_minimap_registry.h"
+#include "rules/locations/location_registry.h"
+#include "state/player/player_location_state.h"
 
 namespace Orvane::Client::Minimap {
 
@@ -186,3 +199,6 @@ void MinimapUIComponent::UpdateMinimapPosition() {
 }
 
 } // namespace Orvane::Client::Minimap
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::Minimap::MinimapTerrainUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Minimap::MinimapUIComponent)

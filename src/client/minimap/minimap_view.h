@@ -1,20 +1,47 @@
 #pragma once
 
-#include "battle/render/hud/camera/main_camera.h"
-#include "client/common/scene_helpers.h"
-#include "client/minimap/minimap_hints.h"
-#include "client/minimap/minimap_icons_ui.h"
-#include "model/locations/location_progress_state.h"
-#include "model/locations/runtime_location_state.h"
-#include "platform/canvas/button.h"
-#include "platform/canvas/image.h"
-#include "rules/locations/location_minimap_registry.h"
-#include "rules/locations/location_registry.h"
-#include "state/player/player_location_state.h"
+#include "battle/declarations.h"
+#include "client/minimap/minimap_projection.h"
+#include "model/declarations.h"
+#include "platform/base/callback.h"
+#include "platform/base/math/bounds.h"
+#include "platform/base/math/rect.h"
+#include "platform/base/math/vector.h"
+#include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
+#include "platform/content/asset_reference.h"
+#include "platform/content/load_handle.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
+#include "ui/core/ui_component.h"
+
+// The minimap holds its parts by handle and its states and registries by snapshot and reference, so that what includes
+// it (the HUD's root, the minimap's module) needs their classes declared only; minimap_view.cpp knows them in full.
 
 namespace Orvane::Render {
 class Sprite;
-}
+} // namespace Orvane::Render
+
+namespace Orvane::Canvas {
+class RawImage;
+} // namespace Orvane::Canvas
+
+namespace Orvane::Rules {
+struct LocationMinimapEntry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Client::Common {
+class MinimapPlayerCountUIComponent;
+} // namespace Orvane::Client::Common
+
+namespace Orvane::Client::Minimap {
+struct ActiveMinimapIconsState;
+class LocationTooltipMinimapUIComponent;
+class MinimapIconsContainerUIComponent;
+struct MinimapIconsRegistry;
+struct MinimapOffMapIconsRegistry;
+struct MinimapRegistry;
+} // namespace Orvane::Client::Minimap
 
 namespace Orvane::Client::Minimap {
 
@@ -113,3 +140,6 @@ private:
 };
 
 } // namespace Orvane::Client::Minimap
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Minimap::MinimapTerrainUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Minimap::MinimapUIComponent)

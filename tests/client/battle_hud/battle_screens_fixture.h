@@ -1,28 +1,35 @@
 #pragma once
 
+#include <cstdint>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "battle/render/hud/camera/main_camera.h"
-#include "battle/render/hud/lookup/player/player_states.h"
-#include "client/battle_hud/hud_root.h"
-#include "client/minimap/minimap_icons_ui.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/declarations.h"
 #include "configuration/core/location_constant.h"
-#include "model/battle/player_input_events.h"
-#include "model/battle/player_input_state.h"
-#include "model/popups/popup_state.h"
-#include "model/popups/text_popup_state.h"
-#include "platform/render/screen.h"
-#include "platform/render/skinned_mesh_renderer.h"
-#include "state/classes/player_class_state.h"
-#include "support/canvas/player.h"
+#include "core/ids/ids.h"
+#include "platform/base/math/vector.h"
+#include "platform/relay/records/network_object_id.h"
+#include "state/declarations.h"
 #include "support/configuration/registries.h"
-#include "support/configuration/texts.h"
-#include "support/container/heard.h"
 #include "support/render/picture.h"
-#include "support/render/stage.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
+
+// The fixture holds the battle's states by reference and the camera by handle; the screens' tests include the headers
+// of the widgets they press, and battle_screens_fixture.cpp those of all it builds.
+
+namespace Orvane::Render {
+class Camera;
+} // namespace Orvane::Render
+
+namespace Orvane::Battle {
+class PlayerConsumableState;
+class PlayerHealthState;
+class PlayerSkillsState;
+class UnitStates;
+} // namespace Orvane::Battle
 
 namespace Orvane::Client::LifeCycle {
 class RespawnService;

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "battle/client/skill/skill_aim_state.h"
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "client/battle_hud/battle_screens_fixture.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/minimap/minimap_icons_ui.h"
+#include "model/battle/player_input_events.h"
+#include "model/battle/player_input_state.h"
+#include "model/popups/popup_state.h"
+#include "model/popups/text_popup_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "rules/classes/class_config_registry.h"
+#include "state/classes/player_class_state.h"
 #include "state/inventory/player_inventory_state.h"
+#include "support/canvas/player.h"
+#include "support/configuration/texts.h"
+#include "support/container/heard.h"
+#include "support/render/stage.h"
 
 namespace Orvane::Client::HUD {
 namespace {

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/camera/main_camera.h"
+#include "client/common/scene_helpers.h"
+#include "client/minimap/minimap_hints.h"
+#include "client/minimap/minimap_icons_ui.h"
 #include "client/minimap/minimap_view.h"
 #include "client/minimap/module.h"
+#include "model/locations/location_progress_state.h"
+#include "model/locations/runtime_location_state.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/content/catalog.h"
+#include "rules/locations/location_minimap_registry.h"
+#include "rules/locations/location_registry.h"
+#include "state/player/player_location_state.h"
 #include "support/ui/ui_test_fixture.h"
 
 namespace Orvane::Client::Minimap {

@@ -25,7 +25,6 @@
 namespace Orvane::Battle {
 
 class EcsWorld;
-class MainCamera;
 
 // Which changes between whom show a number, and in what colour. Any matches every relation.
 struct SourceToTargetIndicatorParameters {

@@ -4,8 +4,8 @@
   source_tree.py check           fails if a file includes from a layer further down the list, if two test files
                                  give one test suite fixtures of their own (all tests are one program), if a
                                  registry's entry is not described once, if a module's declarations.h holds more
-                                 than declarations, or if a folder's registration function is in no module list, or
-                                 out of layer order in it
+                                 than declarations, if a folder's registration function is in no module list or out
+                                 of layer order in it, or if a header pulls in more of our headers than HEADER_CEILING
   source_tree.py heaviest [K]    lists the K headers (30 by default) that pull in the most of our headers
   source_tree.py needs FILE...   prints, as a CMake list, the folders whose code these files need
   source_tree.py contract-users  prints, as a CMake list, the sources that include a contract, directly or not
@@ -186,6 +186,13 @@ def module_faults():
                       f"src/app/modules.cpp, among the modules of {folder.parts[0]}/"
 
 
+# How many of our headers one header may pull in, directly or through the headers it includes. The heaviest pull in
+# about 165 (a screen's controllers, which read the battle's states); the widget headers that held their parts in full
+# pulled in 205 - 227 before they held them by declared classes, as building.md asks. The room above the heaviest is
+# for the headers that grow with their screens; lower the ceiling as the heaviest are mended.
+HEADER_CEILING = 180
+
+
 def pulled_in(header):
     """The set of our headers (and contracts) that including this header reads, itself left out."""
     reached, pending = set(), [header]
@@ -202,6 +209,19 @@ def header_weights():
     """(number of our headers pulled in, path) for each of our headers, the heaviest first."""
     headers = (str(path) for root in INCLUDE_ROOTS for path in Path(root).rglob("*.h"))
     return sorted(((len(pulled_in(path)), path) for path in headers), key=lambda weight: (-weight[0], weight[1]))
+
+
+def ceiling_faults():
+    """Yields a fault for each header that pulls in more of our headers than HEADER_CEILING.
+
+    Whatever includes such a header reads all of them, and compiles again after a change to any of them.
+    """
+    for count, path in header_weights():
+        if count <= HEADER_CEILING:
+            break
+        yield f"{path}: pulls in {count} of our headers, over the ceiling of {HEADER_CEILING}: hold its parts by " \
+              "Handle, Need or Snapshot of classes it declares, and include them in its source file (docs/building.md, " \
+              "\"Build speed\")"
 
 
 def library_sources(folder):
@@ -275,7 +295,7 @@ def main(verb=None, *files):
     os.chdir(Path(__file__).resolve().parent.parent)
     if verb == "check":
         sys.exit("\n".join([*layer_faults(), *suite_faults(), *description_faults(), *declaration_faults(),
-                                *module_faults()]) or None)
+                                *module_faults(), *ceiling_faults()]) or None)
     elif verb == "heaviest":
         for count, path in header_weights()[: int(files[0]) if files else 30]:
             print(f"{count:5}  {path}")

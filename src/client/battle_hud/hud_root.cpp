@@ -120,7 +120,7 @@ WeaponPair GetWeaponsByPresetIndexState(const State::PlayerInventoryState* inven
         if (!item || State::IsEmpty(*item) || Rules::InventoryUtils::IsBroken(*item, items)) {
             return std::nullopt;
         }
-        return *item;
+        return item;
     };
     const auto main = usable(PresetSlot::Weapon);
     const auto second = usable(PresetSlot::Weapon2);

@@ -23,6 +23,7 @@ inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
 template <class T>
     requires std::is_standard_layout_v<T>
 bool IsSame(const T& one, const T& other) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bytes are what it compares, as said above
     return std::memcmp(&one, &other, sizeof(T)) == 0;
 }
 

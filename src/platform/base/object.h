@@ -58,6 +58,7 @@ public:
     Object() = default;
     // A copy is another object: it shares neither count nor handles.
     Object(const Object&) noexcept {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so it has nothing to guard
     Object& operator=(const Object&) noexcept { return *this; }
     virtual ~Object();
 

@@ -12,7 +12,8 @@ ORVANE_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 // The share of the free room that is left of the content, and above it.
 constexpr Vector2 LeadingShare(Alignment alignment) {
     const int cell = static_cast<int>(alignment);
-    return {static_cast<float>(cell % 3) / 2, static_cast<float>(cell / 3) / 2};
+    const int row = cell / 3;
+    return {static_cast<float>(cell % 3) / 2, static_cast<float>(row) / 2};
 }
 
 } // namespace Orvane::Canvas

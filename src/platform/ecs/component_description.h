@@ -45,12 +45,10 @@ void DescribeValue(const T& value, std::string& text) {
         AppendNumber(text, value.Version);
     } else if constexpr (std::is_floating_point_v<T>) {
         AppendBits(text, std::bit_cast<std::uint64_t>(static_cast<double>(value)));
-    } else if constexpr (std::is_enum_v<T>) {
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         AppendNumber(text, static_cast<std::int64_t>(value));
     } else if constexpr (std::is_pointer_v<T> || std::is_member_pointer_v<T> || std::is_null_pointer_v<T>) {
         text += value ? "set" : "null";
-    } else if constexpr (std::is_integral_v<T>) {
-        AppendNumber(text, static_cast<std::int64_t>(value));
     } else if constexpr (!std::is_array_v<T> && requires { std::string_view(value); }) {
         const std::string_view view(value);
         AppendText(text, view.data(), view.size());

@@ -126,7 +126,7 @@ protected:
 private:
     static const Key& KeyOf(const Entry& entry) {
         if constexpr (std::is_same_v<Key, Entry>) {
-            return entry;
+            return entry; // NOLINT(bugprone-return-const-ref-from-parameter): only ever given an entry of the table
         } else {
             return entry.first;
         }

@@ -90,7 +90,7 @@ int Run(const Options& options) {
     if (options.SettingsFile) {
         Core::BuildSettingsUtils::Set(Core::BuildSettingsUtils::Read(*options.SettingsFile));
     }
-    const Core::BuildSettings settings = Core::BuildSettingsUtils::Get();
+    const Core::BuildSettings& settings = Core::BuildSettingsUtils::Get();
 
     const Path assets = DataFolders::ReadOnly() / "assets";
     if (!std::filesystem::is_directory(assets)) {

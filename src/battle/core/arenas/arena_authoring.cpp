@@ -10,6 +10,7 @@ std::vector<Rules::ArenaWaveConfig> ArenaWaveConfigAuthoring::ToConfig(std::uint
         return {{WaveType, waveNumber, -1}};
     }
     std::vector<Rules::ArenaWaveConfig> records;
+    records.reserve(WaveIndexes.size());
     for (const int variant : WaveIndexes) {
         records.push_back({WaveType, waveNumber, variant});
     }

@@ -29,7 +29,7 @@ public:
     void OnDrag(Canvas::PointerEvent& event) override;
 
 protected:
-    virtual void Init() override;
+    void Init() override;
     virtual void Down(const Canvas::PointerEvent& event);
     virtual void Up(const Canvas::PointerEvent* event);
     virtual void Drag(const Canvas::PointerEvent& event);

@@ -9,10 +9,12 @@ set(ORVANE_COMPILE_FLAGS
 add_compile_options(${ORVANE_COMPILE_FLAGS} -fdebug-compilation-dir=. -ferror-limit=8)
 add_link_options(${preset_flags} -pthread -fuse-ld=lld-19 LINKER:--as-needed)
 
-# With paths taken relative to the checkout, every checkout shares the same cached objects.
+# With paths taken relative to the checkout, every checkout shares the same cached objects. The cache keeps its check
+# of headers changed while they compile: an object built from a header that was edited meanwhile would otherwise be
+# stored under the edited header's contents, and every checkout would get it.
 set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
+    CCACHE_SLOPPINESS=pch_defines,time_macros ccache)
 
 if(DEFINED ENV{XDG_CACHE_HOME})
     set(ORVANE_CACHE_DIR $ENV{XDG_CACHE_HOME}/orvane)

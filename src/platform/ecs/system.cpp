@@ -4,6 +4,7 @@
 
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 #include "platform/ecs/system_group.h"
 #include "platform/ecs/world.h"
 
@@ -50,7 +51,10 @@ void System::Run() {
         if (!std::exchange(isRunning, true)) {
             OnStartRunning();
         }
+        // Before and after: the system may take away what it works on, and a query may be a local of its update.
+        hasWorked = hasWorked || FindsWork();
         OnUpdate();
+        hasWorked = hasWorked || FindsWork();
     } catch (...) {
         LogFailure();
     }
@@ -59,6 +63,10 @@ void System::Run() {
     for (const auto& query : queries) {
         query->Since = lastVersion;
     }
+}
+
+bool System::FindsWork() const {
+    return queries.empty() || std::ranges::any_of(queries, [](const auto& query) { return !query->Matches().empty(); });
 }
 
 Entity System::OwnEntity() {
@@ -127,6 +135,9 @@ void System::Start() {
 }
 
 void System::Retire() {
+    if (hasWorked) {
+        ProcessState::Get<SystemsAtWork>().Names.insert(Name());
+    }
     try {
         if (std::exchange(isStarted, false)) {
             OnDestroy();

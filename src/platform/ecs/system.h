@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ class World;
 
 // One rule of the game, run by its group. It declares its queries as fields, `Query<...> name{*this};`, and reads and
 // changes entities as the EntityManager that it is. An exception that leaves a hook is logged, and the frame goes on.
+// The names of the systems that have worked (System::HasWorked) in a world that has ended since the process started,
+// or since ProcessState::Reset. A played road reads it to tell what the content reaches.
+struct SystemsAtWork {
+    std::set<std::string> Names;
+};
+
 class System : public virtual Object, public EntityManager {
 public:
     System();
@@ -35,6 +42,10 @@ public:
 
     // Runs the system if it is switched on and has what it requires. Its group calls this.
     void Update();
+
+    // Whether the system has run while one of its queries matched an entity, or, when it has none, run at all. A
+    // system that its world ends with after that is noted in the process's SystemsAtWork.
+    bool HasWorked() const { return hasWorked; }
 
     // The version that the system's previous run ended with; 0 before the first.
     ChangeVersion LastVersion() const { return lastVersion; }
@@ -83,12 +94,14 @@ private:
     void Start();
     void Retire();
     bool HasWhatItRequires() const;
+    bool FindsWork() const;
     void Run();
     void LogFailure() const;
 
     bool isSwitchedOn = true;
     bool isStarted = false;
     bool isRunning = false;
+    bool hasWorked = false;
     ChangeVersion lastVersion = 0;
     std::vector<std::shared_ptr<QueryState>> required;
     std::vector<std::shared_ptr<QueryState>> requiredAny;

@@ -160,6 +160,21 @@ TEST(ContentBuildUnreached, EachUnreachedTypeHasItsReasonAndTheListOnlyShrinks) 
                     testing::HasSubstr("component/Gone has a reason, but is reached now or not known"))));
     EXPECT_THAT([&] { DescribeUnreached(unreached, "component/Battle::VFXPool\n"); },
                 testing::ThrowsMessage<FormatException>(testing::HasSubstr("Line 1 gives no reason")));
+
+    // The reasons of systems and screens are left to the check that finds those; a kind that nothing looks for fails.
+    const std::string mixed = reasons + "system/RoamingSystem: no unit roams\nscreen/Shop: no button opens it\n";
+    EXPECT_EQ(DescribeUnreached(unreached, mixed), "2 registered types are reached by nothing, each with its reason\n");
+    EXPECT_EQ(DescribeUnreached({{"system/RoamingSystem", "SimulationGroup"}, {"screen/Shop", "ScreenType"}}, mixed,
+                                {"system", "screen"}),
+              "2 registered types are reached by nothing, each with its reason\n");
+    EXPECT_THAT([&] { DescribeUnreached({}, mixed, {"system", "screen"}); },
+                testing::ThrowsMessage<FormatException>(testing::AllOf(
+                    testing::HasSubstr("system/RoamingSystem has a reason, but is reached now or not known"),
+                    testing::HasSubstr("screen/Shop has a reason, but is reached now or not known"),
+                    testing::Not(testing::HasSubstr("component/")))));
+    EXPECT_THAT([&] { DescribeUnreached(unreached, reasons + "widget/Slider: no screen\n"); },
+                testing::ThrowsMessage<FormatException>(testing::HasSubstr(
+                    "widget/Slider is of no kind that is looked for: component/, system/ or screen/")));
 }
 
 TEST_F(ContentBuilding, WhatNoBlueprintOrScenePlacesIsUnreached) {

@@ -17,6 +17,8 @@
 namespace Orvane::ContentBuild {
 namespace {
 
+constexpr std::string_view KnownKinds[] = {"component", "system", "screen"};
+
 // The class of every component of the tree.
 void CollectClasses(const SceneObject& object, std::unordered_set<Type>& classes) {
     for (const Ref<Component>& component : object.Components()) {
@@ -68,19 +70,28 @@ std::vector<Unreached> UnreachedComponents() {
     return unreached;
 }
 
-std::string DescribeUnreached(const std::vector<Unreached>& unreached, std::string_view reasons) {
+std::string DescribeUnreached(const std::vector<Unreached>& unreached, std::string_view reasons,
+                              std::initializer_list<std::string_view> kinds) {
     const OrderedMap<std::string, std::string> because = ReadReasons(reasons);
     std::vector<std::string> faults;
+    const auto kindOf = [](std::string_view key) { return key.substr(0, key.find('/')); };
     std::size_t explained = 0;
     for (const Unreached& entry : unreached) {
         if (because.Find(entry.Key)) {
             ++explained;
         } else {
-            faults.push_back(
-                fmt::format("{0} ({1}) is reached by nothing, and no reason why", entry.Key, entry.Module));
+            faults.push_back(fmt::format("{0} ({1}) is reached by nothing, and no reason why", entry.Key, entry.Where));
         }
     }
     for (const auto& [key, reason] : because) {
+        const std::string_view kind = kindOf(key);
+        if (std::ranges::none_of(KnownKinds, [&](std::string_view known) { return kind == known; })) {
+            faults.push_back(fmt::format("{0} is of no kind that is looked for: component/, system/ or screen/", key));
+            continue;
+        }
+        if (std::ranges::find(kinds, kind) == kinds.end()) {
+            continue;
+        }
         if (std::ranges::none_of(unreached, [&](const Unreached& entry) { return entry.Key == key; })) {
             faults.push_back(
                 fmt::format("{0} has a reason, but is reached now or not known: take it off the list", key));

@@ -28,12 +28,23 @@
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
+#include "support/client_start/road_record.h"
 #include "support/render/picture.h"
 
 namespace Orvane::App {
 
 using Testing::Player::Tap;
 using Testing::Player::TapText;
+
+Road::Road() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    Testing::RoadRecord::Begin(fmt::format("{0}.{1}", test->test_suite_name(), test->name()));
+}
+
+void Road::StartAgain(const Core::BuildSettings& settings) {
+    TutorialClient::StartAgain(settings);
+    Testing::RoadRecord::Continue();
+}
 
 std::vector<Ecs::Entity> Road::LivingEnemies(Ecs::World& world) {
     return Battle::Query<Battle::With<Battle::UnitTag, Battle::HealthParameter>,

@@ -19,6 +19,12 @@ namespace Orvane::App {
 // The real client on the sample game, from its entry scene into the tutorial location, on the driven clock and by
 // touches alone.
 struct Road : Testing::TutorialClient {
+    // Records what the road reaches (support/client_start/road_record.h), which RoadRecords holds against
+    // content/unreached.txt.
+    Road();
+    // Starts the client again, and goes on recording.
+    void StartAgain(const Core::BuildSettings& settings = {});
+
     static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world);
     // That of the current class toward its next level.
     static int ClassExperience();

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/modules.h"
 #include "app/road.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -22,21 +23,28 @@
 #include "client/minimap/minimap_icon_references.h"
 #include "client/skills/skill_buttons.h"
 #include "configuration/core/location_constant.h"
+#include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
+#include "platform/base/exception.h"
+#include "platform/base/file.h"
+#include "platform/base/types/type_of.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "rules/screens/screen_type.h"
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend_configuration/backend_configuration.h"
 #include "support/canvas/player.h"
+#include "support/client_start/road_record.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
+// The suite RoadRecords runs after the other tests of this file, and reads what they recorded.
 
 namespace Orvane::App {
 namespace {
@@ -429,6 +437,45 @@ TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
     TapText("Accept");
     StepUntilFirstScene();
     Play("Preview1");
+}
+
+// What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them
+// reached is listed in content/unreached.txt with its reason, and nothing that one of them reached is.
+TEST(RoadRecords, WhatNoRoadReachesIsListedWithItsReason) {
+    std::set<std::string> reached;
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    for (int suiteIndex = 0; suiteIndex < all.total_test_suite_count(); ++suiteIndex) {
+        const testing::TestSuite& suite = *all.GetTestSuite(suiteIndex);
+        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
+            const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
+            if (!std::string_view(test.file()).ends_with("app/road_test.cpp") ||
+                std::string_view(suite.name()) == "RoadRecords") {
+                continue;
+            }
+            const Path record =
+                Testing::RoadRecord::Folder() / fmt::format("{0}.{1}.reached", suite.name(), test.name());
+            ASSERT_TRUE(File::Exists(record)) << record << " is missing: the road " << suite.name() << "."
+                                              << test.name() << " has not run before this check";
+            reached.merge(Testing::RoadRecord::Read(record));
+        }
+    }
+    App::RegisterModules();
+    std::vector<ContentBuild::Unreached> unreached;
+    for (const Ecs::SystemEntry& entry : Battle::BattleSystems().Entries()) {
+        if (!reached.contains("system/" + entry.Name())) {
+            unreached.push_back({"system/" + entry.Name(), entry.GroupName()});
+        }
+    }
+    for (const EnumName& screen : Describing::NamesOf<Rules::ScreenType>.Names) {
+        if (screen.Value != 0 && !reached.contains(fmt::format("screen/{0}", screen.Name))) {
+            unreached.push_back({fmt::format("screen/{0}", screen.Name), "ScreenType"});
+        }
+    }
+    try {
+        ContentBuild::DescribeUnreached(unreached, File::Read("content/unreached.txt"), {"system", "screen"});
+    } catch (const FormatException& fault) {
+        ADD_FAILURE() << fault.what();
+    }
 }
 
 } // namespace

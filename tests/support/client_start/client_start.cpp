@@ -16,6 +16,7 @@
 #include "platform/render/screen.h"
 #include "support/backend/test_backend.h"
 #include "support/built_content/built_content.h"
+#include "support/client_start/road_record.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -67,6 +68,7 @@ void ClientStartTest::StepWithBackendUntil(const std::function<bool()>& conditio
             throw TimeoutException("What the test waits for has not happened");
         }
         TestBackend::StepFrame();
+        RoadRecord::NoteFrame();
     }
 }
 

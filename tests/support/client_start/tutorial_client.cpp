@@ -12,11 +12,13 @@
 #include "platform/scene/scene.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
+#include "support/client_start/road_record.h"
 
 namespace Orvane::Testing {
 
 void TutorialClient::StepFrame() {
     TestBackend::StepFrame();
+    RoadRecord::NoteFrame();
 }
 
 void TutorialClient::StepFrames(int count) {

@@ -20,8 +20,11 @@ const Message& Require(bool isPresent, const Message& message) {
     if (!isPresent) {
         throw NullReferenceException("The message lacks its {0}", message.GetTypeName());
     }
-    return message;
+    return message; // NOLINT(bugprone-return-const-ref-from-parameter): a temporary is refused below
 }
+// A temporary would be gone before the reference to it is read.
+template <class Message>
+const Message& Require(bool isPresent, const Message&& message) = delete;
 
 // A number that is wider on the wire keeps its low bits. Reading throws for an item without all six modifier slots and
 // for a slot without its container. In a result that was read, no list is absent.

@@ -23,6 +23,10 @@ bool SettingsPrefsStateLoadHandler::Mend(IMutableState& state) const {
     changed |= ClampInPlace(settings.UIVolume, 0.0f, 1.0f);
     changed |= ClampInPlace(settings.RenderScale, MinRenderScale, MaxRenderScale);
     changed |= ClampInPlace(settings.QualityLevel, 0, Render::Quality::LevelCount - 1);
+    if (settings.TargetFps > 0 && settings.TargetFps < MinTargetFps) {
+        settings.TargetFps = MinTargetFps; // a stored 1 would show one frame a second
+        changed = true;
+    }
     return changed;
 }
 

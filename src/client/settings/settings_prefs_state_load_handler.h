@@ -12,9 +12,12 @@ public:
     // Neither the settings nor the first-start detection go beyond these; a stored scale of 0 would draw a blur.
     static constexpr float MinRenderScale = 0.5f;
     static constexpr float MaxRenderScale = 1.0f;
+    // The lowest frame rate that the settings offer; a stored rate of 0 or less runs unlocked.
+    static constexpr int MinTargetFps = 30;
 
     Ref<IMutableState> GetDefaultState() const override { return State::CreateFirstStartSettings(); }
-    // Volumes to between 0 and 1, the scale to its range and the quality to a level that exists.
+    // Volumes to between 0 and 1, the scale to its range, the quality to a level that exists and a locked frame rate
+    // to no less than MinTargetFps.
     bool Mend(IMutableState& state) const override;
 };
 

@@ -73,7 +73,7 @@ const DamagedState OutOfRange[] = {
     // A text has no range: a text cut short stands in for it.
     {"UserInfoState", R"({"Email":"warden@)", R"({"Email":null})"},
     {"SettingsState",
-     R"({"MusicVolume":-2,"SoundVolume":0.25,"UIVolume":7,"IsGlobalChatSoundAcitve":false,"VideoSettingsInitialized":true,"TargetFps":30,"RenderScale":0,"QualityLevel":9})",
+     R"({"MusicVolume":-2,"SoundVolume":0.25,"UIVolume":7,"IsGlobalChatSoundAcitve":false,"VideoSettingsInitialized":true,"TargetFps":1,"RenderScale":0,"QualityLevel":9})",
      R"({"MusicVolume":0,"SoundVolume":0.25,"UIVolume":1,"IsGlobalChatSoundAcitve":false,"VideoSettingsInitialized":true,"TargetFps":30,"RenderScale":0.5,"QualityLevel":2})",
      false},
     {"LocalizationState", R"({"CurrentLocale":99})", R"({"CurrentLocale":0})"},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "configuration/localization/localization_state.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/scene.h"
 #include "state/settings/settings_state.h"
@@ -120,11 +121,19 @@ protected:
         Preferences::Save();
     }
 
+    // Kept in the preferences, and what the client plays with: the language and the volumes that were stored.
     static void ExpectKept(const DamagedState& damaged) {
         for (const KeptState& kept : Kept) {
             if (kept.Name != damaged.Name) {
                 EXPECT_EQ(Stored(kept.Name), kept.Text) << kept.Name << " is not kept";
             }
+        }
+        if (damaged.Name != "LocalizationState") {
+            EXPECT_EQ(ClientStartTest::Store()->Get<Configuration::LocalizationState>()->CurrentLocale,
+                      Configuration::Locale::DE);
+        }
+        if (damaged.Name != "SettingsState") {
+            EXPECT_EQ(ClientStartTest::Store()->Get<State::SettingsState>()->UIVolume, 0.75f);
         }
     }
 

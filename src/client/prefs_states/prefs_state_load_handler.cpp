@@ -63,7 +63,7 @@ Ref<IMutableState> PrefsStateLoadHandlerBase::TryRead(const std::string& key,
     const std::string asideKey = key + std::string(DamagedSuffix);
     Log::Warning("The stored {0} cannot be read, so it starts from its defaults (the text is kept as {1}): {2}",
                  stateType.Name(), asideKey, reason);
-    Preferences::SetString(asideKey, Preferences::GetString(key));
+    Preferences::CopyKey(key, asideKey);
     return nullptr;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/device/preferences.h"
 
+#include <optional>
 #include <variant>
 
 #include "platform/base/bytes.h"
 #include "platform/base/collections/ordered_map.h"
+#include "platform/base/json/json_value.h"
 #include "platform/base/json/json_writer.h"
 #include "platform/base/log.h"
 #include "platform/base/process_state.h"
@@ -68,19 +70,43 @@ public:
     }
 
 private:
-    // A file damaged from outside must not stop every later start; a copy is kept for whoever wants to mend it.
+    // A file damaged from outside must not stop every later start; a copy is kept for whoever wants to mend it. An
+    // entry of a kind that no getter reads (an object, a fraction) is left out, and the others are kept.
     void Load(std::string_view text) {
         try {
             const JsonValue json = JsonValue::Parse(text);
+            std::string unread;
             for (const JsonValue& member : json.Members()) {
-                const bool isNumber = member.Kind() == JsonKind::Number;
-                entries[member.Name()] = isNumber ? Entry(member.AsNumber<int>()) : Entry(member.AsString());
+                if (auto entry = TryRead(member)) {
+                    entries[member.Name()] = std::move(*entry);
+                } else {
+                    unread += unread.empty() ? member.Name() : ", " + member.Name();
+                }
+            }
+            if (!unread.empty()) {
+                SetAside(text, fmt::format("{0} hold values of another kind, which are left out", unread));
             }
         } catch (const JsonException& error) {
-            Log::Warning("{0} is damaged: {1}", path.string(), error.Message());
-            File::Write(Path(path).replace_extension(".damaged"), text, File::Access::OwnerOnly);
-            hasChanges = true;
+            SetAside(text, error.Message());
         }
+    }
+
+    static std::optional<Entry> TryRead(const JsonValue& member) {
+        if (member.Kind() == JsonKind::String) {
+            return Entry(member.AsString());
+        }
+        if (member.Kind() == JsonKind::Number) {
+            if (const auto number = TryParseNumber<int>(member.NumberText())) {
+                return Entry(*number);
+            }
+        }
+        return std::nullopt;
+    }
+
+    void SetAside(std::string_view text, std::string_view reason) {
+        Log::Warning("{0} is damaged: {1}", path.string(), reason);
+        File::Write(Path(path).replace_extension(".damaged"), text, File::Access::OwnerOnly);
+        hasChanges = true;
     }
 
     Path path = DataFolders::Writable() / "preferences.json";
@@ -100,6 +126,12 @@ bool HasKey(std::string_view key) {
 
 void DeleteKey(std::string_view key) {
     Stored().Remove(key);
+}
+
+void CopyKey(std::string_view from, std::string_view to) {
+    if (const auto* entry = Stored().Find(from)) {
+        Stored().Set(to, *entry);
+    }
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

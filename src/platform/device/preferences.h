@@ -9,6 +9,8 @@ namespace Orvane::Preferences {
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
+// Keeps what the key holds, of whatever kind, under another key too.
+void CopyKey(std::string_view from, std::string_view to);
 
 // A getter gives the fallback when the key is missing or holds another kind of value.
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -127,6 +127,15 @@ TEST_F(PrefsStatesTest, AStateThatCannotBeReadStartsFromItsDefaultAndIsSetAside)
     }
 }
 
+TEST_F(PrefsStatesTest, AStateStoredAsANumberIsSetAsideAsThatNumber) {
+    Preferences::SetInt("STATE_LocalizationState", 5);
+    Device::Info().Language = SystemLanguage::German;
+    const Testing::ExpectedLog warned(LogLevel::Warning, "LocalizationState cannot be read");
+    Start();
+    EXPECT_EQ(Stored("LocalizationState"), R"({"CurrentLocale":2})");
+    EXPECT_EQ(Preferences::GetInt("STATE_LocalizationState.damaged"), 5);
+}
+
 TEST(LocalizationPrefsStateLoadHandlerTest, TakesTheLanguageOfTheDevice) {
     const std::pair<SystemLanguage, Locale> cases[]{
         {SystemLanguage::Belarusian, Locale::RU}, {SystemLanguage::Russian, Locale::RU},

@@ -50,6 +50,33 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     EXPECT_EQ(File::Read(device / "preferences.damaged"), "{\"count\":");
 }
 
+TEST_F(PreferencesTest, AnEntryOfAnotherKindIsLeftOutAndTheOthersKept) {
+    const std::string text = R"({"state": {"UIVolume": 1}, "name": "kept", "half": 0.5, "count": 4, "on": true})";
+    File::Write(device / "preferences.json", text);
+    EXPECT_EQ(Preferences::GetString("name"), "kept");
+    EXPECT_EQ(Preferences::GetInt("count"), 4);
+    for (const char* key : {"state", "half", "on"}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    }
+    EXPECT_EQ(File::Read(device / "preferences.damaged"), text);
+
+    Preferences::Save();
+    ProcessState::Reset();
+    EXPECT_EQ(Preferences::GetString("name"), "kept");
+    EXPECT_FALSE(Preferences::HasKey("state"));
+}
+
+TEST_F(PreferencesTest, ACopyKeepsTheKindOfTheEntry) {
+    Preferences::SetInt("number", 5);
+    Preferences::SetString("text", "five");
+    Preferences::CopyKey("number", "number.copy");
+    Preferences::CopyKey("text", "text.copy");
+    Preferences::CopyKey("missing", "missing.copy");
+    EXPECT_EQ(Preferences::GetInt("number.copy"), 5);
+    EXPECT_EQ(Preferences::GetString("text.copy"), "five");
+    EXPECT_FALSE(Preferences::HasKey("missing.copy"));
+}
+
 TEST_F(PreferencesTest, ProtectedValuesNeedTheKey) {
     Preferences::SetProtectedString("token", "open sesame");
     Preferences::SetProtectedString("empty", "");

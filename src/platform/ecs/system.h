@@ -15,14 +15,14 @@ class SystemEntry;
 class SystemGroup;
 class World;
 
-// One rule of the game, run by its group. It declares its queries as fields, `Query<...> name{*this};`, and reads and
-// changes entities as the EntityManager that it is. An exception that leaves a hook is logged, and the frame goes on.
 // The names of the systems that have worked (System::HasWorked) in a world that has ended since the process started,
 // or since ProcessState::Reset. A played road reads it to tell what the content reaches.
 struct SystemsAtWork {
     std::set<std::string> Names;
 };
 
+// One rule of the game, run by its group. It declares its queries as fields, `Query<...> name{*this};`, and reads and
+// changes entities as the EntityManager that it is. An exception that leaves a hook is logged, and the frame goes on.
 class System : public virtual Object, public EntityManager {
 public:
     System();

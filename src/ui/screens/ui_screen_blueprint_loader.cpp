@@ -7,6 +7,7 @@ namespace Orvane::UI {
 
 std::vector<AssetReference> UIScreenBlueprintLoader::GetReferences() const {
     std::vector<AssetReference> references;
+    references.reserve(screens.size());
     for (const UIScreenBlueprint& screen : screens) {
         references.push_back(screen.Reference);
     }

@@ -8,6 +8,8 @@ namespace {
 
 using Look = UIButtonAnimationState;
 
+// Every caller passes looks that a preset or an animator holds, which outlive the call.
+// NOLINTBEGIN(bugprone-return-const-ref-from-parameter)
 const Look& Choose(UIButtonSelectionState state, const Look& normal, const Look& highlighted, const Look& pressed,
                    const Look& disabled) {
     switch (state) {
@@ -22,6 +24,7 @@ const Look& Choose(UIButtonSelectionState state, const Look& normal, const Look&
         return disabled;
     }
 }
+// NOLINTEND(bugprone-return-const-ref-from-parameter)
 
 } // namespace
 

@@ -15,7 +15,7 @@ struct ItemRepaired : SingletonEvent<ItemRepaired> {
     static ItemRepaired WithValue(State::Item item, Core::NpcShopId npcShopId, int energySpent) {
         ItemRepaired repaired;
         repaired.NpcShopId = npcShopId;
-        repaired.Item = std::move(item);
+        repaired.Item = item;
         repaired.EnergySpent = energySpent;
         return repaired;
     }

@@ -33,6 +33,7 @@ std::vector<Locale> LanguageSettingsUIComponent::AllLocales() {
 void LanguageSettingsUIComponent::OnCreate() {
     locales = AllLocales();
     std::vector<UI::DropDownElement> elements;
+    elements.reserve(locales.size());
     for (const Locale locale : locales) {
         elements.push_back({.Value = std::string(Configuration::GetDisplayName(locale))});
     }

@@ -28,12 +28,15 @@ public:
     enum class Partition { First, Middle, Last };
 
     // The arguments are copied, and passed to the constructor for each world. A base class places its whole family
-    // with `using DefaultGroup = Group;`.
+    // with `using DefaultGroup = Group;`, a declared group.
     template <class T, class... Arguments>
     static SystemEntry Of(Arguments... arguments) {
         SystemEntry entry(typeid(T*), [arguments...]() -> System* { return new T(arguments...); });
         if constexpr (requires { typename T::DefaultGroup; }) {
             entry.In<typename T::DefaultGroup>();
+        } else {
+            static_assert(
+                !requires { T::DefaultGroup; }, "DefaultGroup names a group by type: using DefaultGroup = Group;");
         }
         return entry;
     }

@@ -31,7 +31,7 @@ void RegisterParameterTypes(Module&) {
     AddInitPlayerSystems(systems);
     AddRecalculationSystems(systems);
 
-    systems.AddGroup("ObserveUnitParametersSystemGroup").Last().Before(Sync::EndOfSimulation);
+    systems.AddGroup<Systems::ObserveUnitParametersSystemGroup>().Last().Before(Sync::EndOfSimulation);
     systems.Add<ChangeObserveSystem<StatsBufferElement>>().Named("StatsChangeObserveSystem");
 
     const auto unlessEmpty = [](const NameParameter& name) {

@@ -8,5 +8,6 @@ class ConvertInCombatToVisualSystem;
 class ConvertMoveToVisualSystem;
 class SetArmorVisualSystem;
 class SetBackpackVisualSystem;
+class UnitParametersProxySystemGroup;
 class UpdatePlayerVisualSystem;
 } // namespace Orvane::Battle::Systems

@@ -4,6 +4,7 @@
 #include "battle/core/world/systems/declarations.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "battle/render/units/systems/declarations.h"
 #include "battle/render/units/systems/registration.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/static_group.h"
@@ -63,7 +64,7 @@ class InitUnitSizeSoundTypeSystem final : public System {
 } // namespace
 
 void AddUnitNameSystems(Ecs::SystemRegistry& systems) {
-    systems.AddGroup("UnitParametersProxySystemGroup");
+    systems.AddGroup<Systems::UnitParametersProxySystemGroup>();
     systems.Add<InitUnitNameSystem>().In<Systems::SpawnSystemGroup>();
     systems.Add<InitUnitSizeSoundTypeSystem>().In<Systems::SpawnSystemGroup>();
 }

@@ -6,6 +6,8 @@
 #include "client/common/utilities.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/system_messages.h"
+#include "client/global_map/location_panel/location_gear_score.h"
+#include "client/global_map/ranks/location_rank_bonuses.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/items/item_modifier_texts.h"
 #include "client/loading/client_exception_service.h"
@@ -99,6 +101,8 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::ItemModifierVisualInfoProvider>();
     tree.Register<Client::UnitParameters::UnitParametersProvider>();
     tree.Register<Services::GlobalMapNodeDataProvider>();
+    tree.Register<Client::GlobalMap::LocationRankBonusesProvider>();
+    tree.Register<Client::GlobalMap::LocationGearScoreProvider>();
     tree.Register<Services::PlayerItems>();
     tree.Register<Rules::PlayerInventoryUpdateContexts>();
     tree.Register<Rules::PlayerStorageUpdateContexts>();

@@ -5,6 +5,7 @@
 #include "platform/base/types/type_of.h"
 #include "rules/global_map/load_handler.h"
 #include "rules/global_map/location_bonus_registries.h"
+#include "rules/global_map/location_gear_score_registry.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/global_map/node_restriction_registries.h"
 
@@ -22,6 +23,7 @@ void RegisterGlobalMapRuleTypes(Module& module) {
     clientCore.Add<LocationBonusRegistry>("locationBonuses", "LocationBonusEntry");
     clientCore.Add<LocationBonusesPreviewPresetRegistry>("locationBonusesPreviewPreset",
                                                          "LocationBonusesPreviewPresetEntry");
+    clientCore.Add<LocationGearScoreRegistry>("locationGearScore", "LocationGearScoreEntry");
 
     AddConstructible<GlobalMapStateMetaStoreLoadHandler>(module);
 }
@@ -30,6 +32,7 @@ void RegisterGlobalMapRuleTypes(Module& module) {
 
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationBonusRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationBonusesPreviewPresetRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationGearScoreRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeOverrideUnlockRestrictionRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeTutorialRestrictionRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationRestrictionRegistry::Entry)

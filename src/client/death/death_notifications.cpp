@@ -131,6 +131,7 @@ Task<> DeadNotificationStateRootUIComponent::WaitAndShowAsync(float delay) {
     try {
         co_await Delay(delay, source.Token());
     } catch (const OperationCanceledException&) {
+        // Cancelled early (the player rose, or the screen went off): the screen still ends as the state says.
     }
     if (rootViewToggler) {
         rootViewToggler->SetVisible(internalState.IsActive);

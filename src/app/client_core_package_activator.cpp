@@ -8,6 +8,7 @@
 #include "client/dialogs/system_messages.h"
 #include "client/global_map/location_panel/location_gear_score.h"
 #include "client/global_map/ranks/location_rank_bonuses.h"
+#include "client/global_map/ranks/node_rank_service.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/items/item_modifier_texts.h"
 #include "client/loading/client_exception_service.h"
@@ -26,6 +27,7 @@
 #include "core/json/json_serializer.h"
 #include "core/store/store_init_state_activator.h"
 #include "model/flow/scene_loading.h"
+#include "model/global_map/rank_change_notification_state.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/user/session_service.h"
 #include "rules/class_rank/class_rank_experience_service.h"
@@ -103,6 +105,8 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Services::GlobalMapNodeDataProvider>();
     tree.Register<Client::GlobalMap::LocationRankBonusesProvider>();
     tree.Register<Client::GlobalMap::LocationGearScoreProvider>();
+    tree.Register<Client::GlobalMap::GlobalMapNodeRankService>(tree.TargetGroup());
+    tree.Register<Core::StoreInitStateActivator<Model::GlobalMapLocationRankChangeNotificationState>>();
     tree.Register<Services::PlayerItems>();
     tree.Register<Rules::PlayerInventoryUpdateContexts>();
     tree.Register<Rules::PlayerStorageUpdateContexts>();

@@ -57,6 +57,7 @@
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
 #include "client/global_map/module.h"
+#include "client/global_map/ranks/module.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
 #include "client/loading/module.h"
@@ -276,6 +277,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.global_map", &Client::GlobalMap::RegisterGlobalMapTypes);
+    TypeRegistry::AddModule("orvane.client.global_map.ranks", &Client::GlobalMap::RegisterGlobalMapRankTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);

@@ -1,0 +1,176 @@
+#include "client/global_map/ranks/rank_change_notifications.h"
+
+#include "client/common/utilities.h"
+#include "platform/base/log.h"
+#include "ui/notifications/loading_notification.h"
+
+namespace Orvane::Client::GlobalMap {
+
+using Rules::GoodsPackUnpackStatus;
+using Rules::NotificationType;
+
+namespace {
+
+void ShowNotification(IStore& store, NotificationType notification) {
+    store.Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = notification});
+}
+
+// Registers the popup as the target of the back action while it is the active notification; true when it is.
+template <class Root>
+bool FollowNotification(Root& root, bool isActive, bool& wasActive, IStore& store) {
+    if (isActive != wasActive) {
+        wasActive = isActive;
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(&root, isActive, store);
+    }
+    return isActive;
+}
+
+} // namespace
+
+void GlobalMapLocationRankDowngradeNotificationRootUIComponent::OnCreate() {
+    applyButton->OnClick.Subscribe(this,
+                                   &GlobalMapLocationRankDowngradeNotificationRootUIComponent::DownGradeRankApply);
+    cancelButton->OnClick.Subscribe(this, &GlobalMapLocationRankDowngradeNotificationRootUIComponent::Back);
+    backgroundCloseButton->OnClick.Subscribe(this, &GlobalMapLocationRankDowngradeNotificationRootUIComponent::Back);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
+}
+
+void GlobalMapLocationRankDowngradeNotificationRootUIComponent::OnStateChanges() {
+    const bool isActive =
+        currentState.Notification->ActiveNotification == NotificationType::LocationRankDowngradeNotification;
+    bool wasActive = internalState.IsActive;
+    if (!FollowNotification(*this, isActive, wasActive, *store)) {
+        UpdateInternalState()->IsActive = false;
+        return;
+    }
+    const Core::GlobalMapNodeId nodeId = currentState.Selection->SelectedNodeId;
+    const std::uint16_t rank = currentState.GlobalMap->NodeStates.At(nodeId).Rank;
+    {
+        const auto edit = UpdateInternalState();
+        edit->IsActive = true;
+        edit->CurrentRank = rank;
+    }
+    UpdateComponent(rankStars, {.Rank = rank < 2 ? 1 : rank - 1,
+                                .RankPreviewType = UI::RankPreviewType::Location,
+                                .RankVisualRegistry = rankVisualRegistry});
+}
+
+void GlobalMapLocationRankDowngradeNotificationRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+    if (internalState.IsActive) {
+        rankPreviewRoot->SetActive(internalState.CurrentRank > 1);
+    }
+}
+
+void GlobalMapLocationRankDowngradeNotificationRootUIComponent::DownGradeRankApply() {
+    DowngradeRankAsync(currentState.Selection->SelectedNodeId);
+}
+
+void GlobalMapLocationRankDowngradeNotificationRootUIComponent::Back() {
+    ShowNotification(*store, NotificationType::LocationRankUpgrade);
+}
+
+Task<> GlobalMapLocationRankDowngradeNotificationRootUIComponent::DowngradeRankAsync(Core::GlobalMapNodeId nodeId) {
+    if (UI::LoadingNotificationScope::IsActive(store)) {
+        co_return;
+    }
+    const UI::LoadingNotificationScope loading(store);
+    GoodsPackUnpackStatus status = GoodsPackUnpackStatus::None;
+    try {
+        status = co_await globalMapNodeRankService->DowngradeRankAsync(nodeId);
+    } catch (const std::exception& error) {
+        Log::Warning("The rank of {0} was not lowered: {1}", nodeId, error.what());
+    }
+    if (status == GoodsPackUnpackStatus::Success) {
+        ShowNotification(*store, NotificationType::None);
+    } else {
+        Common::AdsUtils::ShowMessage(*store, localizationProvider->GetLocalizedString(downgradeRankErrorId));
+    }
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnCreate() {
+    closeButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeNotificationRootUIComponent::Back);
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
+}
+
+// The work is done once, in the pass in which the notification opens; what changes while it is open changes nothing.
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnStateChanges() {
+    const bool isActive = currentState.Notification->ActiveNotification == NotificationType::LocationRankChanged;
+    bool wasActive = internalState.IsActive;
+    const bool opens = isActive && !wasActive;
+    FollowNotification(*this, isActive, wasActive, *store);
+    UpdateInternalState()->IsActive = isActive;
+    if (!opens) {
+        return;
+    }
+    const Core::GlobalMapNodeId nodeId = currentState.RankChange->NodeId;
+    const std::uint16_t rank = currentState.GlobalMap->NodeStates.At(nodeId).Rank;
+    if (progressStarRevealTimelines.empty()) {
+        currentStarRevealTimeline = nullptr;
+    } else {
+        const std::size_t index =
+            std::min<std::size_t>(rank < 1 ? 0 : rank - 1, progressStarRevealTimelines.size() - 1);
+        currentStarRevealTimeline = progressStarRevealTimelines[index];
+    }
+    UpdateComponent(starProgressIndicatorsContainer,
+                    {.ActiveIndicators = rank - 1, .MaxIndicators = MaxRank, .IsActive = true});
+    UpdateStars(rank);
+    UpdateInternalState()->IsAnimating = true;
+    if (IsEnabled()) {
+        ShowPreview();
+    }
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::UpdateStars(std::uint16_t rank) {
+    const UI::RankPreview preview =
+        UI::RankUtils::GetRankPreview(rankVisualRegistry->GetSingleton(), rank, UI::RankPreviewType::Location);
+    for (std::size_t index = 0; index < rankStarRoots.size(); ++index) {
+        rankStarRoots[index]->SetActive(static_cast<int>(index) + 1 == preview.Count);
+    }
+    for (const Handle<UI::ContentImage>& image : rankStarImages) {
+        image->SetReference(preview.Sprite);
+    }
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnEnabled() {
+    if (internalState.IsActive) {
+        ShowPreview();
+    }
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::ShowPreview() {
+    timeline->Stop();
+    timeline->SetTime(0);
+    timeline->Evaluate();
+    timelineStopped = timeline->Stopped.Subscribe(
+        this, &GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnCompleteAnimation);
+    timeline->Play();
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnCompleteAnimation() {
+    timelineStopped.Unsubscribe();
+    UpdateInternalState()->IsAnimating = false;
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::RevealNewStar() {
+    if (currentStarRevealTimeline) {
+        currentStarRevealTimeline->Play();
+    }
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+}
+
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::Back() {
+    if (internalState.IsAnimating) {
+        return;
+    }
+    ShowNotification(*store, NotificationType::None);
+}
+
+} // namespace Orvane::Client::GlobalMap

@@ -1,0 +1,199 @@
+#include "client/global_map/ranks/rank_upgrade_screen.h"
+
+#include "client/common/utilities.h"
+#include "client/shop_purchase/shop_screen_utils.h"
+#include "model/global_map/rank_change_notification_state.h"
+#include "platform/base/log.h"
+#include "platform/base/text/format.h"
+#include "rules/items/player_items_index.h"
+#include "rules/quests/progression_quest_parameters.h"
+#include "rules/reputation/reputation_restriction_service.h"
+#include "services/global_map/node_rank_extensions.h"
+#include "ui/notifications/loading_notification.h"
+
+namespace Orvane::Client::GlobalMap {
+
+using Rules::GoodsPackUnpackStatus;
+using Rules::NotificationType;
+
+namespace {
+
+constexpr std::string_view CurrencySource = "LocationRankUpgrade";
+
+void ShowNotification(IStore& store, NotificationType notification) {
+    store.Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = notification});
+}
+
+} // namespace
+
+void GlobalMapLocationRankUpgradeRootUIComponent::OnCreate() {
+    closeButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::Back);
+    backgroundCloseButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::Back);
+    downgradeRankButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick);
+    upgradeRankButton->InitState().OnClick = {this, &GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick};
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::OnStateChanges() {
+    const bool isActive = currentState.Notification->ActiveNotification == NotificationType::LocationRankUpgrade;
+    if (isActive != internalState.IsActive) {
+        UpdateInternalState()->IsActive = isActive;
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
+    }
+    if (!isActive) {
+        return;
+    }
+    UpdateRank(currentState.Selection->SelectedNodeId);
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::UpdateRank(Core::GlobalMapNodeId nodeId) {
+    const std::uint16_t rank = currentState.GlobalMap->NodeStates.At(nodeId).Rank;
+    const Rules::GlobalMapNodeRankEntry& rankEntry = globalMapNodeRankRegistry->Get(nodeId);
+    const std::uint8_t tier = reputationRestrictionsProvider->GetNodeTier(nodeId);
+    const std::uint16_t maxRank = Rules::GetMaxNodeRank(rankEntry, tier);
+    const auto next = static_cast<std::uint16_t>(std::min<int>(rank + 1, maxRank));
+    UpdateComponent(
+        nextRankStars,
+        {.Rank = next, .RankPreviewType = UI::RankPreviewType::Location, .RankVisualRegistry = rankVisualRegistry});
+    {
+        const auto edit = UpdateInternalState();
+        edit->CurrentRank = rank;
+        edit->MaxRank = maxRank;
+        edit->IsMaxRank = rank == maxRank;
+        edit->CanUpgradeRank = rank < maxRank;
+        edit->CanDowngradeRank = globalMapNodeRegistry->Get(nodeId).StartRank < rank;
+        edit->IsQuestTarget = IsQuestTarget(nodeId);
+    }
+    if (rank < maxRank) {
+        UpdatePrice(rankEntry, tier, rank);
+    }
+    UpdateReputation(rankEntry, rank);
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::UpdatePrice(const Rules::GlobalMapNodeRankEntry& rankEntry,
+                                                              std::uint8_t tier, std::uint16_t rank) {
+    const Rules::TierToRankedList& row = Rules::GetTierConfig(rankEntry, tier);
+    const Configuration::CurrencyItem& price = At(row.UpgradeCurrencyByRank, rank);
+    const auto edit = UpdateComponent(upgradeRankButton);
+    edit->CurrencyItem = price;
+    edit->IsFree = false;
+    edit->IsEnoughItems = Rules::IsEnoughCurrency(*playerItems, price) || currentState.FreeCraft->AllRecipesFree;
+    edit->ItemVisualRegistry = itemVisualRegistry ? Ref<Rules::ItemVisualRegistry>(itemVisualRegistry) : nullptr;
+}
+
+// The first variant that the player meets is the one shown; when none is met, the last.
+void GlobalMapLocationRankUpgradeRootUIComponent::UpdateReputation(const Rules::GlobalMapNodeRankEntry& rankEntry,
+                                                                   std::uint16_t rank) {
+    const Rules::VariableRequiredReputation* required = Services::TryGetReputationRestriction(rankEntry, rank);
+    const auto edit = UpdateInternalState();
+    edit->IsReputationRestrictionActive = required != nullptr;
+    if (!required) {
+        edit->IsEnoughReputation = true;
+        edit->ReputationRestriction = {};
+        return;
+    }
+    edit->IsEnoughReputation = false;
+    edit->ReputationRestriction = required->RequiredReputationVariants.back();
+    for (const Rules::RequiredReputation& variant : required->RequiredReputationVariants) {
+        if (Rules::IsEnoughReputation(*currentState.Diaries, variant.FractionId, variant.ReputationLevel,
+                                      *diaryRegistry)) {
+            edit->IsEnoughReputation = true;
+            edit->ReputationRestriction = variant;
+            break;
+        }
+    }
+    UpdateComponent(reputationLevelUIComponent,
+                    {.FractionId = edit->ReputationRestriction.FractionId,
+                     .Level = edit->ReputationRestriction.ReputationLevel,
+                     .IsEnoughReputation = edit->IsEnoughReputation,
+                     .FractionVisualRegistry = fractionVisualRegistry
+                                                   ? Ref<Battle::FractionVisualRegistry>(fractionVisualRegistry)
+                                                   : nullptr});
+}
+
+bool GlobalMapLocationRankUpgradeRootUIComponent::IsQuestTarget(Core::GlobalMapNodeId nodeId) const {
+    const Core::QuestId quest = Model::QuestTrackingUtils::GetCurrentTrackingQuest(*currentState.QuestTracking);
+    if (quest.Value == 0 || !questRegistry) {
+        return false;
+    }
+    const Rules::QuestEntry* entry = questRegistry->TryGet(quest);
+    const auto* parameters = entry ? entry->Parameters.As<Rules::GetLocationRankQuestParameters>() : nullptr;
+    return parameters && parameters->GlobalMapNodeId == nodeId;
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+    if (!internalState.IsActive) {
+        return;
+    }
+    titleText->SetText(
+        localizationProvider->GetLocalizedString(internalState.IsMaxRank ? maxRankStringId : nextRankStringId));
+    nextRankStars->Owner().SetActive(!internalState.IsMaxRank);
+    requirementsRootToggler->SetVisible(!internalState.IsMaxRank);
+    reputationLevelUIComponent->Owner().SetActive(internalState.IsReputationRestrictionActive);
+    footerRootToggler->SetVisible(internalState.CanUpgradeRank || internalState.CanDowngradeRank);
+    upgradeRankButton->Owner().SetActive(internalState.CanUpgradeRank);
+    downgradeRankButton->Owner().SetActive(internalState.CanDowngradeRank);
+    readyQuestIndicatorVFX->SetVisible(internalState.IsQuestTarget);
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick() {
+    if (!internalState.IsEnoughReputation) {
+        const Rules::RequiredReputation& restriction = internalState.ReputationRestriction;
+        Common::AdsUtils::ShowMessage(*store,
+                                      FormatText(localizationProvider->GetLocalizedString(notEnoughReputationId),
+                                                 restriction.ReputationLevel, restriction.FractionId.Value));
+        return;
+    }
+    UpgradeRankAsync(currentState.Selection->SelectedNodeId);
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick() {
+    ShowNotification(*store, NotificationType::LocationRankDowngradeNotification);
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::Back() {
+    ShowNotification(*store, NotificationType::None);
+}
+
+// Only a success opens the rank-changed notification: any other status, an unfinished answer among them, shows the
+// message of a refusal.
+Task<> GlobalMapLocationRankUpgradeRootUIComponent::UpgradeRankAsync(Core::GlobalMapNodeId nodeId) {
+    if (UI::LoadingNotificationScope::IsActive(store)) {
+        co_return;
+    }
+    const UI::LoadingNotificationScope loading(store);
+    GoodsPackUnpackStatus status = GoodsPackUnpackStatus::None;
+    try {
+        status = co_await globalMapNodeRankService->UpgradeRankAsync(nodeId);
+    } catch (const std::exception& error) {
+        Log::Warning("The rank of {0} was not raised: {1}", nodeId, error.what());
+        co_return;
+    }
+    switch (status) {
+    case GoodsPackUnpackStatus::Success:
+        store->Dispatch(Model::GlobalMapLocationRankChangeNotificationNodeChangedEvent{.NodeId = nodeId});
+        ShowNotification(*store, NotificationType::LocationRankChanged);
+        break;
+    case GoodsPackUnpackStatus::NoCurrency: {
+        const std::uint16_t rank = currentState.GlobalMap->NodeStates.At(nodeId).Rank;
+        const std::uint8_t tier = reputationRestrictionsProvider->GetNodeTier(nodeId);
+        const Rules::TierToRankedList& row = Rules::GetTierConfig(globalMapNodeRankRegistry->Get(nodeId), tier);
+        ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, Group(), At(row.UpgradeCurrencyByRank, rank),
+                                                    std::string(CurrencySource));
+        ShowText(notEnoughCurrencyForGradeId);
+        break;
+    }
+    default:
+        ShowText(notEnoughResourcesId);
+        break;
+    }
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::ShowText(Core::UILocalizationId id) {
+    Common::AdsUtils::ShowMessage(*store, localizationProvider->GetLocalizedString(id));
+}
+
+} // namespace Orvane::Client::GlobalMap

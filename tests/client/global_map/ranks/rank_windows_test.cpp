@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "client/common/module.h"
+#include "client/global_map/ranks/module.h"
+#include "client/global_map/ranks/rank_change_notifications.h"
+#include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "configuration/localization/localization_state.h"
+#include "model/global_map/rank_change_notification_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/back_trace_state.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
+#include "support/player_items/test_player.h"
+#include "support/reputation/open_reputation.h"
+#include "support/ui/ui_test_fixture.h"
+#include "ui/notifications/loading_notification.h"
+
+namespace Orvane::Client::GlobalMap {
+namespace {
+
+using Rules::GoodsPackUnpackStatus;
+using Rules::NotificationType;
+using enum Rules::GoodsPackUnpackStatus;
+
+constexpr Core::GlobalMapNodeId Node{5};
+
+// Answers as it is told, and moves the rank by a step on success as the backend would.
+struct ScriptedRanks final : IGlobalMapNodeRankService {
+    explicit ScriptedRanks(Ref<IStore> store) : store(std::move(store)) {}
+
+    Task<GoodsPackUnpackStatus> UpgradeRankAsync(Core::GlobalMapNodeId nodeId) override {
+        ++Upgrades;
+        co_return Step(nodeId, +1);
+    }
+    Task<GoodsPackUnpackStatus> DowngradeRankAsync(Core::GlobalMapNodeId nodeId) override {
+        ++Downgrades;
+        co_return Step(nodeId, -1);
+    }
+    void SetRank(Core::GlobalMapNodeId, std::uint16_t) override {}
+
+    GoodsPackUnpackStatus Step(Core::GlobalMapNodeId nodeId, int delta) {
+        if (Answer == Success) {
+            const std::uint16_t rank = store->Get<State::GlobalMapState>()->NodeStates.At(nodeId).Rank;
+            store->Dispatch(
+                State::NodeRankChangedEvent{.NodeId = nodeId, .Rank = static_cast<std::uint16_t>(rank + delta)});
+        }
+        return Answer;
+    }
+
+    Ref<IStore> store;
+    GoodsPackUnpackStatus Answer = Success;
+    int Upgrades = 0;
+    int Downgrades = 0;
+};
+
+struct RankWindows : Testing::UITest {
+    RankWindows() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
+        TypeRegistry::AddModule("orvane.client.global_map.ranks", &RegisterGlobalMapRankTypes);
+        player.DefineIn(*group);
+        Configure<Rules::GlobalMapNodeRegistry>(R"({"5": {"StartRank": 1}})");
+        Configure<Rules::GlobalMapNodeRankRegistry>(R"({"5": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],
+            "UpgradeConfigs": [{"UpgradeCurrencyByRank": [{"Id": "gold", "Count": 5}, {"Id": "gold", "Count": 6},
+                                                          {"Id": "gold", "Count": 7}]}]}})");
+        Configure<Rules::DiaryRegistry>();
+        Configure<Rules::RankVisualRegistry>(R"({"1": {"Location": ["icons/glyphs/flag"]}})");
+        DefineNew<Testing::OpenReputation>(std::uint8_t{2});
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_currency"), "no coin"},
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_resources"), "no wood"},
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.lower_failed"), "not lowered"}}));
+        store->Dispatch(
+            InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::GlobalMapState>(),
+            InitializeState::Of<State::DiariesState>(), InitializeState::Of<Model::GlobalMapSelectionState>(),
+            InitializeState::Of<Model::QuestTrackingRuntimeState>(),
+            InitializeState::Of<Model::GlobalMapLocationRankChangeNotificationState>(),
+            InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::PopupState>(),
+            InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::LoadingNotificationState>());
+        store->Dispatch(State::NodeInitEvent{.NodeId = Node, .StartRank = 1},
+                        Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Node});
+        Show(R"(<Use from="ui/global_map/rank_windows"/>)");
+        StepFrame();
+    }
+
+    void Open(NotificationType notification) {
+        store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = notification});
+        StepFrame();
+    }
+    NotificationType Active() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+    std::uint16_t Rank() const { return store->Get<State::GlobalMapState>()->NodeStates.At(Node).Rank; }
+    std::string LastMessage() const {
+        const auto& queue = store->Get<Model::PopupState>()->MessagesQueue;
+        return queue.empty() ? "" : queue.back().Message;
+    }
+    void ClearMessages() {
+        while (!store->Get<Model::PopupState>()->MessagesQueue.empty()) {
+            store->Dispatch(Model::PopupMessageDequeuedEvent{});
+        }
+    }
+    std::size_t BackTargets() const { return store->Get<Model::BackTraceState>()->BackTrace.size(); }
+
+    Testing::TestPlayer player{store};
+    Ref<ScriptedRanks> ranks = DefineNew<ScriptedRanks>(store);
+};
+
+TEST_F(RankWindows, AnUpgradeOpensTheRankChangedNotificationOnlyOnSuccess) {
+    struct Case {
+        GoodsPackUnpackStatus Status;
+        NotificationType Then;
+        const char* Message;
+    };
+    for (const Case& step :
+         {Case{NoResources, NotificationType::LocationRankUpgrade, "no wood"},
+          Case{InvalidArguments, NotificationType::LocationRankUpgrade, "no wood"},
+          Case{None, NotificationType::LocationRankUpgrade, "no wood"},
+          Case{static_cast<GoodsPackUnpackStatus>(9), NotificationType::LocationRankUpgrade, "no wood"},
+          Case{NoCurrency, NotificationType::ShopPurchaseCurrency, "no coin"},
+          Case{Success, NotificationType::LocationRankChanged, ""}}) {
+        ClearMessages();
+        Open(NotificationType::LocationRankUpgrade);
+        ranks->Answer = step.Status;
+        Testing::Player::Tap(Named("RaiseRank"));
+        StepFrame();
+        EXPECT_EQ(Active(), step.Then) << static_cast<int>(step.Status);
+        EXPECT_EQ(LastMessage(), step.Message) << static_cast<int>(step.Status);
+        EXPECT_FALSE(UI::LoadingNotificationScope::IsActive(store));
+    }
+    EXPECT_EQ(Rank(), 2);
+    EXPECT_EQ(store->Get<Model::GlobalMapLocationRankChangeNotificationState>()->NodeId, Node);
+}
+
+TEST_F(RankWindows, TheUpgradeWindowShowsWhatTheBoundsAllow) {
+    Open(NotificationType::LocationRankUpgrade);
+    EXPECT_EQ(BackTargets(), 1u);
+    EXPECT_TRUE(IsShown("RaiseRank"));
+    EXPECT_FALSE(IsShown("LowerRank")) << "at the start rank";
+    EXPECT_EQ(TextOf("Price"), "6") << "the price of the step from rank 1";
+
+    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 3});
+    StepFrame();
+    EXPECT_FALSE(IsShown("RaiseRank")) << "at the maximum";
+    EXPECT_TRUE(IsShown("LowerRank"));
+    EXPECT_FALSE(IsShown("NextRankStars"));
+
+    Get<GlobalMapLocationRankUpgradeRootUIComponent>("RankUpgrade").Back();
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(BackTargets(), 0u);
+    EXPECT_FALSE(IsShown("UpgradeView"));
+}
+
+TEST_F(RankWindows, TheDowngradeIsAskedForAndCancelledBackToTheUpgrade) {
+    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 3});
+    Open(NotificationType::LocationRankUpgrade);
+    Testing::Player::Tap(Named("LowerRank"));
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::LocationRankDowngradeNotification);
+    EXPECT_TRUE(IsShown("LowerRankPreview"));
+    EXPECT_EQ(BackTargets(), 1u) << "the upgrade window has handed over";
+
+    Testing::Player::Tap(Named("KeepRank"));
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    EXPECT_EQ(ranks->Downgrades, 0);
+
+    Open(NotificationType::LocationRankDowngradeNotification);
+    ranks->Answer = InvalidArguments;
+    Testing::Player::Tap(Named("ConfirmLower"));
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::LocationRankDowngradeNotification);
+    EXPECT_EQ(LastMessage(), "not lowered");
+    ranks->Answer = Success;
+    Testing::Player::Tap(Named("ConfirmLower"));
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(Rank(), 2);
+    EXPECT_EQ(BackTargets(), 0u);
+}
+
+TEST_F(RankWindows, TheNewRankCannotBeClosedDuringItsReveal) {
+    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 2},
+                    Model::GlobalMapLocationRankChangeNotificationNodeChangedEvent{.NodeId = Node});
+    Open(NotificationType::LocationRankChanged);
+    auto& notification = Get<GlobalMapLocationRankUpgradeNotificationRootUIComponent>("RankChanged");
+    EXPECT_TRUE(IsShown("TwoStars"));
+    EXPECT_FALSE(IsShown("OneStar"));
+    notification.Back();
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::LocationRankChanged) << "still revealing";
+    StepSeconds(1);
+    notification.Back();
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(BackTargets(), 0u);
+}
+
+} // namespace
+} // namespace Orvane::Client::GlobalMap

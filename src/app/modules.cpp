@@ -56,6 +56,7 @@
 #include "client/content_delivery/module.h"
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
+#include "client/global_map/astral_tide/module.h"
 #include "client/global_map/module.h"
 #include "client/global_map/ranks/module.h"
 #include "client/item_widgets/module.h"
@@ -278,6 +279,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.global_map", &Client::GlobalMap::RegisterGlobalMapTypes);
     TypeRegistry::AddModule("orvane.client.global_map.ranks", &Client::GlobalMap::RegisterGlobalMapRankTypes);
+    TypeRegistry::AddModule("orvane.client.global_map.astral_tide",
+                            &Client::GlobalMap::RegisterGlobalMapAstralTideTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);

@@ -1,0 +1,126 @@
+#include "client/global_map/astral_tide/astral_tide_start_notification.h"
+
+#include "model/global_map/selection_state.h"
+
+namespace Orvane::Client::GlobalMap {
+
+using Rules::NotificationType;
+
+void AstralTideStartNotificationRootUIComponent::OnCreate() {
+    closeButton->OnClick.Subscribe(this, &AstralTideStartNotificationRootUIComponent::Back);
+    timeline->Stopped.Subscribe(this, [this] {
+        if (internalState.IsActive) {
+            ShowLocations();
+        }
+    });
+    if (!internalState.IsActive) {
+        viewToggler->ForceSetVisible(false);
+    }
+}
+
+void AstralTideStartNotificationRootUIComponent::OnStateChanges() {
+    const bool isActive = currentState.Notification->ActiveNotification == NotificationType::AstralTideStarted;
+    if (isActive != internalState.IsActive) {
+        UpdateInternalState()->IsActive = isActive;
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
+    }
+    if (!isActive) {
+        showNodes.Stop();
+        return;
+    }
+    timeline->Stop();
+    timeline->SetTime(0);
+    timeline->Play();
+    const Rules::AstralTideParameters* season = astralTideProvider->TryGetAstralTideParameters(timeProvider->Current());
+    // A season that has ended by now shows its animation and no place.
+    globalMapNodeIds.clear();
+    if (!season) {
+        return;
+    }
+    UpdateNodes(*season);
+    UpdateComponent(timerUIComponent, {.IsActive = true,
+                                       .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
+                                       .EndTime = season->End,
+                                       .LocalizationProvider = localizationProvider});
+}
+
+// Only the places whose opened tier and rank the season names exactly; a location on no place is left out.
+void AstralTideStartNotificationRootUIComponent::UpdateNodes(const Rules::AstralTideParameters& season) {
+    for (const Rules::AstralTideLocationParameters& location : season.LocationsParameters) {
+        const std::optional<Core::GlobalMapNodeId> node =
+            globalMapProvider->TryGetGlobalMapNodeByLocationId(location.LocationId);
+        if (!node) {
+            continue;
+        }
+        const auto [tier, rank] = globalMapNodeDataProvider->GetOpenedLocationTierAndRank(*node);
+        if (location.Includes(tier, rank)) {
+            globalMapNodeIds.push_back(*node);
+        }
+    }
+}
+
+void AstralTideStartNotificationRootUIComponent::ShowLocations() {
+    showNodes = ShowNodes();
+}
+
+Routine AstralTideStartNotificationRootUIComponent::ShowNodes() {
+    const std::vector<Core::GlobalMapNodeId> nodes = globalMapNodeIds;
+    for (const Core::GlobalMapNodeId node : nodes) {
+        store->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = node});
+        co_await Delay(locationPreviewDuration);
+    }
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+}
+
+void AstralTideStartNotificationRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+}
+
+void AstralTideStartedNotificationController::Init() {
+    isInitialized = true;
+    seasonsChanged =
+        astralTideProvider->OnSeasonsChange.Subscribe(this, &AstralTideStartedNotificationController::OnSeasonsChange);
+    TryShowStartNotification();
+}
+
+void AstralTideStartedNotificationController::OnEnabled() {
+    if (isInitialized && !seasonsChanged.IsActive()) {
+        seasonsChanged = astralTideProvider->OnSeasonsChange.Subscribe(
+            this, &AstralTideStartedNotificationController::OnSeasonsChange);
+    }
+}
+
+void AstralTideStartedNotificationController::OnDisabled() {
+    seasonsChanged.Unsubscribe();
+}
+
+void AstralTideStartedNotificationController::OnRankChange(const Model::GlobalMapNodeRankChange&) {
+    TryShowStartNotification();
+}
+
+void AstralTideStartedNotificationController::OnSeasonsChange(const Rules::AstralTideSeasons&) {
+    TryShowStartNotification();
+}
+
+// The season counts as announced from the moment it is queued, whether or not the player sees the window to its end.
+void AstralTideStartedNotificationController::TryShowStartNotification() {
+    const Rules::AstralTideParameters* season = astralTideProvider->TryGetAstralTideParameters(timeProvider->Current());
+    if (!season) {
+        return;
+    }
+    if (store->Get<Model::AstralTideStartNotificationState>()->ViewedIndex == season->Index) {
+        return;
+    }
+    if (!globalMapNodeDataProvider->HasAstralTideTarget()) {
+        return;
+    }
+    if (Model::UIStateQueueUtils::IsInQueue(*store->Get<Model::UIStateQueueState>(),
+                                            NotificationType::AstralTideStarted)) {
+        return;
+    }
+    store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = season->Index});
+    store->Dispatch(
+        Model::UIStateAddedToQueueEvent{.Notification = NotificationType::AstralTideStarted, .Priority = 0});
+}
+
+} // namespace Orvane::Client::GlobalMap

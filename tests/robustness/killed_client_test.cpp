@@ -20,6 +20,9 @@
 
 #include "configuration/localization/localization_state.h"
 #include "core/errors/exception_data.h"
+#include "core/ids/id_of_name.h"
+#include "model/global_map/astral_tide_start_notification_state.h"
+#include "model/global_map/selection_state.h"
 #include "platform/base/file.h"
 #include "platform/base/json/json_value.h"
 #include "platform/device/data_folders.h"
@@ -40,6 +43,14 @@ constexpr std::string_view ReadyMarker = "started.marker";
 
 // Every volume the killed client sets is a whole number of thousandths, up to this many.
 constexpr int VolumeSteps = 1000;
+
+// The rank that the killed client chooses for the keep's node, and the season it marks as announced, go round these.
+constexpr int ChosenRanks = 3;
+constexpr int ViewedSeasons = 4;
+
+Core::GlobalMapNodeId KeepNode() {
+    return Core::IdOf<Core::GlobalMapNodeId>("sunken_keep");
+}
 
 bool IsVolumeItSet(float volume) {
     const float step = std::round(volume * VolumeSteps);
@@ -198,6 +209,14 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
 
         const Ref<State::SettingsState> settings = Store()->Get<State::SettingsState>();
         EXPECT_TRUE(IsVolumeItSet(settings->MusicVolume) && IsVolumeItSet(settings->UIVolume)) << settings->MusicVolume;
+        const auto& chosen = Store()->Get<Model::GlobalMapSelectionState>()->GlobalMapNodeToSelectedRank;
+        const std::uint16_t* rank = chosen.Find(KeepNode());
+        EXPECT_TRUE(rank || kill > 0) << "the first client changed the rank for half a second";
+        if (rank) {
+            EXPECT_TRUE(*rank >= 1 && *rank <= ChosenRanks) << *rank;
+        }
+        const int viewed = Store()->Get<Model::AstralTideStartNotificationState>()->ViewedIndex;
+        EXPECT_TRUE(viewed >= -1 && viewed < ViewedSeasons) << viewed;
         EXPECT_EQ(UnfinishedFiles(), 0) << "a write of the killed client is still there";
         for (const Path& file : File::ListFilesRecursively(Device())) {
             EXPECT_NE(file.extension(), ".damaged") << file;
@@ -238,8 +257,8 @@ TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
     std::cout << tally.Summary() << '\n';
 }
 
-// Run by the test above in a process of its own: starts the client on the shared device and changes its settings
-// until it is killed.
+// Run by the test above in a process of its own: starts the client on the shared device and changes its settings, the
+// rank it chooses for a node and the season it was told of, until it is killed.
 TEST(KilledClientChild, DISABLED_StartsAndChangesSettings) {
     struct Child : Testing::ClientStartTest {
         void TestBody() override {}
@@ -258,6 +277,9 @@ TEST(KilledClientChild, DISABLED_StartsAndChangesSettings) {
         store->Dispatch(
             State::SoundSettingsChangedEvent{.MusicVolume = volume(), .SoundVolume = volume(), .UIVolume = volume()});
         store->Dispatch(State::TargetFpsChangedEvent{.Fps = step % 2 == 0 ? 30 : 60});
+        store->Dispatch(Model::GlobalMapSelectionRankChangedEvent{
+            .NodeId = KeepNode(), .Rank = static_cast<std::uint16_t>(1 + step % ChosenRanks)});
+        store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = step % ViewedSeasons});
         if (step % 25 == 0) {
             store->Dispatch(Configuration::LocalizationLocaleChangedEvent{
                 .Locale = step % 50 == 0 ? Configuration::Locale::DE : Configuration::Locale::EN});

@@ -1,6 +1,7 @@
 #include "client/shop_screens/module.h"
 
 #include "client/shop_screens/currency_item_container.h"
+#include "client/shop_screens/location_preview_icon.h"
 #include "client/shop_screens/shop_button.h"
 #include "client/shop_screens/shop_schedule_notification.h"
 #include "platform/base/types/registry.h"
@@ -9,7 +10,7 @@ namespace Orvane::Client::ShopScreens {
 
 void RegisterShopScreenTypes(Module& module) {
     module.Add<CurrencyItemUIComponent, CurrencyItemContainerUIComponent, ShopButtonUIComponent,
-               ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController>();
+               ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController, LocationPreviewIconUIComponent>();
 }
 
 } // namespace Orvane::Client::ShopScreens

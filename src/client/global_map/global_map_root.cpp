@@ -1,0 +1,101 @@
+#include "client/global_map/global_map_root.h"
+
+#include "battle/render/units/config/visual_registries.h"
+#include "client/common/fraction_reputation.h"
+#include "client/content_delivery/download_button.h"
+#include "client/content_delivery/download_tooltip.h"
+#include "client/shop_purchase/shop_screen_utils.h"
+#include "client/shop_screens/currency_item_container.h"
+#include "client/shop_screens/shop_button.h"
+#include "configuration/core/location_constant.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/shop/available_offers_interface.h"
+#include "model/shop/shop_schedule_interface.h"
+#include "platform/base/log.h"
+#include "rules/client_core/item_visual_registry.h"
+#include "rules/diaries/diary_registry.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::GlobalMap {
+namespace {
+
+const Vector3 DownloadTooltipOffset{-30, 10, 0};
+
+} // namespace
+
+bool GlobalMapRootUIComponent::IsOverlayVisible(Rules::ScreenType screen, Rules::NotificationType notification) {
+    const bool isMapScreen = screen == Rules::ScreenType::None || screen == Rules::ScreenType::LocationInfo;
+    return isMapScreen && notification != Rules::NotificationType::AstralTideStarted;
+}
+
+void GlobalMapRootUIComponent::OnCreate() {
+    currencyItemContainerComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnItemClick};
+    reputationsContainerUIComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnReputationClick};
+    shopButton->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnShopClick};
+    downloadButtonUIComponent->InitState().OnClick = {this, [this] {
+        ContentDelivery::ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(
+            *store, downloadButtonUIComponent.Get(), DownloadTooltipOffset);
+    }};
+}
+
+void GlobalMapRootUIComponent::OnStateChanges() {
+    if (!currentState.PlayerLocationState) {
+        store->Dispatch(
+            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    }
+    {
+        const auto edit = UpdateComponent(currencyItemContainerComponent);
+        edit->Currency = currentState.CurrencyState;
+        if (!std::ranges::equal(edit->Ids.Elements(), currencies)) {
+            edit->Ids.SetData(currencies);
+        }
+        edit->ItemVisualRegistry = itemVisualRegistry;
+    }
+    {
+        const auto edit = UpdateComponent(reputationsContainerUIComponent);
+        edit->DiariesState = currentState.DiariesState;
+        edit->DiaryRegistry = diaryRegistry;
+        edit->FractionVisualRegistry = fractionVisualRegistry;
+    }
+    {
+        const auto edit = UpdateComponent(shopButton);
+        edit->ScheduleService = shopScheduleService;
+        edit->AvailableOffersService = availableShopOffersService;
+        edit->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+        edit->LocalizationProvider = localizationProvider;
+    }
+    ContentDelivery::DownloadUtils::Update(*downloadButtonUIComponent, currentState.DownloadState);
+}
+
+void GlobalMapRootUIComponent::OnRender() {
+    const Rules::ScreenType screen =
+        currentState.ScreenState ? currentState.ScreenState->ActiveScreen : Rules::ScreenType::None;
+    const Rules::NotificationType notification = currentState.NotificationState
+                                                     ? currentState.NotificationState->ActiveNotification
+                                                     : Rules::NotificationType::None;
+    viewToggler->SetVisible(IsOverlayVisible(screen, notification));
+}
+
+void GlobalMapRootUIComponent::OnItemClick(const UI::IInfoTooltipTarget& target) {
+    UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(), target.GetItem(), {}, false);
+}
+
+void GlobalMapRootUIComponent::OnReputationClick(Core::FractionId, const Handle<Canvas::RectTransform>&) {
+    Log::Warning("Not implemented OnReputationClick");
+}
+
+void GlobalMapRootUIComponent::OnShopClick() {
+    ShopScreenUtils::OpenShop(*store, Core::ConfigId{0});
+}
+
+bool GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(Rules::ScreenType screen,
+                                                                      Rules::NotificationType notification) {
+    return screen == Rules::ScreenType::LocationInfo || notification == Rules::NotificationType::AstralTideStarted;
+}
+
+void GlobalMapSelectedLocationBackgroundController::Update() {
+    overlayCamera->SetActive(IsBackgroundShown(screenState->ActiveScreen, notificationState->ActiveNotification));
+}
+
+} // namespace Orvane::Client::GlobalMap

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/container/data.h"
+#include "core/time/time_provider_interface.h"
+#include "platform/base/object.h"
+
+namespace Orvane::Configuration {
+class ILocalizationProvider;
+}
+namespace Orvane::Model {
+class IReputationRestrictionsProvider;
+}
+namespace Orvane::Rules {
+class GlobalMapProvider;
+class IGlobalMapNodeDataProvider;
+struct GlobalMapNodeRegistry;
+struct GlobalMapNodeVisualRegistry;
+struct DiaryRegistry;
+struct RankVisualRegistry;
+struct GlobalMapNodeRankRegistry;
+struct LocationVisualRegistry;
+struct MazeRegistry;
+} // namespace Orvane::Rules
+namespace Orvane::Battle {
+struct FractionVisualRegistry;
+struct TierVisualRegistry;
+struct ReputationRestrictionVisualRegistry;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client::GlobalMap {
+
+// What every node of the map reads its entries and rules from. One is shared by all nodes, so that their states
+// compare it by identity.
+class GlobalMapNodeContext final : public Object {
+public:
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+    Handle<Core::ITimeProvider> TimeProvider;
+    Ref<Rules::GlobalMapProvider> GlobalMapProvider;
+    Ref<Rules::IGlobalMapNodeDataProvider> NodeDataProvider;
+    Ref<Model::IReputationRestrictionsProvider> RestrictionsProvider;
+    Ref<Rules::GlobalMapNodeRegistry> NodeRegistry;
+    Ref<Rules::GlobalMapNodeVisualRegistry> NodeVisualRegistry;
+    Ref<Rules::DiaryRegistry> DiaryRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
+    Ref<Rules::GlobalMapNodeRankRegistry> NodeRankRegistry;
+    Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::TierVisualRegistry> TierVisualRegistry;
+    Ref<Rules::LocationVisualRegistry> LocationVisualRegistry;
+    Ref<Battle::ReputationRestrictionVisualRegistry> RestrictionVisualRegistry;
+    Ref<Rules::MazeRegistry> MazeRegistry;
+};
+
+} // namespace Orvane::Client::GlobalMap

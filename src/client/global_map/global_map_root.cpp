@@ -33,10 +33,11 @@ void GlobalMapRootUIComponent::OnCreate() {
     currencyItemContainerComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnItemClick};
     reputationsContainerUIComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnReputationClick};
     shopButton->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnShopClick};
-    downloadButtonUIComponent->InitState().OnClick = {this, [this] {
-        ContentDelivery::ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(
-            *store, downloadButtonUIComponent.Get(), DownloadTooltipOffset);
-    }};
+    downloadButtonUIComponent->InitState().OnClick = {
+        this, [this] {
+            ContentDelivery::ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(
+                *store, downloadButtonUIComponent.Get(), DownloadTooltipOffset);
+        }};
 }
 
 void GlobalMapRootUIComponent::OnStateChanges() {

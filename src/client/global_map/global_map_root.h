@@ -2,11 +2,22 @@
 
 #include <vector>
 
+#include "battle/render/units/config/visual_registries.h"
+#include "client/common/fraction_reputation.h"
+#include "client/content_delivery/download_button.h"
+#include "client/shop_screens/currency_item_container.h"
+#include "client/shop_screens/shop_button.h"
+#include "configuration/localization/localization_provider.h"
 #include "core/container/object_component.h"
+#include "core/time/time_provider_interface.h"
 #include "model/content_delivery/download_state.h"
 #include "model/locations/astral_tide_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/shop/available_offers_interface.h"
+#include "model/shop/shop_schedule_interface.h"
+#include "rules/client_core/item_visual_registry.h"
+#include "rules/diaries/diary_registry.h"
 #include "state/diaries/diaries_state.h"
 #include "state/energy/energy_state.h"
 #include "state/inventory/currency_state.h"
@@ -14,18 +25,6 @@
 #include "state/player/player_location_state.h"
 #include "state/time/player_time_state.h"
 #include "ui/core/root_ui_component.h"
-
-#include "battle/render/units/config/visual_registries.h"
-#include "client/common/fraction_reputation.h"
-#include "client/content_delivery/download_button.h"
-#include "client/shop_screens/currency_item_container.h"
-#include "client/shop_screens/shop_button.h"
-#include "configuration/localization/localization_provider.h"
-#include "core/time/time_provider_interface.h"
-#include "model/shop/available_offers_interface.h"
-#include "model/shop/shop_schedule_interface.h"
-#include "rules/client_core/item_visual_registry.h"
-#include "rules/diaries/diary_registry.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::GlobalMap {

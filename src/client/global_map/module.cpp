@@ -1,5 +1,6 @@
 #include "client/global_map/module.h"
 
+#include "client/common/scene_helpers.h"
 #include "client/global_map/global_map_root.h"
 #include "client/global_map/location_selection_analytics.h"
 #include "client/global_map/nodes/analytics.h"
@@ -9,7 +10,6 @@
 #include "client/global_map/nodes/nodes_root.h"
 #include "client/global_map/nodes/transitions.h"
 #include "client/global_map/nodes/unlock_controllers.h"
-#include "client/common/scene_helpers.h"
 #include "client/match_flow/game_in_group_analytics_provider.h"
 #include "client/shop_screens/location_preview_icon.h"
 #include "platform/animation/animator.h"

@@ -10,7 +10,8 @@ namespace Orvane::Client::ShopScreens {
 
 void RegisterShopScreenTypes(Module& module) {
     module.Add<CurrencyItemUIComponent, CurrencyItemContainerUIComponent, ShopButtonUIComponent,
-               ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController, LocationPreviewIconUIComponent>();
+               ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController,
+               LocationPreviewIconUIComponent>();
 }
 
 } // namespace Orvane::Client::ShopScreens

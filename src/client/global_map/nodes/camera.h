@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "client/global_map/nodes/nodes_state.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "model/flow/flow_events.h"
@@ -12,15 +15,10 @@
 #include "platform/base/math/bounds.h"
 #include "platform/base/math/rect.h"
 #include "platform/input/input_action.h"
-#include "client/global_map/nodes/nodes_state.h"
+#include "rules/global_map/global_map_provider.h"
 #include "state/player/player_location_state.h"
 
-#include "battle/render/hud/camera/main_camera.h"
-#include "battle/render/hud/unit_ui/unit_ui_creation.h"
-#include "rules/global_map/global_map_provider.h"
-
 namespace Orvane::Client::GlobalMap {
-
 
 enum class GlobalMapCameraControlType { Move, Focus };
 ORVANE_ENUM(GlobalMapCameraControlType, Move, Focus)
@@ -110,8 +108,8 @@ private:
     ControllerState state = ControllerState::None;
     std::vector<Handle<SceneObject>> uiRaycastResults;
 
-    ORVANE_FIELDS(store, globalMapCamera, inputBlocker, pressAction, positionAction, smoothTime, maxSpeed,
-                  inertiaTime, inertiaSensitivity)
+    ORVANE_FIELDS(store, globalMapCamera, inputBlocker, pressAction, positionAction, smoothTime, maxSpeed, inertiaTime,
+                  inertiaSensitivity)
     ORVANE_HANDLERS((OnBlocker, OnDefined | OnUndefined))
 };
 

@@ -97,9 +97,9 @@ void GlobalMapNodeIconUIComponent::ReadEntries() {
     internalState.GlobalMapNodeVisualEntry = &context.NodeVisualRegistry->Get(currentState.NodeId);
     const Rules::NodePreviewType type = internalState.GlobalMapNodeVisualEntry->PreviewType;
     const bool isFractionColoured = type == Rules::NodePreviewType::Home || type == Rules::NodePreviewType::Capital;
-    internalState.Color =
-        isFractionColoured ? context.FractionVisualRegistry->Get(internalState.GlobalMapNodeEntry->Fraction).Color
-                           : context.TierVisualRegistry->GetColorByTier(currentState.NodeTier);
+    internalState.Color = isFractionColoured
+                              ? context.FractionVisualRegistry->Get(internalState.GlobalMapNodeEntry->Fraction).Color
+                              : context.TierVisualRegistry->GetColorByTier(currentState.NodeTier);
     if (previewLayout) {
         const float height = GetHeight(type);
         previewLayout->SetPreferred(Canvas::Horizontal, height);
@@ -117,8 +117,8 @@ float GlobalMapNodeIconUIComponent::GetHeight(Rules::NodePreviewType type) const
 }
 
 void GlobalMapNodeIconUIComponent::UpdateNodeIcon() {
-    const Core::LocationId location = internalState.GlobalMapNodeEntry->LocationByRank.GetByRank(
-        currentState.NodeState.Rank);
+    const Core::LocationId location =
+        internalState.GlobalMapNodeEntry->LocationByRank.GetByRank(currentState.NodeState.Rank);
     if (const Rules::LocationVisualEntry* visual = currentState.Context->LocationVisualRegistry->TryGet(location)) {
         internalState.Icon = visual->TabIcon;
         internalState.SmallIllustration = visual->SmallIllustration;
@@ -153,8 +153,8 @@ void GlobalMapNodeIconUIComponent::OnStateChanges() {
         const auto edit = UpdateComponent(reputationRestrictionUIComponent);
         edit->RestrictionId = restriction->RestrictionId;
         edit->Level = restriction->ReputationLevel;
-        edit->IsEnoughReputation = restrictions.IsEnoughReputation(restriction->RestrictionId,
-                                                                   restriction->ReputationLevel);
+        edit->IsEnoughReputation =
+            restrictions.IsEnoughReputation(restriction->RestrictionId, restriction->ReputationLevel);
         edit->RestrictionVisualRegistry = currentState.Context->RestrictionVisualRegistry;
     }
 }
@@ -178,8 +178,8 @@ bool GlobalMapNodeDetailsUIComponent::IsAstralTideLocation(std::span<const Core:
     }
     const GlobalMapNodeContext& context = *currentState.Context;
     const auto [tier, rank] = context.NodeDataProvider->GetOpenedLocationTierAndRank(currentState.GlobalMapNodeId);
-    const DateTime time =
-        Model::PlayerLocationStateUtils::GetModifierReferenceTime(*currentState.PlayerLocationState, *context.TimeProvider);
+    const DateTime time = Model::PlayerLocationStateUtils::GetModifierReferenceTime(*currentState.PlayerLocationState,
+                                                                                    *context.TimeProvider);
     return Rules::IsAstralTideTarget(currentState.AstralTideState->Seasons, time, locations, tier, rank);
 }
 
@@ -200,9 +200,9 @@ void GlobalMapNodeDetailsUIComponent::UpdateNodeParameters() {
         (!restriction || restrictions.IsEnoughReputation(restriction->RestrictionId, restriction->ReputationLevel));
     const std::span<const Core::LocationId> locations = context.GlobalMapProvider->GetLocationIdsByGlobalMapNode(id);
     const Rules::GlobalMapNodeRankEntry* rankEntry = context.NodeRankRegistry->TryGet(id);
-    internalState.CanUpgrade = rankEntry && Services::CanUpgradeRank(*rankEntry, currentState.NodeState,
-                                                                     *currentState.DiariesState, *context.DiaryRegistry,
-                                                                     internalState.NodeTier);
+    internalState.CanUpgrade =
+        rankEntry && Services::CanUpgradeRank(*rankEntry, currentState.NodeState, *currentState.DiariesState,
+                                              *context.DiaryRegistry, internalState.NodeTier);
     const Rules::QuestEntry* quest = currentState.ActiveQuest;
     internalState.IsQuestLocation =
         quest && Rules::QuestValidationUtils::AreQuestRequirementsMet(*currentState.PlayerItems, quest) &&
@@ -229,11 +229,11 @@ void GlobalMapNodeDetailsUIComponent::OnStateChanges() {
                                    .Context = currentState.Context});
     if (id.Value != 0) {
         const Rules::NodePreviewType type = internalState.GlobalMapNodeVisualEntry->PreviewType;
-        UpdateComponent(pointer, {.IsCapital = type == Rules::NodePreviewType::Home ||
-                                               type == Rules::NodePreviewType::Capital,
-                                  .GlobalMapNodeId = id,
-                                  .NodeState = currentState.NodeState,
-                                  .CanUnlock = internalState.CanUnlock});
+        UpdateComponent(pointer,
+                        {.IsCapital = type == Rules::NodePreviewType::Home || type == Rules::NodePreviewType::Capital,
+                         .GlobalMapNodeId = id,
+                         .NodeState = currentState.NodeState,
+                         .CanUnlock = internalState.CanUnlock});
     }
     if (currentState.NodeState.Rank != 0) {
         UpdateComponent(rankStars, {.Rank = currentState.NodeState.Rank,

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "client/global_map/nodes/node_context.h"
+#include "core/container/object_component.h"
+#include "model/global_map/selection_state.h"
+#include "model/locations/astral_tide_state.h"
+#include "model/screens/notification_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
 #include "rules/client_core/location_visual_registries.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/reputation/reputation_restriction_service.h"
@@ -18,12 +23,6 @@
 #include "state/player/player_location_state.h"
 #include "ui/core/ui_component.h"
 #include "ui/togglers/view_toggler.h"
-
-#include "core/container/object_component.h"
-#include "model/global_map/selection_state.h"
-#include "model/locations/astral_tide_state.h"
-#include "model/screens/notification_state.h"
-#include "rules/containers/player_items_interface.h"
 
 namespace Orvane::Animation {
 class TimelinePlayer;
@@ -213,8 +212,7 @@ struct GlobalMapNodeInternalState {
 };
 
 // One node of the map, placed on it by hand; the selected node draws over the others.
-class GlobalMapNodeUIComponent final
-    : public UI::UIComponent<GlobalMapNodeCurrentState, GlobalMapNodeInternalState> {
+class GlobalMapNodeUIComponent final : public UI::UIComponent<GlobalMapNodeCurrentState, GlobalMapNodeInternalState> {
 public:
     Core::GlobalMapNodeId SpawnPointId() const { return nodeId; }
     void SetLayerForCanvas(int layerId);

@@ -50,7 +50,8 @@ void GlobalMapNodesRootUIComponent::OnDefined() {
 }
 
 void GlobalMapNodesRootUIComponent::OnStateChanges() {
-    const Core::QuestId tracked = Model::QuestTrackingUtils::GetCurrentTrackingQuest(*currentState.QuestTrackingRuntimeState);
+    const Core::QuestId tracked =
+        Model::QuestTrackingUtils::GetCurrentTrackingQuest(*currentState.QuestTrackingRuntimeState);
     activeQuest = questRegistry->TryGet(tracked);
     for (const Handle<GlobalMapNodeUIComponent>& node : nodes) {
         const auto edit = UpdateComponent(node);
@@ -103,7 +104,8 @@ void GlobalMapNodesRootUIComponent::SelectLocation(Core::GlobalMapNodeId node) {
 }
 
 void GlobalMapNodesRootUIComponent::Unlock(Core::GlobalMapNodeId node) {
-    store->Dispatch(Rules::GlobalMapExtensions::GetUnlockEvents(*nodeRegistry, *store->Get<State::GlobalMapState>(), node));
+    store->Dispatch(
+        Rules::GlobalMapExtensions::GetUnlockEvents(*nodeRegistry, *store->Get<State::GlobalMapState>(), node));
 }
 
 void GlobalMapNodesRootUIComponent::ShowRestrictionNotice(const Rules::ReputationRestriction& restriction) {
@@ -123,9 +125,9 @@ void GlobalMapNodesRootUIComponent::ShowRestrictionNotice(const Rules::Reputatio
                             localizationProvider->GetLocalizedString(visual->NameKeyId));
     }
     Model::YesNoNotificationParameters parameters = message.GetParameters(
-        *localizationProvider, {.OnApplyClick = {this, [this, fractions = config.Fractions] { OnApplyClick(fractions); }}});
-    parameters.DescriptionValue =
-        FormatText(localizationProvider->GetLocalizedString(message.DescriptionId), names);
+        *localizationProvider,
+        {.OnApplyClick = {this, [this, fractions = config.Fractions] { OnApplyClick(fractions); }}});
+    parameters.DescriptionValue = FormatText(localizationProvider->GetLocalizedString(message.DescriptionId), names);
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{.Parameters = std::move(parameters)});
 }
 

@@ -3,22 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/render/units/config/visual_registries.h"
 #include "client/global_map/nodes/node_context.h"
+#include "configuration/localization/localization_provider.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/astral_tide_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
-#include "rules/quests/quest_registry.h"
-#include "rules/reputation/reputation_restriction_service.h"
-#include "state/diaries/diaries_state.h"
-#include "state/global_map/global_map_state.h"
-#include "state/maze/maze_season_progress_state.h"
-#include "state/player/player_location_state.h"
-#include "state/tutorial/tutorial_state.h"
-#include "ui/core/root_ui_component.h"
-
-#include "battle/render/units/config/visual_registries.h"
-#include "configuration/localization/localization_provider.h"
 #include "model/reputation/restrictions_provider_interface.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/client_core/reputation_restriction_registry.h"
@@ -30,7 +21,15 @@
 #include "rules/global_map/node_restriction_registries.h"
 #include "rules/goods_packs/config/node_rank_registry.h"
 #include "rules/maze/maze_registry.h"
+#include "rules/quests/quest_registry.h"
 #include "rules/ranks/rank_visual_registry.h"
+#include "rules/reputation/reputation_restriction_service.h"
+#include "state/diaries/diaries_state.h"
+#include "state/global_map/global_map_state.h"
+#include "state/maze/maze_season_progress_state.h"
+#include "state/player/player_location_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "ui/core/root_ui_component.h"
 
 namespace Orvane::Client::GlobalMap {
 

@@ -60,13 +60,13 @@ void UnlockGlobalMapLocationController::OnSelectedLocation(const Model::GlobalMa
 }
 
 void GlobalMapIsActiveController::Init() {
-    store->Dispatch(State::GlobalMapIsActiveStateChangedEvent{.IsActive = isGlobalMap,
-                                                              .ChangeTime = timeProvider->Current()});
+    store->Dispatch(
+        State::GlobalMapIsActiveStateChangedEvent{.IsActive = isGlobalMap, .ChangeTime = timeProvider->Current()});
 }
 
 void GlobalMapLocationVisitController::OnLocationChanged(const State::PlayerCurrentLocationChangedEvent& event) {
-    const std::uint8_t tier = Model::GlobalMapNodeUtils::GetNodeTier(*globalMapProvider, event.LocationId,
-                                                                     *restrictionsProvider);
+    const std::uint8_t tier =
+        Model::GlobalMapNodeUtils::GetNodeTier(*globalMapProvider, event.LocationId, *restrictionsProvider);
     store->Dispatch(State::GlobalMapLocationVisitedEvent{.LocationId = event.LocationId, .CurrentLocationTier = tier});
 }
 

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_state.h"
+#include "client/global_map/nodes/transitions.h"
+#include "core/container/static_group.h"
+#include "model/flow/flow_events.h"
+#include "model/global_map/selection_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
+#include "support/canvas/player.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::Client::GlobalMap {
+namespace {
+
+// The real client, out of the keep onto the global map, played by touches.
+struct GlobalMapRoad : Testing::TutorialClient {
+    static Handle<GlobalMapMoveCameraController> Drag() {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapMoveCameraController>());
+        return found.empty() ? nullptr : found.front().As<GlobalMapMoveCameraController>();
+    }
+
+    static Ref<GlobalMapNodesState> Nodes() {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapFocusCameraController>());
+        return found.empty() ? nullptr : found.front().As<ObjectComponent>()->Cast<GlobalMapNodesState>();
+    }
+
+    static Ref<GlobalMapCamera> MapCamera() {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapFocusCameraController>());
+        return found.empty() ? nullptr : found.front().As<ObjectComponent>()->Cast<GlobalMapCamera>();
+    }
+
+    static Handle<GlobalMapNodeUIComponent> Node(std::string_view name) {
+        const Ref<GlobalMapNodesState> nodes = Nodes();
+        for (const auto& [id, node] : nodes->Nodes) {
+            if (node->Owner().Name() == name) {
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
+    static Vector3 Target() { return MapCamera()->CameraTargetTransform->Position(); }
+
+    static Vector2 OnScreen(const Vector3& point) {
+        const Vector3 screen = MapCamera()->Camera->WorldToScreen(point);
+        return {screen.x, screen.y};
+    }
+
+    void OpenTheMap() {
+        StartInTheKeep();
+        StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
+        StepUntil([] { return Nodes() && MapCamera() && Drag(); }, 1200);
+        StepSeconds(1);
+    }
+};
+
+TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
+    OpenTheMap();
+    EXPECT_EQ(Node("sunken_keep")->Owner().GetTransform().Position().x, Target().x)
+        << "the map opens over the location the player left";
+    Testing::Picture::Take("client/global_map/opened");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
+    Testing::Picture::Take("client/global_map/opened_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+
+    // A drag across the ground moves the map with the finger, and it glides on after the release.
+    const Vector3 before = Target();
+    Testing::Player::Press(Vector2{1400, 300});
+    Testing::Player::Move(Vector2{1000, 400}, 8);
+    const Vector3 dragged = Target();
+    EXPECT_GT(dragged.x, before.x + 2) << "dragging the map to the left shows what lies to the right";
+    Testing::Player::Release();
+    StepFrames(2);
+    EXPECT_EQ(Drag()->DragState(), ControllerState::Inertia);
+    StepSeconds(1);
+    EXPECT_EQ(Drag()->DragState(), ControllerState::None);
+    EXPECT_GE(Target().x, dragged.x);
+    const Rect bounds = MapCamera()->TerrainBoundRect;
+    EXPECT_LE(Target().x, bounds.X + bounds.Width);
+
+    // A drag that starts on a node pans nothing and opens nothing.
+    const Handle<GlobalMapNodeUIComponent> camp = Node("lantern_camp");
+    const Vector2 campOnScreen = OnScreen(camp->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0});
+    Testing::Player::Press(campOnScreen);
+    Testing::Player::Move(campOnScreen + Vector2{-400, 0}, 4);
+    Testing::Player::Release();
+    StepFrames(2);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
+
+    // A tap on the camp selects it, brings the camera to it and opens its panel.
+    Testing::Player::Tap(campOnScreen);
+    EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, camp->SpawnPointId());
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
+    EXPECT_EQ(MapCamera()->CameraState, GlobalMapCameraControlType::Focus);
+    StepSeconds(0.7);
+    EXPECT_EQ(MapCamera()->CameraState, GlobalMapCameraControlType::Move);
+    EXPECT_NEAR(Target().x, camp->Owner().GetTransform().Position().x, 0.01f);
+    EXPECT_NEAR(Target().z, camp->Owner().GetTransform().Position().z, 0.01f);
+    Testing::Picture::Take("client/global_map/camp_selected");
+}
+
+} // namespace
+} // namespace Orvane::Client::GlobalMap

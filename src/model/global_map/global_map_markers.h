@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/container/data.h"
-#include "core/ids/ids.h"
 #include "platform/base/math/vector.h"
 
 namespace Orvane::Model {
@@ -16,16 +15,6 @@ class GlobalMapCameraMovementInputBlocker final : public Data {};
 class GlobalMapPosition final : public Data {
 public:
     Vector2 ViewCenterRelative{};
-};
-
-// Sent into the static group after every change of a node's rank that succeeded. Read it during the send.
-struct GlobalMapNodeRankChange : SingletonEvent<GlobalMapNodeRankChange> {
-    static GlobalMapNodeRankChange WithValues(Core::GlobalMapNodeId nodeId, std::uint16_t rank) {
-        return {.NodeId = nodeId, .Rank = rank};
-    }
-
-    Core::GlobalMapNodeId NodeId;
-    std::uint16_t Rank = 0;
 };
 
 } // namespace Orvane::Model

@@ -283,10 +283,11 @@ TEST_F(HudPictures, NumbersShowWhatTheirStyleAndTheSidesAllow) {
     EXPECT_EQ(shown(), (std::map<std::string, std::string>{{"+20", "6CC24A"}, {"5", "C3CDDB"}, {"13", "FF0000"}}));
 }
 
-// Numbers that rise from one unit at once are set apart by chance alone: those of the player's own blows up and down
-// from the offset of the player's damage, every other one sideways from the default offset, never to its positive side,
-// by up to twice the spread.
-TEST_F(HudPictures, NumbersFromOneUnitAtOnceSpreadByTheirKind) {
+// Numbers that rise from one unit at once stand in rows 0.65 apart, four rows high, and within a row are set
+// apart by chance: those of the player's own blows from the offset of the player's damage, whose lowest row alone
+// spreads up and down; every other one sideways from the default offset, never to its positive side, by up to twice
+// the spread.
+TEST_F(HudPictures, NumbersFromOneUnitAtOnceStandInRowsAndSpreadByTheirKind) {
     Configure<HealthChangeIndicatorRegistry>(R"({
         "1": {"Blueprint": "ui/hud/damage_number", "Type": 0, "ActiveRelations": [{"Color": "#6cc24a"}],
               "StartState": {"FlyMagnitude": 0}, "MidState": {"FlyMagnitude": 0}, "EndState": {"FlyMagnitude": 0}},
@@ -306,36 +307,34 @@ TEST_F(HudPictures, NumbersFromOneUnitAtOnceSpreadByTheirKind) {
              .MaxHealth = 100,
              .Position = at});
     };
-    // Where each number in flight stands against its unit, in the plane of the numbers.
+    // Where each number in flight stands against the unit, in the plane of the numbers, lowest first; the numbers of
+    // the first unit have gone when the second is struck.
     const auto offsets = [](const Vector3& unit) {
         std::vector<Vector3> found;
         for (const Handle<Component>& view : Scenes::FindComponents(TypeId<HealthChangeIndicatorView>())) {
             const Transform& root = view->GetTransform();
             // A view in its pool keeps its text switched off.
             const Handle<Canvas::WorldText> text = view->Owner().FindChild("Text")->GetComponent<Canvas::WorldText>();
-            if (text->IsEnabled() && Distance(root.Position(), unit) < 3) {
+            if (text->IsEnabled()) {
                 found.push_back(Inverse(root.Rotation()) * (root.Position() - unit));
             }
         }
+        std::ranges::sort(found, [](const Vector3& a, const Vector3& b) { return a.y < b.y; });
         return found;
     };
     const Vector3 annAt{-1.5f, 0, 0};
-    for (int pair = 0; pair < 4; ++pair) {
+    for (int pair = 0; pair < 2; ++pair) {
         request(ann, golem, HealthChangeType::Heal, annAt);
         request(ann, golem, HealthChangeType::Damage, annAt);
     }
     Step();
     const std::vector<Vector3> taken = offsets(annAt);
-    ASSERT_EQ(taken.size(), 8u);
-    std::vector<float> across;
-    for (const Vector3& offset : taken) {
-        EXPECT_NEAR(offset.y, 2.2f, 1e-3f);
-        EXPECT_GE(offset.x, -0.6f - 1e-3f);
-        EXPECT_LE(offset.x, 1e-3f);
-        across.push_back(offset.x);
+    ASSERT_EQ(taken.size(), 4u);
+    for (std::size_t row = 0; row < taken.size(); ++row) {
+        EXPECT_NEAR(taken[row].y, 2.2f + 0.65f * static_cast<float>(row), 1e-3f);
+        EXPECT_GE(taken[row].x, -0.6f - 1e-3f);
+        EXPECT_LE(taken[row].x, 1e-3f);
     }
-    std::ranges::sort(across);
-    EXPECT_GT(across.back() - across.front(), 0.05f) << "the numbers rose from one spot";
 
     StepFor(1.5);
     const Vector3 golemAt{1.5f, 0, 0};
@@ -345,11 +344,16 @@ TEST_F(HudPictures, NumbersFromOneUnitAtOnceSpreadByTheirKind) {
     Step();
     const std::vector<Vector3> struck = offsets(golemAt);
     ASSERT_EQ(struck.size(), 4u);
-    for (const Vector3& offset : struck) {
-        EXPECT_NEAR(offset.x, 0.6f, 1e-3f);
-        EXPECT_GE(offset.y, 2.2f - 0.6f - 1e-3f);
-        EXPECT_LE(offset.y, 2.2f + 1e-3f);
+    EXPECT_GE(struck.front().y, 2.2f - 0.6f - 1e-3f);
+    EXPECT_LE(struck.front().y, 2.2f + 1e-3f);
+    for (std::size_t row = 0; row < struck.size(); ++row) {
+        EXPECT_NEAR(struck[row].x, 0.6f, 1e-3f);
+        if (row > 0) {
+            EXPECT_NEAR(struck[row].y, 2.2f + 0.65f * static_cast<float>(row), 1e-3f);
+        }
     }
+    StepFor(0.1);
+    Picture::Take("hud_numbers_in_rows");
 }
 
 } // namespace

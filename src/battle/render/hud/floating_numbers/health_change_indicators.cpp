@@ -255,9 +255,14 @@ void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicat
     }
     const float spread = random.NextFloat(-maxSpread, maxSpread) - maxSpread;
     const bool isPlayerDamage = source == PlayerRelation::Self && change.HealthChangeType != HealthChangeType::Heal;
+    // A number over one that is still rising stands a row higher. The player's own blows spread up and down, so only
+    // the lowest row of their stack takes the spread; a higher one would otherwise fall back onto the row below.
+    const int stackRow = stacks.Take(request.Entity, Clock::Time());
+    const float lift = static_cast<float>(stackRow) * stackStep;
     const Vector3 offset = isPlayerDamage
-                               ? Vector3{playerDamageOffset.x, playerDamageOffset.y + spread, playerDamageOffset.z}
-                               : Vector3{defaultOffset.x + spread, defaultOffset.y, defaultOffset.z};
+                               ? Vector3{playerDamageOffset.x, playerDamageOffset.y + (stackRow == 0 ? spread : lift),
+                                         playerDamageOffset.z}
+                               : Vector3{defaultOffset.x + spread, defaultOffset.y + lift, defaultOffset.z};
     view->Show(GetUIHealthValue(std::abs(amount)), row->IsIconActive, *style, request.Position, offset, row->Color,
                scale);
 }

@@ -5,6 +5,7 @@
 
 #include "battle/core/life/health_change.h"
 #include "battle/declarations.h"
+#include "battle/render/hud/floating_numbers/number_stacks.h"
 #include "battle/render/hud/unit_ui/player_relation.h"
 #include "battle/render/vfx/keyed_pool.h"
 #include "configuration/registry/config_registry.h"
@@ -154,6 +155,8 @@ private:
     Vector3 defaultOffset{0, 2.2f, 0};
     Vector3 playerDamageOffset{0.6f, 2.2f, 0};
     float scale = 1;
+    // How far each row of a unit's stack of numbers stands above the one below, in the numbers' own space.
+    float stackStep = 0.65f;
 
     OrderedMap<HealthChangeType, std::pair<Core::HealthChangeIndicatorId, const HealthChangeIndicatorEntry*>>
         typeToConfig;
@@ -162,9 +165,10 @@ private:
     Ecs::Entity cachedPlayerEntity;
     bool isInitialized = false;
     Random random;
+    NumberStacks stacks;
 
     ORVANE_FIELDS(ecsWorld, mainCamera, playerEntity, healthChangeIndicatorRegistry, pool, poolInitialCapacity,
-                  maxSpread, defaultOffset, playerDamageOffset, scale)
+                  maxSpread, defaultOffset, playerDamageOffset, scale, stackStep)
 };
 
 } // namespace Orvane::Battle

@@ -1,6 +1,8 @@
 #include "client/match_flow/match_switcher.h"
 
 #include "battle/locations/scene/location_loading.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/ids/id_of_name.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/match/battle_exit_events.h"
@@ -166,11 +168,24 @@ void MatchSwitcher::UndefineMatchAndBattle() {
     }
 }
 
+namespace {
+
+// In the player's language once the texts have loaded; before that, and for a text the game lacks, in English.
+std::string TextOf(const Handle<GroupComponent>& group, std::string_view key, std::string_view english) {
+    const Ref<Configuration::ILocalizationProvider> texts =
+        group ? group->Cast<Configuration::ILocalizationProvider>() : nullptr;
+    const std::string& text =
+        texts ? texts->GetLocalizedString(Core::IdOf<Core::UILocalizationId>(key)) : std::string();
+    return text.empty() ? std::string(english) : text;
+}
+
+} // namespace
+
 void MatchSwitcher::ShowError(const std::exception_ptr& error) {
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{
-        .Parameters = {.HeaderValue = "Could not load location",
+        .Parameters = {.HeaderValue = TextOf(group, "shell.location_load_failed", "Could not load location"),
                        .DescriptionValue = MessageOf(error),
-                       .ApplyButtonText = "Ok",
+                       .ApplyButtonText = TextOf(group, "shell.ok", "Ok"),
                        .CancelButtonText = "",
                        .OnApplyClick = {this, [this] { GoToGlobalMapAsync(); }},
                        .IsApplyButtonEnable = true,

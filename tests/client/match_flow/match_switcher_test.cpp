@@ -2,6 +2,8 @@
 
 #include "battle/locations/scene/location_loading.h"
 #include "client/match_flow/match_switcher.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/ids/id_of_name.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/load_operations_state.h"
 #include "model/match/battle_ticket.h"
@@ -164,6 +166,21 @@ TEST_F(MatchSwitcherTest, ShowsAFailedLoadAndGoesOnWithTheNext) {
     dialog.Parameters.OnApplyClick();
     EXPECT_EQ(globalMap->Loads, 1);
     EXPECT_FALSE(IsLoading());
+}
+
+// Once the texts of the player's language are there, the dialog speaks it.
+TEST_F(MatchSwitcherTest, ShowsAFailedLoadInThePlayersLanguage) {
+    DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+        {Core::IdOf<Core::UILocalizationId>("shell.location_load_failed"), "Ort konnte nicht geladen werden"},
+        {Core::IdOf<Core::UILocalizationId>("shell.ok"), "OK"}});
+    switcher->GoToMatchAsync({.LocationId = Keep});
+    loader->Fail("no scene");
+    StepFrame();
+    const auto& dialog = *store->Get<Model::YesNoNotificationState>();
+    ASSERT_TRUE(dialog.IsActive);
+    EXPECT_EQ(dialog.Parameters.HeaderValue, "Ort konnte nicht geladen werden");
+    EXPECT_EQ(dialog.Parameters.DescriptionValue, "no scene");
+    EXPECT_EQ(dialog.Parameters.ApplyButtonText, "OK");
 }
 
 TEST_F(MatchSwitcherTest, LoadsARequestThatCameDuringAStageSwitchOnceItEnds) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -108,6 +109,41 @@ TEST(LocationBuild, GivesAnEmitterToItsRoom) {
         testing::ThrowsMessage<Exception>(HasSubstr("'~' at column 1, row 0 is in no room")));
     EXPECT_THAT([&] { ParseLocation(Yard("  tile ~ emitter\n", "    #@#\n"), "yard"); },
                 testing::ThrowsMessage<Exception>(HasSubstr("expected the name of its config")));
+}
+
+// A raid's first stage: a skeleton that wanders, allies for a lone player, the stage below, and the places that
+// visitors walk to; the stage below has no node of its own.
+TEST(LocationBuild, WritesRoamersAlliesStagesAndErrands) {
+    const std::string text = Yard("  tile w unit wolf roam=wander\n  tile S transition crypt_depths point=2 stage\n"
+                                  "  tile 3 errand Trader\n  allies lone_player veteran\n  room 1 Hall at=1,1\n",
+                                  "    #SS#\n    #w3#\n    #@.#\n");
+    const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(text, "yard"));
+    const std::string entry = MadeText(files, "yard.json");
+    EXPECT_THAT(entry, HasSubstr(R"("UnitId": "wolf", "Position": {"x": -1, "y": 0, "z": 0}, "EulerY": 0, )"
+                                 R"("IncludeInLocationProgress": false, "RoamingConfigId": "wander"})"));
+    EXPECT_THAT(entry, HasSubstr(R"("TransitionType": "Stage", "NextLocationId": "crypt_depths"})"));
+    EXPECT_THAT(entry, HasSubstr(R"("TierToAllyPresetId": ["lone_player", "veteran"])"));
+    EXPECT_THAT(MadeText(files, "yard_logic.blueprint"),
+                HasSubstr(R"(<AIInteractablePointProvider targetType="Trader" position="1 0 0"/>)"));
+    EXPECT_EQ(files.size(), 5u);
+
+    const std::vector<MadeFile> stage = MakeLocationFiles(ParseLocation(Plain + "  node none\n", "yard"));
+    EXPECT_TRUE(std::ranges::none_of(
+        stage, [](const MadeFile& file) { return file.Name.parent_path() == "configuration/globalmap"; }));
+    EXPECT_THAT(MadeText(MakeLocationFiles(ParseLocation(Plain, "yard")), "yard.json"),
+                testing::Not(HasSubstr("TierToAllyPresetId")));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"  tile 3 errand Tailor\n", "'Tailor' is no kind of errand"},
+        {"  tile x prop bones roam=wander\n", "Only a unit roams"},
+        {"  tile S exit stage\n", "Only a transition leads to a stage"},
+        {"  node far\n", "A location's node is 'none' or left out, not 'far'"},
+    };
+    for (const auto& [line, error] : refused) {
+        EXPECT_THAT([&] { ParseLocation(Yard(line + "  room 1 Hall at=1,0\n", "    #@.#\n"), "yard"); },
+                    testing::ThrowsMessage<Exception>(HasSubstr(error)))
+            << line;
+    }
 }
 
 TEST(LocationBuild, KeepsTheNumberOfALocationThatCodeKnows) {

@@ -62,8 +62,9 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
         switch (meaning.Kind) {
         case TileKind::Unit:
             spawners.push_back(fmt::format(
-                R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}}})",
-                InstanceOf(source, thing), Quoted(meaning.Name), place, meaning.IsInProgress ? "true" : "false"));
+                R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}{4}}})",
+                InstanceOf(source, thing), Quoted(meaning.Name), place, meaning.IsInProgress ? "true" : "false",
+                meaning.Roaming.empty() ? "" : fmt::format(R"(, "RoamingConfigId": {0})", Quoted(meaning.Roaming))));
             break;
         case TileKind::Trap:
             traps.push_back(fmt::format(R"({{"TrapId": {0}, {1}}})", Quoted(meaning.Name), place));
@@ -129,8 +130,10 @@ std::string LocationJson(const LocationLayout& layout) {
     for (const Placement& span : layout.Spans) {
         if (span.Meaning->Kind == TileKind::Transition) {
             transitions.push_back(fmt::format(R"({{"SpawnPointId": {0}, "VisualReference": "models/kit/exit_arch", )"
-                                              R"("TransitionType": "DirectSolo", "NextLocationId": {1}}})",
-                                              span.Meaning->SpawnPoint, Quoted(span.Meaning->Name)));
+                                              R"("TransitionType": {1}, "NextLocationId": {2}}})",
+                                              span.Meaning->SpawnPoint,
+                                              span.Meaning->IsStage ? R"("Stage")" : R"("DirectSolo")",
+                                              Quoted(span.Meaning->Name)));
         }
     }
     std::string json =
@@ -145,6 +148,13 @@ std::string LocationJson(const LocationLayout& layout) {
         fmt::format("      \"PlayerSpawners\": {0},\n      \"Rooms\": {1},\n      \"LocationParts\": {2},\n      "
                     "\"Transitions\": {3}",
                     List(players, "      "), List(rooms, "      "), List(parts, "      "), List(transitions, "      "));
+    if (!source.AllyPresets.empty()) {
+        std::vector<std::string> presets;
+        for (const std::string& preset : source.AllyPresets) {
+            presets.push_back(Quoted(preset));
+        }
+        json += fmt::format(",\n      \"TierToAllyPresetId\": [{0}]", Join(presets, ", "));
+    }
     if (!source.FinalContainer.empty() || !source.Loot.empty()) {
         json += fmt::format(",\n      \"FinalRewardConfig\": {{\"FinalContainerId\": {0}, \"GeneratorGroupId\": {1}}}",
                             source.FinalContainer.empty() ? "0" : Quoted(source.FinalContainer),
@@ -182,8 +192,11 @@ std::vector<MadeFile> WriteEntries(const LocationLayout& layout) {
         "{{\n  {0}: {{\n    \"GlobalMapNode\": {{\"LocationByRank\": {{\"DefaultValue\": {1}}}, \"StartTier\": {2}, "
         "\"StartRank\": {3}, \"IsEnabled\": true}}\n  }}\n}}\n",
         Quoted(source.Name), target, source.StartTier, source.StartRank);
-    return {{Path("configuration/locations") / (source.Name + ".json"), std::move(location)},
-            {Path("configuration/globalmap") / (source.Name + ".json"), node}};
+    std::vector<MadeFile> files{{Path("configuration/locations") / (source.Name + ".json"), std::move(location)}};
+    if (source.HasNode) {
+        files.push_back({Path("configuration/globalmap") / (source.Name + ".json"), node});
+    }
+    return files;
 }
 
 } // namespace Orvane::LocationBuild

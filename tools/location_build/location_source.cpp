@@ -1,5 +1,6 @@
 #include "location_build/location_source.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <utility>
@@ -28,7 +29,11 @@ constexpr std::pair<std::string_view, TileKind> Kinds[] = {
     {"door", TileKind::Door},
     {"exit", TileKind::Exit},
     {"transition", TileKind::Transition},
+    {"errand", TileKind::Errand},
 };
+
+// The kinds of place that an errand may be, as the allies' travel plans name them.
+constexpr std::string_view ErrandKinds[] = {"Random", "Elder", "Trader", "Blacksmith", "Hunter", "Container", "Mine"};
 
 TileKind KindOf(std::string_view word) {
     for (const auto& [name, kind] : Kinds) {
@@ -64,7 +69,7 @@ char SymbolOf(std::string_view word) {
 // Those that place something from the config of another section need its name.
 bool NeedsName(TileKind kind) {
     return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Emitter || kind == TileKind::Mine ||
-           kind == TileKind::Terminal || kind == TileKind::Transition;
+           kind == TileKind::Terminal || kind == TileKind::Transition || kind == TileKind::Errand;
 }
 
 bool NeedsModel(TileKind kind) {
@@ -92,6 +97,8 @@ TileMeaning ReadMeaning(Outline& line) {
     meaning.SpawnPoint = IntegerOption(line, "point", 0);
     meaning.IsInProgress = line.Flag("progress");
     meaning.IsPrivate = line.Flag("private");
+    meaning.IsStage = line.Flag("stage");
+    meaning.Roaming = line.Option("roam").value_or("");
     if (NeedsName(meaning.Kind)) {
         meaning.Name = line.Next("the name of its config");
     }
@@ -106,6 +113,15 @@ TileMeaning ReadMeaning(Outline& line) {
     }
     if (meaning.Kind == TileKind::Door && meaning.Part == 0) {
         throw FormatException("A door needs the part=N that it leads into");
+    }
+    if (!meaning.Roaming.empty() && meaning.Kind != TileKind::Unit) {
+        throw FormatException("Only a unit roams");
+    }
+    if (meaning.IsStage && meaning.Kind != TileKind::Transition) {
+        throw FormatException("Only a transition leads to a stage");
+    }
+    if (meaning.Kind == TileKind::Errand && std::ranges::find(ErrandKinds, meaning.Name) == std::end(ErrandKinds)) {
+        throw FormatException("'{0}' is no kind of errand", meaning.Name);
     }
     return meaning;
 }
@@ -162,6 +178,17 @@ void ReadProperty(Outline& line, LocationSource& location) {
     } else if (key == "start") {
         location.StartTier = IntegerOption(line, "tier", 0);
         location.StartRank = IntegerOption(line, "rank", 0);
+    } else if (key == "node") {
+        const std::string node = line.Next("'none'");
+        if (node != "none") {
+            throw FormatException("A location's node is 'none' or left out, not '{0}'", node);
+        }
+        location.HasNode = false;
+    } else if (key == "allies") {
+        location.AllyPresets.push_back(line.Next("an ally preset"));
+        while (line.HasWords()) {
+            location.AllyPresets.push_back(line.Next("an ally preset"));
+        }
     } else if (key == "reward") {
         location.FinalContainer = line.Option("container").value_or("");
         location.Loot = line.Option("loot").value_or("");

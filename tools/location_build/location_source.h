@@ -33,16 +33,19 @@ enum class TileKind {
     Door,     // the way into a part of the location, open from a location rank on
     Exit,
     Transition,
+    Errand, // a place that an ally visiting the location walks to and uses
 };
 
 // What one character of the map stands for.
 struct TileMeaning {
     char Symbol = 0;
     TileKind Kind = TileKind::Void;
-    std::string Name;  // the config of a unit, trap, emitter, mine or terminal; the location that a transition leads to
-    std::string Model; // below models/kit/ or models/units/
-    char On = 0;       // the floor below it; 0 for the location's floor
-    float Turn = 0;    // degrees about the vertical axis
+    std::string Name; // the config of a unit, trap, emitter, mine or terminal; the location that a transition leads to;
+                      // the kind of place of an errand
+    std::string Roaming; // of a unit: the config of unitAIRoaming by which it wanders while it has no enemy
+    std::string Model;   // below models/kit/ or models/units/
+    char On = 0;         // the floor below it; 0 for the location's floor
+    float Turn = 0;      // degrees about the vertical axis
     float Scale = 1;
     float Size = TileSize; // of the box that a block puts in the way
     float Cooldown = 0;    // until a used-up mine comes back
@@ -51,6 +54,7 @@ struct TileMeaning {
     int SpawnPoint = 0;    // of a transition
     bool IsInProgress = false;
     bool IsPrivate = false;
+    bool IsStage = false; // of a transition: it moves the whole match on to its location, by a vote
 };
 
 struct RoomSource {
@@ -79,6 +83,8 @@ struct LocationSource {
     std::string Loot;
     int StartTier = 0;
     int StartRank = 0;
+    bool HasNode = true; // false for a later stage, which is reached from the one before and not from the global map
+    std::vector<std::string> AllyPresets; // of allyPresets, by tier; the last serves all higher tiers
     char Floor = '.';
     std::map<char, TileMeaning> Meanings;
     std::vector<RoomSource> Rooms;

@@ -216,6 +216,13 @@ MadeFile WriteLogic(const LocationLayout& layout) {
             text += "\n";
         }
     }
+    for (const Placement& thing : layout.Things) {
+        if (thing.Meaning->Kind == TileKind::Errand) {
+            text += fmt::format(R"(  <AIInteractablePointProvider targetType="{0}" position="{1}"/>)",
+                                thing.Meaning->Name, VectorText(thing.Position));
+            text += "\n";
+        }
+    }
     text += "</LocationGroup>\n";
     return {Path("assets/locations") / (source.Name + "_logic.blueprint"), std::move(text)};
 }

@@ -41,6 +41,22 @@ TEST_F(LocationAllies, StrollIntoACapitalUpToTheLimitUnseenByOthers) {
     EXPECT_EQ(Living(bob), 0);
 }
 
+// With no other to take turns with, the one visitor comes again.
+TEST_F(LocationAllies, ALoneKindOfVisitorComesAgain) {
+    Configure<Rules::LocationRegistry>(R"({"1": {"LocationType": "Capital", "PlayerSpawners": [{}]}})");
+    ConfigureSingleton<Rules::AllyGroupsRegistry>(
+        R"({"MinTimeout": 0.1, "MaxTimeout": 0.1, "HubSelfLimit": 2, "HubVariants": [2]})");
+    Ecs::World& world = Member();
+    LoadLogic(world, "<PlayerSpawnersAuthoring/><HubAllySpawnController/>");
+    group->Define(Model::PlayersCountData::WithValues(1, 1));
+    DefineNew<PlayerEntity>(Enter(world));
+    StepFor(0.6);
+
+    const auto allies = All<UnitTag, Core::AllyId>(world);
+    ASSERT_EQ(allies.size(), 2u);
+    EXPECT_EQ(world.Get<Core::AllyId>(allies[1]), Core::AllyId(2));
+}
+
 TEST_F(LocationAllies, JoinALonePlayerAndLeaveWithTheLastOpponent) {
     Configure<Rules::AllyPresetRegistry>(R"({"1": {"Variants": [{"TargetClass": 1, "Variants": [1]}]}})");
     Configure<Rules::LocationRegistry>(R"({"1": {"TierToAllyPresetId": [1], "Rooms": [{"Spawners": [

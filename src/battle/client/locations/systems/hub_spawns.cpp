@@ -35,10 +35,8 @@ class HubAllySpawnController final : public LocationAuthoring {
             return;
         }
         ResetTimer();
-        if (HasRoom()) {
-            std::vector<Core::AllyId> others = Config().HubVariants;
-            std::erase(others, lastAllyId);
-            lastAllyId = Core::GetRandomElement(others);
+        if (HasRoom() && !Config().HubVariants.empty()) {
+            lastAllyId = NextVisitor();
             SpawnLocalAlly(lastAllyId);
         }
     }
@@ -48,6 +46,13 @@ class HubAllySpawnController final : public LocationAuthoring {
     void ResetTimer() {
         timer = 0;
         timeout = Random::Shared().NextFloat(Config().MinTimeout, Config().MaxTimeout);
+    }
+
+    // Another than the last one, unless there is no other.
+    Core::AllyId NextVisitor() const {
+        std::vector<Core::AllyId> others = Config().HubVariants;
+        std::erase(others, lastAllyId);
+        return Core::GetRandomElement(others.empty() ? Config().HubVariants : others);
     }
 
     bool HasRoom() const {

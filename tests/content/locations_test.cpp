@@ -1,15 +1,20 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
+#include <set>
 #include <string>
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include "battle/core/ai/ai_interactable_point.h"
+#include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/spawning/respawn_parameters.h"
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/units/unit_tags.h"
@@ -23,6 +28,7 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "location_build/location_build.h"
+#include "model/battle/players_count_data.h"
 #include "model/locations/current_location_data.h"
 #include "model/locations/location_events.h"
 #include "platform/animation/module.h"
@@ -34,12 +40,14 @@
 #include "platform/render/camera.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
+#include "rules/battle/ally_group_registries.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
 #include "rules/battle/location_kind_registry.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/battle/room_terminal_registry.h"
 #include "rules/battle/trap_registry.h"
+#include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
 #include "support/built_assets/built_assets.h"
 #include "support/configuration/registries.h"
@@ -74,7 +82,7 @@ struct SampleLocation : Testing::LocationTest {
             boost::json::parse(File::Read(fmt::format("content/configuration/locations/{0}.json", name)));
         YardEntry = Testing::ReadEntry<Rules::LocationEntry>(boost::json::serialize(sheet.at(name).at("Location")));
 
-        Configure<Rules::LocationKindRegistry>(R"({"dungeon": {}, "camp": {}})");
+        Configure<Rules::LocationKindRegistry>(R"({"dungeon": {}, "camp": {}, "crypt": {}})");
         Configure<Rules::UnitConfigRegistry>(fmt::format(R"({{"skeleton": {0}, "wolf": {0}, "cultist": {0},
             "golem": {0}}})",
                                                          UnitEntry));
@@ -98,7 +106,10 @@ struct SampleLocation : Testing::LocationTest {
         Configure<MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
             "chest": {"Visual": "battle/objects/chest"}})");
         Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,
-            "TickCount": 1}}})");
+            "TickCount": 1}}, "keyhole": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
+        Configure<Rules::UnitAIRoamingParametersRegistry>(R"({
+            "wander": {"Range": 4, "MinIdleTimeSec": 0.5, "MaxIdleTimeSec": 1},
+            "patrol": {"Range": 8, "MinIdleTimeSec": 0.5, "MaxIdleTimeSec": 1}})");
     }
 
     // The first thing of the map that this character stands for, in this room if one is given.
@@ -378,10 +389,144 @@ TEST_F(LanternCamp, IsEnteredAndSeenFromAbove) {
     TakePictures();
 }
 
+// A town: travellers come now and then, one at a time, and go on their errands.
+struct GreywatchMarket : SampleLocation {
+    GreywatchMarket() : SampleLocation("greywatch_market") {
+        Configure<Rules::AllyConfigRegistry>(
+            R"({"fox_visitor": {"ClassId": 2, "PresetVariants": [{"WeaponPreset": {"Weapon1": {"Id": 1}}}],
+            "AINameParameters": {"Values": ["Wren"]}, "AIHubRoamingParameters": {"Enabled": true,
+            "MinIdleTimeSec": 0.5, "MaxIdleTimeSec": 1, "TravelPlan": ["Trader", "Blacksmith"]}}})");
+        ConfigureSingleton<Rules::AllyGroupsRegistry>(
+            R"({"MinTimeout": 0.5, "MaxTimeout": 0.5, "HubSelfLimit": 1, "HubVariants": ["fox_visitor"]})");
+        group->Define(Model::PlayersCountData::WithValues(1, 1));
+    }
+
+    bool WalkAlong(std::initializer_list<Vector3> points) const {
+        return std::ranges::all_of(points, [&](const Vector3& point) { return WalkTo(point); });
+    }
+};
+
+struct EmberCrypt : SampleLocation {
+    EmberCrypt() : SampleLocation("ember_crypt") {}
+};
+
+struct EmberCryptDepths : SampleLocation {
+    EmberCryptDepths() : SampleLocation("ember_crypt_depths") {}
+};
+
+// The town's errands are places for visitors to go, and the orchard's beasts wander while nobody troubles them.
+TEST_F(GreywatchMarket, HasPlacesForVisitorsAndBeastsThatWander) {
+    Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
+    std::map<Rules::AIInteractTargetType, int> errands;
+    for (const AIInteractablePoint& point : Query<AIInteractablePoint>(World())) {
+        ++errands[point.TargetType];
+    }
+    using enum Rules::AIInteractTargetType;
+    EXPECT_EQ(errands, (std::map<Rules::AIInteractTargetType, int>{
+                           {Random, 3}, {Elder, 1}, {Trader, 1}, {Blacksmith, 1}, {Hunter, 1}, {Container, 2}}));
+    EXPECT_EQ(CountUnits("wolf"), 3);
+    EXPECT_EQ(CountUnits("skeleton"), 1);
+    EXPECT_TRUE(YardEntry.TierToAllyPresetId.empty()) << "visitors come to the town, not companions";
+
+    // A traveller arrives and sets off for the trader's stall, the first of its errands.
+    StepUntil([&] { return Query<With<Core::AllyId, UnitTag>>(World()).Count() == 1; }, 200);
+    const Entity visitor = Query<Entity, With<Core::AllyId, UnitTag>>(World()).SingleEntity();
+    StepFor(0.5); // its mind is made in the next rare update of the AI
+    EXPECT_EQ(Query<With<AIHubRoamingPlannerTag>>(World()).Count(), 1);
+    const Vector3 trader = Where('3');
+    const float start = Distance(PositionOf(visitor), trader);
+    StepFor(3);
+    EXPECT_LT(Distance(PositionOf(visitor), trader), start - 2) << "the visitor does not make for the trader";
+
+    // Through the breach in the east wall the orchard's beasts wander about where they were seen first.
+    const Vector3 spawn = PositionOf(PlayerUnit());
+    ASSERT_TRUE(WalkAlong({{spawn.x, 0, 8}, {20, 0, 8}}));
+    EXPECT_EQ(Query<With<AIRoamingPlannerTag>>(World()).Count(), 4) << "every beast of the orchard roams";
+    const auto displacements = [&] {
+        std::vector<float> moved;
+        for (const auto [place, first] :
+             Query<LocalTransform, RespawnParameters, With<UnitTag>, Without<Core::AllyId>>(World())) {
+            moved.push_back(Distance(place.Position, first.Position));
+        }
+        return moved;
+    };
+    StepFor(6);
+    EXPECT_THAT(displacements(), testing::Contains(testing::Gt(0.5f))) << "nobody has wandered off";
+    EXPECT_THAT(displacements(), testing::Each(testing::Lt(8.5f))) << "a beast has wandered beyond its range";
+
+    ASSERT_TRUE(WalkAlong({{spawn.x, 0, 8}, spawn, {Where('E').x, 0, spawn.z}}));
+    WalkTo(Where('E'), 4);
+    EXPECT_EQ(exits->Events.size(), 1u);
+}
+
+TEST_F(GreywatchMarket, SeenFromAbove) {
+    Enter();
+    TakePictures();
+}
+
+// The nave fills at once, the ossuary when the lever among the tombs is pulled, and the altar leads on to the depths.
+TEST_F(EmberCrypt, OpensItsOssuaryAndLeadsDownToTheNextStage) {
+    Enter();
+    EXPECT_EQ(CountUnits("skeleton"), 3);
+    EXPECT_EQ(CountUnits("cultist"), 2) << "the ossuary fills when it opens";
+    const Vector3 gate = Where('=');
+    EXPECT_TRUE(IsBlocked(gate - Vector3(2, 0, 0), gate + Vector3(2, 0, 0)));
+
+    const Vector3 lever = Where('K');
+    ASSERT_TRUE(WalkTo(lever - Vector3(0, 0, 1.5f)));
+    EXPECT_EQ(Query<With<AIRoamingPlannerTag>>(World()).Count(), 2) << "the dead of the nave patrol";
+    Interact();
+    EXPECT_FALSE(IsBlocked(gate - Vector3(2, 0, 0), gate + Vector3(2, 0, 0)));
+    EXPECT_EQ(CountUnits("cultist"), 3);
+
+    ASSERT_EQ(YardEntry.Transitions.size(), 1u);
+    EXPECT_EQ(YardEntry.Transitions[0].TransitionType, Rules::TransitionType::Stage);
+    EXPECT_EQ(YardEntry.Transitions[0].NextLocationId, Core::IdOf<Core::LocationId>("ember_crypt_depths"));
+    EXPECT_TRUE(Logic().GetComponentInChildren<LocationTransitionSpawner>()) << "the way down";
+    EXPECT_EQ(YardEntry.TierToAllyPresetId, std::vector{Core::IdOf<Core::AllyPresetId>("lone_player")});
+}
+
+TEST_F(EmberCrypt, SeenFromAbove) {
+    Enter();
+    TakePictures();
+}
+
+// The second stage ends in the golem's sanctum, with the crypt's hoard for whoever brings it down, and a way out.
+TEST_F(EmberCryptDepths, HoldsTheGolemAndTheHoard) {
+    Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
+    EXPECT_EQ(CountUnits("golem"), 1);
+    EXPECT_EQ(CountUnits("cultist"), 2);
+    ASSERT_TRUE(WalkTo({0, 0, PositionOf(PlayerUnit()).z + 2}));
+    EXPECT_EQ(Query<With<AIRoamingPlannerTag>>(World()).Count(), 2) << "the dead of the hall wander";
+    EXPECT_NE(YardEntry.FinalRewardConfig.FinalContainerId, Core::FinalContainerGradeId());
+    EXPECT_TRUE(YardEntry.Transitions.empty());
+    ASSERT_TRUE(WalkTo({Where('E').x, 0, Where('@').z}));
+    WalkTo(Where('E'), 4);
+    EXPECT_EQ(exits->Events.size(), 1u);
+}
+
+TEST_F(EmberCryptDepths, SeenFromAbove) {
+    Enter();
+    TakePictures();
+}
+
 // The made files in the repository are what the sources make: run `build/sanitize/orvane_location_build content`.
 TEST(LocationBuild, ItsFilesAreAsTheSourcesMakeThem) {
     const std::vector<LocationBuild::MadeFile> made = LocationBuild::BuildLocations("content");
-    EXPECT_EQ(made.size() % 5, 0u) << "Each location makes a scene, its logic, a minimap and two sheets";
+    std::set<std::string> names;
+    for (const LocationBuild::MadeFile& file : made) {
+        names.insert(file.Name.string());
+    }
+    for (const Path& source : File::ListFiles("content/locations")) {
+        const std::string name = source.stem().string();
+        for (const std::string& file :
+             {"assets/locations/" + name + ".scene", "assets/locations/" + name + "_logic.blueprint",
+              "assets/locations/" + name + "_minimap.svg", "configuration/locations/" + name + ".json"}) {
+            EXPECT_TRUE(names.contains(file)) << "Each location makes a scene, its logic, a minimap and its sheet";
+        }
+    }
     EXPECT_THAT(LocationBuild::FindStaleFiles("content", made), testing::IsEmpty());
 }
 

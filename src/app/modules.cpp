@@ -54,6 +54,7 @@
 #include "client/class_selection/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
+#include "client/crafting/module.h"
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
 #include "client/global_map/astral_tide/module.h"
@@ -277,6 +278,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
+    TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);
     TypeRegistry::AddModule("orvane.client.global_map", &Client::GlobalMap::RegisterGlobalMapTypes);
     TypeRegistry::AddModule("orvane.client.global_map.ranks", &Client::GlobalMap::RegisterGlobalMapRankTypes);
     TypeRegistry::AddModule("orvane.client.global_map.astral_tide",

@@ -9,6 +9,7 @@
 #include "rules/quests/progression_quest_parameters.h"
 #include "rules/reputation/reputation_restriction_service.h"
 #include "services/global_map/node_rank_extensions.h"
+#include "ui/notifications/info_tooltip_state.h"
 #include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::GlobalMap {
@@ -31,6 +32,8 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnCreate() {
     backgroundCloseButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::Back);
     downgradeRankButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick);
     upgradeRankButton->InitState().OnClick = {this, &GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick};
+    requirementItemsContainer->InitState().OnItemClick = {this,
+                                                          &GlobalMapLocationRankUpgradeRootUIComponent::OnItemClick};
     if (!internalState.IsActive) {
         viewToggler->ForceSetVisible(false);
     }
@@ -76,11 +79,24 @@ void GlobalMapLocationRankUpgradeRootUIComponent::UpdatePrice(const Rules::Globa
                                                               std::uint8_t tier, std::uint16_t rank) {
     const Rules::TierToRankedList& row = Rules::GetTierConfig(rankEntry, tier);
     const Configuration::CurrencyItem& price = At(row.UpgradeCurrencyByRank, rank);
-    const auto edit = UpdateComponent(upgradeRankButton);
-    edit->CurrencyItem = price;
-    edit->IsFree = false;
-    edit->IsEnoughItems = Rules::IsEnoughCurrency(*playerItems, price) || currentState.FreeCraft->AllRecipesFree;
-    edit->ItemVisualRegistry = itemVisualRegistry ? Ref<Rules::ItemVisualRegistry>(itemVisualRegistry) : nullptr;
+    const Ref<Rules::ItemVisualRegistry> visuals =
+        itemVisualRegistry ? Ref<Rules::ItemVisualRegistry>(itemVisualRegistry) : nullptr;
+    const bool allFree = currentState.FreeCraft->AllRecipesFree;
+    {
+        const auto edit = UpdateComponent(upgradeRankButton);
+        edit->CurrencyItem = price;
+        edit->IsFree = false;
+        edit->IsEnoughItems = Rules::IsEnoughCurrency(*playerItems, price) || allFree;
+        edit->ItemVisualRegistry = visuals;
+    }
+    // A tier row may list fewer item costs than ranks: the missing ones ask for nothing.
+    const std::vector<Configuration::ItemPrice> none;
+    const auto& items = rank < row.UpgradeItemCostByRank.size() ? row.UpgradeItemCostByRank[rank] : none;
+    const auto edit = UpdateComponent(requirementItemsContainer);
+    edit->RequirementItems = UI::SharedList<Configuration::ItemPrice>(items);
+    edit->IsFree = allFree;
+    edit->PlayerItems = Rules::EquatablePlayerItems(playerItems);
+    edit->ItemVisualRegistry = visuals;
 }
 
 // The first variant that the player meets is the one shown; when none is met, the last.
@@ -148,6 +164,14 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick() {
         return;
     }
     UpgradeRankAsync(currentState.Selection->SelectedNodeId);
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::OnItemClick(Core::ItemId itemId,
+                                                              const Handle<Canvas::RectTransform>& rect) {
+    if (rect) {
+        UI::IntoTooltipUtils::ShowItemInfo(*store, *rect, State::Item{.Id = itemId, .Count = 1},
+                                           UI::ContainerSlotUIData{.ItemId = itemId}, false);
+    }
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick() {

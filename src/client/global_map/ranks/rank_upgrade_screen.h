@@ -3,6 +3,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/currency_buttons.h"
 #include "client/common/fraction_reputation.h"
+#include "client/crafting/recipe_requirement_items.h"
 #include "client/global_map/ranks/node_rank_service.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/crafting/free_craft_state.h"
@@ -55,6 +56,7 @@ public:
 
     void OnUpgradeRankClick();
     void OnDowngradeRankClick();
+    void OnItemClick(Core::ItemId itemId, const Handle<Canvas::RectTransform>& rect);
     Task<> UpgradeRankAsync(Core::GlobalMapNodeId nodeId);
 
 private:
@@ -91,6 +93,7 @@ private:
     Handle<Canvas::Button> downgradeRankButton;
     Handle<UI::ViewToggler> requirementsRootToggler;
     Handle<FractionReputation::FractionReputationLevelUIComponent> reputationLevelUIComponent;
+    Handle<Crafting::RecipeRequirementItemsContainerUIComponent> requirementItemsContainer;
     Core::UILocalizationId notEnoughCurrencyForGradeId;
     Core::UILocalizationId notEnoughResourcesId;
     Core::UILocalizationId notEnoughReputationId;
@@ -101,8 +104,9 @@ private:
                   globalMapNodeRegistry, globalMapNodeRankRegistry, diaryRegistry, rankVisualRegistry, questRegistry,
                   fractionVisualRegistry, itemVisualRegistry, viewToggler, titleText, nextRankStringId, maxRankStringId,
                   nextRankStars, footerRootToggler, upgradeRankButton, readyQuestIndicatorVFX, downgradeRankButton,
-                  requirementsRootToggler, reputationLevelUIComponent, notEnoughCurrencyForGradeId,
-                  notEnoughResourcesId, notEnoughReputationId, closeButton, backgroundCloseButton)
+                  requirementsRootToggler, reputationLevelUIComponent, requirementItemsContainer,
+                  notEnoughCurrencyForGradeId, notEnoughResourcesId, notEnoughReputationId, closeButton,
+                  backgroundCloseButton)
     ORVANE_METHODS(Back, OnUpgradeRankClick, OnDowngradeRankClick)
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/common/module.h"
+#include "client/crafting/module.h"
 #include "client/global_map/ranks/module.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
@@ -60,12 +61,14 @@ struct RankWindows : Testing::UITest {
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(1920, 1080);
         TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
+        TypeRegistry::AddModule("orvane.client.crafting", &Crafting::RegisterCraftingTypes);
         TypeRegistry::AddModule("orvane.client.global_map.ranks", &RegisterGlobalMapRankTypes);
         player.DefineIn(*group);
         Configure<Rules::GlobalMapNodeRegistry>(R"({"5": {"StartRank": 1}})");
         Configure<Rules::GlobalMapNodeRankRegistry>(R"({"5": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],
             "UpgradeConfigs": [{"UpgradeCurrencyByRank": [{"Id": "gold", "Count": 5}, {"Id": "gold", "Count": 6},
-                                                          {"Id": "gold", "Count": 7}]}]}})");
+                                                          {"Id": "gold", "Count": 7}],
+                                "UpgradeItemCostByRank": [[], [{"Id": "wood", "Count": 3}]]}]}})");
         Configure<Rules::DiaryRegistry>();
         Configure<Rules::RankVisualRegistry>(R"({"1": {"Location": ["icons/glyphs/flag"]}})");
         DefineNew<Testing::OpenReputation>(std::uint8_t{2});
@@ -134,11 +137,13 @@ TEST_F(RankWindows, AnUpgradeOpensTheRankChangedNotificationOnlyOnSuccess) {
 }
 
 TEST_F(RankWindows, TheUpgradeWindowShowsWhatTheBoundsAllow) {
+    player.Put(Testing::InPocket(0), Testing::ItemOf("wood", 2));
     Open(NotificationType::LocationRankUpgrade);
     EXPECT_EQ(BackTargets(), 1u);
     EXPECT_TRUE(IsShown("RaiseRank"));
     EXPECT_FALSE(IsShown("LowerRank")) << "at the start rank";
     EXPECT_EQ(TextOf("Price"), "6") << "the price of the step from rank 1";
+    EXPECT_EQ(TextOf("Count"), "2/3") << "the wood it asks for, and the player's";
 
     store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 3});
     StepFrame();

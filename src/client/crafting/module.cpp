@@ -1,0 +1,12 @@
+#include "client/crafting/module.h"
+
+#include "client/crafting/recipe_requirement_items.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::Crafting {
+
+void RegisterCraftingTypes(Module& module) {
+    module.Add<RecipeRequirementItemsContainerUIComponent, RecipeRequirementItemUIComponent>();
+}
+
+} // namespace Orvane::Client::Crafting

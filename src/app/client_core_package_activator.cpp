@@ -29,6 +29,7 @@
 #include "model/flow/scene_loading.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "model/items/active_ui_container_state.h"
+#include "model/screens/information_state.h"
 #include "model/user/session_service.h"
 #include "rules/class_rank/class_rank_experience_service.h"
 #include "rules/client_core/rarity_visual_registry.h"
@@ -107,6 +108,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::GlobalMap::LocationGearScoreProvider>();
     tree.Register<Client::GlobalMap::GlobalMapNodeRankService>(tree.TargetGroup());
     tree.Register<Core::StoreInitStateActivator<Model::GlobalMapLocationRankChangeNotificationState>>();
+    tree.Register<Core::StoreInitStateActivator<Model::InformationNotificationState>>();
     tree.Register<Services::PlayerItems>();
     tree.Register<Rules::PlayerInventoryUpdateContexts>();
     tree.Register<Rules::PlayerStorageUpdateContexts>();

@@ -84,6 +84,7 @@
 #include "client/special_offers/module.h"
 #include "client/start/module.h"
 #include "client/support/module.h"
+#include "client/tooltips/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -279,6 +280,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);
+    TypeRegistry::AddModule("orvane.client.tooltips", &Client::Tooltips::RegisterTooltipTypes);
     TypeRegistry::AddModule("orvane.client.global_map", &Client::GlobalMap::RegisterGlobalMapTypes);
     TypeRegistry::AddModule("orvane.client.global_map.ranks", &Client::GlobalMap::RegisterGlobalMapRankTypes);
     TypeRegistry::AddModule("orvane.client.global_map.astral_tide",

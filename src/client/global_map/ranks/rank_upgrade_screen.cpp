@@ -2,6 +2,7 @@
 
 #include "client/common/utilities.h"
 #include "client/shop_purchase/shop_screen_utils.h"
+#include "client/tooltips/information.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "platform/base/log.h"
 #include "platform/base/text/format.h"
@@ -31,6 +32,7 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnCreate() {
     closeButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::Back);
     backgroundCloseButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::Back);
     downgradeRankButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick);
+    infoButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::OnRankInfoClick);
     upgradeRankButton->InitState().OnClick = {this, &GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick};
     requirementItemsContainer->InitState().OnItemClick = {this,
                                                           &GlobalMapLocationRankUpgradeRootUIComponent::OnItemClick};
@@ -172,6 +174,10 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnItemClick(Core::ItemId itemI
         UI::IntoTooltipUtils::ShowItemInfo(*store, *rect, State::Item{.Id = itemId, .Count = 1},
                                            UI::ContainerSlotUIData{.ItemId = itemId}, false);
     }
+}
+
+void GlobalMapLocationRankUpgradeRootUIComponent::OnRankInfoClick() {
+    Tooltips::InformationUtils::ShowInformation(*store, informationId, NotificationType::LocationRankUpgrade);
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick() {

@@ -54,6 +54,7 @@ public:
     // The back action, the close button and the background.
     void Back() override;
 
+    void OnRankInfoClick();
     void OnUpgradeRankClick();
     void OnDowngradeRankClick();
     void OnItemClick(Core::ItemId itemId, const Handle<Canvas::RectTransform>& rect);
@@ -83,6 +84,8 @@ private:
     Optional<Rules::ItemVisualRegistry> itemVisualRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
+    Handle<Canvas::Button> infoButton;
+    Core::InformationId informationId;
     Handle<Canvas::Text> titleText;
     Core::UILocalizationId nextRankStringId;
     Core::UILocalizationId maxRankStringId;
@@ -102,12 +105,12 @@ private:
 
     ORVANE_FIELDS(reputationRestrictionsProvider, localizationProvider, globalMapNodeRankService, playerItems,
                   globalMapNodeRegistry, globalMapNodeRankRegistry, diaryRegistry, rankVisualRegistry, questRegistry,
-                  fractionVisualRegistry, itemVisualRegistry, viewToggler, titleText, nextRankStringId, maxRankStringId,
-                  nextRankStars, footerRootToggler, upgradeRankButton, readyQuestIndicatorVFX, downgradeRankButton,
-                  requirementsRootToggler, reputationLevelUIComponent, requirementItemsContainer,
-                  notEnoughCurrencyForGradeId, notEnoughResourcesId, notEnoughReputationId, closeButton,
-                  backgroundCloseButton)
-    ORVANE_METHODS(Back, OnUpgradeRankClick, OnDowngradeRankClick)
+                  fractionVisualRegistry, itemVisualRegistry, viewToggler, infoButton, informationId, titleText,
+                  nextRankStringId, maxRankStringId, nextRankStars, footerRootToggler, upgradeRankButton,
+                  readyQuestIndicatorVFX, downgradeRankButton, requirementsRootToggler, reputationLevelUIComponent,
+                  requirementItemsContainer, notEnoughCurrencyForGradeId, notEnoughResourcesId, notEnoughReputationId,
+                  closeButton, backgroundCloseButton)
+    ORVANE_METHODS(Back, OnRankInfoClick, OnUpgradeRankClick, OnDowngradeRankClick)
 };
 
 } // namespace Orvane::Client::GlobalMap

@@ -5,10 +5,13 @@
 #include "client/global_map/ranks/module.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "client/tooltips/information.h"
+#include "client/tooltips/module.h"
 #include "configuration/localization/localization_state.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/back_trace_state.h"
+#include "model/screens/information_state.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
@@ -62,6 +65,7 @@ struct RankWindows : Testing::UITest {
         Render::Screen::SetSize(1920, 1080);
         TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
         TypeRegistry::AddModule("orvane.client.crafting", &Crafting::RegisterCraftingTypes);
+        TypeRegistry::AddModule("orvane.client.tooltips", &Tooltips::RegisterTooltipTypes);
         TypeRegistry::AddModule("orvane.client.global_map.ranks", &RegisterGlobalMapRankTypes);
         player.DefineIn(*group);
         Configure<Rules::GlobalMapNodeRegistry>(R"({"5": {"StartRank": 1}})");
@@ -70,12 +74,15 @@ struct RankWindows : Testing::UITest {
                                                           {"Id": "gold", "Count": 7}],
                                 "UpgradeItemCostByRank": [[], [{"Id": "wood", "Count": 3}]]}]}})");
         Configure<Rules::DiaryRegistry>();
+        Configure<Rules::InformationRegistry>(R"({"location_rank": {"HeaderId": "information.location_rank.header",
+            "Lines": [{"LineId": "information.location_rank.harder"}]}})");
         Configure<Rules::RankVisualRegistry>(R"({"1": {"Location": ["icons/glyphs/flag"]}})");
         DefineNew<Testing::OpenReputation>(std::uint8_t{2});
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
             {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_currency"), "no coin"},
             {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_resources"), "no wood"},
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.lower_failed"), "not lowered"}}));
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.lower_failed"), "not lowered"},
+            {Core::IdOf<Core::UILocalizationId>("information.location_rank.header"), "What a rank is"}}));
         store->Dispatch(
             InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::GlobalMapState>(),
             InitializeState::Of<State::DiariesState>(), InitializeState::Of<Model::GlobalMapSelectionState>(),
@@ -85,7 +92,7 @@ struct RankWindows : Testing::UITest {
             InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::LoadingNotificationState>());
         store->Dispatch(State::NodeInitEvent{.NodeId = Node, .StartRank = 1},
                         Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Node});
-        Show(R"(<Use from="ui/global_map/rank_windows"/>)");
+        Show(R"(<Object><Use from="ui/global_map/rank_windows"/><Use from="ui/dialogs/information"/></Object>)");
         StepFrame();
     }
 
@@ -150,6 +157,15 @@ TEST_F(RankWindows, TheUpgradeWindowShowsWhatTheBoundsAllow) {
     EXPECT_FALSE(IsShown("RaiseRank")) << "at the maximum";
     EXPECT_TRUE(IsShown("LowerRank"));
     EXPECT_FALSE(IsShown("NextRankStars"));
+
+    Testing::Player::Tap(Named("RankInfo"));
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::Information);
+    EXPECT_EQ(TextOf("InformationHeader"), "What a rank is");
+    EXPECT_EQ(BackTargets(), 1u) << "the information window has taken over";
+    Testing::Player::Tap(Named("InformationClose"));
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade) << "back to the upgrade";
 
     Get<GlobalMapLocationRankUpgradeRootUIComponent>("RankUpgrade").Back();
     StepFrame();

@@ -142,12 +142,15 @@ void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnEnabled() {
     }
 }
 
+// A reveal that is still playing is stopped first, without counting as finished; closing waits for the new one.
 void GlobalMapLocationRankUpgradeNotificationRootUIComponent::ShowPreview() {
+    timelineStopped.Unsubscribe();
     timeline->Stop();
     timeline->SetTime(0);
     timeline->Evaluate();
     timelineStopped = timeline->Stopped.Subscribe(
         this, &GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnCompleteAnimation);
+    UpdateInternalState()->IsAnimating = true;
     timeline->Play();
 }
 

@@ -212,6 +212,13 @@ TEST_F(RankWindows, TheNewRankCannotBeClosedDuringItsReveal) {
     notification.Back();
     StepFrame();
     EXPECT_EQ(Active(), NotificationType::LocationRankChanged) << "still revealing";
+    Named("RankChanged").SetActive(false);
+    StepFrames(2);
+    Named("RankChanged").SetActive(true);
+    StepFrame();
+    notification.Back();
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::LocationRankChanged) << "shown again, the reveal starts over";
     StepSeconds(1);
     notification.Back();
     StepFrame();

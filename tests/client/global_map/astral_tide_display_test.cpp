@@ -133,6 +133,12 @@ TEST_F(AstralTideDisplay, TheAnnouncementShowsEachReachedPlaceAndEndsByItself) {
     StepFrame();
     EXPECT_TRUE(IsShown("TideView"));
     EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
+    StepSeconds(0.5);
+    StartSeason();
+    StepFrame();
+    EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification, NotificationType::AstralTideStarted)
+        << "new seasons start the animation over";
+    EXPECT_EQ(store->Get<Model::GlobalMapSelectionState>()->SelectedNodeId.Value, 0) << "and the places wait for it";
     Get<AstralTideStartNotificationRootUIComponent>("AstralTideStart").Back();
     Testing::Player::Tap(Named("TideView").GetComponentInChildren<Canvas::Button>());
     StepSeconds(1.3);

@@ -9,7 +9,7 @@ using Rules::NotificationType;
 void AstralTideStartNotificationRootUIComponent::OnCreate() {
     closeButton->OnClick.Subscribe(this, &AstralTideStartNotificationRootUIComponent::Back);
     timeline->Stopped.Subscribe(this, [this] {
-        if (internalState.IsActive) {
+        if (internalState.IsActive && !isRestarting) {
             ShowLocations();
         }
     });
@@ -28,7 +28,11 @@ void AstralTideStartNotificationRootUIComponent::OnStateChanges() {
         showNodes.Stop();
         return;
     }
+    // An animation that is still playing is stopped without starting the places of the list it is about to replace.
+    showNodes.Stop();
+    isRestarting = true;
     timeline->Stop();
+    isRestarting = false;
     timeline->SetTime(0);
     timeline->Play();
     const Rules::AstralTideParameters* season = astralTideProvider->TryGetAstralTideParameters(timeProvider->Current());

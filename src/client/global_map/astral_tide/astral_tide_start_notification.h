@@ -66,6 +66,7 @@ private:
     // The places to show, in order; one that two locations of the season lie on comes twice.
     std::vector<Core::GlobalMapNodeId> globalMapNodeIds;
     Routine showNodes;
+    bool isRestarting = false;
 
     ORVANE_FIELDS(astralTideProvider, globalMapNodeDataProvider, timeProvider, globalMapProvider, localizationProvider,
                   viewToggler, timerUIComponent, timeline, locationPreviewDuration, closeButton)

@@ -2,14 +2,28 @@
 
 #include "model/flow/load_operations_state.h"
 #include "model/match/battle_exit_events.h"
+#include "platform/base/async/waits.h"
 
 namespace Orvane::Client::MatchFlow {
 
 void GoToGlobalMapController::GoToGlobalMap(const Model::GoToGlobalMap&) {
+    if (isPending) {
+        return;
+    }
+    isPending = true;
     store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = true},
                     Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
+    SwitchNextFrame();
+}
+
+Task<> GoToGlobalMapController::SwitchNextFrame() {
+    co_await NextFrame();
+    isPending = false;
+    if (!IsSwitchedOn()) {
+        co_return;
+    }
     Send<StaticGroup>(Model::ExitBattle::Instance());
-    globalMapLoader->LoadSceneAsync();
+    co_await globalMapLoader->LoadSceneAsync();
 }
 
 } // namespace Orvane::Client::MatchFlow

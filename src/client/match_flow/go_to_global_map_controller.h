@@ -7,14 +7,21 @@
 
 namespace Orvane::Client::MatchFlow {
 
-// Takes the player to the global map when a location is left for it, tearing down the battle on the way.
+// Takes the player to the global map when a location is left for it, tearing down the battle on the way. The request
+// comes from inside the battle's own dispatch, so the battle goes in the next frame, once nothing of it is running;
+// a second request before then is the same request.
 class GoToGlobalMapController final : public ObjectComponent {
 public:
     void GoToGlobalMap(const Model::GoToGlobalMap& request);
 
+    bool IsPending() const { return isPending; }
+
 private:
+    Task<> SwitchNextFrame();
+
     Need<Model::IGlobalMapLoader> globalMapLoader;
     Need<IStore> store;
+    bool isPending = false;
 
     ORVANE_FIELDS(globalMapLoader, store)
     ORVANE_HANDLERS(GoToGlobalMap)

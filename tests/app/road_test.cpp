@@ -11,6 +11,7 @@
 #include "app/modules.h"
 #include "app/road.h"
 #include "battle/client/player/player_entity.h"
+#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -413,6 +414,59 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
     EXPECT_FALSE(IsPlayerDead());
     ExpectInThePlayersSpawnZone(Configuration::LocationConstant::HomeLocationId);
     Testing::Picture::Take("road_death_default_home");
+}
+
+// Out of the keep through its exit: leaving the rewards behind is confirmed, the place chosen, and the exit counted
+// down while the player stands still, which the golem's blows break off; from the camp the window of where to go opens
+// at once, and the world map loads.
+TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
+    StartInTheKeep();
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    const auto leaveFor = [](std::string_view place) {
+        ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
+        StepSeconds(0.5);
+        EXPECT_TRUE(Testing::Player::FindText("Leave now?")) << "leaving the keep's rewards behind is not confirmed";
+        Testing::Picture::Take("road_exit_confirm");
+        TapText("Leave");
+        StepFrames(10);
+        ASSERT_TRUE(Testing::Player::FindText("Where to?")) << "the window of where to go is not shown";
+        EXPECT_TRUE(Testing::Player::FindText("World map"));
+        EXPECT_TRUE(Testing::Player::FindText("You are here"));
+        Testing::Picture::Take("road_exit_where_to");
+        TapText(place);
+        StepFrames(5);
+        EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the exit is not counted down";
+    };
+    // In the golem's hall, just short of the way out.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {1, 0, 17.5f}, {});
+    StepSeconds(0.3);
+    leaveFor("Lantern Camp");
+    Testing::Picture::Take("road_exit_countdown");
+    StepUntil([] { return bool(Testing::Player::FindText("You were stopped on your way out")); }, 600);
+    EXPECT_TRUE(keep) << "the golem's blows did not keep the player in";
+
+    // With the golem felled, the way out is walked again, and stood through.
+    for (const Ecs::Entity golem : Units("golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+    }
+    ASSERT_TRUE(WalkTo({1, 0, 16}, 4));
+    StepSeconds(2);
+    leaveFor("Lantern Camp");
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+
+    // The camp is left at once, without standing still, as its map button leaves it.
+    StaticGroup::Instance()->Send(Model::ExitFromLocationStartedEvent{});
+    StepFrames(5);
+    ASSERT_TRUE(Testing::Player::FindText("Where to?"));
+    TapText("World map");
+    StepUntil([] { return Scenes::Active().Name() == "GlobalMap"; }, 3000);
+    StepSeconds(1);
+    EXPECT_FALSE(CurrentBattle());
+    Testing::Picture::Take("road_exit_global_map");
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

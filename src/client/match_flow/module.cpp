@@ -2,7 +2,10 @@
 
 #include "client/match_flow/game_in_group_analytics_provider.h"
 #include "client/match_flow/go_to_global_map_controller.h"
+#include "client/match_flow/location_change_elements.h"
+#include "client/match_flow/location_exit_confirm_notification.h"
 #include "client/match_flow/location_exit_controllers.h"
+#include "client/match_flow/location_exit_notification.h"
 #include "client/match_flow/location_exit_service.h"
 #include "client/match_flow/server_selection.h"
 #include "platform/base/types/registry.h"
@@ -15,6 +18,9 @@ void RegisterMatchFlowTypes(Module& module) {
                GameInGroupAnalyticsProvider, ExitFromLocationController, LocationExitIntentController,
                LocationExitProgressController, LocationExitZoneController, ExitLocationHealthBlockController,
                ExitLocationPVPBlockController, LocationExitAuthoring, Model::LocationExitIntentState>();
+    module.Add<LocationExitNotificationRootUIComponent, LocationChangeElementsContainerUIComponent,
+               LocationChangeElementUIComponent, LocationChangeEnergyInfoUIComponent,
+               LocationExitConfirmNotificationRootUIComponent>();
 }
 
 } // namespace Orvane::Client::MatchFlow

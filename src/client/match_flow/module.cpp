@@ -3,6 +3,7 @@
 #include "client/match_flow/game_in_group_analytics_provider.h"
 #include "client/match_flow/go_to_global_map_controller.h"
 #include "client/match_flow/location_change_elements.h"
+#include "client/match_flow/location_exit_blocks.h"
 #include "client/match_flow/location_exit_confirm_notification.h"
 #include "client/match_flow/location_exit_controllers.h"
 #include "client/match_flow/location_exit_notification.h"
@@ -21,6 +22,8 @@ void RegisterMatchFlowTypes(Module& module) {
     module.Add<LocationExitNotificationRootUIComponent, LocationChangeElementsContainerUIComponent,
                LocationChangeElementUIComponent, LocationChangeEnergyInfoUIComponent,
                LocationExitConfirmNotificationRootUIComponent>();
+    module.Add<ExitLocationPartyInviteLocationBlockController, LocationExitZoneBlockController,
+               ExitLocationUICloseController>();
 }
 
 } // namespace Orvane::Client::MatchFlow

@@ -5,10 +5,13 @@
 #include "client/match_flow/location_exit_utils.h"
 #include "client/match_flow/module.h"
 #include "core/container/static_group.h"
+#include "model/match/battle_exit_events.h"
 #include "model/match/location_requests.h"
+#include "model/party/custom_party_states.h"
 #include "model/popups/popup_state.h"
 #include "model/popups/text_popup_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
@@ -154,6 +157,67 @@ TEST_F(LocationExit, ABlockedExitSaysWhyOnceAndCountsTheAttempt) {
     EXPECT_TRUE(started->Events.empty());
     EXPECT_EQ(store->Get<Model::LocationExitBlockState>()->BlockedAttempts, 1u);
     EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.back().Message, "Not yet");
+}
+
+// A party's request to enter a location closes the window of where to go each time it comes, and holds the exit
+// closed until it ends.
+TEST_F(LocationExit, APartyRequestClosesTheWindowAndTheWayOutUntilItEnds) {
+    Enter(Dungeon, true);
+    store->Dispatch(InitializeState(MakeRef<Model::CustomPartyLocationIncomingRequestState>()));
+    Catalog::Get().AddFile("tests/party_block.blueprint", R"(<Object name="PartyBlock"
+        with="ExitLocationPartyInviteLocationBlockController"
+        ExitLocationPartyInviteLocationBlockController.messageId="stay"/>)");
+    const Handle<SceneObject> block =
+        Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("tests/party_block")), game);
+    StepFrame();
+    const auto blocks = [&] { return store->Get<Model::LocationExitBlockState>()->BlockMessages.Count(); };
+    const auto request = [&](int location) {
+        auto state = MakeRef<Model::CustomPartyLocationIncomingRequestState>();
+        state->LocationId = Core::LocationId{location};
+        store->Dispatch(InitializeState(state));
+    };
+
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::LocationExit});
+    request(7);
+    EXPECT_EQ(Notification(), NotificationType::None);
+    EXPECT_EQ(blocks(), 1);
+    EXPECT_EQ(store->Get<Model::LocationExitBlockState>()->GetMessage(), "Stay");
+    game->Send(Model::LocationExitEvent{});
+    StepFrame();
+    EXPECT_TRUE(started->Events.empty());
+    EXPECT_EQ(store->Get<Model::LocationExitBlockState>()->BlockedAttempts, 1u);
+
+    // A second request replaces the first: the window closes again, the block is not added twice.
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::LocationExit});
+    request(8);
+    EXPECT_EQ(Notification(), NotificationType::None);
+    EXPECT_EQ(blocks(), 1);
+
+    request(0);
+    EXPECT_EQ(blocks(), 0);
+    game->Send(Model::LocationExitEvent{});
+    StepFrame();
+    EXPECT_EQ(started->Events.size(), 1u) << "the exit does not work again once the request ended";
+
+    request(9);
+    EXPECT_EQ(blocks(), 1);
+    block->Destroy();
+    StepFrame();
+    EXPECT_EQ(blocks(), 0) << "a block switched off stands on";
+}
+
+TEST_F(LocationExit, LeavingTheBattleClosesWhatIsOpenOverIt) {
+    Enter(Dungeon, true);
+    store->Dispatch(InitializeState(MakeRef<Model::ScreenState>()));
+    Catalog::Get().AddFile("tests/ui_close.blueprint",
+                           R"(<Object name="Close" with="ExitLocationUICloseController"/>)");
+    Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("tests/ui_close")), game);
+    StepFrame();
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::LocationExit},
+                    Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Settings});
+    game->Send(Model::ExitBattle::Instance());
+    EXPECT_EQ(Notification(), NotificationType::None);
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
 }
 
 TEST(LocationExitUtils, TheHomeIsThatOfTheFirstEnabledNodeThatLeadsToOne) {

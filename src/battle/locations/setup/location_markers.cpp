@@ -46,6 +46,20 @@ void LocationExitZonesAuthoring::Init() {
 void LocationExitZonesAuthoring::AddFogColliderSpawner(const LocationExitZone& zone) {
     Ecs::World& entities = world->Value();
     entities.SetName(entities.CreateEntityWith(LocationExitCollider{zone.Bounds()}), "LocationExitZone");
+    Dress(zone);
+}
+
+void LocationExitZonesAuthoring::Dress(const LocationExitZone& zone) {
+    if (!zoneBlueprint) {
+        return;
+    }
+    const Handle<SceneObject> dressing = Instantiate(*zoneBlueprint, zone.Owner());
+    const Handle<Render::BoxCollider> box = zone.GetComponent<Render::BoxCollider>();
+    const Handle<Render::BoxCollider> copy = dressing->GetComponent<Render::BoxCollider>();
+    if (box && copy) {
+        copy->Center = box->Center;
+        copy->Size = box->Size;
+    }
 }
 
 } // namespace Orvane::Battle

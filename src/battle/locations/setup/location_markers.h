@@ -70,14 +70,18 @@ private:
     Orvane::Bounds bounds;
 };
 
+// Tells the battle world where the exits are, and dresses each zone with `zoneBlueprint`, whose collider takes the
+// zone's box: the client's rules of a closed exit stand there.
 class LocationExitZonesAuthoring final : public ObjectComponent {
     void Init() override;
     void AddFogColliderSpawner(const LocationExitZone& zone);
+    void Dress(const LocationExitZone& zone);
 
     Need<LocationExitZone, Pick::All> locationExitZones;
     Need<EcsWorld> world;
+    Handle<SceneObject> zoneBlueprint;
 
-    ORVANE_FIELDS(locationExitZones, world)
+    ORVANE_FIELDS(locationExitZones, world, zoneBlueprint)
     ORVANE_HANDLERS(AddFogColliderSpawner)
 };
 

@@ -457,6 +457,30 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    // Off by design in local play in the camp: the relay, privacy terms nobody asked for, and what the camp does not
+    // have: exits, rooms, doors, enemies, quest targets, objects to use, mines and skills that are aimed.
+    const std::set<std::string> offInTheCamp = {
+        "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
+        "RoomHighlightController on Logic (lacks RoomHighlight)",
+        "UnitKilledController on Logic (lacks UnitIdProvider)",
+        "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
+        "LocationExitZonesAuthoring on Location (lacks LocationExitZone)",
+        "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
+        "HubMineSpawnController on Location (lacks a group)",
+        "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
+        "NetClientAuthoring on Relay (lacks NetworkClient)",
+        "BattleNetworkClientController on Relay (lacks NetworkClient)",
+        "BattleReconnectController on Relay (lacks NetworkClient)",
+        "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
+        "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
+        "SkillBlockedController on Skills (lacks SkillAimState)",
+        "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+        "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
+        "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
+    };
+    for (const std::string& waiting : Testing::WaitingComponents()) {
+        EXPECT_TRUE(offInTheCamp.contains(waiting)) << waiting;
+    }
 
     // The camp is left at once, without standing still, as its map button leaves it.
     StaticGroup::Instance()->Send(Model::ExitFromLocationStartedEvent{});

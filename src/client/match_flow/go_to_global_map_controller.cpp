@@ -16,12 +16,9 @@ void GoToGlobalMapController::GoToGlobalMap(const Model::GoToGlobalMap&) {
     SwitchNextFrame();
 }
 
-Task<> GoToGlobalMapController::SwitchNextFrame() {
+Routine GoToGlobalMapController::SwitchNextFrame() {
     co_await NextFrame();
     isPending = false;
-    if (!IsSwitchedOn()) {
-        co_return;
-    }
     Send<StaticGroup>(Model::ExitBattle::Instance());
     co_await globalMapLoader->LoadSceneAsync();
 }

@@ -4,6 +4,7 @@
 #include "core/store/store.h"
 #include "model/flow/flow_events.h"
 #include "model/flow/scene_loader_interfaces.h"
+#include "platform/scene/routine.h"
 
 namespace Orvane::Client::MatchFlow {
 
@@ -17,7 +18,7 @@ public:
     bool IsPending() const { return isPending; }
 
 private:
-    Task<> SwitchNextFrame();
+    Routine SwitchNextFrame();
 
     Need<Model::IGlobalMapLoader> globalMapLoader;
     Need<IStore> store;

@@ -77,8 +77,9 @@ void LocationExitProgressController::ShowPopup(Core::UILocalizationId message, b
                                                   .EndTime = timeProvider->Current().AddSeconds(seconds)});
 }
 
-// The destination of the same frame reaches the store only after its event was heard.
-Task<> LocationExitProgressController::FinishAtTheEndOfTheFrame() {
+// The destination of the same frame reaches the store only after its event was heard. The wait ends with the
+// location.
+Routine LocationExitProgressController::FinishAtTheEndOfTheFrame() {
     co_await EndOfFrame();
     Send<StaticGroup>(Model::ExitFromLocationFinishedEvent::Instance());
 }
@@ -97,7 +98,7 @@ void LocationExitZoneController::OnLocationExit(const Model::LocationExitEvent&)
     store->Dispatch(Model::LocationExitBlockedAttemptsIncreasedEvent{});
 }
 
-Task<> LocationExitZoneController::StartNextFrame() {
+Routine LocationExitZoneController::StartNextFrame() {
     co_await NextFrame();
     Send<StaticGroup>(Model::ExitFromLocationStartedEvent{});
 }

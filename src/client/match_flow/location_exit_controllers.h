@@ -12,6 +12,7 @@
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "core/time/time_provider_interface.h"
+#include "platform/scene/routine.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
 #include "model/flow/location_exit_block_state.h"
@@ -73,7 +74,7 @@ class LocationExitProgressController final : public ObjectComponent {
     void OnExitStart(const Model::LocationExitStart&);
     void OnExitInterrupt(const Model::LocationExitInterrupt&);
     void OnExitDone(const Model::LocationExitDone&) { FinishAtTheEndOfTheFrame(); }
-    Task<> FinishAtTheEndOfTheFrame();
+    Routine FinishAtTheEndOfTheFrame();
     void ShowPopup(Core::UILocalizationId message, bool isMessageOnly, float seconds);
 
     Need<IStore> store;
@@ -94,7 +95,7 @@ class LocationExitProgressController final : public ObjectComponent {
 // Starts the exit when the player walks into an exit zone, or says why the way out is closed.
 class LocationExitZoneController final : public ObjectComponent {
     void OnLocationExit(const Model::LocationExitEvent&);
-    Task<> StartNextFrame();
+    Routine StartNextFrame();
 
     Need<IStore> store;
     Need<Model::LocationExitBlockState> locationExitBlockState;

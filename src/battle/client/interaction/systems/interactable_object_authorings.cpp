@@ -3,6 +3,7 @@
 #include "battle/client/interaction/interaction_blueprints.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/interaction_stage_providers.h"
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/world/ecs_world.h"
@@ -120,6 +121,7 @@ class UnitContainerBlueprintAuthoring final : public VisualBlueprintAuthoring<Un
 void AddInteractableObjectAuthorings(Module& module) {
     module.Add<InteractionProvider, InteractableObjectTypeProvider, InteractableObjectSpawnRequest,
                InteractableObjectAuthoring, ChangeInteractableObjectStateRequestAuthoring>();
+    module.Add<SimpleInteractionStageProvider>();
     module.Add<UnitKnockdownBlueprintAuthoring, TrapInteractionBlueprintAuthoring, UnitContainerBlueprintAuthoring>();
 }
 

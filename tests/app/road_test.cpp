@@ -307,8 +307,9 @@ void Road::Play(std::string_view preview) {
     // The tutorial goes on with the same quest, which is not given twice.
     ExpectTheTutorialQuestTracked();
 
-    // Off by design in local solo play in this location: the relay, privacy terms nobody asked for, transitions,
-    // capital mines, and objects placed in the scene to be interacted with, of which the keep has none.
+    // Off by design in local solo play in this location: the relay and the vote on the next stage, privacy terms nobody
+    // asked for, transitions, capital mines, and objects placed in the scene to be interacted with, of which the keep
+    // has none.
     const std::set<std::string> offInSolo = {
         "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
         "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
@@ -321,6 +322,8 @@ void Road::Play(std::string_view preview) {
         "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
+        "StageSwitchStateListener on Stages (lacks NetworkClient)",
+        "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
         // Players and traps have no unit id.
         "UnitKilledController on Logic (lacks UnitIdProvider)",
         "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
@@ -417,8 +420,8 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
 }
 
 // Out of the keep through its exit: leaving the rewards behind is confirmed, the place chosen, and the exit counted
-// down while the player stands still, which the golem's blows break off; from the camp the window of where to go opens
-// at once, and the world map loads.
+// down while the player stands still, which the golem's blows break off. In the camp the window of where to go opens
+// at once; the camp's arch leads back to the keep, and the keep's exit on to the world map.
 TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     StartInTheKeep();
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
@@ -457,8 +460,9 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-    // Off by design in local play in the camp: the relay, privacy terms nobody asked for, and what the camp does not
-    // have: exits, rooms, doors, enemies, quest targets, objects to use, mines and skills that are aimed.
+    // Off by design in local play in the camp: the relay and the vote on the next stage, privacy terms nobody asked
+    // for, and what the camp does not have: exits, rooms, doors, enemies, quest targets, objects to use, mines and
+    // skills that are aimed.
     const std::set<std::string> offInTheCamp = {
         "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
         "RoomHighlightController on Logic (lacks RoomHighlight)",
@@ -477,17 +481,43 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
+        "StageSwitchStateListener on Stages (lacks NetworkClient)",
+        "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
     };
     for (const std::string& waiting : Testing::WaitingComponents()) {
         EXPECT_TRUE(offInTheCamp.contains(waiting)) << waiting;
     }
 
-    // The camp is left at once, without standing still, as its map button leaves it.
+    // The camp's window of where to go opens at once, without standing still, as its map button opens it; the back
+    // key closes it and nothing is chosen.
     StaticGroup::Instance()->Send(Model::ExitFromLocationStartedEvent{});
     StepFrames(5);
     ASSERT_TRUE(Testing::Player::FindText("Where to?"));
-    TapText("World map");
-    StepUntil([] { return Scenes::Active().Name() == "GlobalMap"; }, 3000);
+    EXPECT_FALSE(Testing::Player::FindText("Stay still to leave"));
+    Testing::Picture::Take("road_exit_where_to_from_the_camp");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+    EXPECT_FALSE(Testing::Player::FindText("Where to?"));
+
+    // The camp's arch leads back to the keep.
+    const Handle<Battle::BattleGroup> camp = CurrentBattle();
+    ASSERT_TRUE(WalkTo({1, 0, -11.5f}, 8)) << "the player did not reach the camp's arch";
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([&] { return !camp && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+
+    // And the keep's exit to the world map.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {1, 0, 17.5f}, {});
+    StepSeconds(0.3);
+    for (const Ecs::Entity golem : Units("golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+    }
+    leaveFor("World map");
+    StepUntil([] { return Scenes::Active().Name() == "GlobalMap"; }, 6000);
     StepSeconds(1);
     EXPECT_FALSE(CurrentBattle());
     Testing::Picture::Take("road_exit_global_map");

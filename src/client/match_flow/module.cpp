@@ -8,7 +8,10 @@
 #include "client/match_flow/location_exit_controllers.h"
 #include "client/match_flow/location_exit_notification.h"
 #include "client/match_flow/location_exit_service.h"
+#include "client/match_flow/location_transitions.h"
+#include "client/match_flow/party_next_stage_notification.h"
 #include "client/match_flow/server_selection.h"
+#include "client/match_flow/stage_switch.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::MatchFlow {
@@ -24,6 +27,9 @@ void RegisterMatchFlowTypes(Module& module) {
                LocationExitConfirmNotificationRootUIComponent>();
     module.Add<ExitLocationPartyInviteLocationBlockController, LocationExitZoneBlockController,
                ExitLocationUICloseController>();
+    module.Add<LocationTransitionView, LocationDirectTransitionController, LocationStageTransitionController,
+               GoToStageController, StageSwitchStateListener, NextStageSwitchState,
+               PartyNextStageNotificationRootUIComponent>();
 }
 
 } // namespace Orvane::Client::MatchFlow

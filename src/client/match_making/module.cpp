@@ -1,6 +1,7 @@
 #include "client/match_making/module.h"
 
 #include "client/match_making/group_match_making_active_searches_update_service.h"
+#include "client/match_making/group_match_making_elements.h"
 #include "client/match_making/group_match_making_exit_battle_service.h"
 #include "client/match_making/group_match_making_notification.h"
 #include "client/match_making/match_making_analytics_controller.h"
@@ -13,6 +14,7 @@ void RegisterMatchMakingTypes(Module& module) {
     module.Add<MatchMakingOrchestrator, NoServerMatchmakingOrchestrator, MatchMakingAnalyticsController,
                GroupMatchMakingExitBattleService, GroupMatchMakingActiveSearchesUpdateService,
                GroupMatchMakingNotificationRootUIComponent>();
+    module.Add<GroupMatchMakingElementUIComponent, GroupMatchMakingElementsContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::MatchMaking

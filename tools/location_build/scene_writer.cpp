@@ -95,7 +95,8 @@ void WriteWalls(const LocationLayout& layout, Writer& writer) {
     }
 }
 
-// Exits and doors stand in the scene; gates belong to their rooms in the logic.
+// Exits stand in the scene; gates belong to their rooms in the logic, and doors to their parts, which the client
+// dresses with the door's look and obstacle.
 void WriteProps(const LocationLayout& layout, Writer& writer) {
     for (const Placement& thing : layout.Things) {
         const TileKind kind = thing.Meaning->Kind;
@@ -107,8 +108,6 @@ void WriteProps(const LocationLayout& layout, Writer& writer) {
         const float scale = static_cast<float>(span.Length) / 2;
         if (span.Meaning->Kind == TileKind::Exit) {
             writer.Use("exit_arch", span.Position, span.Turn, {scale, 1, 1});
-        } else if (span.Meaning->Kind == TileKind::Door) {
-            writer.Use("gate", span.Position, span.Turn, {scale, 1, 1});
         }
     }
 }
@@ -130,7 +129,7 @@ void WriteNavigation(const LocationLayout& layout, Writer& writer) {
         writer.Box("NavigationFloor", RunCenter(source, run, -0.5f), RunSize(run, 1));
     }
     const auto isInTheWay = [](const TileMeaning& tile) {
-        return tile.Kind == TileKind::Wall || tile.Kind == TileKind::Water || tile.Kind == TileKind::Door;
+        return tile.Kind == TileKind::Wall || tile.Kind == TileKind::Water;
     };
     for (const TileRun& run : layout.Runs(isInTheWay)) {
         writer.Box("NavigationWall", RunCenter(source, run, WallHeight / 2), RunSize(run, WallHeight));
@@ -195,9 +194,11 @@ MadeFile WriteLogic(const LocationLayout& layout) {
         text += "\n";
         for (const Placement& span : layout.Spans) {
             if (span.Meaning->Kind == TileKind::Door && span.Meaning->Part == part.Id) {
-                text += fmt::format("    <LocationPartDoorSpawnRequest><Object as=\"triggerPoint\" position=\"{0}\"/>"
-                                    "</LocationPartDoorSpawnRequest>\n",
-                                    VectorText(span.Position));
+                // The door spans its run: the client's door stands below the point, turned and stretched with it.
+                text += fmt::format("    <LocationPartDoorSpawnRequest><Object as=\"triggerPoint\" position=\"{0}\" "
+                                    "rotation=\"0 {1} 0\" scale=\"{2} 1 1\"/></LocationPartDoorSpawnRequest>\n",
+                                    VectorText(span.Position), NumberText(span.Turn),
+                                    NumberText(static_cast<float>(span.Length) / 2));
             }
         }
         text += "  </LocationPartGroup>\n";

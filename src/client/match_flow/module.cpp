@@ -8,6 +8,7 @@
 #include "client/match_flow/location_exit_controllers.h"
 #include "client/match_flow/location_exit_notification.h"
 #include "client/match_flow/location_exit_service.h"
+#include "client/match_flow/location_part_doors.h"
 #include "client/match_flow/location_transitions.h"
 #include "client/match_flow/party_next_stage_notification.h"
 #include "client/match_flow/server_selection.h"
@@ -30,6 +31,7 @@ void RegisterMatchFlowTypes(Module& module) {
     module.Add<LocationTransitionView, LocationDirectTransitionController, LocationStageTransitionController,
                GoToStageController, StageSwitchStateListener, NextStageSwitchState,
                PartyNextStageNotificationRootUIComponent>();
+    module.Add<LocationPartDoorController, LocationPartNotificationController, LocationPartRootUIComponent>();
 }
 
 } // namespace Orvane::Client::MatchFlow

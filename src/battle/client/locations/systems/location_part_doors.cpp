@@ -11,6 +11,7 @@
 #include "battle/locations/setup/location_authoring.h"
 #include "model/locations/location_events.h"
 #include "platform/base/collections/list.h"
+#include "platform/content/instantiate.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -20,6 +21,7 @@ namespace Orvane::Battle {
 class LocationPartDoorSpawnRequest final : public ObjectComponent {
 public:
     Vector3 Position() const { return triggerPoint->Position(); }
+    Transform& TriggerPoint() const { return *triggerPoint; }
     float NotificationZoneRadius() const { return notificationZoneRadius; }
     Ref<LocationPartGroup> PartGroup() const { return locationPartGroup; }
     bool HasSpawned() const { return hasSpawned; }
@@ -37,6 +39,8 @@ private:
     ORVANE_FIELDS(notificationZoneRadius, triggerPoint, locationPartGroup)
 };
 
+// Gives each door its entity in the battle world, and its look from `doorBlueprint`, which the client names: placed at
+// the door's point, in its part's group, it hears whom the door lets through.
 class LocationPartDoorAuthoring final : public LocationAuthoring {
     void Init() override {
         for (const auto& request : spawnRequests) {
@@ -64,11 +68,15 @@ class LocationPartDoorAuthoring final : public LocationAuthoring {
         }
         entities.SetName(door, "LocationPartDoor:" + part->Owner().Name());
         request.MarkSpawned();
+        if (doorBlueprint) {
+            Instantiate(*doorBlueprint, request.TriggerPoint().Owner());
+        }
     }
 
     Need<LocationPartDoorSpawnRequest, Pick::All> spawnRequests;
+    Handle<SceneObject> doorBlueprint;
 
-    ORVANE_FIELDS(spawnRequests)
+    ORVANE_FIELDS(spawnRequests, doorBlueprint)
     ORVANE_HANDLERS(CreateDoorEntity)
 };
 

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "battle/core/match/stage_switch_state.h"
+#include "client/match_flow/location_part_doors.h"
+#include "client/match_flow/module.h"
+#include "client/match_flow/stage_switch.h"
+#include "core/container/static_group.h"
+#include "model/match/location_requests.h"
+#include "model/popups/text_popup_state.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "support/container/container_test_fixture.h"
+#include "support/container/heard.h"
+#include "support/time/test_time.h"
+
+namespace Orvane::Client::MatchFlow {
+namespace {
+
+using Testing::Heard;
+
+// A door's part with the controller that explains a shut door, on the clock of the test.
+struct DoorMessages : Testing::ContainerTest {
+    DoorMessages() {
+        TypeRegistry::AddModule("orvane.client.match_flow", &RegisterMatchFlowTypes);
+        time = DefineNew<Testing::TestTime>();
+        DefineNew<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{Core::IdOf<Core::UILocalizationId>("rank"), "Rank"},
+                                                       {Core::IdOf<Core::UILocalizationId>("party"), "Party"}});
+        store->Dispatch(InitializeState(MakeRef<Configuration::LocalizationState>()));
+        Catalog::Get().AddFile("tests/door_messages.blueprint", R"(<Object name="Door"
+            with="LocationPartNotificationController" LocationPartNotificationController.messageDuration="3"
+            LocationPartNotificationController.playerLockedMessageId="rank"
+            LocationPartNotificationController.partyLockedMessageId="party"/>)");
+        Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("tests/door_messages")), group);
+        StepFrame();
+    }
+
+    std::string Shown() const {
+        const Ref<Model::MessageTimerPopupState> popup = store->Get<Model::MessageTimerPopupState>();
+        return popup ? popup->Message : std::string();
+    }
+
+    void Enter(bool openToPlayer, bool openToParty) {
+        group->Send(Model::PlayerEnterInLocationPartDoorZoneEvent{.IsOpenToPlayer = openToPlayer,
+                                                                  .IsOpenToAllPartyMembers = openToParty});
+    }
+
+    Ref<Testing::TestTime> time;
+};
+
+TEST_F(DoorMessages, AShutDoorSaysWhyOnceWhileItsMessageLasts) {
+    Enter(false, false);
+    EXPECT_EQ(Shown(), "") << "nothing is said in the first seconds of the location";
+    time->Skipped = time->Skipped + TimeSpan::FromSeconds(4);
+    Enter(true, true);
+    EXPECT_EQ(Shown(), "") << "a door open to everyone says nothing";
+    Enter(true, false);
+    EXPECT_EQ(Shown(), "Party");
+    Enter(false, false);
+    EXPECT_EQ(Shown(), "Party") << "a second door within the message's seconds said something";
+    time->Skipped = time->Skipped + TimeSpan::FromSeconds(3.5);
+    Enter(false, false);
+    EXPECT_EQ(Shown(), "Rank");
+}
+
+TEST(StageSwitchStateExtensions, VotesAreReadFromTheFirstSlotsOnly) {
+    Battle::StageSwitchState vote;
+    vote.PlayerCount = 6;
+    for (int slot = 0; slot < 4; ++slot) {
+        vote.PlayerVotes.Set(
+            slot, Battle::PlayerVote{.MemberId = static_cast<std::uint16_t>(slot + 1), .HasAccepted = slot >= 2});
+    }
+    EXPECT_EQ(StageSwitchStateExtensions::FindFirstAccepted(vote), 3) << "a count above 4 reads 4 slots";
+    EXPECT_FALSE(StageSwitchStateExtensions::TryFindVote(vote, 5));
+    vote.PlayerCount = 2;
+    EXPECT_EQ(StageSwitchStateExtensions::FindFirstAccepted(vote), 0) << "slots past the count were read";
+    EXPECT_TRUE(StageSwitchStateExtensions::HasAccepted(
+        [] {
+            Battle::StageSwitchState state;
+            state.PlayerCount = 1;
+            state.PlayerVotes.Set(0, Battle::PlayerVote{.MemberId = 7, .HasAccepted = true});
+            return state;
+        }(),
+        Relay::NetworkObjectId::CreateMemberObjectId(7, 1, 1)));
+}
+
+} // namespace
+} // namespace Orvane::Client::MatchFlow

@@ -41,6 +41,7 @@
 #include "rules/inventory/item_comparer.h"
 #include "rules/inventory/move_to_container_service.h"
 #include "rules/multiclass/multiclass_service.h"
+#include "rules/quests/tutorial_quest_chain_restrictions.h"
 #include "services/astral_tide/astral_tide_activator.h"
 #include "services/availability/availability_service_activator.h"
 #include "services/global_map/node_data_provider.h"
@@ -121,6 +122,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     // Defines itself while its object lives: the static group's, so it ticks in every scene.
     tree.TargetGroup().Owner().AddComponent<Client::Common::FrameTickController>();
     tree.Register<Client::LocalizationProviderActivator>();
+    tree.Register<Rules::TutorialQuestChainRestrictionProvider>();
     tree.Register<TutorialActivator>();
     tree.Register<Client::Dialogs::SystemMessagesNotificationController>();
     tree.Register<Client::Maze::MazeLocationProviderActivator>();

@@ -58,6 +58,7 @@
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
 #include "client/global_map/astral_tide/module.h"
+#include "client/global_map/location_panel/module.h"
 #include "client/global_map/module.h"
 #include "client/global_map/ranks/module.h"
 #include "client/item_widgets/module.h"
@@ -71,6 +72,7 @@
 #include "client/minimap/module.h"
 #include "client/name_change/module.h"
 #include "client/notifiers/module.h"
+#include "client/npc_shops/module.h"
 #include "client/party/module.h"
 #include "client/prefs_states/module.h"
 #include "client/privacy/module.h"
@@ -285,6 +287,9 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.global_map.ranks", &Client::GlobalMap::RegisterGlobalMapRankTypes);
     TypeRegistry::AddModule("orvane.client.global_map.astral_tide",
                             &Client::GlobalMap::RegisterGlobalMapAstralTideTypes);
+    TypeRegistry::AddModule("orvane.client.global_map.location_panel",
+                            &Client::GlobalMap::RegisterLocationPanelTypes);
+    TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);

@@ -6,6 +6,7 @@
 #include "rules/global_map/load_handler.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/location_gear_score_registry.h"
+#include "rules/global_map/location_info_visual_registry.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/global_map/node_restriction_registries.h"
 
@@ -24,6 +25,7 @@ void RegisterGlobalMapRuleTypes(Module& module) {
     clientCore.Add<LocationBonusesPreviewPresetRegistry>("locationBonusesPreviewPreset",
                                                          "LocationBonusesPreviewPresetEntry");
     clientCore.Add<LocationGearScoreRegistry>("locationGearScore", "LocationGearScoreEntry");
+    clientCore.Add<GlobalMapLocationInfoVisualRegistry>("globalMapLocationInfo", "GlobalMapLocationInfoVisualEntry");
 
     AddConstructible<GlobalMapStateMetaStoreLoadHandler>(module);
 }
@@ -33,6 +35,7 @@ void RegisterGlobalMapRuleTypes(Module& module) {
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationBonusRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationBonusesPreviewPresetRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationGearScoreRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapLocationInfoVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeOverrideUnlockRestrictionRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeTutorialRestrictionRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationRestrictionRegistry::Entry)

@@ -37,7 +37,7 @@ bool LocationRankBonusesProvider::IsSuitableSource(Rules::LocationGenerationSour
 
 std::vector<LocationRankBonus>
 LocationRankBonusesProvider::GetLocationBonuses(Core::LocationId locationId, std::uint8_t tier, std::uint16_t rank,
-                                                const std::vector<Core::LocationBonusId>& bonusIds) {
+                                                std::span<const Core::LocationBonusId> bonusIds) {
     const Rules::LocationModifierAttributes attributes{
         .LocationId = locationId,
         .LocationTier = tier,

@@ -50,7 +50,7 @@ public:
     // One bonus for each id whose type is known, in the order of the ids. Throws for an unknown location or bonus.
     std::vector<LocationRankBonus> GetLocationBonuses(Core::LocationId locationId, std::uint8_t tier,
                                                       std::uint16_t rank,
-                                                      const std::vector<Core::LocationBonusId>& bonusIds);
+                                                      std::span<const Core::LocationBonusId> bonusIds);
 
     // The bonuses of the next rank that differ from the current, each worth the difference.
     static std::vector<LocationRankBonus>

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::GlobalMap {
+
+void RegisterLocationPanelTypes(Module& module);
+
+} // namespace Orvane::Client::GlobalMap

@@ -287,8 +287,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.global_map.ranks", &Client::GlobalMap::RegisterGlobalMapRankTypes);
     TypeRegistry::AddModule("orvane.client.global_map.astral_tide",
                             &Client::GlobalMap::RegisterGlobalMapAstralTideTypes);
-    TypeRegistry::AddModule("orvane.client.global_map.location_panel",
-                            &Client::GlobalMap::RegisterLocationPanelTypes);
+    TypeRegistry::AddModule("orvane.client.global_map.location_panel", &Client::GlobalMap::RegisterLocationPanelTypes);
     TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);

@@ -14,7 +14,9 @@ namespace Orvane::Client::Tooltips {
 struct LocationFinalContainerTooltipData final : UI::ITooltipData {
     LocationFinalContainerTooltipData(Core::LocationId locationId, Core::LocationBonusPreviewPresetId presetId,
                                       std::uint16_t locationRank, std::uint8_t locationTier)
-        : LocationId(locationId), LocationBonusPreviewPresetId(presetId), LocationRank(locationRank),
+        : LocationId(locationId),
+          LocationBonusPreviewPresetId(presetId),
+          LocationRank(locationRank),
           LocationTier(locationTier) {}
 
     Core::LocationId LocationId;

@@ -1,9 +1,9 @@
 #include "client/global_map/location_panel/battle_warnings.h"
 
-#include "platform/base/exception.h"
 #include "client/global_map/location_panel/location_gear_score.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/numbers/numbers_utils.h"
+#include "platform/base/exception.h"
 #include "platform/base/text/format.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/global_map/location_bonus_registries.h"

@@ -10,7 +10,8 @@ void HiddenActivityKeysRewardUIComponent::OnCreate() {
 }
 
 void HiddenActivityKeysRewardUIComponent::OnStateChanges() {
-    const Battle::HiddenRewardVisualEntry& entry = currentState.HiddenRewardVisualRegistry->Get(currentState.HiddenRewardId);
+    const Battle::HiddenRewardVisualEntry& entry =
+        currentState.HiddenRewardVisualRegistry->Get(currentState.HiddenRewardId);
     UpdateInternalState()->HiddenRewardsVisualEntry = &entry;
     RewardBadge{rarityBackgroundRoot, rarityBackground, tierBackgroundRoot, tierBackground,
                 tierTextRoot,         tierText,         rankRoot,           rankContainer}
@@ -26,12 +27,11 @@ void HiddenActivityKeysRewardUIComponent::OnRender() {
 void HiddenActivityKeysRewardsContainerUIComponent::OnStateChanges() {
     GetOrCreateItemViews(currentState.HiddenRewards.Count());
     for (int index = 0; index < views.Count(); ++index) {
-        UpdateComponent(views[index], {.HiddenRewardId = currentState.HiddenRewards[index],
-                                       .OnClick = {this, [this](const HiddenRewardInfoArgs& args) {
-                                                       currentState.OnClick(args);
-                                                   }},
-                                       .Visuals = currentState.Visuals,
-                                       .HiddenRewardVisualRegistry = currentState.HiddenRewardVisualRegistry});
+        UpdateComponent(views[index],
+                        {.HiddenRewardId = currentState.HiddenRewards[index],
+                         .OnClick = {this, [this](const HiddenRewardInfoArgs& args) { currentState.OnClick(args); }},
+                         .Visuals = currentState.Visuals,
+                         .HiddenRewardVisualRegistry = currentState.HiddenRewardVisualRegistry});
     }
 }
 

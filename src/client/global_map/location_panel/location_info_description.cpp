@@ -1,10 +1,10 @@
 #include "client/global_map/location_panel/location_info_description.h"
 
-#include "platform/base/exception.h"
 #include "battle/render/objects/location_visuals.h"
 #include "client/global_map/ranks/rank_upgrade_description.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/reputation/restrictions_provider_interface.h"
+#include "platform/base/exception.h"
 #include "platform/base/text/format.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/location_visual_registries.h"
@@ -163,8 +163,9 @@ void GlobalMapLocationInfoDescriptionUIComponent::UpdateBattlePart() {
                                .GlobalMapState = currentState.GlobalMapState,
                                .DiariesState = currentState.DiariesState,
                                .Context = currentState.Context});
-    UpdateComponent(finalChestPreview,
-                    {.LocationId = currentState.LocationId, .GlobalMapNodeData = node, .Context = currentState.Context});
+    UpdateComponent(
+        finalChestPreview,
+        {.LocationId = currentState.LocationId, .GlobalMapNodeData = node, .Context = currentState.Context});
 }
 
 std::string GlobalMapLocationInfoDescriptionUIComponent::DescriptionText() const {

@@ -1,6 +1,5 @@
 #include "client/global_map/location_panel/location_info_header.h"
 
-#include "platform/base/exception.h"
 #include "battle/render/objects/location_visuals.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/global_map/location_panel/battle_warnings.h"
@@ -10,6 +9,7 @@
 #include "core/numbers/numbers_utils.h"
 #include "model/flow/player_location_state_utils.h"
 #include "model/reputation/restrictions_provider_interface.h"
+#include "platform/base/exception.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/client_core/npc_registries.h"
 #include "rules/global_map/location_info_visual_registry.h"
@@ -31,7 +31,8 @@ const Rules::TierToDescription& DescriptionOf(const Rules::LocationVisualEntry& 
 }
 
 // The tier of the location's smith: by reputation, or by the tutorial where that gives more.
-int BlacksmithTier(const LocationPanelContext& context, Core::LocationId location, const State::TutorialState& tutorial) {
+int BlacksmithTier(const LocationPanelContext& context, Core::LocationId location,
+                   const State::TutorialState& tutorial) {
     const Rules::LocationVisualEntry& visual = context.LocationVisualRegistry->Get(location);
     return Rules::NpcShopTierUtils::GetNpcShopTier(visual.BlacksmithNpcId, tutorial,
                                                    *context.ReputationRestrictionsProvider,
@@ -217,9 +218,8 @@ void GlobalMapLocationInfoHeaderUIComponent::OnRender() {
         element->SetColor(theme.MainColor);
     }
 
-    const DateTime time =
-        Model::PlayerLocationStateUtils::GetModifierReferenceTime(*currentState.PlayerLocationState,
-                                                                  *currentState.TimeProvider);
+    const DateTime time = Model::PlayerLocationStateUtils::GetModifierReferenceTime(*currentState.PlayerLocationState,
+                                                                                    *currentState.TimeProvider);
     const bool isTarget = Rules::IsAstralTideTarget(currentState.AstralTideState->Seasons, time,
                                                     currentState.LocationId, node.CurrentTier, node.SelectedRank);
     for (const Handle<SceneObject>& astralTideRoot : astralTideRoots) {

@@ -49,9 +49,8 @@ bool GlobalMapEnterButtonUIComponent::IsEnterable() const {
         return true;
     }
     Core::LocationId memberLocation;
-    return !Party::CustomPartyMembersUtils::AnyMemberInGroupLocation(*currentState.CustomPartyMembersState,
-                                                                     *currentState.Context->LocationRegistry,
-                                                                     memberLocation);
+    return !Party::CustomPartyMembersUtils::AnyMemberInGroupLocation(
+        *currentState.CustomPartyMembersState, *currentState.Context->LocationRegistry, memberLocation);
 }
 
 void GlobalMapEnterButtonUIComponent::OnCreate() {
@@ -276,8 +275,8 @@ void GlobalMapLocationInfoRootUIComponent::OnEnterClick() {
         return;
     }
     if (LocationEntranceRules::IsPaidNow(price, *playerItems)) {
-        store->Dispatch(State::SetEntranceFeeEvent{
-            .Id = locationId, .Price = {.Id = price.Price.Id, .Count = price.Price.Count}});
+        store->Dispatch(
+            State::SetEntranceFeeEvent{.Id = locationId, .Price = {.Id = price.Price.Id, .Count = price.Price.Count}});
     }
     if (isGroupEntrance) {
         Send<StaticGroup>(Model::CustomPartyMatchmakingRequest{
@@ -300,7 +299,8 @@ void GlobalMapLocationInfoRootUIComponent::OnChangeRankClick(std::uint16_t rank)
 }
 
 void GlobalMapLocationInfoRootUIComponent::OnShowRankUpgrade() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::LocationRankUpgrade});
+    store->Dispatch(
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::LocationRankUpgrade});
 }
 
 void GlobalMapLocationInfoRootUIComponent::OnFinalChestPreviewClick(const Handle<Canvas::RectTransform>& rect) {
@@ -313,9 +313,8 @@ void GlobalMapLocationInfoRootUIComponent::OnFinalChestPreviewClick(const Handle
     }
     Tooltips::ClientInfoTooltipUtils::ShowLocationFinalContainerBonusInfo(
         *store,
-        MakeRef<Tooltips::LocationFinalContainerTooltipData>(internalState.SelectedLocationId,
-                                                             description->BonusesPreviewPresetId, node.SelectedRank,
-                                                             node.CurrentTier),
+        MakeRef<Tooltips::LocationFinalContainerTooltipData>(
+            internalState.SelectedLocationId, description->BonusesPreviewPresetId, node.SelectedRank, node.CurrentTier),
         *rect);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "battle/declarations.h"
+#include "configuration/declarations.h"
 #include "core/container/data.h"
 #include "core/declarations.h"
 #include "rules/declarations.h"
-#include "battle/declarations.h"
-#include "configuration/declarations.h"
 
 namespace Orvane::Model {
 class IReputationRestrictionsProvider;

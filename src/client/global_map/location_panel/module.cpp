@@ -1,7 +1,7 @@
 #include "client/global_map/location_panel/module.h"
 
-#include "battle/render/objects/location_visuals.h"
 #include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/objects/location_visuals.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/common_buttons.h"
 #include "client/common/fraction_reputation.h"

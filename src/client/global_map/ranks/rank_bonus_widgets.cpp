@@ -1,8 +1,8 @@
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 
-#include "platform/base/exception.h"
 #include "core/numbers/numbers_utils.h"
 #include "model/flow/player_location_state_utils.h"
+#include "platform/base/exception.h"
 #include "platform/base/text/format.h"
 #include "platform/canvas/rect_transform.h"
 
@@ -123,9 +123,8 @@ void GlobalMapNodeRankBonusDeltaContainerUIComponent::OnStateChanges() {
     const std::uint16_t currentRank = currentState.IsMaxRank ? 0 : currentState.CurrentRank;
     const std::vector<LocationRankBonus> current = provider.GetLocationBonuses(
         currentState.CurrentLocationId, currentState.CurrentTier, currentRank, IdsOf(currentState.CurrentBonusIds));
-    const std::vector<LocationRankBonus> next =
-        provider.GetLocationBonuses(currentState.NextLocationId, currentState.CurrentTier, currentState.NextRank,
-                                    IdsOf(currentState.NextBonusIds));
+    const std::vector<LocationRankBonus> next = provider.GetLocationBonuses(
+        currentState.NextLocationId, currentState.CurrentTier, currentState.NextRank, IdsOf(currentState.NextBonusIds));
     const std::vector<LocationRankProgressBonus> deltas =
         LocationRankBonusesProvider::GetLocationRankBonusesDelta(current, next);
     if (deltas.empty() && isDisabledWhenEmpty) {
@@ -135,9 +134,9 @@ void GlobalMapNodeRankBonusDeltaContainerUIComponent::OnStateChanges() {
     SetVisible(contentRoot, true);
     GetOrCreateItemViews(CountOf(deltas));
     for (int index = 0; index < views.Count(); ++index) {
-        UpdateComponent(views[index], {.Bonus = At(deltas, index),
-                                       .IsMaxRank = currentState.IsMaxRank,
-                                       .Visuals = currentState.Visuals});
+        UpdateComponent(
+            views[index],
+            {.Bonus = At(deltas, index), .IsMaxRank = currentState.IsMaxRank, .Visuals = currentState.Visuals});
     }
 }
 
@@ -243,8 +242,7 @@ void GlobalMapNodeCurrentRankParametersUIComponent::OnRender() {
         .RequestTime = Model::PlayerLocationStateUtils::GetModifierReferenceTime(*currentState.PlayerLocationState,
                                                                                  *currentState.TimeProvider)};
     const float experience = currentState.ExperienceMultiplierProvider->GetExperienceMultiplier(attributes) - 1.0f;
-    SetText(experienceText,
-            "+" + Core::NumbersUtils::ToFormatted(experience, Core::NumberFormatType::RoundedPercent));
+    SetText(experienceText, "+" + Core::NumbersUtils::ToFormatted(experience, Core::NumberFormatType::RoundedPercent));
     const float levels = currentState.OpponentLevelAppendixProvider->GetOpponentLevelAppendix(attributes);
     SetText(levelText, FormatOrKeep(currentState.LocalizationProvider->GetLocalizedString(levelMask), levels));
 }

@@ -58,7 +58,7 @@ struct RankBonusCurrentState {
 class GlobalMapNodeRankBonusUIComponent final : public UI::UIComponent<RankBonusCurrentState> {
     void OnRender() override;
 
-    Handle<UI::ContentImage> icon; // may be absent
+    Handle<UI::ContentImage> icon;  // may be absent
     Handle<Canvas::Text> labelText; // may be absent
     Handle<Canvas::Text> valueText;
 
@@ -237,8 +237,7 @@ struct CurrentRankParametersCurrentState {
 };
 
 // The extra experience and the opponents' extra levels of the selected rank.
-class GlobalMapNodeCurrentRankParametersUIComponent final
-    : public UI::UIComponent<CurrentRankParametersCurrentState> {
+class GlobalMapNodeCurrentRankParametersUIComponent final : public UI::UIComponent<CurrentRankParametersCurrentState> {
     void OnRender() override;
 
     Handle<Canvas::Text> experienceText;

@@ -1,11 +1,11 @@
 #include "client/global_map/ranks/rank_upgrade_description.h"
 
-#include "platform/base/exception.h"
 #include <algorithm>
 
 #include "client/common/fraction_reputation.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/reputation/restrictions_provider_interface.h"
+#include "platform/base/exception.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/global_map/location_bonus_registries.h"
@@ -56,8 +56,8 @@ void GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::OnStateChanges() {
     const bool isMaxRank = Rules::GetMaxNodeRank(*rankEntry, nodeTier) == rank;
     const auto edit = UpdateInternalState();
     edit->IsMaxRank = isMaxRank;
-    UpdateComponent(upgradableNotifier)->IsActive = Services::CanUpgradeRank(
-        *rankEntry, nodeState, *currentState.DiariesState, *context.DiaryRegistry, nodeTier);
+    UpdateComponent(upgradableNotifier)->IsActive =
+        Services::CanUpgradeRank(*rankEntry, nodeState, *currentState.DiariesState, *context.DiaryRegistry, nodeTier);
     edit->IsQuestTarget = IsQuestRankTarget(isMaxRank);
     if (isMaxRank) {
         return;
@@ -69,11 +69,10 @@ void GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::OnStateChanges() {
             if (!Rules::IsEnoughReputation(*currentState.DiariesState, variant.FractionId, variant.ReputationLevel,
                                            *context.DiaryRegistry)) {
                 edit->IsEnoughReputation = false;
-                UpdateComponent(reputationLevelUIComponent,
-                                {.FractionId = variant.FractionId,
-                                 .Level = variant.ReputationLevel,
-                                 .IsEnoughReputation = false,
-                                 .FractionVisualRegistry = context.FractionVisualRegistry});
+                UpdateComponent(reputationLevelUIComponent, {.FractionId = variant.FractionId,
+                                                             .Level = variant.ReputationLevel,
+                                                             .IsEnoughReputation = false,
+                                                             .FractionVisualRegistry = context.FractionVisualRegistry});
                 break;
             }
         }

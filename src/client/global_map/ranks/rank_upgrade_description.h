@@ -57,8 +57,8 @@ class GlobalMapLocationInfoRankUpgradeDescriptionUIComponent final
     Core::UILocalizationId infoId;
 
     ORVANE_FIELDS(root, upgradeRankRoot, maxRankRoot, reputationRestrictionRoot, reputationLevelUIComponent,
-                  nextRankBonuses, upgradableNotifier, readyQuestIndicatorVFX, rankUpgradeButton,
-                  rankUpgradeButtonText, upgradeId, infoId)
+                  nextRankBonuses, upgradableNotifier, readyQuestIndicatorVFX, rankUpgradeButton, rankUpgradeButtonText,
+                  upgradeId, infoId)
 };
 
 } // namespace Orvane::Client::GlobalMap

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/objects/location_visuals.h"
+#include "client/common/module.h"
+#include "client/global_map/location_panel/location_gear_score.h"
+#include "client/global_map/location_panel/location_info_root.h"
+#include "client/global_map/location_panel/module.h"
+#include "client/global_map/ranks/location_rank_bonuses.h"
+#include "client/global_map/ranks/module.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/module.h"
+#include "client/notifiers/module.h"
+#include "client/npc_shops/module.h"
+#include "model/match/location_requests.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "platform/render/screen.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/client_core/rarity_visual_registry.h"
+#include "rules/containers/equipment_update_contexts.h"
+#include "rules/containers/inventory_update_contexts.h"
+#include "rules/containers/storage_update_contexts.h"
+#include "rules/global_map/location_bonus_registries.h"
+#include "rules/goods_packs/config/node_rank_registry.h"
+#include "rules/locations/astral_tide/astral_tide_provider.h"
+#include "rules/quests/tutorial_quest_chain_restrictions.h"
+#include "services/global_map/node_data_provider.h"
+#include "services/party/party_service_stubs.h"
+#include "services/player_items/player_items.h"
+#include "state/classes/player_class_state.h"
+#include "state/global_map/location_enter_price_state.h"
+#include "state/inventory/currency_state.h"
+#include "support/built_content/built_content.h"
+#include "support/canvas/player.h"
+#include "support/configuration/registries.h"
+#include "support/container/heard.h"
+#include "support/player_items/test_player.h"
+#include "support/reputation/open_reputation.h"
+#include "support/time/test_time.h"
+#include "support/ui/ui_test_fixture.h"
+#include "ui/input/screen_input.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/notifications/loading_notification.h"
+
+namespace Orvane::Client::GlobalMap {
+namespace {
+
+using Testing::Player::Tap;
+
+constexpr Core::GlobalMapNodeId Node{900};
+
+constexpr Core::LocationId DeepRuins{902};
+
+// No modifiers act: the bonuses come from the parts and the hard mode alone.
+struct NoModifiers final : Rules::ILocationModifierProvider {
+    Rules::LocationModifierList GetModifiers(const Rules::LocationModifierAttributes&) override { return {}; }
+};
+
+// Every location's final chest opens for three keys.
+struct ThreeKeys final : Rules::ILocationModifierFinalContainerOpenPriceProvider {
+    std::optional<Rules::FinalContainerPriceParameters>
+    TryGetFinalContainerPrice(const Rules::LocationModifierAttributes&) override {
+        return Rules::FinalContainerPriceParameters{.PriceKeyDefault = 3};
+    }
+};
+
+// A node of two locations: the ruins up to rank 6 and the deep ruins for the hard mode, whose way in costs two
+// potions. A part opens at rank 2 and one at rank 9; the ruins' tier 1 recommends a tier-2 sword of level 4.
+constexpr const char* Locations = R"({
+    "901": {"MatchType": "Solo", "LocationType": "Battle", "LocationKind": "dungeon",
+            "LocationParts": [{"Id": 1, "RequiredRank": 2}, {"Id": 2, "RequiredRank": 9}]},
+    "902": {"MatchType": "Solo", "LocationType": "Battle", "LocationKind": "dungeon",
+            "LocationParts": [{"Id": 1, "RequiredRank": 2}, {"Id": 2, "RequiredRank": 9}]}})";
+
+struct LocationPanel : Testing::UITest {
+    LocationPanel() {
+        Render::Screen::SetSize(1920, 1080);
+        Testing::DefineBuiltContent(*group);
+        for (const auto& [name, registrar] :
+             {std::pair{"orvane.client.common", &Common::RegisterCommonTypes},
+              std::pair{"orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes},
+              std::pair{"orvane.client.notifiers", &Notifiers::RegisterNotifierTypes},
+              std::pair{"orvane.client.npc_shops", &NpcShops::RegisterNpcShopTypes},
+              std::pair{"orvane.client.global_map.ranks", &RegisterGlobalMapRankTypes},
+              std::pair{"orvane.client.global_map.location_panel", &RegisterLocationPanelTypes}}) {
+            TypeRegistry::AddModule(name, registrar);
+        }
+        Configure<Rules::GlobalMapNodeRegistry>(R"({"900": {"Fraction": "wardens", "StartTier": 1, "StartRank": 1,
+            "IsEnabled": true, "LocationByRank": {"DefaultValue": 901,
+                "Intervals": [{"Interval": {"IncludeStartIndex": 7, "ExcludeEndIndex": 99}, "Value": 902}]}}})");
+        Configure<Rules::LocationRegistry>(Locations);
+        Configure<Rules::LocationVisualRegistry>(R"({
+            "901": {"NameId": "location_panel.rank", "LocationInfoTemplateId": "battle_theme",
+                    "TierToDescriptions": [{"Tier": 1, "BonusesPreviewPresetId": 910, "PreviewResources": ["iron_sword"]}]},
+            "902": {"NameId": "location_panel.hard_mode", "LocationInfoTemplateId": "battle_theme",
+                    "TierToDescriptions": [{"Tier": 1, "BonusesPreviewPresetId": 910, "PreviewResources": ["iron_sword"]}]}})");
+        Configure<Rules::LocationBonusRegistry>(R"({
+            "920": {"Type": "BonusParts", "Icon": "icons/glyphs/gift",
+                    "Tooltip": {"ValueMaskId": "location_panel.opponent_levels", "ValueFormat": "IntOnly"}},
+            "921": {"Type": "HardMode", "Icon": "icons/glyphs/skull",
+                    "Tooltip": {"ValueMaskId": "location_panel.opponent_levels", "ValueFormat": "IntOnly"}}})");
+        Configure<Rules::LocationBonusesPreviewPresetRegistry>(R"({"910": {"UpgradeBonusesPriority": [920, 921],
+            "PaidContainersPreview": [{"CostItem": {"Id": "ruby_ring", "Count": 1}, "LabelId": "location_panel.final_chest",
+                                       "WarningMessageId": "location_panel.paid_chests"}],
+            "DropPreviews": [{"BonusId": 921, "RewardPreviewId": 930}, {"BonusId": 920, "RewardPreviewId": 931}]}})");
+        Configure<Battle::HiddenRewardVisualRegistry>(
+            R"({"930": {"CustomLabelId": "location_panel.hard_mode", "Tier": 2},
+            "931": {"CustomLabelId": "location_panel.resources"}})");
+        Configure<Rules::GlobalMapNodeRankRegistry>(R"({"900": {"LocationMaxRank": [{"Tier": 1, "MaxRank": 9}]}})");
+        Configure<Rules::LocationEntrancePriceRegistry>(
+            R"({"902": {"IsPaidEntrance": true, "Price": {"Id": "health_potion", "Count": 2}}})");
+        Configure<Battle::LocationRecommendedParametersRegistry>(R"({
+            "901": {"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 2, "Level": 4}]}]},
+            "902": {"Parameters": [{"Tier": 1, "ParametersByRank": [{"Tier": 2, "Level": 4}]}]}})");
+        DefineStates();
+        DefineServices();
+        Show(R"(<UICanvas name="Panels" order="45"><Use from="ui/global_map/location_info"/></UICanvas>)");
+        StepFrame();
+    }
+
+    void DefineStates() {
+        store->Dispatch(
+            InitializeState::Of<Model::GroupMatchMakingState>(), InitializeState::Of<Model::GlobalMapSelectionState>(),
+            InitializeState::Of<Model::ScreenState>(), InitializeState::Of<State::GlobalMapState>(),
+            InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::DiariesState>(),
+            InitializeState::Of<Model::CustomPartyState>(), InitializeState::Of<Party::CustomPartyMembersState>(),
+            InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>(),
+            InitializeState::Of<State::NpcRepairsState>(), InitializeState::Of<State::TutorialState>(),
+            InitializeState::Of<State::EnergyState>(), InitializeState::Of<Model::FreeCraftRecipesState>(),
+            InitializeState::Of<State::PlayerTimeState>(), InitializeState::Of<Model::QuestTrackingRuntimeState>(),
+            InitializeState::Of<Model::AstralTideState>(), InitializeState::Of<State::PlayerLocationState>(),
+            InitializeState::Of<State::PlayerState>(), InitializeState::Of<Model::PopupState>(),
+            InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::InfoTooltipState>(),
+            InitializeState::Of<Model::NotificationState>(), InitializeState::Of<State::LocationEnterPriceState>(),
+            InitializeState::Of<State::PlayerInventoryState>(), InitializeState::Of<State::CurrencyState>(),
+            InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<State::PlayerStorageState>(),
+            InitializeState::Of<UI::LoadingNotificationState>());
+        auto classes = MakeRef<State::PlayerClassState>();
+        classes->CurrentClassId = Core::IdOf<Core::ClassId>("warden");
+        store->Dispatch(InitializeState(classes));
+        store->Dispatch(State::NodeInitEvent{.NodeId = Node, .StartRank = 1},
+                        State::NodeRankChangedEvent{.NodeId = Node, .Rank = 8});
+    }
+
+    void DefineServices() {
+        DefineNew<Testing::TestTime>();
+        DefineNew<Testing::OpenReputation>(std::uint8_t{1});
+        DefineNew<UI::MobileInput>();
+        DefineNew<Services::CustomPartyMatchServiceStub>();
+        DefineNew<NoModifiers>();
+        DefineNew<ThreeKeys>();
+        DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
+        const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
+        const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
+            store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::EquipmentItemRegistry>(),
+            group->Cast<Rules::EquipmentConfigRegistry>(), group->Cast<Rules::ContainerSlotsConfigRegistry>(),
+            store->Get<State::EquipmentsState>());
+        const auto storage =
+            MakeRef<Rules::PlayerStorageUpdateContexts>(store, store->Get<State::PlayerStorageState>());
+        playerItems =
+            MakeRef<Services::PlayerItems>(*store, equipment, inventory, storage, store->Get<State::CurrencyState>());
+        group->Define(playerItems);
+        Build<Rules::RarityProvider>();
+        Build<ItemWidgets::ItemPreviewRegistries>();
+        Build<Rules::LocationModifierExperienceMultiplierProvider>();
+        Build<Rules::LocationModifierOpponentLevelAppendixProvider>();
+        Build<Rules::TutorialQuestChainRestrictionProvider>();
+        Build<LocationRankBonusesProvider>();
+        Build<LocationGearScoreProvider>();
+        Build<Services::GlobalMapNodeDataProvider>();
+        requests = Add<Testing::Heard<Model::LocationMatchMakingRequest>>();
+    }
+
+    void Open() {
+        store->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Node},
+                        Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+        StepFrames(2);
+    }
+
+    void Give(std::string_view item, std::uint32_t count) {
+        const auto pockets = playerItems->GetContainer(State::ContainerReference::Pockets);
+        pockets->UpdateEvents()->push_back(State::ItemMovedEvent{.SlotId = 0, .Item = Testing::ItemOf(item, count)});
+        pockets->Dispatch();
+    }
+
+    // The first object named by the path's first part, then down the rest of the path.
+    SceneObject& At(std::string_view path) const {
+        const std::size_t slash = path.find('/');
+        SceneObject& first = Named(path.substr(0, slash));
+        if (slash == std::string_view::npos) {
+            return first;
+        }
+        const Handle<SceneObject> found = first.FindChild(path.substr(slash + 1));
+        if (!found) {
+            throw KeyNotFoundException("No object at {0}", path);
+        }
+        return *found;
+    }
+    bool Shown(std::string_view path) const { return At(path).IsActiveInHierarchy(); }
+    const std::string& Text(std::string_view path) const { return At(path).GetComponent<Canvas::Text>()->GetText(); }
+    Rules::ScreenType Screen() const { return store->Get<Model::ScreenState>()->ActiveScreen; }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> messages;
+        for (const Model::PopupMessage& message : store->Get<Model::PopupState>()->MessagesQueue) {
+            messages.push_back(message.Message);
+        }
+        return messages;
+    }
+    std::uint16_t SelectedRank() const {
+        return group->Cast<Services::GlobalMapNodeDataProvider>()->GetSelectedRank(Node);
+    }
+
+    Ref<Services::PlayerItems> playerItems;
+    Handle<Testing::Heard<Model::LocationMatchMakingRequest>> requests;
+};
+
+TEST_F(LocationPanel, OpensOnTheScreenStateAndClosesByItsButtons) {
+    EXPECT_FALSE(Shown("View"));
+    Open();
+    ASSERT_TRUE(Shown("View"));
+    EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
+    EXPECT_EQ(Text("Tier"), "I");
+    EXPECT_EQ(Text("Title/Name"), "Hard mode") << "rank 8 is the hard mode's location";
+
+    Tap(At("Close"));
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    StepFrame();
+    EXPECT_FALSE(Shown("View"));
+    EXPECT_TRUE(store->Get<Model::BackTraceState>()->BackTrace.empty());
+}
+
+TEST_F(LocationPanel, TheHardModeToggleChoosesTheRankAndTheLocation) {
+    Open();
+    ASSERT_TRUE(Shown("HardMode"));
+    EXPECT_FALSE(Shown("DropDown"));
+    EXPECT_EQ(SelectedRank(), 8);
+
+    Tap(At("HardMode/Toggle"));
+    StepFrame();
+    EXPECT_EQ(SelectedRank(), 6);
+    EXPECT_EQ(store->Get<Model::GlobalMapSelectionState>()->GlobalMapNodeToSelectedRank.At(Node), 6);
+    EXPECT_EQ(Text("Title/Name"), "Rank") << "rank 6 plays the ruins";
+
+    Tap(At("HardMode/Toggle"));
+    StepFrame();
+    EXPECT_EQ(SelectedRank(), 8);
+}
+
+TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning) {
+    Open();
+    const auto bonuses = At("RankUpgrade/Root/Next/Bonuses").ChildrenSnapshot();
+    int shown = 0;
+    for (const auto& bonus : bonuses) {
+        shown += bonus->IsActiveSelf();
+    }
+    EXPECT_EQ(shown, 1) << "rank 9 opens a second part; the hard mode stays as it is";
+    EXPECT_EQ(Text("RankUpgrade/Root/Next/Bonuses/BonusTooltip/Default/Value"), "Foes +1 levels");
+
+    EXPECT_TRUE(Shown("Drops"));
+    EXPECT_EQ(Text("Drops/List/HiddenReward/Label"), "Hard mode") << "the hard mode's reward comes first";
+    EXPECT_TRUE(Shown("Drops/List/HiddenReward/Badge/TierLabel"));
+
+    EXPECT_TRUE(Shown("FinalChest/Root"));
+    EXPECT_EQ(Text("FinalChest/Root/Button/Cost/Value"), "3");
+
+    ASSERT_TRUE(Shown("Warnings/Line"));
+    EXPECT_EQ(Text("Warnings/Line/Message"), "Chests that open for items")
+        << "no paid chest can be opened, which comes before the gear";
+    Give("ruby_ring", 1);
+    store->Dispatch(Model::GlobalMapSelectionRankChangedEvent{.NodeId = Node, .Rank = 6});
+    StepFrame();
+    EXPECT_EQ(Text("Warnings/Line/Message"), "Your gear is far too weak: tier II, level 5 is advised");
+    StepFrames(2); // the warning's icon loads
+}
+
+TEST_F(LocationPanel, AnUnpayableEntranceIsRefusedAndTheFeeIsTakenOnce) {
+    Open();
+    Tap(At("Enter/Content/Button/Price/Button"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"You cannot pay the way in"});
+    EXPECT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "the panel stays open";
+    EXPECT_TRUE(store->Get<State::LocationEnterPriceState>()->LocationEnterPrices.empty());
+    EXPECT_TRUE(requests->Events.empty());
+
+    Tap(At("Enter/Content/Button/Price/Button"));
+    EXPECT_EQ(Messages().size(), 1u) << "the same message is not queued twice";
+
+    Give("health_potion", 2);
+    StepFrame();
+    Tap(At("Enter/Content/Button/Price/Button"));
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    ASSERT_EQ(requests->Events.size(), 1u);
+    EXPECT_EQ(requests->Events[0].LocationId, DeepRuins);
+    const auto& fees = store->Get<State::LocationEnterPriceState>()->LocationEnterPrices;
+    ASSERT_EQ(fees.Count(), 1);
+    EXPECT_EQ(fees.At(DeepRuins).Count, 2u);
+}
+
+TEST_F(LocationPanel, AGroupSearchLeavesTheButtonFaintButStillAsksForTheFee) {
+    store->Dispatch(Model::GroupMatchMakingStageChangedEvent{.Stage = Model::PartyFindStageType::Searching});
+    Open();
+    EXPECT_EQ(At("Enter/Content").GetComponent<Canvas::CanvasGroup>()->Alpha(), 0.5f);
+    Tap(At("Enter/Content/Button/Price/Button"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"You cannot pay the way in"});
+    EXPECT_TRUE(requests->Events.empty());
+}
+
+} // namespace
+} // namespace Orvane::Client::GlobalMap

@@ -201,9 +201,12 @@ void GlobalMapLocationInfoHeaderUIComponent::OnStateChanges() {
 void GlobalMapLocationInfoHeaderUIComponent::OnRender() {
     const LocationPanelContext& context = *currentState.Context;
     const Rules::LocationVisualEntry& visual = *internalState.LocationVisualEntry;
-    const Rules::GlobalMapLocationInfoVisualEntry& theme =
-        context.GlobalMapLocationInfoVisualRegistry->Get(visual.LocationInfoTemplateId);
-    background->SetReference(theme.Background);
+    // A location without a theme of its own keeps the panel's.
+    const Rules::GlobalMapLocationInfoVisualEntry* theme =
+        context.GlobalMapLocationInfoVisualRegistry->TryGet(visual.LocationInfoTemplateId);
+    if (theme) {
+        background->SetReference(theme->Background);
+    }
     illustration->SetReference(visual.Illustration);
     nameText->SetText(context.LocalizationProvider->GetLocalizedString(visual.NameId));
 
@@ -215,7 +218,9 @@ void GlobalMapLocationInfoHeaderUIComponent::OnRender() {
     biomIcon->SetReference(internalState.IsHomeChain ? visual.TabIcon
                                                      : internalState.FractionVisualEntry->IconReference);
     for (const Handle<Canvas::Graphic>& element : coloredElements) {
-        element->SetColor(theme.MainColor);
+        if (theme) {
+            element->SetColor(theme->MainColor);
+        }
     }
 
     const DateTime time = Model::PlayerLocationStateUtils::GetModifierReferenceTime(*currentState.PlayerLocationState,

@@ -19,6 +19,9 @@ void HiddenActivityKeysRewardUIComponent::OnStateChanges() {
 }
 
 void HiddenActivityKeysRewardUIComponent::OnRender() {
+    if (!internalState.HiddenRewardsVisualEntry) {
+        return;
+    }
     const Battle::HiddenRewardVisualEntry& entry = *internalState.HiddenRewardsVisualEntry;
     icon->SetReference(entry.Icon);
     customLabelText->SetText(currentState.Visuals->LocalizationProvider->GetLocalizedString(entry.CustomLabelId));

@@ -42,6 +42,9 @@ int BlacksmithTier(const LocationPanelContext& context, Core::LocationId locatio
 } // namespace
 
 void GlobalMapHubNpcLevelUIComponent::OnRender() {
+    if (!currentState.NpcShopEntry) {
+        return;
+    }
     icon->SetReference(currentState.NpcShopEntry->Icon);
     tierValueText->SetText(std::to_string(currentState.Level));
 }
@@ -164,7 +167,7 @@ void GlobalMapLocationInfoHeaderUIComponent::OnStateChanges() {
         edit->IsCapitalChain = isCapital;
         edit->IsHomeChain = isHome;
         edit->GlobalMapNodeEntry = &node;
-        edit->FractionVisualEntry = &context.FractionVisualRegistry->Get(node.Fraction);
+        edit->FractionVisualEntry = context.FractionVisualRegistry->TryGet(node.Fraction); // a home may have none
         edit->LocationVisualEntry = &visual;
     }
     UpdateComponent(hubInfo, {.LocationId = currentState.LocationId,
@@ -199,6 +202,9 @@ void GlobalMapLocationInfoHeaderUIComponent::OnStateChanges() {
 }
 
 void GlobalMapLocationInfoHeaderUIComponent::OnRender() {
+    if (!internalState.LocationVisualEntry) {
+        return; // not fed yet
+    }
     const LocationPanelContext& context = *currentState.Context;
     const Rules::LocationVisualEntry& visual = *internalState.LocationVisualEntry;
     // A location without a theme of its own keeps the panel's.
@@ -215,8 +221,10 @@ void GlobalMapLocationInfoHeaderUIComponent::OnRender() {
     tierText->Owner().SetActive(!internalState.IsCapitalChain);
     rankStars->Owner().SetActive(node.SelectedRank != 0);
     rankBonusesRoot->SetVisible(!internalState.IsHomeOrCapitalChain);
+    const Battle::FractionVisualEntry* fraction = internalState.FractionVisualEntry;
     biomIcon->SetReference(internalState.IsHomeChain ? visual.TabIcon
-                                                     : internalState.FractionVisualEntry->IconReference);
+                           : fraction                ? fraction->IconReference
+                                                     : AssetReference());
     for (const Handle<Canvas::Graphic>& element : coloredElements) {
         if (theme) {
             element->SetColor(theme->MainColor);

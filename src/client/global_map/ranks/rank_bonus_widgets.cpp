@@ -74,6 +74,9 @@ void RewardBadge::Show(Core::RarityType rarity, int tier, std::uint16_t rank, co
 }
 
 void GlobalMapNodeRankBonusUIComponent::OnRender() {
+    if (!currentState.Visuals) {
+        return; // not fed yet
+    }
     const RankBonusVisuals& visuals = *currentState.Visuals;
     const Rules::LocationBonusEntry& entry = visuals.LocationBonusRegistry->Get(currentState.Bonus.BonusId);
     const Rules::LocationBonusPreviewFormat& format = entry.Current;
@@ -95,6 +98,9 @@ void GlobalMapNodeRankBonusesContainerUIComponent::OnStateChanges() {
 }
 
 void GlobalMapNodeRankBonusDeltaUIComponent::OnRender() {
+    if (!currentState.Visuals) {
+        return; // not fed yet
+    }
     const RankBonusVisuals& visuals = *currentState.Visuals;
     const Rules::LocationBonusEntry& entry = visuals.LocationBonusRegistry->Get(currentState.Bonus.BonusId);
     const Rules::LocationBonusPreviewFormat& format = entry.Delta;
@@ -192,6 +198,9 @@ void GlobalMapNodeRankBonusTooltipUIComponent::OnStateChanges() {
 }
 
 void GlobalMapNodeRankBonusTooltipUIComponent::OnRender() {
+    if (!currentState.Visuals) {
+        return; // not fed yet
+    }
     const RankBonusVisuals& visuals = *currentState.Visuals;
     const Rules::LocationBonusEntry& entry = visuals.LocationBonusRegistry->Get(currentState.Bonus.BonusId);
     const Rules::LocationBonusPreviewFormat& format = entry.Tooltip;
@@ -235,6 +244,9 @@ void GlobalMapNodeNextRankBonusTooltipsContainerUIComponent::OnBonusClick(
 }
 
 void GlobalMapNodeCurrentRankParametersUIComponent::OnRender() {
+    if (!currentState.LocalizationProvider || !currentState.TimeProvider) {
+        return; // not fed yet
+    }
     const Rules::LocationModifierAttributes attributes{
         .LocationId = currentState.LocationId,
         .LocationTier = currentState.GlobalMapNodeData.CurrentTier,

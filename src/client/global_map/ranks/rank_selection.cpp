@@ -34,6 +34,9 @@ void GlobalMapRankSelectorElementUIComponent::OnCreate() {
 }
 
 void GlobalMapRankSelectorElementUIComponent::OnRender() {
+    if (!currentState.RankVisualRegistry) {
+        return; // not fed yet
+    }
     separatorRoot->SetVisible(!currentState.IsFirst);
     selectToggle->SetOnSilently(currentState.IsSelected);
     RankStars::Show(starsIndicator, currentState.RankVisualRegistry->GetSingleton(), currentState.Rank, emptyStar);

@@ -99,6 +99,9 @@ void GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::OnStateChanges() {
 }
 
 void GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::OnRender() {
+    if (!currentState.Context) {
+        return; // not fed yet
+    }
     const bool isMaxRank = internalState.IsMaxRank;
     upgradeRankRoot->SetVisible(!isMaxRank);
     maxRankRoot->SetVisible(isMaxRank);

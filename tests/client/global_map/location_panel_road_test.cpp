@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "client/global_map/location_panel/location_info_root.h"
+#include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_state.h"
+#include "configuration/core/location_constant.h"
+#include "core/container/static_group.h"
+#include "model/flow/flow_events.h"
+#include "model/global_map/selection_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
+#include "state/player/player_location_state.h"
+#include "support/canvas/player.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::Client::GlobalMap {
+namespace {
+
+// The real client on the global map: a node's panel opened by a tap, read and entered.
+struct LocationPanelRoad : Testing::TutorialClient {
+    static Ref<GlobalMapNodesState> Nodes() {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapFocusCameraController>());
+        return found.empty() ? nullptr : found.front().As<ObjectComponent>()->Cast<GlobalMapNodesState>();
+    }
+
+    static Ref<GlobalMapCamera> MapCamera() {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapFocusCameraController>());
+        return found.empty() ? nullptr : found.front().As<ObjectComponent>()->Cast<GlobalMapCamera>();
+    }
+
+    static Handle<GlobalMapNodeUIComponent> Node(std::string_view name) {
+        for (const auto& [id, node] : Nodes()->Nodes) {
+            if (node->Owner().Name() == name) {
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
+    static Vector2 OnScreen(const Handle<GlobalMapNodeUIComponent>& node) {
+        const Vector3 screen =
+            MapCamera()->Camera->WorldToScreen(node->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0});
+        return {screen.x, screen.y};
+    }
+
+    // The object of the panel at this path below it; throws when there is none.
+    static SceneObject& InPanel(std::string_view path) {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapLocationInfoRootUIComponent>());
+        if (found.empty()) {
+            throw KeyNotFoundException("The location panel is not there");
+        }
+        const Handle<SceneObject> object = found.front()->Owner().FindChild(path);
+        if (!object) {
+            throw KeyNotFoundException("The location panel has nothing at {0}", path);
+        }
+        return *object;
+    }
+
+    static std::string TextIn(std::string_view path) { return InPanel(path).GetComponent<Canvas::Text>()->GetText(); }
+    static bool ShownIn(std::string_view path) { return InPanel(path).IsActiveInHierarchy(); }
+    static Rules::ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
+
+    void OpenTheMap() {
+        StartInTheKeep();
+        StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
+        StepUntil([] { return Nodes() && MapCamera(); }, 1200);
+        StepSeconds(1);
+    }
+
+    void OpenThePanelOf(std::string_view node) {
+        Testing::Player::Tap(OnScreen(Node(node)));
+        StepSeconds(0.7);
+        ASSERT_EQ(Screen(), Rules::ScreenType::LocationInfo);
+        ASSERT_TRUE(ShownIn("View"));
+    }
+};
+
+TEST_F(LocationPanelRoad, TheCampsPanelTellsOfTheCampAndEntersIt) {
+    OpenTheMap();
+    OpenThePanelOf("lantern_camp");
+    EXPECT_EQ(TextIn("View/Panel/Header/Title/Name"), "Lantern Camp");
+    EXPECT_TRUE(ShownIn("View/Panel/Description/Prose")) << "a home has its text in place of what it gives";
+    EXPECT_FALSE(ShownIn("View/Panel/Header/Battle/Block"));
+    EXPECT_FALSE(ShownIn("View/Panel/Footer/Ranks/Root")) << "one rank offers no choice";
+    Testing::Picture::Take("client/global_map/camp_panel");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
+    Testing::Picture::Take("client/global_map/camp_panel_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+
+    Testing::Player::Tap(InPanel("View/Panel/Close"));
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    OpenThePanelOf("lantern_camp");
+    Testing::Player::Tap(InPanel("View/Panel/Footer/Enter/Content/Button/Price/Button"));
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    WaitForTheLocation();
+    EXPECT_EQ(Store()->Get<State::PlayerLocationState>()->CurrentLocationId,
+              Configuration::LocationConstant::HomeLocationId);
+}
+
+} // namespace
+} // namespace Orvane::Client::GlobalMap

@@ -1,12 +1,14 @@
 #include "client/tooltips/module.h"
 
+#include "client/tooltips/info_tooltip.h"
 #include "client/tooltips/information.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Tooltips {
 
 void RegisterTooltipTypes(Module& module) {
-    module.Add<InformationNotificationRootUIComponent, InformationLinesUIComponent, InformationLineUIComponent>();
+    module.Add<InfoTooltipNotificationRootUIComponent, InformationNotificationRootUIComponent,
+               InformationLinesUIComponent, InformationLineUIComponent>();
 }
 
 } // namespace Orvane::Client::Tooltips

@@ -2,6 +2,7 @@
 
 #include "client/common/utilities.h"
 #include "client/shop_purchase/shop_screen_utils.h"
+#include "client/tooltips/info_tooltip.h"
 #include "client/tooltips/information.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "platform/base/log.h"
@@ -33,6 +34,8 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnCreate() {
     backgroundCloseButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::Back);
     downgradeRankButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick);
     infoButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeRootUIComponent::OnRankInfoClick);
+    reputationLevelUIComponent->InitState().OnClick = {
+        this, &GlobalMapLocationRankUpgradeRootUIComponent::OnReputationLevelClick};
     upgradeRankButton->InitState().OnClick = {this, &GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick};
     requirementItemsContainer->InitState().OnItemClick = {this,
                                                           &GlobalMapLocationRankUpgradeRootUIComponent::OnItemClick};
@@ -178,6 +181,23 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnItemClick(Core::ItemId itemI
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnRankInfoClick() {
     Tooltips::InformationUtils::ShowInformation(*store, informationId, NotificationType::LocationRankUpgrade);
+}
+
+// The faction's name and icon, hanging from a point just below the middle of the level's lower edge.
+void GlobalMapLocationRankUpgradeRootUIComponent::OnReputationLevelClick(Core::FractionId fractionId,
+                                                                         const Handle<Canvas::RectTransform>& rect) {
+    if (fractionId.Value == 0 || !rect || !fractionVisualRegistry) {
+        return;
+    }
+    const Battle::FractionVisualEntry& fraction = fractionVisualRegistry->Get(fractionId);
+    const std::string header = FormatText(localizationProvider->GetLocalizedString(fractionReputationFormatId),
+                                          localizationProvider->GetLocalizedString(fraction.NameKeyId));
+    const Rect bounds = rect->LocalRect();
+    const Vector4 point(bounds.X + bounds.Width / 2, bounds.Y - fractionReputationTooltipOffset, 0, 1);
+    const Vector3 world(rect->LocalToWorld() * point);
+    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(
+        *store, MakeRef<Tooltips::InfoTooltipData>(header, std::string(), fraction.IconReference),
+        MakeRef<UI::InfoTooltipTarget>(bounds, world, UI::InfoTooltipTargetAnchor::Top));
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick() {

@@ -58,6 +58,7 @@ public:
     void OnUpgradeRankClick();
     void OnDowngradeRankClick();
     void OnItemClick(Core::ItemId itemId, const Handle<Canvas::RectTransform>& rect);
+    void OnReputationLevelClick(Core::FractionId fractionId, const Handle<Canvas::RectTransform>& rect);
     Task<> UpgradeRankAsync(Core::GlobalMapNodeId nodeId);
 
 private:
@@ -100,6 +101,8 @@ private:
     Core::UILocalizationId notEnoughCurrencyForGradeId;
     Core::UILocalizationId notEnoughResourcesId;
     Core::UILocalizationId notEnoughReputationId;
+    Core::UILocalizationId fractionReputationFormatId;
+    float fractionReputationTooltipOffset = 10;
     Handle<Canvas::Button> closeButton;
     Handle<Canvas::Button> backgroundCloseButton;
 
@@ -109,7 +112,7 @@ private:
                   nextRankStringId, maxRankStringId, nextRankStars, footerRootToggler, upgradeRankButton,
                   readyQuestIndicatorVFX, downgradeRankButton, requirementsRootToggler, reputationLevelUIComponent,
                   requirementItemsContainer, notEnoughCurrencyForGradeId, notEnoughResourcesId, notEnoughReputationId,
-                  closeButton, backgroundCloseButton)
+                  fractionReputationFormatId, fractionReputationTooltipOffset, closeButton, backgroundCloseButton)
     ORVANE_METHODS(Back, OnRankInfoClick, OnUpgradeRankClick, OnDowngradeRankClick)
 };
 

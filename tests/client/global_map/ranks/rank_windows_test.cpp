@@ -5,6 +5,7 @@
 #include "client/global_map/ranks/module.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "client/tooltips/info_tooltip.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/module.h"
 #include "configuration/localization/localization_state.h"
@@ -17,6 +18,7 @@
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/player_items/test_player.h"
+#include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/notifications/loading_notification.h"
@@ -82,7 +84,11 @@ struct RankWindows : Testing::UITest {
             {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_currency"), "no coin"},
             {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_resources"), "no wood"},
             {Core::IdOf<Core::UILocalizationId>("global_map.rank.lower_failed"), "not lowered"},
-            {Core::IdOf<Core::UILocalizationId>("information.location_rank.header"), "What a rank is"}}));
+            {Core::IdOf<Core::UILocalizationId>("information.location_rank.header"), "What a rank is"},
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_reputation"), "level {0} with {1}"},
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.reputation_of"), "Standing with {0}"},
+            {Core::IdOf<Core::UILocalizationId>("fraction.wardens"), "the Wardens"}}));
+        Configure<Battle::FractionVisualRegistry>(R"({"wardens": {"NameKeyId": "fraction.wardens"}})");
         store->Dispatch(
             InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::GlobalMapState>(),
             InitializeState::Of<State::DiariesState>(), InitializeState::Of<Model::GlobalMapSelectionState>(),
@@ -92,7 +98,11 @@ struct RankWindows : Testing::UITest {
             InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::LoadingNotificationState>());
         store->Dispatch(State::NodeInitEvent{.NodeId = Node, .StartRank = 1},
                         Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Node});
-        Show(R"(<Object><Use from="ui/global_map/rank_windows"/><Use from="ui/dialogs/information"/></Object>)");
+        Show(R"(<Object with="RectTransform" anchor="Stretch">
+                  <Use from="ui/global_map/rank_windows"/>
+                  <Use from="ui/dialogs/information"/>
+                  <Use from="ui/dialogs/info_tooltip"/>
+                </Object>)");
         StepFrame();
     }
 
@@ -224,6 +234,45 @@ TEST_F(RankWindows, TheNewRankCannotBeClosedDuringItsReveal) {
     StepFrame();
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_EQ(BackTargets(), 0u);
+}
+
+TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
+    Configure<Rules::DiaryRegistry>(R"({"1": {"FractionId": "wardens"}})");
+    Configure<Rules::GlobalMapNodeRankRegistry>(R"({"6": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],
+        "RequiredReputationByRank": [{}, {"RequiredReputationVariants": [{"FractionId": 0, "ReputationLevel": 9},
+                                                                         {"FractionId": "wardens", "ReputationLevel": 2}]}],
+        "UpgradeConfigs": [{"UpgradeCurrencyByRank": [{"Id": "gold", "Count": 1}, {"Id": "gold", "Count": 1},
+                                                      {"Id": "gold", "Count": 1}]}]},
+        "7": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],
+        "RequiredReputationByRank": [{}, {"RequiredReputationVariants": [{"FractionId": "wardens", "ReputationLevel": 2}]}],
+        "UpgradeConfigs": [{"UpgradeCurrencyByRank": [{"Id": "gold", "Count": 1}, {"Id": "gold", "Count": 1}]}]}})");
+    Configure<Rules::GlobalMapNodeRegistry>(R"({"6": {"StartRank": 1}, "7": {"StartRank": 1}})");
+    store->Dispatch(State::NodeInitEvent{.NodeId = Core::GlobalMapNodeId(6), .StartRank = 1},
+                    State::NodeInitEvent{.NodeId = Core::GlobalMapNodeId(7), .StartRank = 1},
+                    Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Core::GlobalMapNodeId(6)});
+    Open(NotificationType::LocationRankUpgrade);
+    EXPECT_TRUE(IsShown("Reputation")) << "faction 0 always suffices, and is the variant shown";
+    Testing::Player::Tap(Named("RaiseRank"));
+    StepFrame();
+    EXPECT_EQ(ranks->Upgrades, 1);
+    Open(NotificationType::LocationRankUpgrade);
+
+    store->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Core::GlobalMapNodeId(7)});
+    StepFrame();
+    Testing::Player::Tap(Named("RaiseRank"));
+    StepFrame();
+    EXPECT_EQ(ranks->Upgrades, 1) << "without the wardens' level 2";
+    EXPECT_EQ(LastMessage(), fmt::format("level 2 with {0}", Core::IdOf<Core::FractionId>("wardens").Value));
+
+    Testing::Player::Tap(Named("Reputation"));
+    StepFrame();
+    ASSERT_TRUE(IsShown("TooltipPanel"));
+    EXPECT_EQ(TextOf("TooltipHeader"), "Standing with the Wardens");
+    EXPECT_EQ(store->Get<UI::InfoTooltipState>()->Target->Anchor, UI::InfoTooltipTargetAnchor::Top);
+    Testing::Picture::Take("client/global_map/rank_reputation_tooltip");
+    Testing::Player::Tap(Vector2{40, 1040});
+    StepFrame();
+    EXPECT_FALSE(IsShown("TooltipPanel"));
 }
 
 } // namespace

@@ -30,12 +30,14 @@
 #include "battle/core/world/ecs_world.h"
 #include "client/driver_time.h"
 #include "client/start/content_start_activators.h"
+#include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "harness/answering_process.h"
 #include "harness/figures.h"
 #include "model/battle/spawn_requests.h"
 #include "model/flow/flow_events.h"
+#include "model/match/location_requests.h"
 #include "platform/base/clock.h"
 #include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
@@ -367,6 +369,42 @@ void DrawThePlayedTutorial(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawThePlayedTutorial)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// From the choice of a place in the window of where to go to the first frame in which the player can play there:
+// the camp's exit to the keep, which finishes at once, through the unload of the camp, the load of the keep and its
+// loading screen. The median of three; each time the player is taken back to the camp first, unmeasured.
+void SwitchTheLocation(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        run.EnterTheTutorial();
+        std::vector<double> switches;
+        for (int time = 0; time < 3; ++time) {
+            const Handle<Battle::BattleGroup> keep = ClientRun::CurrentBattle();
+            StaticGroup::Instance()->Send(
+                Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+            ClientRun::StepUntil([&] { return !keep && ClientRun::InBattle(); }, 6000);
+            ClientRun::WaitForTheLoadingScreen();
+            StaticGroup::Instance()->Send(Model::ExitFromLocationStartedEvent{});
+            ClientRun::StepUntil([] { return static_cast<bool>(Testing::Player::FindText("Where to?")); }, 60);
+            const Handle<Battle::BattleGroup> camp = ClientRun::CurrentBattle();
+            const Clock::time_point chosen = Clock::now();
+            Testing::Player::TapText("Sunken Keep");
+            ClientRun::StepUntil(
+                [&] {
+                    const Handle<SceneObject> loading =
+                        Client::StaticUIActivator::CanvasInstance()->FindChild("LoadingScreen/Root");
+                    return !camp && ClientRun::InBattle() && (!loading || !loading->IsActiveInHierarchy());
+                },
+                6000);
+            switches.push_back(Milliseconds(Clock::now() - chosen));
+        }
+        std::ranges::sort(switches);
+        ReportFigure("client.location_switch_ms", switches[1]);
+    }
+}
+BENCHMARK(SwitchTheLocation)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The live heap after the 30th load of the tutorial location, each a restart after the player fell, against that
 // after the 3rd, taken in a process of its own like the peak memory: what other benchmarks of this program keep on the

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "client/match_flow/location_exit_notification.h"
+#include "client/match_flow/module.h"
+#include "platform/canvas/button.h"
+#include "platform/render/screen.h"
+#include "rules/maze/maze_registry.h"
+#include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
+#include "support/configuration/registries.h"
+#include "support/player_items/test_player.h"
+#include "support/render/picture.h"
+#include "support/time/test_time.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::MatchFlow {
+namespace {
+
+using Rules::NotificationType;
+
+// The places of the sample game's window: the world map, the camp and the keep.
+constexpr Core::LocationId Camp{1351835204}, Keep{1161706185};
+constexpr Core::GlobalMapNodeId KeepNode{11}, Beyond{12};
+
+// The keep's node asks for reputation while Closed is set.
+class KeepReputation final : public Model::IReputationRestrictionsProvider,
+                             public Rules::IReputationRestrictionService {
+public:
+    bool Closed = false;
+
+private:
+    int GetProgress(Core::ReputationRestrictionId) const override { return Closed ? 0 : 5; }
+    const OrderedMap<Core::GlobalMapNodeId, Restriction>& GlobalMapNodeRestrictions() const override { return table; }
+    const IReputationRestrictionService& RestrictionService() const override { return *this; }
+    std::optional<Restriction> TryGetRestriction(Core::GlobalMapNodeId node) const override {
+        const Restriction* found = table.Find(node);
+        return found ? std::optional(*found) : std::nullopt;
+    }
+    std::optional<Restriction> TryGetRestriction(Core::RecipeId) const override { return {}; }
+    std::optional<Restriction> TryGetRestriction(Core::ClassId) const override { return {}; }
+    std::optional<Restriction> TryGetRestriction(Core::LocationId) const override { return {}; }
+    std::optional<Restriction> TryGetLockNpcShopRestriction(Core::NpcShopId) const override { return {}; }
+    int GetNpcShopTier(Core::NpcShopId) const override { return 0; }
+    int GetNpcShopTier(Core::NpcShopId, Core::FractionId, int) const override { return 0; }
+    std::uint8_t GetNodeTier(Core::GlobalMapNodeId) const override { return 1; }
+
+    OrderedMap<Core::GlobalMapNodeId, Restriction> table{{KeepNode, {Core::ReputationRestrictionId(1), 3}}};
+};
+
+struct ExitWindow : Testing::UITest {
+    ExitWindow() {
+        Testing::MountBuiltAssets();
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.match_flow", &RegisterMatchFlowTypes);
+        player.DefineIn(*group);
+        const auto nodes = Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(R"({
+            "10": {"LocationByRank": {"DefaultValue": 1351835204}, "Transitions": [11]},
+            "11": {"LocationByRank": {"DefaultValue": 1161706185}, "Transitions": [12, 10]},
+            "12": {"Transitions": [11]}})");
+        group->Define(nodes);
+        DefineNew<Rules::GlobalMapProvider>(nodes, Testing::MakeSingletonRegistry<Rules::MazeRegistry>(),
+                                            Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>());
+        group->Define(Testing::MakeRegistry<Rules::GlobalMapNodeVisualRegistry>(R"({
+            "10": {"NameId": "camp", "Icon": "icons/glyphs/home"}, "11": {"NameId": "keep"}})"));
+        Configure<Rules::LocationRegistry>();
+        Configure<Rules::LocationVisualRegistry>();
+        Configure<Rules::NpcShopRepairRegistry>();
+        Configure<Rules::QuestRegistry>();
+        reputation = DefineNew<KeepReputation>();
+        DefineNew<Testing::TestTime>();
+        DefineNew<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{Core::IdOf<Core::UILocalizationId>("camp"), "Camp"},
+                                                       {Core::IdOf<Core::UILocalizationId>("keep"), "Keep"},
+                                                       {Core::IdOf<Core::UILocalizationId>("exit.global_map"), "Map"}});
+        location = MakeRef<State::PlayerLocationState>();
+        location->CurrentLocationId = Camp;
+        store->Dispatch(InitializeState(location), InitializeState(MakeRef<State::GlobalMapState>()),
+                        InitializeState(MakeRef<Model::NotificationState>()),
+                        InitializeState(MakeRef<Model::LocationExitBlockState>()),
+                        InitializeState(MakeRef<Model::LocationExitIntentState>()));
+        Show(R"(<Use from="ui/match_flow/location_exit"/>)");
+    }
+
+    void Open() {
+        store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::LocationExit});
+        StepFrame();
+    }
+
+    // The card of the place of this name.
+    SceneObject& Card(std::string_view name) {
+        for (const auto& label : Named("Places").GetComponentsInChildren<Canvas::Text>()) {
+            if (label->GetText() == name) {
+                return *label->Owner().Parent();
+            }
+        }
+        throw std::runtime_error("no card of " + std::string(name));
+    }
+
+    bool Pressable(std::string_view name) { return Card(name).GetComponent<Canvas::Button>()->IsInteractable(); }
+    bool Shows(std::string_view name, std::string_view part) {
+        return Card(name).Parent()->FindChild(std::string(part))->IsActiveInHierarchy();
+    }
+    NotificationType Notification() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+
+    Testing::TestPlayer player{store};
+    Ref<KeepReputation> reputation;
+    Ref<State::PlayerLocationState> location;
+};
+
+TEST_F(ExitWindow, TheCurrentPlaceIsDimmedAndTheMapCarriesTheMarkerWithoutAQuest) {
+    EXPECT_FALSE(IsShown("View"));
+    Open();
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_FALSE(Pressable("Camp")) << "the place the player stands in can be chosen";
+    EXPECT_TRUE(Shows("Camp", "Here"));
+    EXPECT_TRUE(Pressable("Keep"));
+    EXPECT_FALSE(Shows("Keep", "Veil"));
+    EXPECT_TRUE(Shows("Map", "Quest")) << "without a quest the map is the target";
+    EXPECT_FALSE(Shows("Keep", "Quest"));
+    Testing::Picture::Take("location_exit_window");
+
+    Testing::Player::TapText("Keep");
+    StepFrame();
+    EXPECT_EQ(Notification(), NotificationType::None);
+    EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Keep);
+}
+
+TEST_F(ExitWindow, APlaceShortOfReputationIsLockedAndAChosenLockedNodeIsUnlockedWithItsWays) {
+    reputation->Closed = true;
+    Open();
+    EXPECT_FALSE(Pressable("Keep"));
+    EXPECT_TRUE(Shows("Keep", "Veil/Lock"));
+    Testing::Player::TapText("Map");
+    StepFrame();
+    EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Core::LocationId());
+
+    // Reputation enough, but the node still locked in the player's map: choosing it opens it and what lies behind.
+    reputation->Closed = false;
+    State::NodeInitEvent locked;
+    locked.NodeId = KeepNode;
+    locked.IsLocked = true;
+    store->Dispatch(locked);
+    Open();
+    Testing::Player::TapText("Keep");
+    StepFrame();
+    const State::GlobalMapState& map = *store->Get<State::GlobalMapState>();
+    EXPECT_FALSE(map.NodeStates.Find(KeepNode)->IsLocked);
+    EXPECT_TRUE(map.NodeStates.Find(Beyond) && map.NodeStates.Find(Beyond)->IsEnabled);
+    EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Keep);
+}
+
+TEST_F(ExitWindow, ABlockedExitClosesTheWindow) {
+    Open();
+    store->Dispatch(Model::LocationExitBlockMessageAddedEvent{.Id = "rule", .Message = "Not now"});
+    StepFrame();
+    EXPECT_EQ(Notification(), NotificationType::None);
+    EXPECT_FALSE(IsShown("View"));
+}
+
+} // namespace
+} // namespace Orvane::Client::MatchFlow

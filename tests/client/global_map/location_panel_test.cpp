@@ -36,6 +36,7 @@
 #include "support/configuration/registries.h"
 #include "support/container/heard.h"
 #include "support/player_items/test_player.h"
+#include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
@@ -260,6 +261,13 @@ TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning)
     EXPECT_TRUE(Shown("Drops"));
     EXPECT_EQ(Text("Drops/List/HiddenReward/Label"), "Hard mode") << "the hard mode's reward comes first";
     EXPECT_TRUE(Shown("Drops/List/HiddenReward/Badge/TierLabel"));
+
+    Testing::Picture::Take("client/global_map/battle_panel");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
+    Testing::Picture::Take("client/global_map/battle_panel_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
 
     EXPECT_TRUE(Shown("FinalChest/Root"));
     EXPECT_EQ(Text("FinalChest/Root/Button/Cost/Value"), "3");

@@ -66,6 +66,15 @@ void GlobalMapRootUIComponent::OnStateChanges() {
         edit->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
         edit->LocalizationProvider = localizationProvider;
     }
+    {
+        const auto edit = UpdateComponent(astralTidePreviewUIComponent);
+        edit->AstralTide = currentState.AstralTideState;
+        edit->PlayerLocation = currentState.PlayerLocationState;
+        edit->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+        edit->GlobalMapNodeDataProvider = globalMapNodeDataProvider;
+        edit->AstralTideVisualRegistry = astralTideVisualRegistry;
+        edit->LocalizationProvider = localizationProvider;
+    }
     ContentDelivery::DownloadUtils::Update(*downloadButtonUIComponent, currentState.DownloadState);
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/fraction_reputation.h"
+#include "client/global_map/astral_tide/astral_tide_preview.h"
 #include "client/content_delivery/download_button.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "client/shop_screens/shop_button.h"
@@ -64,16 +65,20 @@ private:
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Model::IShopScheduleService> shopScheduleService;
     Need<Model::IAvailableShopOffersService> availableShopOffersService;
+    Need<Services::GlobalMapNodeDataProvider> globalMapNodeDataProvider;
+    Need<Rules::AstralTideVisualRegistry> astralTideVisualRegistry;
     Handle<UI::ViewToggler> viewToggler;
     Handle<ShopScreens::CurrencyItemContainerUIComponent> currencyItemContainerComponent;
     Handle<FractionReputation::FractionReputationsContainerUIComponent> reputationsContainerUIComponent;
     Handle<ShopScreens::ShopButtonUIComponent> shopButton;
     Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
+    Handle<AstralTidePreviewUIComponent> astralTidePreviewUIComponent;
     std::vector<Core::ItemId> currencies;
 
     ORVANE_FIELDS(itemVisualRegistry, diaryRegistry, fractionVisualRegistry, timeProvider, localizationProvider,
-                  shopScheduleService, availableShopOffersService, viewToggler, currencyItemContainerComponent,
-                  reputationsContainerUIComponent, shopButton, downloadButtonUIComponent, currencies)
+                  shopScheduleService, availableShopOffersService, globalMapNodeDataProvider, astralTideVisualRegistry,
+                  viewToggler, currencyItemContainerComponent, reputationsContainerUIComponent, shopButton,
+                  downloadButtonUIComponent, astralTidePreviewUIComponent, currencies)
 };
 
 // Turns on the camera of the background while a location's panel or the astral tide's notice covers the map.

@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "client/driver_time.h"
+#include "client/global_map/nodes/camera.h"
+#include "core/container/static_group.h"
+#include "harness/figures.h"
+#include "model/flow/flow_events.h"
+#include "platform/render/display.h"
+#include "platform/scene/scene.h"
+#include "support/canvas/player.h"
+#include "support/client_start/tutorial_client.h"
+
+namespace Orvane::Benchmarks {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The real client, out of the tutorial's keep onto the global map, drawn off the screen at 1920 x 1080.
+struct MapRun final : Testing::TutorialClient {
+    void TestBody() override {}
+
+    static bool IsMapShown() {
+        const auto found = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapMoveCameraController>());
+        return !found.empty();
+    }
+
+    // From the request to the first frame drawn with the map in place, in milliseconds.
+    static double OpenTheMap() {
+        const Clock::time_point start = Clock::now();
+        StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
+        StepFrame();
+        StepUntil([] { return IsMapShown(); }, 2000);
+        StepFrame();
+        return Milliseconds(Clock::now() - start);
+    }
+
+    // Our own work in each of `count` frames of a finger that pans the map back and forth: the frame's processor time
+    // on this thread by the share of its samples outside the driver. The median, in milliseconds.
+    static double MedianPanFrame(DriverTimeSampler& sampler, int count) {
+        std::vector<double> own;
+        Testing::Player::Press(Vector2{960, 540});
+        for (int frame = 0; frame < count; ++frame) {
+            const float phase = static_cast<float>(frame % 120) / 120.0f;
+            const float x = 960 + 500 * (phase < 0.5f ? phase * 4 - 1 : 3 - phase * 4);
+            sampler.Take();
+            const double start = ThreadMilliseconds();
+            Testing::Player::Move(Vector2{x, 540});
+            const double spent = ThreadMilliseconds() - start;
+            const DriverTimeSampler::Samples samples = sampler.Take();
+            const std::uint64_t apart = samples.InDriver + samples.Elsewhere;
+            const double share = apart == 0 ? 1 : static_cast<double>(samples.Elsewhere) / static_cast<double>(apart);
+            own.push_back(spent * share);
+        }
+        Testing::Player::Release();
+        return Median(own);
+    }
+};
+
+// The map opened once from the keep and then again from itself: the second opening is the figure, as the scene's
+// assets are loaded by then. Then a finger pans the map for 600 frames.
+void OpenAndPanTheMap(benchmark::State& state) {
+    for (auto _ : state) {
+        MapRun run;
+        Render::Display::Open({.Mode = Render::DisplayMode::Offscreen, .Width = 1920, .Height = 1080});
+        run.StartInTheKeep();
+        MapRun::OpenTheMap();
+        MapRun::StepSeconds(1);
+        ReportFigure("client.map_open_ms", MapRun::OpenTheMap());
+        MapRun::StepSeconds(1);
+        DriverTimeSampler sampler;
+        ReportFigure("client.map_frame_cpu_ms", MapRun::MedianPanFrame(sampler, 600));
+        ReportFigure("client.map_draw_calls", Render::Display::LastFrame().DrawCalls);
+    }
+}
+BENCHMARK(OpenAndPanTheMap)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+} // namespace Orvane::Benchmarks

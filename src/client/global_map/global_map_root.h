@@ -4,8 +4,8 @@
 
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/fraction_reputation.h"
-#include "client/global_map/astral_tide/astral_tide_preview.h"
 #include "client/content_delivery/download_button.h"
+#include "client/global_map/astral_tide/astral_tide_preview.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "client/shop_screens/shop_button.h"
 #include "configuration/localization/localization_provider.h"

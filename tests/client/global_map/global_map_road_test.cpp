@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "state/global_map/global_map_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
@@ -107,6 +108,15 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     EXPECT_NEAR(Target().x, camp->Owner().GetTransform().Position().x, 0.01f);
     EXPECT_NEAR(Target().z, camp->Owner().GetTransform().Position().z, 0.01f);
     Testing::Picture::Take("client/global_map/camp_selected");
+
+    // A node whose stored state was replaced by one without it still answers a tap, as a node with the empty state.
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    Store()->Dispatch(InitializeState::Of<State::GlobalMapState>());
+    StepFrames(2);
+    const Handle<GlobalMapNodeUIComponent> keep = Node("sunken_keep");
+    Testing::Player::Tap(OnScreen(keep->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0}));
+    EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, keep->SpawnPointId());
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
 }
 
 } // namespace

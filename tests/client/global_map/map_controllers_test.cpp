@@ -10,6 +10,7 @@
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/screen_state.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/scene.h"
 #include "support/configuration/registries.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -21,14 +22,14 @@ using Rules::NotificationType;
 using Rules::ScreenType;
 
 // Reputation by a table of restrictions, of which those listed as met are.
-class TableReputation final : public Model::IReputationRestrictionsProvider, public Rules::IReputationRestrictionService {
+class TableReputation final : public Model::IReputationRestrictionsProvider,
+                              public Rules::IReputationRestrictionService {
 public:
     OrderedMap<GlobalMapNodeId, Restriction> Table;
     OrderedSet<Core::ReputationRestrictionId> Met;
 
 private:
-    bool IsEnoughReputation(Core::ReputationRestrictionId id, int) const override { return Met.Contains(id); }
-    int GetProgress(Core::ReputationRestrictionId) const override { return 0; }
+    int GetProgress(Core::ReputationRestrictionId id) const override { return Met.Contains(id) ? 1 : 0; }
     const OrderedMap<GlobalMapNodeId, Restriction>& GlobalMapNodeRestrictions() const override { return Table; }
     const IReputationRestrictionService& RestrictionService() const override { return *this; }
     std::optional<Restriction> TryGetRestriction(GlobalMapNodeId node) const override {
@@ -72,7 +73,9 @@ layer Base
         StepFrame();
     }
 
-    const State::NodeState& Node(int id) { return store->Get<State::GlobalMapState>()->NodeStates.At(GlobalMapNodeId{id}); }
+    const State::NodeState& Node(int id) {
+        return store->Get<State::GlobalMapState>()->NodeStates.At(GlobalMapNodeId{id});
+    }
 };
 
 TEST(MapCameraBounds, AStepOutsideTheAreaIsTakenOnlyInwards) {
@@ -126,11 +129,12 @@ TEST_F(MapControllers, TheHubShowsOverTheMapAndItsPanelOnly) {
     EXPECT_TRUE(GlobalMapRootUIComponent::IsOverlayVisible(ScreenType::LocationInfo, NotificationType::None));
     EXPECT_FALSE(GlobalMapRootUIComponent::IsOverlayVisible(ScreenType::Shop, NotificationType::None));
     EXPECT_FALSE(GlobalMapRootUIComponent::IsOverlayVisible(ScreenType::None, NotificationType::AstralTideStarted));
-    EXPECT_TRUE(
-        GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(ScreenType::LocationInfo, NotificationType::None));
-    EXPECT_FALSE(GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(ScreenType::Shop, NotificationType::None));
-    EXPECT_TRUE(
-        GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(ScreenType::Shop, NotificationType::AstralTideStarted));
+    EXPECT_TRUE(GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(ScreenType::LocationInfo,
+                                                                                 NotificationType::None));
+    EXPECT_FALSE(
+        GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(ScreenType::Shop, NotificationType::None));
+    EXPECT_TRUE(GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(ScreenType::Shop,
+                                                                                 NotificationType::AstralTideStarted));
 }
 
 TEST_F(MapControllers, ReputationRevealsAGatedNodeStillLockedAndUnderFog) {
@@ -138,25 +142,28 @@ TEST_F(MapControllers, ReputationRevealsAGatedNodeStillLockedAndUnderFog) {
         R"({"1": {"StartRank": 2}, "2": {"StartRank": 3}, "3": {"IsEnabled": true}, "4": {}})");
     TableReputation reputation;
     const Core::ReputationRestrictionId renown{7};
-    for (const int node : {1, 2, 3, 4, 9}) {
+    for (const int node : {1, 2, 3, 9}) {
         reputation.Table.Add(GlobalMapNodeId{node}, {.RestrictionId = renown, .ReputationLevel = 1});
     }
     reputation.Met.Add(renown);
-    // 1 has no state yet; 2 is hidden and gets revealed; 3 is there already; 4 is hidden and stays so without renown.
+    // 1 has no state yet; 2 is hidden and gets revealed; 3 is there already; 4 asks for no reputation.
     store->Dispatch(State::NodeInitEvent{.NodeId = GlobalMapNodeId{2}, .StartRank = 5},
                     State::NodeInitEvent{.NodeId = GlobalMapNodeId{3}, .IsEnabled = true});
-    const StoreEvents events = UnlockLocationController::GetInitEvents(reputation, *registry,
-                                                                       *store->Get<State::GlobalMapState>());
-    ASSERT_EQ(events.size(), 4u) << "a node missing from the registry is left alone";
+    const StoreEvents events =
+        UnlockLocationController::GetInitEvents(reputation, *registry, *store->Get<State::GlobalMapState>());
+    ASSERT_EQ(events.size(), 2u) << "a node missing from the registry is left alone";
     store->Dispatch(events);
     EXPECT_EQ(Node(1), (State::NodeState{.IsEnabled = true, .IsLocked = true, .IsFogDisabled = true, .Rank = 2}));
-    EXPECT_EQ(Node(2), (State::NodeState{.IsEnabled = true, .IsLocked = true, .Rank = 3}));
+    EXPECT_EQ(Node(2), (State::NodeState{.IsEnabled = true, .IsLocked = true, .Rank = 3}))
+        << "revealed under fog, at its start rank again";
     EXPECT_EQ(Node(3), State::NodeState{.IsEnabled = true}) << "an enabled node is left as it is";
 
+    // Without the renown a new gated node is known but hidden and fogged.
     reputation.Met.Clear();
-    store->Dispatch(State::NodeInitEvent{.NodeId = GlobalMapNodeId{4}, .IsLocked = true});
-    EXPECT_TRUE(UnlockLocationController::GetInitEvents(reputation, *registry, *store->Get<State::GlobalMapState>())
-                    .empty());
+    reputation.Table.Add(GlobalMapNodeId{4}, {.RestrictionId = renown, .ReputationLevel = 1});
+    store->Dispatch(
+        UnlockLocationController::GetInitEvents(reputation, *registry, *store->Get<State::GlobalMapState>()));
+    EXPECT_EQ(Node(4), State::NodeState{.IsLocked = true});
 }
 
 TEST_F(MapControllers, AnUnlockedNodeOpensAMomentLaterUnlessAnotherIsSelected) {
@@ -187,7 +194,10 @@ TEST_F(MapControllers, AFogOpensAfterItsFirstNodeIsRevealedAndThenLiftsOverAllIt
     store->Dispatch(State::NodeInitEvent{.NodeId = GlobalMapNodeId{1}, .IsEnabled = true},
                     State::NodeInitEvent{.NodeId = GlobalMapNodeId{2}},
                     State::NodeInitEvent{.NodeId = GlobalMapNodeId{4}});
-    ShowFog("1 2 3");
+    ShowFog("1, 2, 3");
+    const auto fogs = Scenes::FindComponents(TypeId<FogController>());
+    ASSERT_EQ(fogs.size(), 1u);
+    ASSERT_TRUE(fogs.front().As<FogController>()->Inited()) << "the fog has what it needs";
     StepSeconds(2.9);
     EXPECT_FALSE(Node(1).IsFogDisabled) << "the opening waits two seconds, and the icons one more";
     StepSeconds(0.3);
@@ -197,7 +207,7 @@ TEST_F(MapControllers, AFogOpensAfterItsFirstNodeIsRevealedAndThenLiftsOverAllIt
         << "a node without a state gets none";
 
     // A fog whose first node is hidden waits; another of its nodes coming to light does not open it.
-    ShowFog("4 2");
+    ShowFog("4, 2");
     store->Dispatch(State::NodeEnabledEvent{.NodeId = GlobalMapNodeId{2}});
     StepSeconds(3);
     EXPECT_FALSE(Node(4).IsFogDisabled);

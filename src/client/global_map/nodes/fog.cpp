@@ -34,6 +34,20 @@ bool FogController::IsFirstNodeEnabled(const State::GlobalMapState& state) const
 }
 
 void FogController::Init() {
+    isStartPending = true;
+    if (IsSwitchedOn()) {
+        Start();
+    }
+}
+
+void FogController::OnEnabled() {
+    if (isStartPending) {
+        Start();
+    }
+}
+
+void FogController::Start() {
+    isStartPending = false;
     if (IsFogLifted(*globalMapState, nodeIds)) {
         fogAnimator->SetTrigger(SkipOpenTrigger());
         return;

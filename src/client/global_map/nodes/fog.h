@@ -21,6 +21,8 @@ public:
 
 private:
     void Init() override;
+    void OnEnabled() override;
+    void Start();
     void TryDisableFog(const StateChanged<State::GlobalMapState>& change);
     bool IsFirstNodeEnabled(const State::GlobalMapState& state) const;
     Routine Open(float delay);
@@ -31,6 +33,8 @@ private:
     std::vector<Core::GlobalMapNodeId> nodeIds;
     float timeBeforeStart = 2;
     float timeBeforeEnableIcon = 1;
+    // A routine runs only while the component is switched on, which it may not be yet when it has what it needs.
+    bool isStartPending = false;
 
     ORVANE_FIELDS(store, globalMapState, fogAnimator, nodeIds, timeBeforeStart, timeBeforeEnableIcon)
     ORVANE_HANDLERS(TryDisableFog)

@@ -7,6 +7,7 @@
 #include "client/shop_purchase/shop_screen_utils.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "client/shop_screens/shop_button.h"
+#include "client/tooltips/information.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/shop/available_offers_interface.h"
@@ -33,6 +34,7 @@ void GlobalMapRootUIComponent::OnCreate() {
     currencyItemContainerComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnItemClick};
     reputationsContainerUIComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnReputationClick};
     shopButton->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnShopClick};
+    astralTidePreviewUIComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::ShowAstralTideInfo};
     downloadButtonUIComponent->InitState().OnClick = {
         this, [this] {
             ContentDelivery::ClientInfoTooltipUtils::ShowDownloadInfoOrLastErrorMessage(
@@ -97,6 +99,10 @@ void GlobalMapRootUIComponent::OnReputationClick(Core::FractionId, const Handle<
 
 void GlobalMapRootUIComponent::OnShopClick() {
     ShopScreenUtils::OpenShop(*store, Core::ConfigId{0});
+}
+
+void GlobalMapRootUIComponent::ShowAstralTideInfo(Core::InformationId informationId) {
+    Tooltips::InformationUtils::ShowInformation(*store, informationId, Rules::NotificationType::None);
 }
 
 bool GlobalMapSelectedLocationBackgroundController::IsBackgroundShown(Rules::ScreenType screen,

@@ -57,6 +57,7 @@ private:
     void OnItemClick(const UI::IInfoTooltipTarget& target);
     void OnReputationClick(Core::FractionId fraction, const Handle<Canvas::RectTransform>& rect);
     void OnShopClick();
+    void ShowAstralTideInfo(Core::InformationId informationId);
 
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
     Need<Rules::DiaryRegistry> diaryRegistry;

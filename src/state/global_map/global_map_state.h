@@ -94,6 +94,18 @@ struct NodeRewardVariantIndexChangedEvent : StoredEventSource<GlobalMapState> {
     }
 };
 
+// Gives every node that the map shows an entry, the empty one where the state has none, so that whoever reads a
+// shown node finds it; also after the state was replaced. The backend has no part in it.
+struct NodeStatesShownEvent : EventSource<GlobalMapState> {
+    std::vector<Core::GlobalMapNodeId> NodeIds;
+
+    void ApplyTo(GlobalMapState& state) const {
+        for (const Core::GlobalMapNodeId id : NodeIds) {
+            state.NodeStates.GetOrCreate(id);
+        }
+    }
+};
+
 struct NodeFogDisabledEvent : StoredEventSource<GlobalMapState> {
     Core::GlobalMapNodeId NodeId;
 

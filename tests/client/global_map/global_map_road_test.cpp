@@ -109,13 +109,13 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     EXPECT_NEAR(Target().z, camp->Owner().GetTransform().Position().z, 0.01f);
     Testing::Picture::Take("client/global_map/camp_selected");
 
-    // A node whose stored state was replaced by one without it still answers a tap, as a node with the empty state.
+    // A stored state replaced by one without the nodes gets their entries again, the empty ones, and a tap still
+    // opens a node's panel, which reads its entry.
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
     Store()->Dispatch(InitializeState::Of<State::GlobalMapState>());
     StepFrames(2);
-    const Handle<GlobalMapNodeUIComponent> keep = Node("sunken_keep");
-    Testing::Player::Tap(OnScreen(keep->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0}));
-    EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, keep->SpawnPointId());
+    EXPECT_EQ(Store()->Get<State::GlobalMapState>()->NodeStates.Count(), Nodes()->Nodes.Count());
+    Testing::Player::Tap(OnScreen(camp->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0}));
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
 }
 

@@ -50,6 +50,7 @@ void GlobalMapNodesRootUIComponent::OnDefined() {
 }
 
 void GlobalMapNodesRootUIComponent::OnStateChanges() {
+    ShowNodeStates();
     const Core::QuestId tracked =
         Model::QuestTrackingUtils::GetCurrentTrackingQuest(*currentState.QuestTrackingRuntimeState);
     activeQuest = questRegistry->TryGet(tracked);
@@ -65,6 +66,18 @@ void GlobalMapNodesRootUIComponent::OnStateChanges() {
         edit->MazeSeasonProgressState = currentState.MazeSeasonProgressState;
         edit->PlayerItems = playerItems;
         edit->Context = context;
+    }
+}
+
+void GlobalMapNodesRootUIComponent::ShowNodeStates() {
+    missingNodeStates.clear();
+    for (const Handle<GlobalMapNodeUIComponent>& node : nodes) {
+        if (!currentState.GlobalMapState->NodeStates.Contains(node->SpawnPointId())) {
+            missingNodeStates.push_back(node->SpawnPointId());
+        }
+    }
+    if (!missingNodeStates.empty()) {
+        store->Dispatch(State::NodeStatesShownEvent{.NodeIds = missingNodeStates});
     }
 }
 
@@ -88,8 +101,7 @@ void GlobalMapNodesRootUIComponent::SelectLocation(Core::GlobalMapNodeId node) {
             .Message = {.Position = Model::MessagePopupPosition::Default, .Message = message}});
         return;
     }
-    // A node that has no stored state yet reads as the empty one, as its view shows it.
-    const State::NodeState nodeState = store->Get<State::GlobalMapState>()->NodeStates.GetOrDefault(node);
+    const State::NodeState& nodeState = store->Get<State::GlobalMapState>()->NodeStates.At(node);
     if (!nodeState.IsLocked) {
         store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = nodeVisualRegistry->Get(node).OpenScreen});
         return;

@@ -58,6 +58,7 @@ public:
 private:
     void OnDefined() override;
     void OnStateChanges() override;
+    void ShowNodeStates();
     bool IsTutorialGateOpen(Core::GlobalMapNodeId node) const;
     void ShowRestrictionNotice(const Rules::ReputationRestriction& restriction);
 
@@ -90,6 +91,7 @@ private:
     Ref<GlobalMapNodeContext> context;
     Ref<GlobalMapNodesState> nodesState;
     std::string names;
+    std::vector<Core::GlobalMapNodeId> missingNodeStates;
 
     ORVANE_FIELDS(playerItems, restrictionsProvider, nodeRegistry, nodeVisualRegistry, fractionVisualRegistry,
                   questRegistry, tutorialRestrictionRegistry, reputationRestrictionRegistry, diaryRegistry,

@@ -15,8 +15,11 @@ void BattleExitOrchestrator::OnExitBattle(const Model::ExitBattle&) {
     }
 }
 
+// The match goes on in the next stage, on the same seat: when this battle is switched off later, with the scene that
+// the next stage replaces, there is nothing left to leave.
 void BattleExitOrchestrator::OnExitStage(const Model::ExitStage&) {
     SendSteps(false);
+    hasQuit = true;
 }
 
 void BattleExitOrchestrator::SendSteps(bool disconnects) {

@@ -1,5 +1,7 @@
 #include "battle/core/world/controllers/battle_exit.h"
 
+#include "core/container/group_component.h"
+
 namespace Orvane::Battle {
 
 void BattleExitOrchestrator::Exit() {
@@ -27,7 +29,13 @@ void BattleExitOrchestrator::SendSteps(bool disconnects) {
     Send(Model::FinishNetworkCycle{});
     Send(Model::DeleteNetworkObjects{});
     if (disconnects) {
-        Send(Model::DisconnectFromBattle{});
+        // Whoever lets the seat of the match go lives above the battle, in the static group; sent into the
+        // outermost group, it reaches the battle's own listeners too.
+        GroupComponent* top = &Group();
+        for (top->ResolveParentGroup(); top->ParentGroup(); top->ResolveParentGroup()) {
+            top = top->ParentGroup();
+        }
+        top->Send(Model::DisconnectFromBattle{});
     }
     Send(Model::DisposeEcsWorld{});
     Send(Model::CleanStatic{});

@@ -12,6 +12,7 @@
 #include "client/item_widgets/module.h"
 #include "client/notifiers/module.h"
 #include "client/npc_shops/module.h"
+#include "model/locations/astral_tide_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
@@ -130,7 +131,7 @@ struct LocationPanel : Testing::UITest {
             InitializeState::Of<State::NpcRepairsState>(), InitializeState::Of<State::TutorialState>(),
             InitializeState::Of<State::EnergyState>(), InitializeState::Of<Model::FreeCraftRecipesState>(),
             InitializeState::Of<State::PlayerTimeState>(), InitializeState::Of<Model::QuestTrackingRuntimeState>(),
-            InitializeState::Of<Model::AstralTideState>(), InitializeState::Of<State::PlayerLocationState>(),
+            InitializeState::Of<Model::AstralTideState>(), InitializeState(OnTheMap()),
             InitializeState::Of<State::PlayerState>(), InitializeState::Of<Model::PopupState>(),
             InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::InfoTooltipState>(),
             InitializeState::Of<Model::NotificationState>(), InitializeState::Of<State::LocationEnterPriceState>(),
@@ -144,6 +145,30 @@ struct LocationPanel : Testing::UITest {
                         State::NodeRankChangedEvent{.NodeId = Node, .Rank = 8});
     }
 
+    // The player stands on the global map, so that the tide is read at the current time.
+    static Ref<State::PlayerLocationState> OnTheMap() {
+        auto location = MakeRef<State::PlayerLocationState>();
+        location->IsGlobalMapActive = true;
+        return location;
+    }
+
+    // A season now that opens ranks 2, 4 and 9 of the ruins at tier 1.
+    void StartATide() {
+        Rules::AstralTideLocationParameters ruins{.LocationId = Core::LocationId(901)};
+        ruins.Tiers.Set(1);
+        for (const int rank : {2, 4, 9}) {
+            ruins.Ranks.Set(rank);
+        }
+        const DateTime now = group->Cast<Core::ITimeProvider>()->Current();
+        Rules::AstralTideSeasons seasons;
+        seasons.CurrentParameters = {.Index = 1,
+                                     .Start = now - TimeSpan::FromDays(1),
+                                     .End = now + TimeSpan::FromDays(1),
+                                     .LocationsParameters = {ruins}};
+        tide->SetData(seasons);
+        store->Dispatch(Model::AstralTideStateChangedEvent{.Seasons = seasons});
+    }
+
     void DefineServices() {
         DefineNew<Testing::TestTime>();
         DefineNew<Testing::OpenReputation>(std::uint8_t{1});
@@ -151,7 +176,7 @@ struct LocationPanel : Testing::UITest {
         DefineNew<Services::CustomPartyMatchServiceStub>();
         DefineNew<NoModifiers>();
         DefineNew<ThreeKeys>();
-        DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
+        tide = DefineNew<Rules::AstralTideProvider>(Rules::AstralTideSeasons());
         const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
         const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
             store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::EquipmentItemRegistry>(),
@@ -213,6 +238,7 @@ struct LocationPanel : Testing::UITest {
     }
 
     Ref<Services::PlayerItems> playerItems;
+    Ref<Rules::AstralTideProvider> tide;
     Handle<Testing::Heard<Model::LocationMatchMakingRequest>> requests;
 };
 
@@ -246,6 +272,31 @@ TEST_F(LocationPanel, TheHardModeToggleChoosesTheRankAndTheLocation) {
     Tap(At("HardMode/Toggle"));
     StepFrame();
     EXPECT_EQ(SelectedRank(), 8);
+}
+
+TEST_F(LocationPanel, AnAstralTideOffersItsRanksInADropDown) {
+    StartATide();
+    Open();
+    ASSERT_TRUE(Shown("DropDown"));
+    EXPECT_FALSE(Shown("HardMode"));
+    EXPECT_TRUE(Shown("Picture/AstralTide")) << "the tide reaches the ruins at rank 4";
+    EXPECT_EQ(SelectedRank(), 4) << "the highest of the tide's ranks up to the node's rank 8";
+    EXPECT_TRUE(Shown("Selector/Button/Arrow"));
+    EXPECT_FALSE(Shown("Selector/Variants"));
+
+    Tap(At("Selector/Button"));
+    ASSERT_TRUE(Shown("Selector/Variants"));
+    EXPECT_EQ(At("Selector/Variants").ChildCount(), 2) << "ranks 2 and 4; rank 9 is beyond the node's rank";
+    Testing::Picture::Take("client/global_map/rank_drop_down");
+    Tap(At("Title"));
+    EXPECT_FALSE(Shown("Selector/Variants")) << "a press outside the list closes it";
+
+    Tap(At("Selector/Button"));
+    Tap(At("Selector/Variants").Child(0));
+    StepFrame();
+    EXPECT_EQ(SelectedRank(), 2);
+    EXPECT_FALSE(Shown("Selector/Variants"));
+    EXPECT_EQ(store->Get<Model::GlobalMapSelectionState>()->GlobalMapNodeToSelectedRank.At(Node), 2);
 }
 
 TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning) {

@@ -1,8 +1,27 @@
 #include "client/global_map/ranks/rank_change_notifications.h"
 
+#include "battle/render/units/config/visual_registries.h"
 #include "client/common/utilities.h"
+#include "client/global_map/ranks/node_rank_service.h"
+#include "client/global_map/ranks/rank_bonus_deltas.h"
+#include "client/global_map/ranks/rank_bonus_widgets.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/global_map/rank_change_notification_state.h"
+#include "model/global_map/selection_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/base/log.h"
+#include "platform/canvas/button.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/global_map/location_bonus_registries.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/diaries/diaries_state.h"
+#include "ui/images/content_image.h"
+#include "ui/images/rank_preview.h"
 #include "ui/notifications/loading_notification.h"
+#include "ui/progress/indicators.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::GlobalMap {
 
@@ -90,6 +109,15 @@ Task<> GlobalMapLocationRankDowngradeNotificationRootUIComponent::DowngradeRankA
     }
 }
 
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnDefined() {
+    bonusVisuals = MakeRef<RankBonusVisuals>();
+    bonusVisuals->LocalizationProvider = localizationProvider;
+    bonusVisuals->RarityProvider = rarityProvider;
+    bonusVisuals->LocationBonusRegistry = locationBonusRegistry;
+    bonusVisuals->TierVisualRegistry = tierVisualRegistry;
+    bonusVisuals->RankVisualRegistry = rankVisualRegistry;
+}
+
 void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnCreate() {
     closeButton->OnClick.Subscribe(this, &GlobalMapLocationRankUpgradeNotificationRootUIComponent::Back);
     if (!internalState.IsActive) {
@@ -118,11 +146,26 @@ void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnStateChanges() {
     }
     UpdateComponent(starProgressIndicatorsContainer,
                     {.ActiveIndicators = rank - 1, .MaxIndicators = MaxRank, .IsActive = true});
+    UpdateParameters(nodeId, rank);
     UpdateStars(rank);
     UpdateInternalState()->IsAnimating = true;
     if (IsEnabled()) {
         ShowPreview();
     }
+}
+
+// The bonuses as they were at the rank before against those of the rank reached, which the last rank can exceed no
+// more.
+void GlobalMapLocationRankUpgradeNotificationRootUIComponent::UpdateParameters(Core::GlobalMapNodeId nodeId,
+                                                                               std::uint16_t rank) {
+    const auto previous = static_cast<std::uint16_t>(rank > 0 ? rank - 1 : 0);
+    const std::uint8_t tier = reputationRestrictionsProvider->GetNodeTier(nodeId);
+    const std::uint16_t maxRank = Rules::GetMaxNodeRank(globalMapNodeRankRegistry->Get(nodeId), tier);
+    const auto next = static_cast<std::uint16_t>(std::min<int>(previous + 1, maxRank));
+    const Ref<LocationRankBonusesProvider> bonuses = locationRankBonusesProvider;
+    ShowRankBonusDeltas(
+        {*globalMapNodeRegistry, *locationVisualRegistry, *locationBonusesPreviewPresetRegistry, bonuses, bonusVisuals},
+        nodeId, previous, next, tier, false, keyBonuses, otherBonuses);
 }
 
 void GlobalMapLocationRankUpgradeNotificationRootUIComponent::UpdateStars(std::uint16_t rank) {

@@ -2,20 +2,61 @@
 
 #include <vector>
 
-#include "client/global_map/ranks/node_rank_service.h"
-#include "configuration/localization/localization_provider.h"
-#include "model/global_map/rank_change_notification_state.h"
-#include "model/global_map/selection_state.h"
+#include "battle/declarations.h"
+#include "configuration/declarations.h"
+#include "core/declarations.h"
+#include "core/ids/ids.h"
 #include "model/screens/back_trace_state.h"
-#include "model/screens/notification_state.h"
-#include "platform/animation/timeline_player.h"
-#include "platform/canvas/button.h"
-#include "rules/ranks/rank_visual_registry.h"
+#include "platform/base/async/task.h"
+#include "platform/base/signal.h"
+#include "rules/declarations.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/images/content_image.h"
-#include "ui/images/rank_preview.h"
-#include "ui/progress/indicators.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/declarations.h"
+
+namespace Orvane::Animation {
+class TimelinePlayer;
+}
+
+namespace Orvane::Canvas {
+class Button;
+}
+
+namespace Orvane::Model {
+struct GlobalMapLocationRankChangeNotificationState;
+struct GlobalMapSelectionState;
+class IReputationRestrictionsProvider;
+struct NotificationState;
+struct ScreenState;
+} // namespace Orvane::Model
+
+namespace Orvane::State {
+struct DiariesState;
+struct GlobalMapState;
+} // namespace Orvane::State
+
+namespace Orvane::Rules {
+struct GlobalMapNodeRankRegistry;
+struct LocationBonusRegistry;
+struct LocationBonusesPreviewPresetRegistry;
+struct LocationVisualRegistry;
+class RarityProvider;
+} // namespace Orvane::Rules
+
+namespace Orvane::Battle {
+struct TierVisualRegistry;
+}
+
+namespace Orvane::UI {
+class IndicatorsContainerUIComponent;
+class RankPreviewContainerUIComponent;
+} // namespace Orvane::UI
+
+namespace Orvane::Client::GlobalMap {
+class GlobalMapNodeRankBonusDeltaContainerUIComponent;
+class IGlobalMapNodeRankService;
+class LocationRankBonusesProvider;
+struct RankBonusVisuals;
+} // namespace Orvane::Client::GlobalMap
 
 namespace Orvane::Client::GlobalMap {
 
@@ -68,8 +109,10 @@ private:
 
 struct GlobalMapLocationRankUpgradeNotificationCurrentState {
     Snapshot<Model::NotificationState> Notification;
+    Snapshot<Model::ScreenState> Screen;
     Snapshot<Model::GlobalMapLocationRankChangeNotificationState> RankChange;
     Snapshot<State::GlobalMapState> GlobalMap;
+    Snapshot<State::DiariesState> Diaries;
 };
 
 struct GlobalMapLocationRankUpgradeNotificationInternalState {
@@ -97,14 +140,27 @@ private:
     void OnRender() override;
     void OnEnabled() override;
 
+    void OnDefined() override;
+    void UpdateParameters(Core::GlobalMapNodeId nodeId, std::uint16_t rank);
     void UpdateStars(std::uint16_t rank);
     void ShowPreview();
     void OnCompleteAnimation();
 
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Model::IReputationRestrictionsProvider> reputationRestrictionsProvider;
+    Need<Rules::GlobalMapNodeRegistry> globalMapNodeRegistry;
+    Need<Rules::GlobalMapNodeRankRegistry> globalMapNodeRankRegistry;
+    Need<Rules::LocationVisualRegistry> locationVisualRegistry;
+    Need<Rules::LocationBonusesPreviewPresetRegistry> locationBonusesPreviewPresetRegistry;
+    Need<Rules::LocationBonusRegistry> locationBonusRegistry;
+    Need<LocationRankBonusesProvider> locationRankBonusesProvider;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
+    Handle<GlobalMapNodeRankBonusDeltaContainerUIComponent> keyBonuses;
+    Handle<GlobalMapNodeRankBonusDeltaContainerUIComponent> otherBonuses;
     Handle<Animation::TimelinePlayer> timeline;
     std::vector<Handle<SceneObject>> rankStarRoots;
     std::vector<Handle<UI::ContentImage>> rankStarImages;
@@ -114,9 +170,13 @@ private:
 
     Handle<Animation::TimelinePlayer> currentStarRevealTimeline;
     ScopedSubscription timelineStopped;
+    Ref<RankBonusVisuals> bonusVisuals;
 
-    ORVANE_FIELDS(rankVisualRegistry, localizationProvider, viewToggler, timeline, rankStarRoots, rankStarImages,
-                  progressStarRevealTimelines, starProgressIndicatorsContainer, closeButton)
+    ORVANE_FIELDS(rankVisualRegistry, localizationProvider, reputationRestrictionsProvider, globalMapNodeRegistry,
+                  globalMapNodeRankRegistry, locationVisualRegistry, locationBonusesPreviewPresetRegistry,
+                  locationBonusRegistry, locationRankBonusesProvider, rarityProvider, tierVisualRegistry, viewToggler,
+                  keyBonuses, otherBonuses, timeline, rankStarRoots, rankStarImages, progressStarRevealTimelines,
+                  starProgressIndicatorsContainer, closeButton)
     ORVANE_METHODS(Back, RevealNewStar)
 };
 

@@ -1,18 +1,40 @@
 #include "client/global_map/ranks/rank_upgrade_screen.h"
 
+#include "battle/render/units/config/visual_registries.h"
+#include "client/common/currency_buttons.h"
+#include "client/common/fraction_reputation.h"
 #include "client/common/utilities.h"
+#include "client/crafting/recipe_requirement_items.h"
+#include "client/global_map/ranks/node_rank_service.h"
+#include "client/global_map/ranks/rank_bonus_deltas.h"
+#include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/shop_purchase/shop_screen_utils.h"
 #include "client/tooltips/info_tooltip.h"
 #include "client/tooltips/information.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/crafting/free_craft_state.h"
 #include "model/global_map/rank_change_notification_state.h"
+#include "model/global_map/selection_state.h"
+#include "model/quests/quest_tracking_runtime_state.h"
+#include "model/screens/notification_state.h"
 #include "platform/base/log.h"
 #include "platform/base/text/format.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/diaries/diary_registry.h"
+#include "rules/global_map/location_bonus_registries.h"
 #include "rules/items/player_items_index.h"
-#include "rules/quests/progression_quest_parameters.h"
+#include "rules/quests/global_map_quest_target_utils.h"
+#include "rules/quests/quest_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
 #include "rules/reputation/reputation_restriction_service.h"
 #include "services/global_map/node_rank_extensions.h"
+#include "state/diaries/diaries_state.h"
+#include "ui/images/rank_preview.h"
 #include "ui/notifications/info_tooltip_state.h"
 #include "ui/notifications/loading_notification.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::GlobalMap {
 
@@ -44,6 +66,15 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnCreate() {
     }
 }
 
+void GlobalMapLocationRankUpgradeRootUIComponent::OnDefined() {
+    bonusVisuals = MakeRef<RankBonusVisuals>();
+    bonusVisuals->LocalizationProvider = localizationProvider;
+    bonusVisuals->RarityProvider = rarityProvider;
+    bonusVisuals->LocationBonusRegistry = locationBonusRegistry;
+    bonusVisuals->TierVisualRegistry = tierVisualRegistry;
+    bonusVisuals->RankVisualRegistry = rankVisualRegistry;
+}
+
 void GlobalMapLocationRankUpgradeRootUIComponent::OnStateChanges() {
     const bool isActive = currentState.Notification->ActiveNotification == NotificationType::LocationRankUpgrade;
     if (isActive != internalState.IsActive) {
@@ -65,6 +96,10 @@ void GlobalMapLocationRankUpgradeRootUIComponent::UpdateRank(Core::GlobalMapNode
     UpdateComponent(
         nextRankStars,
         {.Rank = next, .RankPreviewType = UI::RankPreviewType::Location, .RankVisualRegistry = rankVisualRegistry});
+    const Ref<LocationRankBonusesProvider> bonuses = locationRankBonusesProvider;
+    ShowRankBonusDeltas(
+        {*globalMapNodeRegistry, *locationVisualRegistry, *locationBonusesPreviewPresetRegistry, bonuses, bonusVisuals},
+        nodeId, rank, next, tier, rank == maxRank, keyBonuses, otherBonuses);
     {
         const auto edit = UpdateInternalState();
         edit->CurrentRank = rank;
@@ -139,9 +174,9 @@ bool GlobalMapLocationRankUpgradeRootUIComponent::IsQuestTarget(Core::GlobalMapN
     if (quest.Value == 0 || !questRegistry) {
         return false;
     }
-    const Rules::QuestEntry* entry = questRegistry->TryGet(quest);
-    const auto* parameters = entry ? entry->Parameters.As<Rules::GetLocationRankQuestParameters>() : nullptr;
-    return parameters && parameters->GlobalMapNodeId == nodeId;
+    Core::GlobalMapNodeId target;
+    return Rules::GlobalMapQuestTargetUtils::IsGlobalMapNodeRestrictedQuest(questRegistry->Get(quest), target) &&
+           target == nodeId;
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnRender() {

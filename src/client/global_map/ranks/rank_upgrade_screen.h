@@ -1,25 +1,71 @@
 #pragma once
 
-#include "battle/render/units/config/visual_registries.h"
-#include "client/common/currency_buttons.h"
-#include "client/common/fraction_reputation.h"
-#include "client/crafting/recipe_requirement_items.h"
-#include "client/global_map/ranks/node_rank_service.h"
-#include "configuration/localization/localization_provider.h"
-#include "model/crafting/free_craft_state.h"
-#include "model/global_map/selection_state.h"
-#include "model/quests/quest_tracking_runtime_state.h"
+#include "battle/declarations.h"
+#include "configuration/declarations.h"
+#include "core/declarations.h"
+#include "core/ids/ids.h"
 #include "model/screens/back_trace_state.h"
-#include "model/screens/notification_state.h"
-#include "platform/canvas/button.h"
-#include "platform/canvas/text.h"
-#include "rules/diaries/diary_registry.h"
-#include "rules/quests/quest_registry.h"
-#include "rules/ranks/rank_visual_registry.h"
-#include "state/diaries/diaries_state.h"
+#include "platform/base/async/task.h"
+#include "rules/declarations.h"
+#include "rules/goods_packs/config/node_rank_registry.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/images/rank_preview.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/declarations.h"
+
+namespace Orvane::Canvas {
+class Button;
+class RectTransform;
+class Text;
+} // namespace Orvane::Canvas
+
+namespace Orvane::Model {
+struct FreeCraftRecipesState;
+struct GlobalMapSelectionState;
+class IReputationRestrictionsProvider;
+struct NotificationState;
+struct QuestTrackingRuntimeState;
+} // namespace Orvane::Model
+
+namespace Orvane::State {
+struct DiariesState;
+struct GlobalMapState;
+} // namespace Orvane::State
+
+namespace Orvane::Rules {
+struct DiaryRegistry;
+struct ItemVisualRegistry;
+struct LocationBonusRegistry;
+struct LocationBonusesPreviewPresetRegistry;
+struct LocationVisualRegistry;
+struct QuestRegistry;
+class RarityProvider;
+} // namespace Orvane::Rules
+
+namespace Orvane::Battle {
+struct TierVisualRegistry;
+}
+
+namespace Orvane::UI {
+class RankPreviewContainerUIComponent;
+}
+
+namespace Orvane::Client::Common {
+class CurrencyButtonUIComponent;
+}
+
+namespace Orvane::Client::Crafting {
+class RecipeRequirementItemsContainerUIComponent;
+}
+
+namespace Orvane::Client::FractionReputation {
+class FractionReputationLevelUIComponent;
+}
+
+namespace Orvane::Client::GlobalMap {
+class GlobalMapNodeRankBonusDeltaContainerUIComponent;
+class IGlobalMapNodeRankService;
+class LocationRankBonusesProvider;
+struct RankBonusVisuals;
+} // namespace Orvane::Client::GlobalMap
 
 namespace Orvane::Client::GlobalMap {
 
@@ -66,6 +112,7 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
 
+    void OnDefined() override;
     void UpdateRank(Core::GlobalMapNodeId nodeId);
     void UpdatePrice(const Rules::GlobalMapNodeRankEntry& rankEntry, std::uint8_t tier, std::uint16_t rank);
     void UpdateReputation(const Rules::GlobalMapNodeRankEntry& rankEntry, std::uint16_t rank);
@@ -83,6 +130,12 @@ private:
     Optional<Rules::QuestRegistry> questRegistry;
     Optional<Battle::FractionVisualRegistry> fractionVisualRegistry;
     Optional<Rules::ItemVisualRegistry> itemVisualRegistry;
+    Need<Rules::LocationVisualRegistry> locationVisualRegistry;
+    Need<Rules::LocationBonusesPreviewPresetRegistry> locationBonusesPreviewPresetRegistry;
+    Need<Rules::LocationBonusRegistry> locationBonusRegistry;
+    Need<LocationRankBonusesProvider> locationRankBonusesProvider;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<Canvas::Button> infoButton;
@@ -91,6 +144,8 @@ private:
     Core::UILocalizationId nextRankStringId;
     Core::UILocalizationId maxRankStringId;
     Handle<UI::RankPreviewContainerUIComponent> nextRankStars;
+    Handle<GlobalMapNodeRankBonusDeltaContainerUIComponent> keyBonuses;
+    Handle<GlobalMapNodeRankBonusDeltaContainerUIComponent> otherBonuses;
     Handle<UI::ViewToggler> footerRootToggler;
     Handle<Common::CurrencyButtonUIComponent> upgradeRankButton;
     Handle<UI::ViewToggler> readyQuestIndicatorVFX;
@@ -103,16 +158,20 @@ private:
     Core::UILocalizationId notEnoughReputationId;
     Core::UILocalizationId fractionReputationFormatId;
     float fractionReputationTooltipOffset = 10;
+    Ref<RankBonusVisuals> bonusVisuals;
     Handle<Canvas::Button> closeButton;
     Handle<Canvas::Button> backgroundCloseButton;
 
     ORVANE_FIELDS(reputationRestrictionsProvider, localizationProvider, globalMapNodeRankService, playerItems,
                   globalMapNodeRegistry, globalMapNodeRankRegistry, diaryRegistry, rankVisualRegistry, questRegistry,
-                  fractionVisualRegistry, itemVisualRegistry, viewToggler, infoButton, informationId, titleText,
-                  nextRankStringId, maxRankStringId, nextRankStars, footerRootToggler, upgradeRankButton,
-                  readyQuestIndicatorVFX, downgradeRankButton, requirementsRootToggler, reputationLevelUIComponent,
-                  requirementItemsContainer, notEnoughCurrencyForGradeId, notEnoughResourcesId, notEnoughReputationId,
-                  fractionReputationFormatId, fractionReputationTooltipOffset, closeButton, backgroundCloseButton)
+                  fractionVisualRegistry, itemVisualRegistry, locationVisualRegistry,
+                  locationBonusesPreviewPresetRegistry, locationBonusRegistry, locationRankBonusesProvider,
+                  rarityProvider, tierVisualRegistry, viewToggler, infoButton, informationId, titleText,
+                  nextRankStringId, maxRankStringId, nextRankStars, keyBonuses, otherBonuses, footerRootToggler,
+                  upgradeRankButton, readyQuestIndicatorVFX, downgradeRankButton, requirementsRootToggler,
+                  reputationLevelUIComponent, requirementItemsContainer, notEnoughCurrencyForGradeId,
+                  notEnoughResourcesId, notEnoughReputationId, fractionReputationFormatId,
+                  fractionReputationTooltipOffset, closeButton, backgroundCloseButton)
     ORVANE_METHODS(Back, OnRankInfoClick, OnUpgradeRankClick, OnDowngradeRankClick)
 };
 

@@ -1,27 +1,53 @@
 #include <gtest/gtest.h>
 
+#include "battle/render/units/config/visual_registries.h"
+#include "client/common/currency_buttons.h"
+#include "client/common/fraction_reputation.h"
 #include "client/common/module.h"
 #include "client/crafting/module.h"
+#include "client/crafting/recipe_requirement_items.h"
+#include "client/global_map/ranks/location_rank_bonuses.h"
 #include "client/global_map/ranks/module.h"
+#include "client/global_map/ranks/node_rank_service.h"
+#include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
 #include "client/tooltips/info_tooltip.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/module.h"
+#include "configuration/core/core_registries.h"
 #include "configuration/localization/localization_state.h"
+#include "model/crafting/free_craft_state.h"
 #include "model/global_map/rank_change_notification_state.h"
+#include "model/global_map/selection_state.h"
 #include "model/popups/popup_state.h"
+#include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/information_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/client_core/rarity_visual_registry.h"
+#include "rules/diaries/diary_registry.h"
+#include "rules/global_map/location_bonus_registries.h"
+#include "rules/locations/modifiers/location_modifier_value_providers.h"
+#include "rules/quests/quest_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/diaries/diaries_state.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
+#include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
+#include "ui/images/rank_preview.h"
 #include "ui/notifications/loading_notification.h"
+#include "ui/progress/indicators.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::GlobalMap {
 namespace {
@@ -31,6 +57,10 @@ using Rules::NotificationType;
 using enum Rules::GoodsPackUnpackStatus;
 
 constexpr Core::GlobalMapNodeId Node{5};
+
+struct NoModifiers final : Rules::ILocationModifierProvider {
+    Rules::LocationModifierList GetModifiers(const Rules::LocationModifierAttributes&) override { return {}; }
+};
 
 // Answers as it is told, and moves the rank by a step on success as the backend would.
 struct ScriptedRanks final : IGlobalMapNodeRankService {
@@ -70,7 +100,8 @@ struct RankWindows : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.tooltips", &Tooltips::RegisterTooltipTypes);
         TypeRegistry::AddModule("orvane.client.global_map.ranks", &RegisterGlobalMapRankTypes);
         player.DefineIn(*group);
-        Configure<Rules::GlobalMapNodeRegistry>(R"({"5": {"StartRank": 1}})");
+        Configure<Rules::GlobalMapNodeRegistry>(R"({"5": {"StartRank": 1, "LocationByRank": {"DefaultValue": 50}}})");
+        ConfigureBonuses();
         Configure<Rules::GlobalMapNodeRankRegistry>(R"({"5": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],
             "UpgradeConfigs": [{"UpgradeCurrencyByRank": [{"Id": "gold", "Count": 5}, {"Id": "gold", "Count": 6},
                                                           {"Id": "gold", "Count": 7}],
@@ -87,7 +118,9 @@ struct RankWindows : Testing::UITest {
             {Core::IdOf<Core::UILocalizationId>("information.location_rank.header"), "What a rank is"},
             {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_reputation"), "level {0} with {1}"},
             {Core::IdOf<Core::UILocalizationId>("global_map.rank.reputation_of"), "Standing with {0}"},
-            {Core::IdOf<Core::UILocalizationId>("fraction.wardens"), "the Wardens"}}));
+            {Core::IdOf<Core::UILocalizationId>("fraction.wardens"), "the Wardens"},
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.parts"), "Parts"},
+            {Core::IdOf<Core::UILocalizationId>("global_map.rank.parts_value"), "{0} rooms"}}));
         Configure<Battle::FractionVisualRegistry>(R"({"wardens": {"NameKeyId": "fraction.wardens"}})");
         store->Dispatch(
             InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::GlobalMapState>(),
@@ -104,6 +137,29 @@ struct RankWindows : Testing::UITest {
                   <Use from="ui/dialogs/info_tooltip"/>
                 </Object>)");
         StepFrame();
+    }
+
+    // The location of node 5 opens a part at rank 2, which its key bonus counts.
+    void ConfigureBonuses() {
+        Configure<Rules::LocationRegistry>(R"({"50": {"LocationParts": [{"Id": 1, "RequiredRank": 2}]}})");
+        Configure<Rules::LocationVisualRegistry>(
+            R"({"50": {"TierToDescriptions": [{"Tier": 2, "BonusesPreviewPresetId": 70}]}})");
+        Configure<Rules::LocationBonusesPreviewPresetRegistry>(R"({"70": {"KeyBonusesPreview": [60]}})");
+        Configure<Rules::LocationBonusRegistry>(R"({"60": {"Type": "BonusParts", "Icon": "icons/glyphs/gift",
+            "Delta": {"LabelId": "global_map.rank.parts", "ValueMaskId": "global_map.rank.parts_value",
+                      "IsPreviewValuesInProgress": true, "ValueFormat": "IntOnly"}}})");
+        Configure<Rules::LocationModifierRegistry>();
+        Configure<Configuration::GeneratorConfigRegistry>();
+        Configure<Battle::TierVisualRegistry>();
+        DefineNew<NoModifiers>();
+        DefineNew<Testing::TestTime>();
+        store->Dispatch(InitializeState::Of<State::PlayerLocationState>());
+        Configure<Rules::RarityVisualRegistry>();
+        Configure<Configuration::RarityRegistry>();
+        Build<Rules::RarityProvider>();
+        Build<Rules::LocationModifierExperienceMultiplierProvider>();
+        Build<Rules::LocationModifierOpponentLevelAppendixProvider>();
+        Build<LocationRankBonusesProvider>();
     }
 
     void Open(NotificationType notification) {
@@ -161,6 +217,10 @@ TEST_F(RankWindows, TheUpgradeWindowShowsWhatTheBoundsAllow) {
     EXPECT_FALSE(IsShown("LowerRank")) << "at the start rank";
     EXPECT_EQ(TextOf("Price"), "6") << "the price of the step from rank 1";
     EXPECT_EQ(TextOf("Count"), "2/3") << "the wood it asks for, and the player's";
+    EXPECT_TRUE(IsShown("UpgradeKeyBonuses")) << "rank 2 opens a part";
+    EXPECT_EQ(TextOf("Label"), "Parts");
+    EXPECT_EQ(TextOf("Current"), "0 rooms");
+    EXPECT_EQ(TextOf("Next"), "1 rooms");
 
     store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 3});
     StepFrame();
@@ -219,6 +279,9 @@ TEST_F(RankWindows, TheNewRankCannotBeClosedDuringItsReveal) {
     auto& notification = Get<GlobalMapLocationRankUpgradeNotificationRootUIComponent>("RankChanged");
     EXPECT_TRUE(IsShown("TwoStars"));
     EXPECT_FALSE(IsShown("OneStar"));
+    const Handle<SceneObject> delta = Named("ChangedKeyBonuses").FindChild("BonusDelta");
+    ASSERT_TRUE(delta && delta->IsActiveInHierarchy()) << "rank 1 against rank 2, which opened a part";
+    EXPECT_EQ(delta->FindChild("Values/Next")->GetComponent<Canvas::Text>()->GetText(), "1 rooms");
     notification.Back();
     StepFrame();
     EXPECT_EQ(Active(), NotificationType::LocationRankChanged) << "still revealing";
@@ -246,7 +309,8 @@ TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
         "7": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],
         "RequiredReputationByRank": [{}, {"RequiredReputationVariants": [{"FractionId": "wardens", "ReputationLevel": 2}]}],
         "UpgradeConfigs": [{"UpgradeCurrencyByRank": [{"Id": "gold", "Count": 1}, {"Id": "gold", "Count": 1}]}]}})");
-    Configure<Rules::GlobalMapNodeRegistry>(R"({"6": {"StartRank": 1}, "7": {"StartRank": 1}})");
+    Configure<Rules::GlobalMapNodeRegistry>(R"({"6": {"StartRank": 1, "LocationByRank": {"DefaultValue": 50}},
+        "7": {"StartRank": 1, "LocationByRank": {"DefaultValue": 50}}})");
     store->Dispatch(State::NodeInitEvent{.NodeId = Core::GlobalMapNodeId(6), .StartRank = 1},
                     State::NodeInitEvent{.NodeId = Core::GlobalMapNodeId(7), .StartRank = 1},
                     Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Core::GlobalMapNodeId(6)});

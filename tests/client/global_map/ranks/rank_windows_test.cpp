@@ -38,6 +38,7 @@
 #include "rules/ranks/rank_visual_registry.h"
 #include "state/diaries/diaries_state.h"
 #include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/player_items/test_player.h"
 #include "support/render/picture.h"
@@ -111,16 +112,16 @@ struct RankWindows : Testing::UITest {
             "Lines": [{"LineId": "information.location_rank.harder"}]}})");
         Configure<Rules::RankVisualRegistry>(R"({"1": {"Location": ["icons/glyphs/flag"]}})");
         DefineNew<Testing::OpenReputation>(std::uint8_t{2});
-        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_currency"), "no coin"},
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_resources"), "no wood"},
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.lower_failed"), "not lowered"},
-            {Core::IdOf<Core::UILocalizationId>("information.location_rank.header"), "What a rank is"},
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_reputation"), "level {0} with {1}"},
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.reputation_of"), "Standing with {0}"},
-            {Core::IdOf<Core::UILocalizationId>("fraction.wardens"), "the Wardens"},
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.parts"), "Parts"},
-            {Core::IdOf<Core::UILocalizationId>("global_map.rank.parts_value"), "{0} rooms"}}));
+        group->Define(Testing::BuiltEnglishTexts(
+            {{Core::IdOf<Core::UILocalizationId>("global_map.rank.no_currency"), "no coin"},
+             {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_resources"), "no wood"},
+             {Core::IdOf<Core::UILocalizationId>("global_map.rank.lower_failed"), "not lowered"},
+             {Core::IdOf<Core::UILocalizationId>("information.location_rank.header"), "What a rank is"},
+             {Core::IdOf<Core::UILocalizationId>("global_map.rank.no_reputation"), "level {0} with {1}"},
+             {Core::IdOf<Core::UILocalizationId>("global_map.rank.reputation_of"), "Standing with {0}"},
+             {Core::IdOf<Core::UILocalizationId>("fraction.wardens"), "the Wardens"},
+             {Core::IdOf<Core::UILocalizationId>("global_map.rank.parts"), "Parts"},
+             {Core::IdOf<Core::UILocalizationId>("global_map.rank.parts_value"), "{0} rooms"}}));
         Configure<Battle::FractionVisualRegistry>(R"({"wardens": {"NameKeyId": "fraction.wardens"}})");
         store->Dispatch(
             InitializeState::Of<Configuration::LocalizationState>(), InitializeState::Of<State::GlobalMapState>(),
@@ -337,6 +338,26 @@ TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
     Testing::Player::Tap(Vector2{40, 1040});
     StepFrame();
     EXPECT_FALSE(IsShown("TooltipPanel"));
+}
+
+TEST_F(RankWindows, AreDrawnAtBothWidths) {
+    player.Give("gold", 3);
+    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 2});
+    for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
+        Render::Screen::SetSize(width, 1080);
+        Open(NotificationType::LocationRankUpgrade);
+        StepFrames(2);
+        Testing::Picture::Take(fmt::format("client/global_map/rank_upgrade_{0}", name));
+        Open(NotificationType::LocationRankDowngradeNotification);
+        StepFrames(2);
+        Testing::Picture::Take(fmt::format("client/global_map/rank_downgrade_{0}", name));
+        store->Dispatch(Model::GlobalMapLocationRankChangeNotificationNodeChangedEvent{.NodeId = Node});
+        Open(NotificationType::LocationRankChanged);
+        StepSeconds(1);
+        Testing::Picture::Take(fmt::format("client/global_map/rank_changed_{0}", name));
+        Open(NotificationType::None);
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ struct ReputationRestrictionVisualRegistry;
 
 namespace Orvane::Client::GlobalMap {
 
+class GlobalMapNodesState;
+
 // What every node of the map reads its entries and rules from. One is shared by all nodes, so that their states
 // compare it by identity.
 class GlobalMapNodeContext final : public Object {
@@ -48,6 +50,8 @@ public:
     Ref<Rules::LocationVisualRegistry> LocationVisualRegistry;
     Ref<Battle::ReputationRestrictionVisualRegistry> RestrictionVisualRegistry;
     Ref<Rules::MazeRegistry> MazeRegistry;
+    // Once the nodes have been found.
+    Ref<GlobalMapNodesState> Nodes;
 };
 
 } // namespace Orvane::Client::GlobalMap

@@ -3,6 +3,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/fraction_reputation.h"
 #include "client/common/scene_helpers.h"
+#include "client/global_map/nodes/transitions.h"
 #include "client/shop_screens/location_preview_icon.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/flow/player_location_state_utils.h"
@@ -280,6 +281,11 @@ void GlobalMapNodeUIComponent::OnStateChanges() {
     edit->MazeSeasonProgressState = currentState.MazeSeasonProgressState;
     edit->PlayerItems = currentState.PlayerItems;
     edit->Context = currentState.Context;
+    if (roads) {
+        UpdateComponent(roads, {.SpawnPointId = nodeId,
+                                .Nodes = currentState.Context->Nodes,
+                                .GlobalMapNodeRegistry = currentState.Context->NodeRegistry});
+    }
 }
 
 void GlobalMapNodeUIComponent::OnRender() {

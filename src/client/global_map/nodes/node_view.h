@@ -42,6 +42,8 @@ class LocationPreviewIconUIComponent;
 
 namespace Orvane::Client::GlobalMap {
 
+class GlobalMapNodeTransitionsUIComponent;
+
 // A button that a drag across the map does not click: a press that moves far in one step is a pan.
 class GlobalMapNodeButton final : public Canvas::Button, public Canvas::IDragHandler {
 public:
@@ -226,12 +228,13 @@ private:
     static constexpr int ForegroundLayer = 1;
 
     Handle<GlobalMapNodeDetailsUIComponent> view;
+    Handle<GlobalMapNodeTransitionsUIComponent> roads;
     Handle<SceneObject> root;
     Handle<Canvas::UICanvas> canvas;
     Core::GlobalMapNodeId nodeId;
     std::optional<bool> shownSelected;
 
-    ORVANE_FIELDS(view, root, canvas, nodeId)
+    ORVANE_FIELDS(view, roads, root, canvas, nodeId)
 };
 
 } // namespace Orvane::Client::GlobalMap

@@ -46,6 +46,7 @@ void GlobalMapNodesRootUIComponent::OnDefined() {
         state->Nodes.Add(node->SpawnPointId(), node);
     }
     nodesState = state;
+    context->Nodes = state;
     Define(nodesState);
 }
 

@@ -30,8 +30,9 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
     EXPECT_TRUE(World().Has<UnitUIReference>(enemy));
     EXPECT_TRUE(group->Cast<CameraTarget>()) << "the player's unit gives the camera nothing to follow";
 
-    // Off by design in local solo play, as in the client's road test: the relay, players without a unit id, and what
-    // the yard does not have (transitions, mines, exit zones, doors, interactables).
+    // Off by design in local solo play, as in the client's road test: the relay and the party's vote on the next stage,
+    // players without a unit id, and what the yard does not have (transitions, mines, exit zones, doors,
+    // interactables).
     const std::set<std::string> offInSolo = {
         "NetClientAuthoring on Relay",
         "BattleNetworkClientController on Relay",
@@ -40,6 +41,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "DeleteNetworkObjectsController on Relay",
         "TeamSignalsNetworkController on Hud",
         "ClientPauseVFXController on ClientPause",
+        "StageSwitchStateListener on Stages",
+        "PartyNextStageNotificationRootUIComponent on PartyNextStage",
         "UnitKilledController on Logic",
         "LocationTransitionSpawnersController on Location",
         "HubMineSpawnController on Location",
@@ -58,6 +61,11 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "PerformanceAnalyticsController on Analytics",
         "PlayerInvulnerabilityController on Player",
         "ExitLocationHealthBlockController on Exit",
+        "ExitFromLocationController on Exit",
+        "ExitLocationPartyInviteLocationBlockController on Exit",
+        "GoToStageController on Stages",
+        "LocationExitNotificationRootUIComponent on LocationExit",
+        "LocationExitConfirmNotificationRootUIComponent on LocationExitConfirm",
         "PlayerRespawnController on Controllers",
         "HUDRootUIComponent on BattleHud",
         "CurrencyAndReputationRootUIComponent on CurrencyAndReputation",

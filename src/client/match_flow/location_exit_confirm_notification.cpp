@@ -1,5 +1,10 @@
 #include "client/match_flow/location_exit_confirm_notification.h"
 
+#include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/global_map/location_panel/hidden_rewards.h"
+#include "client/tooltips/client_info_tooltips.h"
+
 namespace Orvane::Client::MatchFlow {
 
 using Rules::NotificationType;
@@ -7,6 +12,7 @@ using Rules::NotificationType;
 void LocationExitConfirmNotificationRootUIComponent::OnCreate() {
     yesButton->OnClick.Subscribe(this, &LocationExitConfirmNotificationRootUIComponent::OnYesExitLocationClick);
     cancelButton->OnClick.Subscribe(this, &LocationExitConfirmNotificationRootUIComponent::Back);
+    rewardsComponent->InitState().OnClick = {this, &LocationExitConfirmNotificationRootUIComponent::OnRewardClick};
     if (!internalState.IsActive) {
         viewToggler->ForceSetVisible(false);
     }
@@ -29,6 +35,28 @@ void LocationExitConfirmNotificationRootUIComponent::OnStateChanges() {
         currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();
     const Rules::LocationEntry* location = locationRegistry->TryGet(current);
     UpdateInternalState()->IsFarmLocation = location && location->MatchType == Rules::MatchType::Raid;
+    if (internalState.IsFarmLocation) {
+        UpdateRewards(current);
+    }
+}
+
+// The final rewards that the raid would give at its node's tier; none when its look has no description of the tier.
+void LocationExitConfirmNotificationRootUIComponent::UpdateRewards(Core::LocationId current) {
+    const Core::GlobalMapNodeId node =
+        globalMapProvider->TryGetGlobalMapNodeByLocationId(current).value_or(Core::GlobalMapNodeId());
+    const int tier = reputationRestrictionsProvider->GetNodeTier(node);
+    const Rules::LocationVisualEntry* visual = locationVisualRegistry->TryGet(current);
+    const Rules::TierToDescription* description = visual ? visual->GetDescriptionByTier(tier) : nullptr;
+    const auto visuals = MakeRef<GlobalMap::RankBonusVisuals>();
+    visuals->LocalizationProvider = Ref<Configuration::ILocalizationProvider>(localizationProvider);
+    visuals->RarityProvider = Ref<Rules::RarityProvider>(rarityProvider);
+    visuals->TierVisualRegistry = Ref<Battle::TierVisualRegistry>(tierVisualRegistry);
+    visuals->RankVisualRegistry = Ref<Rules::RankVisualRegistry>(rankVisualRegistry);
+    const auto edit = UpdateComponent(rewardsComponent);
+    edit->HiddenRewards = description ? UI::SharedList<Core::HiddenRewardId>(description->PreviewFinalRewards)
+                                      : UI::SharedList<Core::HiddenRewardId>();
+    edit->Visuals = visuals;
+    edit->HiddenRewardVisualRegistry = Ref<Battle::HiddenRewardVisualRegistry>(hiddenRewardVisualRegistry);
 }
 
 void LocationExitConfirmNotificationRootUIComponent::OnRender() {
@@ -38,6 +66,7 @@ void LocationExitConfirmNotificationRootUIComponent::OnRender() {
     }
     const Model::LocationProgressState* progress =
         currentState.LocationProgressState ? currentState.LocationProgressState.State.Get() : nullptr;
+    rewardsComponent->Owner().SetActive(internalState.IsFarmLocation && !(progress && progress->LocationCompleted));
     if (progress && progress->LocationCompleted) {
         header->SetActive(false);
         descriptionText->SetText(Localized(descriptionLocationCompleteId));
@@ -57,6 +86,10 @@ void LocationExitConfirmNotificationRootUIComponent::OnRender() {
 
 void LocationExitConfirmNotificationRootUIComponent::Back() {
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+}
+
+void LocationExitConfirmNotificationRootUIComponent::OnRewardClick(const GlobalMap::HiddenRewardInfoArgs& args) {
+    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(*store, args.HiddenRewardId, *args.Root);
 }
 
 void LocationExitConfirmNotificationRootUIComponent::OnYesExitLocationClick() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "battle/render/hud/config/hud_visual_registries.h"
-#include "battle/render/units/config/visual_registries.h"
+#include "battle/declarations.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/flow/location_exit_block_state.h"
@@ -31,6 +30,16 @@
 #include "ui/core/root_ui_component.h"
 #include "ui/togglers/view_toggler.h"
 
+namespace Orvane::Battle {
+struct HiddenRewardVisualRegistry;
+struct TierVisualRegistry;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client::GlobalMap {
+struct HiddenRewardInfoArgs;
+class HiddenActivityKeysRewardsContainerUIComponent;
+} // namespace Orvane::Client::GlobalMap
+
 namespace Orvane::Client::MatchFlow {
 
 struct LocationExitConfirmNotificationCurrentState {
@@ -59,12 +68,14 @@ public:
     // The back key and the cancel button.
     void Back() override;
     void OnYesExitLocationClick();
+    void OnRewardClick(const GlobalMap::HiddenRewardInfoArgs& args);
 
 private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
     std::string Localized(Core::UILocalizationId id) const { return localizationProvider->GetLocalizedString(id); }
+    void UpdateRewards(Core::LocationId current);
 
     Need<Rules::RarityProvider> rarityProvider;
     Need<Rules::GlobalMapNodeRegistry> globalMapNodeRegistry;
@@ -87,6 +98,7 @@ private:
     Handle<UI::ViewToggler> viewToggler;
     Handle<SceneObject> header;
     Handle<Canvas::Text> headerText;
+    Handle<GlobalMap::HiddenActivityKeysRewardsContainerUIComponent> rewardsComponent;
     Handle<Canvas::Text> descriptionText;
     Handle<Canvas::Button> yesButton;
     Handle<Canvas::Button> cancelButton;
@@ -101,8 +113,9 @@ private:
                   tierVisualRegistry, itemStatEnchantRegistry, itemStatsRegistry, statVisualRegistry, elementalRegistry,
                   hiddenRewardVisualRegistry, battleTicket, locationRegistry, locationVisualRegistry, globalMapProvider,
                   reputationRestrictionsProvider, localizationProvider, rankVisualRegistry, viewToggler, header,
-                  headerText, descriptionText, yesButton, cancelButton, headerTextId, headerOpenChestTextId,
-                  descriptionSoloId, descriptionGroupId, descriptionLocationCompleteId, descriptionOpenChestId)
+                  headerText, rewardsComponent, descriptionText, yesButton, cancelButton, headerTextId,
+                  headerOpenChestTextId, descriptionSoloId, descriptionGroupId, descriptionLocationCompleteId,
+                  descriptionOpenChestId)
     ORVANE_METHODS(Back, OnYesExitLocationClick)
 };
 

@@ -1,5 +1,8 @@
 #include "client/match_flow/module.h"
 
+#include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/global_map/location_panel/hidden_rewards.h"
 #include "client/match_flow/game_in_group_analytics_provider.h"
 #include "client/match_flow/go_to_global_map_controller.h"
 #include "client/match_flow/location_change_elements.h"

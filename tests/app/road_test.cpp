@@ -488,9 +488,13 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         EXPECT_TRUE(offInTheCamp.contains(waiting)) << waiting;
     }
 
-    // The camp's window of where to go opens at once, without standing still, as its map button opens it; the back
-    // key closes it and nothing is chosen.
-    StaticGroup::Instance()->Send(Model::ExitFromLocationStartedEvent{});
+    // In the camp a tap on the minimap opens the window of where to go at once, without standing still; the back key
+    // closes it and nothing is chosen.
+    const Handle<Client::HUD::HUDRootUIComponent> campHud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(campHud);
+    EXPECT_TRUE(Testing::Player::FindText("Tap the map to leave"));
+    Tap(*campHud->Owner().FindChild("Root/Minimap"));
     StepFrames(5);
     ASSERT_TRUE(Testing::Player::FindText("Where to?"));
     EXPECT_FALSE(Testing::Player::FindText("Stay still to leave"));

@@ -10,6 +10,7 @@
 #include "core/container/static_group.h"
 #include "harness/figures.h"
 #include "model/flow/flow_events.h"
+#include "platform/base/clock.h"
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
@@ -44,14 +45,24 @@ struct MapRun final : Testing::TutorialClient {
         return !found.empty();
     }
 
-    // From the request to the first frame drawn with the map in place, in milliseconds.
-    static double OpenTheMap() {
+    struct Opening {
+        double Milliseconds = 0;
+        double ThreadMilliseconds = 0;
+        double Frames = 0;
+    };
+
+    // From the request to the first frame drawn with the map in place, by the wall clock and by the processor time of
+    // this thread, in milliseconds.
+    static Opening OpenTheMap() {
         const Clock::time_point start = Clock::now();
+        const double threadStart = ThreadMilliseconds();
+        const int frameStart = Orvane::Clock::FrameCount();
         StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
         StepFrame();
         StepUntil([] { return IsMapShown(); }, 2000);
         StepFrame();
-        return Milliseconds(Clock::now() - start);
+        return {Milliseconds(Clock::now() - start), ThreadMilliseconds() - threadStart,
+                static_cast<double>(Orvane::Clock::FrameCount() - frameStart)};
     }
 
     // Our own work in each of `count` frames of a finger that pans the map back and forth: the frame's processor time
@@ -85,7 +96,10 @@ void OpenAndPanTheMap(benchmark::State& state) {
         run.StartInTheKeep();
         MapRun::OpenTheMap();
         MapRun::StepSeconds(1);
-        ReportFigure("client.map_open_ms", MapRun::OpenTheMap());
+        const MapRun::Opening second = MapRun::OpenTheMap();
+        ReportFigure("client.map_open_ms", second.Milliseconds);
+        ReportFigure("client.map_open_thread_ms", second.ThreadMilliseconds);
+        ReportFigure("client.map_open_frames", second.Frames);
         MapRun::StepSeconds(1);
         DriverTimeSampler sampler;
         ReportFigure("client.map_frame_cpu_ms", MapRun::MedianPanFrame(sampler, 600));

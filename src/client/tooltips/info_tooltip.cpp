@@ -6,7 +6,7 @@ namespace Orvane::Client::Tooltips {
 
 void ClientInfoTooltipUtils::ShowInfoTooltip(IStore& store, Ref<InfoTooltipData> data,
                                              Ref<UI::InfoTooltipTarget> target) {
-    store.Dispatch(UI::InfoTooltipDataChangedEvent(std::move(target), std::move(data)));
+    store.Dispatch(UI::InfoTooltipDataChangedEvent(std::move(target), data));
 }
 
 void InfoTooltipNotificationRootUIComponent::OnCreate() {

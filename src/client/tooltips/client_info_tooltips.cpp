@@ -13,7 +13,7 @@ void ShowInfoTooltip(IStore& store, Ref<UI::ITooltipData> data, const Canvas::Re
 
 void ShowLocationFinalContainerBonusInfo(IStore& store, Ref<LocationFinalContainerTooltipData> data,
                                          const Canvas::RectTransform& rect) {
-    ShowInfoTooltip(store, std::move(data), rect);
+    ShowInfoTooltip(store, Ref<UI::ITooltipData>(data), rect);
 }
 
 void ShowInfoTooltip(IStore& store, Core::HiddenRewardId hiddenRewardId, const Canvas::RectTransform& rect) {

@@ -53,6 +53,7 @@ struct RankBonuses : Testing::ContainerTest {
 
     std::vector<float> Values(std::uint16_t rank, std::vector<int> ids) {
         std::vector<Core::LocationBonusId> bonusIds;
+        bonusIds.reserve(ids.size());
         for (const int id : ids) {
             bonusIds.emplace_back(id);
         }

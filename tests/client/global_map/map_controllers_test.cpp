@@ -6,6 +6,7 @@
 #include "client/global_map/nodes/fog.h"
 #include "client/global_map/nodes/transitions.h"
 #include "client/global_map/nodes/unlock_controllers.h"
+#include "model/global_map/global_map_node_utils.h"
 #include "model/global_map/selection_state.h"
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/screen_state.h"
@@ -164,6 +165,27 @@ TEST_F(MapControllers, ReputationRevealsAGatedNodeStillLockedAndUnderFog) {
     store->Dispatch(
         UnlockLocationController::GetInitEvents(reputation, *registry, *store->Get<State::GlobalMapState>()));
     EXPECT_EQ(Node(4), State::NodeState{.IsLocked = true});
+}
+
+TEST_F(MapControllers, ANodeIsAvailableWhenRevealedAndUnlockedOrUnlockableByItsReputation) {
+    TableReputation reputation;
+    const Core::ReputationRestrictionId renown{7};
+    reputation.Table.Add(GlobalMapNodeId{4}, {.RestrictionId = renown, .ReputationLevel = 1});
+    store->Dispatch(State::NodeInitEvent{.NodeId = GlobalMapNodeId{1}, .IsLocked = false, .IsEnabled = false},
+                    State::NodeInitEvent{.NodeId = GlobalMapNodeId{2}, .IsLocked = false, .IsEnabled = true},
+                    State::NodeInitEvent{.NodeId = GlobalMapNodeId{3}, .IsLocked = true, .IsEnabled = true},
+                    State::NodeInitEvent{.NodeId = GlobalMapNodeId{4}, .IsLocked = true, .IsEnabled = true});
+    const State::GlobalMapState& state = *store->Get<State::GlobalMapState>();
+    const auto available = [&](int node) {
+        return Model::GlobalMapNodeUtils::IsNodeAvailable(GlobalMapNodeId{node}, reputation, state);
+    };
+    EXPECT_FALSE(available(1)) << "hidden, though unlocked";
+    EXPECT_TRUE(available(2));
+    EXPECT_TRUE(available(3)) << "locked, but asking for no reputation";
+    EXPECT_FALSE(available(4));
+    EXPECT_FALSE(available(5)) << "without a state";
+    reputation.Met.Add(renown);
+    EXPECT_TRUE(available(4));
 }
 
 TEST_F(MapControllers, AnUnlockedNodeOpensAMomentLaterUnlessAnotherIsSelected) {

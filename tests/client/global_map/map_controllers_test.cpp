@@ -4,6 +4,7 @@
 #include "client/global_map/global_map_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/fog.h"
+#include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/transitions.h"
 #include "client/global_map/nodes/unlock_controllers.h"
 #include "model/global_map/global_map_node_utils.h"
@@ -11,7 +12,9 @@
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/screen_state.h"
 #include "platform/animation/animator.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -238,6 +241,23 @@ TEST_F(MapControllers, AFogOpensAfterItsFirstNodeIsRevealedAndThenLiftsOverAllIt
     EXPECT_FALSE(Node(4).IsFogDisabled);
     StepSeconds(0.2);
     EXPECT_TRUE(Node(4).IsFogDisabled) << "revealed on the map, it opens at once";
+}
+
+TEST_F(MapControllers, ANodeButtonClicksOnATapButNotAfterAQuickDrag) {
+    Register<GlobalMapNodeButton>();
+    const auto button = ShowWidget<GlobalMapNodeButton>(R"(<GlobalMapNodeButton size="300 300" with="Image"/>)");
+    int clicks = 0;
+    button->onClickWithoutDrag.Subscribe(&*button, [&] { ++clicks; });
+    const Vector2 middle = Testing::Player::Spot(*button).Point;
+    Testing::Player::Tap(middle);
+    EXPECT_EQ(clicks, 1);
+
+    // Half an inch in one step is a pan across the map.
+    Testing::Player::Press(middle);
+    Testing::Player::Move(middle + Vector2{Render::Screen::Dpi() * 0.5f, 0});
+    Testing::Player::Move(middle);
+    Testing::Player::Release();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(MapRoads, ARoadIsACurveFromNodeToNodeThatBendsSideways) {

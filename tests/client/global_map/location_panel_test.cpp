@@ -12,6 +12,7 @@
 #include "client/item_widgets/module.h"
 #include "client/notifiers/module.h"
 #include "client/npc_shops/module.h"
+#include "client/tooltips/info_tooltip.h"
 #include "model/locations/astral_tide_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
@@ -107,7 +108,7 @@ struct LocationPanel : Testing::UITest {
                                        "WarningMessageId": "location_panel.paid_chests"}],
             "DropPreviews": [{"BonusId": 921, "RewardPreviewId": 930}, {"BonusId": 920, "RewardPreviewId": 931}]}})");
         Configure<Battle::HiddenRewardVisualRegistry>(
-            R"({"930": {"CustomLabelId": "location_panel.hard_mode", "Tier": 2},
+            R"({"930": {"CustomLabelId": "location_panel.hard_mode", "HeaderId": "location_panel.drops", "Tier": 2},
             "931": {"CustomLabelId": "location_panel.resources"}})");
         Configure<Rules::GlobalMapNodeRankRegistry>(R"({"900": {"LocationMaxRank": [{"Tier": 1, "MaxRank": 9}]}})");
         Configure<Rules::LocationEntrancePriceRegistry>(
@@ -312,6 +313,12 @@ TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning)
     EXPECT_TRUE(Shown("Drops"));
     EXPECT_EQ(Text("Drops/List/HiddenReward/Label"), "Hard mode") << "the hard mode's reward comes first";
     EXPECT_TRUE(Shown("Drops/List/HiddenReward/Badge/TierLabel"));
+    Tap(At("Drops/List/HiddenReward"));
+    const auto tooltip = UI::InfoTooltipNotificationUtils::GetTooltipData<Tooltips::InfoTooltipData>(
+        *store->Get<UI::InfoTooltipState>());
+    ASSERT_TRUE(tooltip) << "a tapped reward asks for its tooltip";
+    EXPECT_EQ(tooltip->Header, "Drops at this rank");
+    store->Dispatch(UI::InfoTooltipClearedEvent{});
 
     Testing::Picture::Take("client/global_map/battle_panel");
     Render::Screen::SetSize(2400, 1080);

@@ -1,5 +1,6 @@
 #include "client/global_map/location_panel/location_info_root.h"
 
+#include "battle/render/hud/config/hud_visual_registries.h"
 #include "client/common/common_buttons.h"
 #include "client/common/fraction_reputation.h"
 #include "client/global_map/location_panel/location_info_description.h"
@@ -8,6 +9,7 @@
 #include "client/global_map/ranks/rank_selection.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/tooltips/client_info_tooltips.h"
+#include "client/tooltips/info_tooltip.h"
 #include "core/ids/id_of_name.h"
 #include "model/match/location_requests.h"
 #include "model/party/custom_party_events.h"
@@ -15,6 +17,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/text/format.h"
 #include "rules/client_core/location_visual_registries.h"
+#include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/items/player_items_index.h"
 #include "state/global_map/location_enter_price_state.h"
@@ -322,13 +325,24 @@ void GlobalMapLocationInfoRootUIComponent::OnResourceClick(Handle<ItemWidgets::I
     UI::IntoTooltipUtils::ShowItemInfo(*store, item->GetRectTransform(), item->GetItem(), {}, false);
 }
 
+// The tooltip window shows texts: a bonus and a hidden reward are told by the texts of their entries.
 void GlobalMapLocationInfoRootUIComponent::OnBonusClick(const GlobalMapNodeRankBonusTooltipUIComponent& bonus) {
-    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(*store, MakeRef<LocationRankBonusTooltipData>(bonus.Bonus()),
-                                                      bonus.RootRect());
+    const Rules::LocationBonusEntry& entry = locationBonusRegistry->Get(bonus.Bonus().BonusId);
+    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(
+        *store,
+        MakeRef<Tooltips::InfoTooltipData>(localizationProvider->GetLocalizedString(entry.TooltipHeaderId),
+                                           localizationProvider->GetLocalizedString(entry.TooltipDescriptionId),
+                                           entry.Icon),
+        bonus.RootRect());
 }
 
 void GlobalMapLocationInfoRootUIComponent::OnHiddenRewardClick(const HiddenRewardInfoArgs& args) {
-    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(*store, args.HiddenRewardId, *args.Root);
+    const Battle::HiddenRewardVisualEntry& entry = hiddenRewardVisualRegistry->Get(args.HiddenRewardId);
+    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(
+        *store,
+        MakeRef<Tooltips::InfoTooltipData>(localizationProvider->GetLocalizedString(entry.HeaderId),
+                                           localizationProvider->GetLocalizedString(entry.DescriptionId), entry.Icon),
+        *args.Root);
 }
 
 void GlobalMapLocationInfoRootUIComponent::ShowMessage(std::string text) {

@@ -12,7 +12,6 @@
 #include "rules/locations/location_modifier_parameters.h"
 #include "rules/locations/modifiers/location_modifier_value_providers.h"
 #include "state/player/player_location_state.h"
-#include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::GlobalMap {
 
@@ -31,13 +30,6 @@ struct LocationRankProgressBonus {
     float NextValue = 0;
 
     bool operator==(const LocationRankProgressBonus&) const = default;
-};
-
-// What the info tooltip of a bonus shows.
-struct LocationRankBonusTooltipData final : UI::ITooltipData {
-    explicit LocationRankBonusTooltipData(const LocationRankBonus& bonus) : Bonus(bonus) {}
-
-    LocationRankBonus Bonus;
 };
 
 // The share of each rarity in a final chest; 1 is the whole chest.

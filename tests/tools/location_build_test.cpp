@@ -39,7 +39,8 @@ const std::string Plain = Yard("  tile L terminal lever room=2\n  tile = gate ro
 
 std::string MadeText(const std::vector<MadeFile>& files, std::string_view name) {
     for (const MadeFile& file : files) {
-        if (file.Name.filename() == name) {
+        const std::string path = file.Name.generic_string();
+        if (path == name || path.ends_with("/" + std::string(name))) {
             return file.Text;
         }
     }
@@ -150,6 +151,45 @@ TEST(LocationBuild, KeepsTheNumberOfALocationThatCodeKnows) {
     const std::vector<MadeFile> files =
         MakeLocationFiles(ParseLocation(std::string(Plain).replace(0, 14, "location yard\n  id 1161706185\n"), "yard"));
     EXPECT_THAT(MadeText(files, "yard.json"), HasSubstr(R"("id": 1161706185,)"));
+}
+
+// How the node starts on the global map, where its roads lead, and what its panel shows at each tier.
+TEST(LocationBuild, WritesItsNodeAndWhatItsPanelShows) {
+    const std::string plainNode = MadeText(MakeLocationFiles(ParseLocation(Plain, "yard")), "globalmap/yard.json");
+    EXPECT_THAT(plainNode, HasSubstr(R"("StartTier": 0, "StartRank": 0,
+                      "Transitions": [], "IsEnabled": true, "IsLocked": false})"));
+
+    std::string text = Plain;
+    text.insert(text.find("  floor"), "  start tier=1 rank=2 hidden locked\n  fraction wardens\n  roads camp crypt\n"
+                                      "  look icon=icons/markers/danger\n  tier 1 rewards=relics,arms resources=bone\n"
+                                      "  tier 0 bonuses=yard_bonuses\n");
+    const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(text, "yard"));
+    EXPECT_THAT(MadeText(files, "globalmap/yard.json"),
+                HasSubstr(R"("GlobalMapNode": {"Fraction": "wardens", "LocationByRank": {"DefaultValue": "yard"}, )"
+                          R"("StartTier": 1, "StartRank": 2,
+                      "Transitions": ["camp", "crypt"], "IsEnabled": false, "IsLocked": true})"));
+    const std::string entry = MadeText(files, "locations/yard.json");
+    EXPECT_THAT(entry, HasSubstr(R"("TabIcon": "icons/markers/danger",
+                            "Illustration": "locations/yard_minimap", "SmallIllustration": "locations/yard_minimap")"));
+    EXPECT_THAT(entry,
+                HasSubstr(R"({"Tier": 1, "PreviewFinalRewards": ["relics", "arms"], "PreviewResources": ["bone"]},
+                              {"Tier": 0, "BonusesPreviewPresetId": "yard_bonuses", "PreviewFinalRewards": [], )"
+                          R"("PreviewResources": []})"));
+
+    const struct {
+        std::string Line;
+        std::string Error;
+    } mistakes[] = {
+        {"  tier 0\n  tier 0\n", "Tier 0 is described twice"},
+        {"  roads\n", "'roads' names the nodes that they lead to"},
+        {"  tier 0 rewards=relics,,arms\n", "'relics,,arms' has an empty item"},
+        {"  tier first\n", "'first' is no whole number"},
+    };
+    for (const auto& [line, error] : mistakes) {
+        std::string wrong = Plain;
+        wrong.insert(wrong.find("  floor"), line);
+        EXPECT_THAT([&] { ParseLocation(wrong, "yard"); }, testing::ThrowsMessage<Exception>(HasSubstr(error))) << line;
+    }
 }
 
 } // namespace

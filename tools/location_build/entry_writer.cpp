@@ -104,6 +104,15 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
     return json + "}";
 }
 
+std::vector<std::string> QuotedAll(const std::vector<std::string>& names) {
+    std::vector<std::string> quoted;
+    quoted.reserve(names.size());
+    for (const std::string& name : names) {
+        quoted.push_back(Quoted(name));
+    }
+    return quoted;
+}
+
 std::string LocationJson(const LocationLayout& layout) {
     const LocationSource& source = *layout.Source;
     std::vector<std::string> players;
@@ -119,10 +128,12 @@ std::string LocationJson(const LocationLayout& layout) {
         throw FormatException("The location {0} has no place for players", source.Name);
     }
     std::vector<std::string> rooms;
+    rooms.reserve(source.Rooms.size());
     for (const RoomSource& room : source.Rooms) {
         rooms.push_back(RoomJson(layout, room));
     }
     std::vector<std::string> parts;
+    parts.reserve(source.Parts.size());
     for (const PartSource& part : source.Parts) {
         parts.push_back(fmt::format(R"({{"Id": {0}, "RequiredRank": {1}}})", part.Id, part.RequiredRank));
     }
@@ -149,11 +160,7 @@ std::string LocationJson(const LocationLayout& layout) {
                     "\"Transitions\": {3}",
                     List(players, "      "), List(rooms, "      "), List(parts, "      "), List(transitions, "      "));
     if (!source.AllyPresets.empty()) {
-        std::vector<std::string> presets;
-        for (const std::string& preset : source.AllyPresets) {
-            presets.push_back(Quoted(preset));
-        }
-        json += fmt::format(",\n      \"TierToAllyPresetId\": [{0}]", Join(presets, ", "));
+        json += fmt::format(",\n      \"TierToAllyPresetId\": [{0}]", Join(QuotedAll(source.AllyPresets), ", "));
     }
     if (!source.FinalContainer.empty() || !source.Loot.empty()) {
         json += fmt::format(",\n      \"FinalRewardConfig\": {{\"FinalContainerId\": {0}, \"GeneratorGroupId\": {1}}}",
@@ -161,6 +168,54 @@ std::string LocationJson(const LocationLayout& layout) {
                             source.Loot.empty() ? "0" : Quoted(source.Loot));
     }
     return json + "\n    }";
+}
+
+std::string TierJson(const TierSource& tier) {
+    std::string json = fmt::format("{{\"Tier\": {0}", tier.Tier);
+    if (!tier.Bonuses.empty()) {
+        json += fmt::format(", \"BonusesPreviewPresetId\": {0}", Quoted(tier.Bonuses));
+    }
+    return json + fmt::format(", \"PreviewFinalRewards\": [{0}], \"PreviewResources\": [{1}]}}",
+                              Join(QuotedAll(tier.Rewards), ", "), Join(QuotedAll(tier.Resources), ", "));
+}
+
+// The panel of the global map shows the location by its minimap unless it names a picture of its own.
+std::string VisualJson(const LocationSource& source) {
+    std::string json = source.Text.empty() ? fmt::format("{{\"NameId\": {{\"En\": {0}}}",
+                                                         Quoted(source.Title.empty() ? source.Name : source.Title))
+                                           : fmt::format("{{\"NameId\": {0}, \"DescriptionId\": {1}",
+                                                         Quoted(source.Text), Quoted(source.Text + ".description"));
+    if (!source.Icon.empty()) {
+        json += fmt::format(", \"TabIcon\": {0}", Quoted(source.Icon));
+    }
+    const std::string illustration =
+        Quoted(source.Illustration.empty() ? "locations/" + source.Name + "_minimap" : source.Illustration);
+    json +=
+        fmt::format(",\n                            \"Illustration\": {0}, \"SmallIllustration\": {0}", illustration);
+    if (!source.Tiers.empty()) {
+        std::vector<std::string> tiers;
+        tiers.reserve(source.Tiers.size());
+        for (const TierSource& tier : source.Tiers) {
+            tiers.push_back(TierJson(tier));
+        }
+        json += fmt::format(",\n                            \"TierToDescriptions\": {0}",
+                            List(tiers, "                            "));
+    }
+    return json + "}";
+}
+
+// The node names the location by its number, which the name alone does not give.
+std::string NodeJson(const LocationSource& source) {
+    const std::string target = source.Id ? std::to_string(*source.Id) : Quoted(source.Name);
+    std::string json = "{";
+    if (!source.Fraction.empty()) {
+        json += fmt::format("\"Fraction\": {0}, ", Quoted(source.Fraction));
+    }
+    json += fmt::format("\"LocationByRank\": {{\"DefaultValue\": {0}}}, \"StartTier\": {1}, \"StartRank\": {2},\n"
+                        "                      \"Transitions\": [{3}], \"IsEnabled\": {4}, \"IsLocked\": {5}}}",
+                        target, source.StartTier, source.StartRank, Join(QuotedAll(source.Roads), ", "),
+                        source.StartsHidden ? "false" : "true", source.StartsLocked ? "true" : "false");
+    return json;
 }
 
 std::string IdLine(const LocationSource& source) {
@@ -175,23 +230,13 @@ std::vector<MadeFile> WriteEntries(const LocationLayout& layout) {
                        static_cast<float>(source.Height()) * TileSize);
     std::string location = fmt::format("{{\n  {0}: {{{1}\n    \"Location\": {2},\n", Quoted(source.Name),
                                        IdLine(source), LocationJson(layout));
-    if (!source.Text.empty()) {
-        location += fmt::format("    \"LocationVisualEntry\": {{\"NameId\": {0}, \"DescriptionId\": {1}}},\n",
-                                Quoted(source.Text), Quoted(source.Text + ".description"));
-    } else {
-        location += fmt::format("    \"LocationVisualEntry\": {{\"NameId\": {{\"En\": {0}}}}},\n",
-                                Quoted(source.Title.empty() ? source.Name : source.Title));
-    }
+    location += fmt::format("    \"LocationVisualEntry\": {0},\n", VisualJson(source));
     location += fmt::format("    \"LocationMinimapEntry\": {{\"Minimap\": \"locations/{0}_minimap\", "
                             "\"LocationCenter\": {1}, \"LocationSize\": {2}}}\n  }}\n}}\n",
                             source.Name, VectorJson({}), VectorJson(size));
 
-    // The node names the location by its number, which the name alone does not give.
-    const std::string target = source.Id ? std::to_string(*source.Id) : Quoted(source.Name);
-    const std::string node = fmt::format(
-        "{{\n  {0}: {{\n    \"GlobalMapNode\": {{\"LocationByRank\": {{\"DefaultValue\": {1}}}, \"StartTier\": {2}, "
-        "\"StartRank\": {3}, \"IsEnabled\": true}}\n  }}\n}}\n",
-        Quoted(source.Name), target, source.StartTier, source.StartRank);
+    const std::string node =
+        fmt::format("{{\n  {0}: {{\n    \"GlobalMapNode\": {1}\n  }}\n}}\n", Quoted(source.Name), NodeJson(source));
     std::vector<MadeFile> files{{Path("configuration/locations") / (source.Name + ".json"), std::move(location)}};
     if (source.HasNode) {
         files.push_back({Path("configuration/globalmap") / (source.Name + ".json"), node});

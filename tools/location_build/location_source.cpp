@@ -147,6 +147,35 @@ void ReadRoom(Outline& line, LocationSource& location) {
     location.Rooms.push_back(std::move(room));
 }
 
+std::vector<std::string> ListOption(Outline& line, std::string_view key) {
+    std::vector<std::string> items;
+    const std::string text = line.Option(key).value_or("");
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        if (comma == start) {
+            throw FormatException("'{0}' has an empty item", text);
+        }
+        items.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
+}
+
+void ReadTier(Outline& line, LocationSource& location) {
+    TierSource tier;
+    tier.Bonuses = line.Option("bonuses").value_or("");
+    tier.Rewards = ListOption(line, "rewards");
+    tier.Resources = ListOption(line, "resources");
+    tier.Tier = IntegerOf(line.Next("its number"));
+    for (const TierSource& other : location.Tiers) {
+        if (other.Tier == tier.Tier) {
+            throw FormatException("Tier {0} is described twice", tier.Tier);
+        }
+    }
+    location.Tiers.push_back(std::move(tier));
+}
+
 void ReadMap(Outline& line, LocationSource& location) {
     line.ReadChildren([&](Outline& row) {
         std::string text = row.Next("a row of tiles");
@@ -178,6 +207,8 @@ void ReadProperty(Outline& line, LocationSource& location) {
     } else if (key == "start") {
         location.StartTier = IntegerOption(line, "tier", 0);
         location.StartRank = IntegerOption(line, "rank", 0);
+        location.StartsHidden = line.Flag("hidden");
+        location.StartsLocked = line.Flag("locked");
     } else if (key == "node") {
         const std::string node = line.Next("'none'");
         if (node != "none") {
@@ -189,6 +220,18 @@ void ReadProperty(Outline& line, LocationSource& location) {
         while (line.HasWords()) {
             location.AllyPresets.push_back(line.Next("an ally preset"));
         }
+    } else if (key == "fraction") {
+        location.Fraction = line.Next("a fraction");
+    } else if (key == "roads") {
+        location.Roads = line.Rest();
+        if (location.Roads.empty()) {
+            throw FormatException("'roads' names the nodes that they lead to");
+        }
+    } else if (key == "look") {
+        location.Icon = line.Option("icon").value_or("");
+        location.Illustration = line.Option("illustration").value_or("");
+    } else if (key == "tier") {
+        ReadTier(line, location);
     } else if (key == "reward") {
         location.FinalContainer = line.Option("container").value_or("");
         location.Loot = line.Option("loot").value_or("");
@@ -262,7 +305,7 @@ const TileMeaning& LocationSource::At(int column, int row) const {
 
 const TileMeaning& LocationSource::FloorOf(const TileMeaning& meaning) const {
     if (meaning.Kind == TileKind::Floor || meaning.Kind == TileKind::Threshold) {
-        return meaning;
+        return meaning; // NOLINT(bugprone-return-const-ref-from-parameter): a meaning of this source, which outlives it
     }
     static const TileMeaning nothing;
     const auto found = Meanings.find(meaning.On != 0 ? meaning.On : Floor);

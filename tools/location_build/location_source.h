@@ -70,6 +70,14 @@ struct PartSource {
     std::uint16_t RequiredRank = 0;
 };
 
+// What the location's panel on the global map promises at one tier of its node.
+struct TierSource {
+    int Tier = 0;
+    std::string Bonuses;                // of the section locationBonusesPreviewPreset
+    std::vector<std::string> Rewards;   // of the section hiddenReward
+    std::vector<std::string> Resources; // items
+};
+
 struct LocationSource {
     std::string Name;
     std::optional<std::int32_t> Id;
@@ -85,6 +93,15 @@ struct LocationSource {
     int StartRank = 0;
     bool HasNode = true; // false for a later stage, which is reached from the one before and not from the global map
     std::vector<std::string> AllyPresets; // of allyPresets, by tier; the last serves all higher tiers
+    // How its node starts on the global map: a hidden node is revealed by a road from an unlocked node or by the
+    // player's reputation; a locked one is unlocked before it is entered.
+    bool StartsHidden = false;
+    bool StartsLocked = false;
+    std::string Fraction;           // whose node it is
+    std::vector<std::string> Roads; // the nodes that unlocking this one reveals
+    std::string Icon;               // of its tab on the global map
+    std::string Illustration;       // below assets/; its minimap unless it names another
+    std::vector<TierSource> Tiers;
     char Floor = '.';
     std::map<char, TileMeaning> Meanings;
     std::vector<RoomSource> Rooms;

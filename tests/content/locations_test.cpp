@@ -82,7 +82,7 @@ struct SampleLocation : Testing::LocationTest {
             boost::json::parse(File::Read(fmt::format("content/configuration/locations/{0}.json", name)));
         YardEntry = Testing::ReadEntry<Rules::LocationEntry>(boost::json::serialize(sheet.at(name).at("Location")));
 
-        Configure<Rules::LocationKindRegistry>(R"({"dungeon": {}, "camp": {}, "crypt": {}})");
+        Configure<Rules::LocationKindRegistry>(R"({"dungeon": {}, "camp": {}, "crypt": {}, "wilds": {}})");
         Configure<Rules::UnitConfigRegistry>(fmt::format(R"({{"skeleton": {0}, "wolf": {0}, "cultist": {0},
             "golem": {0}}})",
                                                          UnitEntry));
@@ -100,11 +100,13 @@ struct SampleLocation : Testing::LocationTest {
             "iron_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}},
             "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
+                "TickCount": 1}},
+            "crystal_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}}})");
         Configure<TrapsVisualRegistry>(R"({"spike_trap": {"NameId": {"En": "Spike trap"},
             "VisualReference": "battle/objects/spike_trap"}})");
         Configure<MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
-            "chest": {"Visual": "battle/objects/chest"}})");
+            "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"}})");
         Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,
             "TickCount": 1}}, "keyhole": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
         Configure<Rules::UnitAIRoamingParametersRegistry>(R"({
@@ -124,6 +126,9 @@ struct SampleLocation : Testing::LocationTest {
         ADD_FAILURE() << "Nothing stands for " << symbol;
         return {};
     }
+
+    // The middle of the tile at this column and row of the map, in the map's own count from its top left.
+    Vector3 Tile(float column, float row) const { return source.PositionOf(column, row); }
 
     // Steers straight at the point; false if the player does not get there.
     bool WalkTo(const Vector3& target, double seconds = 12) const {
@@ -232,6 +237,14 @@ struct SunkenKeep : SampleLocation {
 
 struct LanternCamp : SampleLocation {
     LanternCamp() : SampleLocation("lantern_camp") {}
+};
+
+struct HollowCrypt : SampleLocation {
+    HollowCrypt() : SampleLocation("hollow_crypt") {}
+};
+
+struct WhisperingPines : SampleLocation {
+    WhisperingPines() : SampleLocation("whispering_pines") {}
 };
 
 // Through every room in the order the keep is meant to be played, by the stick and the interact button alone.
@@ -381,11 +394,118 @@ TEST_F(SunkenKeepUpClose, ShowsItsChestTrapAndGate) {
     LookAt(Where('='), "gate");
 }
 
-TEST_F(LanternCamp, IsEnteredAndSeenFromAbove) {
+TEST_F(LanternCamp, IsWalkedFromTheFireToTheWayOut) {
     Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
     EXPECT_TRUE(YardEntry.Rooms.empty());
     EXPECT_EQ(YardEntry.Transitions.size(), 1u);
     EXPECT_TRUE(Logic().GetComponentInChildren<LocationTransitionSpawner>()) << "The road to the keep";
+
+    // Round the fire and up the path between the lanterns to the way out at the far end.
+    ASSERT_TRUE(WalkTo(Tile(12, 6.5f)));
+    ASSERT_TRUE(WalkTo(Tile(11, 3.5f)));
+    EXPECT_TRUE(exits->Events.empty());
+    WalkTo(Where('E'), 3);
+    EXPECT_EQ(exits->Events.size(), 1u);
+    TakePictures();
+}
+
+// From the hall into the ossuary for its chest, past the reliquary's door, then by the lever into the shrine and out.
+TEST_F(HollowCrypt, IsPlayedFromTheHallThroughTheShrineToTheExit) {
+    Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
+    const auto reliquary = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Part1"));
+    EXPECT_EQ(CountUnits("skeleton"), 4) << "Two in the hall and two in the ossuary";
+    EXPECT_EQ(CountUnits("cultist"), 1);
+    EXPECT_EQ(CountUnits("golem"), 0) << "The shrine fills when it opens";
+    const Vector3 gate = Where('=');
+    EXPECT_TRUE(IsBlocked(gate - Vector3(0, 0, 2), gate + Vector3(0, 0, 2)));
+
+    // Over the threshold to the ossuary's chest.
+    const Vector3 chest = Where('$', 2);
+    ASSERT_TRUE(WalkTo(Tile(8.2f, 14)));
+    ASSERT_TRUE(WalkTo(chest + Vector3(1.5f, 0, 0)));
+    EXPECT_TRUE(Stands("chest"));
+    Interact();
+    int opened = 0;
+    for (const auto [place, state] : Query<LocalTransform, InteractionObjectState, With<MineRootReference>>(World())) {
+        opened += !state.IsActive;
+        EXPECT_EQ(!state.IsActive, place.Position == chest) << "Only the ossuary's chest is opened";
+    }
+    EXPECT_EQ(opened, 1);
+
+    // The reliquary wants a higher rank than this visit's.
+    ASSERT_TRUE(WalkTo(Tile(8.2f, 14)));
+    ASSERT_TRUE(WalkTo(Tile(8.2f, 11.5f)));
+    ASSERT_TRUE(WalkTo(Tile(8.2f, 9)));
+    WalkTo(Where('D'), 2);
+    ASSERT_EQ(reliquary->Events.size(), 1u);
+    EXPECT_FALSE(reliquary->Events[0].IsOpenToPlayer);
+
+    // The lever opens the shrine, which fills.
+    const Vector3 lever = Where('L');
+    ASSERT_TRUE(WalkTo(Tile(8.2f, 11.5f)));
+    ASSERT_TRUE(WalkTo(lever + Vector3(1.5f, 0, 0)));
+    Interact();
+    EXPECT_FALSE(IsBlocked(gate - Vector3(0, 0, 2), gate + Vector3(0, 0, 2)));
+    EXPECT_EQ(CountUnits("cultist"), 3);
+    EXPECT_EQ(CountUnits("golem"), 1);
+
+    // Past the trap before the gate, round the golem and out.
+    ASSERT_TRUE(WalkTo(Tile(11, 9)));
+    ASSERT_TRUE(WalkTo(Tile(12, 7)));
+    ASSERT_TRUE(WalkTo(gate + Vector3(0, 0, 2)));
+    ASSERT_TRUE(WalkTo(Tile(11.5f, 4)));
+    ASSERT_TRUE(WalkTo(Tile(12, 1.5f)));
+    EXPECT_TRUE(exits->Events.empty());
+    WalkTo(Where('E'), 3);
+    EXPECT_EQ(exits->Events.size(), 1u);
+}
+
+TEST_F(HollowCrypt, OpensItsReliquaryFromRankThree) {
+    group->Undefine(group->Cast<Model::CurrentLocationData>());
+    DefineNew<Model::CurrentLocationData>(Yard, 0, 3, DateTime());
+    Enter();
+    const auto reliquary = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Part1"));
+    ASSERT_TRUE(WalkTo(Tile(8.2f, 14)));
+    ASSERT_TRUE(WalkTo(Tile(8.2f, 9)));
+    WalkTo(Where('D'), 2);
+    ASSERT_EQ(reliquary->Events.size(), 1u);
+    EXPECT_TRUE(reliquary->Events[0].IsOpenToPlayer);
+    EXPECT_LT(Where('$', 4).x, Where('D').x) << "The reliquary's chests stand behind the door";
+    TakePictures();
+}
+
+// The farm's crystal comes back after its cooldown, so that it is worth coming back for.
+TEST_F(WhisperingPines, GivesItsCrystalAgainAfterItsCooldownAndLetsThePlayerOut) {
+    Enter();
+    const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
+    EXPECT_EQ(CountUnits("wolf"), 5);
+    EXPECT_EQ(CountUnits("skeleton"), 1);
+
+    const auto standing = [&] {
+        int count = 0;
+        for (const auto [mine, state] : Query<Core::MineId, InteractionObjectState>(World())) {
+            count += mine == Core::IdOf<Core::MineId>("crystal_vein") && state.IsActive;
+        }
+        return count;
+    };
+    const Vector3 crystal = Where('$');
+    ASSERT_TRUE(WalkTo(Tile(14, 9.5f)));
+    ASSERT_TRUE(WalkTo(crystal - Vector3(1.5f, 0, 0)));
+    EXPECT_EQ(standing(), 2);
+    Interact();
+    EXPECT_EQ(standing(), 1) << "The vein is mined";
+    StepFor(92);
+    EXPECT_EQ(standing(), 2) << "and grows back";
+
+    // Out of the ruined shrine by its far side, and on to the way out.
+    ASSERT_TRUE(WalkTo(Tile(14.5f, 8)));
+    ASSERT_TRUE(WalkTo(Tile(15.5f, 6.2f)));
+    ASSERT_TRUE(WalkTo(Tile(15, 3)));
+    EXPECT_TRUE(exits->Events.empty());
+    WalkTo(Where('E'), 3);
+    EXPECT_EQ(exits->Events.size(), 1u);
     TakePictures();
 }
 

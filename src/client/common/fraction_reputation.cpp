@@ -39,6 +39,10 @@ bool IsShown(const TState& state) {
 
 template <class TState>
 void ReputationLevelUIComponent<TState>::OnCreate() {
+    // A badge inside another button, such as a node's on the global map, has none of its own.
+    if (!button) {
+        return;
+    }
     button->OnClick.Subscribe(this, [this] {
         if (IsShown(this->currentState)) {
             this->currentState.OnClick(IdOf(this->currentState), RectOf(*this));

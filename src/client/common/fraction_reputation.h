@@ -35,7 +35,7 @@ struct ReputationRestrictionLevelCurrentState {
 };
 
 // The emblem of what a reputation level is of, and the level. Without an id or its registry the widget is left as it
-// was and ignores presses. It is compiled for the two states above.
+// was and ignores presses, and without a button it is not pressed at all. It is compiled for the two states above.
 template <class TState>
 class ReputationLevelUIComponent : public UI::UIComponent<TState> {
     void OnCreate() override;

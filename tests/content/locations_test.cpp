@@ -27,10 +27,13 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "client/location_state/location_state_provider_activator.h"
+#include "core/container/group_builder.h"
 #include "location_build/location_build.h"
 #include "model/battle/players_count_data.h"
 #include "model/locations/current_location_data.h"
 #include "model/locations/location_events.h"
+#include "model/locations/runtime_location_state.h"
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
@@ -49,6 +52,7 @@
 #include "rules/battle/trap_registry.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
+#include "state/locations/locations_state.h"
 #include "support/built_assets/built_assets.h"
 #include "support/configuration/registries.h"
 #include "support/container/heard.h"
@@ -186,6 +190,7 @@ struct SampleLocation : Testing::LocationTest {
         }
         std::ranges::sort(traps);
         std::vector<TrapStateType> states;
+        states.reserve(traps.size());
         for (const auto& [z, state] : traps) {
             states.push_back(state);
         }
@@ -474,6 +479,78 @@ TEST_F(HollowCrypt, OpensItsReliquaryFromRankThree) {
     EXPECT_TRUE(reliquary->Events[0].IsOpenToPlayer);
     EXPECT_LT(Where('$', 4).x, Where('D').x) << "The reliquary's chests stand behind the door";
     TakePictures();
+}
+
+// The crypt is played solo, so what a visit killed and opened stays in stored state, and after a restart stays away.
+TEST_F(HollowCrypt, ComesBackWithoutWhatItsLastVisitKilledAndOpened) {
+    const Rules::RoomConfig& ossuary = YardEntry.Rooms.at(1);
+    ASSERT_EQ(ossuary.Id, 2);
+    ASSERT_EQ(ossuary.Spawners.size(), 2u);
+    ASSERT_EQ(ossuary.Mines.size(), 1u);
+    store->Dispatch(InitializeState(MakeRef<State::LocationsState>()));
+    store->Dispatch(State::LocationResetEvent{.LocationId = Yard});
+    for (const Rules::UnitSpawnerConfig& spawner : ossuary.Spawners) {
+        store->Dispatch(State::LocationUnitDiedEvent{.LocationId = Yard, .InstanceId = spawner.InstanceId.Value});
+    }
+    store->Dispatch(
+        State::LocationContainerOpenedEvent{.LocationId = Yard, .ContainerId = ossuary.Mines[0].InstanceId.Value});
+    const auto locations = store->Get<State::LocationsState>();
+    group->Define(MakeRef<Client::LocationState::LocationSpawnRestriction>(
+        Ref<const State::LocationState>(&locations->Locations.At(Yard), locations.Get())));
+
+    Enter();
+    EXPECT_EQ(CountUnits("skeleton"), 2) << "Only the hall's skeletons are back";
+    int chests = 0;
+    for (const auto [mine, place] : Query<Entity, LocalTransform, With<MineRootReference>>(World())) {
+        EXPECT_NE(place.Position, Where('$', 2)) << "The ossuary's chest stays opened";
+        ++chests;
+    }
+    EXPECT_EQ(chests, 2) << "The reliquary's two chests stand";
+}
+
+// Which record a visit takes follows the match type that each location's entry gives: the crypt's stored one, which
+// keeps its dead away, and the pines' own in the client, which every visit empties.
+TEST_F(HollowCrypt, KeepsItsRecordAcrossVisitsWhereThePinesStartAfresh) {
+    const auto entryOf = [](std::string_view name) {
+        const boost::json::value sheet =
+            boost::json::parse(File::Read(fmt::format("content/configuration/locations/{0}.json", name)));
+        return Testing::ReadEntry<Rules::LocationEntry>(boost::json::serialize(sheet.at(name).at("Location")));
+    };
+    const Core::LocationId crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
+    const Core::LocationId pines = Core::IdOf<Core::LocationId>("whispering_pines");
+    group->Cast<Rules::LocationRegistry>()->Add(crypt, entryOf("hollow_crypt"));
+    group->Cast<Rules::LocationRegistry>()->Add(pines, entryOf("whispering_pines"));
+    store->Dispatch(InitializeState(MakeRef<State::LocationsState>()));
+    const auto visit = [&](Core::LocationId location) {
+        const auto game = Add<GameGroup>();
+        game->Define(MakeRef<Model::CurrentLocationId>(location));
+        const auto tree = MakeRef<DependencyTree>(*game);
+        tree->Register<Client::LocationState::LocationStateProviderActivator>();
+        Await(GroupBuilder::BuildAsync(*tree, group->Cast<IDIDestroyTokenSource>()->Source()));
+        return game;
+    };
+
+    const auto first = visit(crypt);
+    EXPECT_FALSE(first->Cast<Model::IUnitSpawnRestriction>()) << "A first visit brings everything";
+    store->Dispatch(State::LocationUnitDiedEvent{.LocationId = crypt, .InstanceId = 7});
+    first->Owner().DestroyNow();
+    const auto again = visit(crypt);
+    const auto restriction = again->Cast<Model::IUnitSpawnRestriction>();
+    ASSERT_TRUE(restriction);
+    EXPECT_FALSE(restriction->IsUnitSpawnAllowed(Core::InstanceId(7)));
+    again->Owner().DestroyNow();
+
+    const auto killedInTheClient = [&] {
+        return store->Get<Model::RuntimeLocationState>()->Location.KilledUnits.Count();
+    };
+    const auto farm = visit(pines);
+    store->Dispatch(Model::RuntimeLocationUnitDiedEvent{.InstanceId = 9});
+    ASSERT_EQ(killedInTheClient(), 1);
+    farm->Owner().DestroyNow();
+    const auto back = visit(pines);
+    EXPECT_FALSE(back->Cast<Model::IUnitSpawnRestriction>());
+    EXPECT_EQ(killedInTheClient(), 0);
+    EXPECT_FALSE(store->Get<State::LocationsState>()->Locations.Contains(pines));
 }
 
 // The farm's crystal comes back after its cooldown, so that it is worth coming back for.

@@ -29,6 +29,7 @@
 #include "rules/battle/ally_group_registries.h"
 #include "rules/battle/location_kind_registry.h"
 #include "rules/battle/mine_registry.h"
+#include "services/contracts/matches.farm.public.pb.h"
 #include "services/contracts/matches.grouprooms.pb.h"
 #include "services/contracts/matches.hubrooms.pb.h"
 #include "services/grpc/cluster_connector.h"
@@ -43,17 +44,19 @@
 #include "support/location/location_test_fixture.h"
 #include "support/relay/loopback_relay.h"
 
-// The sample game's town and raid played online: entered through the backend's room services, on a room of the test
-// relay that another member shares.
+// The sample game's town, raid and farm played online: entered through the backend's room services, on a room of the
+// test relay that another member shares.
 namespace Orvane::Services {
 namespace {
 
 using Group = matches::grouprooms::GroupRoomsMatchmaking;
 using Hub = matches::HubRooms::HubMatchmaking;
+using Farm = matches::FarmRooms::public_::FarmRoomsPublicService;
 
 const Core::LocationId Market = Core::IdOf<Core::LocationId>("greywatch_market");
 const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("ember_crypt");
 const Core::LocationId Depths = Core::IdOf<Core::LocationId>("ember_crypt_depths");
+const Core::LocationId Pines = Core::IdOf<Core::LocationId>("whispering_pines");
 
 // A varint as the wire carries it, in hexadecimal: an int32 below zero takes ten bytes.
 std::string Varint(std::int64_t value) {
@@ -84,12 +87,13 @@ struct OnlinePlaces : Testing::LocationTest {
         ProcessState::Get<TransportSettings>().BackoffScale = 0.002;
         Testing::MountBuiltAssets();
         connector->SetUserToken(users.IssueToken(user));
-        Configure<Rules::LocationKindRegistry>(R"({"camp": {}, "crypt": {}})");
+        Configure<Rules::LocationKindRegistry>(R"({"camp": {}, "crypt": {}, "wilds": {}})");
         Configure<Rules::MineRegistry>(R"({
             "iron_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1}},
-            "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1}}})");
+            "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1}},
+            "crystal_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1}}})");
         Configure<Battle::MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
-            "chest": {"Visual": "battle/objects/chest"}})");
+            "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"}})");
         // Nobody comes to visit: the town's travellers are played in content/locations.
         ConfigureSingleton<Rules::AllyGroupsRegistry>();
         group->Define(connector);
@@ -166,9 +170,10 @@ struct OnlinePlaces : Testing::LocationTest {
     Ref<IGroupRoomsMatchmakingService> groupRooms;
 };
 
-// Written by hand from the contracts: the methods that take a player into a town or a raid and out of it again.
+// Written by hand from the contracts: the methods that take a player into a town, a farm or a raid and out again.
 TEST(OnlinePlacesContracts, MethodPaths) {
     EXPECT_EQ(std::string_view(Hub::Enter.Path), "/matches.HubRooms.HubMatchmaking/Enter");
+    EXPECT_EQ(std::string_view(Farm::Enter.Path), "/matches.FarmRooms.public.FarmRoomsPublicService/Enter");
     EXPECT_EQ(std::string_view(Group::CreateTicket.Path), "/matches.grouprooms.GroupRoomsMatchmaking/CreateTicket");
     EXPECT_EQ(std::string_view(Group::GetTicketStatus.Path),
               "/matches.grouprooms.GroupRoomsMatchmaking/GetTicketStatus");
@@ -272,6 +277,40 @@ TEST_F(OnlinePlaces, SearchesAGroupForTheCryptVotesItDownToTheDepthsAndLeaves) {
         Testing::TestBackend::StepFrame();
     }
     EXPECT_EQ(backend.Calls(Group::DisconnectFromBattle).size(), 1u);
+}
+
+// The farm: one request for a seat in a farm room, as for the town, where another member sees the player walk up
+// the wood's path, and leave again.
+TEST_F(OnlinePlaces, EntersThePinesThroughTheFarmRoomsAndLeaves) {
+    const Ref<Relay::NetworkClient> other = RelayServer().Join();
+    const Relay::ConnectionParameters seat = RelayServer().AddMember();
+    Answer(Farm::Enter, "connection " + SeatText(seat));
+    const auto operation = MakeRef<Client::MatchMaking::FarmMatchMakingOperation>(
+        Pines, codecs, group->Cast<IFarmRoomsMatchmakingService>());
+    const Model::MatchMakingResult match = AwaitOnline(operation->FindMatchAsync());
+    // EnterRequest: 1 location, an int32.
+    EXPECT_EQ(Sent(Farm::Enter), "08 " + Varint(Pines.Value));
+    EXPECT_EQ(match.MatchId, seat.RoomId);
+    EXPECT_EQ(match.LocationId, Pines);
+
+    Play(match, Rules::MatchType::Farm, "whispering_pines");
+    const Relay::NetworkObjectId player = PlayerObject();
+    EXPECT_TRUE(HearUntil(*other, [&](const Relay::Reader& news) {
+        return news.GetCreatedObjectsInCurrentUpdate().Contains(player);
+    })) << "the other member never saw the player come";
+    EXPECT_FALSE(World().HasSingleton<Battle::IsCalculatingAllowed>()) << "the room's authority computes the wood";
+    EXPECT_EQ(Ecs::Query<Ecs::With<Core::MineId>>(World()).Count(), 0) << "and its veins, not the member";
+
+    const Vector3 start = PositionOf(PlayerUnit());
+    Stick->Value = {0, 1};
+    StepFor(1.5);
+    Stick->Value = {};
+    EXPECT_GT(PositionOf(PlayerUnit()).z, start.z + 3) << "the player did not walk up the path";
+
+    Leave();
+    EXPECT_TRUE(HearUntil(*other, [&](const Relay::Reader& news) { return news.GetDeletedObjects().Contains(player); }))
+        << "the player's figure stayed behind in the wood";
+    EXPECT_TRUE(backend.Calls(Group::DisconnectFromBattle).empty()) << "a farm is no group room";
 }
 
 } // namespace

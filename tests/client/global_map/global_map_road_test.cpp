@@ -119,5 +119,32 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
 }
 
+// A node that the player's reputation has revealed: still locked and under its fog, which lifts; a tap unlocks it, and
+// a moment later its panel opens.
+TEST_F(GlobalMapRoad, ANodeRevealedByReputationComesOutOfItsFogAndATapUnlocksAndOpensIt) {
+    OpenTheMap();
+    const Handle<GlobalMapNodeUIComponent> crypt = Node("ember_crypt");
+    ASSERT_TRUE(crypt);
+    const Core::GlobalMapNodeId id = crypt->SpawnPointId();
+    Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = id});
+    StepSeconds(0.6);
+    Store()->Dispatch(State::NodeInitEvent{.NodeId = id, .IsLocked = true, .IsEnabled = true});
+    StepFrames(2);
+    Testing::Picture::Take("client/global_map/crypt_revealed");
+    const auto nodeState = [&] { return Store()->Get<State::GlobalMapState>()->NodeStates.At(id); };
+    StepSeconds(0.9);
+    EXPECT_FALSE(nodeState().IsFogDisabled) << "the fog opens first";
+    StepSeconds(1.3);
+    EXPECT_TRUE(nodeState().IsFogDisabled) << "and then lifts over its nodes";
+
+    Testing::Player::Tap(OnScreen(crypt->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0}));
+    EXPECT_FALSE(nodeState().IsLocked);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
+    StepSeconds(1.6);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
+    EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, id);
+    Testing::Picture::Take("client/global_map/crypt_unlocked");
+}
+
 } // namespace
 } // namespace Orvane::Client::GlobalMap

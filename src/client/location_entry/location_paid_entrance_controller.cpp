@@ -27,7 +27,12 @@ void LocationPaidEntranceController::OnLocationEntrance() {
     }
 }
 
+// A fee in a currency is taken from the purse, any other from the containers.
 bool LocationPaidEntranceController::TryPay(State::LocationEnterPrice price) {
+    if (playerItems->GetCurrencyCount(price.Id) >= price.Count && price.Count > 0) {
+        Rules::SpendCurrency(*store, {.Id = price.Id, .Count = price.Count});
+        return true;
+    }
     if (!Rules::IsEnoughItems(*playerItems, price.Id, price.Count)) {
         return false;
     }

@@ -116,6 +116,16 @@ TEST_F(LocationEntrance, ChecksReputationThenFeeThenTheParty) {
     }
 }
 
+TEST_F(LocationEntrance, AFeeInACurrencyIsPaidFromThePurse) {
+    Testing::AddEntries(*prices,
+                        fmt::format(R"({{"3": {{"IsPaidEntrance": true, "Price": {{"Id": {0}, "Count": 30}}}}}})",
+                                    Testing::ItemIdOf("gold").Value));
+    EXPECT_EQ(EnumToString(Check({"", OtherRaid, true, 0, Stage::None, false, {}, Error::None}).Error),
+              "NotEnoughItems");
+    player.Give("gold", 30);
+    EXPECT_EQ(EnumToString(Check({"", OtherRaid, true, 0, Stage::None, false, {}, Error::None}).Error), "None");
+}
+
 TEST_F(LocationEntrance, TheTutorialsFreeScreenWaivesTheFee) {
     store->Dispatch(Model::FreeCraftScreenAddedEvent{.ScreenType = Rules::ScreenType::LocationInfo});
     EXPECT_EQ(EnumToString(Check({"free", Solo, true, 0, Stage::None, false, {}, Error::None}).Error), "None");

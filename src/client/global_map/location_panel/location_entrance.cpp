@@ -14,6 +14,10 @@ bool IsFree(Rules::IPlayerItems& playerItems) {
     return playerItems.IsFree(Rules::ScreenType::LocationInfo);
 }
 
+std::uint32_t GetOwnedCount(Rules::IPlayerItems& playerItems, Core::ItemId itemId) {
+    return Rules::GetItemCount(playerItems, itemId) + playerItems.GetCurrencyCount(itemId);
+}
+
 bool IsPaidNow(const Rules::LocationEntrancePriceEntry& price, Rules::IPlayerItems& playerItems) {
     return price.IsPaidEntrance && !IsFree(playerItems);
 }
@@ -35,7 +39,7 @@ LocationEntranceCheck GetEntranceError(const LocationEntranceInputs& inputs, boo
         return {.Error = LocationEntranceError::NotEnoughReputation, .Restriction = *restriction};
     }
     const Rules::LocationEntrancePriceEntry price = GetEntrancePrice(inputs.EntrancePrices, locationId);
-    if (IsPaidNow(price, inputs.PlayerItems) && !Rules::IsEnoughItems(inputs.PlayerItems, price.Price)) {
+    if (IsPaidNow(price, inputs.PlayerItems) && GetOwnedCount(inputs.PlayerItems, price.Price.Id) < price.Price.Count) {
         return {.Error = LocationEntranceError::NotEnoughItems};
     }
     if (IsSearchPending(inputs) || !isGroupEntrance) {

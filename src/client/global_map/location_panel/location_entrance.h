@@ -35,6 +35,8 @@ namespace LocationEntranceRules {
 Rules::LocationEntrancePriceEntry GetEntrancePrice(const Rules::LocationEntrancePriceRegistry& prices,
                                                    Core::LocationId locationId);
 bool IsFree(Rules::IPlayerItems& playerItems);
+// What the player holds of the price's item: in the containers, or as a currency.
+std::uint32_t GetOwnedCount(Rules::IPlayerItems& playerItems, Core::ItemId itemId);
 // Whether the entrance is to be paid now: a paid location, outside the tutorial's free screens.
 bool IsPaidNow(const Rules::LocationEntrancePriceEntry& price, Rules::IPlayerItems& playerItems);
 bool IsGroupEntrance(const Model::CustomPartyState& party, const Rules::LocationEntry& location);

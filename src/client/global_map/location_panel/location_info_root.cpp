@@ -89,7 +89,7 @@ void GlobalMapEnterButtonUIComponent::UpdateButton() {
     const auto edit = UpdateComponent(enterButton);
     edit->Price = price.IsPaidEntrance ? std::optional(price.Price) : std::nullopt;
     edit->IsFree = LocationEntranceRules::IsFree(items);
-    edit->AvailableCount = price.IsPaidEntrance ? Rules::GetItemCount(items, price.Price.Id) : 0;
+    edit->AvailableCount = price.IsPaidEntrance ? LocationEntranceRules::GetOwnedCount(items, price.Price.Id) : 0;
     edit->ItemVisualRegistry = currentState.Context->ItemVisualRegistry;
 }
 

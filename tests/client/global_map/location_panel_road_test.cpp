@@ -9,6 +9,7 @@
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
 #include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -104,6 +105,43 @@ TEST_F(LocationPanelRoad, TheCampsPanelTellsOfTheCampAndEntersIt) {
     WaitForTheLocation();
     EXPECT_EQ(Store()->Get<State::PlayerLocationState>()->CurrentLocationId,
               Configuration::LocationConstant::HomeLocationId);
+}
+
+TEST_F(LocationPanelRoad, TheKeepsPanelTellsOfItsRankAndGearAndEntersTheKeep) {
+    OpenTheMap();
+    OpenThePanelOf("sunken_keep");
+    EXPECT_EQ(TextIn("View/Panel/Header/Title/Name"), "Sunken Keep");
+    EXPECT_TRUE(ShownIn("View/Panel/Header/Battle/Block")) << "a battle location shows its mode";
+    EXPECT_EQ(TextIn("View/Panel/Header/Battle/Block/Mode/Name"), "Dungeon");
+    EXPECT_TRUE(ShownIn("View/Panel/Description/Battle")) << "and what its rank gives";
+    EXPECT_TRUE(ShownIn("View/Panel/Description/Battle/RankUpgrade/Root"));
+    EXPECT_TRUE(ShownIn("View/Panel/Header/Battle/Block/Warnings/Line"))
+        << "a new player's gear is set against the keep";
+    EXPECT_FALSE(TextIn("View/Panel/Header/Battle/Block/Warnings/Line/Message").empty());
+    Testing::Picture::Take("client/global_map/keep_panel");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
+    Testing::Picture::Take("client/global_map/keep_panel_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+
+    Testing::Player::Tap(InPanel("View/Panel/Header/Battle/Block/Mode/ResourcesButton"));
+    EXPECT_TRUE(ShownIn("View/Panel/Header/Battle/Block/Resources"));
+    Testing::Player::Tap(InPanel("View/Panel/Header/Title/Name"));
+    EXPECT_FALSE(ShownIn("View/Panel/Header/Battle/Block/Resources")) << "a press outside folds the resources away";
+
+    Testing::Player::Tap(InPanel("View/Panel/Description/Battle/RankUpgrade/Root/Upgrade"));
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification,
+              Rules::NotificationType::LocationRankUpgrade)
+        << "the button opens the rank upgrade window";
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    StepFrames(2);
+
+    Testing::Player::Tap(InPanel("View/Panel/Footer/Enter/Content/Button/Price/Button"));
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    WaitForTheLocation();
+    EXPECT_EQ(Store()->Get<State::PlayerLocationState>()->CurrentLocationId,
+              Configuration::LocationConstant::TutorialCatacombId);
 }
 
 } // namespace

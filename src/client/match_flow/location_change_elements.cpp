@@ -5,6 +5,7 @@
 #include "rules/quests/global_map_quest_target_utils.h"
 #include "rules/quests/progression_quest_parameters.h"
 #include "rules/quests/quest_validation_utils.h"
+#include "rules/quests/tutorial_quest_chain_restrictions.h"
 
 namespace Orvane::Client::MatchFlow {
 
@@ -25,7 +26,11 @@ LocationChangeEnergyInfoUIComponent::GetEnergy(Core::LocationId locationId, cons
     if (!visual || visual->BlacksmithNpcId.Value == 0) {
         return std::nullopt;
     }
-    const int shopTier = services.ReputationRestrictionsProvider->GetNpcShopTier(visual->BlacksmithNpcId);
+    // The smith serves from the higher of its tiers by reputation and by the tutorial's quests.
+    const State::TutorialState noTutorial;
+    const int shopTier = Rules::NpcShopTierUtils::GetNpcShopTier(
+        visual->BlacksmithNpcId, snapshots.TutorialState ? *snapshots.TutorialState : noTutorial,
+        *services.ReputationRestrictionsProvider, *services.TutorialRestrictionProvider);
     if (shopTier <= 0 || !snapshots.NpcRepairsState) {
         return std::nullopt;
     }

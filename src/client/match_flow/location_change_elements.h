@@ -32,6 +32,10 @@
 #include "ui/images/content_image.h"
 #include "ui/togglers/view_toggler.h"
 
+namespace Orvane::Rules {
+class ITutorialQuestChainRestrictionProvider;
+} // namespace Orvane::Rules
+
 namespace Orvane::Client::MatchFlow {
 
 // One place that the exit window offers: the global map, or a location.
@@ -56,6 +60,7 @@ struct LocationChangeServices final : Object {
     Ref<Rules::NpcShopRepairRegistry> NpcShopRepairRegistry;
     Ref<Rules::QuestRegistry> QuestRegistry;
     Ref<Model::IReputationRestrictionsProvider> ReputationRestrictionsProvider;
+    Ref<Rules::ITutorialQuestChainRestrictionProvider> TutorialRestrictionProvider;
 };
 
 // What the elements of the list share with the window.

@@ -2,6 +2,7 @@
 
 #include "rules/global_map/global_map_extensions.h"
 #include "rules/quests/quest_validation_utils.h"
+#include "rules/quests/tutorial_quest_chain_restrictions.h"
 
 namespace Orvane::Client::MatchFlow {
 
@@ -28,6 +29,8 @@ void LocationExitNotificationRootUIComponent::OnDefined() {
     services->QuestRegistry = Ref<Rules::QuestRegistry>(questRegistry);
     services->ReputationRestrictionsProvider =
         Ref<Model::IReputationRestrictionsProvider>(reputationRestrictionsProvider);
+    services->TutorialRestrictionProvider =
+        Ref<Rules::ITutorialQuestChainRestrictionProvider>(tutorialRestrictionProvider);
     const auto edit = UpdateComponent(locationChangeContainer);
     edit->LocationChangeParameters = UI::SharedList<LocationChangeParameters>(locations);
     edit->OnClick = {this, &LocationExitNotificationRootUIComponent::OnChangeClick};

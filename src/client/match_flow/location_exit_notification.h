@@ -59,6 +59,7 @@ private:
     Need<Rules::LocationRegistry> locationRegistry;
     Need<Rules::LocationVisualRegistry> locationVisualRegistry;
     Need<Rules::NpcShopRepairRegistry> npcShopRepairRegistry;
+    Need<Rules::ITutorialQuestChainRestrictionProvider> tutorialRestrictionProvider;
     Handle<UI::ViewToggler> toggler;
     std::vector<LocationChangeParameters> locations;
     Handle<LocationChangeElementsContainerUIComponent> locationChangeContainer;
@@ -69,8 +70,8 @@ private:
 
     ORVANE_FIELDS(playerItems, globalMapProvider, reputationRestrictionsProvider, globalMapNodeRegistry, questRegistry,
                   localizationProvider, timeProvider, globalMapNodeVisualRegistry, locationRegistry,
-                  locationVisualRegistry, npcShopRepairRegistry, toggler, locations, locationChangeContainer,
-                  backgroundButton, closeButton)
+                  locationVisualRegistry, npcShopRepairRegistry, tutorialRestrictionProvider, toggler, locations,
+                  locationChangeContainer, backgroundButton, closeButton)
     ORVANE_METHODS(Back)
 };
 

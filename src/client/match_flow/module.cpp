@@ -17,6 +17,7 @@
 #include "client/match_flow/server_selection.h"
 #include "client/match_flow/stage_switch.h"
 #include "platform/base/types/registry.h"
+#include "rules/quests/tutorial_quest_chain_restrictions.h"
 
 namespace Orvane::Client::MatchFlow {
 

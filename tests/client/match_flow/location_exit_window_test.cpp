@@ -5,6 +5,7 @@
 #include "platform/canvas/button.h"
 #include "platform/render/screen.h"
 #include "rules/maze/maze_registry.h"
+#include "rules/quests/tutorial_quest_chain_restrictions.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
@@ -47,6 +48,17 @@ private:
     OrderedMap<Core::GlobalMapNodeId, Restriction> table{{KeepNode, {Core::ReputationRestrictionId(1), 3}}};
 };
 
+// The tier to which the tutorial's quests have raised every shop.
+class TutorialTiers final : public Rules::ITutorialQuestChainRestrictionProvider {
+public:
+    int Tier = 0;
+
+private:
+    int GetNpcShopTier(Core::NpcShopId, const State::TutorialState&) const override { return Tier; }
+    int GetTutorialQuestChainIndexRestriction(Core::NpcShopId) const override { return 0; }
+    bool IsEnoughTutorialProgress(int, const State::TutorialState&) const override { return true; }
+};
+
 struct ExitWindow : Testing::UITest {
     ExitWindow() {
         Testing::MountBuiltAssets();
@@ -63,10 +75,14 @@ struct ExitWindow : Testing::UITest {
         group->Define(Testing::MakeRegistry<Rules::GlobalMapNodeVisualRegistry>(R"({
             "10": {"NameId": "camp", "Icon": "icons/glyphs/home"}, "11": {"NameId": "keep"}})"));
         Configure<Rules::LocationRegistry>();
-        Configure<Rules::LocationVisualRegistry>();
-        Configure<Rules::NpcShopRepairRegistry>();
+        // The camp's smith mends gear: three charges at his first tier.
+        group->Define(Testing::MakeRegistry<Rules::LocationVisualRegistry>(R"({
+            "1351835204": {"BlacksmithNpcId": "camp_smith"}})"));
+        group->Define(Testing::MakeRegistry<Rules::NpcShopRepairRegistry>(R"({
+            "camp_smith": {"Tiers": [{"Tier": 1, "EnergyCooldownInMin": 30, "MaxEnergy": 3}]}})"));
         Configure<Rules::QuestRegistry>();
         reputation = DefineNew<KeepReputation>();
+        tutorialTiers = DefineNew<TutorialTiers>();
         DefineNew<Testing::TestTime>();
         DefineNew<Configuration::LocalizationProvider>(
             Configuration::LocalizationProvider::Table{{Core::IdOf<Core::UILocalizationId>("camp"), "Camp"},
@@ -77,7 +93,9 @@ struct ExitWindow : Testing::UITest {
         store->Dispatch(InitializeState(location), InitializeState(MakeRef<State::GlobalMapState>()),
                         InitializeState(MakeRef<Model::NotificationState>()),
                         InitializeState(MakeRef<Model::LocationExitBlockState>()),
-                        InitializeState(MakeRef<Model::LocationExitIntentState>()));
+                        InitializeState(MakeRef<Model::LocationExitIntentState>()),
+                        InitializeState(MakeRef<State::NpcRepairsState>()),
+                        InitializeState(MakeRef<State::TutorialState>()));
         Show(R"(<Use from="ui/match_flow/location_exit"/>)");
     }
 
@@ -104,6 +122,7 @@ struct ExitWindow : Testing::UITest {
 
     Testing::TestPlayer player{store};
     Ref<KeepReputation> reputation;
+    Ref<TutorialTiers> tutorialTiers;
     Ref<State::PlayerLocationState> location;
 };
 
@@ -147,6 +166,22 @@ TEST_F(ExitWindow, APlaceShortOfReputationIsLockedAndAChosenLockedNodeIsUnlocked
     EXPECT_FALSE(map.NodeStates.Find(KeepNode)->IsLocked);
     EXPECT_TRUE(map.NodeStates.Find(Beyond) && map.NodeStates.Find(Beyond)->IsEnabled);
     EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Keep);
+}
+
+// The smith's tier by reputation is 0 here: only the tutorial's quests can open his repairs.
+TEST_F(ExitWindow, APlaceWhoseSmithServesShowsHisRepairEnergy) {
+    Open();
+    EXPECT_FALSE(Shows("Camp", "Card/Energy/Row")) << "a smith at tier 0 shows his energy";
+    EXPECT_FALSE(Shows("Keep", "Card/Energy/Row")) << "a place without a smith shows energy";
+
+    // The tutorial's progress raises him to his first tier while the window is open.
+    tutorialTiers->Tier = 1;
+    store->Dispatch(InitializeState(MakeRef<State::TutorialState>()));
+    StepFrame();
+    ASSERT_TRUE(Shows("Camp", "Card/Energy/Row")) << "the tutorial's tier of the smith is not read";
+    EXPECT_EQ(Card("Camp").FindChild("Energy/Row/Value")->GetComponent<Canvas::Text>()->GetText(), "3/3");
+    EXPECT_FALSE(Shows("Map", "Card/Energy/Row"));
+    EXPECT_FALSE(Shows("Keep", "Card/Energy/Row"));
 }
 
 TEST_F(ExitWindow, ABlockedExitClosesTheWindow) {

@@ -88,7 +88,8 @@ std::optional<Relay::NetworkObjectId> StageSwitchStateListener::FindInitiator(co
     if (first == 0) {
         return std::nullopt;
     }
-    if (!battleParty) {
+    // The party lists the other players only: a vote this player began is found by its own id.
+    if (!battleParty || first == playerInGame->Id.MemberId()) {
         return playerInGame->Id;
     }
     for (const Relay::NetworkObjectId& member : battleParty->Members) {

@@ -95,6 +95,29 @@ TEST_F(StageVote, AVoteIsRecordedWithItsTimeAndAYesIsAVoteForTheSameStage) {
     EXPECT_TRUE(finished->Events.empty());
 }
 
+// The battle party holds the other players only, so a vote begun here is found by this player's own id.
+TEST_F(StageVote, TheInitiatorIsFoundInThePartyOrIsThisPlayer) {
+    const auto us = static_cast<std::uint16_t>(ours->MemberId);
+    const auto them = static_cast<std::uint16_t>(theirs->MemberId);
+    const Relay::NetworkObjectId other =
+        theirs->NewObjectBuilder(Battle::Template::Ids::Player, Battle::AccessGroups::User).Build().ObjectId;
+    store->Dispatch(Model::BattlePartyMemberAddedEvent{.ObjectId = other});
+    theirs->Writer.SetStructure(match, MatchTemplate::StageSwitchState,
+                                Vote(StageSwitchStep::GatheringVotes, {{us, true}, {them, false}}));
+    Deliver();
+    ASSERT_EQ(State().StageSwitchState.Step, StageSwitchStep::GatheringVotes) << "this player's own vote is lost";
+    EXPECT_EQ(State().InitiatorId, player->Id);
+    EXPECT_TRUE(State().HasAccepted) << "the one who asked is asked again";
+
+    theirs->Writer.SetStructure(match, MatchTemplate::StageSwitchState, Vote(StageSwitchStep::Inactive, {}));
+    Deliver();
+    theirs->Writer.SetStructure(match, MatchTemplate::StageSwitchState,
+                                Vote(StageSwitchStep::GatheringVotes, {{us, false}, {them, true}}));
+    Deliver();
+    EXPECT_EQ(State().InitiatorId, other);
+    EXPECT_FALSE(State().HasAccepted);
+}
+
 TEST_F(StageVote, TheRoomsMoveToAnotherStageIsFollowedOnce) {
     theirs->Writer.SetLong(match, MatchTemplate::StageId, Here.Value);
     Deliver();

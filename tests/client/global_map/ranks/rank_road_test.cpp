@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/units/config/visual_registries.h"
+#include "client/common/currency_buttons.h"
+#include "client/common/fraction_reputation.h"
+#include "client/crafting/recipe_requirement_items.h"
+#include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_state.h"
+#include "client/global_map/ranks/node_rank_service.h"
+#include "client/global_map/ranks/rank_bonus_widgets.h"
+#include "client/global_map/ranks/rank_change_notifications.h"
+#include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/crafting/free_craft_state.h"
+#include "model/flow/flow_events.h"
+#include "model/global_map/rank_change_notification_state.h"
+#include "model/global_map/selection_state.h"
+#include "model/quests/quest_tracking_runtime_state.h"
+#include "model/screens/back_trace_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/animation/timeline_player.h"
+#include "platform/base/exception.h"
+#include "platform/base/types/registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/diaries/diary_registry.h"
+#include "rules/global_map/location_bonus_registries.h"
+#include "rules/quests/quest_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/diaries/diaries_state.h"
+#include "state/inventory/currency_state.h"
+#include "support/canvas/player.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/render/picture.h"
+#include "ui/images/rank_preview.h"
+#include "ui/progress/indicators.h"
+#include "ui/togglers/view_toggler.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::Client::GlobalMap {
+namespace {
+
+using Rules::NotificationType;
+
+// The real client out of the keep onto the global map, where the player raises the keep's rank and lowers it again.
+struct RankRoad : Testing::TutorialClient {
+    static Ref<GlobalMapNodesState> Nodes() {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapFocusCameraController>());
+        return found.empty() ? nullptr : found.front().As<ObjectComponent>()->Cast<GlobalMapNodesState>();
+    }
+
+    static Ref<GlobalMapCamera> MapCamera() {
+        const auto found = Scenes::FindComponents(TypeId<GlobalMapFocusCameraController>());
+        return found.empty() ? nullptr : found.front().As<ObjectComponent>()->Cast<GlobalMapCamera>();
+    }
+
+    static Vector2 OnScreen(const Vector3& point) {
+        const Vector3 screen = MapCamera()->Camera->WorldToScreen(point);
+        return {screen.x, screen.y};
+    }
+
+    template <class Root>
+    static SceneObject& In(std::string_view path) {
+        const Handle<Root> root = Scenes::FindComponent<Root>(true);
+        if (!root) {
+            throw InvalidOperationException("No {0} is in the scene", TypeId<Root>().Name());
+        }
+        const Handle<SceneObject> found = root->Owner().FindChild(std::string(path));
+        if (!found) {
+            throw InvalidOperationException("No {0} in {1}", path, TypeId<Root>().Name());
+        }
+        return *found;
+    }
+
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static std::uint16_t KeepRank() {
+        return Store()
+            ->Get<State::GlobalMapState>()
+            ->NodeStates.At(Core::IdOf<Core::GlobalMapNodeId>("sunken_keep"))
+            .Rank;
+    }
+    static int Gold() {
+        return static_cast<int>(
+            Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold")));
+    }
+
+    // The rank button of the location panel, found by the names of its blueprint.
+    static void OpenTheUpgrade() {
+        const auto panels = Scenes::FindComponents(TypeRegistry::Find("GlobalMapLocationInfoRootUIComponent"), true);
+        ASSERT_EQ(panels.size(), 1u);
+        const Handle<SceneObject> button =
+            panels.front()->Owner().FindChild("View/Panel/Description/Battle/RankUpgrade/Root/Upgrade");
+        ASSERT_TRUE(button && button->IsActiveInHierarchy());
+        Testing::Player::Tap(*button);
+        StepFrames(2);
+    }
+
+    void OpenTheKeepsPanel() {
+        StartInTheKeep();
+        StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
+        StepUntil([] { return Nodes() && MapCamera(); }, 1200);
+        StepSeconds(1);
+        const Ref<GlobalMapNodesState> nodes = Nodes();
+        const Handle<GlobalMapNodeUIComponent> keep = nodes->Nodes.At(Core::IdOf<Core::GlobalMapNodeId>("sunken_keep"));
+        Testing::Player::Tap(OnScreen(keep->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0}));
+        StepSeconds(0.7);
+        ASSERT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
+    }
+};
+
+TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
+    OpenTheKeepsPanel();
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 25});
+    const int gold = Gold();
+    EXPECT_EQ(KeepRank(), 0);
+
+    OpenTheUpgrade();
+    EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    Testing::Picture::Take("client/global_map/rank_upgrade");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
+    Testing::Picture::Take("client/global_map/rank_upgrade_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+    Testing::Player::Tap(In<GlobalMapLocationRankUpgradeRootUIComponent>("UpgradeView/Panel/Footer/Buttons/RaiseRank"));
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::LocationRankChanged);
+    EXPECT_EQ(KeepRank(), 1);
+    EXPECT_EQ(Gold(), gold - 20) << "the step from rank 0 costs 20 gold";
+
+    // The reveal cannot be cut short; once it has played, the close button ends it.
+    SceneObject& close = In<GlobalMapLocationRankUpgradeNotificationRootUIComponent>("View/Panel/Close");
+    Testing::Player::Tap(close);
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::LocationRankChanged);
+    StepSeconds(1);
+    Testing::Picture::Take("client/global_map/rank_changed");
+    Testing::Player::Tap(close);
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None);
+
+    OpenTheUpgrade();
+    Testing::Player::Tap(In<GlobalMapLocationRankUpgradeRootUIComponent>("UpgradeView/Panel/Footer/Buttons/LowerRank"));
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::LocationRankDowngradeNotification);
+    Testing::Picture::Take("client/global_map/rank_downgrade");
+    Testing::Player::Tap(
+        In<GlobalMapLocationRankDowngradeNotificationRootUIComponent>("View/Panel/Buttons/ConfirmLower"));
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(KeepRank(), 0);
+    EXPECT_EQ(Gold(), gold - 20) << "a step down is free";
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo)
+        << "the windows close back onto the panel";
+}
+
+} // namespace
+} // namespace Orvane::Client::GlobalMap

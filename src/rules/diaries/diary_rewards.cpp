@@ -1,5 +1,7 @@
 #include "rules/diaries/diary_rewards.h"
 
+#include <algorithm>
+
 namespace Orvane::Rules {
 
 using Core::DiaryId;
@@ -45,6 +47,33 @@ bool HasNotCollectedQuestChainRewards(QuestChainId chainId, bool hasPremium, con
 }
 
 } // namespace DiaryCollectRewardsUtils
+
+namespace DiaryUtils {
+
+bool HasAvailableRewardsInStage(const DiaryStageData& stage, bool hasPremium, const DiaryProgress& progress) {
+    if (DiaryCollectRewardsUtils::HasNotCollectedStageRewards(stage, hasPremium, progress)) {
+        return true;
+    }
+    const auto& chains = stage.DiaryStageEntry->QuestChains;
+    const std::size_t finished = stage.DiaryStageIndex < progress.ActiveStageIndex
+                                     ? chains.size()
+                                     : static_cast<std::size_t>(std::max(progress.ActiveChainIndex, 0));
+    for (std::size_t index = 0; index < finished && index < chains.size(); ++index) {
+        if (DiaryCollectRewardsUtils::HasNotCollectedQuestChainRewards(chains[index].QuestChainId, hasPremium,
+                                                                       progress)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasAvailableRewardsInStage(const IDiariesProvider& provider, DiaryId diaryId, int stageIndex, bool hasPremium,
+                                const DiaryProgress& progress) {
+    const DiaryStageData* stage = provider.TryGetDiaryStageDataByIndex(diaryId, stageIndex);
+    return stage && HasAvailableRewardsInStage(*stage, hasPremium, progress);
+}
+
+} // namespace DiaryUtils
 
 namespace {
 

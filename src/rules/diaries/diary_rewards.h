@@ -25,6 +25,16 @@ bool HasNotCollectedQuestChainRewards(Core::QuestChainId chainId, bool hasPremiu
 
 } // namespace DiaryCollectRewardsUtils
 
+namespace DiaryUtils {
+
+// A stage reward not yet collected, or a chain reward of a finished chain of the stage.
+bool HasAvailableRewardsInStage(const DiaryStageData& stage, bool hasPremium, const State::DiaryProgress& progress);
+// False for a stage index that the diary does not have.
+bool HasAvailableRewardsInStage(const IDiariesProvider& provider, Core::DiaryId diaryId, int stageIndex,
+                                bool hasPremium, const State::DiaryProgress& progress);
+
+} // namespace DiaryUtils
+
 // What one collection grants, and what it marks as collected.
 struct DiaryRewardsCollectResult {
     std::vector<Core::GoodsPackConfigId> GoodsPackConfigIds;

@@ -5,6 +5,7 @@
 #include "client/analytics/combat_analytics_controllers.h"
 #include "client/analytics/economy_analytics_controllers.h"
 #include "client/analytics/location_analytics_controllers.h"
+#include "client/analytics/location_visit_analytics.h"
 #include "client/analytics/performance_analytics.h"
 #include "core/container/markers.h"
 #include "core/store/store.h"
@@ -18,7 +19,8 @@ void RegisterAnalyticsTypes(Module& module) {
                ApplicationQuitAnalyticsController, EconomicTierAnalyticsController,
                LegendaryItemReceivedAnalyticsController, UIOpenedAnalyticsController, LocationLoadAnalyticsController,
                LocationProgressAnalyticsController, CatacombsAnalyticsController, PlayerPvpAnalyticsController,
-               PvPAnalyticsController, UnitCombatAnalyticsController>();
+               PvPAnalyticsController, UnitCombatAnalyticsController, LocationAnalyticsController,
+               LocationTimeAnalyticsController>();
 }
 
 } // namespace Orvane::Client::Analytics

@@ -4,8 +4,10 @@
 #include "client/analytics/combat_analytics_controllers.h"
 #include "client/analytics/economy_analytics_controllers.h"
 #include "client/analytics/location_analytics_controllers.h"
+#include "client/analytics/location_visit_analytics.h"
 #include "client/analytics/performance_analytics.h"
 #include "core/container/static_group.h"
+#include "platform/base/clock.h"
 #include "platform/ecs/world.h"
 #include "rules/settings/video_settings_registry.h"
 #include "state/player/player_location_state.h"
@@ -173,6 +175,27 @@ TEST_F(Controllers, TwoBossesFallingInOneFrameAreOneReportAndLeavingTheBattleIsA
     EXPECT_THAT(lines[0], HasSubstr(" event_trigger=boss_kill boss_count=2 unit_percent=0.75 mine_percent=0.5 "
                                     "game_in_group=0"));
     EXPECT_THAT(lines[1], HasSubstr(" event_trigger=finish boss_count=2 "));
+}
+
+TEST_F(Controllers, AVisitReportsItsRewardsWithThePartyAndItsLengthInWholeSeconds) {
+    auto party = MakeRef<Model::CustomPartyState>();
+    party->Members = {Core::UserId{Guid::FromBytes(std::string(16, 'b'))},
+                      Core::UserId{Guid::FromBytes(std::string(16, 'c'))}};
+    store->Dispatch(InitializeState(party), InitializeState::Of<Battle::ActivityPointsState>());
+    game->Define(Model::LoadCompleted::Instance());
+    Spawn<LocationAnalyticsController>(game);
+    Spawn<LocationTimeAnalyticsController>(game);
+    StepFrame();
+
+    store->Dispatch(State::LocationRewardCollectedEvent{.LocationId = Crypt, .RewardLevel = 3});
+    EXPECT_THAT(Lines("orvane_location_0"),
+                ElementsAre(AllOf(StartsWith("orvane_location_0 event_id=location_completed "),
+                                  HasSubstr(" member_count=2 rewards_level=0 game_in_group=0 weapon="))));
+
+    Clock::Advance(59.9);
+    game->Send(Model::ExitFromLocationFinishedEvent::Instance());
+    EXPECT_THAT(Lines("orvane_location_2"), ElementsAre(AllOf(StartsWith("orvane_location_2 event_id=exit_location "),
+                                                              HasSubstr(" duration=59 game_in_group=0"))));
 }
 
 // The battle reports how smoothly it ran when the player leaves it, with the device and the chosen quality.

@@ -65,6 +65,7 @@
 #include "client/items/module.h"
 #include "client/loading/module.h"
 #include "client/location_entry/module.h"
+#include "client/location_results/module.h"
 #include "client/location_state/module.h"
 #include "client/match_flow/module.h"
 #include "client/match_making/module.h"
@@ -273,6 +274,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.reconnect", &Client::Reconnect::RegisterReconnectTypes);
     TypeRegistry::AddModule("orvane.client.match_flow", &Client::MatchFlow::RegisterMatchFlowTypes);
     TypeRegistry::AddModule("orvane.client.location_state", &Client::LocationState::RegisterLocationStateTypes);
+    TypeRegistry::AddModule("orvane.client.location_results", &Client::LocationResults::RegisterLocationResultsTypes);
     TypeRegistry::AddModule("orvane.client.match_making", &Client::MatchMaking::RegisterMatchMakingTypes);
     TypeRegistry::AddModule("orvane.client.side_menu", &Client::SideMenu::RegisterSideMenuTypes);
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);

@@ -9,6 +9,7 @@
 #include "rules/client_core/fast_party_search_registry.h"
 #include "rules/client_core/information_registry.h"
 #include "rules/client_core/item_visual_registry.h"
+#include "rules/client_core/location_task_notification_registry.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "rules/client_core/meta_store_registry.h"
 #include "rules/client_core/multiclass_registries.h"
@@ -47,6 +48,7 @@ void RegisterClientCoreTypes(Module& module) {
     registries.Add<FastPartySearchRegistry>("fastPartySearch", "FastPartySearch");
     registries.Add<LocationQuestVisualRegistry>("locationQuests", "LocationQuestVisual");
     registries.Add<LocationVisualRegistry>("locations", "LocationVisualEntry");
+    registries.Add<LocationTaskNotificationRegistry>("locationTaskNotification", "LocationTaskNotification");
     registries.Add<GlobalMapNodeVisualRegistry>("globalmap", "GlobalMapNodeVisual");
     registries.Add<AstralTideVisualRegistry>("astralTide", "AstralTideVisualEntry");
     registries.Add<SituationalSplashScreenRegistry>("situationalSplashScreen", "SituationalSplashScreenEntry");
@@ -89,6 +91,7 @@ ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::AstralTideVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::GlobalMapNodeVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationQuestVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationTaskNotificationRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::LocationVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::MetaStoreRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::ClassMulticlassPairRegistry::Entry)

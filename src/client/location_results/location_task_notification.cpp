@@ -1,0 +1,58 @@
+#include "client/location_results/location_task_notification.h"
+
+#include "model/locations/location_progress_state.h"
+
+namespace Orvane::Client::LocationResults {
+
+namespace LocationTaskNotificationRegistryExtension {
+
+bool IsOverLimit(const Rules::LocationTaskNotificationEntry& entry, const Model::BattleTicket& ticket,
+                 const State::LocationTaskNotificationState& state) {
+    if (ticket.MatchType == Rules::MatchType::Raid) {
+        return state.KeyTaskNotificationShow >= entry.MaxKeyNotifications;
+    }
+    return state.ChestTaskNotificationShow >= entry.MaxChestNotifications;
+}
+
+} // namespace LocationTaskNotificationRegistryExtension
+
+void LocationTaskNotificationRootUIComponent::Close() {
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+}
+
+void LocationTaskNotificationRootUIComponent::OnStateChanges() {
+    const bool active = currentState.Notification->ActiveNotification == Rules::NotificationType::LocationTask;
+    if (active && LocationTaskNotificationRegistryExtension::IsOverLimit(*locationTaskNotificationEntry, *battleTicket,
+                                                                         *currentState.TaskNotification)) {
+        Close();
+        OnShowCompleted();
+        return;
+    }
+    if (internalState.IsActive == active) {
+        return;
+    }
+    UpdateInternalState()->IsActive = active;
+    if (active) {
+        descriptionText->SetText(localizationProvider->GetLocalizedString(chestLocalization));
+        closing = CloseLater();
+    } else {
+        OnShowCompleted();
+    }
+}
+
+Routine LocationTaskNotificationRootUIComponent::CloseLater() {
+    co_await Delay(autoDisableDelay);
+    Close();
+}
+
+void LocationTaskNotificationRootUIComponent::OnShowCompleted() {
+    StopAllRoutines();
+    if (battleTicket->MatchType == Rules::MatchType::Raid) {
+        store->Dispatch(State::KeyTaskNotificationShowCountChangedEvent{.Delta = 1});
+    } else {
+        store->Dispatch(State::ChestTaskNotificationShowCountChangedEvent{.Delta = 1});
+    }
+    store->Dispatch(Model::LocationProgressTaskPreviewCompletedChangedEvent{.IsCompleted = true});
+}
+
+} // namespace Orvane::Client::LocationResults

@@ -1,0 +1,14 @@
+#include "client/location_results/module.h"
+
+#include "client/location_results/activity_points_controllers.h"
+#include "client/location_results/location_task_notification.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::LocationResults {
+
+void RegisterLocationResultsTypes(Module& module) {
+    module.Add<ActivityPointsClearController, LocationProgressRewardsController, LocationChestIndicatorUIComponent,
+               LocationTaskNotificationRootUIComponent>();
+}
+
+} // namespace Orvane::Client::LocationResults

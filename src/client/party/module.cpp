@@ -1,5 +1,6 @@
 #include "client/party/module.h"
 
+#include "client/party/battle_party_controllers.h"
 #include "client/party/custom_party_member_controllers.h"
 #include "client/party/party_controllers.h"
 #include "client/party/unit_relation_provider.h"
@@ -8,7 +9,8 @@
 namespace Orvane::Client::Party {
 
 void RegisterPartyTypes(Module& module) {
-    module.Add<CustomPartyLeaveController, UnitInGameTypeIdProvider, CustomPartyMemberStatesUpdateController>();
+    module.Add<CustomPartyLeaveController, UnitInGameTypeIdProvider, CustomPartyMemberStatesUpdateController,
+               ClearBattlePartyController, BattlePartyMemberStatesController>();
 }
 
 } // namespace Orvane::Client::Party

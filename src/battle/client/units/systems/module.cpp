@@ -12,6 +12,7 @@ void RegisterClientUnitTypes(Module& module) {
     AddUnitLogicSystems(systems);
     AddUnitPackSystems(systems);
     AddSwitchControlSystem(systems);
+    AddBattlePartySystems(systems);
 }
 
 } // namespace Orvane::Battle

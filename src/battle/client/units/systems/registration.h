@@ -13,5 +13,6 @@ void AddUnitClientControllers(Module& module);
 void AddUnitLogicSystems(SystemRegistry& systems);
 void AddUnitPackSystems(SystemRegistry& systems);
 void AddSwitchControlSystem(SystemRegistry& systems);
+void AddBattlePartySystems(SystemRegistry& systems);
 
 } // namespace Orvane::Battle

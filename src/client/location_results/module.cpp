@@ -1,6 +1,8 @@
 #include "client/location_results/module.h"
 
+#include "client/item_widgets/item_preview.h"
 #include "client/location_results/activity_points_controllers.h"
+#include "client/location_results/location_result_scroll.h"
 #include "client/location_results/location_task_notification.h"
 #include "platform/base/types/registry.h"
 
@@ -8,7 +10,9 @@ namespace Orvane::Client::LocationResults {
 
 void RegisterLocationResultsTypes(Module& module) {
     module.Add<ActivityPointsClearController, LocationProgressRewardsController, LocationChestIndicatorUIComponent,
-               LocationTaskNotificationRootUIComponent>();
+               LocationTaskNotificationRootUIComponent, LocationResultScrollElementUIComponent,
+               LocationResultScrollUIComponent, LocationResultScrollUIComponentPlayableTrack,
+               LocationResultScrollLineUIComponent>();
 }
 
 } // namespace Orvane::Client::LocationResults

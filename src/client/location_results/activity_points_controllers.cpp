@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "platform/scene/scene_object.h"
-
 namespace Orvane::Client::LocationResults {
 
 void ActivityPointsClearController::OnLocationChanged(const State::PlayerCurrentLocationChangedEvent& changed) {
@@ -35,29 +33,6 @@ void LocationProgressRewardsController::ShowNotifications() {
     }
     store->Dispatch(Model::UIStateAddedToQueueEvent{.Notification = Rules::NotificationType::LocationTask,
                                                     .Priority = std::numeric_limits<int>::max() - 1});
-}
-
-void LocationChestIndicatorUIComponent::OnCreate() {
-    ShowElements(currentState.IsActive);
-}
-
-void LocationChestIndicatorUIComponent::OnRender() {
-    if (currentState.IsActive == internalState.IsActive) {
-        return;
-    }
-    internalState.IsActive = currentState.IsActive;
-    ShowElements(internalState.IsActive);
-    if (internalState.IsActive && revealTimeline) {
-        revealTimeline->Restart();
-    }
-}
-
-void LocationChestIndicatorUIComponent::ShowElements(bool visible) {
-    for (const Handle<SceneObject>& element : activeElements) {
-        if (element) {
-            element->SetActive(visible);
-        }
-    }
 }
 
 } // namespace Orvane::Client::LocationResults

@@ -15,13 +15,11 @@
 #include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
 #include "model/screens/ui_state_queue_state.h"
-#include "platform/animation/timeline_player.h"
 #include "rules/battle/location_kind_registry.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/global_map/node_registry.h"
 #include "rules/locations/location_registry.h"
 #include "state/player/player_location_state.h"
-#include "ui/core/ui_component.h"
 
 namespace Orvane::Client::LocationResults {
 
@@ -70,23 +68,6 @@ class LocationProgressRewardsController final : public ObjectComponent {
                   globalMapNodes, locationRegistry, locationKindRegistry, localizationProvider, localizationState,
                   loadCompleted, generatorsRegistry, itemRegistry, battleTicket, queueState)
     ORVANE_HANDLERS(OnProgressChanged, OnUnitsChanged)
-};
-
-struct LocationChestIndicatorState {
-    bool IsActive = false;
-};
-
-// The marks of the location's chest: shown while it is active, with a reveal each time it becomes so.
-class LocationChestIndicatorUIComponent final
-    : public UI::UIComponent<LocationChestIndicatorState, LocationChestIndicatorState> {
-    void OnCreate() override;
-    void OnRender() override;
-    void ShowElements(bool visible);
-
-    std::vector<Handle<SceneObject>> activeElements;
-    Handle<Animation::TimelinePlayer> revealTimeline;
-
-    ORVANE_FIELDS(activeElements, revealTimeline)
 };
 
 } // namespace Orvane::Client::LocationResults

@@ -2,6 +2,7 @@
 
 #include "client/item_widgets/item_preview.h"
 #include "client/location_results/activity_points_controllers.h"
+#include "client/location_results/location_chest_indicator.h"
 #include "client/location_results/location_result_scroll.h"
 #include "client/location_results/location_task_notification.h"
 #include "platform/base/types/registry.h"
@@ -10,9 +11,9 @@ namespace Orvane::Client::LocationResults {
 
 void RegisterLocationResultsTypes(Module& module) {
     module.Add<ActivityPointsClearController, LocationProgressRewardsController, LocationChestIndicatorUIComponent,
-               LocationTaskNotificationRootUIComponent, LocationResultScrollElementUIComponent,
-               LocationResultScrollUIComponent, LocationResultScrollUIComponentPlayableTrack,
-               LocationResultScrollLineUIComponent>();
+               LocationChestIndicatorRootUIComponent, LocationTaskNotificationRootUIComponent,
+               LocationResultScrollElementUIComponent, LocationResultScrollUIComponent,
+               LocationResultScrollUIComponentPlayableTrack, LocationResultScrollLineUIComponent>();
 }
 
 } // namespace Orvane::Client::LocationResults

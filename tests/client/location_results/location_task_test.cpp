@@ -1,4 +1,5 @@
 #include "client/location_results/activity_points_controllers.h"
+#include "client/location_results/location_chest_indicator.h"
 #include "client/location_results/location_task_notification.h"
 #include "client/location_results/module.h"
 #include "core/ids/id_of_name.h"
@@ -96,6 +97,28 @@ TEST_F(LocationTask, ActivityPointsLeaveWithTheLocationButNotWithItsReload) {
     const auto revision = store->GetSnapshot<Battle::ActivityPointsState>().Revision;
     group->Send(Model::GoToGlobalMap::Instance());
     EXPECT_EQ(store->GetSnapshot<Battle::ActivityPointsState>().Revision, revision) << "already empty";
+}
+
+TEST_F(LocationTask, TheChestIndicatorRevealsItselfEachTimeTheChestBecomesAvailable) {
+    Show(R"(<Use from="ui/location_results/location_chest_indicator"/>)");
+    auto& reveal = *Named("Indicator").GetComponent<Animation::TimelinePlayer>();
+    const auto setChest = [this](bool available) {
+        store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = available});
+        StepFrame();
+    };
+    EXPECT_FALSE(IsShown("Glow"));
+    setChest(true);
+    EXPECT_TRUE(IsShown("Glow"));
+    EXPECT_TRUE(reveal.IsPlaying());
+    StepSeconds(1);
+    EXPECT_FALSE(reveal.IsPlaying());
+    setChest(true);
+    EXPECT_FALSE(reveal.IsPlaying()) << "shown twice, revealed once";
+    setChest(false);
+    EXPECT_FALSE(IsShown("Ring"));
+    EXPECT_FALSE(reveal.IsPlaying()) << "hiding plays nothing";
+    setChest(true);
+    EXPECT_TRUE(reveal.IsPlaying());
 }
 
 } // namespace

@@ -324,6 +324,8 @@ void Road::Play(std::string_view preview) {
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
         "StageSwitchStateListener on Stages (lacks NetworkClient)",
         "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
+        // No other player comes into the battle, so the store never makes its party.
+        "ClearBattlePartyController on BattleParty (lacks BattlePartyState)",
         // Players and traps have no unit id.
         "UnitKilledController on Logic (lacks UnitIdProvider)",
         "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",

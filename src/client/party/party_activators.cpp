@@ -4,7 +4,6 @@
 #include "client/party/custom_party_member_controllers.h"
 #include "client/party/party_controllers.h"
 #include "configuration/packages/config_activators.h"
-#include "model/party/battle_party_state.h"
 #include "platform/scene/scene_object.h"
 #include "services/meta_store/subscribe_service.h"
 #include "services/party/group_service_grpc.h"
@@ -30,7 +29,6 @@ Task<> CustomPartyServicesActivator::ActivateAsync(DependencyTree& tree, Cancell
     store->Dispatch(InitializeState::Of<Model::CustomPartyState>());
     store->Dispatch(InitializeState::Of<CustomPartyMembersState>());
     store->Dispatch(InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>());
-    store->Dispatch(InitializeState::Of<Model::BattlePartyState>());
 
     if (connector->IsLocalPlay()) {
         tree.Register<Services::CustomPartyMatchServiceStub>();

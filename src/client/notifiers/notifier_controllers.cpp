@@ -99,7 +99,8 @@ void EquipmentCraftNotifiersController::OnTierChanged(const State::EquipmentTier
 }
 
 void EquipmentCraftNotifiersController::OnRecipeChanged(const StateChanged<Model::EquipmentCraftRecipeState>& changed) {
-    const State::EquipmentState* station = equipmentsState->Equipments.Find(selectionState->InteractableObjectId);
+    const State::EquipmentState* station =
+        selectionState ? equipmentsState->Equipments.Find(selectionState->InteractableObjectId) : nullptr;
     if (!station) {
         return;
     }

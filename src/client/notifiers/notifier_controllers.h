@@ -110,7 +110,8 @@ class EquipmentCraftNotifiersController final : public NotifiersControllerBase {
 
     Need<State::EquipmentsState> equipmentsState;
     Need<Rules::EquipmentItemRegistry> equipmentItemRegistry;
-    Need<Model::InteractableObjectSelectionState> selectionState;
+    // Made by the first selection of an object; a station's new tier lights its recipes before that too.
+    Optional<Model::InteractableObjectSelectionState> selectionState;
     Core::NotifierSectionId craftSectionId;
     Core::NotifierSectionId craftRecipeId;
 

@@ -106,8 +106,7 @@ TEST_F(NotifierControllers, AStationsNewTierLightsItsRecipesAndChoosingOneTakesB
     auto stations = MakeRef<State::EquipmentsState>();
     stations->Equipments.Add(3, {.EquipmentId = Core::ItemId(30)});
     stations->Equipments.Add(4, {.EquipmentId = Core::ItemId(31)});
-    store->Dispatch(InitializeState(stations), InitializeState::Of<Model::InteractableObjectSelectionState>(),
-                    InitializeState::Of<Model::EquipmentCraftRecipeState>());
+    store->Dispatch(InitializeState(stations), InitializeState::Of<Model::EquipmentCraftRecipeState>());
     Show(R"(<EquipmentCraftNotifiersController craftSectionId="5" craftRecipeId="6"/>)");
 
     store->Dispatch(State::EquipmentTierChangedEvent{.ContainerId = 4, .Tier = 1},
@@ -115,7 +114,7 @@ TEST_F(NotifierControllers, AStationsNewTierLightsItsRecipesAndChoosingOneTakesB
     EXPECT_TRUE(Stored().Notifiers.Count() == 0) << "not a craft station, and no station";
     store->Dispatch(State::EquipmentTierChangedEvent{.ContainerId = 3, .Tier = 1});
     EXPECT_EQ(Attributes(Recipes), (std::vector<std::int64_t>{30, 101, 102}));
-    EXPECT_EQ(Attributes(Station), std::vector<std::int64_t>{30});
+    EXPECT_EQ(Attributes(Station), std::vector<std::int64_t>{30}) << "before any object was ever selected";
 
     store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = 3},
                     Model::EquipmentCraftRecipeChangedEvent{.Recipe = Core::RecipeId(102)});

@@ -27,13 +27,17 @@
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
+#include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
+#include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/types/type_of.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
+#include "state/locations/location_rewards_state.h"
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
@@ -71,6 +75,21 @@ Handle<SceneObject> DeathNoticeIn(const Handle<Battle::BattleGroup>& battle) {
     return screen ? screen->Owner().FindChild("Notice") : Handle<SceneObject>();
 }
 
+// The window of the keep's task comes up as the player arrives, goes by itself a few seconds later, and is counted.
+void ExpectTheLocationTaskTold(std::string_view preview) {
+    const Ref<IStore> store = Testing::ClientStartTest::Store();
+    const auto taskShown = [store] {
+        return store->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::LocationTask;
+    };
+    Testing::SceneTest::StepUntil(taskShown);
+    Testing::Picture::Take(fmt::format("road_task_{0}", preview));
+    Testing::SceneTest::StepUntil([&] { return !taskShown(); }, 900);
+    // The window reads the closing in the frame after.
+    Testing::SceneTest::StepFrames(2);
+    EXPECT_EQ(store->Get<State::LocationTaskNotificationState>()->ChestTaskNotificationShow, 1);
+    EXPECT_TRUE(store->Get<Model::LocationProgressState>()->TaskPreviewCompleted);
+}
+
 } // namespace
 
 void Road::Play(std::string_view preview) {
@@ -78,6 +97,7 @@ void Road::Play(std::string_view preview) {
         return;
     }
     ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
+    ExpectTheLocationTaskTold(preview);
     EXPECT_TRUE(Find<Battle::MainCamera>());
     const Ref<Battle::CameraTarget> target = Find<Battle::CameraTarget>();
     if (!target) {

@@ -4,9 +4,11 @@
 #include "client/location_results/module.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
+#include "platform/render/screen.h"
 #include "rules/maze/maze_registry.h"
 #include "support/built_assets/built_assets.h"
 #include "support/configuration/registries.h"
+#include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
 
 namespace Orvane::Client::LocationResults {
@@ -100,7 +102,11 @@ TEST_F(LocationTask, ActivityPointsLeaveWithTheLocationButNotWithItsReload) {
 }
 
 TEST_F(LocationTask, TheChestIndicatorRevealsItselfEachTimeTheChestBecomesAvailable) {
-    Show(R"(<Use from="ui/location_results/location_chest_indicator"/>)");
+    Render::Screen::SetSize(1920, 1080);
+    Show(R"(<Object with="RectTransform" size="64 64" anchor="Center">
+              <Use from="ui/location_results/location_chest_indicator" anchor="Stretch"/>
+              <ContentImage style="icon" anchor="Stretch" sprite="icons/glyphs/gift"/>
+            </Object>)");
     auto& reveal = *Named("Indicator").GetComponent<Animation::TimelinePlayer>();
     const auto setChest = [this](bool available) {
         store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = available});
@@ -111,6 +117,7 @@ TEST_F(LocationTask, TheChestIndicatorRevealsItselfEachTimeTheChestBecomesAvaila
     EXPECT_TRUE(IsShown("Glow"));
     EXPECT_TRUE(reveal.IsPlaying());
     StepSeconds(1);
+    Testing::Picture::Take("location_results/chest_indicator");
     EXPECT_FALSE(reveal.IsPlaying());
     setChest(true);
     EXPECT_FALSE(reveal.IsPlaying()) << "shown twice, revealed once";

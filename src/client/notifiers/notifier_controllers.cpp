@@ -89,8 +89,10 @@ void EquipmentCraftNotifiersController::OnTierChanged(const State::EquipmentTier
         return;
     }
     const std::int64_t stationId = station->EquipmentId.Value;
+    const auto& recipes = entry.TierConfigs[changed.Tier].CraftConfig.CraftRecipes;
     std::vector<NotifierAddedEvent> added;
-    for (const Rules::EquipmentCraftRecipeConfig& recipe : entry.TierConfigs[changed.Tier].CraftConfig.CraftRecipes) {
+    added.reserve(recipes.size() + 1);
+    for (const Rules::EquipmentCraftRecipeConfig& recipe : recipes) {
         added.push_back(
             NotifierAddedEvent::Of(craftRecipeId, std::vector<std::int64_t>{stationId, recipe.RecipeId.Value}));
     }
@@ -123,6 +125,7 @@ void NpcShopUpgradeNotifiersController::OnShopsUpgraded(const Model::NpcShopUpgr
 
 void PlayerCraftNotifiersController::OnRecipesUnpacked(const Model::PlayerCraftRecipesUnpacked& unpacked) {
     std::vector<NotifierAddedEvent> added;
+    added.reserve(unpacked.UnpackedRecipeIds.size());
     for (const Core::RecipeId recipe : unpacked.UnpackedRecipeIds) {
         added.push_back(NotifierAddedEvent::Of(craftingSection, recipe.Value));
     }

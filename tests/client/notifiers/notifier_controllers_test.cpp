@@ -9,7 +9,6 @@ namespace {
 
 using Core::NotifierSectionId;
 using State::NotifierAddedEvent;
-using State::NotifierRemovedEvent;
 
 constexpr NotifierSectionId Storage{40}, Other{41};
 

@@ -7,6 +7,7 @@
 #include "client/death/respawn.h"
 #include "client/dialogs/system_messages.h"
 #include "client/global_map/location_panel/location_gear_score.h"
+#include "client/global_map/nodes/unlock_controllers.h"
 #include "client/global_map/ranks/location_rank_bonuses.h"
 #include "client/global_map/ranks/node_rank_service.h"
 #include "client/item_widgets/item_preview_registries.h"
@@ -29,6 +30,7 @@
 #include "model/flow/scene_loading.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "model/items/active_ui_container_state.h"
+#include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/information_state.h"
 #include "model/user/session_service.h"
 #include "rules/class_rank/class_rank_experience_service.h"
@@ -38,6 +40,7 @@
 #include "rules/containers/storage_update_contexts.h"
 #include "rules/durability/durability_lose_provider.h"
 #include "rules/durability/durability_service.h"
+#include "rules/global_map/global_map_provider.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/inventory/move_to_container_service.h"
 #include "rules/multiclass/multiclass_service.h"
@@ -104,10 +107,13 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::ItemModifierProvider>();
     tree.Register<Client::ItemModifierVisualInfoProvider>();
     tree.Register<Client::UnitParameters::UnitParametersProvider>();
-    tree.Register<Services::GlobalMapNodeDataProvider>();
+    // In the static group, so that a visit counts however the player comes: from the map, from another location or
+    // to the next stage.
+    tree.Register<Client::GlobalMap::GlobalMapLocationVisitController>();
+    tree.Register<Client::GlobalMap::GlobalMapNodeRankService>(tree.TargetGroup());
     tree.Register<Client::GlobalMap::LocationRankBonusesProvider>();
     tree.Register<Client::GlobalMap::LocationGearScoreProvider>();
-    tree.Register<Client::GlobalMap::GlobalMapNodeRankService>(tree.TargetGroup());
+    tree.Register<Services::GlobalMapNodeDataProvider>();
     tree.Register<Core::StoreInitStateActivator<Model::GlobalMapLocationRankChangeNotificationState>>();
     tree.Register<Core::StoreInitStateActivator<Model::InformationNotificationState>>();
     tree.Register<Services::PlayerItems>();

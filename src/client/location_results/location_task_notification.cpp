@@ -22,8 +22,9 @@ void LocationTaskNotificationRootUIComponent::Close() {
 
 void LocationTaskNotificationRootUIComponent::OnStateChanges() {
     const bool active = currentState.Notification->ActiveNotification == Rules::NotificationType::LocationTask;
-    if (active && LocationTaskNotificationRegistryExtension::IsOverLimit(*locationTaskNotificationEntry, *battleTicket,
-                                                                         *currentState.TaskNotification)) {
+    if (active && (!locationTaskNotificationEntry ||
+                   LocationTaskNotificationRegistryExtension::IsOverLimit(*locationTaskNotificationEntry, *battleTicket,
+                                                                          *currentState.TaskNotification))) {
         Close();
         OnShowCompleted();
         return;

@@ -36,7 +36,10 @@ public:
     void Close();
 
 private:
-    void OnDefined() override { locationTaskNotificationEntry = &registry->GetSingleton(); }
+    // A game that sets no limits tells no task.
+    void OnDefined() override {
+        locationTaskNotificationEntry = registry->Count() > 0 ? &registry->GetSingleton() : nullptr;
+    }
     void OnStateChanges() override;
     void OnRender() override { viewToggler->SetVisible(internalState.IsActive); }
     void OnShowCompleted();

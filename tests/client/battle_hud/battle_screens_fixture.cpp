@@ -24,6 +24,7 @@
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
+#include "client/location_results/module.h"
 #include "client/location_state/module.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/minimap/module.h"
@@ -91,6 +92,7 @@ BattleScreens::BattleScreens() {
     TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
     TypeRegistry::AddModule("orvane.client.location_state", &LocationState::RegisterLocationStateTypes);
+    TypeRegistry::AddModule("orvane.client.location_results", &LocationResults::RegisterLocationResultsTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &ClassRank::RegisterClassRankTypes);
     DefineStates();
     DefineBattleScreensRegistries(*this);

@@ -7,6 +7,7 @@
 #include "platform/render/screen.h"
 #include "rules/maze/maze_registry.h"
 #include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/render/picture.h"
 #include "support/ui/ui_test_fixture.h"
@@ -57,6 +58,15 @@ TEST_F(LocationTask, ShowsTheTaskForItsDelayThenCountsItAndMarksThePreview) {
     EXPECT_EQ(Counts().ChestTaskNotificationShow, 1);
     EXPECT_EQ(Counts().KeyTaskNotificationShow, 0);
     EXPECT_TRUE(PreviewCompleted());
+}
+
+TEST_F(LocationTask, ATapPutsItAwaySooner) {
+    Enter(Rules::MatchType::Solo);
+    Open();
+    Testing::Player::Tap(Get<Canvas::Button>("Close"));
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(Counts().ChestTaskNotificationShow, 1);
 }
 
 TEST_F(LocationTask, ClosedByAnotherWindowItCountsAndItsCloseIsDropped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/location_results/module.h"
 #include "client/location_state/location_modifiers.h"
 #include "client/location_state/location_progress.h"
 #include "client/location_state/module.h"
@@ -50,6 +51,8 @@ struct LocationWidgets : Testing::UITest {
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
         TypeRegistry::AddModule("orvane.client.location_state", &RegisterLocationStateTypes);
+        TypeRegistry::AddModule("orvane.client.location_results",
+                                &Client::LocationResults::RegisterLocationResultsTypes);
         localization = DefineNew<Configuration::LocalizationProvider>(Texts);
     }
 

@@ -332,7 +332,8 @@ public:
 // in the battle, nothing is copied or told.
 TEST_F(KeepPictures, AQuietFrameOfTheShownBattleDispatchesNothing) {
     StartInTheKeep();
-    StepSeconds(3);
+    // The keep's task is told for a few seconds first, and its window closes.
+    StepSeconds(7);
     const auto recorder = MakeRef<EventRecorder>();
     Store()->AddMiddleware(Ref<IEventMiddleware>(recorder));
     StepFrames(1);

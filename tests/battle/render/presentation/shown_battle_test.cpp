@@ -49,6 +49,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "LocationExitZonesAuthoring on Location",
         "LocationPartDoorAuthoring on Location",
         "InteractableObjectAuthoring on Interaction",
+        // No other player comes into the battle, so the store never makes its party.
+        "ClearBattlePartyController on BattleParty",
     };
     // Waiting for the services of the client's shell, which this fixture does not start: analytics, experience, the
     // global map, the shop and ads, respawns, the end of the load, the tutorial and the quests. The client's road test
@@ -76,6 +78,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "TutorialQuestSequenceController on Quests",
         "QuestTargetValidationProvider on Quests",
         "AutoTrackingController on Quests",
+        "ActivityPointsClearController on LocationResults",
+        "LocationProgressRewardsController on LocationResults",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

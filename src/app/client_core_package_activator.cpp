@@ -100,6 +100,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::ShopOffersPoolActivator>();
     Client::Maze::MazePackageActivator::Install(tree);
     MulticlassActivator::Install(tree);
+    tree.Register<Rules::TutorialQuestChainRestrictionProvider>();
     tree.Register<Client::FractionReputation::ReputationRestrictionsProvider>();
     tree.Register<Rules::ClassRankExperienceService>();
     tree.Register<Rules::RarityProvider>();
@@ -128,7 +129,6 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     // Defines itself while its object lives: the static group's, so it ticks in every scene.
     tree.TargetGroup().Owner().AddComponent<Client::Common::FrameTickController>();
     tree.Register<Client::LocalizationProviderActivator>();
-    tree.Register<Rules::TutorialQuestChainRestrictionProvider>();
     tree.Register<TutorialActivator>();
     tree.Register<Client::Dialogs::SystemMessagesNotificationController>();
     tree.Register<Client::Maze::MazeLocationProviderActivator>();

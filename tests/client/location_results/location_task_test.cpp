@@ -4,6 +4,7 @@
 #include "client/location_results/module.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
+#include "platform/canvas/button.h"
 #include "platform/render/screen.h"
 #include "rules/maze/maze_registry.h"
 #include "support/built_assets/built_assets.h"

@@ -505,6 +505,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
         "StageSwitchStateListener on Stages (lacks NetworkClient)",
         "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
+        "ClearBattlePartyController on BattleParty (lacks BattlePartyState)",
     };
     for (const std::string& waiting : Testing::WaitingComponents()) {
         EXPECT_TRUE(offInTheCamp.contains(waiting)) << waiting;

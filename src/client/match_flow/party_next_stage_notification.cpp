@@ -63,6 +63,9 @@ void PartyNextStageNotificationRootUIComponent::BuildPartyMembers() {
     for (int slot = 0; slot < Battle::FixedArray4Ulong::Length && slot < state.PlayerCount; ++slot) {
         const auto playerVote = state.PlayerVotes.Get<Battle::PlayerVote>(slot);
         Battle::UnitState unit;
+        if (playerInGame && playerVote.MemberId == playerInGame->Id.MemberId()) {
+            unitStates->TryGetValue(playerInGame->Id, unit);
+        }
         for (const Relay::NetworkObjectId& member : battleParty->Members) {
             if (member.MemberId() == playerVote.MemberId) {
                 unitStates->TryGetValue(member, unit);

@@ -56,6 +56,8 @@ private:
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Battle::UnitStates> unitStates;
     Need<Model::BattlePartyState> battleParty;
+    // The party lists the other players only; this player's own slot is found by its id.
+    Optional<Model::PlayerInGameState> playerInGame;
     Handle<UI::ViewToggler> viewToggler;
     Handle<MatchMaking::GroupMatchMakingElementsContainerUIComponent> partyContainer;
     Handle<SceneObject> progressRoot;
@@ -70,9 +72,9 @@ private:
     Animation::Tween progressTween;
 
     ORVANE_FIELDS(classConfigRegistry, classVisualRegistry, fractionVisualRegistry, roleVisualRegistry,
-                  leaderboardVisualRegistry, rankVisualRegistry, unitStates, battleParty, viewToggler, partyContainer,
-                  progressRoot, progressBar, descriptionText, descriptionFormat, buttonsRoot, acceptButton, resultText,
-                  waitText)
+                  leaderboardVisualRegistry, rankVisualRegistry, unitStates, battleParty, playerInGame, viewToggler,
+                  partyContainer, progressRoot, progressBar, descriptionText, descriptionFormat, buttonsRoot,
+                  acceptButton, resultText, waitText)
     ORVANE_METHODS(OnAcceptClick)
 };
 

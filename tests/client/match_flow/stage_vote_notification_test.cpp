@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/module.h"
+#include "client/class_progress/module.h"
+#include "client/match_flow/module.h"
+#include "client/match_flow/party_next_stage_notification.h"
+#include "client/match_making/module.h"
+#include "support/built_assets/built_assets.h"
+#include "support/canvas/player.h"
+#include "support/configuration/registries.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::MatchFlow {
+namespace {
+
+using Battle::PlayerVote;
+using Battle::StageSwitchState;
+using Battle::StageSwitchStep;
+
+const Relay::NetworkObjectId Us = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
+const Relay::NetworkObjectId Them = Relay::NetworkObjectId::CreateMemberObjectId(2, 1, 1);
+constexpr Core::ClassId Warden{7}, Mystic{8};
+
+// The vote's notification over a battle of this player and one other, both of whom the unit states know.
+struct StageVoteNotification : Testing::UITest {
+    StageVoteNotification() {
+        Testing::MountBuiltAssets();
+        TypeRegistry::AddModule("orvane.client.match_flow", &RegisterMatchFlowTypes);
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
+        TypeRegistry::AddModule("orvane.client.match_making", &MatchMaking::RegisterMatchMakingTypes);
+        TypeRegistry::AddModule("orvane.client.class_progress", &ClassProgress::RegisterClassProgressTypes);
+        Configure<Rules::ClassConfigRegistry>();
+        Configure<Battle::ClassVisualRegistry>(R"({"7": {}, "8": {}})");
+        Configure<Battle::FractionVisualRegistry>();
+        Configure<Battle::RoleVisualRegistry>();
+        Configure<Battle::LeaderboardVisualRegistry>();
+        Configure<Rules::RankVisualRegistry>().Add(
+            Core::ConfigId(1), Testing::ReadEntry(R"({"Class": ["icons/glyphs/crown"], "Colors": ["#a9b0bd"]})",
+                                                  TypeOf<Rules::RankVisualRegistry::Entry>()));
+        const auto units = MakeRef<Battle::UnitStates>();
+        Battle::UnitState& ours = units->LookupRef().GetOrCreateRef(Us);
+        ours.UnitName = "Rowan";
+        ours.ClassData.Id = Warden;
+        Battle::UnitState& theirs = units->LookupRef().GetOrCreateRef(Them);
+        theirs.UnitName = "Ashen";
+        theirs.ClassData.Id = Mystic;
+        const auto player = MakeRef<Model::PlayerInGameState>();
+        player->Id = Us;
+        store->Dispatch(InitializeState(units), InitializeState(player),
+                        InitializeState(MakeRef<Model::BattlePartyState>()),
+                        InitializeState(MakeRef<NextStageSwitchState>()));
+        store->Dispatch(Model::BattlePartyMemberAddedEvent{.ObjectId = Them});
+        Show(R"(<Use from="ui/match_flow/party_next_stage"/>)");
+    }
+
+    void Begin(Relay::NetworkObjectId initiator, std::vector<PlayerVote> votes) {
+        StageSwitchState vote{StageSwitchStep::GatheringVotes, 5, 10, static_cast<int>(votes.size())};
+        for (std::size_t slot = 0; slot < votes.size(); ++slot) {
+            vote.PlayerVotes.Set(static_cast<int>(slot), votes[slot]);
+        }
+        store->Dispatch(StageSwitchInitiatedEvent{.StartTime = 0, .EndTime = 10, .InitiatorId = initiator},
+                        StageSwitchStateChangedEvent{.Value = vote});
+        StepFrame();
+    }
+
+    // Whether the slots, in their order, show a class.
+    std::vector<bool> SlotsWithAClass() {
+        std::vector<bool> shown;
+        for (const Ref<SceneObject>& slot : Named("Party").Children()) {
+            if (slot->IsActiveInHierarchy()) {
+                shown.push_back(slot->FindChild("Class")->IsActiveInHierarchy());
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(StageVoteNotification, EverySlotShowsItsMemberThisPlayersOwnToo) {
+    Begin(Us, {{2, false}, {1, true}});
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_TRUE(Testing::Player::FindText("Rowan"));
+    EXPECT_EQ(SlotsWithAClass(), (std::vector<bool>{true, true})) << "a member's slot shows nobody";
+}
+
+TEST_F(StageVoteNotification, AVoteOfOneIsNotShownAndAnUnknownInitiatorIsSomeone) {
+    Begin(Us, {{1, true}});
+    EXPECT_FALSE(IsShown("View")) << "a player alone is asked";
+    Begin(Relay::NetworkObjectId::CreateMemberObjectId(3, 1, 1), {{3, true}, {1, false}});
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_TRUE(Testing::Player::FindText("Someone"));
+}
+
+} // namespace
+} // namespace Orvane::Client::MatchFlow

@@ -178,6 +178,11 @@ struct RankWindows : Testing::UITest {
             store->Dispatch(Model::PopupMessageDequeuedEvent{});
         }
     }
+    // Whether this part of the rank-changed notification's dot of a rank is shown.
+    bool Dot(int rank, std::string_view part) {
+        const Handle<SceneObject> found = Named("Progress").FindChild(fmt::format("Dot{0}/{1}", rank, part));
+        return found && found->IsActiveInHierarchy();
+    }
     std::size_t BackTargets() const { return store->Get<Model::BackTraceState>()->BackTrace.size(); }
 
     Testing::TestPlayer player{store};
@@ -294,10 +299,21 @@ TEST_F(RankWindows, TheNewRankCannotBeClosedDuringItsReveal) {
     StepFrame();
     EXPECT_EQ(Active(), NotificationType::LocationRankChanged) << "shown again, the reveal starts over";
     StepSeconds(1);
+    EXPECT_TRUE(Dot(1, "Lit")) << "the rank before is lit from the start";
+    EXPECT_TRUE(Dot(2, "New")) << "and the reveal has lit the new one";
+    EXPECT_FALSE(Dot(2, "Lit") || Dot(3, "New") || Dot(3, "Lit"));
     notification.Back();
     StepFrame();
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_EQ(BackTargets(), 0u);
+
+    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 1},
+                    Model::GlobalMapLocationRankChangeNotificationNodeChangedEvent{.NodeId = Node});
+    Open(NotificationType::LocationRankChanged);
+    EXPECT_FALSE(Dot(2, "New")) << "a new reveal puts out what the last one lit";
+    StepSeconds(1);
+    EXPECT_TRUE(Dot(1, "New"));
+    EXPECT_FALSE(Dot(1, "Lit") || Dot(2, "New"));
 }
 
 TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {

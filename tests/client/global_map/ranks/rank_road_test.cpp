@@ -24,6 +24,7 @@
 #include "platform/animation/timeline_player.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/registry.h"
+#include "platform/input/key.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
@@ -139,14 +140,34 @@ TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
     Testing::Player::Tap(close);
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::LocationRankChanged);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::LocationRankChanged) << "nor does the back key";
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo)
+        << "and the key does not close the panel below it either";
     StepSeconds(1);
     Testing::Picture::Take("client/global_map/rank_changed");
     Testing::Player::Tap(close);
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::None);
 
+    // The back key closes the innermost window: the question goes back to the upgrade, which closes onto the panel.
     OpenTheUpgrade();
-    Testing::Player::Tap(In<GlobalMapLocationRankUpgradeRootUIComponent>("UpgradeView/Panel/Footer/Buttons/LowerRank"));
+    SceneObject& lower = In<GlobalMapLocationRankUpgradeRootUIComponent>("UpgradeView/Panel/Footer/Buttons/LowerRank");
+    Testing::Player::Tap(lower);
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::LocationRankDowngradeNotification);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
+    EXPECT_EQ(KeepRank(), 1);
+
+    OpenTheUpgrade();
+    Testing::Player::Tap(lower);
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::LocationRankDowngradeNotification);
     Testing::Picture::Take("client/global_map/rank_downgrade");

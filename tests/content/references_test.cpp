@@ -440,7 +440,8 @@ TEST_F(BuiltReferences, EveryUnitAndSkillHasItsLook) {
 }
 
 // The rules that the sample game's data keeps, which no reference shows: a stat that no item modifier raises, a diary
-// whose faction no restriction names, a factor that is 0 where 1 is neutral, or a parameter capped at 0.
+// whose faction no restriction names, a capital whose faction keeps no diary, a factor that is 0 where 1 is neutral, or
+// a parameter capped at 0.
 TEST_F(BuiltReferences, TheDataKeepsTheRulesOfItsKinds) {
     std::map<std::string, std::vector<JsonValue>> kinds;
     for (const BuiltEntry& entry : entries) {
@@ -475,6 +476,40 @@ TEST_F(BuiltReferences, TheDataKeepsTheRulesOfItsKinds) {
         if (!restricted.contains(diary.At("FractionId").AsNumber<std::int64_t>())) {
             faults.push_back(fmt::format("the diary of the faction {0} has no reputation restriction",
                                          diary.At("FractionId").AsNumber<std::int64_t>()));
+        }
+    }
+
+    // A capital's hall shows the player's favour with the fraction of its node, which only a diary of that fraction
+    // keeps: a capital of a fraction without one could not show it.
+    const std::set<std::int64_t> kept = numbers("DiaryEntry", [](const JsonValue& value, auto& found) {
+        found.insert(value.At("FractionId").AsNumber<std::int64_t>());
+    });
+    std::set<std::int64_t> capitals;
+    for (std::size_t index = 0; index < kinds["Location"].size(); ++index) {
+        const JsonValue& type = kinds["Location"][index].At("LocationType");
+        if (type.Kind() == JsonKind::String ? type.AsString() == "Capital" : type.AsNumber<int>() == 1) {
+            capitals.insert(kinds["Location#id"][index].AsNumber<std::int64_t>());
+        }
+    }
+    for (const JsonValue& node : kinds["GlobalMapNode"]) {
+        const JsonValue* byRank = node.Find("LocationByRank");
+        const JsonValue* fraction = node.Find("Fraction");
+        if (!byRank || !fraction) {
+            continue;
+        }
+        std::vector<std::int64_t> locations;
+        if (const JsonValue* byDefault = byRank->Find("DefaultValue")) {
+            locations.push_back(byDefault->AsNumber<std::int64_t>());
+        }
+        if (const JsonValue* intervals = byRank->Find("Intervals")) {
+            for (const JsonValue& interval : intervals->Elements()) {
+                locations.push_back(interval.At("Value").AsNumber<std::int64_t>());
+            }
+        }
+        if (std::ranges::any_of(locations, [&](std::int64_t id) { return capitals.contains(id); }) &&
+            !kept.contains(fraction->AsNumber<std::int64_t>())) {
+            faults.push_back(
+                fmt::format("a capital is of the faction {0}, which has no diary", fraction->NumberText()));
         }
     }
 

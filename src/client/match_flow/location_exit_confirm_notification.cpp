@@ -4,6 +4,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/global_map/location_panel/hidden_rewards.h"
 #include "client/tooltips/client_info_tooltips.h"
+#include "ui/notifications/notification_root.h"
 
 namespace Orvane::Client::MatchFlow {
 
@@ -19,16 +20,10 @@ void LocationExitConfirmNotificationRootUIComponent::OnCreate() {
 }
 
 void LocationExitConfirmNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.NotificationState &&
-                          currentState.NotificationState->ActiveNotification == NotificationType::LocationExitConfirm;
-    UpdateInternalState()->IsActive = isActive;
-    Model::BackTraceTargetExtension::TrySetBackTraceTargetActive(this, isActive, *store);
-    if (!isActive) {
-        return;
-    }
-    if (currentState.LocationExitBlockState && currentState.LocationExitBlockState->IsBlocked()) {
-        UpdateInternalState()->IsActive = false;
-        Back();
+    const bool isBlocked = currentState.LocationExitBlockState && currentState.LocationExitBlockState->IsBlocked();
+    UpdateInternalState()->IsActive = UI::NotificationRoot::Follow(
+        this, currentState.NotificationState, NotificationType::LocationExitConfirm, *store, !isBlocked);
+    if (!internalState.IsActive) {
         return;
     }
     const Core::LocationId current =
@@ -85,7 +80,7 @@ void LocationExitConfirmNotificationRootUIComponent::OnRender() {
 }
 
 void LocationExitConfirmNotificationRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    UI::NotificationRoot::Show(*store, NotificationType::None);
 }
 
 void LocationExitConfirmNotificationRootUIComponent::OnRewardClick(const GlobalMap::HiddenRewardInfoArgs& args) {
@@ -93,7 +88,7 @@ void LocationExitConfirmNotificationRootUIComponent::OnRewardClick(const GlobalM
 }
 
 void LocationExitConfirmNotificationRootUIComponent::OnYesExitLocationClick() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::LocationExit});
+    UI::NotificationRoot::Show(*store, NotificationType::LocationExit);
 }
 
 } // namespace Orvane::Client::MatchFlow

@@ -3,6 +3,7 @@
 #include "rules/global_map/global_map_extensions.h"
 #include "rules/quests/quest_validation_utils.h"
 #include "rules/quests/tutorial_quest_chain_restrictions.h"
+#include "ui/notifications/notification_root.h"
 
 namespace Orvane::Client::MatchFlow {
 
@@ -37,16 +38,10 @@ void LocationExitNotificationRootUIComponent::OnDefined() {
 }
 
 void LocationExitNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.NotificationState &&
-                          currentState.NotificationState->ActiveNotification == NotificationType::LocationExit;
-    UpdateInternalState()->IsActive = isActive;
-    Model::BackTraceTargetExtension::TrySetBackTraceTargetActive(this, isActive, *store);
-    if (!isActive) {
-        return;
-    }
-    if (currentState.LocationExitBlockState && currentState.LocationExitBlockState->IsBlocked()) {
-        UpdateInternalState()->IsActive = false;
-        Back();
+    const bool isBlocked = currentState.LocationExitBlockState && currentState.LocationExitBlockState->IsBlocked();
+    UpdateInternalState()->IsActive = UI::NotificationRoot::Follow(this, currentState.NotificationState,
+                                                                   NotificationType::LocationExit, *store, !isBlocked);
+    if (!internalState.IsActive) {
         return;
     }
     const Core::QuestId quest =
@@ -73,7 +68,7 @@ void LocationExitNotificationRootUIComponent::OnRender() {
 }
 
 void LocationExitNotificationRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    UI::NotificationRoot::Show(*store, NotificationType::None);
 }
 
 void LocationExitNotificationRootUIComponent::OnChangeClick(bool isGlobalMap, Core::LocationId locationId) {

@@ -1,6 +1,7 @@
 #include "client/global_map/astral_tide/astral_tide_start_notification.h"
 
 #include "model/global_map/selection_state.h"
+#include "ui/notifications/notification_root.h"
 
 namespace Orvane::Client::GlobalMap {
 
@@ -19,12 +20,9 @@ void AstralTideStartNotificationRootUIComponent::OnCreate() {
 }
 
 void AstralTideStartNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.Notification->ActiveNotification == NotificationType::AstralTideStarted;
-    if (isActive != internalState.IsActive) {
-        UpdateInternalState()->IsActive = isActive;
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
-    }
-    if (!isActive) {
+    UpdateInternalState()->IsActive =
+        UI::NotificationRoot::Follow(this, currentState.Notification, NotificationType::AstralTideStarted, *store);
+    if (!internalState.IsActive) {
         showNodes.Stop();
         return;
     }
@@ -73,7 +71,7 @@ Routine AstralTideStartNotificationRootUIComponent::ShowNodes() {
         store->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = node});
         co_await Delay(locationPreviewDuration);
     }
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    UI::NotificationRoot::Show(*store, NotificationType::None);
 }
 
 void AstralTideStartNotificationRootUIComponent::OnRender() {

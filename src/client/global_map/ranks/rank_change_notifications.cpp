@@ -20,6 +20,7 @@
 #include "ui/images/content_image.h"
 #include "ui/images/rank_preview.h"
 #include "ui/notifications/loading_notification.h"
+#include "ui/notifications/notification_root.h"
 #include "ui/progress/indicators.h"
 #include "ui/togglers/view_toggler.h"
 
@@ -27,24 +28,6 @@ namespace Orvane::Client::GlobalMap {
 
 using Rules::GoodsPackUnpackStatus;
 using Rules::NotificationType;
-
-namespace {
-
-void ShowNotification(IStore& store, NotificationType notification) {
-    store.Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = notification});
-}
-
-// Registers the popup as the target of the back action while it is the active notification; true when it is.
-template <class Root>
-bool FollowNotification(Root& root, bool isActive, bool& wasActive, IStore& store) {
-    if (isActive != wasActive) {
-        wasActive = isActive;
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(&root, isActive, store);
-    }
-    return isActive;
-}
-
-} // namespace
 
 void GlobalMapLocationRankDowngradeNotificationRootUIComponent::OnCreate() {
     applyButton->OnClick.Subscribe(this,
@@ -57,20 +40,14 @@ void GlobalMapLocationRankDowngradeNotificationRootUIComponent::OnCreate() {
 }
 
 void GlobalMapLocationRankDowngradeNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive =
-        currentState.Notification->ActiveNotification == NotificationType::LocationRankDowngradeNotification;
-    bool wasActive = internalState.IsActive;
-    if (!FollowNotification(*this, isActive, wasActive, *store)) {
-        UpdateInternalState()->IsActive = false;
+    UpdateInternalState()->IsActive = UI::NotificationRoot::Follow(
+        this, currentState.Notification, NotificationType::LocationRankDowngradeNotification, *store);
+    if (!internalState.IsActive) {
         return;
     }
     const Core::GlobalMapNodeId nodeId = currentState.Selection->SelectedNodeId;
     const std::uint16_t rank = currentState.GlobalMap->NodeStates.At(nodeId).Rank;
-    {
-        const auto edit = UpdateInternalState();
-        edit->IsActive = true;
-        edit->CurrentRank = rank;
-    }
+    UpdateInternalState()->CurrentRank = rank;
     UpdateComponent(rankStars, {.Rank = rank < 2 ? 1 : rank - 1,
                                 .RankPreviewType = UI::RankPreviewType::Location,
                                 .RankVisualRegistry = rankVisualRegistry});
@@ -88,7 +65,7 @@ void GlobalMapLocationRankDowngradeNotificationRootUIComponent::DownGradeRankApp
 }
 
 void GlobalMapLocationRankDowngradeNotificationRootUIComponent::Back() {
-    ShowNotification(*store, NotificationType::LocationRankUpgrade);
+    UI::NotificationRoot::Show(*store, NotificationType::LocationRankUpgrade);
 }
 
 Task<> GlobalMapLocationRankDowngradeNotificationRootUIComponent::DowngradeRankAsync(Core::GlobalMapNodeId nodeId) {
@@ -103,7 +80,7 @@ Task<> GlobalMapLocationRankDowngradeNotificationRootUIComponent::DowngradeRankA
         Log::Warning("The rank of {0} was not lowered: {1}", nodeId, error.what());
     }
     if (status == GoodsPackUnpackStatus::Success) {
-        ShowNotification(*store, NotificationType::None);
+        UI::NotificationRoot::Show(*store, NotificationType::None);
     } else {
         Common::AdsUtils::ShowMessage(*store, localizationProvider->GetLocalizedString(downgradeRankErrorId));
     }
@@ -127,12 +104,10 @@ void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnCreate() {
 
 // The work is done once, in the pass in which the notification opens; what changes while it is open changes nothing.
 void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.Notification->ActiveNotification == NotificationType::LocationRankChanged;
-    bool wasActive = internalState.IsActive;
-    const bool opens = isActive && !wasActive;
-    FollowNotification(*this, isActive, wasActive, *store);
-    UpdateInternalState()->IsActive = isActive;
-    if (!opens) {
+    const bool wasActive = internalState.IsActive;
+    UpdateInternalState()->IsActive =
+        UI::NotificationRoot::Follow(this, currentState.Notification, NotificationType::LocationRankChanged, *store);
+    if (!internalState.IsActive || wasActive) {
         return;
     }
     const Core::GlobalMapNodeId nodeId = currentState.RankChange->NodeId;
@@ -216,7 +191,7 @@ void GlobalMapLocationRankUpgradeNotificationRootUIComponent::Back() {
     if (internalState.IsAnimating) {
         return;
     }
-    ShowNotification(*store, NotificationType::None);
+    UI::NotificationRoot::Show(*store, NotificationType::None);
 }
 
 } // namespace Orvane::Client::GlobalMap

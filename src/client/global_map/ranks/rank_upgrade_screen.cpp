@@ -34,6 +34,7 @@
 #include "ui/images/rank_preview.h"
 #include "ui/notifications/info_tooltip_state.h"
 #include "ui/notifications/loading_notification.h"
+#include "ui/notifications/notification_root.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::GlobalMap {
@@ -44,10 +45,6 @@ using Rules::NotificationType;
 namespace {
 
 constexpr std::string_view CurrencySource = "LocationRankUpgrade";
-
-void ShowNotification(IStore& store, NotificationType notification) {
-    store.Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = notification});
-}
 
 } // namespace
 
@@ -76,12 +73,9 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnDefined() {
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.Notification->ActiveNotification == NotificationType::LocationRankUpgrade;
-    if (isActive != internalState.IsActive) {
-        UpdateInternalState()->IsActive = isActive;
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
-    }
-    if (!isActive) {
+    UpdateInternalState()->IsActive =
+        UI::NotificationRoot::Follow(this, currentState.Notification, NotificationType::LocationRankUpgrade, *store);
+    if (!internalState.IsActive) {
         return;
     }
     UpdateRank(currentState.Selection->SelectedNodeId);
@@ -236,11 +230,11 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnReputationLevelClick(Core::F
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::OnDowngradeRankClick() {
-    ShowNotification(*store, NotificationType::LocationRankDowngradeNotification);
+    UI::NotificationRoot::Show(*store, NotificationType::LocationRankDowngradeNotification);
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::Back() {
-    ShowNotification(*store, NotificationType::None);
+    UI::NotificationRoot::Show(*store, NotificationType::None);
 }
 
 // Only a success opens the rank-changed notification: any other status, an unfinished answer among them, shows the
@@ -260,7 +254,7 @@ Task<> GlobalMapLocationRankUpgradeRootUIComponent::UpgradeRankAsync(Core::Globa
     switch (status) {
     case GoodsPackUnpackStatus::Success:
         store->Dispatch(Model::GlobalMapLocationRankChangeNotificationNodeChangedEvent{.NodeId = nodeId});
-        ShowNotification(*store, NotificationType::LocationRankChanged);
+        UI::NotificationRoot::Show(*store, NotificationType::LocationRankChanged);
         break;
     case GoodsPackUnpackStatus::NoCurrency: {
         const std::uint16_t rank = currentState.GlobalMap->NodeStates.At(nodeId).Rank;

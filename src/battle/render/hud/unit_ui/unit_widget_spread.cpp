@@ -37,13 +37,16 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap) {
     for (std::size_t index = 0; index < places.size(); ++index) {
         WidgetPlace& rising = places[index];
         rising.Lift = 0;
-        // Each placed widget can push this one at most once, since the lift only grows.
+        // Each placed widget can push this one at most once, since the lift only grows. The lift is taken only when
+        // it grows: rounded back onto the screen, a lift that clears a widget can fall a hair short of it, and would
+        // be asked for again and again.
         for (bool pushed = true; pushed;) {
             pushed = false;
             for (std::size_t earlier = 0; earlier < index; ++earlier) {
                 const Rect placed = Raised(places[earlier]);
-                if (Crowds(Raised(rising), placed, gap)) {
-                    rising.Lift = placed.Y + placed.Height + gap - rising.OnScreen.Y;
+                const float clear = placed.Y + placed.Height + gap - rising.OnScreen.Y;
+                if (Crowds(Raised(rising), placed, gap) && clear > rising.Lift) {
+                    rising.Lift = clear;
                     pushed = true;
                 }
             }

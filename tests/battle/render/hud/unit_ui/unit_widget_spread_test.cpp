@@ -66,5 +66,22 @@ TEST(UnitWidgetSpread, NoTwoBarsOfACrowdOverlapAndEqualDistancesKeepTheirOrder) 
     }
 }
 
+// A bar lifted clear of another lands, once its lift is added back to its place in single precision, a hair below
+// where it was meant to; these places did so, and asked for the same lift for ever.
+TEST(UnitWidgetSpread, ALiftThatRoundsShortOfTheBarBelowEndsTheSpread) {
+    const WidgetPlace cases[][2] = {
+        {{.OnScreen = {0, -105.687012f, 100, 53.3479347f}, .Distance = 1},
+         {.OnScreen = {0, -135.987305f, 100, 50}, .Distance = 2, .Index = 1}},
+        {{.OnScreen = {0, -12.1208496f, 100, 46.1337318f}, .Distance = 1},
+         {.OnScreen = {0, -44.4511719f, 100, 50}, .Distance = 2, .Index = 1}},
+    };
+    for (const auto& pair : cases) {
+        std::vector<WidgetPlace> places(std::begin(pair), std::end(pair));
+        SpreadWidgets(places, Gap);
+        const Rect below = places[0].OnScreen;
+        EXPECT_NEAR(places[1].OnScreen.Y + places[1].Lift, below.Y + below.Height + Gap, 1e-4f);
+    }
+}
+
 } // namespace
 } // namespace Orvane::Battle

@@ -61,6 +61,7 @@
 #include "client/global_map/location_panel/module.h"
 #include "client/global_map/module.h"
 #include "client/global_map/ranks/module.h"
+#include "client/inventory/module.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
 #include "client/loading/module.h"
@@ -293,6 +294,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
+    TypeRegistry::AddModule("orvane.client.inventory", &Client::Inventory::RegisterInventoryTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
 
     // Every battle system is registered now, so a group or neighbour that none is has a misspelt name.

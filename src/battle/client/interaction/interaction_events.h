@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/container/data.h"
@@ -42,6 +43,17 @@ struct SetInteractionStageEvent : Event {
 
 struct InteractionStageChangedEvent : Event {
     Model::InteractionStage PreviousInteractionStage{};
+};
+
+// A location container of the object now holds what the member that computes the world holds.
+struct LocationContainerStateSynchronizedEvent : SingletonEvent<LocationContainerStateSynchronizedEvent> {
+    static LocationContainerStateSynchronizedEvent WithValue(std::int64_t containerId) {
+        LocationContainerStateSynchronizedEvent synchronized;
+        synchronized.ContainerId = containerId;
+        return synchronized;
+    }
+
+    std::int64_t ContainerId = 0;
 };
 
 } // namespace Orvane::Battle

@@ -4,21 +4,28 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "core/container/object_component.h"
 
+namespace Orvane::Model {
+class IInteractableObjectIdProvider;
+class LocationStateProvider;
+} // namespace Orvane::Model
+
 namespace Orvane::Battle {
 
-// The stage of an interactable object, by a rule of each kind of provider. A change is told to the object's group.
+// The stage of an interactable object, by a rule of each kind of provider. A change is told to the object's group
+// with the stage it had before.
 class InteractionStageProvider : public AutoDefineComponent, public IInteractionStageProvider {
 public:
-    Model::InteractionStage Value() const override { return interactionStage; }
+    InteractionStage Value() const override { return interactionStage; }
     void UpdateStage() override { Take(GetStage()); }
 
 protected:
-    virtual Model::InteractionStage GetStage() const = 0;
+    virtual InteractionStage GetStage() const = 0;
 
+    void Init() override { interactionStage = GetStage(); }
     void OnSetStage(const SetInteractionStageEvent& request) { Take(request.InteractionStage); }
-    void Take(Model::InteractionStage stage);
+    void Take(InteractionStage stage);
 
-    Model::InteractionStage interactionStage = Model::InteractionStage::First;
+    InteractionStage interactionStage = InteractionStage::First;
 
     ORVANE_FIELDS(interactionStage)
     ORVANE_HANDLERS(OnSetStage)
@@ -26,7 +33,37 @@ protected:
 
 // Keeps its stage until it is asked to take another.
 class SimpleInteractionStageProvider final : public InteractionStageProvider {
-    Model::InteractionStage GetStage() const override { return interactionStage; }
+    InteractionStage GetStage() const override { return interactionStage; }
+};
+
+// The stage of a loot container follows what the location remembers of it.
+class ContainerInteractionStageProvider : public InteractionStageProvider {
+protected:
+    // Its id is among the location's opened containers.
+    bool WasOpened() const;
+    // The location holds its container, and nothing is left in it.
+    bool WasLooted() const;
+
+private:
+    Need<Model::LocationStateProvider> location;
+    Need<Model::IInteractableObjectIdProvider> interactableObjectId;
+
+    ORVANE_FIELDS(location, interactableObjectId)
+};
+
+// Opened once, then looted as often as the player likes.
+class BoxContainerInteractionStageProvider final : public ContainerInteractionStageProvider {
+    InteractionStage GetStage() const override;
+};
+
+// Mined, then looted, then spent.
+class MineInteractionStageProvider final : public ContainerInteractionStageProvider {
+    InteractionStage GetStage() const override;
+};
+
+// Gathered in one go, then spent.
+class ResourceInteractionStageProvider final : public ContainerInteractionStageProvider {
+    InteractionStage GetStage() const override;
 };
 
 } // namespace Orvane::Battle

@@ -4,6 +4,8 @@
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/interaction_stage_providers.h"
+#include "battle/client/interaction/interaction_steps.h"
+#include "battle/client/interaction/staged_interaction_provider.h"
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/world/ecs_world.h"
@@ -11,10 +13,14 @@
 #include "battle/locations/scene/location_groups.h"
 #include "battle/locations/scene/obstacle_config.h"
 #include "core/container/object_component.h"
+#include "core/store/store.h"
+#include "model/items/interactable_object_id_provider.h"
+#include "model/locations/location_state_provider.h"
 #include "platform/base/types/registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "rules/battle/interaction_config.h"
+#include "state/player/player_location_state.h"
 
 namespace Orvane::Battle {
 
@@ -121,7 +127,10 @@ class UnitContainerBlueprintAuthoring final : public VisualBlueprintAuthoring<Un
 void AddInteractableObjectAuthorings(Module& module) {
     module.Add<InteractionProvider, InteractableObjectTypeProvider, InteractableObjectSpawnRequest,
                InteractableObjectAuthoring, ChangeInteractableObjectStateRequestAuthoring>();
-    module.Add<SimpleInteractionStageProvider>();
+    module.Add<SimpleInteractionStageProvider, BoxContainerInteractionStageProvider, MineInteractionStageProvider,
+               ResourceInteractionStageProvider, StagedInteractionProvider,
+               ChangeInteractableObjectStateRequestController, StagedInteractionStepsController,
+               OpenScreenInteractionStep, LocationCompleteInteractionStep>();
     module.Add<UnitKnockdownBlueprintAuthoring, TrapInteractionBlueprintAuthoring, UnitContainerBlueprintAuthoring>();
 }
 

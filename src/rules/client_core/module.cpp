@@ -11,6 +11,7 @@
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/location_task_notification_registry.h"
 #include "rules/client_core/location_visual_registries.h"
+#include "rules/client_core/looting_behavior_registry.h"
 #include "rules/client_core/meta_store_registry.h"
 #include "rules/client_core/multiclass_registries.h"
 #include "rules/client_core/notifier_sections_registry.h"
@@ -71,11 +72,13 @@ void RegisterClientCoreTypes(Module& module) {
     registries.Add<DownloadableContentRegistry>("dlc", "DownloadableContentEntry");
     registries.Add<PrivacyConfigRegistry>("privacy", "PrivacyConfigEntry");
     registries.Add<TooltipRegistry>("tooltip", "TooltipEntry");
+    registries.Add<LootingBehaviorConfigRegistry>("looting_behaviour", "LootingBehavior");
 }
 
 } // namespace Orvane::Rules
 
 ORVANE_DESCRIBE_HERE(Orvane::Rules::ContainerSlotsConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::LootingBehaviorConfigRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::DiaryStageVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::DiaryUnlockRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::DownloadableContentRegistry::Entry)

@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include "battle/client/interaction/interaction_stage_providers.h"
+#include "battle/client/interaction/registration.h"
+#include "battle/client/interaction/staged_interaction_provider.h"
 #include "core/store/store.h"
+#include "model/items/interactable_object_id_provider.h"
+#include "model/locations/location_state_provider.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
+#include "platform/base/types/registry.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/player/player_location_state.h"
 
@@ -72,6 +78,12 @@ Routine LocationCompleteInteractionStep::ProcessInteraction(InteractionArguments
     collected.LocationId = playerLocationState->CurrentLocationId;
     store->Dispatch(Model::LocationIsRewardsInteractedStateChangedEvent{.Value = true}, collected);
     return {};
+}
+
+void AddStagedInteractionTypes(Module& module) {
+    module.Add<BoxContainerInteractionStageProvider, MineInteractionStageProvider, ResourceInteractionStageProvider,
+               StagedInteractionProvider, ChangeInteractableObjectStateRequestController,
+               StagedInteractionStepsController, OpenScreenInteractionStep, LocationCompleteInteractionStep>();
 }
 
 } // namespace Orvane::Battle

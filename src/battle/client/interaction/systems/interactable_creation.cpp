@@ -170,6 +170,7 @@ class CreateUnitInteractableObjectSystem final : public InteractableCreationSyst
         group.SetId(++id + Get<Core::InstanceId>(unit).Value * IdBase);
         shown->SetActive(true);
         group.Define(unitId);
+        group.Define(MakeRef<UnitIdProvider>(unitId));
 
         const auto provider = shown->GetComponentInChildren<IInteractionProvider>();
         const Entity object = CreateObject(*shown, *provider, group, Get<LocalTransform>(unit).Position);

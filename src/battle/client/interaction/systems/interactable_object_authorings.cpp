@@ -4,8 +4,7 @@
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/interaction_stage_providers.h"
-#include "battle/client/interaction/interaction_steps.h"
-#include "battle/client/interaction/staged_interaction_provider.h"
+#include "battle/client/interaction/registration.h"
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/movement/navigation_components.h"
 #include "battle/core/world/ecs_world.h"
@@ -127,10 +126,10 @@ class UnitContainerBlueprintAuthoring final : public VisualBlueprintAuthoring<Un
 void AddInteractableObjectAuthorings(Module& module) {
     module.Add<InteractionProvider, InteractableObjectTypeProvider, InteractableObjectSpawnRequest,
                InteractableObjectAuthoring, ChangeInteractableObjectStateRequestAuthoring>();
-    module.Add<SimpleInteractionStageProvider, BoxContainerInteractionStageProvider, MineInteractionStageProvider,
-               ResourceInteractionStageProvider, StagedInteractionProvider,
-               ChangeInteractableObjectStateRequestController, StagedInteractionStepsController,
-               OpenScreenInteractionStep, LocationCompleteInteractionStep>();
+    module.Add<SimpleInteractionStageProvider>();
+    AddStagedInteractionTypes(module);
+    AddLootContainerInteractionTypes(module);
+    AddMineInteractionTypes(module);
     module.Add<UnitKnockdownBlueprintAuthoring, TrapInteractionBlueprintAuthoring, UnitContainerBlueprintAuthoring>();
 }
 

@@ -14,13 +14,13 @@
 #include "model/locations/runtime_location_state.h"
 #include "model/quests/items_collected_event.h"
 #include "model/screens/screen_state.h"
+#include "platform/base/types/registry.h"
 #include "rules/client_core/looting_behavior_registry.h"
 #include "rules/containers/store_container_update_context.h"
 #include "rules/items/player_containers.h"
 #include "state/containers/container_extensions.h"
 #include "state/containers/container_operations.h"
 #include "state/containers/container_updates.h"
-#include "platform/base/types/registry.h"
 #include "state/locations/locations_state.h"
 
 namespace Orvane::Battle {
@@ -71,7 +71,8 @@ Routine OpenContainerScreenInteractionStep::ProcessInteraction(InteractionArgume
 Routine OpenMineContainerInteractionStep::ProcessInteraction(InteractionArguments& args) {
     OpenContainerInteractionStep::ProcessInteraction(args);
     Contexts().OpenContainer(ContainerId());
-    Send<StaticGroup>(Model::MineContainerInteracted::WithValues(ContainerId(), containerGeneratorProvider->GeneratorId()));
+    Send<StaticGroup>(
+        Model::MineContainerInteracted::WithValues(ContainerId(), containerGeneratorProvider->GeneratorId()));
     return {};
 }
 

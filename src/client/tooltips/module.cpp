@@ -1,14 +1,16 @@
 #include "client/tooltips/module.h"
 
-#include "client/tooltips/info_tooltip.h"
+#include "client/tooltips/general_info_tooltip.h"
+#include "client/tooltips/info_tooltip_frame.h"
 #include "client/tooltips/information.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Tooltips {
 
 void RegisterTooltipTypes(Module& module) {
-    module.Add<InfoTooltipNotificationRootUIComponent, InformationNotificationRootUIComponent,
-               InformationLinesUIComponent, InformationLineUIComponent>();
+    module.Add<InfoTooltipNotificationRootUIComponent, GeneralInfoTooltipNotificationRootUIComponent,
+               GeneralInfoTooltipTargetUIComponent, InformationNotificationRootUIComponent, InformationLinesUIComponent,
+               InformationLineUIComponent>();
 }
 
 } // namespace Orvane::Client::Tooltips

@@ -12,7 +12,7 @@
 #include "client/item_widgets/module.h"
 #include "client/notifiers/module.h"
 #include "client/npc_shops/module.h"
-#include "client/tooltips/info_tooltip.h"
+#include "client/tooltips/tooltip_data.h"
 #include "model/locations/astral_tide_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"

@@ -9,7 +9,6 @@
 #include "client/global_map/ranks/rank_selection.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/tooltips/client_info_tooltips.h"
-#include "client/tooltips/info_tooltip.h"
 #include "core/ids/id_of_name.h"
 #include "model/match/location_requests.h"
 #include "model/party/custom_party_events.h"

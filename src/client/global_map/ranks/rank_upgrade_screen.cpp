@@ -9,7 +9,7 @@
 #include "client/global_map/ranks/rank_bonus_deltas.h"
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/shop_purchase/shop_screen_utils.h"
-#include "client/tooltips/info_tooltip.h"
+#include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/information.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/crafting/free_craft_state.h"

@@ -12,12 +12,13 @@
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
-#include "client/tooltips/info_tooltip.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/module.h"
+#include "client/tooltips/tooltip_data.h"
 #include "configuration/core/core_registries.h"
 #include "configuration/localization/localization_state.h"
 #include "model/crafting/free_craft_state.h"
+#include "model/flow/load_operations_state.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "model/global_map/selection_state.h"
 #include "model/popups/popup_state.h"
@@ -46,6 +47,7 @@
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/images/rank_preview.h"
+#include "ui/input/screen_input.h"
 #include "ui/notifications/loading_notification.h"
 #include "ui/progress/indicators.h"
 #include "ui/togglers/view_toggler.h"
@@ -130,6 +132,8 @@ struct RankWindows : Testing::UITest {
             InitializeState::Of<Model::GlobalMapLocationRankChangeNotificationState>(),
             InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::PopupState>(),
             InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::LoadingNotificationState>());
+        DefineNew<UI::MobileInput>();
+        store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
         store->Dispatch(State::NodeInitEvent{.NodeId = Node, .StartRank = 1},
                         Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = Node});
         Show(R"(<Object with="RectTransform" anchor="Stretch">

@@ -26,8 +26,9 @@ constexpr Core::GlobalMapNodeId Node{5};
 // The backend's paths and the bytes of its requests, as it speaks them.
 constexpr const char* UpgradePath = "/meta.goodspack.public.GoodsPackGlobalMapService/UpgradeNodeRank";
 constexpr const char* DowngradePath = "/meta.goodspack.public.GoodsPackGlobalMapService/DowngradeNodeRank";
-constexpr const char* UpgradeOfNode5AtTier2 = "08 0a 10 02"; // nodeId = 1 (sint32), tier = 2
-constexpr const char* DowngradeOfNode5 = "08 0a";            // nodeId = 1 (sint32)
+// Field 1 is nodeId (sint32: 5 goes as the zigzag 10), field 2 tier (uint32).
+constexpr const char* UpgradeOfNode5AtTier2 = "08 0a 10 02";
+constexpr const char* DowngradeOfNode5 = "08 0a";
 
 struct RankChanges final : ObjectComponent {
     void OnRankChange(const Model::GlobalMapNodeRankChange& change) { Ranks.push_back(change.Rank); }

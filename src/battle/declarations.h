@@ -10,6 +10,7 @@ struct ClassVisualRegistry;
 struct EffectVisualConfigRegistry;
 struct ElementalVisualRegistry;
 struct FractionVisualRegistry;
+struct HiddenRewardVisualRegistry;
 struct InteractionTargetState;
 struct InteractionVisualConfigRegistry;
 struct LeaderboardVisualRegistry;
@@ -18,5 +19,6 @@ class MainCamera;
 class PlayerEntity;
 struct RoleVisualRegistry;
 struct SkillAimState;
+struct TierVisualRegistry;
 struct UnitVisualRegistry;
 } // namespace Orvane::Battle

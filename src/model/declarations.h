@@ -7,10 +7,12 @@
 namespace Orvane::Model {
 struct BattlePlayerInputState;
 class CurrentLocationId;
+struct GlobalMapSelectionState;
 class IGeoService;
 class IReputationRestrictionsProvider;
 struct LoadOperationsState;
 struct LocationProgressState;
+struct NotificationState;
 struct PlayerActionState;
 struct PlayerInGameState;
 struct RuntimeLocationState;

@@ -6,17 +6,26 @@
 
 namespace Orvane::Rules {
 struct ClassConfigRegistry;
+struct DiaryRegistry;
 struct EffectChainEntry;
 struct EffectChainRegistry;
+struct GlobalMapNodeRankRegistry;
 struct GlobalMapNodeRegistry;
 class GlobalMapProvider;
 class IMazeLocationsService;
 class IPlayerItems;
 struct ItemModifierElementalRegistry;
+struct ItemVisualRegistry;
+struct LocationBonusRegistry;
+struct LocationBonusesPreviewPresetRegistry;
 struct LocationMinimapRegistry;
 struct LocationRegistry;
+struct LocationVisualEntry;
+struct LocationVisualRegistry;
 struct QuestEntry;
+struct QuestRegistry;
 struct RankVisualRegistry;
+class RarityProvider;
 struct SkillRegistry;
 struct UnitConfigRegistry;
 struct UnitSpawnerGroupRegistry;

@@ -14,6 +14,7 @@ class IInfoTooltipTarget;
 class ImageTextButton;
 class PressedButton;
 class ProgressUIComponent;
+class RankPreviewContainerUIComponent;
 class UIScreensLoaded;
 class ViewToggler;
 } // namespace Orvane::UI

@@ -30,11 +30,6 @@
 #include "ui/core/root_ui_component.h"
 #include "ui/togglers/view_toggler.h"
 
-namespace Orvane::Battle {
-struct HiddenRewardVisualRegistry;
-struct TierVisualRegistry;
-} // namespace Orvane::Battle
-
 namespace Orvane::Client::GlobalMap {
 struct HiddenRewardInfoArgs;
 class HiddenActivityKeysRewardsContainerUIComponent;

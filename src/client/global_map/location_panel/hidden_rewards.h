@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/declarations.h"
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
@@ -7,7 +8,6 @@
 
 namespace Orvane::Battle {
 struct HiddenRewardVisualEntry;
-struct HiddenRewardVisualRegistry;
 } // namespace Orvane::Battle
 
 namespace Orvane::Client::GlobalMap {

@@ -6,6 +6,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/declarations.h"
 #include "rules/global_map/location_bonus_registries.h"
 #include "rules/global_map/node_data.h"
 #include "state/diaries/diaries_state.h"
@@ -16,7 +17,6 @@
 
 namespace Orvane::Rules {
 struct LocationEntry;
-struct LocationVisualEntry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Battle {

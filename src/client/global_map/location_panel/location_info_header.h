@@ -7,6 +7,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/declarations.h"
 #include "rules/global_map/node_data.h"
 #include "state/diaries/diaries_state.h"
 #include "state/energy/energy_state.h"
@@ -23,7 +24,6 @@
 
 namespace Orvane::Rules {
 struct GlobalMapNodeEntry;
-struct LocationVisualEntry;
 struct NpcShopVisualEntry;
 } // namespace Orvane::Rules
 

@@ -15,6 +15,7 @@
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
+#include "rules/declarations.h"
 #include "rules/global_map/node_data.h"
 #include "services/party/party_services.h"
 #include "state/diaries/diaries_state.h"
@@ -29,10 +30,6 @@
 #include "ui/core/ui_component.h"
 #include "ui/input/screen_input.h"
 #include "ui/togglers/view_toggler.h"
-
-namespace Orvane::Rules {
-struct LocationVisualEntry;
-}
 
 namespace Orvane::Client::Common {
 class CurrencyButtonWithAvailableCountUIComponent;

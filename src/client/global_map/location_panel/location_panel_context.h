@@ -4,23 +4,12 @@
 #include "configuration/declarations.h"
 #include "core/container/data.h"
 #include "core/declarations.h"
+#include "model/declarations.h"
 #include "rules/declarations.h"
 
-namespace Orvane::Model {
-class IReputationRestrictionsProvider;
-}
-
 namespace Orvane::Rules {
-struct DiaryRegistry;
-struct ItemVisualRegistry;
-struct LocationVisualRegistry;
 struct NpcShopRepairRegistry;
-struct QuestRegistry;
 struct GlobalMapLocationInfoVisualRegistry;
-struct LocationBonusRegistry;
-class RarityProvider;
-struct GlobalMapNodeRankRegistry;
-struct LocationBonusesPreviewPresetRegistry;
 struct NpcShopVisualRegistry;
 class ILocationModifierFinalContainerOpenPriceProvider;
 class LocationModifierExperienceMultiplierProvider;
@@ -31,8 +20,6 @@ class ITutorialQuestChainRestrictionProvider;
 namespace Orvane::Battle {
 struct LocationKindVisualRegistry;
 struct LocationRecommendedParametersRegistry;
-struct HiddenRewardVisualRegistry;
-struct TierVisualRegistry;
 struct ReputationRestrictionVisualRegistry;
 } // namespace Orvane::Battle
 

@@ -4,12 +4,9 @@
 
 #include "core/container/object_component.h"
 #include "core/store/store.h"
+#include "platform/animation/declarations.h"
 #include "platform/scene/routine.h"
 #include "state/global_map/global_map_state.h"
-
-namespace Orvane::Animation {
-class Animator;
-}
 
 namespace Orvane::Client::GlobalMap {
 

@@ -1,29 +1,20 @@
 #pragma once
 
+#include "battle/declarations.h"
+#include "configuration/declarations.h"
 #include "core/container/data.h"
 #include "core/time/time_provider_interface.h"
+#include "model/declarations.h"
 #include "platform/base/object.h"
+#include "rules/declarations.h"
 
-namespace Orvane::Configuration {
-class ILocalizationProvider;
-}
-namespace Orvane::Model {
-class IReputationRestrictionsProvider;
-}
 namespace Orvane::Rules {
-class GlobalMapProvider;
 class IGlobalMapNodeDataProvider;
-struct GlobalMapNodeRegistry;
 struct GlobalMapNodeVisualRegistry;
-struct DiaryRegistry;
-struct RankVisualRegistry;
-struct GlobalMapNodeRankRegistry;
-struct LocationVisualRegistry;
 struct MazeRegistry;
 } // namespace Orvane::Rules
+
 namespace Orvane::Battle {
-struct FractionVisualRegistry;
-struct TierVisualRegistry;
 struct ReputationRestrictionVisualRegistry;
 } // namespace Orvane::Battle
 

@@ -8,6 +8,7 @@
 #include "model/global_map/selection_state.h"
 #include "model/locations/astral_tide_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/text.h"
@@ -22,20 +23,17 @@
 #include "state/maze/maze_season_progress_state.h"
 #include "state/player/player_location_state.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 #include "ui/togglers/view_toggler.h"
 
-namespace Orvane::Animation {
-class TimelinePlayer;
-}
-namespace Orvane::UI {
-class RankPreviewContainerUIComponent;
-}
 namespace Orvane::Client::Common {
 class GlobalMapNodePointerUIComponent;
 }
+
 namespace Orvane::Client::FractionReputation {
 class ReputationRestrictionLevelUIComponent;
 }
+
 namespace Orvane::Client::ShopScreens {
 class LocationPreviewIconUIComponent;
 }

@@ -3,20 +3,15 @@
 #include "core/container/object_component.h"
 #include "core/store/store.h"
 #include "core/time/time_provider_interface.h"
+#include "model/declarations.h"
 #include "model/global_map/selection_state.h"
 #include "platform/scene/routine.h"
 #include "rules/client_core/location_visual_registries.h"
+#include "rules/declarations.h"
 #include "rules/global_map/node_registry.h"
 #include "state/diaries/diaries_state.h"
 #include "state/global_map/global_map_state.h"
 #include "state/player/player_location_state.h"
-
-namespace Orvane::Model {
-class IReputationRestrictionsProvider;
-}
-namespace Orvane::Rules {
-class GlobalMapProvider;
-}
 
 namespace Orvane::Client::GlobalMap {
 

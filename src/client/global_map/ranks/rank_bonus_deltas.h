@@ -11,11 +11,6 @@ template <class T>
 class Handle;
 }
 
-namespace Orvane::Rules {
-struct LocationBonusesPreviewPresetRegistry;
-struct LocationVisualRegistry;
-} // namespace Orvane::Rules
-
 namespace Orvane::Client::GlobalMap {
 
 class GlobalMapNodeRankBonusDeltaContainerUIComponent;

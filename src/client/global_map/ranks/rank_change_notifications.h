@@ -3,60 +3,28 @@
 #include <vector>
 
 #include "battle/declarations.h"
+#include "client/global_map/declarations.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
 #include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/async/task.h"
 #include "platform/base/signal.h"
+#include "platform/canvas/declarations.h"
 #include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class TimelinePlayer;
-}
-
-namespace Orvane::Canvas {
-class Button;
-}
-
 namespace Orvane::Model {
 struct GlobalMapLocationRankChangeNotificationState;
-struct GlobalMapSelectionState;
-class IReputationRestrictionsProvider;
-struct NotificationState;
-struct ScreenState;
 } // namespace Orvane::Model
-
-namespace Orvane::State {
-struct DiariesState;
-struct GlobalMapState;
-} // namespace Orvane::State
-
-namespace Orvane::Rules {
-struct GlobalMapNodeRankRegistry;
-struct LocationBonusRegistry;
-struct LocationBonusesPreviewPresetRegistry;
-struct LocationVisualRegistry;
-class RarityProvider;
-} // namespace Orvane::Rules
-
-namespace Orvane::Battle {
-struct TierVisualRegistry;
-}
 
 namespace Orvane::UI {
 class IndicatorsContainerUIComponent;
-class RankPreviewContainerUIComponent;
 } // namespace Orvane::UI
-
-namespace Orvane::Client::GlobalMap {
-class GlobalMapNodeRankBonusDeltaContainerUIComponent;
-class IGlobalMapNodeRankService;
-class LocationRankBonusesProvider;
-struct RankBonusVisuals;
-} // namespace Orvane::Client::GlobalMap
 
 namespace Orvane::Client::GlobalMap {
 

@@ -1,52 +1,24 @@
 #pragma once
 
 #include "battle/declarations.h"
+#include "client/global_map/declarations.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
 #include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
 #include "platform/base/async/task.h"
+#include "platform/canvas/declarations.h"
 #include "rules/declarations.h"
 #include "rules/goods_packs/config/node_rank_registry.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/declarations.h"
 
-namespace Orvane::Canvas {
-class Button;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-
 namespace Orvane::Model {
 struct FreeCraftRecipesState;
-struct GlobalMapSelectionState;
-class IReputationRestrictionsProvider;
-struct NotificationState;
 struct QuestTrackingRuntimeState;
 } // namespace Orvane::Model
-
-namespace Orvane::State {
-struct DiariesState;
-struct GlobalMapState;
-} // namespace Orvane::State
-
-namespace Orvane::Rules {
-struct DiaryRegistry;
-struct ItemVisualRegistry;
-struct LocationBonusRegistry;
-struct LocationBonusesPreviewPresetRegistry;
-struct LocationVisualRegistry;
-struct QuestRegistry;
-class RarityProvider;
-} // namespace Orvane::Rules
-
-namespace Orvane::Battle {
-struct TierVisualRegistry;
-}
-
-namespace Orvane::UI {
-class RankPreviewContainerUIComponent;
-}
 
 namespace Orvane::Client::Common {
 class CurrencyButtonUIComponent;
@@ -59,13 +31,6 @@ class RecipeRequirementItemsContainerUIComponent;
 namespace Orvane::Client::FractionReputation {
 class FractionReputationLevelUIComponent;
 }
-
-namespace Orvane::Client::GlobalMap {
-class GlobalMapNodeRankBonusDeltaContainerUIComponent;
-class IGlobalMapNodeRankService;
-class LocationRankBonusesProvider;
-struct RankBonusVisuals;
-} // namespace Orvane::Client::GlobalMap
 
 namespace Orvane::Client::GlobalMap {
 

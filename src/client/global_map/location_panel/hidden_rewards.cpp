@@ -13,9 +13,7 @@ void HiddenActivityKeysRewardUIComponent::OnStateChanges() {
     const Battle::HiddenRewardVisualEntry& entry =
         currentState.HiddenRewardVisualRegistry->Get(currentState.HiddenRewardId);
     UpdateInternalState()->HiddenRewardsVisualEntry = &entry;
-    RewardBadge{rarityBackgroundRoot, rarityBackground, tierBackgroundRoot, tierBackground,
-                tierTextRoot,         tierText,         rankRoot,           rankContainer}
-        .Show(entry.RarityType, entry.Tier, entry.Rank, *currentState.Visuals);
+    ShowBadge(entry.RarityType, entry.Tier, entry.Rank, *currentState.Visuals);
 }
 
 void HiddenActivityKeysRewardUIComponent::OnRender() {

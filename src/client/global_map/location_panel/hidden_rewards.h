@@ -36,26 +36,16 @@ struct HiddenRewardInternalState {
 
 // A reward shown without naming its item: a picture with its rarity, tier and rank, and a label.
 class HiddenActivityKeysRewardUIComponent final
-    : public UI::UIComponent<HiddenRewardCurrentState, HiddenRewardInternalState> {
+    : public UI::UIComponent<HiddenRewardCurrentState, HiddenRewardInternalState, RewardBadgeUIComponentBase> {
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
 
     Handle<Canvas::RectTransform> root;
-    Handle<UI::ContentImage> icon;
-    Handle<UI::ViewToggler> rarityBackgroundRoot;
-    Handle<Canvas::Image> rarityBackground;
-    Handle<UI::ViewToggler> tierBackgroundRoot;
-    Handle<Canvas::Image> tierBackground;
-    Handle<UI::ViewToggler> tierTextRoot;
-    Handle<Canvas::Text> tierText;
-    Handle<UI::ViewToggler> rankRoot;
-    Handle<UI::RankPreviewContainerUIComponent> rankContainer;
     Handle<Canvas::Text> customLabelText;
     Handle<Canvas::Button> button;
 
-    ORVANE_FIELDS(root, icon, rarityBackgroundRoot, rarityBackground, tierBackgroundRoot, tierBackground, tierTextRoot,
-                  tierText, rankRoot, rankContainer, customLabelText, button)
+    ORVANE_FIELDS(root, customLabelText, button)
 };
 
 struct HiddenRewardsCurrentState {

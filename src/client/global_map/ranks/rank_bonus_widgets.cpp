@@ -50,7 +50,8 @@ std::string RankBonusTexts::GetValueText(const Configuration::ILocalizationProvi
                         Core::NumbersUtils::ToFormatted(value, format.ValueFormat));
 }
 
-void RewardBadge::Show(Core::RarityType rarity, int tier, std::uint16_t rank, const RankBonusVisuals& visuals) const {
+void RewardBadgeUIComponentBase::ShowBadge(Core::RarityType rarity, int tier, std::uint16_t rank,
+                                           const RankBonusVisuals& visuals) const {
     const bool isRare = rarity != Core::RarityType::Common;
     SetVisible(rarityBackgroundRoot, isRare);
     if (isRare && rarityBackground) {
@@ -167,9 +168,7 @@ void GlobalMapNodeRankBonusCustomPreviewUIComponent::OnRender() {
         return;
     }
     const Rules::LocationBonusCustomPreview& preview = internalState.Preview;
-    RewardBadge{rarityBackgroundRoot, rarityBackground, tierBackgroundRoot, tierBackground,
-                tierTextRoot,         tierText,         rankRoot,           rankContainer}
-        .Show(preview.RarityType, preview.Tier, preview.Rank, *currentState.Visuals);
+    ShowBadge(preview.RarityType, preview.Tier, preview.Rank, *currentState.Visuals);
     if (icon) {
         icon->SetReference(preview.Icon);
     }

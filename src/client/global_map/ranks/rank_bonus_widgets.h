@@ -35,8 +35,13 @@ std::string GetValueText(const Configuration::ILocalizationProvider& localizatio
 
 } // namespace RankBonusTexts
 
-// The parts that show a reward's rarity, tier and rank over its picture; each stays hidden where it has nothing.
-struct RewardBadge {
+// The base of a widget that shows a reward's picture with its rarity, tier and rank over it: the parts of that badge,
+// under the names that scene data gives them. Each part stays hidden where the reward has nothing to show.
+class RewardBadgeUIComponentBase : public UI::UIComponentBase {
+protected:
+    void ShowBadge(Core::RarityType rarity, int tier, std::uint16_t rank, const RankBonusVisuals& visuals) const;
+
+    Handle<UI::ContentImage> icon;
     Handle<UI::ViewToggler> rarityBackgroundRoot;
     Handle<Canvas::Image> rarityBackground;
     Handle<UI::ViewToggler> tierBackgroundRoot;
@@ -46,7 +51,8 @@ struct RewardBadge {
     Handle<UI::ViewToggler> rankRoot;
     Handle<UI::RankPreviewContainerUIComponent> rankContainer;
 
-    void Show(Core::RarityType rarity, int tier, std::uint16_t rank, const RankBonusVisuals& visuals) const;
+    ORVANE_FIELDS(icon, rarityBackgroundRoot, rarityBackground, tierBackgroundRoot, tierBackground, tierTextRoot,
+                  tierText, rankRoot, rankContainer)
 };
 
 struct RankBonusCurrentState {
@@ -146,27 +152,18 @@ struct RankBonusCustomPreviewInternalState {
 
 // The picture that replaces a bonus's default look where its format asks for one.
 class GlobalMapNodeRankBonusCustomPreviewUIComponent final
-    : public UI::UIComponent<RankBonusCustomPreviewCurrentState, RankBonusCustomPreviewInternalState> {
+    : public UI::UIComponent<RankBonusCustomPreviewCurrentState, RankBonusCustomPreviewInternalState,
+                             RewardBadgeUIComponentBase> {
     void OnStateChanges() override;
     void OnRender() override;
 
     Handle<UI::ViewToggler> root;
-    Handle<UI::ContentImage> icon;
-    Handle<UI::ViewToggler> rarityBackgroundRoot;
-    Handle<Canvas::Image> rarityBackground;
-    Handle<UI::ViewToggler> tierBackgroundRoot;
-    Handle<Canvas::Image> tierBackground;
-    Handle<UI::ViewToggler> tierTextRoot;
-    Handle<Canvas::Text> tierText;
-    Handle<UI::ViewToggler> rankRoot;
-    Handle<UI::RankPreviewContainerUIComponent> rankContainer;
     Handle<UI::ViewToggler> valueTextRoot;
     Handle<Canvas::Text> valueText;
     Handle<UI::ViewToggler> labelTextRoot;
     Handle<Canvas::Text> labelText;
 
-    ORVANE_FIELDS(root, icon, rarityBackgroundRoot, rarityBackground, tierBackgroundRoot, tierBackground, tierTextRoot,
-                  tierText, rankRoot, rankContainer, valueTextRoot, valueText, labelTextRoot, labelText)
+    ORVANE_FIELDS(root, valueTextRoot, valueText, labelTextRoot, labelText)
 };
 
 class GlobalMapNodeRankBonusTooltipUIComponent;

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "battle/client/interaction/interaction_stage_providers.h"
+#include "battle/client/interaction/loot_container_steps.h"
+#include "client/location_state/location_state_provider_activator.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/container/destroy_token_source.h"
+#include "core/container/group_builder.h"
+#include "core/container/static_group.h"
+#include "model/items/interactable_object_id_provider.h"
+#include "model/items/loot_popup_state.h"
+#include "model/locations/current_location_id.h"
+#include "model/locations/location_state_provider.h"
+#include "model/popups/popup_state.h"
+#include "model/quests/items_collected_event.h"
+#include "rules/client_core/container_slots_config_registry.h"
+#include "rules/client_core/looting_behavior_registry.h"
+#include "rules/containers/store_container_update_context.h"
+#include "rules/locations/location_registry.h"
+#include "state/containers/container_operations.h"
+#include "state/locations/locations_state.h"
+#include "support/container/container_test_fixture.h"
+#include "support/expected_log.h"
+#include "support/player_items/test_player.h"
+
+namespace Orvane::Battle {
+namespace {
+
+using Testing::InPocket;
+using Testing::ItemOf;
+
+constexpr Core::LocationId Farm{2};
+constexpr Core::ContainerSlotsConfigId Vein{10};
+constexpr int VeinId = 7;
+
+class FixedObjectId final : public Data, public Model::IInteractableObjectIdProvider {
+public:
+    int Value() const override { return VeinId; }
+};
+
+// What the static group hears of collected items.
+struct Collector final : ObjectComponent {
+    void OnCollected(const Model::ItemsCollectedEvent& collected) { Items.push_back(collected.Items); }
+
+    std::vector<State::ItemList> Items;
+
+    ORVANE_HANDLERS(OnCollected)
+};
+
+// A vein of a farm, whose items stay in the client, beside a player who owns nothing.
+struct LootContainerSteps : Testing::ContainerTest {
+    LootContainerSteps() {
+        player.DefineIn(*group);
+        DefineNew<Rules::LocationRegistry>()->Add(Farm, {.Name = "farm", .MatchType = Rules::MatchType::Farm});
+        DefineNew<Rules::ContainerSlotsConfigRegistry>()->Add(Vein, {.SlotsCount = 4});
+        behaviour = DefineNew<Rules::LootingBehaviorConfigRegistry>();
+        store->Dispatch(InitializeState(MakeRef<State::LocationsState>()));
+        collector = Add<Collector>();
+
+        game = Add<GameGroup>();
+        game->Define(MakeRef<Model::CurrentLocationId>(Farm));
+        const auto tree = MakeRef<DependencyTree>(*game);
+        tree->Register<Client::LocationState::LocationStateProviderActivator>();
+        Await(GroupBuilder::BuildAsync(*tree, group->Cast<IDIDestroyTokenSource>()->Source()));
+        group->Cast<Model::LocationStateProvider>()->ContainerSlotsConfigIds.Set(VeinId, Vein);
+
+        vein = Spawn<GroupComponent>(game);
+        vein->Define(MakeRef<FixedObjectId>());
+        stage = Spawn<MineInteractionStageProvider>(vein);
+        step = Spawn<LootContainerInteractionStep>(vein);
+        StepFrame();
+    }
+
+    void Behave(Rules::MoveItemsBehaviour loot) const {
+        behaviour->Add(Core::ConfigId{1}, Rules::LootingBehaviorEntry{.LootMine = loot});
+    }
+
+    void Fill(const State::SlotList& items) const {
+        Contexts().InitializeContainer(VeinId, items);
+        Contexts().OpenContainer(VeinId);
+    }
+
+    Rules::ILocationContainerUpdateContexts& Contexts() const {
+        return *group->Cast<Rules::ILocationContainerUpdateContexts>();
+    }
+
+    void Loot() {
+        const auto args = MakeRef<InteractionArguments>();
+        Ref<IInteractionStep>(step.Get())->ProcessInteraction(*args);
+    }
+
+    const std::deque<Model::LootPopupState::LootItemMessage>& Popups() const {
+        return store->Get<Model::LootPopupState>()->LootMessageQueue;
+    }
+
+    Testing::TestPlayer player{store};
+    Ref<Rules::LootingBehaviorConfigRegistry> behaviour;
+    Handle<Collector> collector;
+    Handle<GameGroup> game;
+    Handle<GroupComponent> vein;
+    Handle<MineInteractionStageProvider> stage;
+    Handle<LootContainerInteractionStep> step;
+};
+
+TEST_F(LootContainerSteps, WhatDoesNotFitIsLostAndWhatFitsIsShownMerged) {
+    Behave(Rules::MoveItemsBehaviour::MoveToInventory);
+    player.FillPockets(ItemOf("wood", 10));
+    player.Put(InPocket(0), ItemOf("ore", 7));
+    Fill({ItemOf("ore", 2), ItemOf("ore", 4), ItemOf("essence", 3)});
+    EXPECT_EQ(stage->Value(), InteractionStage::First);
+
+    Loot();
+    // Three of the six ore fill the stack; the rest of the vein finds no room and goes.
+    EXPECT_EQ(player.Count("ore"), 10u);
+    EXPECT_EQ(player.Count("essence"), 0u);
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups().front().Items, State::ItemList{ItemOf("ore", 3)});
+    ASSERT_EQ(collector->Items.size(), 1u);
+    for (const State::Slot& slot : Contexts().GetItems(VeinId)) {
+        EXPECT_FALSE(slot);
+    }
+    stage->UpdateStage();
+    EXPECT_EQ(stage->Value(), InteractionStage::Disabled);
+}
+
+TEST_F(LootContainerSteps, AVeinThatFindsNoRoomChangesNothing) {
+    Behave(Rules::MoveItemsBehaviour::FillPresetPocketFirst);
+    player.FillPockets(ItemOf("wood", 10));
+    Fill({ItemOf("ore", 2)});
+    const State::SlotList before = Contexts().GetItems(VeinId);
+
+    Loot();
+    EXPECT_EQ(Contexts().GetItems(VeinId), before);
+    EXPECT_EQ(player.Count("ore"), 0u);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_TRUE(collector->Items.empty());
+}
+
+TEST_F(LootContainerSteps, TheLoadoutMayBeFilledFirstAndThePopupListsBothMerged) {
+    Behave(Rules::MoveItemsBehaviour::FillPresetPocketFirst);
+    Fill({ItemOf("potion", 3), ItemOf("ore", 5), ItemOf("potion", 4)});
+
+    Loot();
+    EXPECT_EQ(player.Count("potion"), 7u);
+    EXPECT_EQ(player.Count("ore"), 5u);
+    ASSERT_EQ(Popups().size(), 1u);
+    const State::ItemList& shown = Popups().front().Items;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Count + shown[1].Count, 12u);
+}
+
+TEST_F(LootContainerSteps, MiningWithFullPocketsIsRefusedWithOneMessageInEachCooldown) {
+    Behave(Rules::MoveItemsBehaviour::MoveToInventory);
+    player.FillPockets(ItemOf("wood", 10));
+    Fill({ItemOf("ore", 2)});
+    group->Define(MakeRef<Configuration::LocalizationProvider>(
+        Configuration::LocalizationProvider::Table{{Core::UILocalizationId{0}, "No room"}}));
+    const auto available = Spawn<MineAvailableProvider>(vein);
+    StepFrame();
+    const auto shown = [&] {
+        const auto count = store->Get<Model::PopupState>()->MessagesQueue.size();
+        if (count > 0) {
+            store->Dispatch(Model::PopupMessageDequeuedEvent{});
+        }
+        return count;
+    };
+
+    // The vein is opened, so the check is made in the stage of the loot.
+    stage->UpdateStage();
+    ASSERT_EQ(stage->Value(), InteractionStage::Second);
+    EXPECT_FALSE(available->IsAvailable());
+    EXPECT_EQ(shown(), 1u);
+    EXPECT_FALSE(available->IsAvailable());
+    StepSeconds(1);
+    EXPECT_FALSE(available->IsAvailable());
+    EXPECT_EQ(shown(), 0u);
+    StepSeconds(1.5);
+    EXPECT_FALSE(available->IsAvailable());
+    EXPECT_EQ(shown(), 1u);
+
+    // Room in the pockets lets the player mine; a spent vein is refused without a word.
+    player.Put(InPocket(0), ItemOf("ore", 1));
+    EXPECT_TRUE(available->IsAvailable());
+    vein->Send(SetInteractionStageEvent{.InteractionStage = InteractionStage::Disabled});
+    StepSeconds(3);
+    EXPECT_FALSE(available->IsAvailable());
+    EXPECT_EQ(shown(), 0u);
+}
+
+} // namespace
+} // namespace Orvane::Battle

@@ -1,5 +1,7 @@
 #include "ui/core/root_ui_component.h"
 
+#include <utility>
+
 #include "platform/canvas/rect_transform.h"
 
 namespace Orvane::UI {
@@ -69,7 +71,7 @@ void RootUIComponentBase::UpdateSubscription() {
     }
 }
 
-// What the hooks themselves dispatch is absorbed, since the mark is cleared after them.
+// What the hooks themselves dispatch is absorbed, since the mark is cleared after them, unless they ask for another read.
 void RootUIComponentBase::UpdateIfDirty() {
     if (!isDirty || isPaused || IsDestroyed() || !IsEnabled() || !store) {
         return;
@@ -77,7 +79,7 @@ void RootUIComponentBase::UpdateIfDirty() {
     UpdateState();
     core.HandleStateChange();
     core.ScheduleRender();
-    isDirty = false;
+    isDirty = std::exchange(readAgain, false);
 }
 
 void RootUIComponentBase::Pause() {

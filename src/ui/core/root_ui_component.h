@@ -38,6 +38,8 @@ protected:
     void ScheduleRender() { core.ScheduleRender(); }
     // Runs OnStateChanges now.
     void HandleStateChange() { core.HandleStateChange(); }
+    // From a hook: reads the states again in the next frame, which what the hooks dispatch does not do by itself.
+    void ReadAgainNextFrame() { readAgain = true; }
     // A root is fed by the store from its activation on, so its OnCreate keeps its place after the first render.
     void BeforeEdit() {}
 
@@ -81,6 +83,7 @@ private:
     std::vector<ScopedSubscription> subscriptions;
     bool defined = false;
     bool isDirty = false;
+    bool readAgain = false;
     bool isPaused = false;
 
     ORVANE_FIELDS(store, updateController)

@@ -68,6 +68,7 @@
 #include "client/location_entry/module.h"
 #include "client/location_results/module.h"
 #include "client/location_state/module.h"
+#include "client/loot_popup/module.h"
 #include "client/match_flow/module.h"
 #include "client/match_making/module.h"
 #include "client/meta_store/module.h"
@@ -275,6 +276,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.reconnect", &Client::Reconnect::RegisterReconnectTypes);
     TypeRegistry::AddModule("orvane.client.match_flow", &Client::MatchFlow::RegisterMatchFlowTypes);
     TypeRegistry::AddModule("orvane.client.location_state", &Client::LocationState::RegisterLocationStateTypes);
+    TypeRegistry::AddModule("orvane.client.loot_popup", &Client::LootPopup::RegisterLootPopupTypes);
     TypeRegistry::AddModule("orvane.client.location_results", &Client::LocationResults::RegisterLocationResultsTypes);
     TypeRegistry::AddModule("orvane.client.match_making", &Client::MatchMaking::RegisterMatchMakingTypes);
     TypeRegistry::AddModule("orvane.client.side_menu", &Client::SideMenu::RegisterSideMenuTypes);

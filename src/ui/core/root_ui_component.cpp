@@ -71,7 +71,8 @@ void RootUIComponentBase::UpdateSubscription() {
     }
 }
 
-// What the hooks themselves dispatch is absorbed, since the mark is cleared after them, unless they ask for another read.
+// What the hooks themselves dispatch is absorbed, since the mark is cleared after them, unless they ask for another
+// read.
 void RootUIComponentBase::UpdateIfDirty() {
     if (!isDirty || isPaused || IsDestroyed() || !IsEnabled() || !store) {
         return;

@@ -27,6 +27,7 @@
 #include "client/content_delivery/download_button.h"
 #include "client/content_delivery/download_tooltip.h"
 #include "client/dialogs/popups.h"
+#include "client/inventory/container_screens.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/item_widgets/quick_slots.h"
@@ -679,9 +680,9 @@ void HUDRootUIComponent::OnShopClick() {
                     Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Shop});
 }
 
+// The preset is the container that the inventory beside it sends items to.
 void HUDRootUIComponent::OnGoToPreset() {
-    store->Dispatch(Model::ActiveUIContainerChangedEvent{.Value = {}},
-                    Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Preset});
+    ShowPresetScreen(*store);
 }
 
 // Signals go to the other players of the battle: a battle of one, or local play, has nobody to tell.

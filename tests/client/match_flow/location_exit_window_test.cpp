@@ -119,6 +119,9 @@ struct ExitWindow : Testing::UITest {
         return Card(name).Parent()->FindChild(std::string(part))->IsActiveInHierarchy();
     }
     NotificationType Notification() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+    std::vector<Handle<Model::IBackTraceTarget>> BackTrace() const {
+        return store->Get<Model::BackTraceState>()->BackTrace;
+    }
 
     Testing::TestPlayer player{store};
     Ref<KeepReputation> reputation;
@@ -190,6 +193,21 @@ TEST_F(ExitWindow, ABlockedExitClosesTheWindow) {
     StepFrame();
     EXPECT_EQ(Notification(), NotificationType::None);
     EXPECT_FALSE(IsShown("View"));
+    EXPECT_TRUE(BackTrace().empty()) << "a window that may not stay open is left to no back key";
+
+    Open();
+    EXPECT_EQ(Notification(), NotificationType::None) << "while the exit is blocked the window does not open";
+    EXPECT_TRUE(BackTrace().empty());
+}
+
+TEST_F(ExitWindow, TheBackKeyClosesTheOpenWindow) {
+    Open();
+    ASSERT_EQ(BackTrace().size(), 1u);
+    BackTrace().front()->Back();
+    StepFrame();
+    EXPECT_EQ(Notification(), NotificationType::None);
+    EXPECT_FALSE(IsShown("View"));
+    EXPECT_TRUE(BackTrace().empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/random/random.h"
 #include "platform/base/types/scalars.h"
 #include "rules/items/player_items_index.h"
+#include "ui/notifications/notification_root.h"
 
 namespace Orvane::Client::NameChange {
 
@@ -23,15 +24,14 @@ void NameChangeNotificationRootUIComponent::OnCreate() {
 }
 
 void NameChangeNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.NotificationState &&
-                          currentState.NotificationState->ActiveNotification == Rules::NotificationType::ChangeName;
+    const bool isActive =
+        UI::NotificationRoot::Follow(this, currentState.NotificationState, Rules::NotificationType::ChangeName, *store);
     if (isActive != internalState.IsActive) {
         {
             const auto edit = UpdateInternalState();
             edit->IsActive = isActive;
             edit->Validation = NameChangeResults::Valid;
         }
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
         if (isActive) {
             const bool isNameSelected = !currentState.PlayerState->Name.empty();
             UpdateInternalState()->IsNameSelected = isNameSelected;
@@ -137,7 +137,7 @@ void NameChangeNotificationRootUIComponent::OnConfirm() {
 }
 
 void NameChangeNotificationRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    UI::NotificationRoot::Show(*store, Rules::NotificationType::None);
 }
 
 void NameChangeNotificationRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& currency) {

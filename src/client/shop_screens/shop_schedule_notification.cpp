@@ -5,6 +5,7 @@
 #include "client/shop_purchase/shop_screen_utils.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/collections/sort.h"
+#include "ui/notifications/notification_root.h"
 
 namespace Orvane::Client::ShopScreens {
 
@@ -20,14 +21,10 @@ void ShopScheduledOffersNotificationRootUIComponent::OnCreate() {
 }
 
 void ShopScheduledOffersNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.NotificationState &&
-                          currentState.NotificationState->ActiveNotification == NotificationType::ShopScheduledOffers;
-    if (isActive == internalState.IsActive) {
-        return;
-    }
-    UpdateInternalState()->IsActive = isActive;
-    Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
-    if (isActive) {
+    const bool wasActive = internalState.IsActive;
+    UpdateInternalState()->IsActive = UI::NotificationRoot::Follow(this, currentState.NotificationState,
+                                                                   NotificationType::ShopScheduledOffers, *store);
+    if (internalState.IsActive && !wasActive) {
         const auto timer = UpdateComponent(timerUIComponent);
         timer->IsActive = true;
         timer->EndTime = shopScheduleService->GetFurthestEndTime();
@@ -41,7 +38,7 @@ void ShopScheduledOffersNotificationRootUIComponent::OnRender() {
 }
 
 void ShopScheduledOffersNotificationRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    UI::NotificationRoot::Show(*store, NotificationType::None);
 }
 
 void ShopScheduledOffersNotificationRootUIComponent::Show() {

@@ -192,6 +192,12 @@ std::string VisualJson(const LocationSource& source) {
         Quoted(source.Illustration.empty() ? "locations/" + source.Name + "_minimap" : source.Illustration);
     json +=
         fmt::format(",\n                            \"Illustration\": {0}, \"SmallIllustration\": {0}", illustration);
+    if (!source.Npcs.empty()) {
+        json += fmt::format(", \"PreviewNPCs\": [{0}]", Join(QuotedAll(source.Npcs), ", "));
+    }
+    if (!source.Smith.empty()) {
+        json += fmt::format(", \"BlacksmithNpcId\": {0}", Quoted(source.Smith));
+    }
     if (!source.Tiers.empty()) {
         std::vector<std::string> tiers;
         tiers.reserve(source.Tiers.size());

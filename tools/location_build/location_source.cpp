@@ -230,6 +230,8 @@ void ReadProperty(Outline& line, LocationSource& location) {
     } else if (key == "look") {
         location.Icon = line.Option("icon").value_or("");
         location.Illustration = line.Option("illustration").value_or("");
+        location.Smith = line.Option("smith").value_or("");
+        location.Npcs = ListOption(line, "npcs");
     } else if (key == "tier") {
         ReadTier(line, location);
     } else if (key == "reward") {

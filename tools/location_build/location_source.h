@@ -101,6 +101,8 @@ struct LocationSource {
     std::vector<std::string> Roads; // the nodes that unlocking this one reveals
     std::string Icon;               // of its tab on the global map
     std::string Illustration;       // below assets/; its minimap unless it names another
+    std::string Smith;              // the shop of the smith who stands there, whose repair energy its panel shows
+    std::vector<std::string> Npcs;  // the shops whose levels its panel shows
     std::vector<TierSource> Tiers;
     char Floor = '.';
     std::map<char, TileMeaning> Meanings;

@@ -465,6 +465,13 @@ TEST_F(HollowCrypt, IsPlayedFromTheHallThroughTheShrineToTheExit) {
     EXPECT_TRUE(exits->Events.empty());
     WalkTo(Where('E'), 3);
     EXPECT_EQ(exits->Events.size(), 1u);
+
+    // Beside the way out, the stair up into the Whispering Pines.
+    ASSERT_EQ(YardEntry.Transitions.size(), 1u);
+    EXPECT_EQ(YardEntry.Transitions[0].TransitionType, Rules::TransitionType::DirectSolo);
+    EXPECT_EQ(YardEntry.Transitions[0].NextLocationId, Core::IdOf<Core::LocationId>("whispering_pines"));
+    EXPECT_TRUE(Logic().GetComponentInChildren<LocationTransitionSpawner>()) << "the stair";
+    EXPECT_TRUE(WalkTo(Where('W') - Vector3(0, 0, 1.5f))) << "The stair is reached from the shrine";
 }
 
 TEST_F(HollowCrypt, OpensItsReliquaryFromRankThree) {

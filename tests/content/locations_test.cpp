@@ -593,6 +593,22 @@ TEST_F(WhisperingPines, GivesItsCrystalAgainAfterItsCooldownAndLetsThePlayerOut)
     TakePictures();
 }
 
+// The quarry's door opens from rank 1, where the pines start, so every visitor may walk in to its vein.
+TEST_F(WhisperingPines, LetsThePlayerThroughTheQuarryDoor) {
+    Enter();
+    const auto quarry = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Part1"));
+    EXPECT_EQ(YardEntry.LocationParts.size(), 1u);
+    const Vector3 door = Where('D');
+    ASSERT_TRUE(WalkTo(Tile(17, 12)));
+    ASSERT_TRUE(WalkTo(Tile(22, 9)));
+    ASSERT_TRUE(WalkTo(door - Vector3(0, 0, 2)));
+    ASSERT_TRUE(WalkTo(door + Vector3(0, 0, 3)));
+    ASSERT_FALSE(quarry->Events.empty());
+    EXPECT_TRUE(quarry->Events[0].IsOpenToPlayer);
+    EXPECT_GT(Where('k', 2).z, door.z) << "The quarry's vein stands behind the door";
+    TakePictures();
+}
+
 // A town: travellers come now and then, one at a time, and go on their errands.
 struct GreywatchMarket : SampleLocation {
     GreywatchMarket() : SampleLocation("greywatch_market") {

@@ -139,10 +139,12 @@ void GlobalMapNodeIconUIComponent::OnStateChanges() {
     UpdateNodeIcon();
     const State::NodeState& node = currentState.NodeState;
     const bool upgradable = !node.IsLocked && currentState.CanUpgrade;
+    // Tier 0 has no Roman numeral, so its disc would stand empty: the tier shows from tier I on.
+    const bool showsTier = !node.IsLocked && currentState.NodeTier > 0;
     UpdateComponent(locationPreviewIcon,
                     {.Type = internalState.GlobalMapNodeVisualEntry->PreviewType,
                      .IsPreviewNodeIcon = !upgradable && !node.IsLocked,
-                     .IsPreviewTier = !node.IsLocked,
+                     .IsPreviewTier = showsTier,
                      .Illustration = node.IsEnabled ? internalState.SmallIllustration : lockedIllustration,
                      .Icon = internalState.Icon,
                      .Tier = currentState.NodeTier,

@@ -6,6 +6,7 @@
 #include "client/global_map/nodes/analytics.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/fog.h"
+#include "client/global_map/nodes/node_icon_shader.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_root.h"
 #include "client/global_map/nodes/transitions.h"
@@ -32,6 +33,7 @@ void RegisterGlobalMapTypes(Module& module) {
     module.Add<UnlockLocationController, UnlockGlobalMapLocationController, GlobalMapIsActiveController,
                GlobalMapLocationVisitController>();
     module.Add<GlobalMapAnalyticsController>();
+    DefineNodeIconShader();
 }
 
 } // namespace Orvane::Client::GlobalMap

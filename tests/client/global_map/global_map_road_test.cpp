@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_icon_shader.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/global_map/nodes/transitions.h"
@@ -8,7 +9,9 @@
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/graphic.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "state/global_map/global_map_state.h"
@@ -68,6 +71,18 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     EXPECT_EQ(Node("sunken_keep")->Owner().GetTransform().Position().x, Target().x)
         << "the map opens over the location the player left";
     Testing::Picture::Take("client/global_map/opened");
+
+    // The keep's rank can be raised, so its picture lies on the upgrade gold, which the node's own shader draws; the
+    // camp's lies on the colour of its folk. Neither shows a tier disc at tier 0.
+    const auto looks = [](std::string_view node) {
+        const Handle<SceneObject> preview = Node(node)->Owner().FindChild("View/Button/Icon/Preview");
+        const Handle<Canvas::Graphic> picture = preview->FindChild("Back/Picture")->GetComponent<Canvas::Graphic>();
+        EXPECT_FALSE(preview->FindChild("Tier")->IsActiveSelf()) << node;
+        EXPECT_EQ(picture->GetMaterial()->GetShader()->Name(), NodeIconShaderName) << node;
+        return picture->GetMaterial()->GetColor("_GradientColor").ToHexRgb();
+    };
+    EXPECT_EQ(looks("sunken_keep"), "F0B84A");
+    EXPECT_NE(looks("lantern_camp"), "F0B84A");
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);
     Testing::Picture::Take("client/global_map/opened_wide");

@@ -26,6 +26,17 @@ void ClassSelectionPreviewUnitUIComponent::OnEnabled() {
     UpdateSelectionVFX();
 }
 
+// The chosen class's ring follows the figure, but belongs to the effects' pool, which outlives the class selection:
+// left playing, it would go on turning at the world's origin in every later scene. It goes back to its pool when the
+// figure is switched off, and the figure is dressed again, with a new ring, at its next change.
+void ClassSelectionPreviewUnitUIComponent::OnDisabled() {
+    if (const Handle<Battle::VFXEffect> effect = internalState.SelectionVFX) {
+        effect->Destroy();
+    }
+    internalState.SelectionVFX = {};
+    internalState.ClassId = {};
+}
+
 void ClassSelectionPreviewUnitUIComponent::OnRender() {
     root->SetActive(currentState.ClassId.Value != 0);
     if (currentState.ClassId.Value == 0) {

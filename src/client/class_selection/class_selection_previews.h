@@ -53,6 +53,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnRender() override;
 
     Task<> PrebuildUnitVisualAsync();

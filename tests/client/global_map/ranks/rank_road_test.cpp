@@ -4,6 +4,7 @@
 #include "client/common/currency_buttons.h"
 #include "client/common/fraction_reputation.h"
 #include "client/crafting/recipe_requirement_items.h"
+#include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
@@ -34,6 +35,7 @@
 #include "rules/quests/quest_registry.h"
 #include "rules/ranks/rank_visual_registry.h"
 #include "state/diaries/diaries_state.h"
+#include "state/global_map/global_map_state.h"
 #include "state/inventory/currency_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
@@ -114,6 +116,35 @@ struct RankRoad : Testing::TutorialClient {
         ASSERT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LocationInfo);
     }
 };
+
+// The raid starts at rank 6; once raised to its hard rank 7 its panel offers the hard mode as a toggle, which turns the
+// rank played back to 6 and on again, and the hard rank names the hard mode among what it brings.
+TEST_F(RankRoad, TheRaidsHardRankIsOfferedAsAToggleOnceRaised) {
+    OpenTheKeepsPanel();
+    const auto raid = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt");
+    const auto selected = [raid] {
+        const auto& ranks = Store()->Get<Model::GlobalMapSelectionState>()->GlobalMapNodeToSelectedRank;
+        return ranks.Contains(raid) ? ranks.At(raid) : std::uint16_t{0};
+    };
+    EXPECT_EQ(Store()->Get<State::GlobalMapState>()->NodeStates.At(raid).Rank, 6) << "the raid starts at rank 6";
+    Store()->Dispatch(State::NodeInitEvent{.NodeId = raid, .StartRank = 7, .IsEnabled = true, .IsFogDisabled = true});
+    Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = raid});
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+    StepFrames(2);
+    const auto hardMode = [] {
+        return In<GlobalMapLocationInfoRootUIComponent>("View/Panel/Footer/Ranks/Root/HardMode").IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(hardMode()) << "rank 7 over a start of 6 is offered as the hard mode";
+    Testing::Picture::Take("client/global_map/raid_hard_mode");
+
+    Testing::Player::Tap(In<GlobalMapLocationInfoRootUIComponent>("View/Panel/Footer/Ranks/Root/HardMode/Toggle"));
+    StepFrames(2);
+    EXPECT_EQ(selected(), 6) << "the toggle off plays rank 6";
+    Testing::Player::Tap(In<GlobalMapLocationInfoRootUIComponent>("View/Panel/Footer/Ranks/Root/HardMode/Toggle"));
+    StepFrames(2);
+    EXPECT_EQ(selected(), 7) << "and on again the hard rank";
+    EXPECT_TRUE(hardMode());
+}
 
 TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
     OpenTheKeepsPanel();

@@ -18,6 +18,7 @@
 #include "rules/client_core/npc_registries.h"
 #include "rules/client_core/privacy_config_registry.h"
 #include "rules/client_core/rarity_visual_registry.h"
+#include "rules/client_core/recipe_custom_visual_registry.h"
 #include "rules/client_core/reputation_restriction_registry.h"
 #include "rules/client_core/reward_registries.h"
 #include "rules/client_core/splash_screen_registry.h"
@@ -72,6 +73,7 @@ void RegisterClientCoreTypes(Module& module) {
     registries.Add<DownloadableContentRegistry>("dlc", "DownloadableContentEntry");
     registries.Add<PrivacyConfigRegistry>("privacy", "PrivacyConfigEntry");
     registries.Add<TooltipRegistry>("tooltip", "TooltipEntry");
+    registries.Add<RecipeCustomVisualRegistry>("recipes", "RecipeCustomVisual");
     registries.Add<LootingBehaviorConfigRegistry>("looting_behaviour", "LootingBehavior");
 }
 
@@ -109,6 +111,7 @@ ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::PrivacyConfigRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::RarityVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::RecipeCustomVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::ReputationRestrictionRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::EnterRewardsRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::ItemGoodsPackRegistry::Entry)

@@ -3,6 +3,7 @@
 #include "client/tooltips/general_info_tooltip.h"
 #include "client/tooltips/info_tooltip_frame.h"
 #include "client/tooltips/information.h"
+#include "client/tooltips/item_analytics.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Tooltips {
@@ -10,7 +11,7 @@ namespace Orvane::Client::Tooltips {
 void RegisterTooltipTypes(Module& module) {
     module.Add<InfoTooltipNotificationRootUIComponent, GeneralInfoTooltipNotificationRootUIComponent,
                GeneralInfoTooltipTargetUIComponent, InformationNotificationRootUIComponent, InformationLinesUIComponent,
-               InformationLineUIComponent>();
+               InformationLineUIComponent, ItemsAnalyticsController>();
 }
 
 } // namespace Orvane::Client::Tooltips

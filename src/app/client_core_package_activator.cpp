@@ -22,6 +22,7 @@
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "client/start/online_services_activator.h"
+#include "client/tooltips/item_detailed_info.h"
 #include "client/unit_parameters/unit_parameter_display.h"
 #include "configuration/packages/config_activators.h"
 #include "configuration/registry/config_serializer.h"
@@ -105,6 +106,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::ClassRankExperienceService>();
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
+    tree.Register<Client::Tooltips::ItemDetailedInfoRegistries>();
     tree.Register<Client::ItemModifierProvider>();
     tree.Register<Client::ItemModifierVisualInfoProvider>();
     tree.Register<Client::UnitParameters::UnitParametersProvider>();

@@ -4,6 +4,8 @@
 #include "client/tooltips/info_tooltip_frame.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/item_analytics.h"
+#include "client/tooltips/item_detailed_info.h"
+#include "client/tooltips/item_info_tooltip.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Tooltips {
@@ -11,7 +13,11 @@ namespace Orvane::Client::Tooltips {
 void RegisterTooltipTypes(Module& module) {
     module.Add<InfoTooltipNotificationRootUIComponent, GeneralInfoTooltipNotificationRootUIComponent,
                GeneralInfoTooltipTargetUIComponent, InformationNotificationRootUIComponent, InformationLinesUIComponent,
-               InformationLineUIComponent, ItemsAnalyticsController>();
+               InformationLineUIComponent, ItemsAnalyticsController, ItemInfoTooltipNotificationRootUIComponent,
+               ItemDetailedInfoUIComponent, ItemInfoTooltipAttributesUIComponent, ItemInfoTooltipAttributeUIComponent,
+               ItemInfoTooltipParametersContainerUIComponent, ItemInfoTooltipParameterUIComponent,
+               ItemModifiersInfoContainerUIComponent, ItemModifierInfoUIComponent,
+               ItemUniqueModifiersInfoContainerUIComponent, ItemUniqueModifierInfoUIComponent, DamageTypeUIComponent>();
 }
 
 } // namespace Orvane::Client::Tooltips

@@ -16,6 +16,7 @@
 #include "rules/client_core/multiclass_registries.h"
 #include "rules/client_core/notifier_sections_registry.h"
 #include "rules/client_core/npc_registries.h"
+#include "rules/client_core/preset_slot_visual_registry.h"
 #include "rules/client_core/privacy_config_registry.h"
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/client_core/recipe_custom_visual_registry.h"
@@ -74,6 +75,7 @@ void RegisterClientCoreTypes(Module& module) {
     registries.Add<PrivacyConfigRegistry>("privacy", "PrivacyConfigEntry");
     registries.Add<TooltipRegistry>("tooltip", "TooltipEntry");
     registries.Add<RecipeCustomVisualRegistry>("recipes", "RecipeCustomVisual");
+    registries.Add<PresetSlotVisualRegistry>("presetSlots", "PresetSlotVisual");
     registries.Add<LootingBehaviorConfigRegistry>("looting_behaviour", "LootingBehavior");
 }
 
@@ -110,6 +112,7 @@ ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopPresetRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::PrivacyConfigRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::PresetSlotVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::RarityVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::RecipeCustomVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::ReputationRestrictionRegistry::Entry)

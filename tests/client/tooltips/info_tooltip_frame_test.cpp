@@ -4,7 +4,6 @@
 #include "client/inventory/tooltip_position_utils.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/info_tooltip_notification_utils.h"
-#include "client/tooltips/module.h"
 #include "model/flow/load_operations_state.h"
 #include "model/items/inventory_selection_state.h"
 #include "model/popups/popup_state.h"
@@ -12,7 +11,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/screen.h"
-#include "support/built_assets/built_assets.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/expected_log.h"
 #include "support/ui/ui_test_fixture.h"
@@ -29,9 +28,8 @@ class SelectedSlot final : public Model::IInventorySelectionElement {};
 
 struct InfoTooltipFrame : Testing::UITest {
     InfoTooltipFrame() {
-        Testing::MountBuiltAssets();
+        Testing::MountBuiltContent();
         Render::Screen::SetSize(1920, 1080);
-        TypeRegistry::AddModule("orvane.client.tooltips", &RegisterTooltipTypes);
         DefineNew<UI::MobileInput>();
         store->Dispatch(InitializeState::Of<InfoTooltipState>(), InitializeState::Of<Model::NotificationState>(),
                         InitializeState::Of<Model::InventorySelectionState>());

@@ -12,6 +12,7 @@
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "client/item_widgets/module.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/module.h"
 #include "client/tooltips/tooltip_data.h"
@@ -101,6 +102,7 @@ struct RankWindows : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
         TypeRegistry::AddModule("orvane.client.crafting", &Crafting::RegisterCraftingTypes);
         TypeRegistry::AddModule("orvane.client.tooltips", &Tooltips::RegisterTooltipTypes);
+        TypeRegistry::AddModule("orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes);
         TypeRegistry::AddModule("orvane.client.global_map.ranks", &RegisterGlobalMapRankTypes);
         player.DefineIn(*group);
         Configure<Rules::GlobalMapNodeRegistry>(R"({"5": {"StartRank": 1, "LocationByRank": {"DefaultValue": 50}}})");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -8,6 +9,7 @@
 #include "client/tooltips/item_info_tooltip.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/flow/flow_events.h"
 #include "model/screens/screen_state.h"
@@ -208,6 +210,24 @@ TEST_F(ItemTooltipRoad, ADropShowsItsTooltipAndCarriedItemsAreEquippedSplitLocke
     Testing::Player::Tap(Under(dialog, "View/Panel/Buttons/Cancel"));
     StepFrames(2);
     EXPECT_TRUE(State::IsEmpty(Pockets()[static_cast<std::size_t>(ore)])) << "the button that reads Delete deletes";
+
+    // A potion on cooldown waits to enable its use button; another item shown meanwhile keeps its own state.
+    const double now = StaticGroup::Instance()->Cast<Core::ITimeProvider>()->CurrentBattleTime();
+    Store()->Get<Battle::PlayerConsumableState>()->Update({.Cooldown = {now, now + 3}, .Revision = 1});
+    Store()->Dispatch(Battle::LookupUpdatedEvent<Battle::PlayerConsumableState>{});
+    OpenTooltipOfPocket("health_potion");
+    EXPECT_FALSE(IsInteractable(InTooltip("ItemTooltip/Buttons/UseDelete/Use"))) << "on cooldown";
+    const auto broken = Rules::GetPocketsContainer(Containers());
+    State::AddItem(*broken, {.Id = IdOf<ItemId>("leather_boots"), .Count = 1, .Durability = 0}, true);
+    broken->Dispatch();
+    OpenTooltipOfPocket("leather_boots");
+    EXPECT_FALSE(IsInteractable(InTooltip("ItemTooltip/Buttons/UseDelete/Use"))) << "a broken item is not put on";
+    StepSeconds(4);
+    EXPECT_FALSE(IsInteractable(InTooltip("ItemTooltip/Buttons/UseDelete/Use")))
+        << "the potion's delay ended while the boots were shown";
+    Testing::Player::Tap(InTooltip("ItemTooltip/Buttons/UseDelete/Use"));
+    const State::Slot& boots = Preset()[static_cast<std::size_t>(State::PresetSlot::Boots)];
+    EXPECT_FALSE(boots && boots->Id == IdOf<ItemId>("leather_boots")) << "nor does a press put them on";
 }
 
 } // namespace

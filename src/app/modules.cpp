@@ -89,6 +89,7 @@
 #include "client/special_offers/module.h"
 #include "client/start/module.h"
 #include "client/support/module.h"
+#include "client/test_presets/module.h"
 #include "client/tooltips/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
@@ -297,6 +298,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.inventory", &Client::Inventory::RegisterInventoryTypes);
+    TypeRegistry::AddModule("orvane.client.test_presets", &Client::TestPresets::RegisterTestPresetTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
 
     // Every battle system is registered now, so a group or neighbour that none is has a misspelt name.

@@ -1,42 +1,23 @@
+#include <map>
+#include <random>
+
 #include <gtest/gtest.h>
 
-#include "battle/render/hud/config/hud_visual_registries.h"
-#include "battle/render/hud/module.h"
-#include "battle/render/presentation/presentation_registries.h"
-#include "battle/render/units/config/visual_registries.h"
-#include "battle/render/vfx/effects/effect_visual_config_registry.h"
-#include "client/common/module.h"
-#include "client/dialogs/module.h"
 #include "client/inventory/container_screens.h"
 #include "client/inventory/inventory_slot.h"
 #include "client/inventory/inventory_slot_registries.h"
-#include "client/inventory/module.h"
 #include "client/item_widgets/item_preview_registries.h"
-#include "client/item_widgets/module.h"
-#include "client/shop_screens/module.h"
-#include "configuration/localization/localization_provider.h"
-#include "configuration/localization/localized_strings.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/render/screen.h"
-#include "rules/battle/elemental_registry.h"
-#include "rules/battle/weapon_registry.h"
-#include "rules/client_core/item_visual_registry.h"
-#include "rules/client_core/rarity_visual_registry.h"
-#include "rules/client_core/stat_visual_registry.h"
 #include "rules/inventory/item_comparer.h"
-#include "rules/inventory/move_to_container_service.h"
-#include "rules/items/item_modifier_registries.h"
-#include "rules/items/item_modifier_utils.h"
-#include "rules/items/item_stat_enchant_registry.h"
-#include "rules/ranks/rank_visual_registry.h"
-#include "rules/stats/stat_registry.h"
+#include "state/containers/container_operations.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
+#include "support/inventory/inventory_screen.h"
 #include "support/player_items/test_player.h"
 #include "support/render/picture.h"
-#include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/drag_and_drop/drag_and_drop_state.h"
 #include "ui/input/screen_input.h"
@@ -60,56 +41,10 @@ struct InventoryScreen : Testing::UITest {
     InventoryScreen() {
         Testing::MountBuiltAssets();
         Render::Screen::SetSize(1920, 1080);
-        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
-        TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
-        TypeRegistry::AddModule("orvane.client.dialogs", &Dialogs::RegisterDialogTypes);
-        TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
-        TypeRegistry::AddModule("orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes);
-        TypeRegistry::AddModule("orvane.client.inventory", &RegisterInventoryTypes);
+        Testing::AddInventoryScreenModules();
         player.DefineIn(*group);
-        DefineRegistries();
+        Testing::DefineInventoryScreenNeeds(*group, player);
         player.Put(InPreset(PresetSlot::Backpack), ItemOf("big_bag"));
-    }
-
-    void DefineRegistries() {
-        DefineNew<Testing::TestTime>();
-        DefineNew<UI::MobileInput>();
-        std::string visuals = "{";
-        for (const char* name : {"sword", "axe", "great_sword", "helmet", "potion", "elixir", "wood", "ore", "ring",
-                                 "small_bag", "big_bag", "small_belt", "big_belt", "gold", "gems"}) {
-            visuals += fmt::format(R"({0}"{1}": {{"VisualParameters": {{"Icon": "icons/items/health_potion"}}}})",
-                                   visuals.size() > 1 ? "," : "", name);
-        }
-        Configure<Rules::ItemVisualRegistry>(visuals + "}");
-        Configure<Rules::ElementalRegistry>().Add(Rules::ItemModifierUtils::ElementalIdNone, {});
-        Configure<Battle::ElementalVisualRegistry>().Add(Rules::ItemModifierUtils::ElementalIdNone, {});
-        Testing::AddEntries(Configure<Battle::TierVisualRegistry>(),
-                            R"({"0": {"Colors": ["#a9b0bd", "#6cc24a", "#4aa8e8"]}})");
-        Configure<Battle::FractionVisualRegistry>();
-        Configure<Rules::ItemStatEnchantRegistry>();
-        Configure<Rules::ItemStatsRegistry>();
-        Configure<Rules::StatVisualRegistry>();
-        Configure<Rules::ItemModifierStatRegistry>();
-        Configure<Rules::ItemModifierElementalRegistry>();
-        Configure<Rules::ItemModifierParameterRegistry>();
-        Configure<Battle::ItemModifierVisualRegistry>();
-        Configure<Rules::RankVisualRegistry>();
-        Configure<Rules::RarityVisualRegistry>();
-        Configure<Configuration::RarityRegistry>();
-        Configure<Battle::ClassVisualRegistry>();
-        Configure<Battle::RoleVisualRegistry>();
-        Configure<Battle::EffectVisualConfigRegistry>();
-        Configure<Battle::LeaderboardVisualRegistry>();
-        Configure<Rules::ItemSortingRegistry>();
-        Configure<Rules::WeaponRegistry>(R"({"sword": {"Type": "Melee"}, "axe": {"Type": "Range"},
-                                             "great_sword": {"Type": "Melee"}})");
-        Configure<Configuration::FractionRegistry>(R"({"0": {}})");
-        DefineNew<Configuration::LocalizationProvider>(Configure<Configuration::UILocalizedStringRegistry>(),
-                                                       Configuration::Locale::EN);
-        Build<Rules::RarityProvider>();
-        Build<ItemWidgets::ItemPreviewRegistries>();
-        Build<Rules::ItemComparer>();
-        Build<Rules::MoveToContainerService>();
     }
 
     void Open(Rules::ScreenType screen = Rules::ScreenType::Preset) {
@@ -159,6 +94,8 @@ struct InventoryScreen : Testing::UITest {
         }
         return items;
     }
+
+    Services::PlayerItems& playerItems() const { return *player.PlayerItems; }
 
     Testing::TestPlayer player{store};
     Handle<SceneObject> root;
@@ -257,6 +194,59 @@ TEST_F(InventoryScreen, TheMoveButtonOfABoxTopsUpItsStacksAndLeavesLockedItems) 
     StepFrames(2);
     EXPECT_EQ(player.At(InPocket(1)), locked);
     EXPECT_GT(player.At({chest, 0})->Count, 6u);
+}
+
+} // namespace
+} // namespace Orvane::Client::Inventory
+
+namespace Orvane::Client::Inventory {
+namespace {
+
+// Every piece of every kind the player holds, wherever it lies.
+std::map<std::string, std::uint32_t> Holdings(const Testing::TestPlayer& player) {
+    std::map<std::string, std::uint32_t> held;
+    for (const char* name : {"sword", "axe", "great_sword", "helmet", "potion", "elixir", "wood", "ore", "ring",
+                             "small_bag", "small_belt", "big_belt"}) {
+        held[name] = player.Count(name);
+    }
+    return held;
+}
+
+TEST_F(InventoryScreen, RandomMovesSplitsAndSortsKeepEveryItemExactlyOnce) {
+    const char* kinds[] = {"sword", "axe", "great_sword", "helmet", "potion", "elixir", "wood", "ore", "ring"};
+    std::mt19937 random(29);
+    for (int slot = 0; slot < 30; ++slot) {
+        const char* kind = kinds[random() % std::size(kinds)];
+        const bool stacks = std::string_view(kind) == "potion" || std::string_view(kind) == "wood";
+        player.Put(InPocket(slot), ItemOf(kind, stacks ? 1 + random() % 4 : 1));
+    }
+    player.Put(InPreset(PresetSlot::Belt), ItemOf("big_belt"));
+    Open();
+    const auto held = Holdings(player);
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(fmt::format("step {0}", step));
+        const int from = static_cast<int>(random() % 30);
+        const int to = static_cast<int>(random() % 30);
+        switch (random() % 4) {
+        case 0:
+            Testing::Player::Drag(Slot(from), Slot(to));
+            break;
+        case 1:
+            DoubleTap(Slot(from));
+            break;
+        case 2: {
+            const auto pockets = playerItems().GetContainer(ContainerReference::Pockets);
+            State::SplitItem(*pockets, static_cast<std::uint16_t>(from));
+            pockets->Dispatch();
+            break;
+        }
+        default:
+            Testing::Player::Tap(*root->FindChild("Inventory/View/Panel/Bar/Sort"));
+            break;
+        }
+        StepFrames(2);
+        ASSERT_EQ(Holdings(player), held);
+    }
 }
 
 } // namespace

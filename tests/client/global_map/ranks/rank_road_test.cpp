@@ -136,6 +136,11 @@ TEST_F(RankRoad, TheRaidsHardRankIsOfferedAsAToggleOnceRaised) {
     };
     ASSERT_TRUE(hardMode()) << "rank 7 over a start of 6 is offered as the hard mode";
     Testing::Picture::Take("client/global_map/raid_hard_mode");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
+    Testing::Picture::Take("client/global_map/raid_hard_mode_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
 
     Testing::Player::Tap(In<GlobalMapLocationInfoRootUIComponent>("View/Panel/Footer/Ranks/Root/HardMode/Toggle"));
     StepFrames(2);

@@ -29,6 +29,7 @@ void RegisterGlobalMapTypes(Module& module) {
                PreviewTypeToHeight>();
     module.Add<GlobalMapNodeTransitionsUIComponent, GlobalMapTransitionGenerationHelper>();
     module.Add<FogController>();
+    module.Add<NodeIconPlace>();
     module.Add<GlobalMapCameraController, GlobalMapMoveCameraController, GlobalMapFocusCameraController>();
     module.Add<UnlockLocationController, UnlockGlobalMapLocationController, GlobalMapIsActiveController,
                GlobalMapLocationVisitController>();

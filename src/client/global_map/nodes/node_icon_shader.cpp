@@ -1,15 +1,17 @@
 #include "client/global_map/nodes/node_icon_shader.h"
 
 #include "platform/base/process_state.h"
+#include "platform/canvas/drawing/canvas_mesh.h"
 #include "platform/canvas/drawing/canvas_shader.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/properties.h"
 #include "platform/render/shader.h"
 
 namespace Orvane::Client::GlobalMap {
 namespace {
 
-// A location's picture leaves what lies beyond its walls bare: there the background shows. The picture keeps its own
-// colours, tinted by the border colour that the icon gives it.
+// The picture fills the disc but for a band at its rim, which takes the background colour; where the picture is bare,
+// the colour shows too. The picture keeps its own colours, tinted by the border colour that the icon gives it.
 constexpr const char* NodeIconSource = R"(
 uniform vec4 _GradientColor;
 uniform float _IsOnlyBorder, _IconType;
@@ -19,8 +21,12 @@ vec4 Shade() {
     if (_IsOnlyBorder > 0.5) {
         return texel * color;
     }
-    vec3 picture = mix(_GradientColor.rgb, texel.rgb * color.rgb, texel.a);
-    return vec4(picture, max(texel.a, _GradientColor.a) * color.a);
+    float rim = length(channel1.xy - 0.5) * 2.0;
+    float pixel = max(fwidth(rim), 0.001);
+    float band = clamp((rim - 0.8) / pixel + 0.5, 0.0, 1.0);
+    float shown = texel.a * (1.0 - band);
+    vec3 picture = mix(_GradientColor.rgb, texel.rgb * color.rgb, shown);
+    return vec4(picture, max(shown, _GradientColor.a) * color.a);
 }
 )";
 
@@ -40,6 +46,15 @@ struct NodeIconShader {
 
 void DefineNodeIconShader() {
     ProcessState::Get<NodeIconShader>();
+}
+
+void NodeIconPlace::Modify(Canvas::CanvasMesh& mesh) {
+    const Rect rect = GetRect().LocalRect();
+    const Vector2 size = Max(rect.Size(), Vector2(SmallestNormalFloat));
+    for (Canvas::Vertex& vertex : mesh.Vertices()) {
+        const Vector2 place = (vertex.Position - rect.Min()) / size;
+        vertex.Channels[0] = Vector4(place.x, place.y, 0, 0);
+    }
 }
 
 } // namespace Orvane::Client::GlobalMap

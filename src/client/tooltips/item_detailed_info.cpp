@@ -1,6 +1,7 @@
 #include "client/tooltips/item_detailed_info.h"
 
 #include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_registries.h"
@@ -9,6 +10,7 @@
 #include "platform/base/types/type_of.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
+#include "rules/battle/elemental_registry.h"
 #include "rules/battle/weapon_registry.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/preset_slot_visual_registry.h"
@@ -148,6 +150,32 @@ void DamageTypeUIComponent::OnRender() {
     }
 }
 
+void ItemInfoCleanEffectUIComponent::OnRender() {
+    icon->SetReference(currentState.Icon);
+    background->SetColor(currentState.Color);
+}
+
+void ItemInfoCleansEffectContainerUIComponent::OnStateChanges() {
+    GetOrCreateItemViews(currentState.Parameters.Count());
+    for (int index = 0; index < views.Count(); ++index) {
+        UpdateComponent(views[index],
+                        {.Icon = currentState.Parameters[index].Icon, .Color = currentState.Parameters[index].Color});
+    }
+}
+
+void ItemInfoElementalParametersUIComponent::OnRender() {
+    if (!currentState.ElementalConfig) {
+        return;
+    }
+    const Battle::ElementalVisualEntry& element = *currentState.ElementalConfig;
+    elementalIcon->SetReference(element.IconReference);
+    elementalText->SetText(currentState.LocalizationProvider->GetLocalizedString(element.NameId));
+    if (setElementColor) {
+        elementalIcon->SetColor(element.IconColor);
+        elementalText->SetColor(element.IconColor);
+    }
+}
+
 namespace {
 
 // The item worn in the slot where this one would go, when there is one.
@@ -246,7 +274,19 @@ void ItemDetailedInfoUIComponent::OnStateChanges() {
         item, entry, infoVisuals, *registries.armorRegistry, *registries.presetSlotVisualRegistry,
         *registries.itemStatEnchantRegistry, localization, ignoresRandomStats));
 
+    const Core::ElementalId elementId =
+        Rules::ItemModifierUtils::GetElementalId(item, *registries.itemModifierElementalRegistry);
+    const Rules::ElementalConfig* element = registries.elementalRegistry->TryGet(elementId);
+    std::vector<ItemInfoAttribute> cleanses = ItemParametersUtils::CollectCleansEffectParameters(item, entry, base);
+    UpdateComponent(elementalParameters, {.ElementalConfig = registries.elementalVisualRegistry->TryGet(elementId),
+                                          .Parameters = ItemParametersUtils::CollectElementalParameters(
+                                              item, entry, infoVisuals, base, localization),
+                                          .LocalizationProvider = registries.localizationProvider.Lock()});
+
     const auto edit = UpdateInternalState();
+    edit->HasElement = element && element->ElementalType != Rules::ElementalType::None;
+    edit->HasCleansEffect = !cleanses.empty();
+    UpdateComponent(cleansEffectContainer, {.Parameters = std::move(cleanses)});
     edit->ItemEntry = entry;
     edit->ItemVisualParameters = &visual.GetByRank(item.Rank);
     edit->HasAttributes = !attributes.empty();
@@ -298,6 +338,8 @@ void ItemDetailedInfoUIComponent::OnRender() {
     modifiersRoot->SetActive(internalState.HasModifiers);
     uniqueModifiersRoot->SetActive(internalState.HasUniqueModifiers);
     statsRoot->SetActive(internalState.HasStats);
+    elementalParametersRoot->SetActive(internalState.HasElement);
+    cleansEffectContainer->Owner().SetActive(internalState.HasCleansEffect);
     brokenItemToggler->SetVisible(Rules::ItemDurabilityUtils::IsBroken(currentState.Item, internalState.ItemEntry));
 }
 

@@ -15,7 +15,13 @@
 #include "ui/images/content_image.h"
 #include "ui/togglers/view_toggler.h"
 
+namespace Orvane::Battle {
+struct ElementalVisualEntry;
+struct ElementalVisualRegistry;
+} // namespace Orvane::Battle
+
 namespace Orvane::Rules {
+struct ElementalRegistry;
 struct ItemInfoVisualRegistry;
 struct ItemVisualParameters;
 } // namespace Orvane::Rules
@@ -60,6 +66,9 @@ public:
     Need<Rules::ItemRaritiesRegistry> itemRaritiesRegistry;
     Need<Rules::ItemModifierGroupRegistry> itemModifierGroupRegistry;
     Need<Rules::RarityProvider> rarityProvider;
+    Need<Rules::ElementalRegistry> elementalRegistry;
+    Need<Battle::ElementalVisualRegistry> elementalVisualRegistry;
+    Need<Rules::ItemModifierElementalRegistry> itemModifierElementalRegistry;
 
     ORVANE_FIELDS(localizationProvider, unitParametersProvider, previewRegistries, itemModifierVisualInfoProvider,
                   itemRegistry, itemVisualRegistry, itemInfoVisualRegistry, consumableRegistry, effectChainRegistry,
@@ -67,7 +76,8 @@ public:
                   beltRegistry, presetSlotVisualRegistry, itemStatsRegistry, itemStatEnchantRegistry,
                   statVisualRegistry, itemParametersRegistry, itemModifierStatRegistry, itemModifierParameterRegistry,
                   itemModifierWeaponDamageTypeRegistry, itemModifierVisualRegistry, damageTypeVisualRegistry,
-                  itemRaritiesRegistry, itemModifierGroupRegistry, rarityProvider)
+                  itemRaritiesRegistry, itemModifierGroupRegistry, rarityProvider, elementalRegistry,
+                  elementalVisualRegistry, itemModifierElementalRegistry)
 };
 
 struct ItemInfoTooltipAttributeCurrentState {
@@ -208,6 +218,47 @@ class DamageTypeUIComponent final : public UI::UIComponent<DamageTypeCurrentStat
     ORVANE_FIELDS(rootToggler, icon, nameText)
 };
 
+struct ItemInfoCleanEffectCurrentState {
+    AssetReference Icon;
+    Color Color;
+};
+
+// An effect that a consumable cleanses: its icon on a tinted ground.
+class ItemInfoCleanEffectUIComponent final : public UI::UIComponent<ItemInfoCleanEffectCurrentState> {
+    void OnRender() override;
+
+    Handle<UI::ContentImage> icon;
+    Handle<Canvas::Image> background;
+
+    ORVANE_FIELDS(icon, background)
+};
+
+struct ItemInfoCleansEffectCurrentState {
+    UI::SharedList<Battle::ItemInfoAttribute> Parameters;
+};
+
+class ItemInfoCleansEffectContainerUIComponent final
+    : public UI::ContainerUIComponent<ItemInfoCleansEffectCurrentState, UI::None, ItemInfoCleanEffectUIComponent> {
+    void OnStateChanges() override;
+};
+
+struct ItemInfoElementalParametersCurrentState {
+    const Battle::ElementalVisualEntry* ElementalConfig = nullptr;
+    UI::SharedList<Battle::LocalizedParameter> Parameters;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+};
+
+// The element of an item: its icon and name.
+class ItemInfoElementalParametersUIComponent final : public UI::UIComponent<ItemInfoElementalParametersCurrentState> {
+    void OnRender() override;
+
+    Handle<UI::ContentImage> elementalIcon;
+    Handle<Canvas::Text> elementalText;
+    bool setElementColor = false;
+
+    ORVANE_FIELDS(elementalIcon, elementalText, setElementColor)
+};
+
 struct ItemDetailedInfoCurrentState {
     State::Item Item;
     bool IsPreset = false;
@@ -223,7 +274,9 @@ struct ItemDetailedInfoInternalState {
     bool HasAdditionalParameters = false;
     bool HasModifiers = false;
     bool HasUniqueModifiers = false;
+    bool HasElement = false;
     bool HasAttributes = false;
+    bool HasCleansEffect = false;
     Configuration::ItemEntry ItemEntry;
     const Rules::ItemVisualParameters* ItemVisualParameters = nullptr;
 };
@@ -245,6 +298,9 @@ class ItemDetailedInfoUIComponent final
     Handle<SceneObject> additionalParametersRoot;
     Handle<SceneObject> uniqueModifiersRoot;
     Handle<SceneObject> modifiersRoot;
+    Handle<SceneObject> elementalParametersRoot;
+    Handle<ItemInfoElementalParametersUIComponent> elementalParameters;
+    Handle<ItemInfoCleansEffectContainerUIComponent> cleansEffectContainer;
     Handle<DamageTypeUIComponent> damageTypeUIComponent;
     Handle<ItemInfoTooltipParametersContainerUIComponent> parameters;
     Handle<ItemInfoTooltipAttributesUIComponent> stats;
@@ -259,7 +315,8 @@ class ItemDetailedInfoUIComponent final
     ORVANE_FIELDS(itemName, itemDescription, rarityLabel, itemPreview, rarityRoot, parametersRoot, statsRoot,
                   additionalParametersRoot, uniqueModifiersRoot, modifiersRoot, damageTypeUIComponent, parameters,
                   stats, attributesUIComponent, additionalParametersUIComponent, uniqueModifiersUIComponent,
-                  modifiersUIComponent, brokenItemToggler)
+                  modifiersUIComponent, brokenItemToggler, elementalParametersRoot, elementalParameters,
+                  cleansEffectContainer)
 };
 
 } // namespace Orvane::Client::Tooltips

@@ -17,7 +17,9 @@ void RegisterTooltipTypes(Module& module) {
                ItemDetailedInfoUIComponent, ItemInfoTooltipAttributesUIComponent, ItemInfoTooltipAttributeUIComponent,
                ItemInfoTooltipParametersContainerUIComponent, ItemInfoTooltipParameterUIComponent,
                ItemModifiersInfoContainerUIComponent, ItemModifierInfoUIComponent,
-               ItemUniqueModifiersInfoContainerUIComponent, ItemUniqueModifierInfoUIComponent, DamageTypeUIComponent>();
+               ItemUniqueModifiersInfoContainerUIComponent, ItemUniqueModifierInfoUIComponent, DamageTypeUIComponent,
+               ItemInfoCleanEffectUIComponent, ItemInfoCleansEffectContainerUIComponent,
+               ItemInfoElementalParametersUIComponent>();
 }
 
 } // namespace Orvane::Client::Tooltips

@@ -6,6 +6,7 @@
 #include "client/tooltips/item_analytics.h"
 #include "client/tooltips/item_detailed_info.h"
 #include "client/tooltips/item_info_tooltip.h"
+#include "client/tooltips/tooltip_kinds.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Tooltips {
@@ -19,7 +20,12 @@ void RegisterTooltipTypes(Module& module) {
                ItemModifiersInfoContainerUIComponent, ItemModifierInfoUIComponent,
                ItemUniqueModifiersInfoContainerUIComponent, ItemUniqueModifierInfoUIComponent, DamageTypeUIComponent,
                ItemInfoCleanEffectUIComponent, ItemInfoCleansEffectContainerUIComponent,
-               ItemInfoElementalParametersUIComponent>();
+               ItemInfoElementalParametersUIComponent, ExperienceInfoTooltipNotificationRootUIComponent,
+               BattlePassExperienceInfoTooltipNotificationRootUIComponent,
+               ClassExperiencePremiumTooltipNotificationRootUIComponent,
+               OpenDiaryInfoTooltipNotificationRootUIComponent, LocationRankBonusInfoTooltipNotificationRootUIComponent,
+               LocationFinalContainerInfoTooltipNotificationRootUIComponent,
+               HiddenRewardInfoTooltipNotificationRootUIComponent>();
 }
 
 } // namespace Orvane::Client::Tooltips

@@ -80,4 +80,27 @@ struct LocationRankBonusTooltipData final : UI::ITooltipData {
     float Value = 0;
 };
 
+// The experience of a reward; the tooltip tells what it is for, not how much.
+struct ExperienceTooltipData final : UI::ITooltipData {
+    explicit ExperienceTooltipData(int expCount) : ExpCount(expCount) {}
+
+    int ExpCount = 0;
+};
+
+struct BattlePassExperienceTooltipData final : UI::ITooltipData {
+    explicit BattlePassExperienceTooltipData(int expCount) : ExpCount(expCount) {}
+
+    int ExpCount = 0;
+};
+
+// A while of doubled class experience.
+struct ClassExperiencePremiumTooltipData final : UI::ITooltipData {};
+
+// A diary that a reward opens.
+struct OpenDiaryTooltipData final : UI::ITooltipData {
+    explicit OpenDiaryTooltipData(Core::DiaryId diaryId) : DiaryId(diaryId) {}
+
+    Core::DiaryId DiaryId;
+};
+
 } // namespace Orvane::Client::Tooltips

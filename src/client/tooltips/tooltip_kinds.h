@@ -1,0 +1,168 @@
+#pragma once
+
+#include "client/tooltips/tooltip_data.h"
+#include "platform/base/types/described_once.h"
+#include "platform/canvas/text.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/images/content_image.h"
+
+namespace Orvane::Configuration {
+class ILocalizationProvider;
+}
+
+namespace Orvane::Battle {
+struct FractionVisualRegistry;
+struct HiddenRewardVisualRegistry;
+struct TierVisualRegistry;
+} // namespace Orvane::Battle
+
+namespace Orvane::Rules {
+struct DiaryRegistry;
+struct LocationBonusRegistry;
+struct LocationBonusesPreviewPresetRegistry;
+class RarityProvider;
+struct RankVisualRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Client::GlobalMap {
+class GlobalMapNodeRankBonusTooltipUIComponent;
+class GlobalMapNodeRankBonusesContainerUIComponent;
+class HiddenActivityKeysRewardUIComponent;
+class LocationRankBonusesProvider;
+} // namespace Orvane::Client::GlobalMap
+
+// The kinds of the info tooltip that show a reward or a bonus. Each fills the tooltip's view while the tooltip holds
+// data of its own class, and hides otherwise.
+namespace Orvane::Client::Tooltips {
+
+struct TooltipKindCurrentState {
+    Snapshot<UI::InfoTooltipState> InfoTooltip;
+};
+
+template <class TData>
+struct TooltipKindInternalState {
+    Ref<TData> TooltipData;
+    bool IsActive = false;
+};
+
+// The part that every kind shares: it takes the tooltip only when the data is of its class.
+template <class TData>
+class TooltipKindRootUIComponent
+    : public UI::RootUIComponent<TooltipKindCurrentState, TooltipKindInternalState<TData>> {
+protected:
+    void OnStateChanges() override {
+        const auto edit = this->UpdateInternalState();
+        edit->TooltipData = UI::InfoTooltipNotificationUtils::GetTooltipData<TData>(*this->currentState.InfoTooltip);
+        edit->IsActive = static_cast<bool>(edit->TooltipData);
+        if (edit->IsActive) {
+            OnActiveStateChanges(*edit->TooltipData);
+        }
+    }
+
+    void OnRender() override {
+        root->SetActive(this->internalState.IsActive);
+        if (this->internalState.IsActive) {
+            OnActiveRender(*this->internalState.TooltipData);
+        }
+    }
+
+    virtual void OnActiveStateChanges(const TData& /*data*/) {}
+    virtual void OnActiveRender(const TData& /*data*/) {}
+
+    Handle<SceneObject> root;
+};
+
+// The experience rewards: their content is fixed in the scene, and the amount is not shown.
+class ExperienceInfoTooltipNotificationRootUIComponent final
+    : public TooltipKindRootUIComponent<ExperienceTooltipData> {
+    ORVANE_FIELDS(root)
+};
+
+class BattlePassExperienceInfoTooltipNotificationRootUIComponent final
+    : public TooltipKindRootUIComponent<BattlePassExperienceTooltipData> {
+    ORVANE_FIELDS(root)
+};
+
+class ClassExperiencePremiumTooltipNotificationRootUIComponent final
+    : public TooltipKindRootUIComponent<ClassExperiencePremiumTooltipData> {
+    ORVANE_FIELDS(root)
+};
+
+// A diary that a reward opens: its fraction's name and emblem.
+class OpenDiaryInfoTooltipNotificationRootUIComponent final : public TooltipKindRootUIComponent<OpenDiaryTooltipData> {
+    void OnActiveRender(const OpenDiaryTooltipData& data) override;
+
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::DiaryRegistry> diaryRegistry;
+    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
+    Handle<UI::ContentImage> fractionIcon;
+    Handle<Canvas::Text> headerText;
+    Handle<Canvas::Text> descriptionText;
+    Core::UILocalizationId openDiaryRewardLocalizationId;
+
+    ORVANE_FIELDS(root, localizationProvider, diaryRegistry, fractionVisualRegistry, fractionIcon, headerText,
+                  descriptionText, openDiaryRewardLocalizationId)
+};
+
+// A bonus of a location's rank: its badge, and what it does.
+class LocationRankBonusInfoTooltipNotificationRootUIComponent final
+    : public TooltipKindRootUIComponent<LocationRankBonusTooltipData> {
+    void OnActiveStateChanges(const LocationRankBonusTooltipData& data) override;
+    void OnActiveRender(const LocationRankBonusTooltipData& data) override;
+
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::LocationBonusRegistry> locationBonusRegistry;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
+    Handle<GlobalMap::GlobalMapNodeRankBonusTooltipUIComponent> bonusPreview;
+    Handle<Canvas::Text> headerText;
+    Handle<Canvas::Text> descriptionText;
+
+    ORVANE_FIELDS(root, localizationProvider, locationBonusRegistry, rarityProvider, tierVisualRegistry,
+                  rankVisualRegistry, bonusPreview, headerText, descriptionText)
+};
+
+// What a location's final chest holds at the shown tier and rank.
+class LocationFinalContainerInfoTooltipNotificationRootUIComponent final
+    : public TooltipKindRootUIComponent<LocationFinalContainerTooltipData> {
+    void OnActiveStateChanges(const LocationFinalContainerTooltipData& data) override;
+
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::LocationBonusesPreviewPresetRegistry> locationBonusesPreviewPresetRegistry;
+    Need<GlobalMap::LocationRankBonusesProvider> locationRankBonusesProvider;
+    Need<Rules::LocationBonusRegistry> locationBonusRegistry;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
+    Handle<GlobalMap::GlobalMapNodeRankBonusesContainerUIComponent> bonusesContainer;
+
+    ORVANE_FIELDS(root, localizationProvider, locationBonusesPreviewPresetRegistry, locationRankBonusesProvider,
+                  locationBonusRegistry, rarityProvider, tierVisualRegistry, rankVisualRegistry, bonusesContainer)
+};
+
+// A reward that stays hidden until it is won: its badge, header and description.
+class HiddenRewardInfoTooltipNotificationRootUIComponent final
+    : public TooltipKindRootUIComponent<HiddenRewardTooltipData> {
+    void OnActiveStateChanges(const HiddenRewardTooltipData& data) override;
+    void OnActiveRender(const HiddenRewardTooltipData& data) override;
+
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Battle::HiddenRewardVisualRegistry> hiddenRewardVisualRegistry;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
+    Handle<GlobalMap::HiddenActivityKeysRewardUIComponent> hiddenRewardView;
+    Handle<Canvas::Text> headerText;
+    Handle<Canvas::Text> descriptionText;
+
+    ORVANE_FIELDS(root, localizationProvider, hiddenRewardVisualRegistry, rarityProvider, tierVisualRegistry,
+                  rankVisualRegistry, hiddenRewardView, headerText, descriptionText)
+};
+
+} // namespace Orvane::Client::Tooltips
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Tooltips::OpenDiaryInfoTooltipNotificationRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Tooltips::LocationRankBonusInfoTooltipNotificationRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Tooltips::LocationFinalContainerInfoTooltipNotificationRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Tooltips::HiddenRewardInfoTooltipNotificationRootUIComponent)

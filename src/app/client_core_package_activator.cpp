@@ -118,7 +118,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::GlobalMap::LocationGearScoreProvider>();
     tree.Register<Services::GlobalMapNodeDataProvider>();
     tree.Register<Core::StoreInitStateActivator<Model::GlobalMapLocationRankChangeNotificationState>>();
-    tree.Register<Core::StoreInitStateActivator<Model::InformationNotificationState>>();
+    tree.Register<Core::StoreInitStateActivator<Model::InformationUIState>>();
     tree.Register<Services::PlayerItems>();
     tree.Register<Rules::PlayerInventoryUpdateContexts>();
     tree.Register<Rules::PlayerStorageUpdateContexts>();

@@ -4,37 +4,39 @@ namespace Orvane::Client::Tooltips {
 
 using Rules::NotificationType;
 
-void InformationUtils::ShowInformation(IStore& store, Core::InformationId informationId, NotificationType returnTo) {
-    store.Dispatch(Model::InformationSelectedEvent{.InformationId = informationId, .ReturnNotification = returnTo});
+void InformationUtils::ShowInformation(IStore& store, Core::InformationId id, NotificationType backtraceType) {
+    store.Dispatch(Model::SelectedInformationChangedEvent{.Id = id, .PrevNotification = backtraceType});
     store.Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::Information});
 }
 
 void InformationLineUIComponent::OnRender() {
-    icon->Owner().SetActive(currentState.Icon.IsSet());
-    icon->SetReference(currentState.Icon);
-    lineText->SetText(currentState.Text);
+    infoImage->Owner().SetActive(currentState.Icon.IsSet());
+    infoImage->SetReference(currentState.Icon);
+    infoText->SetText(currentState.LocalizationProvider->GetLocalizedString(currentState.TextId));
 }
 
-void InformationLinesUIComponent::OnStateChanges() {
-    const int count = currentState.Entry ? static_cast<int>(currentState.Entry->Lines.size()) : 0;
-    GetOrCreateItemViews(count);
+// An id that the registry does not know is a fault of the configuration, and throws.
+void InformationLineContainerUIComponent::OnStateChanges() {
+    const Rules::InformationEntry& entry = currentState.InformationRegistry->Get(currentState.InformationId);
+    GetOrCreateItemViews(static_cast<int>(entry.Lines.size()));
     for (int index = 0; index < views.Count(); ++index) {
-        const Rules::InformationLine& line = currentState.Entry->Lines[index];
-        UpdateComponent(views[index], {.Icon = line.Icon,
-                                       .Text = currentState.LocalizationProvider->GetLocalizedString(line.LineId)});
+        const Rules::InformationLine& line = entry.Lines[static_cast<std::size_t>(index)];
+        UpdateComponent(
+            views[index],
+            {.TextId = line.LineId, .Icon = line.Icon, .LocalizationProvider = currentState.LocalizationProvider});
     }
 }
 
-void InformationNotificationRootUIComponent::OnCreate() {
-    closeButton->OnClick.Subscribe(this, &InformationNotificationRootUIComponent::Back);
-    backgroundCloseButton->OnClick.Subscribe(this, &InformationNotificationRootUIComponent::Back);
+void InformationRootUIComponent::OnCreate() {
+    closeButton->OnClick.Subscribe(this, &InformationRootUIComponent::OnClose);
+    backgroundCloseButton->OnClick.Subscribe(this, &InformationRootUIComponent::OnClose);
     if (!internalState.IsActive) {
         viewToggler->ForceSetVisible(false);
     }
 }
 
-void InformationNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.Notification->ActiveNotification == NotificationType::Information;
+void InformationRootUIComponent::OnStateChanges() {
+    const bool isActive = currentState.NotificationState->ActiveNotification == NotificationType::Information;
     if (isActive != internalState.IsActive) {
         UpdateInternalState()->IsActive = isActive;
         Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
@@ -42,21 +44,26 @@ void InformationNotificationRootUIComponent::OnStateChanges() {
     if (!isActive) {
         return;
     }
-    const Rules::InformationEntry& entry = informationRegistry->Get(currentState.Information->InformationId);
-    UpdateInternalState()->HeaderId = entry.HeaderId;
-    UpdateComponent(lines, {.Entry = &entry, .LocalizationProvider = localizationProvider});
+    UpdateComponent(lineContainer, {.InformationId = currentState.InformationUIState->SelectedId,
+                                    .InformationRegistry = informationRegistry.Lock(),
+                                    .LocalizationProvider = localizationProvider.Lock()});
 }
 
-void InformationNotificationRootUIComponent::OnRender() {
+void InformationRootUIComponent::OnRender() {
     viewToggler->SetVisible(internalState.IsActive);
     if (internalState.IsActive) {
-        headerText->SetText(localizationProvider->GetLocalizedString(internalState.HeaderId));
+        const Rules::InformationEntry& entry = informationRegistry->Get(currentState.InformationUIState->SelectedId);
+        headerText->SetText(localizationProvider->GetLocalizedString(entry.HeaderId));
     }
 }
 
-void InformationNotificationRootUIComponent::Back() {
+void InformationRootUIComponent::OnClose() {
     store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = currentState.Information->ReturnNotification});
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = currentState.InformationUIState->PrevNotification});
+}
+
+void InformationRootUIComponent::Back() {
+    OnClose();
 }
 
 } // namespace Orvane::Client::Tooltips

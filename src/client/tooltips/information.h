@@ -16,71 +16,73 @@ namespace Orvane::Client::Tooltips {
 
 namespace InformationUtils {
 
-// Opens the information window on the entry; closing it goes back to `returnTo`.
-void ShowInformation(IStore& store, Core::InformationId informationId, Rules::NotificationType returnTo);
+// Opens the information window on the entry; closing it goes back to `backtraceType`.
+void ShowInformation(IStore& store, Core::InformationId id, Rules::NotificationType backtraceType);
 
 } // namespace InformationUtils
 
 struct InformationLineCurrentState {
+    Core::UILocalizationId TextId;
     AssetReference Icon;
-    std::string Text;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
 };
 
 // One line of an information entry: an icon and its text.
 class InformationLineUIComponent final : public UI::UIComponent<InformationLineCurrentState> {
     void OnRender() override;
 
-    Handle<UI::ContentImage> icon;
-    Handle<Canvas::Text> lineText;
+    Handle<UI::ContentImage> infoImage;
+    Handle<Canvas::Text> infoText;
 
-    ORVANE_FIELDS(icon, lineText)
+    ORVANE_FIELDS(infoImage, infoText)
 };
 
-struct InformationLinesCurrentState {
-    const Rules::InformationEntry* Entry = nullptr;
+struct InformationLineContainerCurrentState {
+    Core::InformationId InformationId;
+    Ref<Rules::InformationRegistry> InformationRegistry;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
 };
 
-class InformationLinesUIComponent final
-    : public UI::ContainerUIComponent<InformationLinesCurrentState, UI::None, InformationLineUIComponent> {
+// The lines of one information entry, in order.
+class InformationLineContainerUIComponent final
+    : public UI::ContainerUIComponent<InformationLineContainerCurrentState, UI::None, InformationLineUIComponent> {
     void OnStateChanges() override;
 };
 
-struct InformationNotificationCurrentState {
-    Snapshot<Model::NotificationState> Notification;
-    Snapshot<Model::InformationNotificationState> Information;
+struct InformationCurrentState {
+    Snapshot<Model::NotificationState> NotificationState;
+    Snapshot<Model::InformationUIState> InformationUIState;
 };
 
-struct InformationNotificationInternalState {
+struct InformationInternalState {
     bool IsActive = false;
-    Core::UILocalizationId HeaderId;
 };
 
 // The window that explains a feature: a header and lines of an information entry. It goes back to the window that
 // opened it.
-class InformationNotificationRootUIComponent final
-    : public UI::RootUIComponent<InformationNotificationCurrentState, InformationNotificationInternalState>,
-      public Model::IBackTraceTarget {
+class InformationRootUIComponent final : public UI::RootUIComponent<InformationCurrentState, InformationInternalState>,
+                                         public Model::IBackTraceTarget {
 public:
     void Back() override;
+    void OnClose();
 
 private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
 
-    Need<Rules::InformationRegistry> informationRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::InformationRegistry> informationRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<Canvas::Text> headerText;
-    Handle<InformationLinesUIComponent> lines;
+    Handle<InformationLineContainerUIComponent> lineContainer;
     Handle<Canvas::Button> closeButton;
     Handle<Canvas::Button> backgroundCloseButton;
 
-    ORVANE_FIELDS(informationRegistry, localizationProvider, viewToggler, headerText, lines, closeButton,
+    ORVANE_FIELDS(localizationProvider, informationRegistry, viewToggler, headerText, lineContainer, closeButton,
                   backgroundCloseButton)
-    ORVANE_METHODS(Back)
+    ORVANE_METHODS(Back, OnClose)
 };
 
 } // namespace Orvane::Client::Tooltips

@@ -13,7 +13,7 @@ namespace Orvane::Client::Tooltips {
 
 void RegisterTooltipTypes(Module& module) {
     module.Add<InfoTooltipNotificationRootUIComponent, GeneralInfoTooltipNotificationRootUIComponent,
-               GeneralInfoTooltipTargetUIComponent, InformationNotificationRootUIComponent, InformationLinesUIComponent,
+               GeneralInfoTooltipTargetUIComponent, InformationRootUIComponent, InformationLineContainerUIComponent,
                InformationLineUIComponent, ItemsAnalyticsController, ItemInfoTooltipNotificationRootUIComponent,
                ItemDetailedInfoUIComponent, ItemInfoTooltipAttributesUIComponent, ItemInfoTooltipAttributeUIComponent,
                ItemInfoTooltipParametersContainerUIComponent, ItemInfoTooltipParameterUIComponent,

@@ -7,18 +7,18 @@
 namespace Orvane::Model {
 
 // The information entry that the information window shows, and the window to go back to when it closes.
-struct InformationNotificationState final : IMutableState {
-    Core::InformationId InformationId;
-    Rules::NotificationType ReturnNotification = Rules::NotificationType::None;
+struct InformationUIState final : IMutableState {
+    Core::InformationId SelectedId;
+    Rules::NotificationType PrevNotification = Rules::NotificationType::None;
 };
 
-struct InformationSelectedEvent : EventSource<InformationNotificationState> {
-    Core::InformationId InformationId;
-    Rules::NotificationType ReturnNotification = Rules::NotificationType::None;
+struct SelectedInformationChangedEvent : EventSource<InformationUIState> {
+    Core::InformationId Id;
+    Rules::NotificationType PrevNotification = Rules::NotificationType::None;
 
-    void ApplyTo(InformationNotificationState& state) const {
-        state.InformationId = InformationId;
-        state.ReturnNotification = ReturnNotification;
+    void ApplyTo(InformationUIState& state) const {
+        state.SelectedId = Id;
+        state.PrevNotification = PrevNotification;
     }
 };
 

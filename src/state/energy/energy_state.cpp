@@ -26,7 +26,9 @@ int GetTotalKeys(const EnergyState& state, DateTime now, float secondsToRestore,
     // The backend counts the same keys, so the narrowing and the value for infinity are its own.
     const auto intervals = static_cast<float>(ElapsedSeconds(state, now) / secondsToRestore);
     const int restored = intervals == Infinity ? std::numeric_limits<int>::min() : FloorToInt(intervals);
-    return Clamp(state.Keys + restored, 0, maxKeys);
+    // Summed wide, so that a count taken at the first or the last date does not wrap before it is clamped.
+    const std::int64_t held = static_cast<std::int64_t>(state.Keys) + restored;
+    return static_cast<int>(Clamp<std::int64_t>(held, 0, maxKeys));
 }
 
 TimeSpan GetTimeToNextKey(const EnergyState& state, DateTime now, float secondsToRestore) {

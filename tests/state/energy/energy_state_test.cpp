@@ -31,5 +31,34 @@ TEST(Energy, ANewStateIsFull) {
     EXPECT_THROW(CalculateRestoreTime(energy, now, 0, 5), ArgumentException);
 }
 
+// The first and the last date stand for "always full" and "not yet", and the sum must not wrap on the way.
+TEST(Energy, TheFirstAndTheLastDatesAreSentinels) {
+    const DateTime now(2025, 1, 6, 13, 0);
+    struct Case {
+        DateTime LastRestoreTime;
+        int Keys;
+        float SecondsToRestore;
+        int Expected;
+    };
+    const Case cases[] = {
+        {DateTime(), 3, 1, 5},         {DateTime(), 3, 1800, 5},       {DateTime(), -1, 1, 5},
+        {DateTime::Latest(), 3, 1, 0}, {DateTime::Latest(), -1, 1, 0}, {DateTime::Latest(), 7, 1800, 0},
+    };
+    for (const Case& test : cases) {
+        EnergyState energy;
+        energy.LastRestoreTime = test.LastRestoreTime;
+        energy.Keys = test.Keys;
+        EXPECT_EQ(GetTotalKeys(energy, now, test.SecondsToRestore, 5), test.Expected)
+            << test.LastRestoreTime.ToString() << " with " << test.Keys << " keys, " << test.SecondsToRestore
+            << " s a key";
+        const TimeSpan next = GetTimeToNextKey(energy, now, test.SecondsToRestore);
+        EXPECT_GT(next, TimeSpan()) << test.LastRestoreTime.ToString();
+        EXPECT_LE(next, TimeSpan::FromSeconds(2 * test.SecondsToRestore)) << test.LastRestoreTime.ToString();
+        const DateTime restore = CalculateRestoreTime(energy, now, test.SecondsToRestore, 5);
+        EXPECT_GE(restore, now - TimeSpan::FromSeconds(test.SecondsToRestore)) << test.LastRestoreTime.ToString();
+        EXPECT_LE(restore, now + TimeSpan::FromSeconds(test.SecondsToRestore)) << test.LastRestoreTime.ToString();
+    }
+}
+
 } // namespace
 } // namespace Orvane::State

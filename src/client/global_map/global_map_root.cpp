@@ -61,6 +61,12 @@ void GlobalMapRootUIComponent::OnStateChanges() {
         edit->DiaryRegistry = diaryRegistry;
         edit->FractionVisualRegistry = fractionVisualRegistry;
     }
+    UpdateComponent(energyKeysPreview, {.EnergyState = currentState.EnergyState,
+                                        .ScreenState = currentState.ScreenState,
+                                        .PlayerTimeState = currentState.PlayerTimeState,
+                                        .EnergyKeysRegistry = energyKeysRegistry,
+                                        .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
+                                        .LocalizationProvider = localizationProvider});
     {
         const auto edit = UpdateComponent(shopButton);
         edit->ScheduleService = shopScheduleService;

@@ -5,6 +5,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/fraction_reputation.h"
 #include "client/content_delivery/download_button.h"
+#include "client/energy_keys/energy_keys_preview.h"
 #include "client/global_map/astral_tide/astral_tide_preview.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "client/shop_screens/shop_button.h"
@@ -43,8 +44,8 @@ struct GlobalMapRootCurrentState {
     Snapshot<Model::AstralTideState> AstralTideState;
 };
 
-// The hub over the map: the player's currencies, reputations, the shop and the download. It shows over the map and
-// its location panel, and gives way to every other screen.
+// The hub over the map: the player's currencies, reputations, energy keys, the shop and the download. It shows over the
+// map and its location panel, and gives way to every other screen.
 class GlobalMapRootUIComponent final : public UI::RootUIComponent<GlobalMapRootCurrentState> {
 public:
     // Whether the hub shows over this screen and notification.
@@ -62,6 +63,7 @@ private:
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
     Need<Rules::DiaryRegistry> diaryRegistry;
     Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
+    Need<Rules::EnergyKeysRegistry> energyKeysRegistry;
     Need<Core::ITimeProvider> timeProvider;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Model::IShopScheduleService> shopScheduleService;
@@ -71,15 +73,17 @@ private:
     Handle<UI::ViewToggler> viewToggler;
     Handle<ShopScreens::CurrencyItemContainerUIComponent> currencyItemContainerComponent;
     Handle<FractionReputation::FractionReputationsContainerUIComponent> reputationsContainerUIComponent;
+    Handle<EnergyKeys::EnergyKeysPreviewUIComponent> energyKeysPreview;
     Handle<ShopScreens::ShopButtonUIComponent> shopButton;
     Handle<ContentDelivery::DownloadButtonUIComponent> downloadButtonUIComponent;
     Handle<AstralTidePreviewUIComponent> astralTidePreviewUIComponent;
     std::vector<Core::ItemId> currencies;
 
-    ORVANE_FIELDS(itemVisualRegistry, diaryRegistry, fractionVisualRegistry, timeProvider, localizationProvider,
-                  shopScheduleService, availableShopOffersService, globalMapNodeDataProvider, astralTideVisualRegistry,
-                  viewToggler, currencyItemContainerComponent, reputationsContainerUIComponent, shopButton,
-                  downloadButtonUIComponent, astralTidePreviewUIComponent, currencies)
+    ORVANE_FIELDS(itemVisualRegistry, diaryRegistry, fractionVisualRegistry, energyKeysRegistry, timeProvider,
+                  localizationProvider, shopScheduleService, availableShopOffersService, globalMapNodeDataProvider,
+                  astralTideVisualRegistry, viewToggler, currencyItemContainerComponent,
+                  reputationsContainerUIComponent, energyKeysPreview, shopButton, downloadButtonUIComponent,
+                  astralTidePreviewUIComponent, currencies)
 };
 
 // Turns on the camera of the background while a location's panel or the astral tide's notice covers the map.

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::EnergyKeys {
+
+void RegisterEnergyKeysTypes(Module& module);
+
+} // namespace Orvane::Client::EnergyKeys

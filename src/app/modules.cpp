@@ -58,6 +58,7 @@
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
 #include "client/energy_keys/module.h"
+#include "client/final_chest/module.h"
 #include "client/global_map/astral_tide/module.h"
 #include "client/global_map/location_panel/module.h"
 #include "client/global_map/module.h"
@@ -297,6 +298,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.global_map.location_panel", &Client::GlobalMap::RegisterLocationPanelTypes);
     TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.energy_keys", &Client::EnergyKeys::RegisterEnergyKeysTypes);
+    TypeRegistry::AddModule("orvane.client.final_chest", &Client::FinalChest::RegisterFinalChestTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.inventory", &Client::Inventory::RegisterInventoryTypes);

@@ -1,5 +1,6 @@
 #include "battle/render/objects/systems/module.h"
 
+#include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/objects/client_pause_vfx_controller.h"
@@ -24,6 +25,7 @@ void RegisterBattleObjectTypes(Module& module) {
     registries.Add<LocationRecommendedParametersRegistry>("locations", "LocationRecommendedParametersEntry");
 
     module.Add<ClientPauseVFXController>();
+    module.Add<SelfFinalContainer>();
     module.Add<SceneVisualMarker, LightSwitcher, LocationDecorationsItem, LocationDecorationsSwitcher,
                LocationSceneGroup>();
 
@@ -35,6 +37,7 @@ void RegisterBattleObjectTypes(Module& module) {
     AddTargetMarkerSystems(module, systems);
     AddCullingSystems(systems);
     AddLifeCycleSystems(module, systems);
+    AddFinalContainerVisualSystems(systems);
 }
 
 } // namespace Orvane::Battle

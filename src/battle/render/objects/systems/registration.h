@@ -16,5 +16,6 @@ void AddTerminalSystems(Module& module, SystemRegistry& systems);
 void AddTargetMarkerSystems(Module& module, SystemRegistry& systems);
 void AddCullingSystems(SystemRegistry& systems);
 void AddLifeCycleSystems(Module& module, SystemRegistry& systems);
+void AddFinalContainerVisualSystems(SystemRegistry& systems);
 
 } // namespace Orvane::Battle

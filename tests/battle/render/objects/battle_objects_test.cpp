@@ -1,3 +1,4 @@
+#include "battle/client/final_chest/final_container_record.h"
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
@@ -8,6 +9,8 @@
 #include "battle/core/traps/trap_components.h"
 #include "battle/core/units/root_entity_reference.h"
 #include "battle/core/units/unit_root.h"
+#include "battle/locations/progress/final_container.h"
+#include "battle/render/objects/final_chest_objects.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/objects/target_markers.h"
@@ -206,6 +209,43 @@ TEST_F(BattleObjects, MinesOfOneIdShareALoadAndStandInTheStageOfTheirState) {
     EXPECT_EQ(respawned->Events.size(), 1u);
     ASSERT_EQ(stages->Events.size(), 2u);
     EXPECT_EQ(stages->Events[1].InteractionStage, InteractionStage::First);
+}
+
+// Each player's chest gets the grade's object at its place, its container id and its record, the consumed one too.
+TEST_F(BattleObjects, FinalChestsShareOneLoadAndEachGetsItsObjectAndRecord) {
+    Catalog::Get().AddFile("test/final_chest.blueprint", R"(<GroupComponent name="FinalChest"/>)");
+    Configure<FinalContainerGradeVisualRegistry>(R"({"1": {"ContainerBlueprint": "test/final_chest"}})");
+    YardEntry.FinalRewardConfig.FinalContainerId = Core::FinalContainerGradeId(1);
+    Enter();
+    const Relay::NetworkObjectId owners[] = {{41, false, 3, 1}, {42, false, 4, 1}};
+    std::vector<Entity> chests;
+    for (const Relay::NetworkObjectId& owner : owners) {
+        const Entity chest = World().CreateEntity();
+        World().Add(chest, LocalTransform{.Position = {2, 0, static_cast<float>(chests.size() * 3)}});
+        World().Add(chest, BattleObjectId{owner});
+        World().Add(chest,
+                    FinalContainerState{chests.empty() ? FinalContainerState::Closed : FinalContainerState::Consumed});
+        chests.push_back(chest);
+    }
+    StepFor(0.3);
+
+    for (std::size_t index = 0; index < chests.size(); ++index) {
+        const Entity chest = chests[index];
+        ASSERT_TRUE(World().Has<FinalContainerVisualTag>(chest));
+        EXPECT_FALSE(World().Has<FinalContainerVisualLoadRequest>(chest));
+        EXPECT_TRUE(World().Get<RenderingActualState>(chest).Value);
+        const Handle<SceneObject>& root = World().Get<FinalContainerRootReference>(chest).Root;
+        ASSERT_TRUE(root);
+        EXPECT_LT(Distance(root->GetTransform().Position(), PositionOf(chest)), 0.01f);
+        const Handle<GroupComponent> group = root->GetComponent<GroupComponent>();
+        EXPECT_EQ(group->GetId(), static_cast<int>(owners[index].Id()));
+        const Ref<FinalContainer> record = group->Cast<FinalContainer>();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->OwnerId, owners[index]);
+        EXPECT_EQ(record->Entity, chest);
+        EXPECT_EQ(record->FinalContainerGradeId, Core::FinalContainerGradeId(1));
+        EXPECT_EQ(record->State, index == 0 ? FinalContainerState::Closed : FinalContainerState::Consumed);
+    }
 }
 
 // The game group holds a marker for the object the player is about to use, and for that object only.

@@ -1,5 +1,6 @@
 #include "battle/render/objects/systems/module.h"
 
+#include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
@@ -25,7 +26,8 @@ void RegisterBattleObjectTypes(Module& module) {
     registries.Add<LocationRecommendedParametersRegistry>("locations", "LocationRecommendedParametersEntry");
 
     module.Add<ClientPauseVFXController>();
-    module.Add<SelfFinalContainer>();
+    module.Add<SelfFinalContainer, FinalContainerGenerators, LocationFinalContainerConfigProvider,
+               FinalContainerInteractionStageProvider, LocationFinalContainerInteractionController>();
     module.Add<SceneVisualMarker, LightSwitcher, LocationDecorationsItem, LocationDecorationsSwitcher,
                LocationSceneGroup>();
 

@@ -7,6 +7,7 @@
 #include "client/shop_purchase/shop_screen_utils.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "client/shop_screens/shop_button.h"
+#include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/information.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/localization/localization_provider.h"
@@ -33,6 +34,7 @@ bool GlobalMapRootUIComponent::IsOverlayVisible(Rules::ScreenType screen, Rules:
 void GlobalMapRootUIComponent::OnCreate() {
     currencyItemContainerComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnItemClick};
     reputationsContainerUIComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnReputationClick};
+    energyKeysPreview->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnEnergyKeysClick};
     shopButton->InitState().OnClick = {this, &GlobalMapRootUIComponent::OnShopClick};
     astralTidePreviewUIComponent->InitState().OnClick = {this, &GlobalMapRootUIComponent::ShowAstralTideInfo};
     downloadButtonUIComponent->InitState().OnClick = {
@@ -101,6 +103,10 @@ void GlobalMapRootUIComponent::OnItemClick(const UI::IInfoTooltipTarget& target)
 
 void GlobalMapRootUIComponent::OnReputationClick(Core::FractionId, const Handle<Canvas::RectTransform>&) {
     Log::Warning("Not implemented OnReputationClick");
+}
+
+void GlobalMapRootUIComponent::OnEnergyKeysClick(const Handle<Canvas::RectTransform>& rect) {
+    Tooltips::ClientInfoTooltipUtils::ShowEnergyKeysInfo(*store, *rect);
 }
 
 void GlobalMapRootUIComponent::OnShopClick() {

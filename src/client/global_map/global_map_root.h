@@ -57,6 +57,7 @@ private:
     void OnRender() override;
     void OnItemClick(const UI::IInfoTooltipTarget& target);
     void OnReputationClick(Core::FractionId fraction, const Handle<Canvas::RectTransform>& rect);
+    void OnEnergyKeysClick(const Handle<Canvas::RectTransform>& rect);
     void OnShopClick();
     void ShowAstralTideInfo(Core::InformationId informationId);
 

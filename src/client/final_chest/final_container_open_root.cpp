@@ -1,0 +1,237 @@
+#include "client/final_chest/final_container_open_root.h"
+
+#include "battle/client/network/battle_network_request_service.h"
+#include "battle/client/network/network_utils.h"
+#include "client/common/common_buttons.h"
+#include "client/common/utilities.h"
+#include "client/shop_purchase/shop_screen_utils.h"
+#include "client/shop_screens/currency_item_container.h"
+#include "client/tooltips/client_info_tooltips.h"
+#include "model/flow/player_location_state_utils.h"
+#include "model/popups/popup_state.h"
+#include "platform/base/clock.h"
+#include "platform/base/exception.h"
+#include "platform/base/log.h"
+#include "rules/locations/astral_tide/astral_tide_provider.h"
+#include "rules/locations/final_container_utils.h"
+#include "ui/loading/loading_notification.h"
+#include "ui/notifications/loading_notification.h"
+
+namespace Orvane::Client::FinalChest {
+
+using GlobalMap::LocationRankBonus;
+using Rules::FinalContainerOpenSourceType;
+
+namespace {
+
+constexpr int DoubleClickFrames = 10;
+
+} // namespace
+
+void FinalContainerOpenRootUIComponent::OnCreate() {
+    defaultOpenPreview->InitState().OnClick = {this, &FinalContainerOpenRootUIComponent::OnOpenForEnergyClick};
+    premiumOpenPreview->InitState().OnClick = {this, &FinalContainerOpenRootUIComponent::OnOpenForCurrencyClick};
+    adsOpenPreview->InitState().OnClick = {this, &FinalContainerOpenRootUIComponent::OnAdsClick};
+    for (const auto& preview : {defaultOpenPreview, premiumOpenPreview, adsOpenPreview}) {
+        preview->InitState().OnBonusClick = {this, &FinalContainerOpenRootUIComponent::OnBonusClick};
+    }
+    currencyItemContainerComponent->InitState().OnClick = {this, &FinalContainerOpenRootUIComponent::OnCurrencyClick};
+    energyKeysPreview->InitState().OnClick = {this, &FinalContainerOpenRootUIComponent::OnEnergyKeysClick};
+    OrderedMap<Core::LocationBonusId, Core::LocationBonusId> map;
+    for (const AstralTideBonusPairs& pair : astralTideBonusesChangeList) {
+        map.Add(pair.CurrenBonusId, pair.AstralTideBonusId);
+    }
+    internalState.LocationBonusesMap = MakeRef<const OrderedMap<Core::LocationBonusId, Core::LocationBonusId>>(map);
+}
+
+void FinalContainerOpenRootUIComponent::OnDefined() {
+    internalState.ItemInfoVisualEntry = &itemInfoVisualRegistry->GetSingleton();
+    internalState.AdsSettingsVisualEntry = adsSettingsVisualRegistry->GetSingleton();
+    ++internalState.ItemsRevision;
+    visuals = MakeRef<GlobalMap::RankBonusVisuals>();
+    visuals->LocalizationProvider = localizationProvider;
+    visuals->RarityProvider = rarityProvider;
+    visuals->LocationBonusRegistry = locationBonusRegistry;
+    visuals->TierVisualRegistry = tierVisualRegistry;
+    visuals->RankVisualRegistry = rankVisualRegistry;
+}
+
+void FinalContainerOpenRootUIComponent::OnStateChanges() {
+    const bool active =
+        currentState.ScreenState && currentState.ScreenState->ActiveScreen == Rules::ScreenType::FinalContainerOpen;
+    if (active != internalState.IsActive) {
+        internalState.IsActive = active;
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
+        adsProviderService->AdWatchingRequest(adConfigId, active);
+    }
+    if (!active || !openableFinalContainer) {
+        return;
+    }
+    const Rules::FinalContainerPriceParameters& price = openableFinalContainer->Price;
+    energyCostText->SetText(std::to_string(price.PriceKeyDefault));
+    currencyCostText->SetText(std::to_string(price.PriceCurrencyPremium.Count));
+    const Rules::ContainerEnergyConfigEntry* energy = Rules::FinalContainerUtils::TryGetEnergyConfigEntry(
+        locationDataProvider->Id, locationDataProvider->Tier, *locationRegistry, *containerEnergyConfigRegistry,
+        *containerEnergyConfigGroupRegistry);
+    weaponMultiplierIndicatorRoot->SetActive(energy && energy->IsPreviewWeaponBonusActive);
+    ticketMultiplierIndicatorRoot->SetActive(energy && energy->IsPreviewTicketBonusActive);
+    UpdateComponent(energyKeysPreview, {.EnergyState = currentState.EnergyState,
+                                        .ScreenState = currentState.ScreenState,
+                                        .PlayerTimeState = currentState.PlayerTimeState,
+                                        .EnergyKeysRegistry = energyKeysRegistry,
+                                        .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
+                                        .LocalizationProvider = localizationProvider});
+    {
+        const auto edit = UpdateComponent(currencyItemContainerComponent);
+        edit->Currency = currentState.CurrencyState;
+        const Core::ItemId currency = price.PriceCurrencyPremium.Id;
+        if (edit->Ids.Elements().size() != 1 || edit->Ids.Elements()[0] != currency) {
+            edit->Ids.SetData(std::vector<Core::ItemId>{currency});
+        }
+        edit->ItemVisualRegistry = itemVisualRegistry;
+    }
+    UpdateBonusPreviews(*openableFinalContainer);
+}
+
+// Each way to open lists the bonuses of its own preset list, worth as much more as its reward is richer.
+void FinalContainerOpenRootUIComponent::UpdateBonusPreviews(const Model::OpenableFinalContainer& chest) {
+    const Core::LocationId locationId = locationDataProvider->Id;
+    if (!globalMapProvider->TryGetGlobalMapNodeByLocationId(locationId)) {
+        Log::Error("Could not find {0} for {1}", Core::GlobalMapNodeId(), locationId);
+        return;
+    }
+    const std::uint8_t tier = locationDataProvider->Tier;
+    const std::uint16_t rank = locationDataProvider->LocationRank;
+    const DateTime referenceTime = Model::PlayerLocationStateUtils::GetModifierReferenceTime(
+        currentState.PlayerLocationState ? *currentState.PlayerLocationState : State::PlayerLocationState(),
+        *timeProvider);
+    const bool isAstralTideTarget = currentState.AstralTideState &&
+                                    Rules::AstralTideProviderExtensions::IsAstralTideTarget(
+                                        currentState.AstralTideState->Seasons, referenceTime, locationId, tier, rank);
+    internalState.IsAstralTideTarget = isAstralTideTarget;
+    const Rules::TierToDescription* description = locationVisualRegistry->Get(locationId).GetDescriptionByTier(tier);
+    const Rules::LocationBonusesPreviewPresetEntry& preset = locationBonusesPreviewPresetRegistry->Get(
+        description ? description->BonusesPreviewPresetId : Core::LocationBonusPreviewPresetId());
+    const auto bonuses = [&](const std::vector<Core::LocationBonusId>& list, float factor) {
+        std::vector<LocationRankBonus> shown;
+        for (const LocationRankBonus& bonus :
+             locationRankBonusesProvider->GetLocationBonuses(locationId, tier, rank, list)) {
+            if (bonus.Value == 0) {
+                continue;
+            }
+            LocationRankBonus suitable = GetSuitableBonus(bonus);
+            suitable.Value *= factor;
+            shown.push_back(suitable);
+        }
+        return BonusList(std::move(shown));
+    };
+    const auto update = [&](const Handle<FinalContainerOpenPreviewUIComponent>& preview,
+                            FinalContainerOpenSourceType source, BonusList list) {
+        UpdateComponent(preview, {.IsActive = chest.Price.IsAvailable(source),
+                                  .IsAstralTideActive = isAstralTideTarget,
+                                  .Revision = static_cast<std::uint64_t>(internalState.ItemsRevision),
+                                  .LocationRankBonuses = std::move(list),
+                                  .LocationRankBonusesProvider = locationRankBonusesProvider,
+                                  .Visuals = visuals});
+    };
+    update(defaultOpenPreview, FinalContainerOpenSourceType::KeysDefault,
+           bonuses(preset.FinalContainerEnergyBonusPreview, 1));
+    update(premiumOpenPreview, FinalContainerOpenSourceType::CurrencyPremium,
+           bonuses(preset.FinalContainerBonusPreview, isAstralTideTarget ? 2.0f : 3.0f));
+    update(adsOpenPreview, FinalContainerOpenSourceType::Ads, bonuses(preset.FinalContainerAdsBonusPreview, 2));
+    UpdateComponent(adsButton, {.IsActive = true,
+                                .AdConfigId = adConfigId,
+                                .AdsState = currentState.AdsState,
+                                .AdsRuntimeState = currentState.AdsRuntimeState,
+                                .LocalizationProvider = localizationProvider,
+                                .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
+                                .AdsProviderService = adsProviderService,
+                                .AdsConfigVisualRegistry = adsConfigVisualRegistry});
+}
+
+// While the astral tide reaches the location, some bonuses show as their tide counterparts.
+LocationRankBonus FinalContainerOpenRootUIComponent::GetSuitableBonus(LocationRankBonus bonus) const {
+    if (internalState.IsAstralTideTarget && internalState.LocationBonusesMap) {
+        if (const Core::LocationBonusId* mapped = internalState.LocationBonusesMap->Find(bonus.BonusId)) {
+            bonus.BonusId = *mapped;
+        }
+    }
+    return bonus;
+}
+
+void FinalContainerOpenRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+}
+
+// A tap within ten frames of the last tap on any of the three buttons is dropped, and starts the wait again.
+bool FinalContainerOpenRootUIComponent::IsDoubleClick() {
+    const int frame = static_cast<int>(Clock::FrameCount());
+    const bool isDouble = frame - internalState.LastClickTime < DoubleClickFrames;
+    internalState.LastClickTime = frame;
+    return isDouble;
+}
+
+void FinalContainerOpenRootUIComponent::OnOpenForEnergyClick() {
+    if (!IsDoubleClick()) {
+        Send(Model::OpenFinalContainerForEnergyRequest::WithValue(false));
+    }
+}
+
+void FinalContainerOpenRootUIComponent::OnOpenForCurrencyClick() {
+    if (!IsDoubleClick()) {
+        Send(Model::OpenFinalContainerForCurrencyRequest::Instance());
+    }
+}
+
+void FinalContainerOpenRootUIComponent::OnAdsClick() {
+    if (IsDoubleClick() || !currentState.AdsRuntimeState) {
+        return;
+    }
+    Common::AdsUtils::ShowAd(*store, *currentState.AdsRuntimeState, adConfigId, {this, [this] { OnAdSuccessAsync(); }},
+                             *adsProviderService, internalState.AdsSettingsVisualEntry, localizationProvider);
+}
+
+// An ad's reward needs the room, where there is one: without the connection the chest stays closed.
+Task<> FinalContainerOpenRootUIComponent::OnAdSuccessAsync() {
+    UI::LoadingNotificationScope loading(store);
+    const Core::LocationId locationId = currentLocationData ? currentLocationData->Id : Core::LocationId();
+    const Ref<Battle::IBattleNetworkRequestService> network =
+        battleNetworkRequestService ? Ref<Battle::IBattleNetworkRequestService>(battleNetworkRequestService) : nullptr;
+    const bool isConnected = co_await Battle::NetworkUtils::CheckConnectionAsync(
+        *locationRegistry, locationId, network, *store->Get<Model::PlayerInGameState>(), TimeSpan());
+    loading.Dispose();
+    if (!isConnected) {
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {.Position = Model::MessagePopupPosition::Bot,
+                        .Message = localizationProvider->GetLocalizedString(disconnectLocalizationId)}});
+        co_return;
+    }
+    Send(Model::OpenFinalContainerForAdRequest::Instance());
+}
+
+// The tooltip window shows texts: a bonus is told by the texts of its entry.
+void FinalContainerOpenRootUIComponent::OnBonusClick(const GlobalMap::GlobalMapNodeRankBonusTooltipUIComponent& line) {
+    const Rules::LocationBonusEntry& entry = locationBonusRegistry->Get(line.Bonus().BonusId);
+    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(
+        *store,
+        MakeRef<Tooltips::InfoTooltipData>(localizationProvider->GetLocalizedString(entry.TooltipHeaderId),
+                                           localizationProvider->GetLocalizedString(entry.TooltipDescriptionId),
+                                           entry.Icon),
+        line.RootRect());
+}
+
+void FinalContainerOpenRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
+    const State::Item item = target.GetItem();
+    ShopScreenUtils::ShowNotEnoughCurrencyPopup(*store, Group(), {.Id = item.Id, .Count = item.Count},
+                                                EnumToString(Rules::ScreenType::FinalContainerOpen));
+}
+
+void FinalContainerOpenRootUIComponent::OnEnergyKeysClick(const Handle<Canvas::RectTransform>& rect) {
+    Tooltips::ClientInfoTooltipUtils::ShowEnergyKeysInfo(*store, *rect);
+}
+
+void FinalContainerOpenRootUIComponent::Back() {
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+}
+
+} // namespace Orvane::Client::FinalChest

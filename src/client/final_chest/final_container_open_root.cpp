@@ -12,9 +12,9 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
+#include "platform/base/types/scalars.h"
 #include "rules/locations/astral_tide/astral_tide_provider.h"
 #include "rules/locations/final_container_utils.h"
-#include "ui/loading/loading_notification.h"
 #include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::FinalChest {
@@ -37,11 +37,9 @@ void FinalContainerOpenRootUIComponent::OnCreate() {
     }
     currencyItemContainerComponent->InitState().OnClick = {this, &FinalContainerOpenRootUIComponent::OnCurrencyClick};
     energyKeysPreview->InitState().OnClick = {this, &FinalContainerOpenRootUIComponent::OnEnergyKeysClick};
-    OrderedMap<Core::LocationBonusId, Core::LocationBonusId> map;
     for (const AstralTideBonusPairs& pair : astralTideBonusesChangeList) {
-        map.Add(pair.CurrenBonusId, pair.AstralTideBonusId);
+        locationBonusesMap.Add(pair.CurrenBonusId, pair.AstralTideBonusId);
     }
-    internalState.LocationBonusesMap = MakeRef<const OrderedMap<Core::LocationBonusId, Core::LocationBonusId>>(map);
 }
 
 void FinalContainerOpenRootUIComponent::OnDefined() {
@@ -151,8 +149,8 @@ void FinalContainerOpenRootUIComponent::UpdateBonusPreviews(const Model::Openabl
 
 // While the astral tide reaches the location, some bonuses show as their tide counterparts.
 LocationRankBonus FinalContainerOpenRootUIComponent::GetSuitableBonus(LocationRankBonus bonus) const {
-    if (internalState.IsAstralTideTarget && internalState.LocationBonusesMap) {
-        if (const Core::LocationBonusId* mapped = internalState.LocationBonusesMap->Find(bonus.BonusId)) {
+    if (internalState.IsAstralTideTarget) {
+        if (const Core::LocationBonusId* mapped = locationBonusesMap.Find(bonus.BonusId)) {
             bonus.BonusId = *mapped;
         }
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/client/network/battle_network_request_service.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "client/common/common_buttons.h"
 #include "client/energy_keys/energy_keys_preview.h"
 #include "client/final_chest/final_container_open_screen.h"
+#include "client/shop_screens/currency_item_container.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_state.h"
 #include "model/ads/ads_provider_interface.h"
@@ -30,18 +33,7 @@
 #include "state/player/player_location_state.h"
 #include "state/rewards/ads_state.h"
 #include "state/time/player_time_state.h"
-
-namespace Orvane::Battle {
-class IBattleNetworkRequestService;
-}
-
-namespace Orvane::Client::Common {
-class AdsButtonUIComponent;
-}
-
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-}
+#include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::FinalChest {
 
@@ -66,7 +58,6 @@ struct FinalContainerOpenRootInternalState {
     int LastClickTime = -1000;
     const Rules::ItemInfoVisualEntry* ItemInfoVisualEntry = nullptr;
     Rules::AdsSettingsVisualEntry AdsSettingsVisualEntry;
-    Ref<const OrderedMap<Core::LocationBonusId, Core::LocationBonusId>> LocationBonusesMap;
 };
 
 // The final chest's screen: the ways to open it side by side, each with what its reward carries, beside the player's
@@ -134,6 +125,8 @@ private:
     Core::AdConfigId adConfigId;
     Core::UILocalizationId disconnectLocalizationId;
     Ref<GlobalMap::RankBonusVisuals> visuals;
+    // The bonuses that the astral tide shows in place of others, by the bonus they replace.
+    OrderedMap<Core::LocationBonusId, Core::LocationBonusId> locationBonusesMap;
 
     ORVANE_FIELDS(locationDataProvider, adsProviderService, globalMapProvider, localizationProvider, timeProvider,
                   locationRankBonusesProvider, itemInfoVisualRegistry, selfFinalContainer,

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "battle/client/final_chest/self_final_container.h"
+#include "client/common/module.h"
+#include "client/energy_keys/module.h"
+#include "client/final_chest/final_container_open_root.h"
+#include "client/final_chest/module.h"
+#include "client/global_map/ranks/module.h"
+#include "client/shop_screens/module.h"
+#include "core/ids/id_of_name.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/back_trace_state.h"
+#include "platform/base/exception.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "rules/global_map/node_registry.h"
+#include "rules/locations/modifiers/location_modifier_activator.h"
+#include "rules/maze/maze_registry.h"
+#include "support/built_content/built_content.h"
+#include "support/canvas/player.h"
+#include "support/container/heard.h"
+#include "support/location_rules/location_rules.h"
+#include "support/time/test_time.h"
+#include "support/ui/ui_test_fixture.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/notifications/loading_notification.h"
+
+namespace Orvane::Client::FinalChest {
+namespace {
+
+using Rules::FinalContainerOpenSourceType;
+using Rules::ScreenType;
+
+const Core::LocationId Keep(1161706185); // fixed in the content
+
+// Counts the wishes to watch an ad, and watches each at once.
+struct WatchedAds final : Model::IAdsProviderService {
+    bool IsAdsEnabled() const override { return true; }
+    void AdWatchingRequest(Core::AdConfigId, bool subscribed) override { watching += subscribed ? 1 : -1; }
+    void ShowAd(Core::AdConfigId, Callback<void()> success, Callback<void(Model::AdFailReason)>) override { success(); }
+
+    int watching = 0;
+};
+
+// The final chest's screen of the Sunken Keep, on the sample game's own registries and blueprint.
+struct FinalChestScreen : Testing::UITest {
+    FinalChestScreen() {
+        Render::Screen::SetSize(1920, 1080);
+        Testing::DefineBuiltContent(*group);
+        for (const auto& [name, registrar] :
+             {std::pair{"orvane.client.common", &Common::RegisterCommonTypes},
+              std::pair{"orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes},
+              std::pair{"orvane.client.energy_keys", &EnergyKeys::RegisterEnergyKeysTypes},
+              std::pair{"orvane.client.global_map.ranks", &GlobalMap::RegisterGlobalMapRankTypes},
+              std::pair{"orvane.client.final_chest", &RegisterFinalChestTypes}}) {
+            TypeRegistry::AddModule(name, registrar);
+        }
+        store->Dispatch(
+            InitializeState::Of<Model::ScreenState>(), InitializeState::Of<State::CurrencyState>(),
+            InitializeState::Of<State::EnergyState>(), InitializeState::Of<Configuration::LocalizationState>(),
+            InitializeState::Of<State::PlayerTimeState>(), InitializeState::Of<State::PlayerLocationState>(),
+            InitializeState::Of<State::GlobalMapState>(), InitializeState::Of<State::DiariesState>(),
+            InitializeState(ReadyAds()), InitializeState::Of<Model::AstralTideState>(),
+            InitializeState::Of<State::AdsState>(), InitializeState::Of<Model::BackTraceState>(),
+            InitializeState::Of<Model::PlayerInGameState>(), InitializeState::Of<UI::LoadingNotificationState>(),
+            InitializeState::Of<UI::InfoTooltipState>());
+        DefineNew<Testing::TestTime>();
+        Testing::DefineLocationRuleInputs(*group);
+        Install(&Rules::LocationModifierActivator::Install);
+        group->Define(MakeRef<Model::CurrentLocationData>(Keep, 0, 1, DateTime()));
+        group->Define(ads);
+        Build<Rules::RarityProvider>();
+        Build<Rules::GlobalMapProvider>();
+        Build<GlobalMap::LocationRankBonusesProvider>();
+        const Handle<GroupComponent> chest = Spawn<GroupComponent>(group);
+        chest->Define(MakeRef<Battle::FinalContainer>(Core::IdOf<Core::FinalContainerGradeId>("keep_chest"),
+                                                      Relay::NetworkObjectId(), Ecs::Entity(), 0));
+        chest->Owner().AddComponent<Battle::SelfFinalContainer>();
+        energy = Add<Testing::Heard<Model::OpenFinalContainerForEnergyRequest>>();
+        currency = Add<Testing::Heard<Model::OpenFinalContainerForCurrencyRequest>>();
+        adRequests = Add<Testing::Heard<Model::OpenFinalContainerForAdRequest>>();
+        Show(R"(<UICanvas name="Screens" order="20"><Use from="ui/final_chest/final_chest_screen"/></UICanvas>)");
+        StepFrame();
+    }
+
+    static Ref<Model::AdsRuntimeState> ReadyAds() {
+        const auto runtime = MakeRef<Model::AdsRuntimeState>();
+        runtime->AdProviderState = Model::AdProviderState::Ready;
+        return runtime;
+    }
+
+    void Open(FinalContainerOpenSourceType sources) {
+        Rules::FinalContainerPriceParameters price{
+            .OpenSourceTypes = sources,
+            .PriceKeyDefault = 2,
+            .PriceKeyPremium = 3,
+            .PriceCurrencyPremium = {.Id = Core::IdOf<Core::ItemId>("gems"), .Count = 10}};
+        group->Define(MakeRef<Model::OpenableFinalContainer>(price));
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::FinalContainerOpen});
+        StepFrames(2);
+    }
+
+    bool IsOptionShown(std::string_view option) const { return Named(option).Child(0).IsActiveInHierarchy(); }
+    SceneObject& Inside(std::string_view option, std::string_view path) const {
+        const Handle<SceneObject> found = Named(option).FindChild(path);
+        if (!found) {
+            throw InvalidOperationException("{0} has no {1}", option, path);
+        }
+        return *found;
+    }
+    std::string PriceOf(std::string_view option) const {
+        return Inside(option, "Panel/Open/Price/Count").GetComponent<Canvas::Text>()->GetText();
+    }
+
+    Ref<WatchedAds> ads = MakeRef<WatchedAds>();
+    Handle<Testing::Heard<Model::OpenFinalContainerForEnergyRequest>> energy;
+    Handle<Testing::Heard<Model::OpenFinalContainerForCurrencyRequest>> currency;
+    Handle<Testing::Heard<Model::OpenFinalContainerForAdRequest>> adRequests;
+};
+
+TEST_F(FinalChestScreen, ShowsTheWaysThatThePriceOffersWithBothPrices) {
+    EXPECT_FALSE(IsShown("Screen")) << "hidden until its screen is chosen";
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 8));
+    ASSERT_TRUE(IsShown("Screen"));
+    EXPECT_EQ(ads->watching, 1);
+    EXPECT_TRUE(IsOptionShown("KeysOption"));
+    EXPECT_FALSE(IsOptionShown("GemsOption"));
+    EXPECT_TRUE(IsOptionShown("AdOption"));
+    EXPECT_EQ(PriceOf("KeysOption"), "2");
+    EXPECT_EQ(PriceOf("GemsOption"), "10") << "the gems' price shows though gems are not offered";
+    EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
+
+    Testing::Player::Tap(Named("Close"));
+    StepFrame();
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None);
+    EXPECT_FALSE(IsShown("Screen"));
+    EXPECT_EQ(ads->watching, 0);
+}
+
+// Every tap restarts the wait, so taps a few frames apart are one request however long they go on.
+TEST_F(FinalChestScreen, TapsWithinTenFramesOfTheLastAreDropped) {
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+    Testing::Player::Tap(Inside("KeysOption", "Panel/Open"));
+    StepFrames(3);
+    Testing::Player::Tap(Inside("KeysOption", "Panel/Open"));
+    StepFrames(5);
+    Testing::Player::Tap(Inside("GemsOption", "Panel/Open"));
+    EXPECT_EQ(energy->Events.size(), 1u);
+    EXPECT_FALSE(energy->Events[0].IsPremium);
+    EXPECT_TRUE(currency->Events.empty());
+
+    StepFrames(10);
+    Testing::Player::Tap(Inside("GemsOption", "Panel/Open"));
+    EXPECT_EQ(currency->Events.size(), 1u);
+    StepFrames(10);
+    Testing::Player::Tap(Inside("AdOption", "Panel/Open"));
+    StepFrames(2);
+    EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
+    EXPECT_EQ(adRequests->Events.size(), 1u) << "a solo location needs no connection check";
+}
+
+} // namespace
+} // namespace Orvane::Client::FinalChest

@@ -163,9 +163,13 @@ std::string LocationJson(const LocationLayout& layout) {
         json += fmt::format(",\n      \"TierToAllyPresetId\": [{0}]", Join(QuotedAll(source.AllyPresets), ", "));
     }
     if (!source.FinalContainer.empty() || !source.Loot.empty()) {
-        json += fmt::format(",\n      \"FinalRewardConfig\": {{\"FinalContainerId\": {0}, \"GeneratorGroupId\": {1}}}",
-                            source.FinalContainer.empty() ? "0" : Quoted(source.FinalContainer),
-                            source.Loot.empty() ? "0" : Quoted(source.Loot));
+        json +=
+            fmt::format(",\n      \"FinalRewardConfig\": {{\"FinalContainerId\": {0}, \"GeneratorGroupId\": {1}{2}}}",
+                        source.FinalContainer.empty() ? "0" : Quoted(source.FinalContainer),
+                        source.Loot.empty() ? "0" : Quoted(source.Loot),
+                        source.EnergyConfigGroup.empty()
+                            ? ""
+                            : fmt::format(", \"EnergyConfigGroupId\": {0}", Quoted(source.EnergyConfigGroup)));
     }
     return json + "\n    }";
 }

@@ -237,6 +237,7 @@ void ReadProperty(Outline& line, LocationSource& location) {
     } else if (key == "reward") {
         location.FinalContainer = line.Option("container").value_or("");
         location.Loot = line.Option("loot").value_or("");
+        location.EnergyConfigGroup = line.Option("energy").value_or("");
     } else if (key == "tile") {
         const TileMeaning meaning = ReadMeaning(line);
         if (!location.Meanings.emplace(meaning.Symbol, meaning).second) {

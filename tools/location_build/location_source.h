@@ -89,6 +89,7 @@ struct LocationSource {
     std::string Kind; // of the section locationKinds
     std::string FinalContainer;
     std::string Loot;
+    std::string EnergyConfigGroup; // the prices of the final chest, by tier
     int StartTier = 0;
     int StartRank = 0;
     bool HasNode = true; // false for a later stage, which is reached from the one before and not from the global map

@@ -1,41 +1,80 @@
 #pragma once
 
-#include "battle/client/final_chest/self_final_container.h"
-#include "battle/client/network/battle_network_request_service.h"
-#include "battle/render/units/config/visual_registries.h"
-#include "client/common/common_buttons.h"
-#include "client/energy_keys/energy_keys_preview.h"
-#include "client/final_chest/final_container_open_screen.h"
-#include "client/shop_screens/currency_item_container.h"
-#include "configuration/core/item_registry.h"
-#include "configuration/localization/localization_state.h"
-#include "model/ads/ads_provider_interface.h"
-#include "model/ads/ads_runtime_state.h"
-#include "model/battle/player_in_game_state.h"
-#include "model/locations/astral_tide_state.h"
-#include "model/locations/current_location_data.h"
-#include "model/locations/final_container_events.h"
-#include "model/screens/screen_state.h"
+#include <vector>
+
+#include "battle/declarations.h"
+#include "configuration/declarations.h"
+#include "core/declarations.h"
+#include "core/ids/ids.h"
+#include "model/declarations.h"
+#include "model/screens/back_trace_state.h"
 #include "platform/base/collections/ordered_map.h"
-#include "rules/client_core/item_visual_registry.h"
-#include "rules/client_core/location_visual_registries.h"
-#include "rules/client_core/rarity_visual_registry.h"
-#include "rules/global_map/global_map_provider.h"
-#include "rules/global_map/location_bonus_registries.h"
-#include "rules/locations/final_container_registries.h"
-#include "rules/locations/location_registry.h"
-#include "rules/ranks/rank_visual_registry.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
 #include "rules/shop/config/ads_registries.h"
-#include "state/diaries/diaries_state.h"
-#include "state/energy/energy_state.h"
-#include "state/global_map/global_map_state.h"
-#include "state/inventory/currency_state.h"
-#include "state/player/player_location_state.h"
-#include "state/rewards/ads_state.h"
-#include "state/time/player_time_state.h"
-#include "ui/notifications/info_tooltip_state.h"
+#include "state/declarations.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
+
+// The screen holds its widgets, registries and services by declared classes; its source file and the module that
+// describes it know them in full.
+namespace Orvane::Battle {
+class IBattleNetworkRequestService;
+class SelfFinalContainer;
+} // namespace Orvane::Battle
+
+namespace Orvane::Model {
+class IAdsProviderService;
+class ILocationDataProvider;
+class CurrentLocationData;
+class OpenableFinalContainer;
+struct AdsRuntimeState;
+struct AstralTideState;
+} // namespace Orvane::Model
+
+namespace Orvane::State {
+struct EnergyState;
+struct AdsState;
+struct PlayerTimeState;
+} // namespace Orvane::State
+
+namespace Orvane::Rules {
+struct ItemInfoVisualEntry;
+struct ItemInfoVisualRegistry;
+struct ContainerEnergyConfigRegistry;
+struct ContainerEnergyConfigGroupRegistry;
+struct EnergyKeysRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Client::Common {
+class AdsButtonUIComponent;
+} // namespace Orvane::Client::Common
+
+namespace Orvane::Client::ShopScreens {
+class CurrencyItemContainerUIComponent;
+} // namespace Orvane::Client::ShopScreens
+
+namespace Orvane::Client::EnergyKeys {
+class EnergyKeysPreviewUIComponent;
+} // namespace Orvane::Client::EnergyKeys
+
+namespace Orvane::Client::GlobalMap {
+class GlobalMapNodeRankBonusTooltipUIComponent;
+class LocationRankBonusesProvider;
+struct RankBonusVisuals;
+} // namespace Orvane::Client::GlobalMap
 
 namespace Orvane::Client::FinalChest {
+
+class FinalContainerOpenPreviewUIComponent;
+
+// A bonus that the astral tide shows in place of another.
+struct AstralTideBonusPairs {
+    Core::LocationBonusId CurrenBonusId;
+    Core::LocationBonusId AstralTideBonusId;
+
+    ORVANE_FIELDS(CurrenBonusId, AstralTideBonusId)
+};
 
 struct FinalContainerOpenRootCurrentState {
     Snapshot<Model::ScreenState> ScreenState;
@@ -74,7 +113,7 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void UpdateBonusPreviews(const Model::OpenableFinalContainer& chest);
-    GlobalMap::LocationRankBonus GetSuitableBonus(GlobalMap::LocationRankBonus bonus) const;
+    Core::LocationBonusId GetSuitableBonus(Core::LocationBonusId bonusId) const;
     bool IsDoubleClick();
     void OnOpenForEnergyClick();
     void OnOpenForCurrencyClick();

@@ -76,12 +76,4 @@ class FinalContainerOpenPreviewUIComponent final : public UI::UIComponent<FinalC
     ORVANE_FIELDS(viewToggler, bonusesRoot, bonusesContainer, astralTideDescription, button)
 };
 
-// A bonus that the astral tide shows in place of another.
-struct AstralTideBonusPairs {
-    Core::LocationBonusId CurrenBonusId;
-    Core::LocationBonusId AstralTideBonusId;
-
-    ORVANE_FIELDS(CurrenBonusId, AstralTideBonusId)
-};
-
 } // namespace Orvane::Client::FinalChest

@@ -90,6 +90,7 @@
 #include "client/skills/module.h"
 #include "client/special_offers/module.h"
 #include "client/start/module.h"
+#include "client/storage/module.h"
 #include "client/support/module.h"
 #include "client/test_presets/module.h"
 #include "client/tooltips/module.h"
@@ -303,6 +304,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.inventory", &Client::Inventory::RegisterInventoryTypes);
     TypeRegistry::AddModule("orvane.client.test_presets", &Client::TestPresets::RegisterTestPresetTypes);
+    TypeRegistry::AddModule("orvane.client.storage", &Client::Storage::RegisterStorageTypes);
     TypeRegistry::AddModule("orvane.app", &RegisterInstallerTypes);
 
     // Every battle system is registered now, so a group or neighbour that none is has a misspelt name.

@@ -3,6 +3,7 @@
 #include "core/ids/ids.h"
 #include "core/store/event_source.h"
 #include "rules/battle/equipment_presets.h"
+#include "rules/skins/customization_type.h"
 
 namespace Orvane::Model {
 
@@ -10,7 +11,14 @@ namespace Orvane::Model {
 // of it is equipped until the screen is left.
 struct PreviewCustomizationState final : IMutableState {
     Rules::CustomizationPreset CustomizationPreset;
+    Rules::CustomizationType SelectedType = Rules::CustomizationType::None;
     bool IsReturnToPreset = false;
+};
+
+struct PreviewCustomizationSelectedTypeChangedEvent : EventSource<PreviewCustomizationState> {
+    Rules::CustomizationType SelectedType = Rules::CustomizationType::None;
+
+    void ApplyTo(PreviewCustomizationState& state) const { state.SelectedType = SelectedType; }
 };
 
 struct PreviewCustomizationSelectedEvent : EventSource<PreviewCustomizationState> {

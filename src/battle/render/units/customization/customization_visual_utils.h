@@ -3,6 +3,7 @@
 #include "battle/render/units/body/unit_body_events.h"
 #include "rules/battle/equipment_presets.h"
 #include "rules/items/armor_set_registry.h"
+#include "rules/skins/customization_type.h"
 #include "state/player/customization_state.h"
 #include "state/player/sex.h"
 
@@ -10,7 +11,7 @@ namespace Orvane::Battle {
 
 struct ArmorVisualRegistry;
 class UnitCustomizationProvider;
-enum class CustomizationType : std::int32_t;
+using Rules::CustomizationType;
 
 namespace CustomizationUtils {
 

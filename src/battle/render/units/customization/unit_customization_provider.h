@@ -5,11 +5,11 @@
 #include "battle/render/units/config/customization_registries.h"
 #include "core/container/data.h"
 #include "platform/base/collections/ordered_map.h"
+#include "rules/skins/customization_type.h"
 
 namespace Orvane::Battle {
 
-enum class CustomizationType : std::int32_t { None = -1, Head = 0, Suit = 1, Backpack = 2 };
-ORVANE_ENUM(CustomizationType, None, Head, Suit, Backpack)
+using Rules::CustomizationType;
 
 // Indexes the three customization registries. Screens find it in the container; battle systems as a singleton of the
 // world.

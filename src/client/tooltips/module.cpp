@@ -1,13 +1,25 @@
 #include "client/tooltips/module.h"
 
+#include "battle/render/hud/config/hud_visual_registries.h"
+#include "client/class_progress/class_talents.h"
+#include "client/tooltips/class_level_tooltips.h"
 #include "client/tooltips/general_info_tooltip.h"
 #include "client/tooltips/info_tooltip_frame.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/item_analytics.h"
 #include "client/tooltips/item_detailed_info.h"
 #include "client/tooltips/item_info_tooltip.h"
+#include "client/tooltips/stat_parameter_tooltips.h"
+#include "client/tooltips/talent_tooltip.h"
 #include "client/tooltips/tooltip_kinds.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "ui/images/content_icons_container.h"
+#include "ui/images/content_image.h"
+#include "ui/text/timer_ui_component.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Tooltips {
 
@@ -26,6 +38,12 @@ void RegisterTooltipTypes(Module& module) {
                OpenDiaryInfoTooltipNotificationRootUIComponent, LocationRankBonusInfoTooltipNotificationRootUIComponent,
                LocationFinalContainerInfoTooltipNotificationRootUIComponent,
                HiddenRewardInfoTooltipNotificationRootUIComponent>();
+    module.Add<ClassLevelInfoTooltipNotificationRootUIComponent, EnergyKeysInfoTooltipNotificationRootUIComponent>();
+    module.Add<TalentTooltipRootUIComponent>();
+    module.Add<StatInfoTooltipNotificationRootUIComponent, StatInfoTooltipBonusDescriptionsContainerUIComponent,
+               StatInfoTooltipBonusDescriptionUIComponent, UnitParameterInfoTooltipNotificationRootUIComponent,
+               UnitParameterValueSourcesContainerUIComponent, UnitParameterValueSourceUIComponent,
+               StatParameterUIComponent>();
 }
 
 } // namespace Orvane::Client::Tooltips

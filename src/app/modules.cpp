@@ -67,6 +67,7 @@
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
 #include "client/loading/module.h"
+#include "client/loadout/module.h"
 #include "client/location_entry/module.h"
 #include "client/location_results/module.h"
 #include "client/location_state/module.h"
@@ -290,6 +291,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
+    TypeRegistry::AddModule("orvane.client.loadout", &Client::Loadout::RegisterLoadoutTypes);
     TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);
     TypeRegistry::AddModule("orvane.client.tooltips", &Client::Tooltips::RegisterTooltipTypes);
     TypeRegistry::AddModule("orvane.client.global_map", &Client::GlobalMap::RegisterGlobalMapTypes);

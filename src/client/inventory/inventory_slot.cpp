@@ -30,6 +30,15 @@ bool InventorySlotUIComponent::IsSelected() const {
     return currentState.SelectedElement.Get() == static_cast<const Model::IInventorySelectionElement*>(this);
 }
 
+void InventorySlotUIComponent::ShowAsDropTarget() const {
+    if (backgroundGroup) {
+        backgroundGroup->SetAlpha(selectedAlpha);
+    }
+    if (backgroundImage) {
+        backgroundImage->SetColor(defaultColor);
+    }
+}
+
 void InventorySlotUIComponent::OnCreate() {
     button->OnSingleClick.Subscribe(this, [this] { currentState.OnClick(*this); });
     button->OnDoubleTap.Subscribe(this, [this] { currentState.OnDoubleClick(*this); });

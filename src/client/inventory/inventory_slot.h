@@ -92,6 +92,8 @@ protected:
 
     bool HasItem() const { return currentState.Item.has_value(); }
     bool IsSelected() const;
+    // Lights the slot as one that would take what is being dragged.
+    void ShowAsDropTarget() const;
 
 private:
     void UpdateDragAndDropCell(const Configuration::ItemEntry* entry);

@@ -1,0 +1,95 @@
+#include "client/loadout/preset_preview.h"
+
+#include "battle/core/units/unit_root.h"
+#include "client/common/preview_unit_utils.h"
+#include "platform/base/async/waits.h"
+#include "ui/images/preview_provider.h"
+
+namespace Orvane::Client::Loadout {
+
+using Rules::ScreenType;
+
+std::optional<Rules::LocationEmissionConfig>
+PresetPreviewEmissionConfigProvider::TryGetEmissionConfig(Rules::EmissionObjectType type) const {
+    for (const Rules::LocationEmissionConfig& config : configs) {
+        if (config.Type == type) {
+            return config;
+        }
+    }
+    return std::nullopt;
+}
+
+void PresetPreviewRootUIComponent::OnDefined() {
+    UndefineProviders();
+    definedPreviewProvider = MakeRef<UI::PresetPreviewProvider>(previewCamera, previewRoot);
+    Define<StaticGroup>(definedPreviewProvider);
+    if (!previewEmissionConfigProvider) {
+        definedEmissionProvider = MakeRef<PresetPreviewEmissionConfigProvider>(emissionConfigs);
+        Define<StaticGroup>(definedEmissionProvider);
+    }
+}
+
+void PresetPreviewRootUIComponent::OnDestroyed() {
+    UndefineProviders();
+    UI::RootUIComponentBase::OnDestroyed();
+}
+
+void PresetPreviewRootUIComponent::UndefineProviders() {
+    if (definedPreviewProvider) {
+        Undefine<StaticGroup>(definedPreviewProvider, false);
+        definedPreviewProvider = nullptr;
+    }
+    if (definedEmissionProvider) {
+        Undefine<StaticGroup>(definedEmissionProvider, false);
+        definedEmissionProvider = nullptr;
+    }
+}
+
+void PresetPreviewRootUIComponent::OnRender() {
+    const ScreenType screen = currentState.ScreenState ? currentState.ScreenState->ActiveScreen : ScreenType::None;
+    const bool isShown = screen == ScreenType::Preset || screen == ScreenType::Customization;
+    if (root) {
+        root->SetActive(isShown);
+    }
+    if (!isShown || !currentState.UnitItems || !currentState.PlayerInGame || !currentState.PlayerState) {
+        return;
+    }
+    Battle::UnitItemsState items;
+    if (!currentState.UnitItems->TryGetValue(currentState.PlayerInGame->Id, items)) {
+        return;
+    }
+    const State::Sex sex = currentState.PlayerState->Sex;
+    if (maleGroup) {
+        maleGroup->Owner().SetActive(sex == State::Sex::Male);
+    }
+    if (femaleGroup) {
+        femaleGroup->Owner().SetActive(sex == State::Sex::Female);
+    }
+    const Handle<Battle::UnitGroup>& group = sex != State::Sex::Male ? femaleGroup : maleGroup;
+    if (!group) {
+        return;
+    }
+    const bool isChoosing = screen == ScreenType::Customization && currentState.PreviewCustomizationUIState;
+    const Rules::CustomizationPreset customization =
+        isChoosing ? currentState.PreviewCustomizationUIState->CustomizationPreset : items.CustomizationPreset;
+    dressing.Stop();
+    dressing = DressWhenShownAsync(group, items, customization, sex);
+}
+
+Routine PresetPreviewRootUIComponent::DressWhenShownAsync(Handle<Battle::UnitGroup> group, Battle::UnitItemsState items,
+                                                          Rules::CustomizationPreset customization, State::Sex sex) {
+    if (!group->Owner().IsActiveInHierarchy()) {
+        while (group && !group->Owner().IsActiveInHierarchy()) {
+            co_await NextFrame();
+        }
+        co_await NextFrame();
+    }
+    if (!group) {
+        co_return;
+    }
+    Common::PreviewUnitUtils::UpdatePreviewUnit(*group, items.Armor, items.WeaponPreset, items.Backpack, customization,
+                                                *armorSetRegistry, *armorRegistry, *weaponRegistry,
+                                                *backpackVisualRegistry, *unitCustomizationProvider, sex);
+}
+
+} // namespace Orvane::Client::Loadout

@@ -17,10 +17,14 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
+#include "client/loadout/customization_screen.h"
+#include "client/loadout/preset_preview.h"
+#include "client/loadout/preset_root.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/skills/skill_buttons.h"
 #include "configuration/core/location_constant.h"
@@ -548,6 +552,74 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     StepSeconds(1);
     EXPECT_FALSE(CurrentBattle());
     Testing::Picture::Take("road_exit_global_map");
+}
+
+// In the keep the HUD's loadout button opens the loadout: the character stands in its gear with its sword in hand, and
+// a double tap takes the second weapon off to the pockets. From there the appearance: a head is tried on, and stored
+// only as the screen is left for the loadout, which the back key then closes.
+TEST_F(Road, APlayerOpensTheLoadoutAndChoosesAHeadThatIsStoredOnlyOnLeaving) {
+    StartInTheKeep();
+    const Ref<IStore> store = Store();
+    const Core::UnitCustomizationId ember = Core::IdOf<Core::UnitCustomizationId>("head_ember");
+    store->Dispatch(State::CustomizationUnlockedEvent{.CustomizationId = ember});
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    const Handle<Client::Loadout::PresetRootUIComponent> loadout =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Loadout::PresetRootUIComponent>();
+    ASSERT_TRUE(loadout && loadout->Owner().FindChild("View")->IsActiveInHierarchy()) << "the loadout is not shown";
+    const Handle<Client::Loadout::PresetPreviewRootUIComponent> preview =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Loadout::PresetPreviewRootUIComponent>();
+    ASSERT_TRUE(preview && preview->Owner().FindChild("Stage")->IsActiveInHierarchy()) << "the character is not shown";
+    const Handle<SceneObject> figure = preview->Owner().FindChild("Stage/Turntable/MaleUnit");
+    ASSERT_TRUE(figure && figure->IsActiveInHierarchy()) << "a new player is male, and so is the figure shown";
+    bool holdsWeapon = false;
+    for (const Handle<Battle::WeaponSlot>& hand : figure->GetComponentsInChildren<Battle::WeaponSlot>(true)) {
+        holdsWeapon = holdsWeapon || !hand->Owner().Children().empty();
+    }
+    EXPECT_TRUE(holdsWeapon) << "the character holds no weapon";
+    EXPECT_TRUE(Testing::Player::FindText("Loadout"));
+    Testing::Picture::Take("road_loadout");
+
+    const State::Slot second =
+        State::GetPresetSlot(*store->Get<State::PlayerInventoryState>(), State::PresetSlot::Weapon2);
+    ASSERT_FALSE(State::IsEmpty(second)) << "a new player carries a second weapon";
+    const Handle<SceneObject> secondSlot = loadout->Owner().FindChild("View/Panel/Slots/Gear/Weapon2");
+    Tap(*secondSlot);
+    Tap(*secondSlot);
+    StepFrames(10);
+    EXPECT_TRUE(
+        State::IsEmpty(State::GetPresetSlot(*store->Get<State::PlayerInventoryState>(), State::PresetSlot::Weapon2)))
+        << "a double tap did not take the second weapon off";
+
+    Tap(*loadout->Owner().FindChild("View/Panel/Side/Buttons/Appearance"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Customization);
+    const Handle<Client::Loadout::CustomizationRootUIComponent> appearance =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Loadout::CustomizationRootUIComponent>();
+    ASSERT_TRUE(appearance);
+    EXPECT_TRUE(Testing::Player::FindText("Heads"));
+    Testing::Picture::Take("road_customization");
+    TapText("Heads");
+    const Handle<Client::Loadout::CustomizationSlotsContainerUIComponent> heads =
+        appearance->Owner().GetComponentInChildren<Client::Loadout::CustomizationSlotsContainerUIComponent>();
+    ASSERT_TRUE(heads);
+    Tap(heads->Slots()[0]);
+    StepFrames(10);
+    EXPECT_TRUE(Testing::Player::FindText("Ember braid")) << "the head tried on is not named";
+    EXPECT_EQ(store->Get<State::CustomizationState>()->HeadId, Core::UnitCustomizationId())
+        << "a head tried on was stored before leaving";
+    Testing::Picture::Take("road_customization_head");
+
+    Tap(*appearance->Owner().FindChild("View/BackButton/Group/Back"));
+    StepFrames(30);
+    EXPECT_EQ(store->Get<State::CustomizationState>()->HeadId, ember) << "the head chosen was not stored on leaving";
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset) << "leaving the appearance did not return to the loadout";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

@@ -2,6 +2,8 @@
 
 #include "battle/render/hud/config/hud_visual_registries.h"
 #include "client/class_progress/class_talents.h"
+#include "client/item_widgets/item_category.h"
+#include "client/skills/skill_view.h"
 #include "client/tooltips/class_level_tooltips.h"
 #include "client/tooltips/general_info_tooltip.h"
 #include "client/tooltips/info_tooltip_frame.h"
@@ -9,6 +11,7 @@
 #include "client/tooltips/item_analytics.h"
 #include "client/tooltips/item_detailed_info.h"
 #include "client/tooltips/item_info_tooltip.h"
+#include "client/tooltips/skill_tooltip.h"
 #include "client/tooltips/stat_parameter_tooltips.h"
 #include "client/tooltips/talent_tooltip.h"
 #include "client/tooltips/tooltip_kinds.h"
@@ -39,7 +42,7 @@ void RegisterTooltipTypes(Module& module) {
                LocationFinalContainerInfoTooltipNotificationRootUIComponent,
                HiddenRewardInfoTooltipNotificationRootUIComponent>();
     module.Add<ClassLevelInfoTooltipNotificationRootUIComponent, EnergyKeysInfoTooltipNotificationRootUIComponent>();
-    module.Add<TalentTooltipRootUIComponent>();
+    module.Add<TalentTooltipRootUIComponent, SkillTooltipRootUIComponent>();
     module.Add<StatInfoTooltipNotificationRootUIComponent, StatInfoTooltipBonusDescriptionsContainerUIComponent,
                StatInfoTooltipBonusDescriptionUIComponent, UnitParameterInfoTooltipNotificationRootUIComponent,
                UnitParameterValueSourcesContainerUIComponent, UnitParameterValueSourceUIComponent,

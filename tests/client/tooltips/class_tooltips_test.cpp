@@ -2,6 +2,7 @@
 
 #include "client/tooltips/class_level_tooltips.h"
 #include "client/tooltips/client_info_tooltips.h"
+#include "client/tooltips/skill_tooltip.h"
 #include "client/tooltips/stat_parameter_tooltips.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/load_operations_state.h"
@@ -14,6 +15,7 @@
 #include "rules/classes/class_utils.h"
 #include "state/classes/player_class_progress_state.h"
 #include "support/built_content/built_content.h"
+#include "support/expected_log.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/images/content_image.h"
@@ -177,6 +179,21 @@ TEST_F(ClassTooltips, ATalentIsExplainedByTheTalentWidget) {
     Open(MakeRef<UI::TalentTooltipData>(IdOf<Core::ClassTalentId>("warden_grit"), Warden));
     EXPECT_TRUE(IsShown("TalentPanel"));
     EXPECT_EQ(TextOf("TalentName"), "Grit");
+}
+
+TEST_F(ClassTooltips, ASkillShowsItsCooldownAndAnUnknownSkillItsDefaults) {
+    const Core::FractionId fraction = group->Cast<Rules::ClassConfigRegistry>()->Get(Warden).UnitParameters.Fraction;
+    Open(MakeRef<UI::SkillTooltipData>(IdOf<Core::SkillId>("whirlwind"), fraction, Warden));
+    EXPECT_TRUE(IsShown("SkillPanel"));
+    EXPECT_FALSE(TextOf("SkillName").empty());
+    EXPECT_TRUE(IsShown("SkillCooldown"));
+    EXPECT_EQ(TextOf("SkillCooldownValue"), "6");
+    // A skill without a configuration has its defaults: no cooldown, and no weapon to name, which is logged.
+    const Testing::ExpectedLog unknownWeapon(LogLevel::Error, "Cannot get item category for weapon type 0");
+    Open(MakeRef<UI::SkillTooltipData>(Core::SkillId(12345), fraction, Warden));
+    EXPECT_TRUE(IsShown("SkillPanel"));
+    EXPECT_FALSE(IsShown("SkillCooldown"));
+    EXPECT_GE(unknownWeapon.Count(), 1);
 }
 
 struct StatParameterRow : Testing::UITest {

@@ -1,16 +1,20 @@
 #include "client/tooltips/item_detailed_info.h"
 
 #include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/items/item_modifier_texts.h"
+#include "client/skills/skill_view.h"
 #include "client/unit_parameters/unit_parameter_display.h"
+#include "platform/base/text/format.h"
 #include "platform/base/types/type_of.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
 #include "rules/battle/elemental_registry.h"
+#include "rules/battle/skill_registry.h"
 #include "rules/battle/weapon_registry.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/preset_slot_visual_registry.h"
@@ -163,6 +167,31 @@ void ItemInfoCleansEffectContainerUIComponent::OnStateChanges() {
     }
 }
 
+void ItemInfoWeaponSkillUIComponent::OnStateChanges() {
+    UpdateComponent(skillView,
+                    {.SkillVisualConfig = currentState.SkillVisualEntry, .FractionEntry = currentState.FractionEntry});
+    UpdateComponent(damageTypeUIComponent, {.DamageType = currentState.SkillDamageType,
+                                            .LocalizationProvider = currentState.LocalizationProvider,
+                                            .DamageTypeVisualRegistry = currentState.DamageTypeVisualRegistry});
+}
+
+void ItemInfoWeaponSkillUIComponent::OnRender() {
+    if (!currentState.SkillEntry || !currentState.SkillVisualEntry) {
+        return;
+    }
+    const Configuration::ILocalizationProvider& localization = *currentState.LocalizationProvider;
+    skillName->SetText(localization.GetLocalizedString(currentState.SkillVisualEntry->NameKeyId));
+    if (currentState.FractionEntry) {
+        skillName->SetColor(currentState.FractionEntry->Color);
+    }
+    skillDescription->SetText(localization.GetLocalizedString(currentState.SkillVisualEntry->DescriptionKeyId));
+    const float cooldown = currentState.SkillEntry->SkillParameters.Cooldown;
+    cooldownToggler->SetVisible(cooldown > 0);
+    if (cooldown > 0) {
+        skillCooldown->SetText(FormatText(cooldownMask, cooldown));
+    }
+}
+
 void ItemInfoElementalParametersUIComponent::OnRender() {
     if (!currentState.ElementalConfig) {
         return;
@@ -283,7 +312,21 @@ void ItemDetailedInfoUIComponent::OnStateChanges() {
                                               item, entry, infoVisuals, base, localization),
                                           .LocalizationProvider = registries.localizationProvider.Lock()});
 
+    const Rules::WeaponEntry* weapon = registries.weaponRegistry->TryGet(Core::WeaponId(item.Id.Value));
+    const Core::SkillId skillId = weapon ? weapon->GetByRankAndRarity(item.Rank, item.Rarity).SkillId : Core::SkillId();
+    if (skillId.Value != 0) {
+        const Rules::SkillEntry& skill = registries.skillRegistry->Get(skillId);
+        UpdateComponent(skillComponent, {.SkillEntry = &skill,
+                                         .SkillVisualEntry = &registries.skillVisualRegistry->Get(skillId),
+                                         .FractionEntry = &registries.fractionVisualRegistry->Get(entry.Fraction),
+                                         .SkillDamageType = Rules::ItemModifierUtils::GetWeaponSkillDamageTypeOrDefault(
+                                             item, *registries.itemModifierWeaponDamageTypeRegistry, skill.DamageType),
+                                         .LocalizationProvider = registries.localizationProvider.Lock(),
+                                         .DamageTypeVisualRegistry = registries.damageTypeVisualRegistry.Lock()});
+    }
+
     const auto edit = UpdateInternalState();
+    edit->HasSkill = skillId.Value != 0;
     edit->HasElement = element && element->ElementalType != Rules::ElementalType::None;
     edit->HasCleansEffect = !cleanses.empty();
     UpdateComponent(cleansEffectContainer, {.Parameters = std::move(cleanses)});
@@ -340,6 +383,7 @@ void ItemDetailedInfoUIComponent::OnRender() {
     statsRoot->SetActive(internalState.HasStats);
     elementalParametersRoot->SetActive(internalState.HasElement);
     cleansEffectContainer->Owner().SetActive(internalState.HasCleansEffect);
+    skillComponent->Owner().SetActive(internalState.HasSkill);
     brokenItemToggler->SetVisible(Rules::ItemDurabilityUtils::IsBroken(currentState.Item, internalState.ItemEntry));
 }
 
@@ -347,3 +391,4 @@ void ItemDetailedInfoUIComponent::OnRender() {
 
 ORVANE_DESCRIBE_HERE(Orvane::Client::Tooltips::ItemDetailedInfoRegistries)
 ORVANE_DESCRIBE_HERE(Orvane::Client::Tooltips::ItemDetailedInfoUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Tooltips::ItemInfoWeaponSkillUIComponent)

@@ -15,12 +15,22 @@
 #include "ui/images/content_image.h"
 #include "ui/togglers/view_toggler.h"
 
+namespace Orvane::Client::Skills {
+class SkillUIComponent;
+}
+
 namespace Orvane::Battle {
+struct FractionVisualEntry;
+struct FractionVisualRegistry;
+struct SkillVisualEntry;
+struct SkillVisualRegistry;
 struct ElementalVisualEntry;
 struct ElementalVisualRegistry;
 } // namespace Orvane::Battle
 
 namespace Orvane::Rules {
+struct SkillEntry;
+struct SkillRegistry;
 struct ElementalRegistry;
 struct ItemInfoVisualRegistry;
 struct ItemVisualParameters;
@@ -69,6 +79,9 @@ public:
     Need<Rules::ElementalRegistry> elementalRegistry;
     Need<Battle::ElementalVisualRegistry> elementalVisualRegistry;
     Need<Rules::ItemModifierElementalRegistry> itemModifierElementalRegistry;
+    Need<Rules::SkillRegistry> skillRegistry;
+    Need<Battle::SkillVisualRegistry> skillVisualRegistry;
+    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
 
     ORVANE_FIELDS(localizationProvider, unitParametersProvider, previewRegistries, itemModifierVisualInfoProvider,
                   itemRegistry, itemVisualRegistry, itemInfoVisualRegistry, consumableRegistry, effectChainRegistry,
@@ -77,7 +90,8 @@ public:
                   statVisualRegistry, itemParametersRegistry, itemModifierStatRegistry, itemModifierParameterRegistry,
                   itemModifierWeaponDamageTypeRegistry, itemModifierVisualRegistry, damageTypeVisualRegistry,
                   itemRaritiesRegistry, itemModifierGroupRegistry, rarityProvider, elementalRegistry,
-                  elementalVisualRegistry, itemModifierElementalRegistry)
+                  elementalVisualRegistry, itemModifierElementalRegistry, skillRegistry, skillVisualRegistry,
+                  fractionVisualRegistry)
 };
 
 struct ItemInfoTooltipAttributeCurrentState {
@@ -259,6 +273,33 @@ class ItemInfoElementalParametersUIComponent final : public UI::UIComponent<Item
     ORVANE_FIELDS(elementalIcon, elementalText, setElementColor)
 };
 
+struct ItemInfoWeaponSkillCurrentState {
+    const Rules::SkillEntry* SkillEntry = nullptr;
+    const Battle::SkillVisualEntry* SkillVisualEntry = nullptr;
+    const Battle::FractionVisualEntry* FractionEntry = nullptr;
+    Core::DamageTypeId SkillDamageType;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+    Ref<Rules::DamageTypeVisualRegistry> DamageTypeVisualRegistry;
+};
+
+// The skill that a weapon gives: its icon in the fraction's colours, its name, what it does, its damage type and, when
+// it has one, its cooldown.
+class ItemInfoWeaponSkillUIComponent final : public UI::UIComponent<ItemInfoWeaponSkillCurrentState> {
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<Skills::SkillUIComponent> skillView;
+    Handle<Canvas::Text> skillName;
+    Handle<Canvas::Text> skillDescription;
+    Handle<UI::ViewToggler> cooldownToggler;
+    Handle<Canvas::Text> skillCooldown;
+    std::string cooldownMask = "{0:0.#}";
+    Handle<DamageTypeUIComponent> damageTypeUIComponent;
+
+    ORVANE_FIELDS(skillView, skillName, skillDescription, cooldownToggler, skillCooldown, cooldownMask,
+                  damageTypeUIComponent)
+};
+
 struct ItemDetailedInfoCurrentState {
     State::Item Item;
     bool IsPreset = false;
@@ -277,6 +318,7 @@ struct ItemDetailedInfoInternalState {
     bool HasElement = false;
     bool HasAttributes = false;
     bool HasCleansEffect = false;
+    bool HasSkill = false;
     Configuration::ItemEntry ItemEntry;
     const Rules::ItemVisualParameters* ItemVisualParameters = nullptr;
 };
@@ -301,6 +343,7 @@ class ItemDetailedInfoUIComponent final
     Handle<SceneObject> elementalParametersRoot;
     Handle<ItemInfoElementalParametersUIComponent> elementalParameters;
     Handle<ItemInfoCleansEffectContainerUIComponent> cleansEffectContainer;
+    Handle<ItemInfoWeaponSkillUIComponent> skillComponent;
     Handle<DamageTypeUIComponent> damageTypeUIComponent;
     Handle<ItemInfoTooltipParametersContainerUIComponent> parameters;
     Handle<ItemInfoTooltipAttributesUIComponent> stats;
@@ -316,10 +359,11 @@ class ItemDetailedInfoUIComponent final
                   additionalParametersRoot, uniqueModifiersRoot, modifiersRoot, damageTypeUIComponent, parameters,
                   stats, attributesUIComponent, additionalParametersUIComponent, uniqueModifiersUIComponent,
                   modifiersUIComponent, brokenItemToggler, elementalParametersRoot, elementalParameters,
-                  cleansEffectContainer)
+                  cleansEffectContainer, skillComponent)
 };
 
 } // namespace Orvane::Client::Tooltips
 
 ORVANE_DESCRIBED_ONCE(Orvane::Client::Tooltips::ItemDetailedInfoRegistries)
 ORVANE_DESCRIBED_ONCE(Orvane::Client::Tooltips::ItemDetailedInfoUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Tooltips::ItemInfoWeaponSkillUIComponent)

@@ -153,6 +153,15 @@ TEST_F(ItemTooltipRoad, ADropShowsItsTooltipAndCarriedItemsAreEquippedSplitLocke
     Testing::Player::Tap(Vector2{960, 1060});
     EXPECT_FALSE(IsTooltipOpen()) << "a press outside closes it";
 
+    OpenTooltipOf({ContainerReference::Preset, static_cast<std::uint16_t>(State::PresetSlot::Weapon)});
+    EXPECT_EQ(InTooltip("ItemTooltip/Details/Attributes").ChildCount(), 3)
+        << "a weapon shows its damage per second, its damage and its attack speed";
+    EXPECT_TRUE(Shown(InTooltip("ItemTooltip/Details/DamageType")));
+    EXPECT_FALSE(Shown(InTooltip("ItemTooltip/Details/Skill"))) << "the sample game's weapons give no skill";
+    EXPECT_EQ(TextOf(InTooltip("ItemTooltip/Buttons/UseDelete/Use/Text")), "Take off");
+    Testing::Picture::Take("client/tooltips/worn_weapon");
+    Testing::Player::Tap(Vector2{960, 1060});
+
     const auto head = static_cast<std::size_t>(State::PresetSlot::Head);
     ASSERT_TRUE(Preset()[head]);
     const ItemId worn = Preset()[head]->Id;

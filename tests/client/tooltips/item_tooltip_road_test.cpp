@@ -6,7 +6,9 @@
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
+#include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/item_info_tooltip.h"
+#include "client/tooltips/tooltip_kinds.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
@@ -165,6 +167,19 @@ TEST_F(ItemTooltipRoad, ADropShowsItsTooltipAndCarriedItemsAreEquippedSplitLocke
     const auto head = static_cast<std::size_t>(State::PresetSlot::Head);
     ASSERT_TRUE(Preset()[head]);
     const ItemId worn = Preset()[head]->Id;
+    // As the panel's final chest asks for it: the crypt's final chest at its first rank.
+    ClientInfoTooltipUtils::ShowLocationFinalContainerBonusInfo(
+        *Store(),
+        MakeRef<LocationFinalContainerTooltipData>(IdOf<Core::LocationId>("hollow_crypt"),
+                                                   IdOf<Core::LocationBonusPreviewPresetId>("crypt_bonuses"), 1, 1),
+        *Canvas::RectTransform::Of(InPanel("View/Panel/Header/Title/Name")));
+    StepFrames(3);
+    const auto chest = TypeId<LocationFinalContainerInfoTooltipNotificationRootUIComponent>();
+    ASSERT_TRUE(Shown(Under(chest, "Root")));
+    EXPECT_EQ(Under(chest, "Root/Bonuses").ChildCount(), 2) << "the crypt's final chest lists its two bonuses";
+    Testing::Picture::Take("client/tooltips/final_chest");
+    Testing::Player::Tap(Vector2{960, 1060});
+
     Give("leather_hood", 1);
     OpenTooltipOfPocket("leather_hood");
     EXPECT_EQ(TextOf(InTooltip("ItemTooltip/Buttons/UseDelete/Use/Text")), "Equip");

@@ -78,7 +78,11 @@ bool MatchSwitcher::CanPayForEntrance(const GoToMatch& request) const {
     } else if (const auto* found = prices->LocationEnterPrices.Find(request.LocationId)) {
         price = *found;
     }
-    return !price || Rules::IsEnoughItems(*playerItems, price->Id, price->Count);
+    if (!price) {
+        return true;
+    }
+    // A fee in a currency is paid from the purse, which the containers' count leaves out.
+    return Rules::GetItemCount(*playerItems, price->Id) + playerItems->GetCurrencyCount(price->Id) >= price->Count;
 }
 
 bool MatchSwitcher::IsLoading() const {

@@ -120,6 +120,17 @@ TEST_F(MatchSwitcherTest, DropsAnEntranceThatCannotBePaid) {
     EXPECT_EQ(loader->Loaded, std::vector<LocationId>{Keep});
 }
 
+TEST_F(MatchSwitcherTest, AnEntranceFeeInACurrencyIsPaidFromThePurse) {
+    store->Dispatch(State::SetEntranceFeeEvent{.Id = Crypt, .Price = {.Id = Testing::ItemIdOf("gold"), .Count = 30}});
+    player.Give("gold", 29);
+    switcher->GoToMatchAsync({.LocationId = Crypt});
+    EXPECT_TRUE(loader->Loaded.empty());
+
+    player.Give("gold", 1);
+    switcher->GoToMatchAsync({.LocationId = Crypt});
+    EXPECT_EQ(loader->Loaded, std::vector<LocationId>{Crypt});
+}
+
 // A request that is not loaded takes its relay client along: its member leaves the room rather than holding a seat
 // that nobody will use.
 TEST_F(MatchSwitcherTest, ADroppedRequestDisconnectsItsRelayClient) {

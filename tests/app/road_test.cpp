@@ -8,9 +8,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/map_road.h"
 #include "app/modules.h"
 #include "app/road.h"
 #include "battle/client/player/player_entity.h"
+#include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/units/unit_tags.h"
@@ -20,6 +22,9 @@
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/death/death_notifications.h"
+#include "client/global_map/nodes/camera.h"
+#include "client/global_map/ranks/rank_change_notifications.h"
+#include "client/global_map/ranks/rank_upgrade_screen.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
 #include "client/loadout/customization_screen.h"
@@ -41,6 +46,7 @@
 #include "platform/scene/scene.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
+#include "state/global_map/location_enter_price_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
@@ -620,6 +626,267 @@ TEST_F(Road, APlayerOpensTheLoadoutAndChoosesAHeadThatIsStoredOnlyOnLeaving) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+}
+
+// The windows of the ranks over the map, found by their root's type.
+template <class Root>
+SceneObject& In(std::string_view path) {
+    const Handle<Root> root = Scenes::FindComponent<Root>(true);
+    if (!root) {
+        throw InvalidOperationException("No {0} is in the scene", TypeId<Root>().Name());
+    }
+    const Handle<SceneObject> found = root->Owner().FindChild(std::string(path));
+    if (!found) {
+        throw InvalidOperationException("No {0} in {1}", path, TypeId<Root>().Name());
+    }
+    return *found;
+}
+
+Rules::NotificationType ActiveNotification() {
+    return Road::Store()->Get<Model::NotificationState>()->ActiveNotification;
+}
+
+// What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no
+// mines of a hub, and before a skill has been aimed; and, by location, what it does not have besides.
+std::set<std::string> OffInABattle(std::initializer_list<std::string> besides = {}) {
+    std::set<std::string> off = {
+        "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+        "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
+        "HubMineSpawnController on Location (lacks a group)",
+        "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
+        "SkillBlockedController on Skills (lacks SkillAimState)",
+    };
+    off.insert(besides);
+    return off;
+}
+constexpr const char* NoDoors = "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)";
+constexpr const char* NoLockedRooms = "RoomHighlightController on Logic (lacks RoomHighlight)";
+
+// The warden leaves the keep by its portal. The map opens over the keep and pans under a finger; the crypt comes out
+// of its fog by the renown that it asks, a tap unlocks it and opens its panel, and its fee is taken once. The crypt is
+// fought in and left, and its road leads on to the pines, which are fought in and left too.
+TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    Testing::Picture::Take("road_warden_exit_countdown");
+    WaitForTheMap();
+    EXPECT_FALSE(CurrentBattle());
+    const Vector3 keep = NodePosition("sunken_keep");
+    EXPECT_NEAR(MapTarget().x, keep.x, 0.01f) << "the map opens over the location the player left";
+    EXPECT_NEAR(MapTarget().z, keep.z, 0.01f);
+    Testing::Picture::Take("road_warden_map");
+
+    // A drag across the ground moves the map with the finger, it glides on after the release, and it stays within
+    // the land's bounds.
+    const Vector3 before = MapTarget();
+    Testing::Player::Press(Vector2{1400, 300});
+    Testing::Player::Move(Vector2{900, 400}, 8);
+    const Vector3 dragged = MapTarget();
+    EXPECT_GT(dragged.x, before.x + 2) << "dragging the map to the left shows what lies to the right";
+    Testing::Player::Release();
+    StepFrames(2);
+    EXPECT_EQ(MapDrag()->DragState(), Client::GlobalMap::ControllerState::Inertia);
+    StepSeconds(1.5);
+    EXPECT_EQ(MapDrag()->DragState(), Client::GlobalMap::ControllerState::None);
+    EXPECT_GT(MapTarget().x, dragged.x) << "the map does not glide on";
+    const Rect bounds = MapCamera()->TerrainBoundRect;
+    EXPECT_GE(MapTarget().x, bounds.X);
+    EXPECT_LE(MapTarget().x, bounds.X + bounds.Width);
+    EXPECT_GE(MapTarget().z, bounds.Y);
+    EXPECT_LE(MapTarget().z, bounds.Y + bounds.Height);
+    // A drag that starts on a node opens nothing.
+    const Vector2 camp = NodeOnScreen("lantern_camp");
+    Testing::Player::Press(camp);
+    Testing::Player::Move(camp + Vector2{-300, 0}, 4);
+    Testing::Player::Release();
+    StepFrames(2);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "a drag from a node opened its panel";
+
+    // The crypt, out of its fog by the renown it asks, is still locked; a tap unlocks it, reveals the pines behind
+    // it, and opens its panel.
+    EXPECT_TRUE(StateOf("hollow_crypt").IsEnabled) << "the renown of the borderland did not reveal the crypt";
+    EXPECT_TRUE(StateOf("hollow_crypt").IsLocked);
+    EXPECT_FALSE(StateOf("whispering_pines").IsEnabled);
+    StepUntil([] { return StateOf("hollow_crypt").IsFogDisabled; }, 900);
+    Testing::Picture::Take("road_warden_crypt_revealed");
+    OpenThePanelOf("hollow_crypt");
+    EXPECT_TRUE(StateOf("whispering_pines").IsEnabled) << "the crypt's road does not reveal the pines";
+    // The crypt at the rank it is entered at: its stars, what that rank gives, what drops there, and how the
+    // player's gear fares.
+    EXPECT_EQ(TextInPanel("View/Panel/Header/Title/Name"), "Hollow Crypt");
+    EXPECT_TRUE(ShownInPanel("View/Panel/Header/Stars"));
+    EXPECT_TRUE(ShownInPanel("View/Panel/Header/Parameters/Values")) << "no bonuses of the rank";
+    EXPECT_TRUE(ShownInPanel("View/Panel/Description/Battle/Drops")) << "no drops of the rank";
+    EXPECT_TRUE(ShownInPanel("View/Panel/Header/Battle/Block/Warnings/Line")) << "no word on the player's gear";
+    EXPECT_FALSE(TextInPanel("View/Panel/Header/Battle/Block/Warnings/Line/Message").empty());
+    Testing::Picture::Take("road_warden_crypt_panel");
+
+    // The fee is taken once, when the crypt is entered.
+    const int gold = Owned("gold");
+    ASSERT_GE(gold, 30);
+    EnterFromThePanel("hollow_crypt");
+    EXPECT_EQ(Owned("gold"), gold - 30) << "the crypt's fee";
+    EXPECT_TRUE(Store()->Get<State::LocationEnterPriceState>()->LocationEnterPrices.empty())
+        << "the fee is still owed once it is paid";
+    ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle());
+    EXPECT_TRUE(FellTheNearestEnemy()) << "no enemy of the crypt fell";
+    Testing::Picture::Take("road_warden_crypt_fight");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    EXPECT_EQ(Owned("gold"), gold - 30) << "the fee was taken again";
+
+    // The pines are a farm, whose record lives in the client for one visit only: what falls there stands again on
+    // the next.
+    OpenThePanelOf("whispering_pines");
+    EnterFromThePanel("whispering_pines");
+    EXPECT_EQ(Owned("gold"), gold - 30) << "the pines are free";
+    ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors, NoLockedRooms}));
+    const std::size_t foes = Standing({"wolf", "skeleton"});
+    EXPECT_TRUE(FellTheNearestEnemy()) << "no beast of the pines fell";
+    EXPECT_LT(Standing({"wolf", "skeleton"}), foes);
+    Testing::Picture::Take("road_warden_pines_fight");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenThePanelOf("whispering_pines");
+    EnterFromThePanel("whispering_pines");
+    EXPECT_EQ(Standing({"wolf", "skeleton"}), foes) << "the pines do not start afresh";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+}
+
+// The ranger walks the town and its orchard, pays most of its gold for the raid, where the fox joins it, and is then
+// turned away from the crypt for want of gold, with nothing spent.
+TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
+    EnterTheKeepAs("Preview2");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    EXPECT_NEAR(MapTarget().x, NodePosition("sunken_keep").x, 0.01f) << "the map opens over the keep";
+
+    OpenThePanelOf("greywatch_market");
+    EXPECT_TRUE(StateOf("ember_crypt").IsEnabled) << "the town's road does not reveal the raid";
+    EnterFromThePanel("greywatch_market");
+    // The town has no rooms or doors, and its mine and the skills that are aimed wait for the relay's group.
+    ExpectOnlyWhatIsOffInSoloPlayWaits({
+        "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+        "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
+        "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
+        "RoomHighlightController on Logic (lacks RoomHighlight)",
+        "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
+        "HubMineSpawnController on Location (lacks a group)",
+        "SkillBlockedController on Skills (lacks SkillAimState)",
+    });
+    // A traveller comes on its errands; through the breach in the east wall lies the orchard, where a beast is felled.
+    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 1200);
+    StepSeconds(1);
+    EXPECT_FALSE(Ecs::Query<Ecs::With<Battle::AIHubRoamingPlannerTag>>(World()).Entities().empty())
+        << "the traveller has no errands";
+    Testing::Picture::Take("road_ranger_town");
+    const Vector3 gate = PlayerPosition();
+    ASSERT_TRUE(WalkTo({gate.x, 0, 8}));
+    ASSERT_TRUE(WalkTo({18, 0, 8}));
+    EXPECT_TRUE(FellTheNearestEnemy()) << "no beast of the orchard fell";
+    Testing::Picture::Take("road_ranger_orchard");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    const int gold = Owned("gold");
+    OpenThePanelOf("ember_crypt");
+    EnterFromThePanel("ember_crypt");
+    EXPECT_EQ(Owned("gold"), gold - 80) << "the raid's fee";
+    ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors}));
+    StepUntil([] { return !Ecs::Query<Ecs::With<Core::AllyId>>(World()).Entities().empty(); }, 900);
+    Testing::Picture::Take("road_ranger_raid_with_the_fox");
+    EXPECT_TRUE(FellTheNearestEnemy()) << "no foe of the raid fell";
+    Testing::Picture::Take("road_ranger_raid_fight");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    // What is left does not pay the crypt's way in: the panel says so and stays, and nothing is spent or owed.
+    const int left = Owned("gold");
+    ASSERT_LT(left, 30);
+    OpenThePanelOf("hollow_crypt");
+    TapEnter();
+    EXPECT_EQ(Popups(), std::vector<std::string>{"You cannot pay the way in"});
+    EXPECT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "the panel stays open";
+    StepSeconds(1);
+    EXPECT_EQ(Scenes::Active().Name(), "GlobalMap");
+    EXPECT_EQ(Owned("gold"), left);
+    EXPECT_TRUE(Store()->Get<State::LocationEnterPriceState>()->LocationEnterPrices.empty());
+    Testing::Picture::Take("road_ranger_crypt_refused");
+    Tap(InPanel("View/Panel/Close"));
+    StepFrames(2);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+}
+
+// The mystic raises the keep's rank for its price and lowers it again for nothing, pays the crypt's fee and fights
+// there, and goes home to the camp, whose way out leads back to the map.
+TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheCamp) {
+    EnterTheKeepAs("Preview3");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+
+    const auto keepRank = [] { return StateOf("sunken_keep").Rank; };
+    const int gold = Owned("gold");
+    OpenThePanelOf("sunken_keep");
+    ASSERT_EQ(keepRank(), 0);
+    Tap(InPanel("View/Panel/Description/Battle/RankUpgrade/Root/Upgrade"));
+    StepFrames(2);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::LocationRankUpgrade);
+    Testing::Picture::Take("road_mystic_rank_upgrade");
+    Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeRootUIComponent>(
+        "UpgradeView/Panel/Footer/Buttons/RaiseRank"));
+    StepFrames(2);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::LocationRankChanged);
+    EXPECT_EQ(keepRank(), 1);
+    EXPECT_EQ(Owned("gold"), gold - 20) << "the step from rank 0 costs 20 gold";
+    StepSeconds(1.5);
+    Testing::Picture::Take("road_mystic_rank_changed");
+    Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeNotificationRootUIComponent>("View/Panel/Close"));
+    StepFrames(2);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
+    EXPECT_TRUE(ShownInPanel("View/Panel/Header/Stars")) << "the keep's panel shows no rank";
+
+    Tap(InPanel("View/Panel/Description/Battle/RankUpgrade/Root/Upgrade"));
+    StepFrames(2);
+    Tap(In<Client::GlobalMap::GlobalMapLocationRankUpgradeRootUIComponent>(
+        "UpgradeView/Panel/Footer/Buttons/LowerRank"));
+    StepFrames(2);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::LocationRankDowngradeNotification);
+    Tap(In<Client::GlobalMap::GlobalMapLocationRankDowngradeNotificationRootUIComponent>(
+        "View/Panel/Buttons/ConfirmLower"));
+    StepFrames(2);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
+    EXPECT_EQ(keepRank(), 0);
+    EXPECT_EQ(Owned("gold"), gold - 20) << "a step down is free";
+    Tap(InPanel("View/Panel/Close"));
+    StepFrames(2);
+
+    OpenThePanelOf("hollow_crypt");
+    EnterFromThePanel("hollow_crypt");
+    EXPECT_EQ(Owned("gold"), gold - 50) << "the crypt's fee";
+    EXPECT_TRUE(FellTheNearestEnemy()) << "no enemy of the crypt fell";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    // Home: the camp's window of where to go opens at once on a tap of the minimap.
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    EXPECT_EQ(Owned("gold"), gold - 50) << "the camp is free";
+    ExpectOnlyWhatIsOffInSoloPlayWaits({
+        "RoomHighlightController on Logic (lacks RoomHighlight)",
+        "LocationExitZonesAuthoring on Location (lacks LocationExitZone)",
+        "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
+        "HubMineSpawnController on Location (lacks a group)",
+        "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
+        "SkillBlockedController on Skills (lacks SkillAimState)",
+        "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+    });
+    Testing::Picture::Take("road_mystic_camp");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

@@ -1,0 +1,299 @@
+#include "app/map_road.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
+#include "battle/core/movement/nav_agent.h"
+#include "battle/core/world/battle_systems.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/global_map/location_panel/location_info_root.h"
+#include "client/global_map/nodes/camera.h"
+#include "client/global_map/nodes/node_view.h"
+#include "client/global_map/nodes/nodes_state.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "core/ids/id_of_name.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/base/exception.h"
+#include "platform/base/types/type_of.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "state/inventory/currency_state.h"
+#include "support/canvas/player.h"
+#include "support/location/waiting_components.h"
+
+namespace Orvane::App {
+
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+
+namespace {
+
+const Handle<Client::GlobalMap::GlobalMapFocusCameraController> MapFocus() {
+    const auto found = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapFocusCameraController>());
+    if (found.empty()) {
+        throw KeyNotFoundException("The global map is not there");
+    }
+    return found.front().As<Client::GlobalMap::GlobalMapFocusCameraController>();
+}
+
+bool OnTheMap() {
+    return Scenes::Active().Name() == "GlobalMap" &&
+           !Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapFocusCameraController>()).empty() &&
+           MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>();
+}
+
+// The exit's windows, from the first to the countdown; a location whose rewards are still to be taken asks first.
+void ChooseTheWayOut(std::string_view place, bool confirmed) {
+    Road::StepFrames(10);
+    if (Testing::Player::FindText("Leave now?")) {
+        TapText("Leave");
+        Road::StepFrames(10);
+    } else {
+        EXPECT_FALSE(confirmed) << "leaving the rewards behind is not confirmed";
+    }
+    ASSERT_TRUE(Testing::Player::FindText("Where to?")) << "the window of where to go is not shown";
+    TapText(place);
+    Road::StepFrames(5);
+}
+
+} // namespace
+
+void MapRoad::EnterTheKeepAs(std::string_view preview) {
+    Start();
+    StepUntilFirstScene();
+    EnterTheTutorial(preview);
+    StepSeconds(1);
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+}
+
+void MapRoad::FightInTheKeepAndFellItsGolem() {
+    EXPECT_TRUE(FellTheNearestEnemy()) << "the attack button felled no enemy of the keep";
+    // The golem, whose blows would break off the countdown at the portal, is laid low where it stands.
+    for (const Ecs::Entity golem : Units("golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepSeconds(0.5);
+}
+
+void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed) {
+    // From the golem's hall, just short of the way out.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {1, 0, 16}, {});
+    StepSeconds(0.3);
+    ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
+    ChooseTheWayOut(place, confirmed);
+    EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the exit is not counted down";
+}
+
+void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
+    // Blows break off the countdown; the player then fights off who struck and goes again, as a player would.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ASSERT_FALSE(IsPlayerDead()) << "the player fell in " << Scenes::Active().Name();
+        const Handle<Battle::BattleGroup> battle = CurrentBattle();
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            battle->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        ASSERT_TRUE(hud);
+        Tap(*hud->Owner().FindChild("Root/Minimap"));
+        ChooseTheWayOut(place, false);
+        const auto stopped = [] { return bool(Testing::Player::FindText("You were stopped on your way out")); };
+        StepUntil([&] { return !battle || stopped(); }, 6000);
+        if (!battle) {
+            return;
+        }
+        FellTheNearestEnemy();
+        StepSeconds(2.5);
+    }
+    ADD_FAILURE() << "the way out was broken off again and again";
+}
+
+void MapRoad::WaitForTheMap() {
+    StepUntil(OnTheMap, 6000);
+    WaitForTheLoadingScreen();
+    StepSeconds(1);
+}
+
+bool MapRoad::FellTheNearestEnemy() {
+    const std::vector<Ecs::Entity> standing = LivingEnemies(World());
+    if (standing.empty()) {
+        ADD_FAILURE() << "no enemy stands in " << Scenes::Active().Name();
+        return false;
+    }
+    const Vector3 from = PlayerPosition();
+    Ecs::Entity nearest = standing.front();
+    float nearestDistance = 1e9f;
+    for (const Ecs::Entity enemy : standing) {
+        const float distance = glm::length(World().Get<Ecs::LocalTransform>(enemy).Position - from);
+        if (distance < nearestDistance) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
+    const float along = at.z > from.z ? -1.5f : 1.5f;
+    WalkTo({from.x, 0, at.z + along}, 8);
+    const Vector3 there = PlayerPosition();
+    const Vector3 toward = at - there;
+    if (glm::length(toward) > 2) {
+        WalkTo(there + toward * ((glm::length(toward) - 1.5f) / glm::length(toward)), 6);
+    }
+    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+    if (!attack) {
+        ADD_FAILURE() << "no attack button";
+        return false;
+    }
+    const std::size_t before = standing.size();
+    Testing::Player::Press(*attack);
+    for (int frame = 0; frame < 2400 && LivingEnemies(World()).size() >= before && !IsPlayerDead(); ++frame) {
+        StepFrame();
+    }
+    Testing::Player::Release();
+    StepSeconds(0.5);
+    return LivingEnemies(World()).size() < before;
+}
+
+std::size_t MapRoad::Standing(std::initializer_list<std::string_view> kinds) {
+    std::size_t standing = 0;
+    for (const std::string_view kind : kinds) {
+        for (const Ecs::Entity unit : Units(kind)) {
+            standing += World().Get<Battle::LifeCycleState>(unit).Value != Battle::LifeCycleType::Dead;
+        }
+    }
+    return standing;
+}
+
+Handle<Client::GlobalMap::GlobalMapNodeUIComponent> MapRoad::Node(std::string_view name) {
+    for (const auto& [id, node] : MapFocus()->Cast<Client::GlobalMap::GlobalMapNodesState>()->Nodes) {
+        if (node->Owner().Name() == name) {
+            return node;
+        }
+    }
+    throw KeyNotFoundException("The global map has no node {0}", name);
+}
+
+Vector3 MapRoad::NodePosition(std::string_view name) {
+    return Node(name)->Owner().GetTransform().Position();
+}
+
+State::NodeState MapRoad::StateOf(std::string_view node) {
+    return Store()->Get<State::GlobalMapState>()->NodeStates.GetOrDefault(Core::IdOf<Core::GlobalMapNodeId>(node));
+}
+
+Vector2 MapRoad::OnScreen(const Vector3& point) {
+    const Vector3 screen = MapCamera()->Camera->WorldToScreen(point);
+    return {screen.x, screen.y};
+}
+
+Vector2 MapRoad::NodeOnScreen(std::string_view name) {
+    return OnScreen(Node(name)->Owner().GetTransform().Position() + Vector3{0, 1.5f, 0});
+}
+
+Vector3 MapRoad::MapTarget() {
+    return MapCamera()->CameraTargetTransform->Position();
+}
+
+Handle<Client::GlobalMap::GlobalMapMoveCameraController> MapRoad::MapDrag() {
+    const auto found = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapMoveCameraController>());
+    return found.empty() ? nullptr : found.front().As<Client::GlobalMap::GlobalMapMoveCameraController>();
+}
+
+Ref<Client::GlobalMap::GlobalMapCamera> MapRoad::MapCamera() {
+    return MapFocus()->Cast<Client::GlobalMap::GlobalMapCamera>();
+}
+
+void MapRoad::OpenThePanelOf(std::string_view node) {
+    const bool locked = StateOf(node).IsLocked;
+    Tap(NodeOnScreen(node));
+    if (locked) {
+        EXPECT_FALSE(StateOf(node).IsLocked) << "the tap did not unlock " << node;
+        EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the panel of a node just unlocked waits a moment";
+        StepSeconds(1.6);
+    } else {
+        StepSeconds(0.7);
+    }
+    ASSERT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "the panel of " << node << " did not open";
+    ASSERT_TRUE(ShownInPanel("View"));
+}
+
+SceneObject& MapRoad::InPanel(std::string_view path) {
+    const auto found = Scenes::FindComponents(TypeId<Client::GlobalMap::GlobalMapLocationInfoRootUIComponent>());
+    if (found.empty()) {
+        throw KeyNotFoundException("The location panel is not there");
+    }
+    const Handle<SceneObject> object = found.front()->Owner().FindChild(path);
+    if (!object) {
+        throw KeyNotFoundException("The location panel has nothing at {0}", path);
+    }
+    return *object;
+}
+
+bool MapRoad::ShownInPanel(std::string_view path) {
+    return InPanel(path).IsActiveInHierarchy();
+}
+
+std::string MapRoad::TextInPanel(std::string_view path) {
+    return InPanel(path).GetComponent<Canvas::Text>()->GetText();
+}
+
+void MapRoad::TapEnter() {
+    Tap(InPanel("View/Panel/Footer/Enter/Content/Button/Price/Button"));
+    StepFrames(2);
+}
+
+void MapRoad::EnterFromThePanel(std::string_view location) {
+    TapEnter();
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the panel stays open";
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), location);
+}
+
+Rules::ScreenType MapRoad::Screen() {
+    return Store()->Get<Model::ScreenState>()->ActiveScreen;
+}
+
+int MapRoad::Owned(std::string_view currency) {
+    return static_cast<int>(
+        Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>(currency)));
+}
+
+std::vector<std::string> MapRoad::Popups() {
+    std::vector<std::string> messages;
+    for (const Model::PopupMessage& message : Store()->Get<Model::PopupState>()->MessagesQueue) {
+        messages.push_back(message.Message);
+    }
+    return messages;
+}
+
+void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& alsoOffHere) {
+    static const std::set<std::string> offInSolo = {
+        "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
+        "NetClientAuthoring on Relay (lacks NetworkClient)",
+        "BattleNetworkClientController on Relay (lacks NetworkClient)",
+        "BattleReconnectController on Relay (lacks NetworkClient)",
+        "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
+        "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
+        "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
+        "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
+        "StageSwitchStateListener on Stages (lacks NetworkClient)",
+        "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
+        "ClearBattlePartyController on BattleParty (lacks BattlePartyState)",
+        // Players, allies and traps have no unit id.
+        "UnitKilledController on Logic (lacks UnitIdProvider)",
+        "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
+        "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
+        "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
+    };
+    for (const std::string& waiting : Testing::WaitingComponents()) {
+        EXPECT_TRUE(offInSolo.contains(waiting) || alsoOffHere.contains(waiting))
+            << waiting << " waits in " << Scenes::Active().Name();
+    }
+}
+
+} // namespace Orvane::App

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/road.h"
+#include "rules/screens/screen_type.h"
+#include "state/global_map/global_map_state.h"
+
+namespace Orvane::Client::GlobalMap {
+class GlobalMapNodeUIComponent;
+class GlobalMapMoveCameraController;
+class GlobalMapCamera;
+} // namespace Orvane::Client::GlobalMap
+
+namespace Orvane::App {
+
+// The road of a player out of the keep and on across the global map: its nodes and their panels, the way into the
+// locations they lead to, and the way out of them again, by touches.
+struct MapRoad : Road {
+    // From the class selection into the keep as a new player of the class of this figure.
+    void EnterTheKeepAs(std::string_view preview);
+    // One of the keep's enemies falls to the attack button, and its golem where it stands.
+    static void FightInTheKeepAndFellItsGolem();
+    // Through the keep's exit portal: the player walks into it from the golem's hall, leaving the keep's rewards
+    // behind is confirmed when asked (and must be, when `confirmed`), the place chosen, and the countdown begins.
+    static void LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed);
+    // A tap on the minimap starts the way out of the location the player is in; leaving its rewards behind is
+    // confirmed when asked, the place chosen, and the location left. A countdown that blows break off is gone
+    // through again once the one who struck has fallen.
+    static void LeaveByTheMinimapFor(std::string_view place);
+    // Until the global map is loaded and its camera has settled.
+    static void WaitForTheMap();
+
+    // The nearest living enemy: walked up to, first along the player's own row and then straight at it, and felled
+    // by a finger held on the attack button. False when it did not fall.
+    static bool FellTheNearestEnemy();
+
+    // The units of these kinds that still stand.
+    static std::size_t Standing(std::initializer_list<std::string_view> kinds);
+
+    static Handle<Client::GlobalMap::GlobalMapNodeUIComponent> Node(std::string_view name);
+    static Vector3 NodePosition(std::string_view name);
+    static State::NodeState StateOf(std::string_view node);
+    static Vector2 OnScreen(const Vector3& point);
+    static Vector2 NodeOnScreen(std::string_view name);
+    // Where the map's camera looks, on the ground.
+    static Vector3 MapTarget();
+    static Handle<Client::GlobalMap::GlobalMapMoveCameraController> MapDrag();
+    static Ref<Client::GlobalMap::GlobalMapCamera> MapCamera();
+
+    // A tap on the node; a locked node is unlocked by it, and its panel opens a moment later.
+    static void OpenThePanelOf(std::string_view node);
+    // The object of the location panel at this path below it; throws when there is none.
+    static SceneObject& InPanel(std::string_view path);
+    static bool ShownInPanel(std::string_view path);
+    static std::string TextInPanel(std::string_view path);
+    static void TapEnter();
+    // The panel's way in, and the location it leads to, loaded.
+    static void EnterFromThePanel(std::string_view location);
+
+    static Rules::ScreenType Screen();
+    // What the player owns of this currency.
+    static int Owned(std::string_view currency);
+    // The messages queued on the popup.
+    static std::vector<std::string> Popups();
+
+    // What stays off in local solo play in every location: the relay and its vote on the next stage, the party that
+    // no one else joins, and privacy terms that nobody asked for; and what a location without such objects leaves
+    // waiting. Anything else that waits fails the road.
+    static void ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& alsoOffHere);
+};
+
+} // namespace Orvane::App

@@ -13,12 +13,16 @@
 #include "client/inventory/inventory_slot_registries.h"
 #include "client/inventory/inventory_sounds.h"
 #include "client/inventory/unequip_controller.h"
+#include "client/inventory/use_item_goods_pack_controller.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/shop_screens/currency_item_container.h"
+#include "configuration/localization/localization_state.h"
 #include "model/battle/player_in_game_state.h"
+#include "model/goods_packs/client_goods_pack_service_interface.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/items/interactable_object_selection_state.h"
+#include "model/items/item_goods_pack_events.h"
 #include "model/locations/runtime_location_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -28,6 +32,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "rules/classes/class_config_registry.h"
+#include "rules/client_core/reward_registries.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/inventory/move_to_container_service.h"
@@ -53,7 +58,7 @@ void RegisterInventoryTypes(Module& module) {
     module.Add<InventorySlotUIComponent, InventorySlotsContainerUIComponent, InventoryItemsGroupUIComponent,
                InventoryItemsGroupsContainerUIComponent>();
     module.Add<InventoryRootUIComponent>();
-    module.Add<PlayerInventorySoundController, UnequipController>();
+    module.Add<PlayerInventorySoundController, UnequipController, UseItemGoodsPackController>();
 }
 
 } // namespace Orvane::Client::Inventory

@@ -4,8 +4,14 @@
 #include "client/inventory/inventory_sounds.h"
 #include "client/inventory/module.h"
 #include "client/inventory/unequip_controller.h"
+#include "client/inventory/use_item_goods_pack_controller.h"
+#include "configuration/localization/localization_provider.h"
+#include "configuration/localization/localization_state.h"
 #include "core/ids/id_of_name.h"
+#include "model/goods_packs/client_goods_pack_service_interface.h"
+#include "model/items/item_goods_pack_events.h"
 #include "model/locations/runtime_location_state.h"
+#include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/audio/audio.h"
@@ -14,6 +20,8 @@
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "rules/client_core/reward_registries.h"
+#include "state/classes/player_class_state.h"
 #include "state/equipment/equipments_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
@@ -194,6 +202,70 @@ TEST_F(Unequipping, AClassWithoutTheRingSlotsTakesTheRingsOffAndTakingThemBackPu
     Become(2);
     StepFrames(1);
     EXPECT_FALSE(player.At(InPreset(PresetSlot::Ring1)));
+}
+
+} // namespace
+} // namespace Orvane::Client::Inventory
+
+namespace Orvane::Client::Inventory {
+namespace {
+
+// Keeps what it was asked to open.
+class OpenedPacks final : public Model::IClientGoodsPackService {
+public:
+    Rules::GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
+                                           Rules::UnpackingSource source,
+                                           const Rules::GoodsPackDecorations& /*decorations*/) override {
+        Opened.push_back(ids);
+        Sources.push_back(source);
+        return {};
+    }
+    void RegisterUnpackResult(const Rules::GoodsPackUnpackingResult& /*result*/,
+                              Rules::UnpackingSource /*source*/) override {}
+
+    std::vector<std::vector<Core::GoodsPackConfigId>> Opened;
+    std::vector<Rules::UnpackingSource> Sources;
+};
+
+struct GoodsPackItemUse : Testing::PlayerItemsTest {
+    GoodsPackItemUse() {
+        TypeRegistry::AddModule("orvane.client.inventory", &RegisterInventoryTypes);
+        Testing::AddEntries(*player.Items, R"({"scroll": {"Type": "Resource", "StackSize": 10}})");
+        group->Define(Testing::MakeRegistry<Rules::ItemGoodsPackRegistry>(R"({"scroll": {"GoodsPackConfigId": 7}})"));
+        group->Define(packs);
+        DefineNew<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{Core::UILocalizationId(5), "Opened"}});
+        store->Dispatch(InitializeState(MakeRef<Configuration::LocalizationState>()),
+                        InitializeState(MakeRef<State::PlayerClassState>()));
+        controller = Add<UseItemGoodsPackController>();
+        StepFrames(1);
+    }
+
+    void Use(State::SlotReference slot) { group->Send(Model::ItemGoodsPackUsedEvent::WithValues(slot)); }
+
+    const Ref<OpenedPacks> packs = MakeRef<OpenedPacks>();
+    Handle<UseItemGoodsPackController> controller;
+};
+
+TEST_F(GoodsPackItemUse, TheWholeStackOpensOnePackAPieceAndAnEmptiedSlotOpensNothing) {
+    ASSERT_TRUE(controller->Inited());
+    player.Put(InPocket(2), ItemOf("scroll", 3));
+    Use(InPocket(2));
+    EXPECT_FALSE(player.At(InPocket(2)));
+    ASSERT_EQ(packs->Opened.size(), 1u);
+    EXPECT_EQ(packs->Opened[0], std::vector<Core::GoodsPackConfigId>(3, Core::GoodsPackConfigId(7)));
+    EXPECT_EQ(packs->Sources[0], Rules::UnpackingSource::Item);
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.size(), 1u);
+
+    Use(InPocket(2));
+    EXPECT_EQ(packs->Opened.size(), 1u);
+}
+
+TEST_F(GoodsPackItemUse, AnItemWithoutAPackFailsBeforeItLeavesItsSlot) {
+    player.Put(InPocket(0), ItemOf("wood", 4));
+    EXPECT_ANY_THROW(Use(InPocket(0)));
+    EXPECT_EQ(player.At(InPocket(0)), ItemOf("wood", 4));
+    EXPECT_TRUE(packs->Opened.empty());
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "app/map_road.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "battle/core/life/health_change.h"
-#include "battle/core/life/life_cycle.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/world/battle_systems.h"
 #include "client/battle_hud/hud_root.h"
@@ -118,8 +118,16 @@ void MapRoad::WaitForTheMap() {
     StepSeconds(1);
 }
 
-bool MapRoad::FellTheNearestEnemy() {
-    const std::vector<Ecs::Entity> standing = LivingEnemies(World());
+bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds) {
+    std::vector<Ecs::Entity> standing = LivingEnemies(World());
+    if (kinds.size() > 0) {
+        std::vector<Ecs::Entity> ofKinds;
+        for (const std::string_view kind : kinds) {
+            const std::vector<Ecs::Entity> units = Units(kind);
+            ofKinds.insert(ofKinds.end(), units.begin(), units.end());
+        }
+        std::erase_if(standing, [&](Ecs::Entity enemy) { return std::ranges::count(ofKinds, enemy) == 0; });
+    }
     if (standing.empty()) {
         ADD_FAILURE() << "no enemy stands in " << Scenes::Active().Name();
         return false;
@@ -148,21 +156,27 @@ bool MapRoad::FellTheNearestEnemy() {
         ADD_FAILURE() << "no attack button";
         return false;
     }
-    const std::size_t before = standing.size();
+    // The one walked up to, or another that the attack turned to on the way.
+    const std::size_t before = LivingEnemies(World()).size();
+    const auto down = [&] {
+        const std::vector<Ecs::Entity> living = LivingEnemies(World());
+        return living.size() < before || std::ranges::count(living, nearest) == 0;
+    };
     Testing::Player::Press(*attack);
-    for (int frame = 0; frame < 2400 && LivingEnemies(World()).size() >= before && !IsPlayerDead(); ++frame) {
+    for (int frame = 0; frame < 2400 && !down() && !IsPlayerDead(); ++frame) {
         StepFrame();
     }
     Testing::Player::Release();
     StepSeconds(0.5);
-    return LivingEnemies(World()).size() < before;
+    return down();
 }
 
 std::size_t MapRoad::Standing(std::initializer_list<std::string_view> kinds) {
+    const std::vector<Ecs::Entity> living = LivingEnemies(World());
     std::size_t standing = 0;
     for (const std::string_view kind : kinds) {
         for (const Ecs::Entity unit : Units(kind)) {
-            standing += World().Get<Battle::LifeCycleState>(unit).Value != Battle::LifeCycleType::Dead;
+            standing += std::ranges::count(living, unit);
         }
     }
     return standing;

@@ -35,9 +35,9 @@ struct MapRoad : Road {
     // Until the global map is loaded and its camera has settled.
     static void WaitForTheMap();
 
-    // The nearest living enemy: walked up to, first along the player's own row and then straight at it, and felled
-    // by a finger held on the attack button. False when it did not fall.
-    static bool FellTheNearestEnemy();
+    // The nearest living enemy, of these kinds when they are given: walked up to, first along the player's own row and
+    // then straight at it, and felled by a finger held on the attack button. False when it did not fall.
+    static bool FellTheNearestEnemy(std::initializer_list<std::string_view> kinds = {});
 
     // The units of these kinds that still stand.
     static std::size_t Standing(std::initializer_list<std::string_view> kinds);

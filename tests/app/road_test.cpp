@@ -32,6 +32,7 @@
 #include "client/loadout/preset_root.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/skills/skill_buttons.h"
+#include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
@@ -48,6 +49,7 @@
 #include "rules/screens/screen_type.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/locations/location_rewards_state.h"
+#include "state/locations/locations_state.h"
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
@@ -911,6 +913,77 @@ TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
     TapText("Accept");
     StepUntilFirstScene();
     Play("Preview1");
+}
+
+// Signed in, so that the backend keeps the stored state across a restart of the client.
+struct SignedInMapRoad : MapRoad {
+    SignedInMapRoad() {
+        ProcessState::Get<Services::TransportSettings>().BackoffScale = 0.002;
+        backend.Get<Testing::BackendBasics>();
+        backend.Get<Testing::BackendMetaStore>();
+        backend.Get<Testing::BackendNotifications>();
+        backend.Get<Testing::BackendConfiguration>();
+        backend.Get<Testing::BackendAstralTide>();
+    }
+
+    static const State::LocationState* CryptRecord() {
+        return Store()->Get<State::LocationsState>()->Locations.Find(Core::IdOf<Core::LocationId>("hollow_crypt"));
+    }
+
+    static std::size_t CryptFoes() { return Standing({"skeleton", "cultist", "golem"}); }
+
+    Testing::TestBackend backend;
+};
+
+// The crypt is played solo, so from its second visit on what falls there is stored player state, which the backend
+// keeps: after a restart, which starts the player in the camp, the crypt comes back without the dead of its last
+// visit. The first visit's dead are not kept, as the record only begins with it.
+TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
+    Start(OnlineSettings(backend));
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
+    TapText("Accept");
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
+    TapText("Accept");
+    StepUntilFirstScene();
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+
+    OpenThePanelOf("hollow_crypt");
+    EnterFromThePanel("hollow_crypt");
+    const std::size_t whole = CryptFoes();
+    ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist"}));
+    ASSERT_TRUE(CryptRecord());
+    EXPECT_TRUE(CryptRecord()->KilledUnits.empty()) << "the first visit's dead are kept";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    OpenThePanelOf("hollow_crypt");
+    EnterFromThePanel("hollow_crypt");
+    EXPECT_EQ(CryptFoes(), whole) << "the first visit's dead did not come back";
+    ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist"}));
+    const int fallen = CryptRecord()->KilledUnits.Count();
+    EXPECT_GE(fallen, 1) << "the second visit's dead are not kept";
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+
+    StartAgain(OnlineSettings(backend));
+    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenThePanelOf("hollow_crypt");
+    EnterFromThePanel("hollow_crypt");
+    ASSERT_TRUE(CryptRecord());
+    EXPECT_EQ(CryptRecord()->KilledUnits.Count(), fallen);
+    EXPECT_EQ(CryptFoes(), whole - fallen) << "the crypt's dead came back after the restart";
+    Testing::Picture::Take("road_restart_crypt");
 }
 
 // What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them

@@ -10,7 +10,6 @@
 #include "platform/base/exception.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/player_inventory_state.h"
-#include "state/inventory/preset_slot.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
@@ -19,8 +18,6 @@
 
 namespace Orvane::Client::Inventory {
 namespace {
-
-using State::PresetSlot;
 
 // The real client in the tutorial's keep, where the warden opens the bag from the HUD.
 struct InventoryRoad : Testing::TutorialClient {

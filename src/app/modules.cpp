@@ -7,6 +7,7 @@
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/modules.h"
 #include "battle/client/locations/systems/module.h"
+#include "battle/client/loot_containers/module.h"
 #include "battle/core/actions/systems/module.h"
 #include "battle/core/ai/systems/module.h"
 #include "battle/core/allies/systems/module.h"
@@ -53,6 +54,7 @@
 #include "client/class_rank/module.h"
 #include "client/class_selection/module.h"
 #include "client/common/module.h"
+#include "client/container_screens/module.h"
 #include "client/content_delivery/module.h"
 #include "client/crafting/module.h"
 #include "client/death/module.h"
@@ -251,6 +253,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.locations.progress", &Battle::RegisterLocationProgressTypes);
     TypeRegistry::AddModule("orvane.battle.locations.modifiers", &Battle::RegisterLocationModifierTypes);
     TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
+    TypeRegistry::AddModule("orvane.battle.client.loot_containers", &Battle::RegisterLootContainerTypes);
     TypeRegistry::AddModule("orvane.battle.render.units", &Battle::RegisterUnitVisualTypes);
     TypeRegistry::AddModule("orvane.battle.render.presentation", &Battle::RegisterBattlePresentationTypes);
     TypeRegistry::AddModule("orvane.battle.render.objects", &Battle::RegisterBattleObjectTypes);
@@ -302,6 +305,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.energy_keys", &Client::EnergyKeys::RegisterEnergyKeysTypes);
     TypeRegistry::AddModule("orvane.client.final_chest", &Client::FinalChest::RegisterFinalChestTypes);
+    TypeRegistry::AddModule("orvane.client.container_screens", &Client::ContainerScreens::RegisterContainerScreenTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.inventory", &Client::Inventory::RegisterInventoryTypes);

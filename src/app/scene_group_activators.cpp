@@ -7,6 +7,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/preload/assets_preloader.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
+#include "client/container_screens/player_items_location_activator.h"
 #include "client/location_state/location_state_provider_activator.h"
 #include "client/shop_offers/shop_offers_pool.h"
 #include "configuration/registry/config_serializer.h"
@@ -45,6 +46,7 @@ Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationToken
     tree.Register<Battle::PreloadAssetsActivator>();
     tree.Register<GameLogicLoadedActivator>();
     tree.Register<Client::LocationState::LocationStateProviderActivator>();
+    tree.Register<Client::ContainerScreens::PlayerItemsLocationActivator>();
     tree.Register<BattlePassUpdateActivator>();
     GroupComponent& group = tree.TargetGroup();
     group.Undefine(group.Cast<Configuration::ConfigSerializer>());

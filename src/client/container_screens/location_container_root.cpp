@@ -1,0 +1,354 @@
+#include "client/container_screens/location_container_root.h"
+
+#include <algorithm>
+
+#include "battle/render/hud/lookup/player/player_states.h"
+#include "battle/render/vfx/config/loot_vfx_registries.h"
+#include "client/common/common_buttons.h"
+#include "client/inventory/drag_and_drop_utils.h"
+#include "client/inventory/inventory_slot_registries.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/numbers/numbers_utils.h"
+#include "model/items/active_ui_container_state.h"
+#include "model/items/interactable_object_selection_state.h"
+#include "model/items/inventory_selection_state.h"
+#include "model/locations/location_state_provider.h"
+#include "model/locations/runtime_location_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/canvas/text.h"
+#include "rules/client_core/container_slots_config_registry.h"
+#include "rules/client_core/looting_behavior_registry.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/containers/store_container_update_context.h"
+#include "rules/inventory/item_comparer.h"
+#include "rules/inventory/move_to_container_service.h"
+#include "rules/inventory/preset_moves.h"
+#include "rules/locations/location_registry.h"
+#include "state/containers/container_operations.h"
+#include "state/containers/container_updates.h"
+#include "state/locations/locations_state.h"
+#include "state/player/player_location_state.h"
+#include "ui/drag_and_drop/drag_and_drop_state.h"
+#include "ui/input/screen_input.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::ContainerScreens {
+
+using Rules::MoveItemsBehaviour;
+using State::ContainerMoveDenyReasonType;
+using State::ContainerMoveType;
+using State::ContainerReference;
+
+void LocationContainerRootUIComponent::OnCreate() {
+    {
+        Inventory::InventorySlotsContainerCurrentState& state = slots->InitState();
+        state.Capacity = VisibleSlotsCount;
+        state.DragAndDropEvents = {.OnDragStart = {this, &LocationContainerRootUIComponent::OnDrag},
+                                   .OnDragEnd = {this, &LocationContainerRootUIComponent::OnDragEnd},
+                                   .OnDrop = {this, &LocationContainerRootUIComponent::OnDrop}};
+        state.OnClick = {this, &LocationContainerRootUIComponent::OnClick};
+        state.OnDoubleClick = {this, &LocationContainerRootUIComponent::OnDoubleClick};
+        state.IsRareIndicatorActiveDelegate = {
+            {this, [this](const std::optional<State::Item>& item) { return IsRareIndicatorActiveDelegate(item); }}};
+    }
+    dropZone->InitState().OnDrop = {this, &LocationContainerRootUIComponent::OnDropZone};
+    if (moveButton) {
+        moveButton->InitState().OnClick = {this, &LocationContainerRootUIComponent::OnMoveClick};
+    }
+    sortButton->InitState().OnClick = {this, &LocationContainerRootUIComponent::OnSortClick};
+}
+
+void LocationContainerRootUIComponent::OnDefined() {
+    slots->InitState().DragState.Input = Ref<UI::IScreenInput>(screenInput);
+    slotRegistries = MakeRef<Inventory::InventorySlotRegistries>();
+    slotRegistries->Preview = itemPreviewRegistries->Preview();
+    slotRegistries->ClassConfigRegistry = classConfigRegistry;
+    slotRegistries->ClassVisualRegistry = classVisualRegistry;
+    slotRegistries->ArmorRegistry = armorRegistry;
+    slotRegistries->LeaderboardVisualRegistry = leaderboardVisualRegistry;
+    slotRegistries->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
+    slotRegistries->ScreenInput = screenInput;
+}
+
+ContainerReference LocationContainerRootUIComponent::RightContainer() const {
+    return currentState.ActiveUIContainerState ? currentState.ActiveUIContainerState->RightContainer
+                                               : ContainerReference();
+}
+
+ContainerReference LocationContainerRootUIComponent::LeftContainer() const {
+    return currentState.ActiveUIContainerState ? currentState.ActiveUIContainerState->LeftContainer
+                                               : ContainerReference::Pockets;
+}
+
+Core::ContainerSlotsConfigId LocationContainerRootUIComponent::GetSlotsConfigId() const {
+    return location->ContainerSlotsConfigIds.At(RightContainer().Id);
+}
+
+bool LocationContainerRootUIComponent::IsRareIndicatorActiveDelegate(const std::optional<State::Item>&) const {
+    return false;
+}
+
+void LocationContainerRootUIComponent::OnStateChanges() {
+    const Rules::ScreenType active =
+        currentState.ScreenState ? currentState.ScreenState->ActiveScreen : Rules::ScreenType::None;
+    const bool isOwnScreen = active == ScreenType();
+    if (isOwnScreen) {
+        CreateSlots();
+        const bool isEmpty = std::ranges::none_of(
+            slotStates->Elements, [](const auto& slot) { return slot.Item.has_value() && slot.Item->Id.Value != 0; });
+        if (!internalState.CanSetItem && isEmpty) {
+            Back();
+            return;
+        }
+        {
+            const auto edit = UpdateComponent(slots);
+            edit->ContainerRevision = ++internalState.ContainerRevision;
+            edit->AvailableCapacity = VisibleSlotsCount;
+            edit->SlotsState = internalState.Slots;
+            edit->SelectedElement =
+                currentState.SelectionState ? currentState.SelectionState->SelectedElement : nullptr;
+            edit->DragState.DraggedItem =
+                currentState.DragAndDropState ? currentState.DragAndDropState->DraggedComponent : nullptr;
+            edit->GlobalConsumableCooldownState = currentState.PlayerConsumableState
+                                                      ? currentState.PlayerConsumableState->ConsumableCooldown()
+                                                      : Battle::CooldownState{};
+            edit->PlayerClassState = currentState.PlayerClassState;
+            edit->Registries = slotRegistries;
+        }
+        if (moveButton) {
+            CalculateMoveType();
+            UpdateComponent(moveButton,
+                            {.MoveType = internalState.MoveType, .LocalizationProvider = localizationProvider});
+        }
+    }
+    if (internalState.IsActive != isOwnScreen) {
+        internalState.IsActive = isOwnScreen;
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isOwnScreen, *store);
+    }
+}
+
+// Always 30 slots: those past the configuration's count take nothing, and a container that takes nothing back offers
+// only the slots that still hold something.
+void LocationContainerRootUIComponent::CreateSlots() {
+    const Rules::ContainerSlotsEntry& config = containerSlotsConfigRegistry->Get(GetSlotsConfigId());
+    internalState.SlotsCount = config.SlotsCount;
+    internalState.CanSetItem = config.CanSetItem;
+    const ContainerReference right = RightContainer();
+    const State::SlotList& items = playerItems->GetItems(right);
+    std::vector<Inventory::InventorySlotCurrentState>& states = slotStates->Elements;
+    states.resize(VisibleSlotsCount);
+    for (int index = 0; index < VisibleSlotsCount; ++index) {
+        const std::size_t at = static_cast<std::size_t>(index);
+        const std::optional<State::Item> item = at < items.size() ? items[at] : std::nullopt;
+        const bool available = config.CanSetItem ? index < config.SlotsCount : item.has_value();
+        states[at] = {.IsAvailable = available,
+                      .IsReadOnly = false,
+                      .Item = item,
+                      .SlotData = {.Reference = {.Container = right, .SlotId = static_cast<std::uint16_t>(index)}}};
+    }
+    if (!internalState.Slots) {
+        internalState.Slots = UI::SharedList<Inventory::InventorySlotCurrentState>::Within(*slotStates, states);
+    }
+}
+
+void LocationContainerRootUIComponent::CalculateMoveType() {
+    const ContainerReference right = RightContainer();
+    if (lootingBehaviorConfig->GetSingleton().MoveAll == MoveItemsBehaviour::FillPresetPocketFirst) {
+        const auto toPreset = moveToContainerService->GetMoveTypeToContainer(right, ContainerReference::Preset, false);
+        if (toPreset.first != ContainerMoveType::None) {
+            std::tie(internalState.MoveType, internalState.MoveDenyReasonType) = toPreset;
+            return;
+        }
+    }
+    std::tie(internalState.MoveType, internalState.MoveDenyReasonType) =
+        moveToContainerService->GetMoveTypeToContainer(right, LeftContainer(), false);
+}
+
+void LocationContainerRootUIComponent::OnMoveClick() {
+    if (internalState.MoveType == ContainerMoveType::None) {
+        if (internalState.MoveDenyReasonType == ContainerMoveDenyReasonType::TargetIsFull) {
+            ShowHint(inventoryIsFullId);
+        } else if (internalState.MoveDenyReasonType == ContainerMoveDenyReasonType::SourceIsEmpty) {
+            ShowHint(containerIsEmptyId);
+        } else {
+            ShowHint(impossibleToDoId);
+        }
+        return;
+    }
+    const ContainerReference right = RightContainer();
+    if (lootingBehaviorConfig->GetSingleton().MoveAll == MoveItemsBehaviour::FillPresetPocketFirst) {
+        const Ref<State::IStoreContainerUpdateContext> source = playerItems->GetContainer(right);
+        ClosingScope<> sourceScope = source->DispatchOnClose();
+        const Ref<State::IStoreContainerUpdateContext> preset = Rules::GetPresetContainer(*playerItems);
+        ClosingScope<> presetScope = preset->DispatchOnClose();
+        State::MoveAllItemsTo(*source, *preset);
+    }
+    switch (internalState.MoveType) {
+    case ContainerMoveType::MoveByIdOnly:
+        moveToContainerService->MoveSameToContainers(right, LeftContainer());
+        break;
+    case ContainerMoveType::MoveByIdAndSubType:
+        moveToContainerService->MoveSimilarToContainers(right, LeftContainer());
+        break;
+    case ContainerMoveType::MoveAll:
+        moveToContainerService->MoveAll(right, LeftContainer());
+        break;
+    case ContainerMoveType::None:
+        break;
+    }
+}
+
+// Presses alternate between the comparer's order, higher tiers first, and its reverse; the items close up from slot 0.
+void LocationContainerRootUIComponent::OnSortClick() {
+    const Ref<State::IStoreContainerUpdateContext> context = playerItems->GetContainer(RightContainer());
+    ClosingScope<> dispatch = context->DispatchOnClose();
+    State::ItemList items;
+    for (const State::Slot& slot : context->TemporaryContainer()) {
+        if (slot) {
+            items.push_back(*slot);
+        }
+    }
+    comparer->SortItems(items, true);
+    if (internalState.CanSortReverse) {
+        std::reverse(items.begin(), items.end());
+    }
+    internalState.CanSortReverse = !internalState.CanSortReverse;
+    State::ReplaceAllItems(*context, items);
+}
+
+void LocationContainerRootUIComponent::OnClick(Inventory::InventorySlotUIComponent& slot) {
+    if (!slot.Item() || slot.Item()->Id.Value == 0) {
+        return;
+    }
+    store->Dispatch(Model::InventorySelectionChangedEvent{.SelectedElement = &slot});
+    UI::IntoTooltipUtils::ShowItemInfo(*store, *slot.TargetRect(), *slot.Item(), slot.ContainerSlotData(), true);
+}
+
+// What does not fit stays in the container, with a hint when the pockets have no room for any of it.
+void LocationContainerRootUIComponent::OnDoubleClick(Inventory::InventorySlotUIComponent& slot) {
+    if (!slot.Item() || slot.Item()->Id.Value == 0) {
+        return;
+    }
+    const std::uint16_t slotId = slot.ContainerSlotData().Reference.SlotId;
+    const Ref<State::IStoreContainerUpdateContext> source = playerItems->GetContainer(RightContainer());
+    if (lootingBehaviorConfig->GetSingleton().DoubleClick == MoveItemsBehaviour::FillPresetPocketFirst) {
+        const Ref<State::IStoreContainerUpdateContext> preset = Rules::GetPresetContainer(*playerItems);
+        if (Rules::InventoryPresetContainerExtension::TryFillPresetSlot(*source, slotId, *preset, *itemRegistry)) {
+            source->Dispatch();
+            preset->Dispatch();
+            return;
+        }
+    }
+    ClosingScope<> sourceScope = source->DispatchOnClose();
+    const State::Slot item = State::GetSlot(*source, slotId);
+    if (item) {
+        const Ref<State::IStoreContainerUpdateContext> pockets = Rules::GetPocketsContainer(*playerItems);
+        ClosingScope<> pocketsScope = pockets->DispatchOnClose();
+        State::MoveStackOrSwapItemsToSuitableSlots(*source, slotId, *pockets, false);
+        std::uint32_t moved = 0;
+        for (const State::Item& added : State::ConvertAddEventsToItems(*pockets)) {
+            moved += added.Count;
+        }
+        if (moved < item->Count && !State::HasSpaceForAnyItem(*pockets, *item)) {
+            ShowHint(inventoryIsFullId);
+        }
+    }
+    store->Dispatch(UI::InfoTooltipClearedEvent());
+}
+
+void LocationContainerRootUIComponent::OnDrag(UI::DragCellUIComponent& cell) {
+    store->Dispatch(Model::InventorySelectionChangedEvent{});
+    store->Dispatch(UI::DragComponentChangedEvent{.DragComponent = &cell});
+}
+
+void LocationContainerRootUIComponent::OnDragEnd(UI::DragCellUIComponent&) {
+    store->Dispatch(Model::InventorySelectionChangedEvent{});
+    store->Dispatch(UI::DragComponentChangedEvent{});
+}
+
+void LocationContainerRootUIComponent::OnDrop(UI::DropCellUIComponent& cell) {
+    if (currentState.DragAndDropState) {
+        DragAndDropUtils::DropTo(*playerItems, *currentState.DragAndDropState, cell, *beltRegistry);
+    }
+}
+
+// A cell dropped beside the container goes to the pockets.
+void LocationContainerRootUIComponent::OnDropZone(UI::DropCellUIComponent&) {
+    const Handle<UI::DragCellUIComponent> dragged =
+        currentState.DragAndDropState ? currentState.DragAndDropState->DraggedComponent : nullptr;
+    DragAndDropUtils::OnDropInZone(*playerItems, dragged, ContainerReference::Pockets, *beltRegistry);
+}
+
+void LocationContainerRootUIComponent::Back() {
+    store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = 0, .UnitTypeId = {}});
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+}
+
+void LocationContainerRootUIComponent::OnRender() {
+    const Rules::ScreenType active =
+        currentState.ScreenState ? currentState.ScreenState->ActiveScreen : Rules::ScreenType::None;
+    viewToggler->SetVisible(IsRootActive(active));
+    if (!internalState.IsActive) {
+        return;
+    }
+    const auto [label, tier] = GetLabelAndTier();
+    tierRoot->SetActive(tier > 0);
+    tierText->SetText(Core::NumbersUtils::ToRoman(tier));
+    labelText->SetText(label);
+}
+
+void LocationContainerRootUIComponent::ShowHint(Core::UILocalizationId messageId) {
+    store->Dispatch(
+        Model::PopupMessageAddedEvent{.Message = {.Position = Model::MessagePopupPosition::Default,
+                                                  .Message = localizationProvider->GetLocalizedString(messageId)}});
+}
+
+bool BoxContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) const {
+    return screenType == Rules::ScreenType::UnitContainer || screenType == Rules::ScreenType::BoxContainer;
+}
+
+// The box keeps track of where and what it shows; it shows no label and no tier.
+std::pair<std::string, int> BoxContainerRootUIComponent::GetLabelAndTier() {
+    const Core::LocationId current =
+        currentState.PlayerLocationState ? currentState.PlayerLocationState->CurrentLocationId : Core::LocationId();
+    if (current != locationId || !locationEntry) {
+        locationId = current;
+        locationEntry = locationRegistry->TryGet(current);
+    }
+    interactableId =
+        currentState.InteractableObjectSelection ? currentState.InteractableObjectSelection->InteractableObjectId : 0;
+    return {"", 0};
+}
+
+bool UnitContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) const {
+    return screenType == Rules::ScreenType::UnitContainer || screenType == Rules::ScreenType::BoxContainer;
+}
+
+std::pair<std::string, int> UnitContainerRootUIComponent::GetLabelAndTier() {
+    return {localizationProvider->GetLocalizedString(labelId), 0};
+}
+
+// An item is rare in a unit's remains when a loot effect of that unit's kind names it among its rare items.
+bool UnitContainerRootUIComponent::IsRareIndicatorActiveDelegate(const std::optional<State::Item>& item) const {
+    if (!item) {
+        return false;
+    }
+    const Core::UnitTypeId unitType = currentState.InteractableObjectSelection
+                                          ? currentState.InteractableObjectSelection->UnitTypeId
+                                          : Core::UnitTypeId();
+    for (const auto& [effectId, restriction] : *unitTypeLootVFXRestrictionRegistry) {
+        if (restriction.UnitTypeId != unitType) {
+            continue;
+        }
+        const Battle::ItemDropLootVFXConfigEntry* drops = itemDropLootVFXConfigRegistry->TryGet(effectId);
+        if (drops && std::ranges::find(drops->RareItemIds, item->Id) != drops->RareItemIds.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Orvane::Client::ContainerScreens

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "client/common/module.h"
+#include "client/container_screens/location_container_root.h"
+#include "client/container_screens/module.h"
+#include "client/inventory/module.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/module.h"
+#include "client/location_state/location_container_update_contexts.h"
+#include "configuration/localization/localization_state.h"
+#include "core/ids/id_of_name.h"
+#include "model/items/active_ui_container_state.h"
+#include "model/items/interactable_object_selection_state.h"
+#include "model/items/inventory_selection_state.h"
+#include "model/locations/location_state_provider.h"
+#include "model/locations/runtime_location_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/back_trace_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/render/screen.h"
+#include "rules/client_core/container_slots_config_registry.h"
+#include "rules/client_core/rarity_visual_registry.h"
+#include "rules/containers/equipment_update_contexts.h"
+#include "rules/containers/inventory_update_contexts.h"
+#include "rules/containers/storage_update_contexts.h"
+#include "rules/inventory/item_comparer.h"
+#include "rules/inventory/move_to_container_service.h"
+#include "services/player_items/player_items.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/load_handler.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/inventory/player_storage_state.h"
+#include "state/locations/locations_state.h"
+#include "state/player/player_location_state.h"
+#include "support/built_content/built_content.h"
+#include "support/canvas/player.h"
+#include "support/player_items/test_player.h"
+#include "support/time/test_time.h"
+#include "support/ui/ui_test_fixture.h"
+#include "ui/drag_and_drop/drag_and_drop_state.h"
+#include "ui/input/screen_input.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/notifications/loading_notification.h"
+
+namespace Orvane::Client::ContainerScreens {
+namespace {
+
+using Rules::ScreenType;
+using State::ContainerReference;
+
+constexpr int Box = 77;
+
+// A box of the location beside the pockets of a warden, on the sample game's own registries and blueprints.
+struct BoxScreen : Testing::UITest {
+    BoxScreen() {
+        Render::Screen::SetSize(1920, 1080);
+        Testing::DefineBuiltContent(*group);
+        for (const auto& [name, registrar] :
+             {std::pair{"orvane.client.common", &Common::RegisterCommonTypes},
+              std::pair{"orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes},
+              std::pair{"orvane.client.inventory", &Inventory::RegisterInventoryTypes},
+              std::pair{"orvane.client.container_screens", &RegisterContainerScreenTypes}}) {
+            TypeRegistry::AddModule(name, registrar);
+        }
+        auto classes = MakeRef<State::PlayerClassState>();
+        classes->CurrentClassId = Core::ClassId(226754721); // the warden, fixed in the content
+        store->Dispatch(
+            InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::RuntimeLocationState>(),
+            InitializeState::Of<State::LocationsState>(), InitializeState::Of<State::PlayerLocationState>(),
+            InitializeState::Of<Model::InventorySelectionState>(), InitializeState::Of<UI::DragAndDropState>(),
+            InitializeState::Of<Model::InteractableObjectSelectionState>(),
+            InitializeState::Of<State::PlayerInventoryState>(), InitializeState::Of<Model::ActiveUIContainerState>(),
+            InitializeState(classes), InitializeState::Of<Model::PopupState>(),
+            InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::InfoTooltipState>(),
+            InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<State::PlayerStorageState>(),
+            InitializeState::Of<State::CurrencyState>(), InitializeState::Of<Configuration::LocalizationState>(),
+            InitializeState::Of<UI::LoadingNotificationState>());
+        store->Dispatch(State::PlayerInventoryLoadHandler().GetCreateEvents());
+        DefineServices();
+        Show(R"(<UICanvas name="Screens" order="12"><Use from="ui/container_screens/box_container"/></UICanvas>)");
+        StepFrame();
+    }
+
+    void DefineServices() {
+        DefineNew<Testing::TestTime>();
+        DefineNew<UI::MobileInput>();
+        const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
+        const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
+            store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::EquipmentItemRegistry>(),
+            group->Cast<Rules::EquipmentConfigRegistry>(), group->Cast<Rules::ContainerSlotsConfigRegistry>(),
+            store->Get<State::EquipmentsState>());
+        const auto storage =
+            MakeRef<Rules::PlayerStorageUpdateContexts>(store, store->Get<State::PlayerStorageState>());
+        group->Define(equipment);
+        group->Define(storage);
+        location = DefineNew<Model::LocationStateProvider>();
+        const auto runtime = store->Get<Model::RuntimeLocationState>();
+        location->State = Ref<const State::LocationState>(&runtime->Location, runtime.Get());
+        contexts = MakeRef<LocationState::RuntimeLocationContainerUpdateContexts>(
+            store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::ContainerSlotsConfigRegistry>(),
+            location);
+        group->Define(contexts);
+        playerItems =
+            MakeRef<Services::PlayerItems>(*store, equipment, inventory, storage, store->Get<State::CurrencyState>());
+        playerItems->Location = contexts;
+        group->Define(playerItems);
+        Build<Rules::RarityProvider>();
+        Build<ItemWidgets::ItemPreviewRegistries>();
+        Build<Rules::ItemComparer>();
+        Build<Rules::MoveToContainerService>();
+    }
+
+    // The box holds these, and its screen opens on it as the container step opens it.
+    void Open(const State::SlotList& items, std::string_view slots = "chest_small") {
+        contexts->InitializeContainer(Box, items);
+        location->ContainerSlotsConfigIds.Set(Box, Core::IdOf<Core::ContainerSlotsConfigId>(slots));
+        store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = Box},
+                        Model::ActiveUIContainerChangedEvent{.Value = ContainerReference::Location(Box)},
+                        Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::BoxContainer});
+        StepFrames(2);
+    }
+
+    const State::SlotList& BoxItems() const { return contexts->GetItems(Box); }
+    int Held(std::string_view name) const {
+        int count = 0;
+        for (const State::Slot& slot : Rules::GetPocketsItems(*playerItems)) {
+            count += slot && slot->Id == Core::IdOf<Core::ItemId>(name) ? static_cast<int>(slot->Count) : 0;
+        }
+        return count;
+    }
+    int ShownSlots() const { return Named("Slots").ChildCount(); }
+
+    Ref<Model::LocationStateProvider> location;
+    Ref<LocationState::RuntimeLocationContainerUpdateContexts> contexts;
+    Ref<Services::PlayerItems> playerItems;
+};
+
+TEST_F(BoxScreen, ShowsThirtySlotsTakesAllAndClosesOnceEmptied) {
+    Open({Testing::ItemOf("iron_ore", 3), Testing::ItemOf("bone", 2)});
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_EQ(ShownSlots(), LocationContainerRootUIComponent::VisibleSlotsCount);
+    EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
+
+    Testing::Player::Tap(Named("TakeAll"));
+    StepFrames(2);
+    EXPECT_EQ(Held("iron_ore"), 3);
+    EXPECT_EQ(Held("bone"), 2);
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None)
+        << "a box that takes nothing back closes once it is empty";
+    EXPECT_EQ(store->Get<Model::InteractableObjectSelectionState>()->InteractableObjectId, 0);
+}
+
+TEST_F(BoxScreen, SortsOneWayThenTheOtherAndKeepsItsItemsAcrossOpenings) {
+    Open({Testing::ItemOf("bone", 2), std::nullopt, Testing::ItemOf("iron_sword", 1)});
+    Testing::Player::Tap(Named("Sort"));
+    StepFrames(2);
+    const State::SlotList once = BoxItems();
+    EXPECT_TRUE(once[0].has_value() && once[1].has_value()) << "the items close up from slot 0";
+    Testing::Player::Tap(Named("Sort"));
+    StepFrames(2);
+    EXPECT_EQ(BoxItems()[0]->Id, once[1]->Id) << "the second press reverses the first";
+
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(2);
+    EXPECT_FALSE(IsShown("View"));
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::BoxContainer});
+    StepFrames(2);
+    EXPECT_EQ(BoxItems()[0]->Id, once[1]->Id) << "reopened, the box holds what it held";
+}
+
+} // namespace
+} // namespace Orvane::Client::ContainerScreens

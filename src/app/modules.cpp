@@ -7,7 +7,6 @@
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/modules.h"
 #include "battle/client/locations/systems/module.h"
-#include "battle/client/loot_containers/module.h"
 #include "battle/core/actions/systems/module.h"
 #include "battle/core/ai/systems/module.h"
 #include "battle/core/allies/systems/module.h"
@@ -253,7 +252,6 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.battle.locations.progress", &Battle::RegisterLocationProgressTypes);
     TypeRegistry::AddModule("orvane.battle.locations.modifiers", &Battle::RegisterLocationModifierTypes);
     TypeRegistry::AddModule("orvane.battle.client.locations", &Battle::RegisterClientLocationTypes);
-    TypeRegistry::AddModule("orvane.battle.client.loot_containers", &Battle::RegisterLootContainerTypes);
     TypeRegistry::AddModule("orvane.battle.render.units", &Battle::RegisterUnitVisualTypes);
     TypeRegistry::AddModule("orvane.battle.render.presentation", &Battle::RegisterBattlePresentationTypes);
     TypeRegistry::AddModule("orvane.battle.render.objects", &Battle::RegisterBattleObjectTypes);

@@ -2,6 +2,7 @@
 
 #include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/client/loot_containers/container_items.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/objects/client_pause_vfx_controller.h"
@@ -28,6 +29,8 @@ void RegisterBattleObjectTypes(Module& module) {
     module.Add<ClientPauseVFXController>();
     module.Add<SelfFinalContainer, FinalContainerGenerators, LocationFinalContainerConfigProvider,
                FinalContainerInteractionStageProvider, LocationFinalContainerInteractionController>();
+    module.Add<LocationLootContainerGenerationSourceProvider, LocationContainerItemsController,
+               ContainerMessageController, LootContainerCloseController>();
     module.Add<SceneVisualMarker, LightSwitcher, LocationDecorationsItem, LocationDecorationsSwitcher,
                LocationSceneGroup>();
 

@@ -73,18 +73,17 @@ void PresetPreviewRootUIComponent::OnRender() {
     const Rules::CustomizationPreset customization =
         isChoosing ? currentState.PreviewCustomizationUIState->CustomizationPreset : items.CustomizationPreset;
     dressing.Stop();
-    dressing = DressWhenShownAsync(group, items, customization, sex);
+    dressing = DressWhenShownAsync(group, customization, sex);
 }
 
-Routine PresetPreviewRootUIComponent::DressWhenShownAsync(Handle<Battle::UnitGroup> group, Battle::UnitItemsState items,
+Routine PresetPreviewRootUIComponent::DressWhenShownAsync(Handle<Battle::UnitGroup> group,
                                                           Rules::CustomizationPreset customization, State::Sex sex) {
-    if (!group->Owner().IsActiveInHierarchy()) {
-        while (group && !group->Owner().IsActiveInHierarchy()) {
-            co_await NextFrame();
-        }
+    do {
         co_await NextFrame();
-    }
-    if (!group) {
+    } while (group && !group->Owner().IsActiveInHierarchy());
+    Battle::UnitItemsState items;
+    if (!group || !currentState.UnitItems || !currentState.PlayerInGame ||
+        !currentState.UnitItems->TryGetValue(currentState.PlayerInGame->Id, items)) {
         co_return;
     }
     Common::PreviewUnitUtils::UpdatePreviewUnit(*group, items.Armor, items.WeaponPreset, items.Backpack, customization,

@@ -15,6 +15,8 @@
 #include "platform/scene/routine.h"
 #include "rules/items/armor_set_registry.h"
 #include "rules/locations/location_registry.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/player/player_presentation_state.h"
 #include "state/player/player_state.h"
 #include "ui/core/root_ui_component.h"
 
@@ -47,6 +49,9 @@ struct PresetPreviewCurrentState {
     Snapshot<Model::PlayerInGameState> PlayerInGame;
     Snapshot<Battle::UnitItemsStates> UnitItems;
     Snapshot<Model::PreviewCustomizationState> PreviewCustomizationUIState;
+    // What is worn and whether the backpack shows change the unit's items only once the battle's lookups have run.
+    Snapshot<State::PlayerInventoryState> PlayerInventory;
+    Snapshot<State::PlayerPresentationState> PlayerPresentation;
 };
 
 // The player's character in 3D for the loadout and the customization screens: in its equipment, wearing its looks on
@@ -57,10 +62,11 @@ class PresetPreviewRootUIComponent final : public UI::RootUIComponent<PresetPrev
     // Each battle has its own stage: what this one defined in the static group goes with it.
     void OnDestroyed() override;
     void UndefineProviders();
-    // A figure is dressed once it stands in the scene: the stage and the turntable come on with the screen that shows
-    // them, and what a figure is sent before that is lost.
-    Routine DressWhenShownAsync(Handle<Battle::UnitGroup> group, Battle::UnitItemsState items,
-                                Rules::CustomizationPreset customization, State::Sex sex);
+    // A figure is dressed in the next frame, once it stands in the scene and the battle's lookups of the unit's items
+    // have run: the stage and the turntable come on with the screen that shows them, and what a figure is sent before
+    // that is lost.
+    Routine DressWhenShownAsync(Handle<Battle::UnitGroup> group, Rules::CustomizationPreset customization,
+                                State::Sex sex);
 
     Need<Rules::ArmorSetRegistry> armorSetRegistry;
     Need<Battle::WeaponVisualRegistry> weaponRegistry;

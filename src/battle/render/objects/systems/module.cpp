@@ -3,6 +3,7 @@
 #include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/loot_containers/container_items.h"
+#include "battle/client/loot_containers/loot_container_sounds.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/objects/client_pause_vfx_controller.h"
@@ -30,7 +31,7 @@ void RegisterBattleObjectTypes(Module& module) {
     module.Add<SelfFinalContainer, FinalContainerGenerators, LocationFinalContainerConfigProvider,
                FinalContainerInteractionStageProvider, LocationFinalContainerInteractionController>();
     module.Add<LocationLootContainerGenerationSourceProvider, LocationContainerItemsController,
-               ContainerMessageController, LootContainerCloseController>();
+               ContainerMessageController, LootContainerCloseController, LootContainerSoundController>();
     module.Add<SceneVisualMarker, LightSwitcher, LocationDecorationsItem, LocationDecorationsSwitcher,
                LocationSceneGroup>();
 

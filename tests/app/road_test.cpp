@@ -965,10 +965,11 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     EnterFromThePanel("hollow_crypt");
     EXPECT_EQ(CryptFoes(), whole) << "the first visit's dead did not come back";
     ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist"}));
-    const int fallen = CryptRecord()->KilledUnits.Count();
-    EXPECT_GE(fallen, 1) << "the second visit's dead are not kept";
+    EXPECT_GE(CryptRecord()->KilledUnits.Count(), 1) << "the second visit's dead are not kept";
+    // Leaving may take another fight, when blows break off the countdown.
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
+    const int fallen = CryptRecord()->KilledUnits.Count();
 
     StartAgain(OnlineSettings(backend));
     StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });

@@ -10,5 +10,6 @@ namespace Orvane::Battle {
 void AddStagedInteractionTypes(Module& module);
 void AddLootContainerInteractionTypes(Module& module);
 void AddMineInteractionTypes(Module& module);
+void AddInteractionCostTypes(Module& module);
 
 } // namespace Orvane::Battle

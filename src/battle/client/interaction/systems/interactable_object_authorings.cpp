@@ -130,6 +130,7 @@ void AddInteractableObjectAuthorings(Module& module) {
     AddStagedInteractionTypes(module);
     AddLootContainerInteractionTypes(module);
     AddMineInteractionTypes(module);
+    AddInteractionCostTypes(module);
     module.Add<UnitKnockdownBlueprintAuthoring, TrapInteractionBlueprintAuthoring, UnitContainerBlueprintAuthoring>();
 }
 

@@ -56,6 +56,7 @@
 #include "model/locations/current_location_data.h"
 #include "model/locations/location_progress_state.h"
 #include "model/locations/location_state_provider.h"
+#include "model/locations/runtime_location_state.h"
 #include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
 #include "model/user/user_storage.h"
@@ -201,7 +202,10 @@ void LocationTest::ConfigurePlayer() {
 void LocationTest::DefineServices(Presentation presentation) {
     group->Define(Add<Services::TimeProvider>());
     DefineNew<Model::UserIdProvider>(Core::UserId());
-    DefineNew<Model::LocationStateProvider>();
+    // What the yard remembers stays in the client, as in a location that is not played alone.
+    const auto runtime = MakeRef<Model::RuntimeLocationState>();
+    DefineNew<Model::LocationStateProvider>()->State =
+        Ref<const State::LocationState>(&runtime->Location, runtime.Get());
     DefineNew<Model::CurrentLocationData>(Yard, 1, 1, DateTime());
     DefineNew<NoLocationModifiers>();
     Build<Rules::LocationModifierOpponentLevelAppendixProvider>();

@@ -25,6 +25,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/locations/scene/location_groups.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "configuration/core/generator_registries.h"
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
 #include "model/battle/player_input_events.h"
@@ -193,6 +194,7 @@ TEST_F(Interaction, AMineYieldsOnlyToItsMinerAndABoxToAll) {
 TEST_F(Interaction, ATerminalOpensItsRoomAndTheDeadLeaveContainers) {
     Configure<Rules::RoomTerminalRegistry>(R"({"1": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
     Configure<Rules::UnitContainerConfigRegistry>(R"({"1": {"ContainerConfig": {"GeneratorGroupId": 1}}})");
+    Configure<Configuration::GeneratorGroupRegistry>(R"({"1": {"Tiers": []}})");
     Rules::RoomConfig room{
         .Id = 1, .IsLocked = true, .Terminal = {{.Position = {0, 0, 3}, .TerminalId = Core::RoomTerminalId(1)}}};
     for (std::uint16_t number = 1; number <= 7; ++number) {

@@ -78,8 +78,13 @@ int ItemComparer::CompareItems(Core::ItemId itemId1, Core::ItemId itemId2, std::
             return order;
         }
     }
-    return CompareFractionTypes(fractions->Get(entry1.Fraction).SortingOrder,
-                                fractions->Get(entry2.Fraction).SortingOrder, LowerFirst);
+    return CompareFractionTypes(FractionOrder(entry1.Fraction), FractionOrder(entry2.Fraction), LowerFirst);
+}
+
+// An item of no fraction, as ore and potions are, sorts with the fractions of order 0.
+int ItemComparer::FractionOrder(Core::FractionId fraction) const {
+    const auto* entry = fractions->TryGet(fraction);
+    return entry ? entry->SortingOrder : 0;
 }
 
 int ItemComparer::CompareWithinType(ItemType type, Core::ItemId itemId1, Core::ItemId itemId2) const {

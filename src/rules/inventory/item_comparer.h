@@ -59,6 +59,7 @@ public:
 
 private:
     int CompareWithinType(Configuration::ItemType type, Core::ItemId itemId1, Core::ItemId itemId2) const;
+    int FractionOrder(Core::FractionId fraction) const;
 
     Ref<Configuration::ItemRegistry> items;
     Ref<ItemSortingRegistry> sorting;

@@ -31,6 +31,7 @@
 #include "model/flow/scene_loading.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "model/items/active_ui_container_state.h"
+#include "model/items/loot_popup_state.h"
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/information_state.h"
 #include "model/user/session_service.h"
@@ -54,6 +55,7 @@
 #include "services/news/system_messages_service.h"
 #include "services/player_items/player_items.h"
 #include "services/shop_schedule/shop_schedule_service.h"
+#include "services/storage_mine/storage_mine_apis.h"
 #include "ui/core/ui_update_controller.h"
 #include "ui/screens/ui_screen_cache.h"
 #include "ui/screens/ui_settings_activator.h"
@@ -136,6 +138,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::Maze::MazeLocationProviderActivator>();
     tree.Register<Services::AstralTideActivator>();
     tree.Register<Client::LifeCycle::RespawnService>(Handle<GroupComponent>(&tree.TargetGroup()));
+    tree.Register<Services::StorageMineServiceActivator>();
 }
 
 void ClientCorePackageActivator::InstallServer(DependencyTree& tree) {
@@ -151,6 +154,7 @@ void ClientCorePackageActivator::InstallUI(DependencyTree& tree) {
     tree.Register<UI::UIUpdateController>();
     tree.Register(MakeRef<UI::UIScreenCache>());
     tree.Register<Core::StoreInitStateActivator<Model::ActiveUIContainerState>>();
+    tree.Register<Core::StoreInitStateActivator<Model::LootPopupState>>();
     UI::UISettingsActivator::Install(tree);
 }
 

@@ -11,5 +11,6 @@ void AddStagedInteractionTypes(Module& module);
 void AddLootContainerInteractionTypes(Module& module);
 void AddMineInteractionTypes(Module& module);
 void AddInteractionCostTypes(Module& module);
+void AddStorageMineTypes(Module& module);
 
 } // namespace Orvane::Battle

@@ -131,6 +131,7 @@ void AddInteractableObjectAuthorings(Module& module) {
     AddLootContainerInteractionTypes(module);
     AddMineInteractionTypes(module);
     AddInteractionCostTypes(module);
+    AddStorageMineTypes(module);
     module.Add<UnitKnockdownBlueprintAuthoring, TrapInteractionBlueprintAuthoring, UnitContainerBlueprintAuthoring>();
 }
 

@@ -6,6 +6,7 @@
 #include "client/analytics/economy_analytics_controllers.h"
 #include "client/analytics/location_analytics_controllers.h"
 #include "client/analytics/location_visit_analytics.h"
+#include "client/analytics/mine_analytics_controller.h"
 #include "client/analytics/performance_analytics.h"
 #include "core/container/markers.h"
 #include "core/store/store.h"
@@ -15,6 +16,7 @@
 namespace Orvane::Client::Analytics {
 
 void RegisterAnalyticsTypes(Module& module) {
+    module.Add<MineAnalyticsController>();
     module.Add<PerformanceAnalyticsController, AnalyticsActivator, AdsAnalyticsController,
                ApplicationQuitAnalyticsController, EconomicTierAnalyticsController,
                LegendaryItemReceivedAnalyticsController, UIOpenedAnalyticsController, LocationLoadAnalyticsController,

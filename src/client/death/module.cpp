@@ -7,6 +7,7 @@
 #include "client/death/death_item_loss.h"
 #include "client/death/death_notification_types.h"
 #include "client/death/death_notifications.h"
+#include "client/death/life_cycle_analytics.h"
 #include "client/death/life_status_controllers.h"
 #include "client/death/player_input_controllers.h"
 #include "client/death/respawn.h"
@@ -36,6 +37,7 @@
 namespace Orvane::Client::LifeCycle {
 
 void RegisterDeathTypes(Module& module) {
+    Analytics::AddLifeCycleAnalyticsTypes(module);
     Configuration::PackageRegistries(module, "client.core")
         .Add<PlayerResurrectionConfigRegistry>("resurrection", "PlayerResurrection");
     module.Add<PlayerLifeStatusController, UnitKilledController, UnitKnockDownLocationController,

@@ -8,12 +8,16 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/objects/client_pause_vfx_controller.h"
 #include "battle/render/objects/location_visuals.h"
+#include "battle/render/objects/mine_objects.h"
+#include "battle/render/objects/mine_visuals.h"
 #include "battle/render/objects/object_visual_registries.h"
+#include "battle/render/objects/staged_interaction_visuals.h"
 #include "battle/render/objects/systems/registration.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "configuration/registry/registration.h"
 #include "model/flow/flow_events.h"
 #include "model/locations/current_location_id.h"
+#include "platform/animation/animator.h"
 #include "platform/base/types/registry.h"
 #include "relay/network_client.h"
 
@@ -32,6 +36,8 @@ void RegisterBattleObjectTypes(Module& module) {
                FinalContainerInteractionStageProvider, LocationFinalContainerInteractionController>();
     module.Add<LocationLootContainerGenerationSourceProvider, LocationContainerItemsController,
                ContainerMessageController, LootContainerCloseController, LootContainerSoundController>();
+    module.Add<FadingObject, StagedInteractableObjectVisualController, TreeAnimation, VFXInteractionController>();
+    module.Add<MineStagedVisualController>();
     module.Add<SceneVisualMarker, LightSwitcher, LocationDecorationsItem, LocationDecorationsSwitcher,
                LocationSceneGroup>();
 

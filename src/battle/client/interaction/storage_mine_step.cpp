@@ -84,7 +84,8 @@ Task<> StorageMineContainerInteractionStep::RequestAndProcessStorageMineAsync(Co
     Model::ItemReceivedChangedEvent received;
     received.Items = result.Rewards;
     received.Message = message;
-    store->Dispatch(received, Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ItemReceived});
+    store->Dispatch(received,
+                    Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ItemReceived});
     Send<StaticGroup>(Model::ItemsCollectedEvent{.Items = result.Rewards});
     Send<StaticGroup>(Model::StorageMineOpenedEvent::WithValues(result.Rewards, result.UsedAltars));
 }

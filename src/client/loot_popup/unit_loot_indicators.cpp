@@ -93,8 +93,10 @@ void UnitLootIndicatorUIComponent::Reset() {
     moveRoot->SetLocalPosition({});
 }
 
+// The icon is let go with the indicator, so that a pooled one holds no load of its own.
 void UnitLootIndicatorUIComponent::Release() {
     moveRoot->SetLocalPosition({});
+    itemIcon->SetReference({});
     if (pool) {
         pool->Release(this);
     }

@@ -31,6 +31,7 @@
 #include "model/flow/scene_loading.h"
 #include "model/global_map/rank_change_notification_state.h"
 #include "model/items/active_ui_container_state.h"
+#include "model/items/interactable_object_selection_state.h"
 #include "model/items/loot_popup_state.h"
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/information_state.h"
@@ -155,6 +156,7 @@ void ClientCorePackageActivator::InstallUI(DependencyTree& tree) {
     tree.Register(MakeRef<UI::UIScreenCache>());
     tree.Register<Core::StoreInitStateActivator<Model::ActiveUIContainerState>>();
     tree.Register<Core::StoreInitStateActivator<Model::LootPopupState>>();
+    tree.Register<Core::StoreInitStateActivator<Model::InteractableObjectSelectionState>>();
     UI::UISettingsActivator::Install(tree);
 }
 

@@ -354,6 +354,7 @@ void Road::Play(std::string_view preview) {
         "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
+        "SendTerminalUnlockInteractionStep on Unlock (lacks NetworkClient)",
         "StageSwitchStateListener on Stages (lacks NetworkClient)",
         "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
         // No other player comes into the battle, so the store never makes its party.
@@ -515,6 +516,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
+        "SendTerminalUnlockInteractionStep on Unlock (lacks NetworkClient)",
         "StageSwitchStateListener on Stages (lacks NetworkClient)",
         "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
         "ClearBattlePartyController on BattleParty (lacks BattlePartyState)",

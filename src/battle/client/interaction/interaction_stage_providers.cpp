@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/render/hud/lookup/location/location_states.h"
 #include "model/items/interactable_object_id_provider.h"
 #include "model/locations/location_state_provider.h"
+#include "model/maze/maze_ability_state.h"
 
 namespace Orvane::Battle {
 
@@ -12,6 +14,12 @@ void InteractionStageProvider::Take(InteractionStage stage) {
     if (previous != stage) {
         Send(InteractionStageChangedEvent{.PreviousInteractionStage = previous});
     }
+}
+
+InteractionStage MazeInteractionStageProvider::GetStage() const {
+    const bool done =
+        mazeFloorCurrentStageState->IsCompleted() && Model::MazeUtils::AllAvailableAbilitiesTaken(*mazeAbilityState);
+    return done ? InteractionStage::First : InteractionStage::Disabled;
 }
 
 bool ContainerInteractionStageProvider::WasOpened() const {

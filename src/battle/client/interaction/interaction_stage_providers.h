@@ -3,10 +3,12 @@
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
 #include "core/container/object_component.h"
+#include "core/store/state.h"
 
 namespace Orvane::Model {
 class IInteractableObjectIdProvider;
 class LocationStateProvider;
+struct MazeAbilityState;
 } // namespace Orvane::Model
 
 namespace Orvane::Battle {
@@ -34,6 +36,21 @@ protected:
 // Keeps its stage until it is asked to take another.
 class SimpleInteractionStageProvider final : public InteractionStageProvider {
     InteractionStage GetStage() const override { return interactionStage; }
+};
+
+class MazeFloorCurrentStageState;
+
+// Offered once the floor's current stage is won and every ability rolled on the floor has been chosen.
+class MazeInteractionStageProvider final : public InteractionStageProvider {
+    InteractionStage GetStage() const override;
+    void OnAbilities(const StateChanged<Model::MazeAbilityState>&) { UpdateStage(); }
+    void OnFloorStage(const StateChanged<MazeFloorCurrentStageState>&) { UpdateStage(); }
+
+    Need<Model::MazeAbilityState> mazeAbilityState;
+    Need<MazeFloorCurrentStageState> mazeFloorCurrentStageState;
+
+    ORVANE_FIELDS(mazeAbilityState, mazeFloorCurrentStageState)
+    ORVANE_HANDLERS(OnAbilities, OnFloorStage)
 };
 
 // The stage of a loot container follows what the location remembers of it.

@@ -5,10 +5,12 @@
 #include "battle/client/interaction/interaction_stage_providers.h"
 #include "battle/client/interaction/registration.h"
 #include "battle/client/interaction/staged_interaction_provider.h"
+#include "battle/render/hud/lookup/location/location_states.h"
 #include "core/store/store.h"
 #include "model/items/interactable_object_id_provider.h"
 #include "model/locations/location_progress_state.h"
 #include "model/locations/location_state_provider.h"
+#include "model/maze/maze_ability_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
@@ -81,6 +83,7 @@ Routine LocationCompleteInteractionStep::ProcessInteraction(InteractionArguments
 }
 
 void AddStagedInteractionTypes(Module& module) {
+    module.Add<MazeInteractionStageProvider>();
     module.Add<BoxContainerInteractionStageProvider, MineInteractionStageProvider, ResourceInteractionStageProvider,
                StagedInteractionProvider, ChangeInteractableObjectStateRequestController,
                StagedInteractionStepsController, OpenScreenInteractionStep, LocationCompleteInteractionStep>();

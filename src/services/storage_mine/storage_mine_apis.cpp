@@ -60,8 +60,11 @@ StorageMineOpenResult EmbeddedStorageMineApi::Open(Core::MineId mineId, std::uin
     if (!mine) {
         return {.Error = StorageMineOpenError::UnknownMine};
     }
+    // A mine of no generator group gives nothing but is still paid for.
     const Core::GeneratorId generator =
-        Rules::GetGeneratorForTier(generatorGroupRegistry->Get(mine->GeneratorGroupId), tier);
+        mine->GeneratorGroupId.Value == 0
+            ? Core::GeneratorId()
+            : Rules::GetGeneratorForTier(generatorGroupRegistry->Get(mine->GeneratorGroupId), tier);
     const auto& where = *store->Get<State::PlayerLocationState>();
     const auto& altars = *store->Get<State::AltarsState>();
     const Configuration::ItemPrice price = mine->InteractionConfig.CostItem;
@@ -71,9 +74,12 @@ StorageMineOpenResult EmbeddedStorageMineApi::Open(Core::MineId mineId, std::uin
     const Rules::LocationModifierAttributes attributes{
         where.CurrentLocationId, tier, rank,
         Model::PlayerLocationStateUtils::GetModifierReferenceTime(where, *timeProvider)};
-    State::ItemList items = Rules::LocationLootGenerationUtils::GenerateItemsForLocation(
-        *generatorConfigRegistry, generator, attributes, Rules::LocationGenerationSourceType::Mine,
-        *locationModifierGenerationService, *itemCreationService, *itemRegistry);
+    State::ItemList items;
+    if (generator.Value != 0) {
+        items = Rules::LocationLootGenerationUtils::GenerateItemsForLocation(
+            *generatorConfigRegistry, generator, attributes, Rules::LocationGenerationSourceType::Mine,
+            *locationModifierGenerationService, *itemCreationService, *itemRegistry);
+    }
     Rules::StackItems(items, *itemRegistry);
     std::vector<Core::AltarId> usedAltars = Rules::AltarDesiresUtils::ReplaceItemsByAltar(
         items, altars, *altarDesiresRegistry, random, *itemCreationService);

@@ -42,6 +42,12 @@ void MineIdProvider::Init() {
     throw Exception("Location {0} doesn't have mine {1}", currentLocationId->Value, instance);
 }
 
+// A container of no generator group rolls nothing.
+Core::GeneratorId ContainerConfig::GeneratorOf(const Configuration::GeneratorGroupRegistry& groups,
+                                               Core::GeneratorGroupId group, int tier) {
+    return group.Value == 0 ? Core::GeneratorId() : Rules::GetGeneratorForTier(groups.Get(group), tier);
+}
+
 void ContainerConfig::Take(Rules::LootContainers::ContainerType type, Core::ContainerSlotsConfigId slots,
                            Core::GeneratorId generator) {
     containerType = type;
@@ -52,13 +58,13 @@ void ContainerConfig::Take(Rules::LootContainers::ContainerType type, Core::Cont
 void MineContainerConfigProvider::Init() {
     const Rules::MineEntry& entry = mineRegistry->Get(mineIdProvider->Value());
     Take(entry.ContainerType, entry.ContainerSlotsConfigId,
-         Rules::GetGeneratorForTier(generatorGroupRegistry->Get(entry.GeneratorGroupId), locationDataProvider->Tier));
+         GeneratorOf(*generatorGroupRegistry, entry.GeneratorGroupId, locationDataProvider->Tier));
 }
 
 void UnitContainerConfigProvider::Init() {
     const Rules::UnitContainerConfig& config = unitContainerRegistry->Get(unitIdProvider->UnitId).ContainerConfig;
     Take(config.ContainerType, config.ContainerSlotsConfigId,
-         Rules::GetGeneratorForTier(generatorGroupRegistry->Get(config.GeneratorGroupId), locationDataProvider->Tier));
+         GeneratorOf(*generatorGroupRegistry, config.GeneratorGroupId, locationDataProvider->Tier));
 }
 
 void UnitLootContainerGenerationSourceProvider::Init() {

@@ -61,6 +61,8 @@ public:
     Core::ContainerSlotsConfigId SlotsConfigId() const override { return slotsConfigId; }
 
 protected:
+    static Core::GeneratorId GeneratorOf(const Configuration::GeneratorGroupRegistry& groups,
+                                         Core::GeneratorGroupId group, int tier);
     void Take(Rules::LootContainers::ContainerType type, Core::ContainerSlotsConfigId slots,
               Core::GeneratorId generator);
 

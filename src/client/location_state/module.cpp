@@ -1,7 +1,6 @@
 #include "client/location_state/module.h"
 
 #include "client/location_state/location_container_group.h"
-#include "client/location_state/location_container_items.h"
 #include "client/location_state/location_modifiers.h"
 #include "client/location_state/location_progress.h"
 #include "client/location_state/location_state_provider_activator.h"
@@ -15,7 +14,6 @@ void RegisterLocationStateTypes(Module& module) {
                LocationKillToSpawnNotificationRootUIComponent, LocationProgressQuestProvider, LocationProgressElement,
                KeyFlyAnimatorUIComponent, LocationModifiersUIComponent, LocationModifierContainerUIComponent,
                LocationModifierViewUIComponent, LocationModifierInfoTooltipNotificationRootUIComponent>();
-    AddLocationContainerItemTypes(module);
 }
 
 } // namespace Orvane::Client::LocationState

@@ -303,6 +303,9 @@ void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& al
         "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
         "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
         "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
+        // The player's own final chest stands only once the location is won, and not at all where it has no grade.
+        "FinalContainerOpenController on FinalChest (lacks SelfFinalContainer)",
+        "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",
     };
     for (const std::string& waiting : Testing::WaitingComponents()) {
         EXPECT_TRUE(offInSolo.contains(waiting) || alsoOffHere.contains(waiting))

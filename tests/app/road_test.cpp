@@ -364,6 +364,9 @@ void Road::Play(std::string_view preview) {
         "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
         "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
         "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
+        // The player's own final chest stands only once the keep is won.
+        "FinalContainerOpenController on FinalChest (lacks SelfFinalContainer)",
+        "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",
     };
     // Waiting for pieces that are not built yet.
     const std::set<std::string> notYetBuilt = {};
@@ -520,6 +523,9 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         "StageSwitchStateListener on Stages (lacks NetworkClient)",
         "PartyNextStageNotificationRootUIComponent on PartyNextStage (lacks BattlePartyState)",
         "ClearBattlePartyController on BattleParty (lacks BattlePartyState)",
+        // The camp has no final chest.
+        "FinalContainerOpenController on FinalChest (lacks SelfFinalContainer)",
+        "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",
     };
     for (const std::string& waiting : Testing::WaitingComponents()) {
         EXPECT_TRUE(offInTheCamp.contains(waiting)) << waiting;

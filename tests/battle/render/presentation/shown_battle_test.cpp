@@ -80,6 +80,17 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "AutoTrackingController on Quests",
         "ActivityPointsClearController on LocationResults",
         "LocationProgressRewardsController on LocationResults",
+        // The screens of the items and the final chest, on the player's containers and the shell's services.
+        "InventoryRootUIComponent on Inventory",
+        "PresetRootUIComponent on Preset",
+        "PlayerStorageNotificationRootUIComponent on Storage",
+        "CustomizationRootUIComponent on Customization",
+        "SexAnalyticsController on SexAnalytics",
+        "BoxContainerRootUIComponent on BoxContainer",
+        "UnitContainerRootUIComponent on UnitContainer",
+        "FinalContainerOpenController on FinalChest",
+        "FinalContainerOpenAnalyticsController on FinalChest",
+        "FinalContainerOpenRootUIComponent on FinalChest",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

@@ -1,6 +1,7 @@
 #include "support/backend/backend_basics.h"
 
 #include "platform/base/time/date_time.h"
+#include "services/contracts/matches.grouprooms.pb.h"
 #include "services/contracts/meta.moderators.public.pb.h"
 #include "services/contracts/system.compatibility.pb.h"
 #include "services/contracts/system.geo.public.pb.h"
@@ -46,6 +47,12 @@ BackendBasics::BackendBasics(TestBackend& backend) {
                       response.set_moderator(Moderators.contains(users.UserOf(call)));
                       return response;
                   });
+
+    backend.Serve(matches::grouprooms::GroupRoomsMatchmaking::GetCountTickets, [this](const auto&, const BackendCall&) {
+        matches::grouprooms::TicketCount count;
+        count.set_count(GroupSearchers);
+        return count;
+    });
 
     backend.Serve(user::time::public_::TimeService::GetTime, [](const auto&, const BackendCall&) {
         google::protobuf::Timestamp now;

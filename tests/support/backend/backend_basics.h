@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 
 #include "core/ids/user_id.h"
@@ -8,7 +9,7 @@
 namespace Orvane::Testing {
 
 // The small services that every start of the client asks: compatibility, country, device key, time, presence and
-// moderator status.
+// moderator status; and the count of group searches, which the map asks for while it loads.
 class BackendBasics {
 public:
     explicit BackendBasics(TestBackend& backend);
@@ -23,6 +24,8 @@ public:
     std::map<Core::UserId, std::string> OnlineSessions;
     // The users who may moderate the chat.
     std::set<Core::UserId> Moderators;
+    // The players searching for a group at the moment.
+    std::uint32_t GroupSearchers = 0;
 };
 
 } // namespace Orvane::Testing

@@ -8,6 +8,7 @@
 #include "model/locations/current_location_data.h"
 #include "model/locations/location_events.h"
 #include "model/locations/location_progress_state.h"
+#include "platform/animation/module.h"
 #include "platform/content/catalog.h"
 #include "platform/render/module.h"
 #include "rules/battle/effect_chain_registry.h"
@@ -41,7 +42,7 @@ constexpr const char* KeepLogic = R"(<LocationGroup name="Logic">
 </LocationGroup>)";
 
 struct LoadedLocation : Testing::LocationTest {
-    LoadedLocation() : LocationTest({&Render::RegisterRenderTypes}) {
+    LoadedLocation() : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes}) {
         Catalog::Get().AddFile("locations/keep_logic.blueprint", KeepLogic);
         Configure<Rules::RoomTerminalRegistry>(R"({"1": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
         YardEntry.LogicReference = "locations/keep_logic";

@@ -20,6 +20,7 @@
 #include "core/ids/ids.h"
 #include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
+#include "platform/animation/module.h"
 #include "platform/base/file.h"
 #include "platform/base/process_state.h"
 #include "platform/ecs/query.h"
@@ -83,7 +84,7 @@ std::string SeatText(const Relay::ConnectionParameters& seat) {
 
 // A signed-in player on the backend, who plays the sample game's locations as the location build made them.
 struct OnlinePlaces : Testing::LocationTest {
-    OnlinePlaces() : LocationTest({&Render::RegisterRenderTypes}) {
+    OnlinePlaces() : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes}) {
         ProcessState::Get<TransportSettings>().BackoffScale = 0.002;
         Testing::MountBuiltAssets();
         connector->SetUserToken(users.IssueToken(user));

@@ -14,6 +14,7 @@
 #include "model/locations/location_opponents_progress.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/battle_ticket.h"
+#include "platform/animation/module.h"
 #include "platform/base/math/vector.h"
 #include "platform/render/module.h"
 #include "relay/network_client.h"
@@ -38,7 +39,7 @@ struct LocationScreens final : ObjectComponent {
 };
 
 struct LocationPlaythrough : Testing::LocationTest {
-    LocationPlaythrough() : LocationTest({&Render::RegisterRenderTypes}) {
+    LocationPlaythrough() : LocationTest({&Render::RegisterRenderTypes, &Animation::RegisterAnimationTypes}) {
         Configure<Rules::RoomTerminalRegistry>(R"({"1": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
         YardEntry.LogicReference = "locations/vault_logic";
         YardEntry.FinalRewardConfig = {.FinalContainerId = Core::FinalContainerGradeId(1),

@@ -92,8 +92,9 @@ void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed)
 }
 
 void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
-    // Blows break off the countdown; the player then fights off who struck and goes again, as a player would.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    // Blows break off the countdown; the player then fights off who struck and goes again, as a player would. A room
+    // may hold several who come one after another.
+    for (int attempt = 0; attempt < 8; ++attempt) {
         ASSERT_FALSE(IsPlayerDead()) << "the player fell in " << Scenes::Active().Name();
         const Handle<Battle::BattleGroup> battle = CurrentBattle();
         const Handle<Client::HUD::HUDRootUIComponent> hud =
@@ -303,6 +304,8 @@ void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& al
         "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
         "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
         "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
+        // A terminal tells the relay that it is unlocked.
+        "SendTerminalUnlockInteractionStep on Unlock (lacks NetworkClient)",
         // The player's own final chest stands only once the location is won, and not at all where it has no grade.
         "FinalContainerOpenController on FinalChest (lacks SelfFinalContainer)",
         "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",

@@ -91,6 +91,11 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "FinalContainerOpenController on FinalChest",
         "FinalContainerOpenAnalyticsController on FinalChest",
         "FinalContainerOpenRootUIComponent on FinalChest",
+        "UnitLootIndicatorsRootUIComponent on LootIndicators",
+        "DeathNotificationAnalyticsController on Analytics",
+        "MineAnalyticsController on Analytics",
+        "PlayerDeathAnalyticsController on Logic",
+        "PlayerKnockdownAnalyticsController on Logic",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

@@ -76,6 +76,12 @@ void BackActionHandler::GoBack() {
         }
         store->Dispatch(Model::BackTraceTargetRemovedEvent{.Target = *target});
     }
+    // A full screen that nothing shows registers no target, and the HUD stays hidden under it: back leaves it for the
+    // world view, and only there does it ask whether to quit.
+    if (store->Get<Model::ScreenState>()->ActiveScreen != Rules::ScreenType::None) {
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+        return;
+    }
     RequestQuit();
 }
 

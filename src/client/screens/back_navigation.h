@@ -33,7 +33,8 @@ class BackButtonRootUIComponent final : public UI::RootUIComponent<BackButtonCur
     ORVANE_FIELDS(rootGroup, button)
 };
 
-// Closes the screen or window that registered last in the back trace, or asks whether to quit when none is left.
+// Closes the screen or window that registered last in the back trace; when none is left, it closes the full screen
+// that is still open, and asks whether to quit only over the world view.
 // The device's back key and the on-screen button both end here.
 class BackActionHandler final : public ObjectComponent {
 public:

@@ -8,6 +8,7 @@
 #include "client/screens/module.h"
 #include "client/shop_screens/module.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -162,6 +163,25 @@ TEST_F(YesNoDialog, TheBackKeyClosesTheLastTargetAndAsksBeforeQuitting) {
     EXPECT_TRUE(IsOpen()) << "but not the button";
     Testing::Player::TapText("Leave");
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// A screen of a feature the game does not have registers no target: back must not leave the player under it, with
+// the HUD hidden and the quit question as the only way on.
+TEST_F(YesNoDialog, TheBackKeyLeavesAFullScreenThatNothingShowsBeforeAskingToQuit) {
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Shop});
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrame();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None);
+
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Diary});
+    group->Send(Model::BackActionEvent::Instance());
+    StepFrame();
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::None) << "the on-screen button too";
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrame();
+    EXPECT_TRUE(IsOpen()) << "over the world view it asks";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "client/location_state/location_progress.h"
 #include "client/quests/auto_tracking_controller.h"
+#include "client/quests/collected_quest_item_notification_controller.h"
 #include "client/quests/quest_package_activator.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/quests/quest_targets.h"
@@ -24,7 +25,7 @@ namespace Orvane::Client::Quests {
 
 void RegisterQuestTypes(Module& module) {
     module.Add<QuestPackageActivator, QuestTrackingController, AutoTrackingController, QuestTargetValidationProvider,
-               TutorialQuestSequenceController>();
+               TutorialQuestSequenceController, ShowCollectedQuestItemNotificationController>();
     module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget>();
 }
 

@@ -29,14 +29,17 @@ void RegisterQuestRuleTypes(Module& module) {
     const Configuration::PackageRegistries registries(module, "quests");
     registries.Add<QuestRegistry>("quests", "Quest");
     registries.Add<QuestChainRegistry>("questChain", "QuestChain");
-    registries.Add<QuestVisualRegistry>("quests", "QuestVisual");
     registries.Add<QuestTrackingConfigRegistry>("quests", "QuestTrackingConfig");
+    const Configuration::PackageRegistries visuals(module, "quests.client");
+    visuals.Add<QuestVisualRegistry>("quests", "QuestVisual");
+    visuals.Add<QuestChainVisualRegistry>("questChain", "QuestChainVisual");
     Relay::RegisterCodecs<QuestIdCodec>();
 }
 
 } // namespace Orvane::Rules
 
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestChainRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestChainVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestTrackingConfigRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestVisualRegistry::Entry)

@@ -17,8 +17,17 @@ struct QuestVisualEntry {
     ORVANE_FIELDS(DisplayTextId, BaseIcon, DisplayProgress, SortingOrder)
 };
 
+// How a chain of quests is titled.
+struct QuestChainVisualEntry {
+    Core::UILocalizationId HeaderId;
+
+    ORVANE_FIELDS(HeaderId)
+};
+
 struct QuestVisualRegistry final : Configuration::ConfigRegistry<Core::QuestId, QuestVisualEntry> {};
+struct QuestChainVisualRegistry final : Configuration::ConfigRegistry<Core::QuestChainId, QuestChainVisualEntry> {};
 
 } // namespace Orvane::Rules
 
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::QuestChainVisualRegistry::Entry)
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::QuestVisualRegistry::Entry)

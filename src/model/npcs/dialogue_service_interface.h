@@ -20,6 +20,8 @@ class IDialogueMessagesProvider : public virtual Object {
 public:
     virtual bool HasDialogueMessages(Core::NpcId npcId) const = 0;
     virtual std::vector<Rules::DialogueMessages> GetDialogueMessages(Core::NpcId npcId) const = 0;
+    // Forgets what it was given, when a match starts loading.
+    virtual void Clear() = 0;
 };
 
 // Adds answers to the dialogues of a character.

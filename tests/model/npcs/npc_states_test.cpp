@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/npcs/dialogue_options.h"
 #include "model/npcs/npc_dialogue_state.h"
+#include "model/npcs/npc_messages_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "support/container/container_test_fixture.h"
 
@@ -31,6 +33,20 @@ TEST_F(NpcStates, HidingTheDialogueLeavesNoParameters) {
     EXPECT_EQ(store->Get<NPCDialogueState>()->DialogueParameters, greeting);
     NpcDialoguesUtil::HideNpcDialogue(*store);
     EXPECT_FALSE(store->Get<NPCDialogueState>()->DialogueParameters);
+}
+
+TEST_F(NpcStates, ALineReplacesTheCharactersLastAndAResetForgetsThemAll) {
+    store->Dispatch(InitializeState::Of<NpcsMessageState>());
+    const Core::NpcId smith(5);
+    const DateTime said = DateTime::FromTicks(1000);
+    store->Dispatch(NpcMessageChangedEvent{.NpcId = smith, .Message = {.Text = "Mind the sparks", .Time = said}},
+                    NpcMessageChangedEvent{.NpcId = smith, .Message = {.Text = "Back again?", .Time = said}},
+                    NpcMessageChangedEvent{.NpcId = Core::NpcId(6), .Message = {.Text = "Wares!", .Time = said}});
+    const auto& lines = store->Get<NpcsMessageState>()->NpcToMessageMap;
+    ASSERT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines.At(smith).Text, "Back again?");
+    store->Dispatch(NpcsMessageResetEvent{});
+    EXPECT_EQ(store->Get<NpcsMessageState>()->NpcToMessageMap.Count(), 0);
 }
 
 } // namespace

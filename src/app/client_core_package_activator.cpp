@@ -2,6 +2,7 @@
 
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/client_location_loader.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "client/common/reputation_restrictions_provider.h"
 #include "client/common/utilities.h"
 #include "client/death/respawn.h"
@@ -109,6 +110,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::ClassRankExperienceService>();
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
+    tree.Register<Battle::UnitStatusRegistries>();
     tree.Register<Client::Tooltips::ItemDetailedInfoRegistries>();
     tree.Register<Client::ItemModifierProvider>();
     tree.Register<Client::ItemModifierVisualInfoProvider>();

@@ -14,6 +14,7 @@
 #include "battle/render/hud/unit_ui/health_bars.h"
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/presentation/presentation_states.h"
@@ -193,16 +194,6 @@ void HUDRootUIComponent::UpdateWeaponWidgets() {
     edit->RankVisualRegistry = rankVisualRegistry;
 }
 
-Battle::UnitWidgetRegistries HUDRootUIComponent::WidgetRegistries() const {
-    return {.ClassConfigRegistry = classConfigRegistry,
-            .ClassVisualRegistry = classVisualRegistry,
-            .FractionVisualRegistry = fractionVisualRegistry,
-            .RoleVisualRegistry = roleVisualRegistry,
-            .EffectVisualConfigRegistry = effectVisualConfigRegistry,
-            .LeaderboardVisualRegistry = leaderboardVisualRegistry,
-            .RankVisualRegistry = rankVisualRegistry};
-}
-
 // The PvP toggle and the class's experience bar.
 void HUDRootUIComponent::UpdateProgressWidgets() {
     const Rules::BattleConfigEntry& battle = *internalState.BattleConfigEntry;
@@ -321,7 +312,7 @@ void HUDRootUIComponent::OnStateChanges() {
          .UnitEffects = currentState.PlayerEffects ? currentState.PlayerEffects->Effects() : Battle::UnitEffectsState(),
          .LeaderboardsState = currentState.LeaderboardsState,
          .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
-         .Registries = WidgetRegistries(),
+         .Registries = unitStatusRegistries->Registries(),
          .PlayerState = currentState.PlayerState});
     const Core::QuestId trackedQuest =
         currentState.QuestTrackingRuntimeState

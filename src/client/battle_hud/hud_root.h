@@ -85,7 +85,6 @@ class PlayerConsumableState;
 class PlayerEffects;
 class PlayerSkillsState;
 class PlayerTargetEffects;
-struct RoleVisualRegistry;
 struct SkillState;
 struct SkillVisualRegistry;
 class TeamSignalCooldownButtonUIComponent;
@@ -93,9 +92,9 @@ struct TeamSignalCooldownState;
 struct UIGeneralRegistry;
 class UnitExperienceUIComponent;
 class UnitPvPModeUIComponent;
+class UnitStatusRegistries;
 class UnitStatusUIComponent;
 struct UnitVisualRegistry;
-struct UnitWidgetRegistries;
 } // namespace Orvane::Battle
 
 namespace Orvane::Client {
@@ -252,7 +251,6 @@ private:
     void UpdateWeaponWidgets();
     void UpdateLocationWidgets(Core::LocationId location);
     void UpdateProgressWidgets();
-    Battle::UnitWidgetRegistries WidgetRegistries() const;
 
     Need<Model::LoadOperationsState> loadOperationsState;
     Need<Configuration::ILocalizationProvider> localizationProvider;
@@ -298,7 +296,7 @@ private:
     Optional<Model::BattleTicket> battleTicket;
     Optional<Model::AdditionalLevelData> additionalLevelData;
     Need<Battle::EffectVisualConfigRegistry> effectVisualConfigRegistry;
-    Need<Battle::RoleVisualRegistry> roleVisualRegistry;
+    Need<Battle::UnitStatusRegistries> unitStatusRegistries;
     Need<Rules::ClassLevelExperienceRegistry> classLevelExperienceRegistry;
     Handle<Battle::UnitExperienceUIComponent> experienceComponent;
     Handle<Battle::UnitPvPModeUIComponent> pvpComponent;
@@ -356,7 +354,7 @@ private:
                   locationProgressComponent, killProgressComponent, locationModifiersUIComponent, restrictionsProvider,
                   globalMapProvider, globalMapNodeRegistry, diaryRegistry, questRegistry, locationVisualRegistry,
                   locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent,
-                  effectVisualConfigRegistry, roleVisualRegistry, classLevelExperienceRegistry, experienceComponent,
+                  effectVisualConfigRegistry, unitStatusRegistries, classLevelExperienceRegistry, experienceComponent,
                   pvpComponent, availableShopOffersService, shopScheduleService, shopButton, playerItems,
                   classRankExperienceService, activeNotifiersProvider, statLevelUpRegistry,
                   classUpgradeExperienceRegistry, classUpgradeModifiersPresetRegistry, statRegistry, classUpgradeButton)

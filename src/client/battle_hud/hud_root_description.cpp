@@ -12,6 +12,7 @@
 #include "battle/render/hud/unit_ui/health_bars.h"
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/hud/unit_ui/unit_effect_widgets.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/presentation/presentation_states.h"

@@ -3,10 +3,11 @@
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "client/common/common_buttons.h"
-#include "client/inventory/drag_and_drop_utils.h"
 #include "client/inventory/inventory_slot_registries.h"
+#include "client/inventory/slot_handling.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/shop_purchase/shop_screen_utils.h"
 #include "client/shop_screens/currency_item_container.h"
@@ -56,14 +57,9 @@ void InventoryRootUIComponent::OnCreate() {
     equipmentTakeButton->InitState().OnClick = {this, &InventoryRootUIComponent::OnTakeClicked};
     fillConsumableTakeButton->InitState().OnClick = {this, &InventoryRootUIComponent::OnFillConsumableClick};
     sortButton->InitState().OnClick = {this, &InventoryRootUIComponent::OnSortClick};
-    {
-        InventoryItemsGroupsContainerCurrentState& state = groups->InitState();
-        state.DragAndDropEvents = {.OnDragStart = {this, &InventoryRootUIComponent::OnDrag},
-                                   .OnDragEnd = {this, &InventoryRootUIComponent::OnDragEnd},
-                                   .OnDrop = {this, &InventoryRootUIComponent::OnDrop}};
-        state.OnClick = {this, &InventoryRootUIComponent::OnClick};
-        state.OnDoubleClick = {this, &InventoryRootUIComponent::OnDoubleClick};
-    }
+    using Root = InventoryRootUIComponent;
+    SlotHandling::Bind(groups->InitState(), this,
+                       {&Root::OnClick, &Root::OnDoubleClick, &Root::OnDrag, &Root::OnDragEnd, &Root::OnDrop});
     dropZone->InitState().OnDrop = {this, &InventoryRootUIComponent::OnDropZone};
     currencyItemContainerComponent->InitState().OnClick = {this, &InventoryRootUIComponent::OnCurrencyClick};
     shopButton->OnClick.Subscribe(this, &InventoryRootUIComponent::OnShopButtonClicked);
@@ -71,14 +67,9 @@ void InventoryRootUIComponent::OnCreate() {
 
 void InventoryRootUIComponent::OnDefined() {
     groups->InitState().DragState.Input = Ref<UI::IScreenInput>(screenInput);
-    slotRegistries = MakeRef<InventorySlotRegistries>();
-    slotRegistries->Preview = itemPreviewRegistries->Preview();
-    slotRegistries->ClassConfigRegistry = classConfigRegistry;
-    slotRegistries->ClassVisualRegistry = classVisualRegistry;
-    slotRegistries->ArmorRegistry = armorRegistry;
-    slotRegistries->LeaderboardVisualRegistry = leaderboardVisualRegistry;
-    slotRegistries->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
-    slotRegistries->ScreenInput = screenInput;
+    slotRegistries = InventorySlotRegistries::Make(*itemPreviewRegistries, classConfigRegistry, classVisualRegistry,
+                                                   armorRegistry, leaderboardVisualRegistry,
+                                                   Handle<Core::ITimeProvider>(timeProvider), screenInput);
 }
 
 Rules::ScreenType InventoryRootUIComponent::ActiveScreen() const {
@@ -172,19 +163,10 @@ void InventoryRootUIComponent::UpdateCurrencies() {
 void InventoryRootUIComponent::UpdateUnitStatus() {
     const Relay::NetworkObjectId playerId =
         currentState.PlayerInGameState ? currentState.PlayerInGameState->Id : Relay::NetworkObjectId();
-    UpdateComponent(
-        unitStatusComponent,
-        {.UnitState = currentState.UnitStates ? currentState.UnitStates->GetOrDefault(playerId) : Battle::UnitState(),
-         .LeaderboardsState = currentState.LeaderboardsState,
-         .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
-         .Registries = {.ClassConfigRegistry = classConfigRegistry,
-                        .ClassVisualRegistry = classVisualRegistry,
-                        .FractionVisualRegistry = fractionVisualRegistry,
-                        .RoleVisualRegistry = roleVisualRegistry,
-                        .EffectVisualConfigRegistry = effectVisualConfigRegistry,
-                        .LeaderboardVisualRegistry = leaderboardVisualRegistry,
-                        .RankVisualRegistry = rankVisualRegistry},
-         .PlayerState = currentState.PlayerState});
+    const Battle::UnitState unit =
+        currentState.UnitStates ? currentState.UnitStates->GetOrDefault(playerId) : Battle::UnitState();
+    UpdateComponent(unitStatusComponent,
+                    unitStatusRegistries->Status(unit, currentState.LeaderboardsState, currentState.PlayerState));
 }
 
 // The same list while the backpack's capacity stays, so that the groups see no change.
@@ -230,35 +212,19 @@ void InventoryRootUIComponent::OnRender() {
     viewToggler->SetVisible(internalState.IsActive);
 }
 
-bool InventoryRootUIComponent::CanMoveWeapon(State::SlotReference source) {
-    const bool isBlocked =
-        currentState.PlayerBlockersState && currentState.PlayerBlockersState->IsWeaponChangeBlocked();
-    if (Rules::InventoryPresetContainerExtension::CanMoveWeapon(*playerItems, source, isBlocked, *itemRegistry)) {
-        return true;
-    }
-    ShowHint(cantChangeWeaponWhenActionInProgressId);
-    return false;
+SlotMoves InventoryRootUIComponent::Moves() {
+    return SlotMoves(*store, *localizationProvider, *playerItems, {*itemRegistry, *backpackRegistry, *beltRegistry},
+                     currentState.PlayerBlockersState, cantChangeWeaponWhenActionInProgressId);
 }
 
 void InventoryRootUIComponent::OnClick(InventorySlotUIComponent& component) {
-    if (!component.Item() || component.Item()->Id.Value == 0) {
-        return;
-    }
-    store->Dispatch(Model::InventorySelectionChangedEvent{.SelectedElement = &component});
-    UI::IntoTooltipUtils::ShowItemInfo(*store, *component.TargetRect(), *component.Item(),
-                                       component.ContainerSlotData(), true);
+    SlotHandling::ShowItemTooltip(*store, component);
 }
 
 void InventoryRootUIComponent::OnDoubleClick(InventorySlotUIComponent& component) {
     const State::SlotReference source = component.ContainerSlotData().Reference;
-    if (!CanMoveWeapon(source)) {
-        return;
-    }
     const ContainerReference target = RightContainer();
-    const Verdict verdict =
-        CanSetItemToContainer(*playerItems, source, target, {*itemRegistry, *backpackRegistry, *beltRegistry});
-    if (!verdict) {
-        ShowHint(verdict.MessageId);
+    if (!Moves().CanMoveToContainer(source, target)) {
         return;
     }
     const Ref<State::IStoreContainerUpdateContext> sourceContext = playerItems->GetContainer(source.Container);
@@ -286,54 +252,27 @@ void InventoryRootUIComponent::OnDoubleClick(InventorySlotUIComponent& component
 }
 
 void InventoryRootUIComponent::OnDrag(UI::DragCellUIComponent& cell) {
-    store->Dispatch(Model::InventorySelectionChangedEvent{});
-    store->Dispatch(UI::DragComponentChangedEvent{.DragComponent = &cell});
+    SlotHandling::BeginDrag(*store, cell);
 }
 
 void InventoryRootUIComponent::OnDragEnd(UI::DragCellUIComponent& /*cell*/) {
-    store->Dispatch(Model::InventorySelectionChangedEvent{});
-    store->Dispatch(UI::DragComponentChangedEvent{});
+    SlotHandling::EndDrag(*store);
 }
 
+// An item of the preset dropped onto a slot of the pockets must be allowed to leave the preset; the rest may move.
 void InventoryRootUIComponent::OnDrop(UI::DropCellUIComponent& dropCell) {
-    const Handle<UI::DragCellUIComponent> dragged =
-        currentState.DragAndDropState ? currentState.DragAndDropState->DraggedComponent : nullptr;
-    if (!dragged) {
-        return;
-    }
-    const State::SlotReference source = dragged->SlotData().Reference;
-    if (!CanMoveWeapon(source)) {
-        return;
-    }
-    if (source.Container == ContainerReference::Preset) {
-        const Verdict verdict = CanSetItemFromPreset(*playerItems, source.SlotId, dropCell.SlotData().Reference,
-                                                     {*itemRegistry, *backpackRegistry, *beltRegistry});
-        if (!verdict) {
-            ShowHint(verdict.MessageId);
-            return;
-        }
-    }
-    DragAndDropUtils::DropTo(*playerItems, *currentState.DragAndDropState, dropCell, *beltRegistry);
+    Moves().DropOnSlot(SlotHandling::DraggedCell(currentState.DragAndDropState), dropCell,
+                       [](const SlotMoves& moves, State::SlotReference source, State::SlotReference target) {
+                           if (source.Container != ContainerReference::Preset) {
+                               return Verdict{.IsAllowed = true};
+                           }
+                           return CanSetItemFromPreset(moves.PlayerItems(), source.SlotId, target,
+                                                       moves.ItemRegistries());
+                       });
 }
 
 void InventoryRootUIComponent::OnDropZone(UI::DropCellUIComponent& /*dropCell*/) {
-    const Handle<UI::DragCellUIComponent> dragged =
-        currentState.DragAndDropState ? currentState.DragAndDropState->DraggedComponent : nullptr;
-    if (!dragged) {
-        return;
-    }
-    const State::SlotReference source = dragged->SlotData().Reference;
-    if (!CanMoveWeapon(source)) {
-        return;
-    }
-    const ContainerReference target = RightContainer();
-    const Verdict verdict =
-        CanSetItemToContainer(*playerItems, source, target, {*itemRegistry, *backpackRegistry, *beltRegistry});
-    if (verdict) {
-        DragAndDropUtils::OnDropInZone(*playerItems, dragged, target, *beltRegistry);
-    } else {
-        ShowHint(verdict.MessageId);
-    }
+    Moves().DropInZone(SlotHandling::DraggedCell(currentState.DragAndDropState), RightContainer());
 }
 
 void InventoryRootUIComponent::OnMoveClicked() {
@@ -428,12 +367,7 @@ void InventoryRootUIComponent::ApplyMoveItems(ContainerReference source, Contain
 }
 
 void InventoryRootUIComponent::ShowHint(Core::UILocalizationId messageId) {
-    if (messageId.Value == 0) {
-        return;
-    }
-    store->Dispatch(
-        Model::PopupMessageAddedEvent{.Message = {.Position = Model::MessagePopupPosition::Default,
-                                                  .Message = localizationProvider->GetLocalizedString(messageId)}});
+    SlotHandling::ShowHint(*store, *localizationProvider, messageId);
 }
 
 } // namespace Orvane::Client::Inventory

@@ -2,6 +2,7 @@
 
 #include "battle/declarations.h"
 #include "client/inventory/inventory_slot_groups.h"
+#include "client/inventory/slot_handling.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
 #include "model/declarations.h"
@@ -40,10 +41,9 @@ class MoveToContainerService;
 } // namespace Orvane::Rules
 
 namespace Orvane::Battle {
-struct EffectVisualConfigRegistry;
 struct LeaderboardsState;
 class PlayerBlockersState;
-struct RoleVisualRegistry;
+class UnitStatusRegistries;
 class UnitStatusUIComponent;
 class UnitStates;
 } // namespace Orvane::Battle
@@ -143,7 +143,7 @@ private:
     void OnCurrencyClick(const UI::IInfoTooltipTarget& target);
     void OnShopButtonClicked();
 
-    bool CanMoveWeapon(State::SlotReference source);
+    SlotMoves Moves();
     void ApplyMoveItems(State::ContainerReference source, State::ContainerReference targets, MoveAction moveAction,
                         std::optional<Core::UILocalizationId> hint);
     void ShowHint(Core::UILocalizationId messageId);
@@ -161,11 +161,8 @@ private:
     Need<Rules::ArmorRegistry> armorRegistry;
     Need<Rules::ClassConfigRegistry> classConfigRegistry;
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
-    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
-    Need<Battle::RoleVisualRegistry> roleVisualRegistry;
-    Need<Battle::EffectVisualConfigRegistry> effectVisualConfigRegistry;
     Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
-    Need<Rules::RankVisualRegistry> rankVisualRegistry;
+    Need<Battle::UnitStatusRegistries> unitStatusRegistries;
     Need<Configuration::ILocalizationProvider> localizationProvider;
 
     Handle<UI::ViewToggler> viewToggler;
@@ -203,13 +200,13 @@ private:
 
     ORVANE_FIELDS(screenInput, timeProvider, playerItems, itemComparer, moveToContainerService, itemPreviewRegistries,
                   itemRegistry, itemVisualRegistry, backpackRegistry, beltRegistry, armorRegistry, classConfigRegistry,
-                  classVisualRegistry, fractionVisualRegistry, roleVisualRegistry, effectVisualConfigRegistry,
-                  leaderboardVisualRegistry, rankVisualRegistry, localizationProvider, viewToggler, groups, dropZone,
-                  currencyRoot, currencyItemContainerComponent, statusRoot, unitStatusComponent, storeButtonRoot,
-                  shopButton, sortButtonRoot, sortButton, moveButtonRoot, moveButton, equipmentMoveButtonRoot,
-                  equipmentMoveButton, equipmentTakeButtonRoot, equipmentTakeButton, fillConsumableButtonRoot,
-                  fillConsumableTakeButton, currencies, pocketId, backpackId, containerIsFullId, impossibleToDoId,
-                  inventoryIsEmptyId, movedToEquimentContainersId, cantChangeWeaponWhenActionInProgressId)
+                  classVisualRegistry, leaderboardVisualRegistry, unitStatusRegistries, localizationProvider,
+                  viewToggler, groups, dropZone, currencyRoot, currencyItemContainerComponent, statusRoot,
+                  unitStatusComponent, storeButtonRoot, shopButton, sortButtonRoot, sortButton, moveButtonRoot,
+                  moveButton, equipmentMoveButtonRoot, equipmentMoveButton, equipmentTakeButtonRoot,
+                  equipmentTakeButton, fillConsumableButtonRoot, fillConsumableTakeButton, currencies, pocketId,
+                  backpackId, containerIsFullId, impossibleToDoId, inventoryIsEmptyId, movedToEquimentContainersId,
+                  cantChangeWeaponWhenActionInProgressId)
 };
 
 } // namespace Orvane::Client::Inventory

@@ -14,11 +14,22 @@ namespace Orvane::UI {
 class IScreenInput;
 } // namespace Orvane::UI
 
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewRegistries;
+} // namespace Orvane::Client::ItemWidgets
+
 namespace Orvane::Client::Inventory {
 
 // What the slots of an item container draw their items with. A screen fills one and hands the same object down to
 // every group and slot, which compare it by identity.
 struct InventorySlotRegistries final : Object {
+    static Ref<InventorySlotRegistries> Make(const ItemWidgets::ItemPreviewRegistries& previews,
+                                             Ref<Rules::ClassConfigRegistry> classes,
+                                             Ref<Battle::ClassVisualRegistry> classVisuals,
+                                             Ref<Rules::ArmorRegistry> armors,
+                                             Ref<Battle::LeaderboardVisualRegistry> leaderboardVisuals,
+                                             Handle<Core::ITimeProvider> timeProvider, Ref<UI::IScreenInput> input);
+
     ItemWidgets::ItemPreviewCurrentState Preview; // the registries of the previews, without an item
     Ref<Rules::ClassConfigRegistry> ClassConfigRegistry;
     Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;

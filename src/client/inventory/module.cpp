@@ -3,6 +3,7 @@
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "client/analytics/analytics_sinks.h"
 #include "client/common/common_buttons.h"

@@ -4,6 +4,7 @@
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_utils.h"
 #include "battle/render/hud/widgets/preview_widget.h"
@@ -12,8 +13,8 @@
 #include "client/class_rank/class_upgrade_button.h"
 #include "client/dialogs/popups.h"
 #include "client/inventory/container_screens.h"
-#include "client/inventory/drag_and_drop_utils.h"
 #include "client/inventory/inventory_slot_registries.h"
+#include "client/inventory/slot_handling.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/loadout/preset_showcase.h"
 #include "client/loadout/preset_slots.h"
@@ -75,14 +76,10 @@ constexpr std::uint16_t BeltSlot = static_cast<std::uint16_t>(PresetSlot::Belt);
 void PresetRootUIComponent::OnCreate() {
     playerParametersButton->OnClick.Subscribe(this, &PresetRootUIComponent::OnInfoClick);
     customizationButton->OnClick.Subscribe(this, &PresetRootUIComponent::OnCustomizationClick);
-    {
-        PresetSlotsCurrentState& slots = presetSlotsComponent->InitState();
-        slots.DragAndDropEvents = {.OnDragStart = {this, &PresetRootUIComponent::OnDrag},
-                                   .OnDragEnd = {this, &PresetRootUIComponent::OnDragEnd},
-                                   .OnDrop = {this, &PresetRootUIComponent::OnDrop}};
-        slots.OnClick = {this, &PresetRootUIComponent::OnClick};
-        slots.OnDoubleClick = {this, &PresetRootUIComponent::OnDoubleClick};
-    }
+    using Root = PresetRootUIComponent;
+    Inventory::SlotHandling::Bind(
+        presetSlotsComponent->InitState(), this,
+        {&Root::OnClick, &Root::OnDoubleClick, &Root::OnDrag, &Root::OnDragEnd, &Root::OnDrop});
     classUpgradeButton->InitState().OnClick = {this, &PresetRootUIComponent::OnClassClick};
     showHideBackpackButton->InitState().OnClick = {this, &PresetRootUIComponent::OnShowHideBackpackClick};
     dropZone->InitState().OnDrop = {this, &PresetRootUIComponent::OnDropZone};
@@ -96,14 +93,9 @@ void PresetRootUIComponent::OnDefined() {
         edit->ClassUpgradeModifierEntry = &classUpgradeExperienceModifiersPresetRegistry->GetSingleton();
         edit->BattleConfigEntry = &battleConfigRegistry->GetSingleton();
     }
-    slotRegistries = MakeRef<Inventory::InventorySlotRegistries>();
-    slotRegistries->Preview = itemPreviewRegistries->Preview();
-    slotRegistries->ClassConfigRegistry = classConfigRegistry;
-    slotRegistries->ClassVisualRegistry = classVisualRegistry;
-    slotRegistries->ArmorRegistry = armorRegistry;
-    slotRegistries->LeaderboardVisualRegistry = leaderboardVisualRegistry;
-    slotRegistries->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
-    slotRegistries->ScreenInput = Ref<UI::IScreenInput>(screenInput);
+    slotRegistries = Inventory::InventorySlotRegistries::Make(
+        *itemPreviewRegistries, classConfigRegistry, classVisualRegistry, armorRegistry, leaderboardVisualRegistry,
+        Handle<Core::ITimeProvider>(timeProvider), Ref<UI::IScreenInput>(screenInput));
     UpdateSlots();
     // A drop beside the slots sends the item to the pockets, as a double tap does.
     UpdateComponent(dropZone)->SlotData = {.Reference = {.Container = State::ContainerReference::Pockets}};
@@ -146,17 +138,8 @@ void PresetRootUIComponent::OnStateChanges() {
         currentState.PlayerInGameState ? currentState.PlayerInGameState->Id : Relay::NetworkObjectId();
     const Battle::UnitState unit =
         currentState.UnitStates ? currentState.UnitStates->GetOrDefault(playerId) : Battle::UnitState();
-    UpdateComponent(unitStatusComponent, {.UnitState = unit,
-                                          .LeaderboardsState = currentState.LeaderboardsState,
-                                          .TimeProvider = Handle<Core::ITimeProvider>(timeProvider),
-                                          .Registries = {.ClassConfigRegistry = classConfigRegistry,
-                                                         .ClassVisualRegistry = classVisualRegistry,
-                                                         .FractionVisualRegistry = fractionVisualRegistry,
-                                                         .RoleVisualRegistry = roleVisualRegistry,
-                                                         .EffectVisualConfigRegistry = effectVisualConfigRegistry,
-                                                         .LeaderboardVisualRegistry = leaderboardVisualRegistry,
-                                                         .RankVisualRegistry = rankVisualRegistry},
-                                          .PlayerState = currentState.PlayerState});
+    UpdateComponent(unitStatusComponent,
+                    unitStatusRegistries->Status(unit, currentState.LeaderboardsState, currentState.PlayerState));
     UpdateSlots();
     UpdateShowcase(unit.HealthState);
 
@@ -263,8 +246,7 @@ void PresetRootUIComponent::Back() {
 }
 
 void PresetRootUIComponent::OnClick(Inventory::InventorySlotUIComponent& slot) {
-    if (slot.Item() && !State::IsEmpty(*slot.Item())) {
-        ShowItemTooltip(slot);
+    if (Inventory::SlotHandling::ShowItemTooltip(*store, slot)) {
         return;
     }
     const State::PlayerClassState& classes = *currentState.PlayerClassState;
@@ -290,36 +272,18 @@ void PresetRootUIComponent::ShowSlotLockMessage(const Inventory::InventorySlotUI
         .RequiredRank = {.IsActive = true, .Id = classState.CurrentClassId, .Rank = requiredRank}});
 }
 
-void PresetRootUIComponent::ShowItemTooltip(Inventory::InventorySlotUIComponent& slot) {
-    store->Dispatch(
-        Model::InventorySelectionChangedEvent{.SelectedElement = Handle<Model::IInventorySelectionElement>(&slot)});
-    if (slot.TargetRect()) {
-        UI::IntoTooltipUtils::ShowItemInfo(*store, *slot.TargetRect(), *slot.Item(), slot.ContainerSlotData(), true);
-    }
-}
-
-bool PresetRootUIComponent::CanMoveWeapon(State::SlotReference source) {
-    const bool isBlocked =
-        currentState.PlayerBlockersState && currentState.PlayerBlockersState->IsWeaponChangeBlocked();
-    if (Preset::CanMoveWeapon(*playerItems, source, isBlocked, *itemRegistry)) {
-        return true;
-    }
-    ShowHint(cantChangeWeaponWhenActionInProgressId);
-    return false;
+Inventory::SlotMoves PresetRootUIComponent::Moves() {
+    return Inventory::SlotMoves(*store, *localizationProvider, *playerItems,
+                                {*itemRegistry, *backpackRegistry, *beltRegistry}, currentState.PlayerBlockersState,
+                                cantChangeWeaponWhenActionInProgressId);
 }
 
 void PresetRootUIComponent::OnDoubleClick(Inventory::InventorySlotUIComponent& slot) {
     const State::SlotReference source = slot.ContainerSlotData().Reference;
-    if (!CanMoveWeapon(source)) {
-        return;
-    }
     const State::ContainerReference target = currentState.ActiveUIContainerState
                                                  ? currentState.ActiveUIContainerState->LeftContainer
                                                  : State::ContainerReference::Pockets;
-    const Preset::Verdict verdict =
-        Preset::CanSetItemToContainer(*playerItems, source, target, {*itemRegistry, *backpackRegistry, *beltRegistry});
-    if (!verdict) {
-        ShowHint(verdict.MessageId);
+    if (!Moves().CanMoveToContainer(source, target)) {
         return;
     }
     const Ref<State::IStoreContainerUpdateContext> sourceContext = playerItems->GetContainer(source.Container);
@@ -336,65 +300,28 @@ void PresetRootUIComponent::OnDoubleClick(Inventory::InventorySlotUIComponent& s
 }
 
 void PresetRootUIComponent::OnDrag(UI::DragCellUIComponent& cell) {
-    store->Dispatch(Model::InventorySelectionChangedEvent{},
-                    UI::DragComponentChangedEvent{.DragComponent = Handle<UI::DragCellUIComponent>(&cell)});
+    Inventory::SlotHandling::BeginDrag(*store, cell);
 }
 
 void PresetRootUIComponent::OnDragEnd(UI::DragCellUIComponent& /*cell*/) {
-    store->Dispatch(Model::InventorySelectionChangedEvent{}, UI::DragComponentChangedEvent{});
+    Inventory::SlotHandling::EndDrag(*store);
 }
 
 void PresetRootUIComponent::OnDrop(UI::DropCellUIComponent& dropCell) {
-    const Handle<UI::DragCellUIComponent> dragged = currentState.DragAndDropState
-                                                        ? currentState.DragAndDropState->DraggedComponent
-                                                        : Handle<UI::DragCellUIComponent>();
-    if (!dragged) {
-        return;
-    }
-    const State::SlotReference source = dragged->SlotData().Reference;
-    if (!CanMoveWeapon(source)) {
-        return;
-    }
-    const Preset::Verdict verdict = Preset::CanSetItemToPreset(
-        *playerItems, source, dropCell.SlotData().Reference.SlotId, {*itemRegistry, *backpackRegistry, *beltRegistry});
-    if (!verdict) {
-        ShowHint(verdict.MessageId);
-        return;
-    }
-    DragAndDropUtils::DropTo(*playerItems, *currentState.DragAndDropState, dropCell, *beltRegistry);
+    Moves().DropOnSlot(Inventory::SlotHandling::DraggedCell(currentState.DragAndDropState), dropCell,
+                       [](const Inventory::SlotMoves& moves, State::SlotReference source, State::SlotReference target) {
+                           return Preset::CanSetItemToPreset(moves.PlayerItems(), source, target.SlotId,
+                                                             moves.ItemRegistries());
+                       });
 }
 
+// Nothing moves when the item is dropped beside the slots of its own container.
 void PresetRootUIComponent::OnDropZone(UI::DropCellUIComponent& dropCell) {
-    const Handle<UI::DragCellUIComponent> dragged = currentState.DragAndDropState
-                                                        ? currentState.DragAndDropState->DraggedComponent
-                                                        : Handle<UI::DragCellUIComponent>();
-    if (!dragged) {
-        return;
-    }
-    const State::SlotReference source = dragged->SlotData().Reference;
-    if (!CanMoveWeapon(source)) {
-        return;
-    }
+    const Handle<UI::DragCellUIComponent> dragged = Inventory::SlotHandling::DraggedCell(currentState.DragAndDropState);
     const State::ContainerReference target = dropCell.SlotData().Reference.Container;
-    if (target == source.Container) {
-        return;
+    if (dragged && dragged->SlotData().Reference.Container != target) {
+        Moves().DropInZone(dragged, target);
     }
-    const Preset::Verdict verdict =
-        Preset::CanSetItemToContainer(*playerItems, source, target, {*itemRegistry, *backpackRegistry, *beltRegistry});
-    if (!verdict) {
-        ShowHint(verdict.MessageId);
-        return;
-    }
-    DragAndDropUtils::OnDropInZone(*playerItems, dragged, target, *beltRegistry);
-}
-
-void PresetRootUIComponent::ShowHint(Core::UILocalizationId messageId) {
-    if (messageId.Value == 0) {
-        return;
-    }
-    store->Dispatch(
-        Model::PopupMessageAddedEvent{.Message = {.Position = Model::MessagePopupPosition::Default,
-                                                  .Message = localizationProvider->GetLocalizedString(messageId)}});
 }
 
 void PresetRootUIComponent::OnClassClick(ScreenType targetScreen) {

@@ -4,6 +4,7 @@
 
 #include "battle/declarations.h"
 #include "client/inventory/inventory_slot.h"
+#include "client/inventory/slot_handling.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
 #include "model/screens/back_trace_state.h"
@@ -26,6 +27,7 @@ class PreviewUIComponent;
 struct SkillVisualRegistry;
 class UnitItemsStates;
 class UnitStates;
+class UnitStatusRegistries;
 class UnitStatusUIComponent;
 struct UnitHealthState;
 } // namespace Orvane::Battle
@@ -156,11 +158,9 @@ private:
     void UpdateShowcase(const Battle::UnitHealthState& health);
     void UpdateClassButton();
     void UpdateBackpackLoad();
-    void ShowHint(Core::UILocalizationId messageId);
     void ShowSlotLockMessage(const Inventory::InventorySlotUIComponent& slot, int requiredRank,
                              const State::PlayerClassState& classState);
-    void ShowItemTooltip(Inventory::InventorySlotUIComponent& slot);
-    bool CanMoveWeapon(State::SlotReference source);
+    Inventory::SlotMoves Moves();
     Core::ClassId CurrentClassId() const;
 
     Need<UI::IScreenInput> screenInput;
@@ -181,8 +181,7 @@ private:
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Core::ITimeProvider> timeProvider;
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
-    Need<Battle::RoleVisualRegistry> roleVisualRegistry;
-    Need<Battle::EffectVisualConfigRegistry> effectVisualConfigRegistry;
+    Need<Battle::UnitStatusRegistries> unitStatusRegistries;
     Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Rules::ArmorRegistry> armorRegistry;
@@ -215,13 +214,13 @@ private:
                   itemPreviewRegistries, itemRegistry, battleConfigRegistry, fractionVisualRegistry,
                   classConfigRegistry, backpackRegistry, beltRegistry, classUpgradeExperienceModifiersPresetRegistry,
                   statLevelUpRegistry, classRankExperienceService, localizationProvider, timeProvider,
-                  classVisualRegistry, roleVisualRegistry, effectVisualConfigRegistry, leaderboardVisualRegistry,
-                  rankVisualRegistry, armorRegistry, classUpgradeExperienceRegistry, statRegistry,
-                  classTalentVisualRegistry, skillVisualRegistry, viewToggler, unitStatusComponent,
-                  presetSlotsComponent, dropZone, previewComponent, playerParametersButton, presetShowcaseComponent,
-                  classUpgradeButton, showHideBackpackButton, cantChangeWeaponWhenActionInProgressId,
-                  weaponLockedByClassRankId, classTalentsContainer, classTalentToggler, classSkillPreviews,
-                  customizationButton, backpackLoadComponent)
+                  classVisualRegistry, unitStatusRegistries, leaderboardVisualRegistry, rankVisualRegistry,
+                  armorRegistry, classUpgradeExperienceRegistry, statRegistry, classTalentVisualRegistry,
+                  skillVisualRegistry, viewToggler, unitStatusComponent, presetSlotsComponent, dropZone,
+                  previewComponent, playerParametersButton, presetShowcaseComponent, classUpgradeButton,
+                  showHideBackpackButton, cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId,
+                  classTalentsContainer, classTalentToggler, classSkillPreviews, customizationButton,
+                  backpackLoadComponent)
     ORVANE_METHODS(Back)
 };
 

@@ -4,6 +4,7 @@
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/hud/unit_ui/unit_ui_utils.h"
 #include "battle/render/hud/widgets/preview_widget.h"

@@ -5,6 +5,7 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/module.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/objects/systems/module.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/sound/systems/module.h"
@@ -221,6 +222,7 @@ void BattleScreens::DefineServices() {
     Add<Notifiers::ActiveNotifiersProvider>();
     respawn = Build<LifeCycle::RespawnService>(Handle<GroupComponent>(group));
     Build<ItemWidgets::ItemPreviewRegistries>();
+    Build<Battle::UnitStatusRegistries>();
 }
 
 void BattleScreens::ShowScreens() {

@@ -2,6 +2,7 @@
 
 #include "battle/render/hud/config/hud_visual_registries.h"
 #include "battle/render/hud/module.h"
+#include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "battle/render/presentation/presentation_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
@@ -103,6 +104,7 @@ void DefineInventoryScreenNeeds(GroupComponent& group, const TestPlayer& player)
     group.Define(MakeRef<Configuration::LocalizationProvider>(*texts, Configuration::Locale::EN));
     Build<Rules::RarityProvider>(group);
     Build<Client::ItemWidgets::ItemPreviewRegistries>(group);
+    Build<Battle::UnitStatusRegistries>(group);
     Build<Rules::ItemComparer>(group);
     Build<Rules::MoveToContainerService>(group);
 }

@@ -1,6 +1,7 @@
 #include "client/screens/back_navigation.h"
 
 #include "model/screens/screen_type_extensions.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "platform/device/application.h"
 
 namespace Orvane::Client::Screens {

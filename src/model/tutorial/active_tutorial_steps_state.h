@@ -6,23 +6,32 @@
 #include "core/ids/ids.h"
 #include "core/store/event_source.h"
 #include "platform/base/callback.h"
-#include "platform/base/collections/list.h"
-#include "rules/client_core/tutorial_step_registry.h"
-#include "rules/screens/screen_type.h"
 
 namespace Orvane::Model {
+
+// The priorities that steps are activated with: of the active steps the overlay shows the highest first.
+namespace TutorialPriority {
+inline constexpr int Min = -999;
+inline constexpr int Low = -1;
+inline constexpr int Default = 0;
+inline constexpr int High = 1;
+inline constexpr int Max = 999;
+} // namespace TutorialPriority
 
 struct ActiveStep {
     Core::TutorialStepId Id;
     int Priority = 0;
+    // Bound to its owner, so it does nothing once the owner is gone.
     Action CustomAction;
 };
 
+// The steps that controllers have activated; not stored, so empty at every start.
 struct ActiveTutorialStepsState final : IMutableState {
     // The highest priority first; among equals, the one that was activated first.
     std::vector<ActiveStep> ActiveSteps;
 };
 
+// Goes after every step of equal or higher priority. It does not look for the step already being active.
 struct TutorialStepActivatedEvent : EventSource<ActiveTutorialStepsState> {
     Core::TutorialStepId StepId;
     int Priority = 0;
@@ -34,6 +43,7 @@ struct TutorialStepActivatedEvent : EventSource<ActiveTutorialStepsState> {
     }
 };
 
+// Removes every entry of the step.
 struct TutorialStepDeactivatedEvent : EventSource<ActiveTutorialStepsState> {
     Core::TutorialStepId StepId;
 
@@ -41,28 +51,5 @@ struct TutorialStepDeactivatedEvent : EventSource<ActiveTutorialStepsState> {
         std::erase_if(state.ActiveSteps, [this](const ActiveStep& step) { return step.Id == StepId; });
     }
 };
-
-namespace TutorialUtils {
-
-inline bool IsScreenStateSuitable(const Rules::TutorialStepEntry* entry, Rules::ScreenType screen,
-                                  Rules::NotificationType notification) {
-    const auto accepts = [](const auto& allowed, auto value) { return allowed.empty() || Contains(allowed, value); };
-    return !entry ||
-           (accepts(entry->Conditions.Screens, screen) && accepts(entry->Conditions.NotificationTypes, notification));
-}
-
-// The step that the overlay would show; 0 when there is none.
-inline Core::TutorialStepId GetSuitableStep(const ActiveTutorialStepsState& state, Rules::ScreenType screen,
-                                            Rules::NotificationType notification,
-                                            const Rules::TutorialStepRegistry& registry) {
-    for (const ActiveStep& step : state.ActiveSteps) {
-        if (IsScreenStateSuitable(&registry.Get(step.Id), screen, notification)) {
-            return step.Id;
-        }
-    }
-    return {};
-}
-
-} // namespace TutorialUtils
 
 } // namespace Orvane::Model

@@ -171,6 +171,7 @@ void VirtualButton::PointerUp(bool releasedOver) {
     if (OnPointerUp) {
         OnPointerUp(releasedOver);
     }
+    Released.Emit(releasedOver);
 }
 
 // A press through the key alone holds no touch, and so never becomes a long tap.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/render/hud/input/touch_input.h"
+#include "platform/base/signal.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/selectable.h"
 #include "platform/input/input_action.h"
@@ -61,6 +62,8 @@ public:
     std::function<void(bool)> OnPointerUp;
     std::function<void()> OnLongTap;
     std::function<void(Vector2)> OnPointerDrag;
+    // Beside the owner's OnPointerUp, for those that only watch the button: whether the finger was still over it.
+    Signal<bool> Released;
     bool HandleLongTap = false;
     float LongTapDelay = 0.33f;
 

@@ -1,0 +1,96 @@
+#include "client/tutorial/tutorial_interaction_area_provider.h"
+
+#include <algorithm>
+
+#include "battle/render/hud/input/virtual_controls.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
+#include "platform/animation/timeline_player.h"
+#include "platform/base/async/waits.h"
+#include "platform/canvas/button.h"
+#include "platform/scene/scene_object.h"
+
+namespace Orvane::Client::Tutorial {
+namespace {
+
+template <class Id>
+bool HoldsParameter(const std::vector<Id>& ids, std::int64_t parameterId) {
+    return std::ranges::any_of(ids,
+                               [parameterId](Id id) { return static_cast<std::int64_t>(id.Value) == parameterId; });
+}
+
+} // namespace
+
+bool TutorialInteractionAreaProvider::IsReady() const {
+    return layoutReady && std::ranges::none_of(playables, [](const Handle<Animation::TimelinePlayer>& player) {
+               return player && player->IsPlaying();
+           });
+}
+
+bool TutorialInteractionAreaProvider::IsSuitable(const Rules::TutorialStepEntry& entry) const {
+    if (entry.InteractiveArea != areaType) {
+        return false;
+    }
+    const Rules::StepConditions& conditions = entry.Conditions;
+    if (!conditions.NpcShopIds.empty()) {
+        return HoldsParameter(conditions.NpcShopIds, parameterId);
+    }
+    if (!conditions.LocationIds.empty()) {
+        return HoldsParameter(conditions.LocationIds, parameterId);
+    }
+    if (!conditions.ItemIds.empty()) {
+        return HoldsParameter(conditions.ItemIds, parameterId);
+    }
+    return true;
+}
+
+void TutorialInteractionAreaProvider::Bind(Core::TutorialStepId stepId) {
+    currentStepId = stepId;
+    isActive = true;
+}
+
+void TutorialInteractionAreaProvider::Init() {
+    for (const Handle<SceneObject>& effect : effects) {
+        if (effect) {
+            effect->SetActive(false);
+        }
+    }
+    if (completeButton) {
+        subscriptions.emplace_back(completeButton->OnClick.Subscribe(this, [this] { OnClick(); }));
+    }
+    if (virtualButton) {
+        subscriptions.emplace_back(virtualButton->Released.Subscribe(this, [this](bool releasedOver) {
+            if (releasedOver) {
+                OnClick();
+            }
+        }));
+    }
+}
+
+void TutorialInteractionAreaProvider::OnEnabled() {
+    if (!layoutReady) {
+        layoutWait = WaitForLayout();
+    }
+    UpdateActiveStatus();
+}
+
+void TutorialInteractionAreaProvider::OnDisabled() {
+    layoutWait.Stop();
+    UpdateActiveStatus();
+}
+
+Routine TutorialInteractionAreaProvider::WaitForLayout() {
+    co_await NextFrame();
+    layoutReady = true;
+}
+
+void TutorialInteractionAreaProvider::OnClick() {
+    if (!isActive || currentStepId.Value == 0) {
+        return;
+    }
+    if (registry->Get(currentStepId).InteractiveArea == areaType) {
+        Model::TutorialUtils::DeactivateTutorialStep(currentStepId, *store, *stepsState);
+    }
+}
+
+} // namespace Orvane::Client::Tutorial

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/container/object_component.h"
+#include "core/store/store.h"
+#include "platform/animation/declarations.h"
+#include "platform/base/signal.h"
+#include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
+#include "platform/scene/routine.h"
+#include "rules/client_core/tutorial_step_registry.h"
+
+namespace Orvane::Battle {
+class VirtualButton;
+}
+
+namespace Orvane::Model {
+struct ActiveTutorialStepsState;
+struct NotificationState;
+struct ScreenState;
+} // namespace Orvane::Model
+
+namespace Orvane::Client::Tutorial {
+
+// A control or an object that a tutorial step can point at. While it is switched on it stands in the static group, so
+// that the steps of every scene find it; pressing it while it serves a step of its kind ends that step.
+class TutorialInteractionAreaProvider final : public AutoDefineComponentInGroup<StaticGroup> {
+public:
+    // Laid out, and no timeline of its own still moving it: the overlay measures it only then.
+    bool IsReady() const;
+    bool IsActive() const { return isActive; }
+    Rules::InteractiveAreaType AreaType() const { return areaType; }
+    const Handle<Canvas::RectTransform>& InteractionArea() const { return interactionArea; }
+    const std::vector<Handle<SceneObject>>& Effects() const { return effects; }
+    // Whether it serves the step of that entry: the kind first, then the first id list of the step that is not empty.
+    bool IsSuitable(const Rules::TutorialStepEntry& entry) const;
+
+    // What the screen element that owns it shows: an NPC shop, a location or an item.
+    void SetParameterId(std::int64_t id) { parameterId = id; }
+    std::int64_t ParameterId() const { return parameterId; }
+
+    // Set by the controller that binds steps to their targets.
+    void Bind(Core::TutorialStepId stepId);
+    void Unbind() { isActive = false; }
+    Core::TutorialStepId CurrentStepId() const { return currentStepId; }
+
+    void SetAreaType(Rules::InteractiveAreaType type) { areaType = type; }
+
+private:
+    void Init() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // Only while switched on: a target on a hidden screen serves no step.
+    bool IsDefinable() const override { return IsSwitchedOn(); }
+    void OnClick();
+    Routine WaitForLayout();
+
+    Need<Rules::TutorialStepRegistry> registry;
+    Need<Model::ActiveTutorialStepsState> stepsState;
+    Need<Model::ScreenState> screenState;
+    Need<Model::NotificationState> notificationState;
+    Need<IStore> store;
+    Handle<Canvas::RectTransform> interactionArea;
+    Handle<Canvas::Button> completeButton;
+    Handle<Battle::VirtualButton> virtualButton;
+    Rules::InteractiveAreaType areaType = Rules::InteractiveAreaType::None;
+    std::vector<Handle<SceneObject>> effects;
+    std::vector<Handle<Animation::TimelinePlayer>> playables;
+
+    bool isActive = false;
+    bool layoutReady = false;
+    std::int64_t parameterId = 0;
+    Core::TutorialStepId currentStepId;
+    Routine layoutWait;
+    std::vector<ScopedSubscription> subscriptions;
+
+    ORVANE_FIELDS(registry, stepsState, screenState, notificationState, store, interactionArea, completeButton,
+                  virtualButton, areaType, effects, playables)
+};
+
+} // namespace Orvane::Client::Tutorial
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Tutorial::TutorialInteractionAreaProvider)

@@ -7,6 +7,7 @@
 #include "client/common/common_buttons.h"
 #include "client/inventory/drag_and_drop_utils.h"
 #include "client/inventory/inventory_slot_registries.h"
+#include "client/inventory/slot_handling.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/numbers/numbers_utils.h"
@@ -44,13 +45,11 @@ using State::ContainerReference;
 
 void LocationContainerRootUIComponent::OnCreate() {
     {
+        using Root = LocationContainerRootUIComponent;
         Inventory::InventorySlotsContainerCurrentState& state = slots->InitState();
         state.Capacity = VisibleSlotsCount;
-        state.DragAndDropEvents = {.OnDragStart = {this, &LocationContainerRootUIComponent::OnDrag},
-                                   .OnDragEnd = {this, &LocationContainerRootUIComponent::OnDragEnd},
-                                   .OnDrop = {this, &LocationContainerRootUIComponent::OnDrop}};
-        state.OnClick = {this, &LocationContainerRootUIComponent::OnClick};
-        state.OnDoubleClick = {this, &LocationContainerRootUIComponent::OnDoubleClick};
+        Inventory::SlotHandling::Bind(
+            state, this, {&Root::OnClick, &Root::OnDoubleClick, &Root::OnDrag, &Root::OnDragEnd, &Root::OnDrop});
         state.IsRareIndicatorActiveDelegate = {
             {this, [this](const std::optional<State::Item>& item) { return IsRareIndicatorActiveDelegate(item); }}};
     }
@@ -63,14 +62,9 @@ void LocationContainerRootUIComponent::OnCreate() {
 
 void LocationContainerRootUIComponent::OnDefined() {
     slots->InitState().DragState.Input = Ref<UI::IScreenInput>(screenInput);
-    slotRegistries = MakeRef<Inventory::InventorySlotRegistries>();
-    slotRegistries->Preview = itemPreviewRegistries->Preview();
-    slotRegistries->ClassConfigRegistry = classConfigRegistry;
-    slotRegistries->ClassVisualRegistry = classVisualRegistry;
-    slotRegistries->ArmorRegistry = armorRegistry;
-    slotRegistries->LeaderboardVisualRegistry = leaderboardVisualRegistry;
-    slotRegistries->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
-    slotRegistries->ScreenInput = screenInput;
+    slotRegistries = Inventory::InventorySlotRegistries::Make(
+        *itemPreviewRegistries, classConfigRegistry, classVisualRegistry, armorRegistry, leaderboardVisualRegistry,
+        Handle<Core::ITimeProvider>(timeProvider), screenInput);
 }
 
 ContainerReference LocationContainerRootUIComponent::RightContainer() const {
@@ -203,28 +197,12 @@ void LocationContainerRootUIComponent::OnMoveClick() {
 
 // Presses alternate between the comparer's order, higher tiers first, and its reverse; the items close up from slot 0.
 void LocationContainerRootUIComponent::OnSortClick() {
-    const Ref<State::IStoreContainerUpdateContext> context = playerItems->GetContainer(RightContainer());
-    ClosingScope<> dispatch = context->DispatchOnClose();
-    State::ItemList items;
-    for (const State::Slot& slot : context->TemporaryContainer()) {
-        if (slot) {
-            items.push_back(*slot);
-        }
-    }
-    comparer->SortItems(items, true);
-    if (internalState.CanSortReverse) {
-        std::reverse(items.begin(), items.end());
-    }
-    internalState.CanSortReverse = !internalState.CanSortReverse;
-    State::ReplaceAllItems(*context, items);
+    Inventory::SlotHandling::SortItems(*playerItems->GetContainer(RightContainer()), *comparer,
+                                       internalState.CanSortReverse);
 }
 
 void LocationContainerRootUIComponent::OnClick(Inventory::InventorySlotUIComponent& slot) {
-    if (!slot.Item() || slot.Item()->Id.Value == 0) {
-        return;
-    }
-    store->Dispatch(Model::InventorySelectionChangedEvent{.SelectedElement = &slot});
-    UI::IntoTooltipUtils::ShowItemInfo(*store, *slot.TargetRect(), *slot.Item(), slot.ContainerSlotData(), true);
+    Inventory::SlotHandling::ShowItemTooltip(*store, slot);
 }
 
 // What does not fit stays in the container, with a hint when the pockets have no room for any of it.
@@ -260,13 +238,11 @@ void LocationContainerRootUIComponent::OnDoubleClick(Inventory::InventorySlotUIC
 }
 
 void LocationContainerRootUIComponent::OnDrag(UI::DragCellUIComponent& cell) {
-    store->Dispatch(Model::InventorySelectionChangedEvent{});
-    store->Dispatch(UI::DragComponentChangedEvent{.DragComponent = &cell});
+    Inventory::SlotHandling::BeginDrag(*store, cell);
 }
 
 void LocationContainerRootUIComponent::OnDragEnd(UI::DragCellUIComponent&) {
-    store->Dispatch(Model::InventorySelectionChangedEvent{});
-    store->Dispatch(UI::DragComponentChangedEvent{});
+    Inventory::SlotHandling::EndDrag(*store);
 }
 
 void LocationContainerRootUIComponent::OnDrop(UI::DropCellUIComponent& cell) {
@@ -277,9 +253,8 @@ void LocationContainerRootUIComponent::OnDrop(UI::DropCellUIComponent& cell) {
 
 // A cell dropped beside the container goes to the pockets.
 void LocationContainerRootUIComponent::OnDropZone(UI::DropCellUIComponent&) {
-    const Handle<UI::DragCellUIComponent> dragged =
-        currentState.DragAndDropState ? currentState.DragAndDropState->DraggedComponent : nullptr;
-    DragAndDropUtils::OnDropInZone(*playerItems, dragged, ContainerReference::Pockets, *beltRegistry);
+    DragAndDropUtils::OnDropInZone(*playerItems, Inventory::SlotHandling::DraggedCell(currentState.DragAndDropState),
+                                   ContainerReference::Pockets, *beltRegistry);
 }
 
 void LocationContainerRootUIComponent::Back() {
@@ -301,9 +276,7 @@ void LocationContainerRootUIComponent::OnRender() {
 }
 
 void LocationContainerRootUIComponent::ShowHint(Core::UILocalizationId messageId) {
-    store->Dispatch(
-        Model::PopupMessageAddedEvent{.Message = {.Position = Model::MessagePopupPosition::Default,
-                                                  .Message = localizationProvider->GetLocalizedString(messageId)}});
+    Inventory::SlotHandling::ShowHint(*store, *localizationProvider, messageId);
 }
 
 bool BoxContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) const {

@@ -332,20 +332,7 @@ void InventoryRootUIComponent::OnFillConsumableClick() {
 
 // Presses alternate between the comparer's order, higher tiers first, and its reverse.
 void InventoryRootUIComponent::OnSortClick() {
-    const Ref<State::IStoreContainerUpdateContext> context = Rules::GetPocketsContainer(*playerItems);
-    ClosingScope<> dispatch = context->DispatchOnClose();
-    State::ItemList items;
-    for (const State::Slot& slot : context->TemporaryContainer()) {
-        if (slot) {
-            items.push_back(*slot);
-        }
-    }
-    itemComparer->SortItems(items, true);
-    if (internalState.CanSortReverse) {
-        std::reverse(items.begin(), items.end());
-    }
-    internalState.CanSortReverse = !internalState.CanSortReverse;
-    State::ReplaceAllItems(*context, items);
+    SlotHandling::SortItems(*Rules::GetPocketsContainer(*playerItems), *itemComparer, internalState.CanSortReverse);
 }
 
 void InventoryRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {

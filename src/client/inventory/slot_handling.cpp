@@ -1,11 +1,16 @@
 #include "client/inventory/slot_handling.h"
 
+#include <algorithm>
+
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "client/inventory/inventory_slot.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/items/inventory_selection_state.h"
 #include "model/popups/popup_state.h"
+#include "rules/inventory/item_comparer.h"
 #include "rules/inventory/preset_moves.h"
+#include "state/containers/container_operations.h"
+#include "state/containers/container_update_context.h"
 #include "ui/drag_and_drop/drag_and_drop_cell.h"
 #include "ui/drag_and_drop/drag_and_drop_state.h"
 #include "ui/notifications/info_tooltip_state.h"
@@ -37,6 +42,23 @@ bool SlotHandling::ShowItemTooltip(IStore& store, InventorySlotUIComponent& slot
         UI::IntoTooltipUtils::ShowItemInfo(store, *slot.TargetRect(), *slot.Item(), slot.ContainerSlotData(), true);
     }
     return true;
+}
+
+void SlotHandling::SortItems(State::IStoreContainerUpdateContext& context, const Rules::IItemComparer& comparer,
+                             bool& reverse) {
+    ClosingScope<> dispatch = context.DispatchOnClose();
+    State::ItemList items;
+    for (const State::Slot& slot : context.TemporaryContainer()) {
+        if (slot) {
+            items.push_back(*slot);
+        }
+    }
+    comparer.SortItems(items, true);
+    if (reverse) {
+        std::reverse(items.begin(), items.end());
+    }
+    reverse = !reverse;
+    State::ReplaceAllItems(context, items);
 }
 
 void SlotHandling::ShowHint(IStore& store, const Configuration::ILocalizationProvider& localization,

@@ -12,6 +12,10 @@ namespace Orvane::Battle {
 class PlayerBlockersState;
 } // namespace Orvane::Battle
 
+namespace Orvane::Rules {
+class IItemComparer;
+} // namespace Orvane::Rules
+
 // What the screens of the player's slots (the inventory, the loadout and the containers of a location) do alike when a
 // slot is tapped, dragged or dropped on.
 namespace Orvane::Client::Inventory {
@@ -49,6 +53,10 @@ void EndDrag(IStore& store);
 
 // A tap on a slot that holds an item selects it and opens its tooltip beside the slot. False for an empty slot.
 bool ShowItemTooltip(IStore& store, InventorySlotUIComponent& slot);
+
+// Sorts the items of a container, closed up from its first slot: in the comparer's order, higher tiers first, and on
+// the next press the reverse. `reverse` says which comes now and is turned for the next press.
+void SortItems(State::IStoreContainerUpdateContext& context, const Rules::IItemComparer& comparer, bool& reverse);
 
 // The hint that a refused move shows in the message popup; an empty id shows nothing.
 void ShowHint(IStore& store, const Configuration::ILocalizationProvider& localization,

@@ -14,23 +14,30 @@
 
 namespace Orvane::Client::Tooltips {
 
-namespace {
-
-Ref<GlobalMap::RankBonusVisuals> VisualsOf(const Ref<Configuration::ILocalizationProvider>& localization,
-                                           const Ref<Rules::RarityProvider>& rarities,
-                                           const Ref<Rules::LocationBonusRegistry>& bonuses,
-                                           const Ref<Battle::TierVisualRegistry>& tiers,
-                                           const Ref<Rules::RankVisualRegistry>& ranks) {
+template <class TData>
+Ref<GlobalMap::RankBonusVisuals>
+BadgeTooltipKindRootUIComponent<TData>::Visuals(const Ref<Rules::LocationBonusRegistry>& bonuses) const {
     const auto visuals = MakeRef<GlobalMap::RankBonusVisuals>();
-    visuals->LocalizationProvider = localization;
-    visuals->RarityProvider = rarities;
+    visuals->LocalizationProvider = localizationProvider.Lock();
+    visuals->RarityProvider = rarityProvider.Lock();
     visuals->LocationBonusRegistry = bonuses;
-    visuals->TierVisualRegistry = tiers;
-    visuals->RankVisualRegistry = ranks;
+    visuals->TierVisualRegistry = tierVisualRegistry.Lock();
+    visuals->RankVisualRegistry = rankVisualRegistry.Lock();
     return visuals;
 }
 
-} // namespace
+template <class TData>
+void DescribedBadgeTooltipKindRootUIComponent<TData>::OnActiveRender(const TData& data) {
+    const Texts texts = TextsOf(data);
+    headerText->SetText(this->localizationProvider->GetLocalizedString(texts.Header));
+    descriptionText->SetText(this->localizationProvider->GetLocalizedString(texts.Description));
+}
+
+template class BadgeTooltipKindRootUIComponent<LocationRankBonusTooltipData>;
+template class BadgeTooltipKindRootUIComponent<LocationFinalContainerTooltipData>;
+template class BadgeTooltipKindRootUIComponent<HiddenRewardTooltipData>;
+template class DescribedBadgeTooltipKindRootUIComponent<LocationRankBonusTooltipData>;
+template class DescribedBadgeTooltipKindRootUIComponent<HiddenRewardTooltipData>;
 
 void OpenDiaryInfoTooltipNotificationRootUIComponent::OnActiveRender(const OpenDiaryTooltipData& data) {
     const Battle::FractionVisualEntry& fraction =
@@ -44,15 +51,13 @@ void OpenDiaryInfoTooltipNotificationRootUIComponent::OnActiveRender(const OpenD
 void LocationRankBonusInfoTooltipNotificationRootUIComponent::OnActiveStateChanges(
     const LocationRankBonusTooltipData& data) {
     UpdateComponent(bonusPreview, {.Bonus = {.BonusId = data.BonusId, .Value = data.Value},
-                                   .Visuals = VisualsOf(localizationProvider.Lock(), rarityProvider.Lock(),
-                                                        locationBonusRegistry.Lock(), tierVisualRegistry.Lock(),
-                                                        rankVisualRegistry.Lock())});
+                                   .Visuals = Visuals(locationBonusRegistry.Lock())});
 }
 
-void LocationRankBonusInfoTooltipNotificationRootUIComponent::OnActiveRender(const LocationRankBonusTooltipData& data) {
+auto LocationRankBonusInfoTooltipNotificationRootUIComponent::TextsOf(const LocationRankBonusTooltipData& data) const
+    -> Texts {
     const Rules::LocationBonusEntry& entry = locationBonusRegistry->Get(data.BonusId);
-    headerText->SetText(localizationProvider->GetLocalizedString(entry.TooltipHeaderId));
-    descriptionText->SetText(localizationProvider->GetLocalizedString(entry.TooltipDescriptionId));
+    return {.Header = entry.TooltipHeaderId, .Description = entry.TooltipDescriptionId};
 }
 
 void LocationFinalContainerInfoTooltipNotificationRootUIComponent::OnActiveStateChanges(
@@ -65,22 +70,18 @@ void LocationFinalContainerInfoTooltipNotificationRootUIComponent::OnActiveState
                                        .LocationTier = data.LocationTier,
                                        .LocationRank = data.LocationRank,
                                        .LocationRankBonusesProvider = locationRankBonusesProvider.Lock(),
-                                       .Visuals = VisualsOf(localizationProvider.Lock(), rarityProvider.Lock(),
-                                                            locationBonusRegistry.Lock(), tierVisualRegistry.Lock(),
-                                                            rankVisualRegistry.Lock())});
+                                       .Visuals = Visuals(locationBonusRegistry.Lock())});
 }
 
 void HiddenRewardInfoTooltipNotificationRootUIComponent::OnActiveStateChanges(const HiddenRewardTooltipData& data) {
     UpdateComponent(hiddenRewardView, {.HiddenRewardId = data.HiddenRewardId,
-                                       .Visuals = VisualsOf(localizationProvider.Lock(), rarityProvider.Lock(), nullptr,
-                                                            tierVisualRegistry.Lock(), rankVisualRegistry.Lock()),
+                                       .Visuals = Visuals(nullptr),
                                        .HiddenRewardVisualRegistry = hiddenRewardVisualRegistry.Lock()});
 }
 
-void HiddenRewardInfoTooltipNotificationRootUIComponent::OnActiveRender(const HiddenRewardTooltipData& data) {
+auto HiddenRewardInfoTooltipNotificationRootUIComponent::TextsOf(const HiddenRewardTooltipData& data) const -> Texts {
     const Battle::HiddenRewardVisualEntry& entry = hiddenRewardVisualRegistry->Get(data.HiddenRewardId);
-    headerText->SetText(localizationProvider->GetLocalizedString(entry.HeaderId));
-    descriptionText->SetText(localizationProvider->GetLocalizedString(entry.DescriptionId));
+    return {.Header = entry.HeaderId, .Description = entry.DescriptionId};
 }
 
 } // namespace Orvane::Client::Tooltips

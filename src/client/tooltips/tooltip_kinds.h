@@ -29,6 +29,7 @@ class GlobalMapNodeRankBonusTooltipUIComponent;
 class GlobalMapNodeRankBonusesContainerUIComponent;
 class HiddenActivityKeysRewardUIComponent;
 class LocationRankBonusesProvider;
+struct RankBonusVisuals;
 } // namespace Orvane::Client::GlobalMap
 
 // The kinds of the info tooltip that show a reward or a bonus. Each fills the tooltip's view while the tooltip holds
@@ -72,6 +73,36 @@ protected:
     Handle<SceneObject> root;
 };
 
+// The part of the kinds that draw a badge of rarity, tier and rank: a bonus of a location's rank, the bonuses of a
+// final chest and a hidden reward.
+template <class TData>
+class BadgeTooltipKindRootUIComponent : public TooltipKindRootUIComponent<TData> {
+protected:
+    // What the badge is drawn with; a reward that is no bonus of a location draws it without bonuses.
+    Ref<GlobalMap::RankBonusVisuals> Visuals(const Ref<Rules::LocationBonusRegistry>& bonuses) const;
+
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Battle::TierVisualRegistry> tierVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
+};
+
+// A badge kind with the header and the description of the entry that its data names.
+template <class TData>
+class DescribedBadgeTooltipKindRootUIComponent : public BadgeTooltipKindRootUIComponent<TData> {
+protected:
+    struct Texts {
+        Core::UILocalizationId Header;
+        Core::UILocalizationId Description;
+    };
+
+    virtual Texts TextsOf(const TData& data) const = 0;
+    void OnActiveRender(const TData& data) final;
+
+    Handle<Canvas::Text> headerText;
+    Handle<Canvas::Text> descriptionText;
+};
+
 // The experience rewards: their content is fixed in the scene, and the amount is not shown.
 class ExperienceInfoTooltipNotificationRootUIComponent final
     : public TooltipKindRootUIComponent<ExperienceTooltipData> {
@@ -106,18 +137,12 @@ class OpenDiaryInfoTooltipNotificationRootUIComponent final : public TooltipKind
 
 // A bonus of a location's rank: its badge, and what it does.
 class LocationRankBonusInfoTooltipNotificationRootUIComponent final
-    : public TooltipKindRootUIComponent<LocationRankBonusTooltipData> {
+    : public DescribedBadgeTooltipKindRootUIComponent<LocationRankBonusTooltipData> {
     void OnActiveStateChanges(const LocationRankBonusTooltipData& data) override;
-    void OnActiveRender(const LocationRankBonusTooltipData& data) override;
+    Texts TextsOf(const LocationRankBonusTooltipData& data) const override;
 
-    Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Rules::LocationBonusRegistry> locationBonusRegistry;
-    Need<Rules::RarityProvider> rarityProvider;
-    Need<Battle::TierVisualRegistry> tierVisualRegistry;
-    Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Handle<GlobalMap::GlobalMapNodeRankBonusTooltipUIComponent> bonusPreview;
-    Handle<Canvas::Text> headerText;
-    Handle<Canvas::Text> descriptionText;
 
     ORVANE_FIELDS(root, localizationProvider, locationBonusRegistry, rarityProvider, tierVisualRegistry,
                   rankVisualRegistry, bonusPreview, headerText, descriptionText)
@@ -125,16 +150,12 @@ class LocationRankBonusInfoTooltipNotificationRootUIComponent final
 
 // What a location's final chest holds at the shown tier and rank.
 class LocationFinalContainerInfoTooltipNotificationRootUIComponent final
-    : public TooltipKindRootUIComponent<LocationFinalContainerTooltipData> {
+    : public BadgeTooltipKindRootUIComponent<LocationFinalContainerTooltipData> {
     void OnActiveStateChanges(const LocationFinalContainerTooltipData& data) override;
 
-    Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Rules::LocationBonusesPreviewPresetRegistry> locationBonusesPreviewPresetRegistry;
     Need<GlobalMap::LocationRankBonusesProvider> locationRankBonusesProvider;
     Need<Rules::LocationBonusRegistry> locationBonusRegistry;
-    Need<Rules::RarityProvider> rarityProvider;
-    Need<Battle::TierVisualRegistry> tierVisualRegistry;
-    Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Handle<GlobalMap::GlobalMapNodeRankBonusesContainerUIComponent> bonusesContainer;
 
     ORVANE_FIELDS(root, localizationProvider, locationBonusesPreviewPresetRegistry, locationRankBonusesProvider,
@@ -143,18 +164,12 @@ class LocationFinalContainerInfoTooltipNotificationRootUIComponent final
 
 // A reward that stays hidden until it is won: its badge, header and description.
 class HiddenRewardInfoTooltipNotificationRootUIComponent final
-    : public TooltipKindRootUIComponent<HiddenRewardTooltipData> {
+    : public DescribedBadgeTooltipKindRootUIComponent<HiddenRewardTooltipData> {
     void OnActiveStateChanges(const HiddenRewardTooltipData& data) override;
-    void OnActiveRender(const HiddenRewardTooltipData& data) override;
+    Texts TextsOf(const HiddenRewardTooltipData& data) const override;
 
-    Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Battle::HiddenRewardVisualRegistry> hiddenRewardVisualRegistry;
-    Need<Rules::RarityProvider> rarityProvider;
-    Need<Battle::TierVisualRegistry> tierVisualRegistry;
-    Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Handle<GlobalMap::HiddenActivityKeysRewardUIComponent> hiddenRewardView;
-    Handle<Canvas::Text> headerText;
-    Handle<Canvas::Text> descriptionText;
 
     ORVANE_FIELDS(root, localizationProvider, hiddenRewardVisualRegistry, rarityProvider, tierVisualRegistry,
                   rankVisualRegistry, hiddenRewardView, headerText, descriptionText)

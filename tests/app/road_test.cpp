@@ -50,11 +50,7 @@
 #include "state/global_map/location_enter_price_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
-#include "support/backend/backend_astral_tide.h"
-#include "support/backend/backend_basics.h"
-#include "support/backend/backend_meta_store.h"
-#include "support/backend/backend_notifications.h"
-#include "support/backend_configuration/backend_configuration.h"
+#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
 #include "support/location/waiting_components.h"
@@ -901,38 +897,19 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.
 struct SignedInRoad : Road {
-    SignedInRoad() {
-        ProcessState::Get<Services::TransportSettings>().BackoffScale = 0.002;
-        backend.Get<Testing::BackendBasics>();
-        backend.Get<Testing::BackendMetaStore>();
-        backend.Get<Testing::BackendNotifications>();
-        backend.Get<Testing::BackendConfiguration>();
-        backend.Get<Testing::BackendAstralTide>();
-    }
+    SignedInRoad() { ServeTheClient(backend); }
 
     Testing::TestBackend backend;
 };
 
 TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
-    Start(OnlineSettings(backend));
-    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
-    TapText("Accept");
-    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
-    TapText("Accept");
-    StepUntilFirstScene();
+    StartSignedIn(backend);
     Play("Preview1");
 }
 
 // Signed in, so that the backend keeps the stored state across a restart of the client.
 struct SignedInMapRoad : MapRoad {
-    SignedInMapRoad() {
-        ProcessState::Get<Services::TransportSettings>().BackoffScale = 0.002;
-        backend.Get<Testing::BackendBasics>();
-        backend.Get<Testing::BackendMetaStore>();
-        backend.Get<Testing::BackendNotifications>();
-        backend.Get<Testing::BackendConfiguration>();
-        backend.Get<Testing::BackendAstralTide>();
-    }
+    SignedInMapRoad() { ServeTheClient(backend); }
 
     static const State::LocationState* CryptRecord() {
         return Store()->Get<State::LocationsState>()->Locations.Find(Core::IdOf<Core::LocationId>("hollow_crypt"));
@@ -947,12 +924,7 @@ struct SignedInMapRoad : MapRoad {
 // keeps: after a restart, which starts the player in the camp, the crypt comes back without the dead of its last
 // visit. The first visit's dead are not kept, as the record only begins with it.
 TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
-    Start(OnlineSettings(backend));
-    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
-    TapText("Accept");
-    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
-    TapText("Accept");
-    StepUntilFirstScene();
+    StartSignedIn(backend);
     EnterTheTutorial("Preview1");
     StepSeconds(1);
     ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");

@@ -41,11 +41,7 @@ using Model::YesNoNotificationState;
 // The real client against the test backend.
 struct OnlineStart : Testing::ClientStartTest {
     OnlineStart() {
-        ProcessState::Get<Services::TransportSettings>().BackoffScale = 0.002;
-        backend.Get<Testing::BackendMetaStore>();
-        backend.Get<Testing::BackendNotifications>();
-        backend.Get<Testing::BackendConfiguration>();
-        backend.Get<Testing::BackendAstralTide>();
+        ServeTheClient(backend);
         Application::SetLinkOpener([this](const std::string& link) { opened.push_back(link); });
     }
 
@@ -59,21 +55,6 @@ struct OnlineStart : Testing::ClientStartTest {
         return {};
     }
 
-    // Starts the client against the backend, and accepts the server it offers.
-    void StartAndAcceptTheServer() {
-        Start(OnlineSettings(backend));
-        StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
-        Testing::Player::TapText("Accept");
-    }
-
-    // The same, then accepts the privacy terms and waits for the first scene.
-    void StartIntoTheFirstScene() {
-        StartAndAcceptTheServer();
-        StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
-        Testing::Player::TapText("Accept");
-        StepUntilFirstScene();
-    }
-
     Testing::TestBackend backend;
 
     Testing::BackendBasics& basics = backend.Get<Testing::BackendBasics>();
@@ -81,7 +62,7 @@ struct OnlineStart : Testing::ClientStartTest {
 };
 
 TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFirstScene) {
-    StartAndAcceptTheServer();
+    StartAndAcceptTheServer(backend);
     StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
     EXPECT_TRUE(Find<Model::UserStorage>());
     EXPECT_FALSE(Find<FirstSceneActivator::Completed>());
@@ -111,7 +92,7 @@ TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFi
 }
 
 TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAgain) {
-    StartIntoTheFirstScene();
+    StartSignedIn(backend);
     const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     const Rules::PrivacyConfigEntry& config = Find<Rules::PrivacyConfigRegistry>()->GetSingleton();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
@@ -155,7 +136,7 @@ TEST_F(OnlineStart, ABackendThatDoesNotAnswerGetsTheConnectionDialog) {
     backend.Stop();
     const Testing::ExpectedLog noCountry(LogLevel::Error, "Failed to get geo info");
     const Testing::ExpectedLog noAnswer(LogLevel::Error, "Unavailable");
-    StartAndAcceptTheServer();
+    StartAndAcceptTheServer(backend);
     StepWithBackendUntil([] { return Store() && Dialog().IsActive; });
     StepFrames(3);
     EXPECT_EQ(Dialog().Parameters.HeaderValue, "Connection problem");
@@ -167,7 +148,7 @@ TEST_F(OnlineStart, ABackendThatDoesNotAnswerGetsTheConnectionDialog) {
 
 TEST_F(OnlineStart, ASessionTakenOverElsewhereGetsTheRestartDialogWhoseRestartStartsAgain) {
     const Testing::ExpectedLog changed(LogLevel::Warning, "Session has changed. Previous: ");
-    StartIntoTheFirstScene();
+    StartSignedIn(backend);
     const Handle<StaticGroup> firstGroup = StaticGroup::Instance();
     Store()->Dispatch(State::TargetFpsChangedEvent{.Fps = 60});
     StepFrames(1);

@@ -11,11 +11,19 @@
 #include "model/flow/load_operations_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
+#include "platform/base/process_state.h"
 #include "platform/content/catalog.h"
 #include "platform/content/scene_loading.h"
 #include "platform/render/screen.h"
+#include "services/grpc/grpc_channel.h"
+#include "support/backend/backend_astral_tide.h"
+#include "support/backend/backend_basics.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_notifications.h"
 #include "support/backend/test_backend.h"
+#include "support/backend_configuration/backend_configuration.h"
 #include "support/built_content/built_content.h"
+#include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
 
 namespace Orvane::Testing {
@@ -88,6 +96,28 @@ Core::BuildSettings ClientStartTest::OnlineSettings(const TestBackend& backend) 
     settings.SignedBuild = true;
     settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = backend.Address();
     return settings;
+}
+
+void ClientStartTest::ServeTheClient(TestBackend& backend) {
+    ProcessState::Get<Services::TransportSettings>().BackoffScale = 0.002;
+    backend.Get<BackendBasics>();
+    backend.Get<BackendMetaStore>();
+    backend.Get<BackendNotifications>();
+    backend.Get<BackendConfiguration>();
+    backend.Get<BackendAstralTide>();
+}
+
+void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {
+    Start(OnlineSettings(backend));
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
+    Player::TapText("Accept");
+}
+
+void ClientStartTest::StartSignedIn(const TestBackend& backend) {
+    StartAndAcceptTheServer(backend);
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
+    Player::TapText("Accept");
+    StepUntilFirstScene();
 }
 
 } // namespace Orvane::Testing

@@ -33,6 +33,13 @@ public:
 
     // A signed build whose data centres are all this backend.
     static Core::BuildSettings OnlineSettings(const TestBackend& backend);
+    // Readies the backend for a client signed in to it: it answers all that the client asks from its start on, and the
+    // client's calls try again after milliseconds.
+    static void ServeTheClient(TestBackend& backend);
+    // Starts the client on the backend and accepts the server that it offers.
+    void StartAndAcceptTheServer(const TestBackend& backend);
+    // The same, then accepts the privacy terms and waits for the first scene.
+    void StartSignedIn(const TestBackend& backend);
 
     // Until the first scene has loaded and counts as loaded.
     static void StepUntilFirstScene();

@@ -3,6 +3,7 @@
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "battle/render/hud/unit_ui/unit_status_registries.h"
+#include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/common/reputation_restrictions_provider.h"
 #include "client/common/utilities.h"
 #include "client/death/respawn.h"
@@ -111,6 +112,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
     tree.Register<Battle::UnitStatusRegistries>();
+    tree.Register<Client::ClassRank::ClassUpgradeButtonRegistries>();
     tree.Register<Client::Tooltips::ItemDetailedInfoRegistries>();
     tree.Register<Client::ItemModifierProvider>();
     tree.Register<Client::ItemModifierVisualInfoProvider>();

@@ -24,6 +24,7 @@
 #include "client/battle_hud/target_unit_panel.h"
 #include "client/class_progress/class_rank_lock.h"
 #include "client/class_rank/class_upgrade_button.h"
+#include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/common/scene_helpers.h"
 #include "client/content_delivery/download_button.h"
 #include "client/content_delivery/download_tooltip.h"
@@ -426,27 +427,11 @@ void HUDRootUIComponent::OnStateChanges() {
                     {.BatteryLevel = Device::BatteryLevel(), .PlayerState = currentState.PlayerState});
     UpdateComponent(knockdownDisablerComponent, {.LifeCycleType = internalState.PlayerState.LifeCycleType});
     UpdateComponent(durabilityIndicator, {.HasBrokenItem = HasBrokenPresetItem()});
-    {
-        const auto button = UpdateComponent(classUpgradeButton);
-        button->PlayerItems = Rules::EquatablePlayerItems(playerItems);
-        button->ClassUpgradeModifierEntry = internalState.ClassUpgradeModifierEntry;
-        button->StatLevelUpRegistry = statLevelUpRegistry;
-        button->NotifiersProvider = Handle<Notifiers::ActiveNotifiersProvider>(activeNotifiersProvider);
-        button->PlayerClassState = currentState.PlayerClassState;
-        button->PlayerClassProgressState = currentState.PlayerClassProgressState;
-        button->PlayerClassStatsState = currentState.PlayerClassStatsState;
-        button->ActiveNotifiersState = currentState.ActiveNotifiersState;
-        button->InventoryState = currentState.PlayerInventoryState;
-        button->ClassUpgradeExperienceRegistry = classUpgradeExperienceRegistry;
-        button->ItemRegistry = itemRegistry;
-        button->ClassVisualRegistry = classVisualRegistry;
-        button->ModifiersPresetRegistry = classUpgradeModifiersPresetRegistry;
-        button->ClassConfigRegistry = classConfigRegistry;
-        button->StatRegistry = statRegistry;
-        button->ClassRankExperienceService = classRankExperienceService;
-        button->LeaderboardVisualRegistry = leaderboardVisualRegistry;
-        button->RankVisualRegistry = rankVisualRegistry;
-    }
+    classUpgradeButtonRegistries->Feed(
+        *UpdateComponent(classUpgradeButton), playerItems, internalState.ClassUpgradeModifierEntry,
+        Handle<Notifiers::ActiveNotifiersProvider>(activeNotifiersProvider), currentState.PlayerClassState,
+        currentState.PlayerClassProgressState, currentState.PlayerClassStatsState, currentState.ActiveNotifiersState,
+        currentState.PlayerInventoryState);
     {
         const auto shop = UpdateComponent(shopButton);
         shop->ScheduleService = shopScheduleService;

@@ -51,10 +51,8 @@ struct BeltRegistry;
 struct ClassLevelExperienceRegistry;
 struct ClassUpgradeExperienceModifiersPresetEntry;
 struct ClassUpgradeExperienceModifiersPresetRegistry;
-struct ClassUpgradeExperienceRegistry;
 struct DiaryRegistry;
 struct GlobalMapNodeRegistry;
-class IClassRankExperienceService;
 struct ItemCategoryVisualRegistry;
 struct LocationKindRegistry;
 struct LocationMinimapRegistry;
@@ -63,8 +61,6 @@ struct LocationVisualRegistry;
 struct MulticlassVisualRegistry;
 class PlayerInventoryUpdateContexts;
 struct QuestRegistry;
-struct StatLevelUpRegistry;
-struct StatRegistry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Battle {
@@ -102,6 +98,7 @@ class DurabilityIndicatorUIComponent;
 } // namespace Orvane::Client
 
 namespace Orvane::Client::ClassRank {
+class ClassUpgradeButtonRegistries;
 class ClassUpgradeButtonUIComponent;
 } // namespace Orvane::Client::ClassRank
 
@@ -304,12 +301,9 @@ private:
     Need<Model::IShopScheduleService> shopScheduleService;
     Handle<ShopScreens::ShopButtonUIComponent> shopButton;
     Need<Rules::IPlayerItems> playerItems;
-    Need<Rules::IClassRankExperienceService> classRankExperienceService;
     Need<Notifiers::ActiveNotifiersProvider> activeNotifiersProvider;
-    Need<Rules::StatLevelUpRegistry> statLevelUpRegistry;
-    Need<Rules::ClassUpgradeExperienceRegistry> classUpgradeExperienceRegistry;
     Need<Rules::ClassUpgradeExperienceModifiersPresetRegistry> classUpgradeModifiersPresetRegistry;
-    Need<Rules::StatRegistry> statRegistry;
+    Need<ClassRank::ClassUpgradeButtonRegistries> classUpgradeButtonRegistries;
     Handle<ClassRank::ClassUpgradeButtonUIComponent> classUpgradeButton;
     Handle<Canvas::CanvasGroup> rootGroup;
     Handle<Battle::UnitStatusUIComponent> unitStatusComponent;
@@ -356,8 +350,8 @@ private:
                   locationKindVisualRegistry, additionalLevelData, minimapLocationPreviewUIComponent,
                   effectVisualConfigRegistry, unitStatusRegistries, classLevelExperienceRegistry, experienceComponent,
                   pvpComponent, availableShopOffersService, shopScheduleService, shopButton, playerItems,
-                  classRankExperienceService, activeNotifiersProvider, statLevelUpRegistry,
-                  classUpgradeExperienceRegistry, classUpgradeModifiersPresetRegistry, statRegistry, classUpgradeButton)
+                  activeNotifiersProvider, classUpgradeModifiersPresetRegistry, classUpgradeButtonRegistries,
+                  classUpgradeButton)
     ORVANE_METHODS(OnClassClick)
 };
 

@@ -23,6 +23,7 @@
 #include "client/battle_hud/target_unit_panel.h"
 #include "client/class_progress/class_rank_lock.h"
 #include "client/class_rank/class_upgrade_button.h"
+#include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/common/scene_helpers.h"
 #include "client/content_delivery/download_button.h"
 #include "client/dialogs/popups.h"

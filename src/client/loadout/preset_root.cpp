@@ -11,6 +11,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "client/class_progress/class_talents.h"
 #include "client/class_rank/class_upgrade_button.h"
+#include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/dialogs/popups.h"
 #include "client/inventory/container_screens.h"
 #include "client/inventory/inventory_slot_registries.h"
@@ -192,25 +193,11 @@ void PresetRootUIComponent::UpdateShowcase(const Battle::UnitHealthState& health
 }
 
 void PresetRootUIComponent::UpdateClassButton() {
-    const auto button = UpdateComponent(classUpgradeButton);
-    button->PlayerItems = Rules::EquatablePlayerItems(Ref<Rules::IPlayerItems>(playerItems));
-    button->ClassUpgradeModifierEntry = internalState.ClassUpgradeModifierEntry;
-    button->StatLevelUpRegistry = statLevelUpRegistry;
-    button->NotifiersProvider = Handle<Notifiers::ActiveNotifiersProvider>(activeNotifiersProvider);
-    button->PlayerClassState = currentState.PlayerClassState;
-    button->PlayerClassProgressState = currentState.PlayerClassProgressState;
-    button->PlayerClassStatsState = currentState.PlayerClassStatsState;
-    button->ActiveNotifiersState = currentState.ActiveNotifiersState;
-    button->InventoryState = currentState.InventoryState;
-    button->ClassUpgradeExperienceRegistry = classUpgradeExperienceRegistry;
-    button->ItemRegistry = itemRegistry;
-    button->ClassVisualRegistry = classVisualRegistry;
-    button->ModifiersPresetRegistry = classUpgradeExperienceModifiersPresetRegistry;
-    button->ClassConfigRegistry = classConfigRegistry;
-    button->StatRegistry = statRegistry;
-    button->ClassRankExperienceService = Ref<Rules::IClassRankExperienceService>(classRankExperienceService);
-    button->LeaderboardVisualRegistry = leaderboardVisualRegistry;
-    button->RankVisualRegistry = rankVisualRegistry;
+    classUpgradeButtonRegistries->Feed(
+        *UpdateComponent(classUpgradeButton), Ref<Rules::IPlayerItems>(playerItems),
+        internalState.ClassUpgradeModifierEntry, Handle<Notifiers::ActiveNotifiersProvider>(activeNotifiersProvider),
+        currentState.PlayerClassState, currentState.PlayerClassProgressState, currentState.PlayerClassStatsState,
+        currentState.ActiveNotifiersState, currentState.InventoryState);
 }
 
 void PresetRootUIComponent::UpdateBackpackLoad() {

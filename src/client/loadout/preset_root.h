@@ -56,12 +56,8 @@ struct BackpackRegistry;
 struct BattleConfigEntry;
 struct BattleConfigRegistry;
 struct BeltRegistry;
-class IClassRankExperienceService;
 struct ClassUpgradeExperienceModifiersPresetEntry;
 struct ClassUpgradeExperienceModifiersPresetRegistry;
-struct ClassUpgradeExperienceRegistry;
-struct StatLevelUpRegistry;
-struct StatRegistry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Client::ClassProgress {
@@ -69,12 +65,13 @@ class ClassTalentsContainerUIComponent;
 }
 
 namespace Orvane::Client::ClassRank {
+class ClassUpgradeButtonRegistries;
 class ClassUpgradeButtonUIComponent;
-}
+} // namespace Orvane::Client::ClassRank
 
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewRegistries;
-}
+} // namespace Orvane::Client::ItemWidgets
 
 namespace Orvane::UI {
 class IScreenInput;
@@ -176,17 +173,13 @@ private:
     Need<Rules::BackpackRegistry> backpackRegistry;
     Need<Rules::BeltRegistry> beltRegistry;
     Need<Rules::ClassUpgradeExperienceModifiersPresetRegistry> classUpgradeExperienceModifiersPresetRegistry;
-    Need<Rules::StatLevelUpRegistry> statLevelUpRegistry;
-    Need<Rules::IClassRankExperienceService> classRankExperienceService;
+    Need<ClassRank::ClassUpgradeButtonRegistries> classUpgradeButtonRegistries;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Core::ITimeProvider> timeProvider;
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
     Need<Battle::UnitStatusRegistries> unitStatusRegistries;
     Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
-    Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Rules::ArmorRegistry> armorRegistry;
-    Need<Rules::ClassUpgradeExperienceRegistry> classUpgradeExperienceRegistry;
-    Need<Rules::StatRegistry> statRegistry;
     Need<Battle::ClassTalentVisualRegistry> classTalentVisualRegistry;
     Need<Battle::SkillVisualRegistry> skillVisualRegistry;
 
@@ -213,9 +206,8 @@ private:
     ORVANE_FIELDS(screenInput, weaponRegistry, playerItems, presetPreviewProvider, activeNotifiersProvider,
                   itemPreviewRegistries, itemRegistry, battleConfigRegistry, fractionVisualRegistry,
                   classConfigRegistry, backpackRegistry, beltRegistry, classUpgradeExperienceModifiersPresetRegistry,
-                  statLevelUpRegistry, classRankExperienceService, localizationProvider, timeProvider,
-                  classVisualRegistry, unitStatusRegistries, leaderboardVisualRegistry, rankVisualRegistry,
-                  armorRegistry, classUpgradeExperienceRegistry, statRegistry, classTalentVisualRegistry,
+                  classUpgradeButtonRegistries, localizationProvider, timeProvider, classVisualRegistry,
+                  unitStatusRegistries, leaderboardVisualRegistry, armorRegistry, classTalentVisualRegistry,
                   skillVisualRegistry, viewToggler, unitStatusComponent, presetSlotsComponent, dropZone,
                   previewComponent, playerParametersButton, presetShowcaseComponent, classUpgradeButton,
                   showHideBackpackButton, cantChangeWeaponWhenActionInProgressId, weaponLockedByClassRankId,

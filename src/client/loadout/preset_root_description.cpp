@@ -11,6 +11,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "client/class_progress/class_talents.h"
 #include "client/class_rank/class_upgrade_button.h"
+#include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/dialogs/popups.h"
 #include "client/inventory/container_screens.h"
 #include "client/inventory/drag_and_drop_utils.h"

@@ -16,6 +16,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_hud/module.h"
 #include "client/class_progress/module.h"
+#include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/class_rank/module.h"
 #include "client/common/module.h"
 #include "client/content_delivery/module.h"
@@ -223,6 +224,7 @@ void BattleScreens::DefineServices() {
     respawn = Build<LifeCycle::RespawnService>(Handle<GroupComponent>(group));
     Build<ItemWidgets::ItemPreviewRegistries>();
     Build<Battle::UnitStatusRegistries>();
+    Build<ClassRank::ClassUpgradeButtonRegistries>();
 }
 
 void BattleScreens::ShowScreens() {

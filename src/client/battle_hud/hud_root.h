@@ -3,6 +3,7 @@
 #include "battle/declarations.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "client/battle_hud/hud_state.h"
+#include "client/declarations.h"
 #include "client/item_widgets/item_preview_state.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
@@ -114,7 +115,6 @@ namespace Orvane::Client::ItemWidgets {
 class ActivePocketSlotUIComponent;
 class ActiveWeaponUIComponent;
 class InteractionUIComponent;
-class ItemPreviewRegistries;
 class QuickSlotContainerUIComponent;
 } // namespace Orvane::Client::ItemWidgets
 

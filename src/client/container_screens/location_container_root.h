@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/inventory/inventory_slot_groups.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
@@ -53,15 +54,6 @@ struct ItemDropLootVFXConfigRegistry;
 namespace Orvane::UI {
 class IScreenInput;
 } // namespace Orvane::UI
-
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
-} // namespace Orvane::Client::ItemWidgets
-
-namespace Orvane::Client::Common {
-class MoveItemsButtonUIComponent;
-class SortItemsButtonUIComponent;
-} // namespace Orvane::Client::Common
 
 namespace Orvane::Client::ContainerScreens {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/death/death_notification_types.h"
+#include "client/declarations.h"
 #include "client/item_widgets/item_preview_state.h"
 #include "core/container/markers.h"
 #include "core/declarations.h"
@@ -50,19 +51,6 @@ namespace Orvane::Battle {
 class IBattleNetworkRequestService;
 class PlayerHealthState;
 } // namespace Orvane::Battle
-
-namespace Orvane::Client::Common {
-class AdsButtonUIComponent;
-class CurrencyButtonUIComponent;
-} // namespace Orvane::Client::Common
-
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
-} // namespace Orvane::Client::ItemWidgets
-
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-} // namespace Orvane::Client::ShopScreens
 
 namespace Orvane::Client::LifeCycle {
 struct DeathItemLoss;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/declarations.h"
+#include "client/declarations.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
 #include "core/ids/ids.h"
@@ -45,14 +46,6 @@ struct ContainerEnergyConfigRegistry;
 struct ContainerEnergyConfigGroupRegistry;
 struct EnergyKeysRegistry;
 } // namespace Orvane::Rules
-
-namespace Orvane::Client::Common {
-class AdsButtonUIComponent;
-} // namespace Orvane::Client::Common
-
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-} // namespace Orvane::Client::ShopScreens
 
 namespace Orvane::Client::EnergyKeys {
 class EnergyKeysPreviewUIComponent;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/inventory/inventory_slot_groups.h"
 #include "client/inventory/slot_handling.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
 #include "model/declarations.h"
+#include "platform/canvas/declarations.h"
 #include "rules/declarations.h"
 #include "rules/screens/screen_type.h"
 #include "state/containers/container_reference.h"
@@ -47,23 +49,6 @@ class UnitStatusRegistries;
 class UnitStatusUIComponent;
 class UnitStates;
 } // namespace Orvane::Battle
-
-namespace Orvane::Canvas {
-class Button;
-} // namespace Orvane::Canvas
-
-namespace Orvane::Client::Common {
-class MoveItemsButtonUIComponent;
-class SortItemsButtonUIComponent;
-} // namespace Orvane::Client::Common
-
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
-} // namespace Orvane::Client::ItemWidgets
-
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-} // namespace Orvane::Client::ShopScreens
 
 namespace Orvane::Client::Inventory {
 

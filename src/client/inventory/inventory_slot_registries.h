@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/item_widgets/item_preview_state.h"
 #include "core/declarations.h"
 #include "platform/base/object.h"
@@ -13,10 +14,6 @@ struct ArmorRegistry;
 namespace Orvane::UI {
 class IScreenInput;
 } // namespace Orvane::UI
-
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
-} // namespace Orvane::Client::ItemWidgets
 
 namespace Orvane::Client::Inventory {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/inventory/inventory_slot.h"
 #include "client/inventory/slot_handling.h"
 #include "configuration/declarations.h"
@@ -68,10 +69,6 @@ namespace Orvane::Client::ClassRank {
 class ClassUpgradeButtonRegistries;
 class ClassUpgradeButtonUIComponent;
 } // namespace Orvane::Client::ClassRank
-
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
-} // namespace Orvane::Client::ItemWidgets
 
 namespace Orvane::UI {
 class IScreenInput;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/render/hud/effects/effect_ui_utils.h"
+#include "client/declarations.h"
 #include "client/item_widgets/item_preview_state.h"
 #include "client/tooltips/item_parameters_utils.h"
 #include "core/container/data.h"
@@ -37,7 +38,6 @@ struct ItemVisualParameters;
 } // namespace Orvane::Rules
 
 namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
 class ItemPreviewUIComponent;
 } // namespace Orvane::Client::ItemWidgets
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/declarations.h"
+#include "client/declarations.h"
 #include "configuration/declarations.h"
 #include "core/container/data.h"
 #include "core/declarations.h"
@@ -22,10 +23,6 @@ struct LocationKindVisualRegistry;
 struct LocationRecommendedParametersRegistry;
 struct ReputationRestrictionVisualRegistry;
 } // namespace Orvane::Battle
-
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
-}
 
 namespace Orvane::Client::GlobalMap {
 

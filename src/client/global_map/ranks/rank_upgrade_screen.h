@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/global_map/declarations.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
@@ -19,10 +20,6 @@ namespace Orvane::Model {
 struct FreeCraftRecipesState;
 struct QuestTrackingRuntimeState;
 } // namespace Orvane::Model
-
-namespace Orvane::Client::Common {
-class CurrencyButtonUIComponent;
-}
 
 namespace Orvane::Client::Crafting {
 class RecipeRequirementItemsContainerUIComponent;

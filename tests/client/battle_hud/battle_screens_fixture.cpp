@@ -34,6 +34,7 @@
 #include "client/shop_screens/module.h"
 #include "client/skills/module.h"
 #include "client/skills/skill_block_utils.h"
+#include "client/tutorial/module.h"
 #include "model/battle/player_input_events.h"
 #include "model/battle/player_input_state.h"
 #include "model/flow/load_operations_state.h"
@@ -96,6 +97,7 @@ BattleScreens::BattleScreens() {
     TypeRegistry::AddModule("orvane.client.location_state", &LocationState::RegisterLocationStateTypes);
     TypeRegistry::AddModule("orvane.client.location_results", &LocationResults::RegisterLocationResultsTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &ClassRank::RegisterClassRankTypes);
+    TypeRegistry::AddModule("orvane.client.tutorial", &Tutorial::RegisterTutorialTypes);
     DefineStates();
     DefineBattleScreensRegistries(*this);
     DefineServices();

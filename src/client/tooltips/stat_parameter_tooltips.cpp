@@ -18,6 +18,7 @@ void StatInfoTooltipBonusDescriptionUIComponent::OnStateChanges() {
         return;
     }
     std::vector<AssetReference> icons;
+    icons.reserve(currentState.BonusDescription->ParameterReferences.size());
     for (const Core::UnitParameterId parameter : currentState.BonusDescription->ParameterReferences) {
         icons.push_back(currentState.UnitParameterVisualRegistry->Get(parameter).Icon);
     }

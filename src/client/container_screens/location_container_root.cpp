@@ -77,8 +77,9 @@ ContainerReference LocationContainerRootUIComponent::LeftContainer() const {
                                                : ContainerReference::Pockets;
 }
 
+// A location's containers are made with 32-bit ids, so the reference's id fits the key.
 Core::ContainerSlotsConfigId LocationContainerRootUIComponent::GetSlotsConfigId() const {
-    return location->ContainerSlotsConfigIds.At(RightContainer().Id);
+    return location->ContainerSlotsConfigIds.At(static_cast<int>(RightContainer().Id));
 }
 
 bool LocationContainerRootUIComponent::IsRareIndicatorActiveDelegate(const std::optional<State::Item>&) const {

@@ -55,9 +55,9 @@ void ShowLocationBonusInfo(IStore& store, Core::LocationBonusId bonusId, float v
     ShowInfoTooltip(store, MakeRef<LocationRankBonusTooltipData>(bonusId, value), rect);
 }
 
-void ShowLocationFinalContainerBonusInfo(IStore& store, Ref<LocationFinalContainerTooltipData> data,
+void ShowLocationFinalContainerBonusInfo(IStore& store, const Ref<LocationFinalContainerTooltipData>& data,
                                          const Canvas::RectTransform& rect) {
-    ShowInfoTooltip(store, Ref<UI::ITooltipData>(std::move(data)), rect);
+    ShowInfoTooltip(store, Ref<UI::ITooltipData>(data), rect);
 }
 
 } // namespace Orvane::Client::Tooltips::ClientInfoTooltipUtils

@@ -41,7 +41,7 @@ void ShowGoodsPackInfo(IStore& store, Core::GoodsPackConfigId id, Rules::GoodsPa
 void ShowEnergyKeysInfo(IStore& store, const Canvas::RectTransform& rect);
 void ShowLocationBonusInfo(IStore& store, Core::LocationBonusId bonusId, float value,
                            const Canvas::RectTransform& rect);
-void ShowLocationFinalContainerBonusInfo(IStore& store, Ref<LocationFinalContainerTooltipData> data,
+void ShowLocationFinalContainerBonusInfo(IStore& store, const Ref<LocationFinalContainerTooltipData>& data,
                                          const Canvas::RectTransform& rect);
 
 // Where a tooltip of the rectangle points.

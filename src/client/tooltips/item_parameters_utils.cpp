@@ -155,8 +155,10 @@ void AddArmorRow(const State::Item& item, const UnitParameters::UnitParametersPr
                     .RelativeToCurrent = Compared(isComparison, other != nullptr, value, current)});
 }
 
+// The label is moved into the row; the check does not see a move inside the braced row of a template.
 template <class TRegistry, class TId>
-void AddCapacityRow(const TRegistry& registry, const State::Item& item, const AssetReference& icon, std::string label,
+void AddCapacityRow(const TRegistry& registry, const State::Item& item, const AssetReference& icon,
+                    std::string label, // NOLINT(performance-unnecessary-value-param)
                     bool isComparison, const std::optional<State::Item>& equipped,
                     const Configuration::ItemEntry* equippedEntry, std::vector<ItemInfoAttribute>& rows) {
     const auto* entry = registry.TryGet(TId(item.Id.Value));

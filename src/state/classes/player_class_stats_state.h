@@ -30,7 +30,10 @@ struct PlayerClassStatLevelChangedEvent : StoredEventSource<PlayerClassStatsStat
 
     ORVANE_FIELDS(ClassId, StatId, Delta)
 
-    void ApplyTo(PlayerClassStatsState& state) const { state.ClassToStats[ClassId].StatToLevel[StatId] += Delta; }
+    void ApplyTo(PlayerClassStatsState& state) const {
+        std::int16_t& level = state.ClassToStats[ClassId].StatToLevel[StatId];
+        level = static_cast<std::int16_t>(level + Delta);
+    }
 };
 
 struct PlayerClassStatsLevelResetEvent : StoredEventSource<PlayerClassStatsState> {

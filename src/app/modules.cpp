@@ -97,6 +97,7 @@
 #include "client/test_presets/module.h"
 #include "client/tooltips/module.h"
 #include "client/tutorial/module.h"
+#include "client/tutorial/ground_tooltips/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -290,6 +291,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
     TypeRegistry::AddModule("orvane.client.tutorial", &Client::Tutorial::RegisterTutorialTypes);
+    TypeRegistry::AddModule("orvane.client.tutorial.ground_tooltips", &Client::Tutorial::RegisterGroundTooltipTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);

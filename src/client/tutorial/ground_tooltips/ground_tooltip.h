@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/container/data.h"
+#include "core/container/object_component.h"
+#include "rules/client_core/start_tutorial_registry.h"
+
+namespace Orvane::Battle {
+class LocationGroup;
+}
+
+namespace Orvane::Canvas {
+class Text;
+}
+
+namespace Orvane::Client::Tutorial {
+
+// A thing of the location that a ground tooltip can point at: it joins the location's targets while it is on.
+class GroundTooltipTarget final : public AutoDefineComponentInGroup<Battle::LocationGroup> {
+public:
+    // The group of the thing, which a target marker names when it marks it.
+    GroupComponent& TargetGroup() const { return Group(); }
+
+    Rules::GroundTooltipTargetType Type = Rules::GroundTooltipTargetType::None;
+
+    ORVANE_FIELDS(Type)
+};
+
+// The label that lies on the ground beside the target.
+class GroundTooltip final : public Component {
+public:
+    void SetText(std::string_view value);
+
+private:
+    Handle<Canvas::Text> text;
+
+    ORVANE_FIELDS(text)
+};
+
+// The ground tooltip has done its work: it stays away until a new tutorial quest asks for it again.
+struct HideGroundTooltip : SingletonEvent<HideGroundTooltip> {};
+
+} // namespace Orvane::Client::Tutorial

@@ -1,0 +1,133 @@
+#include "client/tutorial/ground_tooltips/ground_tooltips_controller.h"
+
+#include <limits>
+
+#include "battle/core/units/unit_navigation.h"
+#include "battle/render/objects/target_markers.h"
+#include "client/tutorial/ground_tooltips/ground_tooltip.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/battle/player_in_game_state.h"
+#include "model/quests/quest_tracking_runtime_state.h"
+#include "platform/base/clock.h"
+#include "platform/content/instantiate.h"
+#include "state/quests/quests_state.h"
+
+namespace Orvane::Client::Tutorial {
+
+using Rules::GroundTooltipTargetType;
+
+void GroundTooltipsController::Init() {
+    tutorialConfig = &startTutorialRegistry->GetSingleton();
+    if (blueprint) {
+        tooltip = Orvane::Instantiate(*blueprint, SceneParent(Group()));
+        tooltip->Owner().SetActive(false);
+    }
+    SetTutorialQuest(tutorialConfig->TryGetTutorialQuest(TrackedQuest()));
+}
+
+void GroundTooltipsController::OnQuestAdded(const State::QuestAddedEvent& event) {
+    if (!tutorialConfig) {
+        return;
+    }
+    if (const Rules::TutorialQuestConfig* quest = tutorialConfig->TryGetTutorialQuest(event.QuestId)) {
+        SetTutorialQuest(quest);
+    }
+}
+
+void GroundTooltipsController::SetTutorialQuest(const Rules::TutorialQuestConfig* quest) {
+    tutorialQuest = quest;
+    shouldShowGroundTooltip = quest && quest->GroundTooltip.TargetType != GroundTooltipTargetType::None;
+}
+
+void GroundTooltipsController::OnFrame() {
+    if (*networkObjectId != playerInGameState->Id || !tutorialQuest) {
+        return;
+    }
+    timer += Clock::DeltaTime();
+    if (timer >= TargetUpdateTime) {
+        timer = 0;
+        if (!target || !Fits(*target)) {
+            target = ChooseTarget();
+            if (tooltip && TrackedQuest().Value != 0) {
+                tooltip->SetText(localization->GetLocalizedString(tutorialQuest->GroundTooltip.TextKeyId));
+            }
+        }
+        if (tooltip) {
+            tooltip->Owner().SetActive(IsVisible());
+        }
+    }
+    // The label hangs below the unit's group, so it is put back beside its target in every frame.
+    Place();
+}
+
+Core::QuestId GroundTooltipsController::TrackedQuest() const {
+    return Model::QuestTrackingUtils::GetCurrentTrackingQuest(*questTrackingRuntimeState);
+}
+
+bool GroundTooltipsController::Fits(const GroundTooltipTarget& candidate) const {
+    return TrackedQuest().Value != 0 && candidate.Type == tutorialQuest->GroundTooltip.TargetType;
+}
+
+Handle<GroundTooltipTarget> GroundTooltipsController::ChooseTarget() const {
+    if (!shouldShowGroundTooltip || TrackedQuest().Value == 0 ||
+        tutorialQuest->GroundTooltip.TargetType == GroundTooltipTargetType::None) {
+        return {};
+    }
+    const Vector3 from = navigation->Position();
+    Handle<GroundTooltipTarget> nearest;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const Ref<GroundTooltipTarget>& candidate : targets) {
+        if (!Fits(*candidate)) {
+            continue;
+        }
+        const Vector3 offset = candidate->GetTransform().Position() - from;
+        const float distance = LengthSq(offset);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+void GroundTooltipsController::Place() {
+    if (!tooltip || !target) {
+        return;
+    }
+    const Rules::GroundTooltipConfig& config = tutorialQuest->GroundTooltip;
+    const Quaternion rotation = RotationAround(Axis::Up, config.RotationAngle);
+    const Vector3 position =
+        target->GetTransform().Position() + rotation * Vector3(0, verticalOffset, -config.TargetOffset);
+    tooltip->GetTransform().SetPositionAndRotation(position, rotation);
+}
+
+bool GroundTooltipsController::IsVisible() const {
+    if (TrackedQuest().Value == 0 || !target || !shouldShowGroundTooltip) {
+        return false;
+    }
+    return !IsMarked(*target);
+}
+
+bool GroundTooltipsController::IsMarked(const GroundTooltipTarget& candidate) const {
+    const auto marks = [&candidate](const auto& markers) {
+        for (const auto& marker : markers) {
+            if (marker->Group().Get() == &candidate.TargetGroup()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (tutorialQuest->GroundTooltip.TargetType) {
+    case GroundTooltipTargetType::Unit:
+        return marks(attackTargetMarkers);
+    case GroundTooltipTargetType::DungeonGate:
+    case GroundTooltipTargetType::ResourceMetal:
+    case GroundTooltipTargetType::MineMetal:
+    case GroundTooltipTargetType::UnitContainer:
+        return marks(interactTargetMarkers);
+    default:
+        return false;
+    }
+}
+
+} // namespace Orvane::Client::Tutorial

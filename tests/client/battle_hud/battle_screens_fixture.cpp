@@ -34,6 +34,7 @@
 #include "client/shop_screens/module.h"
 #include "client/skills/module.h"
 #include "client/skills/skill_block_utils.h"
+#include "client/tutorial/ground_tooltips/module.h"
 #include "client/tutorial/module.h"
 #include "model/battle/player_input_events.h"
 #include "model/battle/player_input_state.h"
@@ -84,6 +85,7 @@ BattleScreens::BattleScreens() {
     Catalog::Get().Mount("content/assets");
     TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
     TypeRegistry::AddModule("orvane.client.minimap", &Minimap::RegisterMinimapTypes);
+    TypeRegistry::AddModule("orvane.client.tutorial.ground_tooltips", &Tutorial::RegisterGroundTooltipTypes);
     TypeRegistry::AddModule("orvane.client.death", &LifeCycle::RegisterDeathTypes);
     TypeRegistry::AddModule("orvane.client.battle_hud", &RegisterBattleHudTypes);
     TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);

@@ -96,6 +96,10 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "MineAnalyticsController on Analytics",
         "PlayerDeathAnalyticsController on Logic",
         "PlayerKnockdownAnalyticsController on Logic",
+        // The tutorial's hints on the ground and the mark of its first fight follow the tracked quest.
+        "GroundTooltipsController on Logic",
+        "GroundTooltipHideController on Logic",
+        "TutorialPlayerAlertController on Player",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

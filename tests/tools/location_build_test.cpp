@@ -112,11 +112,12 @@ TEST(LocationBuild, GivesAnEmitterToItsRoom) {
                 testing::ThrowsMessage<Exception>(HasSubstr("expected the name of its config")));
 }
 
-// A raid's first stage: a skeleton that wanders, allies for a lone player, the stage below, and the places that
-// visitors walk to; the stage below has no node of its own.
-TEST(LocationBuild, WritesRoamersAlliesStagesAndErrands) {
+// A raid's first stage: a skeleton that wanders, allies for a lone player, the stage below, the places that visitors
+// walk to and logic of its own; the stage below has no node of its own.
+TEST(LocationBuild, WritesRoamersAlliesStagesErrandsAndLogicOfItsOwn) {
     const std::string text = Yard("  tile w unit wolf roam=wander\n  tile S transition crypt_depths point=2 stage\n"
-                                  "  tile 3 errand Trader\n  allies lone_player veteran\n  room 1 Hall at=1,1\n",
+                                  "  tile 3 errand Trader\n  allies lone_player veteran\n  room 1 Hall at=1,1\n"
+                                  "  logic battle/tutorial/yard_tutorials\n",
                                   "    #SS#\n    #w3#\n    #@.#\n");
     const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(text, "yard"));
     const std::string entry = MadeText(files, "yard.json");
@@ -126,6 +127,8 @@ TEST(LocationBuild, WritesRoamersAlliesStagesAndErrands) {
     EXPECT_THAT(entry, HasSubstr(R"("TierToAllyPresetId": ["lone_player", "veteran"])"));
     EXPECT_THAT(MadeText(files, "yard_logic.blueprint"),
                 HasSubstr(R"(<AIInteractablePointProvider targetType="Trader" position="1 0 0"/>)"));
+    EXPECT_THAT(MadeText(files, "yard_logic.blueprint"),
+                HasSubstr("  <Use from=\"battle/tutorial/yard_tutorials\"/>\n</LocationGroup>"));
     EXPECT_EQ(files.size(), 5u);
 
     const std::vector<MadeFile> stage = MakeLocationFiles(ParseLocation(Plain + "  node none\n", "yard"));

@@ -202,6 +202,8 @@ void ReadProperty(Outline& line, LocationSource& location) {
         location.Camera = line.Next("a camera preset");
     } else if (key == "kind") {
         location.Kind = line.Next("a location kind");
+    } else if (key == "logic") {
+        location.Logic.push_back(line.Next("a blueprint"));
     } else if (key == "floor") {
         location.Floor = SymbolOf(line.Next("a character"));
     } else if (key == "start") {

@@ -104,6 +104,8 @@ struct LocationSource {
     std::string Illustration;       // below assets/; its minimap unless it names another
     std::string Smith;              // the shop of the smith who stands there, whose repair energy its panel shows
     std::vector<std::string> Npcs;  // the shops whose levels its panel shows
+    // Blueprints below assets/ that its logic takes in as well: what the tutorial keeps in this one location.
+    std::vector<std::string> Logic;
     std::vector<TierSource> Tiers;
     char Floor = '.';
     std::map<char, TileMeaning> Meanings;

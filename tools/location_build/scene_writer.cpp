@@ -224,6 +224,9 @@ MadeFile WriteLogic(const LocationLayout& layout) {
             text += "\n";
         }
     }
+    for (const std::string& blueprint : source.Logic) {
+        text += fmt::format("  <Use from=\"{0}\"/>\n", blueprint);
+    }
     text += "</LocationGroup>\n";
     return {Path("assets/locations") / (source.Name + "_logic.blueprint"), std::move(text)};
 }

@@ -96,8 +96,9 @@
 #include "client/support/module.h"
 #include "client/test_presets/module.h"
 #include "client/tooltips/module.h"
-#include "client/tutorial/module.h"
 #include "client/tutorial/ground_tooltips/module.h"
+#include "client/tutorial/location_tutorials/module.h"
+#include "client/tutorial/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -292,6 +293,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
     TypeRegistry::AddModule("orvane.client.tutorial", &Client::Tutorial::RegisterTutorialTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.ground_tooltips", &Client::Tutorial::RegisterGroundTooltipTypes);
+    TypeRegistry::AddModule("orvane.client.tutorial.location_tutorials",
+                            &Client::Tutorial::RegisterLocationTutorialTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);

@@ -1,0 +1,44 @@
+#include "client/tutorial/location_tutorials/tutorial_flow_controllers.h"
+
+#include "core/container/static_group.h"
+#include "core/store/store.h"
+#include "model/global_map/global_map_markers.h"
+#include "model/goods_packs/gift_received.h"
+#include "model/npcs/dialogue_service_interface.h"
+#include "model/quests/quest_tracking_runtime_state.h"
+#include "model/screens/screen_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
+#include "platform/base/collections/list.h"
+#include "state/locations/location_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
+
+namespace Orvane::Client::Tutorial {
+
+void TutorialGiftController::OnRewardCollected(const State::LocationRewardCollectedEvent& event) {
+    if (event.LocationId != requiredLocation ||
+        Model::QuestTrackingUtils::GetCurrentTrackingQuest(*questTrackingRuntimeState) != requiredQuest) {
+        return;
+    }
+    dialogueService->ForceDialogue(Model::DialogueParameters(dialogueId, npcId));
+    Send<StaticGroup>(Model::GiftReceived::WithId(rewardId));
+}
+
+void ReturnHomeGlobalMapTutorialController::TryStart() {
+    if (started || !tutorialState->IsTutorialStarted || tutorialState->IsTutorialCompleted ||
+        tutorialState->ActiveQuestId != activeQuest || screenState->ActiveScreen != Rules::ScreenType::None) {
+        return;
+    }
+    started = true;
+    dialogueService->ForceDialogue(Model::DialogueParameters(dialogueId, npcId));
+    Model::TutorialUtils::AddTutorialSteps(*store, *activeTutorialStepsState, steps, Model::TutorialPriority::Default);
+}
+
+void CloseScreenTutorialController::OnStepDeactivated(const Model::TutorialStepDeactivatedEvent& event) {
+    if (Contains(showAfter, event.StepId)) {
+        Model::TutorialUtils::AddTutorialStep(*store, *activeTutorialStepsState, backButtonStep,
+                                              Model::TutorialPriority::Default);
+    }
+}
+
+} // namespace Orvane::Client::Tutorial

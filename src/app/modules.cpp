@@ -99,6 +99,7 @@
 #include "client/tutorial/ground_tooltips/module.h"
 #include "client/tutorial/location_tutorials/module.h"
 #include "client/tutorial/module.h"
+#include "client/tutorial/situational/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -295,6 +296,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.tutorial.ground_tooltips", &Client::Tutorial::RegisterGroundTooltipTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.location_tutorials",
                             &Client::Tutorial::RegisterLocationTutorialTypes);
+    TypeRegistry::AddModule("orvane.client.tutorial.situational", &Client::Tutorial::RegisterSituationalTutorialTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);

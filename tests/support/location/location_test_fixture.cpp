@@ -38,6 +38,7 @@
 #include "client/location_state/module.h"
 #include "client/minimap/module.h"
 #include "client/tutorial/ground_tooltips/module.h"
+#include "client/tutorial/location_tutorials/module.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/localization_loader.h"
@@ -125,11 +126,12 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders, 
                   &RegisterMineTypes, &RegisterRoomTypes, &RegisterLocationSetupTypes, &RegisterLocationProgressTypes,
                   &RegisterLocationModifierTypes, &RegisterClientLocationTypes, &Client::RegisterLocationEntryTypes,
                   // The minimap's references stand on the units' visuals, and with the container id on boxes; so
-                  // do the targets of the tutorial's ground hints, and the mark of its first fight.
+                  // do the targets of the tutorial's ground hints, and the mark of its first fight. The tutorial's
+                  // triggers stand in the logic of some locations.
                   &Client::Minimap::RegisterMinimapTypes, &Client::Tutorial::RegisterGroundTooltipTypes,
-                  &Client::LocationState::RegisterLocationStateTypes, &Services::RegisterAstralTideTypes,
-                  &RegisterAllyTypes, &RegisterArenaTypes, &RegisterMazeBattleTypes, &RegisterBattleObjectTypes,
-                  &Audio::RegisterAudioTypes, &RegisterSoundTypes}),
+                  &Client::Tutorial::RegisterLocationTutorialTypes, &Client::LocationState::RegisterLocationStateTypes,
+                  &Services::RegisterAstralTideTypes, &RegisterAllyTypes, &RegisterArenaTypes, &RegisterMazeBattleTypes,
+                  &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes, &RegisterSoundTypes}),
       YardEntry{.Name = "Yard",
                 .SceneReference = "locations/yard",
                 .LogicReference = "locations/yard_logic",

@@ -100,6 +100,10 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "GroundTooltipsController on Logic",
         "GroundTooltipHideController on Logic",
         "TutorialPlayerAlertController on Player",
+        "InventoryTutorialController on Tutorials",
+        "TutorialInteractionAreaProvider on Press",
+        // The collected quest item's notification goes into the shell's screen queue.
+        "ShowCollectedQuestItemNotificationController on Quests",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

@@ -84,6 +84,7 @@
 #include "client/prefs_states/module.h"
 #include "client/privacy/module.h"
 #include "client/quests/module.h"
+#include "client/scenarios/module.h"
 #include "client/reconnect/module.h"
 #include "client/screens/module.h"
 #include "client/settings/module.h"
@@ -136,6 +137,7 @@
 #include "rules/maze/module.h"
 #include "rules/party/module.h"
 #include "rules/quests/module.h"
+#include "rules/scenarios/module.h"
 #include "rules/settings/module.h"
 #include "rules/shop/config/module.h"
 #include "rules/stats/module.h"
@@ -188,6 +190,7 @@ void RegisterModules() {
     State::RegisterStateModules();
     TypeRegistry::AddModule("orvane.rules.battle", &Rules::RegisterBattleRuleTypes);
     TypeRegistry::AddModule("orvane.rules.quests", &Rules::RegisterQuestRuleTypes);
+    TypeRegistry::AddModule("orvane.scenarios.rules", &Rules::RegisterScenarioRuleTypes);
     TypeRegistry::AddModule("orvane.rules.availability", &Rules::RegisterAvailabilityRuleTypes);
     TypeRegistry::AddModule("orvane.rules.diaries", &Rules::RegisterDiaryRuleTypes);
     TypeRegistry::AddModule("orvane.rules.classes", &Rules::RegisterClassRuleTypes);
@@ -297,6 +300,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.tutorial.location_tutorials",
                             &Client::Tutorial::RegisterLocationTutorialTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.situational", &Client::Tutorial::RegisterSituationalTutorialTypes);
+    TypeRegistry::AddModule("orvane.scenarios.client", &Client::Scenarios::RegisterScenarioTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);

@@ -16,6 +16,7 @@
 #include "state/player/module.h"
 #include "state/quests/module.h"
 #include "state/rewards/module.h"
+#include "state/scenarios/module.h"
 #include "state/settings/module.h"
 #include "state/shop/module.h"
 #include "state/time/module.h"
@@ -40,6 +41,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.player", &RegisterPlayerStateTypes);
     TypeRegistry::AddModule("orvane.state.quests", &RegisterQuestStateTypes);
     TypeRegistry::AddModule("orvane.state.rewards", &RegisterRewardStateTypes);
+    TypeRegistry::AddModule("orvane.state.scenarios", &RegisterScenarioStateTypes);
     TypeRegistry::AddModule("orvane.state.settings", &RegisterSettingsStateTypes);
     TypeRegistry::AddModule("orvane.state.shop", &RegisterShopStateTypes);
     TypeRegistry::AddModule("orvane.state.time", &RegisterTimeStateTypes);

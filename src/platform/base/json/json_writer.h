@@ -38,6 +38,11 @@ public:
         Literal(fmt::to_string(value));
     }
 
+    // A whole number with a note after it, for texts that are read with comments as blanks: 3/*QuestAdded*/.
+    void NumberWithComment(std::int64_t value, std::string_view comment) {
+        Literal(fmt::format("{0}/*{1}*/", value, comment));
+    }
+
     // A parsed value, as it was read.
     void Copy(const JsonValue& value);
 

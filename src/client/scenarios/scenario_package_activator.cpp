@@ -1,0 +1,16 @@
+#include "client/scenarios/scenario_package_activator.h"
+
+#include "configuration/packages/config_activators.h"
+#include "model/scenarios/quest_item_notification_state.h"
+#include "rules/scenarios/scenario_service.h"
+
+namespace Orvane::Client::Scenarios {
+
+Task<> ScenarioPackageActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    tree.Register<Configuration::LoadConfigsActivator>("scenarios");
+    tree.Register<Rules::ScenarioService>();
+    store->Dispatch(InitializeState::Of<Model::QuestItemCollectedNotificationState>());
+    return {};
+}
+
+} // namespace Orvane::Client::Scenarios

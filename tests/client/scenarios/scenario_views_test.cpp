@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/scenarios/module.h"
+#include "client/scenarios/player_in_game_message.h"
+#include "client/scenarios/quest_item_notification.h"
+#include "client/scenarios/scenario_objects.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/ids/id_of_name.h"
+#include "support/time/test_time.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Scenarios {
+namespace {
+
+using Core::IdOf;
+using Rules::NotificationType;
+using State::ScenarioObjectVisualType;
+
+struct ScenarioViews : Testing::UITest {
+    ScenarioViews() {
+        TypeRegistry::AddModule("orvane.scenarios.client", &RegisterScenarioTypes);
+        group->Define(time);
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {IdOf<Core::UILocalizationId>("line"), "Something moved."},
+            {IdOf<Core::UILocalizationId>("other"), "Quiet now."},
+            {IdOf<Core::UILocalizationId>("seal.name"), "Broken seal"},
+            {IdOf<Core::UILocalizationId>("seal.text"), "Half of a warden's seal."}}));
+        store->Dispatch(InitializeState::Of<State::ScenarioObjectsState>(), InitializeState::Of<State::TutorialState>(),
+                        InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Battle::UnitsMessageState>(),
+                        InitializeState::Of<Model::QuestItemCollectedNotificationState>());
+    }
+
+    void Notify(NotificationType type) {
+        store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = type});
+    }
+
+    Ref<Testing::TestTime> time = MakeRef<Testing::TestTime>();
+};
+
+constexpr std::string_view Gate = R"(
+    <ScenarioObjectGroup name="Gate" id="7" with="ScenarioObjectController">
+      <set.visuals><item VisualType="Default" Root="Closed"/><item VisualType="Visual1" Root="Open"/>
+        <item VisualType="Visual1" Root="Rubble"/></set.visuals>
+      <Object name="Closed"/><Object name="Open"/><Object name="Rubble"/>
+    </ScenarioObjectGroup>)";
+
+TEST_F(ScenarioViews, AnObjectShowsItsStoredLookAndTheLooksAskedForIt) {
+    Show(Gate);
+    EXPECT_TRUE(IsShown("Closed"));
+    EXPECT_FALSE(IsShown("Open"));
+
+    group->Send(Model::ScenarioObjectChangeVisualRequestEvent::WithValue(8, ScenarioObjectVisualType::Visual1, false));
+    EXPECT_TRUE(IsShown("Closed")) << "a request for another object";
+    group->Send(Model::ScenarioObjectChangeVisualRequestEvent::WithValue(7, ScenarioObjectVisualType::Visual1, false));
+    EXPECT_FALSE(IsShown("Closed"));
+    EXPECT_TRUE(IsShown("Open") && IsShown("Rubble"));
+    group->Send(Model::ScenarioObjectChangeVisualRequestEvent::WithValue(7, ScenarioObjectVisualType::Visual3, true));
+    EXPECT_FALSE(IsShown("Closed") || IsShown("Open") || IsShown("Rubble")) << "a look with no objects shows none";
+}
+
+TEST_F(ScenarioViews, AnObjectLoadedAfterItsLookWasStoredShowsThatLook) {
+    store->Dispatch(State::ScenarioObjectVisualChangedEvent{.ObjectId = 7, .VisualType = ScenarioObjectVisualType::Visual1});
+    store->Dispatch(State::ScenarioObjectVisualChangedEvent{.ObjectId = 3, .VisualType = ScenarioObjectVisualType::Disable});
+    EXPECT_EQ(State::GetObjectVisualTypeOrDefault(*store->Get<State::ScenarioObjectsState>(), 3),
+              ScenarioObjectVisualType::Disable);
+    Show(Gate);
+    EXPECT_FALSE(IsShown("Closed"));
+    EXPECT_TRUE(IsShown("Open"));
+}
+
+TEST_F(ScenarioViews, ThePlayersLineWaitsUntilNothingButASmallDiaryNoticeCoversTheGame) {
+    auto inGame = MakeRef<Model::PlayerInGameState>();
+    inGame->Id = Relay::NetworkObjectId{7, false, 1, 1};
+    store->Dispatch(InitializeState(inGame));
+    const auto lines = Add<PlayerInGameMessageController>();
+    const auto said = [this] {
+        const auto& messages = store->Get<Battle::UnitsMessageState>()->LastMessages;
+        const auto* message = messages.Find(Relay::NetworkObjectId{7, false, 1, 1});
+        return message ? message->Text : std::string();
+    };
+
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Preset});
+    lines->AddMessage(IdOf<Core::UILocalizationId>("other"));
+    lines->AddMessage(IdOf<Core::UILocalizationId>("line"));
+    EXPECT_EQ(said(), "");
+    Notify(NotificationType::LocationTask);
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    EXPECT_EQ(said(), "") << "a notification covers the game";
+    Notify(NotificationType::DiaryQuestChainCompleted);
+    EXPECT_EQ(said(), "Something moved.") << "only the second line";
+
+    lines->AddMessage(IdOf<Core::UILocalizationId>("other"));
+    EXPECT_EQ(said(), "Quiet now.");
+}
+
+constexpr std::string_view Notice = R"(
+    <QuestItemCollectedNotificationRootUIComponent name="Notice" with="RectTransform">
+      <VisualObjectToggler as="viewToggler" name="View" active="false">
+        <Image as="headerBackground" name="Header"/>
+        <QuestItemPreviewUIComponent as="questItemPreview" name="Preview">
+          <ContentImage as="icon" name="Icon"/>
+        </QuestItemPreviewUIComponent>
+        <Text as="nameText" name="Name"/>
+        <Text as="descriptionText" name="Description"/>
+      </VisualObjectToggler>
+    </QuestItemCollectedNotificationRootUIComponent>)";
+
+struct QuestItemNotice : ScenarioViews {
+    QuestItemNotice() {
+        Configure<Rules::QuestItemVisualRegistry>(
+            R"({"4": {"NameId": "seal.name", "DescriptionId": "seal.text", "FractionId": 2}})");
+        Configure<Battle::FractionVisualRegistry>(R"({"2": {"Color": {"r": 1, "g": 0.5, "b": 0, "a": 1}}})");
+        Configure<Battle::UIGeneralRegistry>(R"({"1": {"QuestItemNotificationDuration": 2}})");
+        Show(Notice);
+    }
+
+    void Collect(std::optional<int> item) {
+        std::optional<Core::QuestItemId> id;
+        if (item) {
+            id = Core::QuestItemId(*item);
+        }
+        store->Dispatch(Model::QuestItemCollectedTargetChangedEvent{.QuestItemId = id});
+        Notify(NotificationType::DiaryQuestItemCollected);
+        StepFrame();
+    }
+
+    NotificationType Active() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+};
+
+TEST_F(QuestItemNotice, NamesTheItemInItsFactionsColourForItsTimeThenClosesTheNotification) {
+    Collect(4);
+    EXPECT_TRUE(IsShown("View"));
+    EXPECT_EQ(TextOf("Name"), "Broken seal");
+    EXPECT_EQ(TextOf("Description"), "Half of a warden's seal.");
+    EXPECT_EQ(Get<Canvas::Image>("Header").GetColor().g, 0.5f);
+
+    StepSeconds(1.5);
+    EXPECT_TRUE(IsShown("View"));
+    time->Skipped += TimeSpan::FromSeconds(1);
+    StepFrame();
+    StepFrame();
+    EXPECT_FALSE(IsShown("View"));
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_FALSE(store->Get<Model::QuestItemCollectedNotificationState>()->QuestItemId);
+}
+
+TEST_F(QuestItemNotice, WithoutAnItemItClosesOnTheNextFrame) {
+    Collect(std::nullopt);
+    StepFrame();
+    EXPECT_FALSE(IsShown("View"));
+    EXPECT_EQ(Active(), NotificationType::None);
+}
+
+TEST_F(QuestItemNotice, ANotificationThatTookItsPlaceIsLeftAloneWhenItsTimeRunsOut) {
+    Collect(4);
+    Notify(NotificationType::LocationTask);
+    StepFrame();
+    EXPECT_TRUE(IsShown("View"));
+    time->Skipped += TimeSpan::FromSeconds(3);
+    StepFrames(2);
+    EXPECT_FALSE(IsShown("View"));
+    EXPECT_EQ(Active(), NotificationType::LocationTask);
+    EXPECT_EQ(store->Get<Model::QuestItemCollectedNotificationState>()->QuestItemId, Core::QuestItemId(4));
+}
+
+} // namespace
+} // namespace Orvane::Client::Scenarios

@@ -8,6 +8,7 @@
 #include "client/scenarios/location_triggers.h"
 #include "client/scenarios/player_in_game_message.h"
 #include "client/scenarios/quest_item_notification.h"
+#include "client/scenarios/scenario_actions.h"
 #include "client/scenarios/quest_triggers.h"
 #include "client/scenarios/scenario_conditions.h"
 #include "client/scenarios/scenario_objects.h"
@@ -26,6 +27,8 @@ void RegisterScenarioTypes(Module& module) {
     module.Add<ScenarioPackageActivator, ScenarioObjectGroup, ScenarioObjectController, ScenarioLightSwitchController,
                PlayerInGameMessageController, QuestItemCollectedNotificationRootUIComponent,
                QuestItemPreviewUIComponent>();
+    module.Add<NoneScenarioAction, ShowPlayerInGameMessageAction, SpawnUnitAction, AddQuestAction,
+               ScenarioChangeVisualAction>();
     AddConstructible<NoneScenarioCondition, CurrentLocationCondition, TrackingDiaryCondition, HasActiveQuestCondition,
                      HasCompletedDiaryQuestCondition, GlobalMapOpenedCondition>(module);
 }

@@ -4,6 +4,7 @@
 #include "battle/render/objects/location_visuals.h"
 #include "battle/render/units/config/visual_registries.h"
 
+#include "client/scenarios/dialogue_actions.h"
 #include "client/scenarios/diary_triggers.h"
 #include "client/scenarios/location_triggers.h"
 #include "client/scenarios/player_in_game_message.h"
@@ -15,6 +16,7 @@
 #include "client/scenarios/scenario_package_activator.h"
 #include "client/scenarios/world_triggers.h"
 #include "core/container/constructor.h"
+#include "model/npcs/dialogue_service_interface.h"
 #include "platform/base/types/registry.h"
 
 namespace Orvane::Client::Scenarios {
@@ -27,10 +29,12 @@ void RegisterScenarioTypes(Module& module) {
     module.Add<ScenarioPackageActivator, ScenarioObjectGroup, ScenarioObjectController, ScenarioLightSwitchController,
                PlayerInGameMessageController, QuestItemCollectedNotificationRootUIComponent,
                QuestItemPreviewUIComponent>();
-    module.Add<NoneScenarioAction, ShowPlayerInGameMessageAction, SpawnUnitAction, AddQuestAction,
-               ScenarioChangeVisualAction>();
+    module.Add<NoneScenarioAction, ShowPlayerInGameMessageAction, ShowCollectedQuestItemAction,
+               RegisterDialogueOptionAction, UnregisterDialogueOptionAction, RegisterDialogueMessagesAction,
+               UnregisterDialogueMessagesAction, ShowDialogueAction, SpawnUnitAction, SpawnNpcAction, AddQuestAction,
+               ScenarioChangeVisualAction, ShowNpcMessageAction>();
     AddConstructible<NoneScenarioCondition, CurrentLocationCondition, TrackingDiaryCondition, HasActiveQuestCondition,
-                     HasCompletedDiaryQuestCondition, GlobalMapOpenedCondition>(module);
+                     HasCompletedDiaryQuestCondition, GlobalMapOpenedCondition, HasDialogueOptionCondition>(module);
 }
 
 } // namespace Orvane::Client::Scenarios

@@ -1,6 +1,11 @@
 #include "client/scenarios/scenario_actions.h"
 
+#include <limits>
+
 #include "model/battle/spawn_requests.h"
+#include "model/npcs/spawned_npcs_state.h"
+#include "model/quests/collected_quest_item_notification.h"
+#include "model/scenarios/quest_item_notification_state.h"
 #include "model/scenarios/scenario_object_requests.h"
 #include "platform/base/log.h"
 
@@ -26,6 +31,18 @@ void ScenarioChangeVisualAction::Execute(Core::ScenarioId, const Rules::Scenario
                                                             .VisualType = parameters.State});
     Send(Model::ScenarioObjectChangeVisualRequestEvent::WithValue(parameters.InstanceId, parameters.State,
                                                                   parameters.PlayAnimation));
+}
+
+void ShowCollectedQuestItemAction::Execute(Core::ScenarioId,
+                                           const Rules::ShowCollectedQuestItemActionParameters& parameters) {
+    store->Dispatch(Model::QuestItemCollectedTargetChangedEvent{.QuestItemId = parameters.QuestItemId});
+    Send(Model::ShowCollectedQuestItemNotification::WithValues(Rules::NotificationType::DiaryQuestItemCollected,
+                                                               std::numeric_limits<std::int32_t>::max() - 1));
+}
+
+void SpawnNpcAction::Execute(Core::ScenarioId, const Rules::SpawnNpcActionParameters& parameters) {
+    store->Dispatch(Model::NpcSpawnedEvent{
+        .Parameters = {.NpcId = parameters.NpcId, .Position = parameters.Position, .EulerY = parameters.EulerY}});
 }
 
 } // namespace Orvane::Client::Scenarios

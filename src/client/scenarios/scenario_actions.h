@@ -62,4 +62,25 @@ class ScenarioChangeVisualAction final : public Rules::ScenarioActionBase<Rules:
     ORVANE_FIELDS(store)
 };
 
+// Names the item for the notification, then asks for the notification to be queued next but one.
+class ShowCollectedQuestItemAction final
+    : public Rules::ScenarioActionBase<Rules::ShowCollectedQuestItemActionParameters>,
+      public Rules::ILocationScoped {
+    void Execute(Core::ScenarioId, const Rules::ShowCollectedQuestItemActionParameters& parameters) override;
+
+    Need<IStore> store;
+
+    ORVANE_FIELDS(store)
+};
+
+// A character placed already keeps its first place.
+class SpawnNpcAction final : public Rules::ScenarioActionBase<Rules::SpawnNpcActionParameters>,
+                             public Rules::ILocationScoped {
+    void Execute(Core::ScenarioId, const Rules::SpawnNpcActionParameters& parameters) override;
+
+    Need<IStore> store;
+
+    ORVANE_FIELDS(store)
+};
+
 } // namespace Orvane::Client::Scenarios

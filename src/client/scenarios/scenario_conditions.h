@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/scenarios/scenario_dialogue_providers.h"
 #include "rules/diaries/diaries_provider.h"
 #include "rules/scenarios/condition_parameters.h"
 #include "rules/scenarios/scenario_index.h"
@@ -94,6 +95,22 @@ private:
     }
 
     Ref<State::PlayerLocationState> playerLocationState;
+};
+
+// A quest's answer is registered with a character.
+class HasDialogueOptionCondition final : public Rules::ScenarioConditionBase<Rules::HasDialogOptionConditionParameters>,
+                                         public Rules::ILocationScoped,
+                                         public Rules::IGlobalMapScoped {
+public:
+    explicit HasDialogueOptionCondition(Ref<ScenarioDialogueOptionsProvider> optionsProvider)
+        : optionsProvider(std::move(optionsProvider)) {}
+
+private:
+    bool IsSatisfied(const Rules::HasDialogOptionConditionParameters& parameters) override {
+        return optionsProvider->HasOption(parameters.QuestId);
+    }
+
+    Ref<ScenarioDialogueOptionsProvider> optionsProvider;
 };
 
 } // namespace Orvane::Client::Scenarios

@@ -1,6 +1,8 @@
 #include "client/scenarios/scenario_package_activator.h"
 
 #include "configuration/packages/config_activators.h"
+#include "client/scenarios/scenario_dialogue_providers.h"
+#include "model/npcs/spawned_npcs_state.h"
 #include "model/scenarios/quest_item_notification_state.h"
 #include "rules/scenarios/scenario_service.h"
 
@@ -9,7 +11,10 @@ namespace Orvane::Client::Scenarios {
 Task<> ScenarioPackageActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     tree.Register<Configuration::LoadConfigsActivator>("scenarios");
     tree.Register<Rules::ScenarioService>();
-    store->Dispatch(InitializeState::Of<Model::QuestItemCollectedNotificationState>());
+    tree.Register<ScenarioDialogueMessagesProvider>();
+    tree.Register<ScenarioDialogueOptionsProvider>();
+    store->Dispatch(InitializeState::Of<Model::SpawnedNpcsState>(),
+                    InitializeState::Of<Model::QuestItemCollectedNotificationState>());
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "client/container_screens/player_items_location_activator.h"
 #include "client/location_state/location_state_provider_activator.h"
+#include "client/scenarios/scenario_installers.h"
 #include "client/shop_offers/shop_offers_pool.h"
 #include "configuration/registry/config_serializer.h"
 #include "core/container/group_component.h"
@@ -75,6 +76,7 @@ Task<> GameLogicLoadedActivator::WaitForLoadAndNotify(Handle<GroupComponent> tar
 }
 
 Task<> GlobalMapGameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    Client::Scenarios::GlobalMapScenarioComponentsInstaller::Install(tree);
     const Handle<GroupComponent> group = &tree.TargetGroup();
     co_await GameLogicLoadedActivator::WaitForLoadAndNotify(group, store);
     group->Define(Model::GlobalMapIsActive::Instance());

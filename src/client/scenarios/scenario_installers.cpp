@@ -1,5 +1,6 @@
 #include "client/scenarios/scenario_installers.h"
 
+#include "client/scenarios/player_in_game_message.h"
 #include "client/scenarios/scenario_trigger_base.h"
 #include "rules/scenarios/scenario_index.h"
 #include "rules/scenarios/scenarios_core_utils.h"
@@ -29,6 +30,7 @@ std::vector<Type> ScenarioComponentInstaller::ScopedImplementations(Type contrac
 
 void LocationScenarioComponentsInstaller::Install(DependencyTree& tree) {
     InstallScope<Rules::ILocationScoped>(tree);
+    tree.Register<PlayerInGameMessageController>();
 }
 
 void GlobalMapScenarioComponentsInstaller::Install(DependencyTree& tree) {

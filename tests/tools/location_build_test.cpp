@@ -150,6 +150,19 @@ TEST(LocationBuild, WritesRoamersAlliesStagesErrandsAndLogicOfItsOwn) {
     }
 }
 
+// A scenario object stands in its logic with its id, in the way of those who walk.
+TEST(LocationBuild, PlacesAScenarioObjectWithItsId) {
+    const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(
+        Yard("  tile B scenario camp_beacon id=7 size=1.4 turn=90\n  room 1 Hall at=1,1\n", "    #B.#\n    #@.#\n"),
+        "yard"));
+    EXPECT_THAT(MadeText(files, "yard_logic.blueprint"),
+                HasSubstr(R"(<Use from="battle/scenario/camp_beacon" id="7" position="-1 0 1" rotation="0 90 0"/>)"));
+    EXPECT_THAT(MadeText(files, "yard.scene"), HasSubstr(R"(<NavigationWall center="-1 1.5 1" size="1.4 3 1.4"/>)"));
+    EXPECT_THAT(
+        [] { ParseLocation(Yard("  tile B scenario camp_beacon\n  room 1 Hall at=1,0\n", "    #@B#\n"), "yard"); },
+        testing::ThrowsMessage<Exception>(HasSubstr("A scenario object needs the id=N")));
+}
+
 TEST(LocationBuild, KeepsTheNumberOfALocationThatCodeKnows) {
     const std::vector<MadeFile> files =
         MakeLocationFiles(ParseLocation(std::string(Plain).replace(0, 14, "location yard\n  id 1161706185\n"), "yard"));

@@ -30,6 +30,7 @@ constexpr std::pair<std::string_view, TileKind> Kinds[] = {
     {"exit", TileKind::Exit},
     {"transition", TileKind::Transition},
     {"errand", TileKind::Errand},
+    {"scenario", TileKind::Scenario},
 };
 
 // The kinds of place that an errand may be, as the allies' travel plans name them.
@@ -69,7 +70,8 @@ char SymbolOf(std::string_view word) {
 // Those that place something from the config of another section need its name.
 bool NeedsName(TileKind kind) {
     return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Emitter || kind == TileKind::Mine ||
-           kind == TileKind::Terminal || kind == TileKind::Transition || kind == TileKind::Errand;
+           kind == TileKind::Terminal || kind == TileKind::Transition || kind == TileKind::Errand ||
+           kind == TileKind::Scenario;
 }
 
 bool NeedsModel(TileKind kind) {
@@ -95,6 +97,7 @@ TileMeaning ReadMeaning(Outline& line) {
     meaning.Room = IntegerOption(line, "room", 0);
     meaning.Part = IntegerOption(line, "part", 0);
     meaning.SpawnPoint = IntegerOption(line, "point", 0);
+    meaning.Id = IntegerOption(line, "id", 0);
     meaning.IsInProgress = line.Flag("progress");
     meaning.IsPrivate = line.Flag("private");
     meaning.IsStage = line.Flag("stage");
@@ -110,6 +113,9 @@ TileMeaning ReadMeaning(Outline& line) {
     }
     if (meaning.Kind == TileKind::Gate && meaning.Room == 0) {
         throw FormatException("A gate needs the room=N that it shuts");
+    }
+    if (meaning.Kind == TileKind::Scenario && meaning.Id == 0) {
+        throw FormatException("A scenario object needs the id=N by which scenarios change its look");
     }
     if (meaning.Kind == TileKind::Door && meaning.Part == 0) {
         throw FormatException("A door needs the part=N that it leads into");

@@ -36,6 +36,7 @@ std::string_view ColourOf(const LocationSource& source, const TileMeaning& tile)
     case TileKind::Water:
         return "#2c5484";
     case TileKind::Block:
+    case TileKind::Scenario:
         return "#262438";
     case TileKind::Gate:
     case TileKind::Door:

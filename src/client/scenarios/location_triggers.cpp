@@ -8,8 +8,7 @@ void LocationEnteredTrigger::Init() {
     }
 }
 
-bool LocationEnteredTrigger::IsValid(const EmptyContext&,
-                                     const Rules::LocationEnteredTriggerParameters& parameters) {
+bool LocationEnteredTrigger::IsValid(const EmptyContext&, const Rules::LocationEnteredTriggerParameters& parameters) {
     return Rules::MatchesOrUnspecified(parameters.LocationId, playerLocationState->CurrentLocationId);
 }
 

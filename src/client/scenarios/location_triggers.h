@@ -13,9 +13,8 @@ class NoneTrigger final : public ScenarioTriggerBase<Rules::NoneTriggerParameter
     bool IsValid(const EmptyContext&, const Rules::NoneTriggerParameters&) override { return true; }
 };
 
-class LocationEnteredTrigger final
-    : public ScenarioTriggerBase<Rules::LocationEnteredTriggerParameters, EmptyContext>,
-      public Rules::ILocationScoped {
+class LocationEnteredTrigger final : public ScenarioTriggerBase<Rules::LocationEnteredTriggerParameters, EmptyContext>,
+                                     public Rules::ILocationScoped {
     void Init() override;
     bool IsValid(const EmptyContext& context, const Rules::LocationEnteredTriggerParameters& parameters) override;
 
@@ -25,9 +24,8 @@ class LocationEnteredTrigger final
     ORVANE_FIELDS(loadCompleted, playerLocationState)
 };
 
-class GlobalMapEnteredTrigger final
-    : public ScenarioTriggerBase<Rules::EnterGlobalMapTriggerParameters, EmptyContext>,
-      public Rules::IGlobalMapScoped {
+class GlobalMapEnteredTrigger final : public ScenarioTriggerBase<Rules::EnterGlobalMapTriggerParameters, EmptyContext>,
+                                      public Rules::IGlobalMapScoped {
     void Init() override;
     bool IsValid(const EmptyContext&, const Rules::EnterGlobalMapTriggerParameters&) override { return true; }
 

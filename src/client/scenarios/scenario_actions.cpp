@@ -27,8 +27,8 @@ void SpawnUnitAction::Execute(Core::ScenarioId scenarioId, const Rules::SpawnUni
 }
 
 void ScenarioChangeVisualAction::Execute(Core::ScenarioId, const Rules::ScenarioChangeVisualParameters& parameters) {
-    store->Dispatch(State::ScenarioObjectVisualChangedEvent{.ObjectId = parameters.InstanceId,
-                                                            .VisualType = parameters.State});
+    store->Dispatch(
+        State::ScenarioObjectVisualChangedEvent{.ObjectId = parameters.InstanceId, .VisualType = parameters.State});
     Send(Model::ScenarioObjectChangeVisualRequestEvent::WithValue(parameters.InstanceId, parameters.State,
                                                                   parameters.PlayAnimation));
 }

@@ -13,7 +13,8 @@ bool CurrentLocationCondition::IsSatisfied(const Rules::CurrentLocationParameter
 bool HasActiveQuestCondition::IsSatisfied(const Rules::HasActiveQuestConditionParameters& parameters) {
     if (const std::optional<Core::DiaryId> diary = diariesProvider->TryGetDiaryByQuest(parameters.QuestId)) {
         const State::DiaryProgress* progress = State::TryGetDiaryProgress(*diariesState, *diary);
-        if (!progress || Rules::DiaryQuestUtils::IsDiaryQuestCompleted(parameters.QuestId, *diariesProvider, *progress)) {
+        if (!progress ||
+            Rules::DiaryQuestUtils::IsDiaryQuestCompleted(parameters.QuestId, *diariesProvider, *progress)) {
             return false;
         }
     }

@@ -55,7 +55,8 @@ class HasActiveQuestCondition final : public Rules::ScenarioConditionBase<Rules:
 public:
     HasActiveQuestCondition(Ref<Rules::IDiariesProvider> diariesProvider, Ref<State::QuestsState> questsState,
                             Ref<State::DiariesState> diariesState)
-        : diariesProvider(std::move(diariesProvider)), questsState(std::move(questsState)),
+        : diariesProvider(std::move(diariesProvider)),
+          questsState(std::move(questsState)),
           diariesState(std::move(diariesState)) {}
 
 private:
@@ -71,8 +72,7 @@ class HasCompletedDiaryQuestCondition final
       public Rules::ILocationScoped,
       public Rules::IGlobalMapScoped {
 public:
-    HasCompletedDiaryQuestCondition(Ref<Rules::IDiariesProvider> diariesProvider,
-                                    Ref<State::DiariesState> diariesState)
+    HasCompletedDiaryQuestCondition(Ref<Rules::IDiariesProvider> diariesProvider, Ref<State::DiariesState> diariesState)
         : diariesProvider(std::move(diariesProvider)), diariesState(std::move(diariesState)) {}
 
 private:

@@ -44,8 +44,8 @@ void ScenarioDialogueOptionsProvider::RegisterOption(Core::QuestId questId, Core
     questToDialogOption.Set(questId, {.NpcId = npcId, .DialogueOption = std::move(dialogueOption)});
 }
 
-std::vector<Ref<const Model::DialogueOption>> ScenarioDialogueOptionsProvider::GetDialogueOptions(
-    Core::NpcId npcId) const {
+std::vector<Ref<const Model::DialogueOption>>
+ScenarioDialogueOptionsProvider::GetDialogueOptions(Core::NpcId npcId) const {
     std::vector<Ref<const Model::DialogueOption>> options;
     for (const auto& [quest, entry] : questToDialogOption) {
         if (entry.NpcId == npcId) {

@@ -1,7 +1,7 @@
 #include "client/scenarios/scenario_package_activator.h"
 
-#include "configuration/packages/config_activators.h"
 #include "client/scenarios/scenario_dialogue_providers.h"
+#include "configuration/packages/config_activators.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/scenarios/quest_item_notification_state.h"
 #include "rules/scenarios/scenario_service.h"

@@ -44,7 +44,8 @@ auto ByActionTag() {
 
 class ScenarioTriggerParametersConverter final : public EnumTypedConverter<ScenarioTriggerType, ITriggerParameters> {
 public:
-    ScenarioTriggerParametersConverter() : EnumTypedConverter(ScenarioSerializationUtils::GetTriggerParametersTypes()) {}
+    ScenarioTriggerParametersConverter()
+        : EnumTypedConverter(ScenarioSerializationUtils::GetTriggerParametersTypes()) {}
 };
 
 class ScenarioConditionParametersConverter final

@@ -67,7 +67,7 @@ const JsonConverter& GetScenarioActionParametersConverter();
 
 // The contract of a family reads and writes as {"Type": tag, "Parameters": {the record}}; each record, inside that, in
 // its plain form.
-#define ORVANE_SCENARIO_CONTRACT_CONVERTER(Contract, getter)                                                          \
+#define ORVANE_SCENARIO_CONTRACT_CONVERTER(Contract, getter)                                                           \
     template <class T>                                                                                                 \
     static void OnDescribed(::Orvane::Type type) {                                                                     \
         if constexpr (std::is_same_v<T, Contract>) {                                                                   \

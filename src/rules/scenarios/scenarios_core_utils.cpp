@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "core/container/assembly_type_collector.h"
-#include "platform/base/process_state.h"
 #include "platform/base/collections/ordered_map.h"
+#include "platform/base/process_state.h"
 
 namespace Orvane::Rules {
 namespace {

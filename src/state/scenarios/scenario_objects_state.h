@@ -8,7 +8,13 @@
 namespace Orvane::State {
 
 // Which of its alternative looks a scenario object of a location shows.
-enum class ScenarioObjectVisualType : std::uint16_t { Default = 0, Visual1 = 1, Visual2 = 2, Visual3 = 3, Disable = 100 };
+enum class ScenarioObjectVisualType : std::uint16_t {
+    Default = 0,
+    Visual1 = 1,
+    Visual2 = 2,
+    Visual3 = 3,
+    Disable = 100
+};
 ORVANE_ENUM(ScenarioObjectVisualType, Default, Visual1, Visual2, Visual3, Disable)
 
 struct ScenarioObjectState {

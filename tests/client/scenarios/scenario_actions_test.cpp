@@ -55,8 +55,8 @@ struct ScenarioActions : Testing::ScenarioTest {
         store->Dispatch(InitializeState::Of<State::QuestsState>(), InitializeState::Of<State::ScenarioObjectsState>(),
                         InitializeState::Of<Model::SpawnedNpcsState>(), InitializeState::Of<Model::NpcsMessageState>(),
                         InitializeState::Of<Model::QuestItemCollectedNotificationState>());
-        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
-            {Core::IdOf<Core::UILocalizationId>("hello"), "Hello there"}}));
+        group->Define(MakeRef<Configuration::LocalizationProvider>(
+            Configuration::LocalizationProvider::Table{{Core::IdOf<Core::UILocalizationId>("hello"), "Hello there"}}));
         group->Define(quests);
         group->Define(options);
         group->Define(messages);
@@ -114,8 +114,8 @@ TEST_F(ScenarioActions, ACharacterKeepsItsFirstPlaceAndACollectedItemIsQueuedBel
     }
     EXPECT_EQ(store->Get<Model::SpawnedNpcsState>()->Npcs.At(NpcId(3)).Position.x, 1);
 
-    Run<ShowCollectedQuestItemAction>(
-        AnyOf<Rules::IActionParameters>(Rules::ShowCollectedQuestItemActionParameters{.QuestItemId = Core::QuestItemId(6)}));
+    Run<ShowCollectedQuestItemAction>(AnyOf<Rules::IActionParameters>(
+        Rules::ShowCollectedQuestItemActionParameters{.QuestItemId = Core::QuestItemId(6)}));
     EXPECT_EQ(store->Get<Model::QuestItemCollectedNotificationState>()->QuestItemId, Core::QuestItemId(6));
     ASSERT_EQ(listener->Notices.size(), 1u);
     EXPECT_EQ(listener->Notices[0].Notification, Rules::NotificationType::DiaryQuestItemCollected);

@@ -42,8 +42,8 @@ TEST_F(ScenarioTriggers, RunScenariosInRegistryOrderOncePerValidTriggerWhileThei
     DefineIndex("{" + Scenario(2, Trigger(3, R"({"QuestId": 7})"), 20) + "," +
                 Scenario(1, Trigger(3, R"({"QuestId": 7})") + "," + Trigger(3, R"({"QuestId": 7})"), 10) + "," +
                 Scenario(3, Trigger(3, R"({"QuestId": 8})"), 30) + "," +
-                Scenario(4, Trigger(3, R"({"QuestId": 7})"), 40, R"({"Type": 3, "Parameters": {"QuestId": 7}})") +
-                "," + Scenario(5, Trigger(3, R"({"QuestId": 7})"), 50, R"({"Type": 1, "Parameters": {}})") + "}");
+                Scenario(4, Trigger(3, R"({"QuestId": 7})"), 40, R"({"Type": 3, "Parameters": {"QuestId": 7}})") + "," +
+                Scenario(5, Trigger(3, R"({"QuestId": 7})"), 50, R"({"Type": 1, "Parameters": {}})") + "}");
     Add<QuestAddedTrigger>();
     AddQuests({7});
     EXPECT_EQ(action->Done, (Strings{"2:20", "1:10", "1:10"}));

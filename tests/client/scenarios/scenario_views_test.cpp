@@ -63,8 +63,10 @@ TEST_F(ScenarioViews, AnObjectShowsItsStoredLookAndTheLooksAskedForIt) {
 }
 
 TEST_F(ScenarioViews, AnObjectLoadedAfterItsLookWasStoredShowsThatLook) {
-    store->Dispatch(State::ScenarioObjectVisualChangedEvent{.ObjectId = 7, .VisualType = ScenarioObjectVisualType::Visual1});
-    store->Dispatch(State::ScenarioObjectVisualChangedEvent{.ObjectId = 3, .VisualType = ScenarioObjectVisualType::Disable});
+    store->Dispatch(
+        State::ScenarioObjectVisualChangedEvent{.ObjectId = 7, .VisualType = ScenarioObjectVisualType::Visual1});
+    store->Dispatch(
+        State::ScenarioObjectVisualChangedEvent{.ObjectId = 3, .VisualType = ScenarioObjectVisualType::Disable});
     EXPECT_EQ(State::GetObjectVisualTypeOrDefault(*store->Get<State::ScenarioObjectsState>(), 3),
               ScenarioObjectVisualType::Disable);
     Show(Gate);

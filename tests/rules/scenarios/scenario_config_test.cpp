@@ -89,7 +89,8 @@ TEST(ScenarioConfig, EveryKindSurvivesARoundTripWithItsNameInAComment) {
 
 TEST(ScenarioConfig, WritesAndReadsBackTheFieldsOfARecord) {
     ScenarioConfig config;
-    config.Actions.emplace_back(SpawnRoundZoneParameters{.Id = Core::QuestObjectId(3), .Position = {1, 2, 3}, .Radius = 2.5f});
+    config.Actions.emplace_back(
+        SpawnRoundZoneParameters{.Id = Core::QuestObjectId(3), .Position = {1, 2, 3}, .Radius = 2.5f});
     config.Actions.emplace_back(ScenarioChangeVisualParameters{
         .InstanceId = 9, .State = State::ScenarioObjectVisualType::Disable, .PlayAnimation = true});
     const auto read = FromJson<ScenarioConfig>(ToJson(config, Options()), Options());

@@ -28,6 +28,7 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "client/location_state/location_state_provider_activator.h"
+#include "client/scenarios/module.h"
 #include "core/container/group_builder.h"
 #include "location_build/location_build.h"
 #include "model/battle/players_count_data.h"
@@ -240,8 +241,9 @@ struct SunkenKeep : SampleLocation {
     explicit SunkenKeep(RegisterFunction looks = [](Module&) {}) : SampleLocation("sunken_keep", looks) {}
 };
 
+// With the scenario object of its beacon.
 struct LanternCamp : SampleLocation {
-    LanternCamp() : SampleLocation("lantern_camp") {}
+    LanternCamp() : SampleLocation("lantern_camp", &Client::Scenarios::RegisterScenarioTypes) {}
 };
 
 struct HollowCrypt : SampleLocation {

@@ -23,13 +23,11 @@
 namespace Orvane::State {
 struct EquipmentsState;
 struct LocationsState;
-struct PlayerState;
 } // namespace Orvane::State
 
 namespace Orvane::Model {
 struct ActiveUIContainerState;
 struct InteractableObjectSelectionState;
-struct ScreenState;
 } // namespace Orvane::Model
 
 namespace Orvane::Rules {
@@ -38,12 +36,10 @@ struct BackpackRegistry;
 struct BeltRegistry;
 class IItemComparer;
 class IPlayerContainers;
-struct ItemVisualRegistry;
 class MoveToContainerService;
 } // namespace Orvane::Rules
 
 namespace Orvane::Battle {
-struct LeaderboardsState;
 class PlayerBlockersState;
 class UnitStatusRegistries;
 class UnitStatusUIComponent;

@@ -15,9 +15,7 @@ struct PlayerStorageItemCountChangedEvent;
 } // namespace Orvane::State
 
 namespace Orvane::Model {
-struct NotificationState;
 struct RuntimeLocationContainerStateChangedEvent;
-struct ScreenState;
 } // namespace Orvane::Model
 
 namespace Orvane::Client::Analytics {

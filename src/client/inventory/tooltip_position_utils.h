@@ -2,12 +2,9 @@
 
 #include "platform/base/math/rect.h"
 #include "platform/base/math/vector.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
 #include "ui/notifications/info_tooltip_state.h"
-
-namespace Orvane::Canvas {
-class RectTransform;
-}
 
 namespace Orvane::Client::Inventory::TooltipPositionUtils {
 

@@ -10,7 +10,6 @@
 
 namespace Orvane::Rules {
 struct ArmorRegistry;
-class IPlayerItems;
 } // namespace Orvane::Rules
 
 namespace Orvane::Client::Inventory {

@@ -5,6 +5,7 @@
 #include "configuration/localization/localization_provider.h"
 #include "model/items/preview_customization_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
@@ -17,10 +18,6 @@
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
 #include "ui/togglers/view_toggler.h"
-
-namespace Orvane::Animation {
-class TimelinePlayer;
-}
 
 namespace Orvane::Client::Notifiers {
 class ActiveNotifiersProvider;

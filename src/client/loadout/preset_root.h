@@ -8,8 +8,10 @@
 #include "client/inventory/slot_handling.h"
 #include "configuration/declarations.h"
 #include "core/declarations.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
 #include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
 #include "rules/declarations.h"
 #include "rules/screens/screen_type.h"
 #include "state/declarations.h"
@@ -33,14 +35,8 @@ class UnitStatusUIComponent;
 struct UnitHealthState;
 } // namespace Orvane::Battle
 
-namespace Orvane::Canvas {
-class Button;
-}
-
 namespace Orvane::Model {
 struct ActiveUIContainerState;
-struct PlayerInGameState;
-struct ScreenState;
 } // namespace Orvane::Model
 
 namespace Orvane::State {

@@ -5,6 +5,7 @@
 #include "client/tooltips/tooltip_data.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
+#include "platform/canvas/declarations.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_experience_registries.h"
 #include "rules/locations/final_container_registries.h"
@@ -14,10 +15,6 @@
 #include "state/energy/energy_state.h"
 #include "state/time/player_time_state.h"
 #include "ui/core/root_ui_component.h"
-
-namespace Orvane::Canvas {
-class Text;
-}
 
 namespace Orvane::UI {
 class TimerUIComponent;

@@ -2,10 +2,7 @@
 
 #include "client/tooltips/tooltip_data.h"
 #include "core/declarations.h"
-
-namespace Orvane::Canvas {
-class RectTransform;
-}
+#include "platform/canvas/declarations.h"
 
 namespace Orvane::Client::Tooltips {
 

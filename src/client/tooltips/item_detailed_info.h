@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/declarations.h"
 #include "battle/render/hud/effects/effect_ui_utils.h"
 #include "client/declarations.h"
 #include "client/item_widgets/item_preview_state.h"
@@ -10,6 +11,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "rules/classes/class_config_registry.h"
+#include "rules/declarations.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/shared_list.h"
@@ -22,16 +24,13 @@ class SkillUIComponent;
 
 namespace Orvane::Battle {
 struct FractionVisualEntry;
-struct FractionVisualRegistry;
 struct SkillVisualEntry;
 struct SkillVisualRegistry;
 struct ElementalVisualEntry;
-struct ElementalVisualRegistry;
 } // namespace Orvane::Battle
 
 namespace Orvane::Rules {
 struct SkillEntry;
-struct SkillRegistry;
 struct ElementalRegistry;
 struct ItemInfoVisualRegistry;
 struct ItemVisualParameters;

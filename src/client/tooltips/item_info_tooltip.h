@@ -8,6 +8,7 @@
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
+#include "rules/declarations.h"
 #include "rules/items/player_containers.h"
 #include "state/classes/player_class_state.h"
 #include "ui/core/root_ui_component.h"
@@ -22,11 +23,9 @@ class UnitStates;
 namespace Orvane::Rules {
 struct BackpackRegistry;
 struct BeltRegistry;
-struct ClassConfigRegistry;
 struct ClassEntry;
 struct ClassUpgradeExperienceRegistry;
 struct ItemGoodsPackRegistry;
-struct ItemVisualRegistry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Client::Tooltips {

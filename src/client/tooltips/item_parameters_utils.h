@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/declarations.h"
 #include "battle/render/hud/effects/effect_ui_utils.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
@@ -12,11 +13,11 @@
 #include "rules/battle/battle_parameters.h"
 #include "rules/battle/effect_type.h"
 #include "rules/battle/unit_parameter_type.h"
+#include "rules/declarations.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/items/item.h"
 
 namespace Orvane::Battle {
-struct EffectVisualConfigRegistry;
 struct ItemModifierVisualRegistry;
 } // namespace Orvane::Battle
 
@@ -30,7 +31,6 @@ struct EffectConfigRegistry;
 struct ItemCategoryVisualEntry;
 struct ItemCategoryVisualRegistry;
 struct ItemInfoVisualEntry;
-struct ItemModifierElementalRegistry;
 struct ItemModifierGroupRegistry;
 struct ItemModifierParameterMultipleRegistry;
 struct ItemModifierParameterRegistry;
@@ -44,7 +44,6 @@ struct ItemStatsRegistry;
 struct PresetSlotVisualRegistry;
 struct StatVisualRegistry;
 struct UnitParameterVisualEntry;
-struct WeaponRegistry;
 } // namespace Orvane::Rules
 
 namespace Orvane::Client {

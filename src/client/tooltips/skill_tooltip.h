@@ -2,28 +2,19 @@
 
 #include <string>
 
+#include "battle/declarations.h"
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "client/tooltips/item_parameters_utils.h"
 #include "configuration/localization/localization_provider.h"
+#include "platform/canvas/declarations.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "state/classes/player_class_state.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 #include "ui/notifications/info_tooltip_state.h"
-
-namespace Orvane::Battle {
-struct FractionVisualRegistry;
-}
-
-namespace Orvane::Canvas {
-class Text;
-}
-
-namespace Orvane::UI {
-class ViewToggler;
-}
 
 namespace Orvane::Client::ItemWidgets {
 class ItemCategoryUIComponent;

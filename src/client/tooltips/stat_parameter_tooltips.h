@@ -8,22 +8,16 @@
 #include "client/unit_parameters/unit_parameter_display.h"
 #include "configuration/localization/localization_provider.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "rules/client_core/stat_visual_registry.h"
 #include "rules/client_core/unit_parameter_visual_registry.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
-
-namespace Orvane::Canvas {
-class Button;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
+#include "ui/declarations.h"
 
 namespace Orvane::UI {
 class ContentIconsContainerUIComponent;
-class ContentImage;
-class ViewToggler;
 } // namespace Orvane::UI
 
 namespace Orvane::Client::Tooltips {

@@ -1,35 +1,19 @@
 #pragma once
 
+#include "battle/declarations.h"
+#include "client/global_map/declarations.h"
 #include "client/tooltips/tooltip_data.h"
+#include "configuration/declarations.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/text.h"
+#include "rules/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/images/content_image.h"
-
-namespace Orvane::Configuration {
-class ILocalizationProvider;
-}
-
-namespace Orvane::Battle {
-struct FractionVisualRegistry;
-struct HiddenRewardVisualRegistry;
-struct TierVisualRegistry;
-} // namespace Orvane::Battle
-
-namespace Orvane::Rules {
-struct DiaryRegistry;
-struct LocationBonusRegistry;
-struct LocationBonusesPreviewPresetRegistry;
-class RarityProvider;
-struct RankVisualRegistry;
-} // namespace Orvane::Rules
 
 namespace Orvane::Client::GlobalMap {
 class GlobalMapNodeRankBonusTooltipUIComponent;
 class GlobalMapNodeRankBonusesContainerUIComponent;
 class HiddenActivityKeysRewardUIComponent;
-class LocationRankBonusesProvider;
-struct RankBonusVisuals;
 } // namespace Orvane::Client::GlobalMap
 
 // The kinds of the info tooltip that show a reward or a bonus. Each fills the tooltip's view while the tooltip holds

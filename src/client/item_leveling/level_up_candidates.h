@@ -1,0 +1,29 @@
+#pragma once
+
+#include "configuration/core/item_registry.h"
+#include "rules/containers/target_item.h"
+#include "ui/core/equatable_list.h"
+
+namespace Orvane::Rules {
+class IItemComparer;
+class IPlayerItems;
+struct ItemDonationRegistry;
+struct ItemLevelingRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Client::ItemLevelingUtils {
+
+// An item that can be leveled or donated.
+bool IsUpgradeItem(Core::ItemId id, const Rules::ItemLevelingRegistry& leveling,
+                   const Rules::ItemDonationRegistry& donations);
+// Present and not broken.
+bool IsSuitableItem(const State::Slot& item, const Configuration::ItemRegistry& items);
+
+// The player's items of that type slot by slot, and the resources as stacks; stacks first, then what is worn, then by
+// the order of items. It changes exactly when the player's items do.
+UI::EquatableList<Rules::TargetItem>
+GetLevelUpItems(Rules::IPlayerItems& playerItems, const Configuration::ItemRegistry& items,
+                const Rules::IItemComparer& comparer, const Rules::ItemLevelingRegistry& leveling,
+                const Rules::ItemDonationRegistry& donations, Configuration::ItemType type);
+
+} // namespace Orvane::Client::ItemLevelingUtils

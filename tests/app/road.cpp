@@ -25,6 +25,8 @@
 #include "rules/locations/location_registry.h"
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/player_inventory_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
@@ -57,6 +59,20 @@ int Road::ClassExperience() {
     const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
     const int* experience = progress ? progress->ClassLevelExperiences.Find(current) : nullptr;
     return experience ? *experience : 0;
+}
+
+int Road::OwnedItems() {
+    int count = 0;
+    const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
+    for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
+        for (const State::Slot& slot : *slots) {
+            count += slot ? static_cast<int>(slot->Count) : 0;
+        }
+    }
+    for (const auto& [currency, amount] : Store()->Get<State::CurrencyState>()->Currency) {
+        count += static_cast<int>(amount);
+    }
+    return count;
 }
 
 std::vector<Ecs::Entity> Road::Units(std::string_view name) {

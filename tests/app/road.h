@@ -28,6 +28,8 @@ struct Road : Testing::TutorialClient {
     static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world);
     // That of the current class toward its next level.
     static int ClassExperience();
+    // The count of every item carried and worn, and of every coin.
+    static int OwnedItems();
     // The enemies of this kind, standing or not.
     static std::vector<Ecs::Entity> Units(std::string_view name);
     // A finger on the stick steers the player straight at the point; false if it does not get there in time.

@@ -21,6 +21,7 @@
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/container_screens/location_container_root.h"
 #include "client/death/death_notifications.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
@@ -221,6 +222,25 @@ void Road::Play(std::string_view preview) {
     Testing::Picture::Take(fmt::format("road_body_searching_{0}", preview));
     StepUntil([&] { return searched->Done; }, 300);
     EXPECT_TRUE(searched->Done) << "the search did not finish";
+    StepFrames(3);
+
+    // The search opens the body's screen beside the pockets, over the HUD. Its move button first tops up the stacks
+    // of the loadout, then takes the rest; the emptied screen closes, giving the HUD back.
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer) << "the search opened no screen";
+    const Handle<Client::ContainerScreens::UnitContainerRootUIComponent> remains =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::UnitContainerRootUIComponent>();
+    ASSERT_TRUE(remains);
+    const Handle<SceneObject> remainsView = remains->Owner().FindChild("View");
+    ASSERT_TRUE(remainsView && remainsView->IsActiveInHierarchy()) << "the body's screen is not shown";
+    const int owned = OwnedItems();
+    Testing::Picture::Take(fmt::format("road_body_screen_{0}", preview));
+    for (int tap = 0; tap < 3 && ActiveScreen() == Rules::ScreenType::UnitContainer; ++tap) {
+        Tap(*remains->Owner().FindChild("View/Panel/Bar/TakeAll"));
+        StepFrames(5);
+    }
+    EXPECT_GT(OwnedItems(), owned) << "the body's screen gave nothing";
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the body's screen stayed open with something left";
+    EXPECT_FALSE(remainsView->IsActiveInHierarchy());
     StepSeconds(0.5);
 
     // A tap on the first skill casts it once its cooldown from the start of the battle has run out; a finger held

@@ -17,6 +17,7 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/button.h"
 #include "platform/render/screen.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/client_core/rarity_visual_registry.h"
@@ -25,8 +26,10 @@
 #include "rules/containers/storage_update_contexts.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/inventory/move_to_container_service.h"
+#include "rules/items/player_containers.h"
 #include "services/player_items/player_items.h"
 #include "state/classes/player_class_state.h"
+#include "state/containers/container_updates.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/load_handler.h"
 #include "state/inventory/player_inventory_state.h"
@@ -167,6 +170,42 @@ TEST_F(BoxScreen, SortsOneWayThenTheOtherAndKeepsItsItemsAcrossOpenings) {
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::BoxContainer});
     StepFrames(2);
     EXPECT_EQ(BoxItems()[0]->Id, once[1]->Id) << "reopened, the box holds what it held";
+}
+
+// With the pockets full, take all stands greyed and moves nothing; with room for one stack, that one moves and what
+// finds no room stays in the box, whose screen stays open on it.
+TEST_F(BoxScreen, TakeAllWithFullPocketsLeavesWhatFindsNoRoomInTheBox) {
+    {
+        const Ref<State::IStoreContainerUpdateContext> pockets = Rules::GetPocketsContainer(*playerItems);
+        const int empty = State::CountEmptySlots(*pockets);
+        ASSERT_GT(empty, 0);
+        State::AddItems(*pockets, State::ItemList(empty, Testing::ItemOf("iron_sword", 1)), true);
+        pockets->Dispatch();
+    }
+    Open({Testing::ItemOf("bone", 2), Testing::ItemOf("hide", 1)});
+    const State::SlotList held = BoxItems();
+    EXPECT_FALSE(Named("TakeAll").GetComponentInChildren<Canvas::Button>()->IsInteractable()) << "nothing would fit";
+    Testing::Player::Tap(Named("TakeAll"));
+    StepFrames(2);
+    EXPECT_EQ(BoxItems(), held);
+    EXPECT_EQ(Held("bone"), 0);
+
+    {
+        const Ref<State::IStoreContainerUpdateContext> pockets = Rules::GetPocketsContainer(*playerItems);
+        State::RemoveItem(*pockets, Testing::ItemOf("iron_sword", 1));
+        pockets->Dispatch();
+    }
+    StepFrames(2);
+    Testing::Player::Tap(Named("TakeAll"));
+    StepFrames(2);
+    EXPECT_EQ(Held("bone"), 2) << "the first stack of the box";
+    EXPECT_EQ(Held("hide"), 0);
+    int left = 0;
+    for (const State::Slot& slot : BoxItems()) {
+        left += slot ? 1 : 0;
+    }
+    EXPECT_EQ(left, 1) << "one stack found the one free slot";
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::BoxContainer);
 }
 
 } // namespace

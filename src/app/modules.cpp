@@ -72,6 +72,7 @@
 #include "client/location_entry/module.h"
 #include "client/location_results/module.h"
 #include "client/location_state/module.h"
+#include "client/loot_effects/module.h"
 #include "client/loot_popup/module.h"
 #include "client/match_flow/module.h"
 #include "client/match_making/module.h"
@@ -317,6 +318,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.energy_keys", &Client::EnergyKeys::RegisterEnergyKeysTypes);
     TypeRegistry::AddModule("orvane.client.final_chest", &Client::FinalChest::RegisterFinalChestTypes);
     TypeRegistry::AddModule("orvane.client.container_screens", &Client::ContainerScreens::RegisterContainerScreenTypes);
+    TypeRegistry::AddModule("orvane.client.loot_effects", &Client::LootEffects::RegisterLootEffectTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &Client::ItemWidgets::RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.inventory", &Client::Inventory::RegisterInventoryTypes);

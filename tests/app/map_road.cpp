@@ -306,6 +306,8 @@ void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& al
         "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
         // A terminal tells the relay that it is unlocked.
         "SendTerminalUnlockInteractionStep on Unlock (lacks NetworkClient)",
+        // A legendary vein shows its gathering to the other players of the room.
+        "LegendaryMineVisualController on CrystalVein (lacks NetworkClient)",
         // The player's own final chest stands only once the location is won, and not at all where it has no grade.
         "FinalContainerOpenController on FinalChest (lacks SelfFinalContainer)",
         "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",

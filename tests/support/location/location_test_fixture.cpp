@@ -36,6 +36,7 @@
 #include "battle/render/sound/systems/module.h"
 #include "client/location_entry/module.h"
 #include "client/location_state/module.h"
+#include "client/loot_effects/module.h"
 #include "client/minimap/module.h"
 #include "client/tutorial/ground_tooltips/module.h"
 #include "client/tutorial/location_tutorials/module.h"
@@ -130,8 +131,10 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders, 
                   // triggers stand in the logic of some locations.
                   &Client::Minimap::RegisterMinimapTypes, &Client::Tutorial::RegisterGroundTooltipTypes,
                   &Client::Tutorial::RegisterLocationTutorialTypes, &Client::LocationState::RegisterLocationStateTypes,
-                  &Services::RegisterAstralTideTypes, &RegisterAllyTypes, &RegisterArenaTypes, &RegisterMazeBattleTypes,
-                  &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes, &RegisterSoundTypes}),
+                  // The glows of loot objects.
+                  &Client::LootEffects::RegisterLootEffectTypes, &Services::RegisterAstralTideTypes, &RegisterAllyTypes,
+                  &RegisterArenaTypes, &RegisterMazeBattleTypes, &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes,
+                  &RegisterSoundTypes}),
       YardEntry{.Name = "Yard",
                 .SceneReference = "locations/yard",
                 .LogicReference = "locations/yard_logic",

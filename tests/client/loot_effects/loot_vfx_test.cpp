@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "battle/render/objects/mine_objects.h"
+#include "battle/render/vfx/config/loot_vfx_registries.h"
+#include "battle/render/vfx/module.h"
+#include "battle/render/vfx/vfx_effect.h"
+#include "client/loot_effects/legendary_mine.h"
+#include "client/loot_effects/loot_vfx_providers.h"
+#include "client/loot_effects/module.h"
+#include "configuration/core/item_registry.h"
+#include "core/ids/id_of_name.h"
+#include "platform/animation/module.h"
+#include "platform/animation/particles/module.h"
+#include "platform/base/types/registry.h"
+#include "platform/base/types/type_of.h"
+#include "platform/render/module.h"
+#include "relay/codecs/codec_registry.h"
+#include "support/built_assets/built_assets.h"
+#include "support/configuration/registries.h"
+#include "support/container/container_test_fixture.h"
+#include "support/relay/wire.h"
+#include "support/vfx/playing_effects.h"
+
+namespace Orvane::Client::LootEffects {
+namespace {
+
+using Battle::ItemDropLootVFXConfigRegistry;
+using Battle::LocationTierLootVFXRestrictionRegistry;
+using Battle::LootVFXConfigRegistry;
+using Battle::UnitTypeLootVFXRestrictionRegistry;
+
+State::Slot Item(std::string_view name) {
+    return State::Item{.Id = Core::IdOf<Core::ItemId>(name), .Count = 1};
+}
+
+// Five candidate glows over a tier 3 location: a plain one, one withheld below the best item's tier, one withheld
+// above it, one for a rare blade and one for golems' remains.
+struct LootVFXChoice : testing::Test {
+    LootVFXChoice() {
+        Testing::AddEntries(items, R"({"potion": {"Type": "Consumable", "Tier": 9},
+            "sword": {"Type": "Weapon", "Tier": 5}, "belt": {"Type": "Belt", "Tier": 2},
+            "blade": {"Type": "Weapon", "Tier": 1}})");
+    }
+
+    std::string Chosen(const State::SlotList& slots, std::optional<Core::UnitTypeId> unitType = std::nullopt) const {
+        const std::optional<AssetReference> chosen = ChooseLootVFX({.Items = items,
+                                                                    .Effects = effects,
+                                                                    .RareItems = rare,
+                                                                    .TierRestrictions = tiers,
+                                                                    .UnitTypeRestrictions = units},
+                                                                   slots, 3, unitType);
+        return chosen ? chosen->SubObjectName() : "none";
+    }
+
+    void Candidates(std::string_view json) { Testing::AddEntries(effects, json); }
+
+    Configuration::ItemRegistry items;
+    LootVFXConfigRegistry effects;
+    ItemDropLootVFXConfigRegistry rare;
+    LocationTierLootVFXRestrictionRegistry tiers;
+    UnitTypeLootVFXRestrictionRegistry units;
+};
+
+TEST_F(LootVFXChoice, TheLocationTierWithholdsOnlyTheEffectsWhoseCaseItIs) {
+    Candidates(R"({"lower": {"Priority": 1, "VFXBlueprint": "GUID_lower"},
+                   "equal": {"Priority": 2, "VFXBlueprint": "GUID_equal"},
+                   "higher": {"Priority": 3, "VFXBlueprint": "GUID_higher"}})");
+    Testing::AddEntries(tiers, R"({"lower": {"Condition": "LocationTierLowerThanItemTier"},
+                                   "equal": {"Condition": "LocationTierEqualsToItemTier"},
+                                   "higher": {"Condition": "LocationTierHigherThanItemTier"}})");
+    struct Case {
+        State::SlotList Slots;
+        const char* Expected;
+        const char* Why;
+    };
+    const std::vector<Case> cases = {
+        {{Item("potion"), std::nullopt}, "equal", "no gear: tier -1 withholds the effect for a higher location tier"},
+        {{Item("sword"), Item("belt")}, "higher", "a tier 5 sword in a tier 3 location"},
+        {{Item("belt")}, "equal", "a tier 2 belt withholds the effect for a higher location tier"},
+        {{std::nullopt}, "equal", "an empty container is as one without gear"},
+        {{Item("blade")}, "equal", "a tier 1 blade withholds the effect for a higher location tier"},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(Chosen(entry.Slots), entry.Expected) << entry.Why;
+    }
+    Testing::AddEntries(items, R"({"helm": {"Type": "Armor", "Tier": 3}})");
+    EXPECT_EQ(Chosen({Item("helm")}), "higher") << "the equal tier withholds only the equal condition's effect";
+}
+
+TEST_F(LootVFXChoice, RareItemsAndUnitTypesNarrowTheCandidatesAndTheFirstOfEqualPriorityWins) {
+    Candidates(R"({"plain": {"Priority": 0, "VFXBlueprint": "GUID_plain"},
+                   "rare": {"Priority": 4, "VFXBlueprint": "GUID_rare"},
+                   "golem": {"Priority": 4, "VFXBlueprint": "GUID_golem"}})");
+    Testing::AddEntries(rare, R"({"rare": {"RareItemIds": ["blade"]}})");
+    Testing::AddEntries(units, R"({"golem": {"UnitTypeId": "elite"}})");
+    const Core::UnitTypeId elite = Core::IdOf<Core::UnitTypeId>("elite");
+
+    EXPECT_EQ(Chosen({Item("sword")}), "plain");
+    EXPECT_EQ(Chosen({Item("blade")}), "rare");
+    EXPECT_EQ(Chosen({Item("sword")}, elite), "golem");
+    EXPECT_EQ(Chosen({Item("sword")}, Core::IdOf<Core::UnitTypeId>("beast")), "plain");
+    EXPECT_EQ(Chosen({Item("blade")}, elite), "rare") << "equal priorities: the one listed first";
+
+    const LootVFXConfigRegistry none;
+    EXPECT_FALSE(ChooseLootVFX(
+        {.Items = items, .Effects = none, .RareItems = rare, .TierRestrictions = tiers, .UnitTypeRestrictions = units},
+        {Item("blade")}, 3, elite));
+}
+
+// A glow on an object of its own group, created from the sample game's effects.
+struct LootVFXProvider : Testing::ContainerTest {
+    LootVFXProvider() {
+        TypeRegistry::AddModule("render", &Render::RegisterRenderTypes);
+        TypeRegistry::AddModule("animation", &Animation::RegisterAnimationTypes);
+        TypeRegistry::AddModule("particles", &Animation::RegisterParticleTypes);
+        TypeRegistry::AddModule("vfx", &Battle::RegisterVFXTypes);
+        TypeRegistry::AddModule("loot_effects", &RegisterLootEffectTypes);
+        Testing::MountBuiltAssets();
+        Configure<LootVFXConfigRegistry>(
+            R"({"glow": {"VFXBlueprint": "vfx/loot_glow"}, "rare": {"VFXBlueprint": "vfx/rare_glow"}})");
+        const Handle<SceneObject> object = SceneObject::Create("Chest", group->Owner());
+        chest = object->AddComponent<GroupComponent>();
+        provider = object->AddComponent<SimpleInteractiveObjectVFXProvider>();
+        Name("glow");
+        StepFrame();
+    }
+
+    // The configured glow that the provider names from now on.
+    void Name(std::string_view glow) const {
+        *static_cast<Core::LootVFXConfigId*>(
+            TypeOf<SimpleInteractiveObjectVFXProvider>().FindField("vfxConfig")->In(provider.Get())) =
+            Core::IdOf<Core::LootVFXConfigId>(glow);
+    }
+
+    static std::size_t Glows(std::string_view name = "LootGlow") {
+        std::size_t playing = 0;
+        for (const Handle<Battle::VFXEffect>& effect : Testing::PlayingEffects(name)) {
+            playing += effect->EffectPhase() != Battle::VFXEffectPhase::End ? 1 : 0;
+        }
+        return playing;
+    }
+
+    Handle<GroupComponent> chest;
+    Handle<SimpleInteractiveObjectVFXProvider> provider;
+};
+
+TEST_F(LootVFXProvider, GlowsUntilHiddenAndComesBackUnchosenFromTheCull) {
+    ASSERT_TRUE(provider->IsSwitchedOn());
+    provider->SetVisible(true);
+    StepFrames(5);
+    EXPECT_EQ(Glows(), 1u);
+
+    // Off the screen the glow ends; back on, the same one returns, though the provider now names another.
+    chest->Define(MakeRef<Battle::MineRenderingDisabled>());
+    StepFrames(5);
+    EXPECT_EQ(Glows(), 0u);
+    Name("rare");
+    chest->Undefine(chest->Cast<Battle::MineRenderingDisabled>());
+    StepFrames(5);
+    EXPECT_EQ(Glows(), 1u);
+    EXPECT_EQ(Glows("RareGlow"), 0u);
+
+    provider->SetVisible(true);
+    StepFrames(5);
+    EXPECT_EQ(Glows() + Glows("RareGlow"), 1u) << "a new show replaces the glow, never adds one";
+    provider->SetVisible(false);
+    StepFrames(5);
+    EXPECT_EQ(Glows("RareGlow"), 0u);
+}
+
+TEST_F(LootVFXProvider, AGlowStillLoadingWhenHiddenOrCulledNeverShows) {
+    provider->SetVisible(true);
+    provider->SetVisible(false);
+    StepFrames(10);
+    EXPECT_EQ(Glows(), 0u);
+
+    chest->Define(MakeRef<Battle::MineRenderingDisabled>());
+    provider->SetVisible(true);
+    StepFrames(10);
+    EXPECT_EQ(Glows(), 0u) << "culled, it waits for the return";
+
+    chest->Undefine(chest->Cast<Battle::MineRenderingDisabled>());
+    chest->Owner().Destroy();
+    StepFrames(10);
+    EXPECT_EQ(Glows(), 0u) << "the object went while its glow loaded";
+}
+
+TEST(LegendaryMineOpenedNetworkEvent, IsItsInstanceIdInFourBytesMostSignificantFirst) {
+    RegisterLegendaryMineCodecs();
+    const auto registry = Relay::CodecRegistryBuilder::Build();
+    EXPECT_EQ(Testing::Encoded(*registry, LegendaryMineOpenedNetworkEvent{.InstanceId = 1000}), "00 00 03 E8");
+    EXPECT_EQ(Testing::Encoded(*registry, LegendaryMineOpenedNetworkEvent{.InstanceId = -2}), "FF FF FF FE");
+    EXPECT_EQ(Testing::Decoded<LegendaryMineOpenedNetworkEvent>(*registry, "00 00 07 D3").InstanceId, 2003);
+    EXPECT_EQ(LegendaryMineOpenedNetworkEvent::EventId.Id, 2003);
+}
+
+} // namespace
+} // namespace Orvane::Client::LootEffects

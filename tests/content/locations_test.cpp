@@ -107,11 +107,16 @@ struct SampleLocation : Testing::LocationTest {
             "chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}},
             "crystal_vein": {"ContainerType": "Mine", "Radius": 0.8, "InteractionConfig": {"InteractionId": 1,
+                "TickCount": 1}},
+            "key_chest": {"ContainerType": "Box", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
+                "TickCount": 1}},
+            "ore_vault": {"ContainerType": "StorageMine", "Radius": 0.5, "InteractionConfig": {"InteractionId": 1,
                 "TickCount": 1}}})");
         Configure<TrapsVisualRegistry>(R"({"spike_trap": {"NameId": {"En": "Spike trap"},
             "VisualReference": "battle/objects/spike_trap"}})");
         Configure<MineVisualRegistry>(R"({"iron_vein": {"Visual": "battle/objects/iron_vein"},
-            "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"}})");
+            "chest": {"Visual": "battle/objects/chest"}, "crystal_vein": {"Visual": "battle/objects/crystal_vein"},
+            "key_chest": {"Visual": "battle/objects/chest"}, "ore_vault": {"Visual": "battle/objects/chest"}})");
         Configure<Rules::RoomTerminalRegistry>(R"({"lever": {"InteractionConfig": {"InteractionId": 1,
             "TickCount": 1}}, "keyhole": {"InteractionConfig": {"InteractionId": 1, "TickCount": 1}}})");
         Configure<Rules::UnitAIRoamingParametersRegistry>(R"({
@@ -417,7 +422,7 @@ TEST_F(LanternCamp, IsWalkedFromTheFireToTheWayOut) {
     TakePictures();
 }
 
-// From the hall into the ossuary for its chest, past the reliquary's door, then by the lever into the shrine and out.
+// From the hall into the ossuary for its chest, past the reliquary's door, then by the keyhole into the shrine and out.
 TEST_F(HollowCrypt, IsPlayedFromTheHallThroughTheShrineToTheExit) {
     Enter();
     const auto exits = Spawn<Heard<Model::LocationExitEvent>>(Logic());
@@ -429,10 +434,10 @@ TEST_F(HollowCrypt, IsPlayedFromTheHallThroughTheShrineToTheExit) {
     EXPECT_TRUE(IsBlocked(gate - Vector3(0, 0, 2), gate + Vector3(0, 0, 2)));
 
     // Over the threshold to the ossuary's chest.
-    const Vector3 chest = Where('$', 2);
+    const Vector3 chest = Where('k', 2);
     ASSERT_TRUE(WalkTo(Tile(8.2f, 14)));
     ASSERT_TRUE(WalkTo(chest + Vector3(1.5f, 0, 0)));
-    EXPECT_TRUE(Stands("chest"));
+    EXPECT_TRUE(Stands("key_chest"));
     Interact();
     int opened = 0;
     for (const auto [place, state] : Query<LocalTransform, InteractionObjectState, With<MineRootReference>>(World())) {
@@ -449,8 +454,8 @@ TEST_F(HollowCrypt, IsPlayedFromTheHallThroughTheShrineToTheExit) {
     ASSERT_EQ(reliquary->Events.size(), 1u);
     EXPECT_FALSE(reliquary->Events[0].IsOpenToPlayer);
 
-    // The lever opens the shrine, which fills.
-    const Vector3 lever = Where('L');
+    // The keyhole opens the shrine, which fills; this test's keyhole asks no key.
+    const Vector3 lever = Where('K');
     ASSERT_TRUE(WalkTo(Tile(8.2f, 11.5f)));
     ASSERT_TRUE(WalkTo(lever + Vector3(1.5f, 0, 0)));
     Interact();
@@ -511,10 +516,10 @@ TEST_F(HollowCrypt, ComesBackWithoutWhatItsLastVisitKilledAndOpened) {
     EXPECT_EQ(CountUnits("skeleton"), 2) << "Only the hall's skeletons are back";
     int chests = 0;
     for (const auto [mine, place] : Query<Entity, LocalTransform, With<MineRootReference>>(World())) {
-        EXPECT_NE(place.Position, Where('$', 2)) << "The ossuary's chest stays opened";
+        EXPECT_NE(place.Position, Where('k', 2)) << "The ossuary's chest stays opened";
         ++chests;
     }
-    EXPECT_EQ(chests, 2) << "The reliquary's two chests stand";
+    EXPECT_EQ(chests, 4) << "The reliquary's two chests, and the hall's vein and vault stand";
 }
 
 // Which record a visit takes follows the match type that each location's entry gives: the crypt's stored one, which

@@ -280,8 +280,10 @@ void LocationContainerRootUIComponent::ShowHint(Core::UILocalizationId messageId
     Inventory::SlotHandling::ShowHint(*store, *localizationProvider, messageId);
 }
 
+// Each of the two shows on its own screen only: shown on both, the remains' panel covered the box's with its label
+// and with slots that it does not fill there.
 bool BoxContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) const {
-    return screenType == Rules::ScreenType::UnitContainer || screenType == Rules::ScreenType::BoxContainer;
+    return screenType == Rules::ScreenType::BoxContainer;
 }
 
 // The box keeps track of where and what it shows; it shows no label and no tier.
@@ -298,7 +300,7 @@ std::pair<std::string, int> BoxContainerRootUIComponent::GetLabelAndTier() {
 }
 
 bool UnitContainerRootUIComponent::IsRootActive(Rules::ScreenType screenType) const {
-    return screenType == Rules::ScreenType::UnitContainer || screenType == Rules::ScreenType::BoxContainer;
+    return screenType == Rules::ScreenType::UnitContainer;
 }
 
 std::pair<std::string, int> UnitContainerRootUIComponent::GetLabelAndTier() {

@@ -81,7 +81,8 @@ struct BoxScreen : Testing::UITest {
             InitializeState::Of<UI::LoadingNotificationState>());
         store->Dispatch(State::PlayerInventoryLoadHandler().GetCreateEvents());
         DefineServices();
-        Show(R"(<UICanvas name="Screens" order="12"><Use from="ui/container_screens/box_container"/></UICanvas>)");
+        Show(R"(<UICanvas name="Screens" order="12"><Use from="ui/container_screens/box_container"/>
+                  <Use from="ui/container_screens/unit_container"/></UICanvas>)");
         StepFrame();
     }
 
@@ -142,6 +143,8 @@ struct BoxScreen : Testing::UITest {
 TEST_F(BoxScreen, ShowsThirtySlotsTakesAllAndClosesOnceEmptied) {
     Open({Testing::ItemOf("iron_ore", 3), Testing::ItemOf("bone", 2)});
     ASSERT_TRUE(IsShown("View"));
+    EXPECT_FALSE(Named("UnitContainer").FindChild("View")->IsActiveInHierarchy()) << "the remains' panel over a box";
+    EXPECT_EQ(TextOf("Label"), "") << "a box has no label";
     EXPECT_EQ(ShownSlots(), LocationContainerRootUIComponent::VisibleSlotsCount);
     EXPECT_EQ(store->Get<Model::BackTraceState>()->BackTrace.size(), 1u);
 

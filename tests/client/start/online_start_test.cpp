@@ -2,8 +2,10 @@
 
 #include "client/analytics/analytics_kits.h"
 #include "client/analytics/analytics_sinks.h"
+#include "client/energy_keys/energy_keys_utils.h"
 #include "client/privacy/privacy_accept_check.h"
 #include "client/start/first_scene_activator.h"
+#include "core/time/time_provider_interface.h"
 #include "model/chat/chat_moderator_state.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/match/server_selection_state.h"
@@ -15,8 +17,10 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/client_core/privacy_config_registry.h"
+#include "rules/locations/final_container_registries.h"
 #include "services/grpc/cluster_connector.h"
 #include "services/grpc/grpc_channel.h"
+#include "state/energy/energy_state.h"
 #include "state/player/stored_privacy_state.h"
 #include "state/settings/settings_state.h"
 #include "support/backend/backend_astral_tide.h"
@@ -110,6 +114,40 @@ TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAg
     StepUntilFirstScene();
     EXPECT_FALSE(asked);
     EXPECT_EQ(Find<Model::IUserIdProvider>()->GetUserId(), user);
+}
+
+// The keys are stored as a count and the moment it was taken; a restart finds as many again as the time that passed
+// since then brings back, one for each whole interval.
+TEST_F(OnlineStart, SpentKeysComeBackAcrossARestartByTheTimeThatPassed) {
+    StartIntoTheFirstScene();
+    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
+    const Rules::EnergyKeysEntry& keys = Find<Rules::EnergyKeysRegistry>()->GetSingleton();
+    const DateTime spentAt =
+        Find<Core::ITimeProvider>()->Current().AddSeconds(-1.4 * static_cast<double>(keys.SecondsToRestoreKey));
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const int held = meta.Get<State::EnergyState>(user)->Keys;
+    meta.Change(
+        user,
+        {State::EnergyKeysChangedEvent{.Delta = -held}, State::EnergyLastRestoreTimeChangedEvent{.Value = spentAt}},
+        Testing::BackendMetaStore::Notice::Withheld);
+    const auto heldNow = [] {
+        return EnergyKeys::EnergyKeysUtils::GetTotalKeys(Store()->GetSnapshot<State::EnergyState>(),
+                                                         *Find<Core::ITimeProvider>(),
+                                                         *Find<Rules::EnergyKeysRegistry>());
+    };
+
+    StartAgain(OnlineSettings(backend));
+    StepWithBackendUntil([] { return Find<FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    EXPECT_EQ(Store()->Get<State::EnergyState>()->LastRestoreTime, spentAt);
+    EXPECT_EQ(heldNow(), 1);
+
+    Clock::Advance(keys.SecondsToRestoreKey);
+    StartAgain(OnlineSettings(backend));
+    StepWithBackendUntil([] { return Find<FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    EXPECT_EQ(heldNow(), 2);
+    EXPECT_EQ(meta.Get<State::EnergyState>(user)->Keys, 0) << "nothing was stored: the keys came back by time alone";
 }
 
 TEST_F(OnlineStart, AnOldVersionGetsOnlyTheUpdateDialog) {

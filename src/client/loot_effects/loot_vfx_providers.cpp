@@ -17,6 +17,7 @@ namespace Orvane::Client::LootEffects {
 using Battle::LocationTierLootCondition;
 using Configuration::ItemType;
 
+// The choice is made anew on each show, so a container that holds nothing worth a glow any more lets its glow go.
 void InteractiveObjectVFXProviderBase::SetVisible(bool visible) {
     if (!visible) {
         vfxTemplate.reset();
@@ -24,7 +25,9 @@ void InteractiveObjectVFXProviderBase::SetVisible(bool visible) {
         return;
     }
     vfxTemplate = GetVFXReference();
-    if (vfxTemplate && !renderingDisabled) {
+    if (!vfxTemplate) {
+        EndEffect();
+    } else if (!renderingDisabled) {
         StartEffect();
     }
 }

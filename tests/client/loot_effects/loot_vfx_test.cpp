@@ -166,6 +166,13 @@ TEST_F(LootVFXProvider, GlowsUntilHiddenAndComesBackUnchosenFromTheCull) {
     provider->SetVisible(false);
     StepFrames(5);
     EXPECT_EQ(Glows("RareGlow"), 0u);
+
+    provider->SetVisible(true);
+    StepFrames(5);
+    Name("missing");
+    provider->SetVisible(true);
+    StepFrames(5);
+    EXPECT_EQ(Glows("RareGlow"), 0u) << "a show that finds nothing to choose ends the glow";
 }
 
 TEST_F(LootVFXProvider, AGlowStillLoadingWhenHiddenOrCulledNeverShows) {

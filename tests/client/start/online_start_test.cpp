@@ -119,11 +119,11 @@ TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAg
 // The keys are stored as a count and the moment it was taken; a restart finds as many again as the time that passed
 // since then brings back, one for each whole interval.
 TEST_F(OnlineStart, SpentKeysComeBackAcrossARestartByTheTimeThatPassed) {
-    StartIntoTheFirstScene();
+    StartSignedIn(backend);
     const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
-    const Rules::EnergyKeysEntry& keys = Find<Rules::EnergyKeysRegistry>()->GetSingleton();
-    const DateTime spentAt =
-        Find<Core::ITimeProvider>()->Current().AddSeconds(-1.4 * static_cast<double>(keys.SecondsToRestoreKey));
+    // The registries are made anew with each start: keep the number, not the entry.
+    const float interval = Find<Rules::EnergyKeysRegistry>()->GetSingleton().SecondsToRestoreKey;
+    const DateTime spentAt = Find<Core::ITimeProvider>()->Current().AddSeconds(-1.4 * static_cast<double>(interval));
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     const int held = meta.Get<State::EnergyState>(user)->Keys;
     meta.Change(
@@ -142,8 +142,7 @@ TEST_F(OnlineStart, SpentKeysComeBackAcrossARestartByTheTimeThatPassed) {
     EXPECT_EQ(Store()->Get<State::EnergyState>()->LastRestoreTime, spentAt);
     EXPECT_EQ(heldNow(), 1);
 
-    Clock::Advance(keys.SecondsToRestoreKey);
-    StartAgain(OnlineSettings(backend));
+    StartAgain(OnlineSettings(backend), interval);
     StepWithBackendUntil([] { return Find<FirstSceneActivator::Completed>() != nullptr; });
     StepUntilFirstScene();
     EXPECT_EQ(heldNow(), 2);

@@ -1,6 +1,7 @@
 #include "support/client_start/client_start.h"
 
 #include <chrono>
+#include <cmath>
 
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
@@ -12,6 +13,7 @@
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/process_state.h"
+#include "platform/base/time/time_span.h"
 #include "platform/content/catalog.h"
 #include "platform/content/scene_loading.h"
 #include "platform/render/screen.h"
@@ -53,10 +55,11 @@ void ClientStartTest::Start(const Core::BuildSettings& settings) {
     LoadScene(SceneNamed("Start"));
 }
 
-void ClientStartTest::StartAgain(const Core::BuildSettings& settings) {
+void ClientStartTest::StartAgain(const Core::BuildSettings& settings, double secondsLater) {
     ProcessState::Reset();
     Render::Screen::SetSize(1920, 1080);
-    Clock::Drive();
+    Clock::Drive(Clock::DefaultDrivenUtcTicks +
+                 std::llround(secondsLater * static_cast<double>(TimeSpan::TicksPerSecond)));
     MountBuiltContent();
     Start(settings);
 }

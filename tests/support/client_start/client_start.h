@@ -17,8 +17,9 @@ class ClientStartTest : public SceneTest {
 public:
     // Loads the entry scene with these build settings.
     void Start(const Core::BuildSettings& settings = {});
-    // Starts the client again in this process on the same device, as a player would.
-    void StartAgain(const Core::BuildSettings& settings = {});
+    // Starts the client again in this process on the same device, as a player would, on a clock that stands that
+    // many seconds after the first start's.
+    void StartAgain(const Core::BuildSettings& settings = {}, double secondsLater = 0);
 
     // From the static group; empty when it has none.
     template <class T>

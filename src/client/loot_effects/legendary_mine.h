@@ -6,18 +6,12 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "core/container/object_component.h"
 #include "core/network/network_event.h"
+#include "model/declarations.h"
+#include "platform/animation/declarations.h"
 #include "platform/animation/name_id.h"
-
-namespace Orvane::Animation {
-class Animator;
-}
 
 namespace Orvane::Relay {
 class NetworkClient;
-}
-
-namespace Orvane::Model {
-struct PlayerInGameState;
 }
 
 namespace Orvane::Client::LocationState {

@@ -3,22 +3,17 @@
 #include <optional>
 
 #include "battle/render/vfx/vfx_effect.h"
+#include "configuration/declarations.h"
 #include "core/container/object_component.h"
 #include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "platform/base/async/task.h"
 #include "platform/content/asset_reference.h"
 #include "state/items/item.h"
 
 namespace Orvane::Configuration {
-struct ItemRegistry;
 enum class ItemType;
 } // namespace Orvane::Configuration
-
-namespace Orvane::Model {
-class IInteractableObjectIdProvider;
-class ILocationDataProvider;
-class LocationStateProvider;
-} // namespace Orvane::Model
 
 namespace Orvane::Battle {
 class IUnitTypeIdProvider;

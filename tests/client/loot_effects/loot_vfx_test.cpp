@@ -5,6 +5,7 @@
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
 #include "client/loot_effects/legendary_mine.h"
+#include "client/loot_effects/loot_vfx_controllers.h"
 #include "client/loot_effects/loot_vfx_providers.h"
 #include "client/loot_effects/module.h"
 #include "configuration/core/item_registry.h"
@@ -190,6 +191,64 @@ TEST_F(LootVFXProvider, AGlowStillLoadingWhenHiddenOrCulledNeverShows) {
     chest->Owner().Destroy();
     StepFrames(10);
     EXPECT_EQ(Glows(), 0u) << "the object went while its glow loaded";
+}
+
+// What the stage controllers ask of a glow, and the stage that they read.
+struct Shown final : IInteractiveObjectVFXProvider {
+    void SetVisible(bool visible) override { Calls.push_back(visible); }
+    std::vector<bool> Calls;
+};
+
+struct Stage final : Battle::IInteractionStageProvider {
+    Model::InteractionStage Value() const override { return Current; }
+    void UpdateStage() override {}
+    Model::InteractionStage Current = Model::InteractionStage::First;
+};
+
+struct StageControllers : Testing::ContainerTest {
+    StageControllers() {
+        TypeRegistry::AddModule("loot_effects", &RegisterLootEffectTypes);
+        const Handle<SceneObject> object = SceneObject::Create("Vein", group->Owner());
+        vein = object->AddComponent<GroupComponent>();
+        vein->Define(Ref<IInteractiveObjectVFXProvider>(shown));
+        vein->Define(Ref<Battle::IInteractionStageProvider>(stage));
+    }
+
+    void Become(Model::InteractionStage next) {
+        stage->Current = next;
+        vein->Send(Battle::InteractionStageChangedEvent{});
+    }
+
+    Handle<GroupComponent> vein;
+    Ref<Shown> shown = MakeRef<Shown>();
+    Ref<Stage> stage = MakeRef<Stage>();
+};
+
+TEST_F(StageControllers, AFreshObjectGlowsAFrameLateUntilItIsUsedAndAgainWhenItComesBack) {
+    const Handle<FirstInteractionVFXController> controller =
+        vein->Owner().AddComponent<FirstInteractionVFXController>();
+    StepFrame();
+    EXPECT_TRUE(shown->Calls.empty()) << "the container is rolled on the first frame: the choice waits one more";
+    StepFrames(2);
+    EXPECT_EQ(shown->Calls, std::vector<bool>{true});
+
+    vein->Send(Battle::ObjectInteractionStarted{});
+    Become(Model::InteractionStage::Second);
+    EXPECT_EQ(shown->Calls, (std::vector<bool>{true, false})) << "the second stage leaves the glow as it is";
+    Become(Model::InteractionStage::Disabled);
+    Become(Model::InteractionStage::First);
+    EXPECT_EQ(shown->Calls, (std::vector<bool>{true, false, false, true}));
+    controller->SetEnabled(false);
+    EXPECT_EQ(shown->Calls.back(), false) << "switched off, it hides";
+}
+
+TEST_F(StageControllers, TheSimpleControllerGlowsExactlyInTheFirstStage) {
+    stage->Current = Model::InteractionStage::Second;
+    vein->Owner().AddComponent<SimpleContainerStageVFXController>();
+    StepFrame();
+    Become(Model::InteractionStage::First);
+    Become(Model::InteractionStage::Disabled);
+    EXPECT_EQ(shown->Calls, (std::vector<bool>{false, true, false}));
 }
 
 TEST(LegendaryMineOpenedNetworkEvent, IsItsInstanceIdInFourBytesMostSignificantFirst) {

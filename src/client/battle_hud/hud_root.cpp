@@ -513,7 +513,8 @@ void HUDRootUIComponent::ShowTextPopup(const std::string& text, const Handle<Dia
                                      .RequiredRank = requiredRank});
 }
 
-void HUDRootUIComponent::OnSkillDown(const Battle::SkillState& skill, Handle<Dialogs::TextPopupSource> popupSource) {
+void HUDRootUIComponent::OnSkillDown(const Battle::SkillState& skill,
+                                     const Handle<Dialogs::TextPopupSource>& popupSource) {
     if (!IsHudEnabled() || IsInputBlocked() || !currentState.PlayerClassState) {
         return;
     }
@@ -577,7 +578,7 @@ void HUDRootUIComponent::OnSkillDrag(bool isCanceled, bool isAiming, Vector2 dir
         Battle::SkillAimChangedEvent{.IsCanceled = isCanceled, .Direction = direction, .IsAiming = isAiming});
 }
 
-void HUDRootUIComponent::OnSecondWeaponClick(Handle<Dialogs::TextPopupSource> popupSource) {
+void HUDRootUIComponent::OnSecondWeaponClick(const Handle<Dialogs::TextPopupSource>& popupSource) {
     if (IsInputBlocked() || !currentState.PlayerInventoryState) {
         return;
     }

@@ -212,10 +212,10 @@ public:
     void OnAttackStateChanged(bool isActive);
     void OnInteractClick();
     void OnGoToGlobalMap();
-    void OnSkillDown(const Battle::SkillState& skill, Handle<Dialogs::TextPopupSource> popupSource);
+    void OnSkillDown(const Battle::SkillState& skill, const Handle<Dialogs::TextPopupSource>& popupSource);
     void OnSkillUp(const Battle::SkillState& skill, bool isCanceled);
     void OnSkillDrag(bool isCanceled, bool isAiming, Vector2 direction);
-    void OnSecondWeaponClick(Handle<Dialogs::TextPopupSource> popupSource);
+    void OnSecondWeaponClick(const Handle<Dialogs::TextPopupSource>& popupSource);
     void OnQuickSlotClick(State::PresetSlot presetSlot);
     void OnPVPModeClick();
     void OnClassClick(Rules::ScreenType targetScreen);

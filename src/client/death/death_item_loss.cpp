@@ -104,7 +104,7 @@ void DeathItemLossPreviewUIComponent::OnStateChanges() {
     ItemWidgets::ItemPreviewCurrentState preview = currentState.Preview;
     preview.Item = currentState.ItemLoss.Item;
     preview.IsCreatedItem = true;
-    UpdateComponent(itemPreview, std::move(preview));
+    UpdateComponent(itemPreview, preview);
 }
 
 void DeathItemLossPreviewUIComponent::OnRender() {

@@ -130,7 +130,7 @@ Task<> DeadNotificationStateRootUIComponent::WaitAndShowAsync(float delay) {
     rootViewToggler->SetVisible(!internalState.IsActive);
     try {
         co_await Delay(delay, source.Token());
-    } catch (const OperationCanceledException&) {
+    } catch (const OperationCanceledException&) { // NOLINT(bugprone-empty-catch)
         // Cancelled early (the player rose, or the screen went off): the screen still ends as the state says.
     }
     if (rootViewToggler) {

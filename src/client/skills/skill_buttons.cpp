@@ -245,7 +245,7 @@ void SkillButtonsUIComponent::Press(const SkillState& skill, Vector2 position,
     internalState.StartPosition = position;
     internalState.CurrentPosition = position;
     internalState.ForceUpdate = false;
-    currentState.OnPointerDown(skill, popupSource);
+    currentState.OnPointerDown(skill, std::move(popupSource));
 }
 
 void SkillButtonsUIComponent::LongTap() {

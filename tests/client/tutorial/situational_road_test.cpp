@@ -57,22 +57,21 @@ struct SituationalTutorialRoad : Testing::TutorialClient {
 
 TEST_F(SituationalTutorialRoad, TheBagExplainsItselfTheFirstTimeItOpensAndNeverAgain) {
     StartInTheKeep();
-    EXPECT_FALSE(IsActive("inventory_gear"));
+    EXPECT_FALSE(IsActive("inventory_intro"));
     OpenTheBag();
-    EXPECT_TRUE(IsActive("inventory_gear"));
-    EXPECT_TRUE(IsActive("inventory_back"));
+    EXPECT_TRUE(IsActive("inventory_intro"));
     EXPECT_FALSE(Viewed());
     Testing::Picture::Take("situational_tutorial_bag");
 
-    // The way back is the tutorial's last step: pressing it goes back to the fight and ends the tutorial.
+    // The way back is the tutorial's step: pressing it goes back to the fight and ends the tutorial.
     Testing::Player::Tap(In<Loadout::PresetRootUIComponent>("View/Panel/Back/Group/Back"));
     StepFrames(5);
     EXPECT_EQ(Screen(), Rules::ScreenType::None);
-    EXPECT_FALSE(IsActive("inventory_back"));
+    EXPECT_FALSE(IsActive("inventory_intro"));
     EXPECT_TRUE(Viewed()) << "stored as seen";
 
     OpenTheBag();
-    EXPECT_FALSE(IsActive("inventory_back")) << "a tutorial that has been seen does not run again";
+    EXPECT_FALSE(IsActive("inventory_intro")) << "a tutorial that has been seen does not run again";
 }
 
 } // namespace

@@ -397,6 +397,7 @@ void HUDRootUIComponent::OnStateChanges() {
         interact->CanInteract = IsAlive();
         interact->InteractionTargetState = currentState.InteractionTargetState;
         interact->InteractionConfigRegistry = interactionVisualRegistry;
+        interact->CurrentQuest = internalState.ActiveQuest;
     }
     {
         const auto slots = UpdateComponent(quickSlots);

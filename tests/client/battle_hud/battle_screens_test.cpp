@@ -4,10 +4,13 @@
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/hud/team_signals/team_signal_states.h"
+#include "battle/render/presentation/presentation_registries.h"
+#include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/battle_hud/battle_screens_fixture.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/minimap/minimap_icons_ui.h"
+#include "client/quests/quest_targets.h"
 #include "model/battle/player_input_events.h"
 #include "model/battle/player_input_state.h"
 #include "model/battle/respawn_events.h"
@@ -15,6 +18,7 @@
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
 #include "model/popups/text_popup_state.h"
+#include "model/quests/quest_objects.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -347,6 +351,42 @@ TEST_F(BattleScreens, TheLeaveHintShowsOnceTheTrackedQuestIsElsewhere) {
                                                                      .QuestId = elsewhere});
     StepFrames(2);
     EXPECT_TRUE(hint->IsActiveInHierarchy());
+}
+
+// The interact button glows over what the tracked quest asks to be used, and only while that quest is tracked.
+TEST_F(BattleScreens, TheInteractButtonGlowsOverATargetOfTheTrackedQuest) {
+    const Core::QuestId readTheStone = Core::IdOf<Core::QuestId>("read_the_stone");
+    const Core::QuestId slaySkeletons = Core::IdOf<Core::QuestId>("slay_skeletons");
+    group->Undefine(group->Cast<Rules::QuestRegistry>());
+    group->Define(MakeRegistry<Rules::QuestRegistry>(R"({
+        "read_the_stone": {"Type": 47, "Parameters": {"QuestObjects": ["old_stone"]}},
+        "slay_skeletons": {"Type": 0, "Parameters": {"Units": ["skeleton"]}}})"));
+    group->Undefine(group->Cast<Battle::InteractionVisualConfigRegistry>());
+    group->Define(MakeRegistry<Battle::InteractionVisualConfigRegistry>(R"({"use": {"Icon": "icons/glyphs/hand"}})"));
+    store->Dispatch(InitializeState::Of<Model::QuestTrackingRuntimeState>(),
+                    InitializeState::Of<Battle::InteractionTargetState>());
+    ShowScreens();
+    const Handle<Battle::LocationGroup> location = Spawn<Battle::LocationGroup>(group);
+    const Handle<GroupComponent> stone = Spawn<GroupComponent>(location);
+    stone->Define(MakeRef<Model::QuestObjectIdProvider>(Core::IdOf<Core::QuestObjectId>("old_stone")));
+    stone->Owner().AddComponent<Quests::InteractQuestObjectQuestTarget>();
+    store->Dispatch(Battle::InteractionTargetStateChangedEvent{
+        .TargetGroup = stone, .HasTarget = true, .InteractionId = Core::IdOf<Core::InteractionId>("use")});
+    const Handle<HUDRootUIComponent> hud = canvas->GetComponentInChildren<HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const Handle<SceneObject> glow = hud->Owner().FindChild("Root/Interaction/View/QuestBack");
+    ASSERT_TRUE(glow);
+    const auto track = [&](Core::QuestId quest) {
+        store->Dispatch(Model::QuestTrackingRuntimeSetQuestTrackingEvent{.Source = Model::QuestTrackingSource::Tracking,
+                                                                         .QuestId = quest});
+        StepFrames(2);
+    };
+    StepFrames(2);
+    EXPECT_FALSE(glow->IsActiveInHierarchy()) << "nothing is tracked";
+    track(readTheStone);
+    EXPECT_TRUE(glow->IsActiveInHierarchy());
+    track(slaySkeletons);
+    EXPECT_FALSE(glow->IsActiveInHierarchy()) << "a kill quest asks for nothing to be used";
 }
 
 TEST_F(BattleScreens, ThePvPToggleAsksForTheReputationThatTheBattleNames) {

@@ -2,16 +2,21 @@
 
 #include "battle/client/player/player_entity.h"
 #include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_navigation.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "client/location_state/location_progress.h"
 #include "client/quests/auto_tracking_controller.h"
 #include "client/quests/collected_quest_item_notification_controller.h"
 #include "client/quests/quest_package_activator.h"
+#include "client/quests/quest_target_compass.h"
+#include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/quests/quest_targets.h"
 #include "client/quests/quest_tracking_controller.h"
 #include "client/quests/tutorial_quest_sequence_controller.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
 #include "model/goods_packs/client_goods_pack_service_interface.h"
 #include "model/locations/current_location_data.h"
@@ -27,6 +32,7 @@ void RegisterQuestTypes(Module& module) {
     module.Add<QuestPackageActivator, QuestTrackingController, AutoTrackingController, QuestTargetValidationProvider,
                TutorialQuestSequenceController, ShowCollectedQuestItemNotificationController>();
     module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget>();
+    module.Add<QuestTargetController, QuestTargetCompass>();
 }
 
 } // namespace Orvane::Client::Quests

@@ -1,0 +1,111 @@
+#include "client/quests/quest_target_compass.h"
+
+#include <algorithm>
+
+#include "battle/core/units/unit_navigation.h"
+#include "battle/render/units/body/unit_bones.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+
+namespace Orvane::Client::Quests {
+
+void QuestTargetCompass::Init() {
+    self = &GetTransform();
+    corridor.reserve(64);
+}
+
+void QuestTargetCompass::SetTarget(const Vector3& position) {
+    if (NearlyEqual(position, targetPosition)) {
+        return;
+    }
+    targetPosition = position;
+    shouldRecalculatePath = true;
+}
+
+bool QuestTargetCompass::IsShown() const {
+    return view && view->IsActiveSelf();
+}
+
+void QuestTargetCompass::SetShown(bool shown) {
+    if (view && view->IsActiveSelf() != shown) {
+        view->SetActive(shown);
+    }
+}
+
+void QuestTargetCompass::OnSetTrackingCompass(const Model::SetTrackingCompass& event) {
+    if (IsShown() != event.Enabled) {
+        SetShown(event.Enabled);
+        if (!event.Enabled) {
+            return;
+        }
+    }
+    SetTarget(event.Position);
+}
+
+void QuestTargetCompass::OnLateFrame() {
+    const Handle<Transform> root = bonesProvider->Root();
+    if (!self || !root || !IsShown()) {
+        return;
+    }
+    self->SetPosition(root->Position() + root->Up() * groundOffset);
+    currentPathCorner = GetClosestPathCorner();
+    const Vector3 direction = AlongPlane(currentPathCorner - self->Position(), Axis::Up);
+    const Quaternion target = RotationFacing(direction, Axis::Up);
+    const Quaternion current = self->Rotation();
+    const float angle = AngleBetween(current, target);
+    if (angle > rotationAngleThreshold) {
+        self->SetRotation(target);
+        return;
+    }
+    if (angle != 0) {
+        self->SetRotation(Slerp(current, target, std::min(1.0f, rotationSpeed * Clock::DeltaTime() / angle)));
+    }
+}
+
+Vector3 QuestTargetCompass::GetClosestPathCorner() {
+    if (IsInLineOfSight(targetPosition, TargetSampleRadius)) {
+        shouldRecalculatePath = true;
+        return targetPosition;
+    }
+    const bool isPathUsable = pathStatus != Navigation::PathStatus::Invalid && pathCornersCount > 1;
+    if (shouldRecalculatePath || !isPathUsable || !IsInLineOfSight(pathCorners[1], CornerSightTolerance)) {
+        UpdatePath();
+        shouldRecalculatePath = false;
+    }
+    if (pathStatus == Navigation::PathStatus::Invalid || pathCornersCount < 2) {
+        Log::Warning("Path invalid");
+        return targetPosition;
+    }
+    if (pathCornersCount > 2 && IsInLineOfSight(pathCorners[2], CornerSightTolerance)) {
+        shouldRecalculatePath = true;
+        return pathCorners[2];
+    }
+    return pathCorners[1];
+}
+
+bool QuestTargetCompass::IsInLineOfSight(const Vector3& position, float epsilon) const {
+    const std::optional<Vector3> hit = navigation->Raycast(position);
+    return !hit || DistanceSq(*hit, position) < epsilon * epsilon;
+}
+
+void QuestTargetCompass::UpdatePath() {
+    const Navigation::MeshQuery query;
+    const Navigation::MeshLocation target = query.Nearest(targetPosition, TargetSampleRadius);
+    if (!target) {
+        return;
+    }
+    const Navigation::MeshLocation start = query.NearestInBox(self->Position(), Navigation::MeshQuery::DefaultExtents);
+    if (!start) {
+        pathStatus = Navigation::PathStatus::Invalid;
+        pathCornersCount = 0;
+        return;
+    }
+    const Navigation::MeshLocation end = query.FindCorridor(start, target, corridor);
+    pathCorners[0] = start.Position;
+    pathCornersCount = 1 + query.FindCorners(start.Position, end.Position, corridor, std::span(pathCorners).subspan(1));
+    pathStatus = end.Polygon == target.Polygon ? Navigation::PathStatus::Complete : Navigation::PathStatus::Partial;
+}
+
+} // namespace Orvane::Client::Quests

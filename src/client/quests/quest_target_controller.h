@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/container/object_component.h"
+#include "core/store/store.h"
+#include "model/quests/quest_target.h"
+#include "model/quests/quest_targeting_blocker.h"
+#include "platform/relay/records/network_object_id.h"
+#include "state/quests/quests_state.h"
+
+namespace Orvane::Battle {
+class UnitNavigation;
+}
+
+namespace Orvane::Model {
+struct PlayerInGameState;
+}
+
+namespace Orvane::Client::Quests {
+
+class QuestTargetCompass;
+class QuestTargetValidationProvider;
+
+// Points the local player's compass at the nearest target of the tracked quest while that quest wants a compass and
+// is not yet done, and hides it near the target. Does nothing while quest targeting is blocked.
+class QuestTargetController final : public ObjectComponent {
+public:
+    // Seconds between two looks for the nearest target.
+    static constexpr float TargetUpdateInterval = 0.2f;
+
+    Handle<QuestTargetCompass> Compass() const { return compass; }
+
+private:
+    void Init() override;
+    void OnLateFrame() override;
+
+    bool ShowCompass() const;
+    Handle<Model::IQuestTarget> FindClosestQuestTarget() const;
+    void SetCompassShown(bool shown);
+
+    Need<IStore> store;
+    Need<Relay::NetworkObjectId> networkObjectId;
+    Need<Model::PlayerInGameState> playerState;
+    Need<Rules::QuestRegistry> questRegistry;
+    Need<State::QuestsState> questsState;
+    Need<Battle::UnitNavigation> navigation;
+    Need<QuestTargetValidationProvider> questTargetValidationProvider;
+    Optional<Model::IQuestTargetingBlocker> blocker;
+    // Metres from the target within which the compass hides.
+    float distanceThreshold = 2.0f;
+    Handle<QuestTargetCompass> compassBlueprint;
+
+    Handle<QuestTargetCompass> compass;
+    Handle<Model::IQuestTarget> currentTarget;
+    float nextTargetUpdateTime = 0;
+
+    ORVANE_FIELDS(store, networkObjectId, playerState, questRegistry, questsState, navigation,
+                  questTargetValidationProvider, blocker, distanceThreshold, compassBlueprint)
+};
+
+} // namespace Orvane::Client::Quests

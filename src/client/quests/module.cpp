@@ -7,8 +7,13 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "client/location_state/location_progress.h"
+#include "client/minimap/minimap_icon_references.h"
 #include "client/quests/auto_tracking_controller.h"
 #include "client/quests/collected_quest_item_notification_controller.h"
+#include "client/quests/quest_in_world_icons.h"
+#include "client/quests/quest_map_focus.h"
+#include "client/quests/quest_marker_provider.h"
+#include "client/quests/quest_minimap_icons.h"
 #include "client/quests/quest_package_activator.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
@@ -18,13 +23,17 @@
 #include "client/quests/tutorial_quest_sequence_controller.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
+#include "model/global_map/global_map_markers.h"
+#include "model/global_map/selection_state.h"
 #include "model/goods_packs/client_goods_pack_service_interface.h"
 #include "model/locations/current_location_data.h"
 #include "model/locations/current_location_id.h"
 #include "model/quests/quest_objects.h"
 #include "platform/base/types/registry.h"
+#include "rules/global_map/global_map_provider.h"
 #include "rules/units/unit_config_registry.h"
 #include "services/quests/quest_service.h"
+#include "ui/togglers/togglers.h"
 
 namespace Orvane::Client::Quests {
 
@@ -33,6 +42,8 @@ void RegisterQuestTypes(Module& module) {
                TutorialQuestSequenceController, ShowCollectedQuestItemNotificationController>();
     module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget>();
     module.Add<QuestTargetController, QuestTargetCompass>();
+    module.Add<QuestMiniMapIconsController, InWorldQuestIconProvider, NpcInWorldQuestIconProvider,
+               QuestInWorldIconsController, QuestMarkerProvider, QuestTrackingGlobalMapFocusCameraController>();
 }
 
 } // namespace Orvane::Client::Quests

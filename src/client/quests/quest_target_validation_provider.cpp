@@ -19,6 +19,16 @@ Model::QuestTrackingData QuestTargetValidationProvider::GetQuestData() const {
     return {isLocationValid, activeQuestId, activeQuestConfig, activeTrackingConfig};
 }
 
+std::vector<Handle<Model::IQuestTarget>> QuestTargetValidationProvider::TargetsToMark() const {
+    if (!activeTrackingConfig.ShowOnlyClosestTarget) {
+        return validQuestTargets;
+    }
+    if (!closestQuestTarget) {
+        return {};
+    }
+    return {closestQuestTarget};
+}
+
 void QuestTargetValidationProvider::RefreshActiveQuest() {
     if (TryActivateQuest(Model::QuestTrackingUtils::GetCurrentTrackingQuest(*questTrackingRuntimeState))) {
         return;

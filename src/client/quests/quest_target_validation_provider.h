@@ -33,6 +33,8 @@ public:
     const std::vector<Handle<Model::IQuestTarget>>& ValidQuestTargets() const { return validQuestTargets; }
     // Empty when no valid target exists.
     Handle<Model::IQuestTarget> ClosestQuestTarget() const { return closestQuestTarget; }
+    // What icons mark: every valid target, or only the closest when the quest asks so.
+    std::vector<Handle<Model::IQuestTarget>> TargetsToMark() const;
 
     // Seconds of frame time between two looks at the targets.
     static constexpr float RefreshInterval = 0.34f;

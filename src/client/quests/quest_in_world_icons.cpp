@@ -1,0 +1,80 @@
+#include "client/quests/quest_in_world_icons.h"
+
+#include <algorithm>
+
+#include "client/quests/quest_target_validation_provider.h"
+#include "ui/togglers/togglers.h"
+
+namespace Orvane::Client::Quests {
+namespace {
+
+bool Contains(const std::vector<Handle<Model::IQuestTarget>>& targets, const Handle<Model::IQuestTarget>& target) {
+    return std::ranges::find(targets, target) != targets.end();
+}
+
+} // namespace
+
+void InWorldQuestIconProvider::SetVisible(bool visible) {
+    if (toggler) {
+        toggler->SetVisible(visible);
+    }
+}
+
+void QuestInWorldIconsController::Init() {
+    MapIcons();
+}
+
+void QuestInWorldIconsController::OnTargetsRefreshed(const Model::QuestTargetsRefreshed&) {
+    const Model::QuestTrackingData data = questTargetValidationProvider->GetQuestData();
+    if (data.QuestId != currentQuestData.QuestId) {
+        currentQuestData = data;
+        for (const Handle<Model::IQuestTarget>& target : std::exchange(currentTargets, {})) {
+            if (target && target->IsTargetExists()) {
+                SetIconVisible(target->Group(), false);
+            }
+        }
+    }
+    if (!currentQuestData.IsLocationValid || !currentQuestData.TrackingConfig.InWorldIcon) {
+        return;
+    }
+    const std::vector<Handle<Model::IQuestTarget>> valid = questTargetValidationProvider->TargetsToMark();
+    for (const Handle<Model::IQuestTarget>& target : currentTargets) {
+        if (target && target->IsTargetExists() && !Contains(valid, target)) {
+            SetIconVisible(target->Group(), false);
+        }
+    }
+    std::erase_if(currentTargets, [&](const Handle<Model::IQuestTarget>& target) { return !Contains(valid, target); });
+    MapIcons();
+    for (const Handle<Model::IQuestTarget>& target : valid) {
+        if (!target || !target->IsTargetExists() || Contains(currentTargets, target)) {
+            continue;
+        }
+        GroupComponent* group = &target->Group();
+        const auto icon = std::ranges::find_if(groupToIcon, [&](const auto& entry) { return entry.first == group; });
+        if (icon != groupToIcon.end() && icon->second) {
+            icon->second->SetVisible(true);
+            currentTargets.push_back(target);
+        }
+    }
+}
+
+void QuestInWorldIconsController::MapIcons() {
+    for (const Ref<Model::IInWorldQuestIconProvider>& icon : icons.ToList()) {
+        const Handle<GroupComponent> group = icon->IconGroup();
+        const auto known = std::ranges::find_if(groupToIcon, [&](const auto& entry) { return entry.first == group; });
+        if (known != groupToIcon.end()) {
+            known->second = icon;
+        } else {
+            groupToIcon.emplace_back(group, icon);
+        }
+    }
+}
+
+void QuestInWorldIconsController::SetIconVisible(GroupComponent& group, bool visible) const {
+    const auto icon = std::ranges::find_if(groupToIcon, [&](const auto& entry) { return entry.first == &group; });
+    if (icon != groupToIcon.end() && icon->second) {
+        icon->second->SetVisible(visible);
+    }
+}
+
+} // namespace Orvane::Client::Quests

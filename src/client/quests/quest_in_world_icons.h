@@ -1,0 +1,63 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/container/object_component.h"
+#include "core/container/static_group.h"
+#include "model/quests/in_world_quest_icon.h"
+#include "model/quests/quest_target.h"
+
+namespace Orvane::UI {
+class VisualObjectToggler;
+}
+
+namespace Orvane::Client::Quests {
+
+class QuestTargetValidationProvider;
+
+// A mark over a thing of the location, in the thing's own group, for the tracked quest's icons.
+class InWorldQuestIconProvider : public AutoDefineComponentInGroup<GameGroup>, public Model::IInWorldQuestIconProvider {
+public:
+    Handle<GroupComponent> IconGroup() const override { return &Group(); }
+    void SetVisible(bool visible) override;
+
+private:
+    Handle<UI::VisualObjectToggler> toggler;
+
+    ORVANE_FIELDS(toggler)
+};
+
+// A mark placed apart from a person's own object, which stands for the person's group.
+class NpcInWorldQuestIconProvider final : public InWorldQuestIconProvider {
+public:
+    Handle<GroupComponent> IconGroup() const override { return npcGroup; }
+
+private:
+    Handle<GroupComponent> npcGroup;
+
+    ORVANE_FIELDS(npcGroup)
+};
+
+// Shows the marks over the valid targets of the tracked quest while it asks for them, at each refresh of the targets,
+// and takes them all away when the tracked quest changes.
+class QuestInWorldIconsController final : public ObjectComponent {
+    void Init() override;
+    void OnTargetsRefreshed(const Model::QuestTargetsRefreshed&);
+
+    void MapIcons();
+    void SetIconVisible(GroupComponent& group, bool visible) const;
+
+    Need<Model::IQuestTarget, Pick::All> targets;
+    Need<Model::IInWorldQuestIconProvider, Pick::All> icons;
+    Need<QuestTargetValidationProvider> questTargetValidationProvider;
+
+    Model::QuestTrackingData currentQuestData;
+    std::vector<Handle<Model::IQuestTarget>> currentTargets;
+    std::vector<std::pair<Handle<GroupComponent>, Handle<Model::IInWorldQuestIconProvider>>> groupToIcon;
+
+    ORVANE_FIELDS(targets, icons, questTargetValidationProvider)
+    ORVANE_HANDLERS(OnTargetsRefreshed)
+};
+
+} // namespace Orvane::Client::Quests

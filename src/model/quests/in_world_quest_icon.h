@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/declarations.h"
+#include "platform/base/object.h"
+
+namespace Orvane::Model {
+
+// A mark over a thing of the location that shows while the thing is a target of the tracked quest.
+class IInWorldQuestIconProvider : public virtual Object {
+public:
+    // The group of the thing that the mark stands for.
+    virtual Handle<GroupComponent> IconGroup() const = 0;
+    virtual void SetVisible(bool visible) = 0;
+};
+
+} // namespace Orvane::Model

@@ -1,0 +1,170 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "battle/core/units/systems/module.h"
+#include "battle/render/units/body/unit_bones.h"
+#include "client/quests/module.h"
+#include "client/quests/quest_target_compass.h"
+#include "client/quests/quest_target_controller.h"
+#include "client/quests/quest_targets_fixture.h"
+#include "model/battle/player_in_game_state.h"
+#include "model/quests/tracking_compass.h"
+#include "platform/base/types/registry.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/navigation/mesh.h"
+#include "state/quests/quests_state.h"
+
+namespace Orvane::Client::Quests {
+namespace {
+
+using namespace Orvane::Testing;
+
+// The keep's floor with a wall across it, and the local player's unit at the origin with its compass; the keep's quest
+// wants a compass and is tracked.
+struct QuestCompass : QuestTargets {
+    static constexpr Relay::NetworkObjectId Self{1, true, 1, 1};
+
+    QuestCompass() {
+        TypeRegistry::AddModule("orvane.battle.units", &Battle::RegisterUnitTypes);
+        TypeRegistry::AddModule("orvane.client.quests", &RegisterQuestTypes);
+        Navigation::Ground floor;
+        floor.AddBox(Bounds::FromSize({0, -0.5f, 0}, {40, 1, 40}));
+        Navigation::Mesh::Default().Add(floor);
+        Navigation::Mesh::Default().Add(Navigation::Barrier::Box(Bounds::FromSize({0, 1, 5}, {8, 2, 1})));
+        Catalog::Get().AddFile(
+            "quests/compass.blueprint",
+            R"(<QuestTargetCompass name="Compass" view="Arrow"><Object name="Arrow"/></QuestTargetCompass>)");
+        Catalog::Get().AddFile("quests/player.blueprint", R"(<UnitGroup name="Player"
+            with="UnitNavigation QuestTargetController" QuestTargetController.compassBlueprint="@quests/compass">
+            <Object name="Root"/></UnitGroup>)");
+        store->Dispatch(InitializeState::Of<State::QuestsState>(),
+                        State::QuestAddedEvent{.QuestId = ClearTheKeep, .Source = State::QuestSource::Tutorial},
+                        InitializeState::Of<Model::PlayerInGameState>(),
+                        Model::PlayerNetworkObjectIdChangedEvent{.Id = Self});
+        unit = Instantiate(*Content::Load<Battle::UnitGroup>("quests/player"), location->Owner());
+        unit->Define(Self);
+        unit->Owner().AddComponent<RootBone>();
+        Track(ClearTheKeep);
+        Provider();
+    }
+
+    // The unit and the battle's player entity go together.
+    void MovePlayer(const Vector3& position) {
+        unit->Owner().GetTransform().SetPosition(position);
+        world->Write<Ecs::LocalTransform>(player).Position = position;
+    }
+
+    Handle<QuestTargetCompass> Compass() { return unit->GetComponent<QuestTargetController>()->Compass(); }
+    bool IsShown() { return Compass() && Compass()->IsShown(); }
+    Vector3 Facing() { return Compass()->GetTransform().Forward(); }
+
+    // Within a degree.
+    static void ExpectFacing(const Vector3& facing, const Vector3& direction) {
+        EXPECT_LT(AngleBetween(facing, direction), 1.0f) << fmt::format("{0} is not {1}", facing, direction);
+    }
+
+    // A skeleton of one bone, at the root of the unit.
+    class RootBone final : public AutoDefineComponent, public Battle::IUnitBonesProvider {
+    public:
+        Handle<Transform> Root() const override { return &Owner().FindChild("Root")->GetTransform(); }
+        Handle<Transform> Body() const override { return {}; }
+        Handle<Transform> Head() const override { return {}; }
+        Handle<Transform> LeftElbow() const override { return {}; }
+        Handle<Transform> RightElbow() const override { return {}; }
+        Handle<Transform> LeftHand() const override { return {}; }
+        Handle<Transform> RightHand() const override { return {}; }
+        Handle<Transform> Custom1() const override { return {}; }
+        Handle<Transform> Custom2() const override { return {}; }
+        Handle<Transform> LeftKnee() const override { return {}; }
+        Handle<Transform> RightKnee() const override { return {}; }
+        Handle<Transform> Pelvis() const override { return {}; }
+    };
+
+    Handle<Battle::UnitGroup> unit;
+};
+
+TEST_F(QuestCompass, TheCompassPointsAtTheNearestTargetInSightAndHidesNearItOrOnceTheQuestIsDone) {
+    Unit("skeleton", {6, 0, 0});
+    Unit("skeleton", {-9, 0, 0});
+    EXPECT_FALSE(IsShown()) << "hidden until it is wanted";
+    StepSeconds(0.7);
+    ASSERT_TRUE(IsShown());
+    ExpectFacing(Facing(), Axis::Right);
+    EXPECT_NEAR(Compass()->GetTransform().Position().y, 0.1f, 1e-4f) << "it floats just over the ground";
+
+    // Within two metres it hides; two and a half away it shows again.
+    MovePlayer({4.5f, 0, 0});
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsShown());
+    MovePlayer({3.5f, 0, 0});
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsShown());
+
+    // A quest at its goal wants no compass, although its targets stand.
+    store->Dispatch(State::QuestProgressChangedEvent{.QuestId = ClearTheKeep, .Delta = 10});
+    StepFrame();
+    EXPECT_FALSE(IsShown());
+    store->Dispatch(State::QuestProgressChangedEvent{.QuestId = ClearTheKeep, .Delta = -1});
+    StepFrame();
+    EXPECT_TRUE(IsShown());
+
+    // A quest that wants none shows none.
+    Track(SlaySkeletons);
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown());
+}
+
+TEST_F(QuestCompass, TheCompassBendsRoundAWallToATargetBehindIt) {
+    Unit("skeleton", {0, 0, 10});
+    StepSeconds(1);
+    ASSERT_TRUE(IsShown());
+    const Vector3 facing = Facing();
+    EXPECT_GT(AngleBetween(facing, Axis::Forward), 20.0f) << fmt::format("it points through the wall: {0}", facing);
+    EXPECT_GT(std::abs(facing.x), 0.3f) << "it does not lead round an end of the wall";
+
+    // Past the end of the wall the way is open, and it points straight at the target.
+    MovePlayer({6, 0, 5});
+    StepSeconds(0.5);
+    ExpectFacing(Facing(), Normalize(Vector3(-6, 0, 5)));
+}
+
+TEST_F(QuestCompass, AnotherPlayersUnitNeverShowsTheCompass) {
+    store->Dispatch(
+        Model::PlayerNetworkObjectIdChangedEvent{.Id = Relay::NetworkObjectId::CreateMemberObjectId(2, 1, 1)});
+    Unit("skeleton", {6, 0, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown());
+}
+
+// While quest targeting is blocked the quest leaves the compass alone, and only the blocking feature moves it. A turn
+// of more than 90 degrees is made at once, a smaller one at 720 degrees a second.
+TEST_F(QuestCompass, WhileTargetingIsBlockedOnlyItsOwnerMovesTheCompassWhichTurnsAtItsSpeed) {
+    struct Blocker final : Model::IQuestTargetingBlocker {};
+    Unit("skeleton", {6, 0, 0});
+    location->Define(MakeRef<Blocker>());
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown());
+
+    unit->Send(Model::SetTrackingCompass::WithValue(true, {10, 0, 0}));
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsShown());
+    ExpectFacing(Facing(), Axis::Right);
+    const Vector3 sixty = RotationAround(Axis::Up, 60) * Axis::Right;
+    unit->Send(Model::SetTrackingCompass::WithValue(true, sixty * 10.0f));
+    StepFrame();
+    EXPECT_NEAR(AngleBetween(Facing(), sixty), 60 - 720 * FrameSeconds, 0.5f);
+    StepSeconds(60.0 / 720);
+    ExpectFacing(Facing(), sixty);
+    const Vector3 back = RotationAround(Axis::Up, 120) * sixty;
+    unit->Send(Model::SetTrackingCompass::WithValue(true, back * 10.0f));
+    StepFrame();
+    ExpectFacing(Facing(), back);
+
+    unit->Send(Model::SetTrackingCompass::WithValue(false, {}));
+    EXPECT_FALSE(IsShown());
+}
+
+} // namespace
+} // namespace Orvane::Client::Quests

@@ -1,5 +1,7 @@
 #include "client/quests/module.h"
 
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/loot_container_steps.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/client/units/life_events.h"
 #include "battle/core/units/unit_navigation.h"
@@ -21,13 +23,17 @@
 #include "client/quests/quest_targets.h"
 #include "client/quests/quest_tracking_controller.h"
 #include "client/quests/tutorial_quest_sequence_controller.h"
+#include "configuration/core/generator_registries.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/global_map_markers.h"
 #include "model/global_map/selection_state.h"
 #include "model/goods_packs/client_goods_pack_service_interface.h"
+#include "model/items/interactable_object_id_provider.h"
+#include "model/items/loot_container_providers.h"
 #include "model/locations/current_location_data.h"
 #include "model/locations/current_location_id.h"
+#include "model/locations/location_state_provider.h"
 #include "model/quests/quest_objects.h"
 #include "platform/base/types/registry.h"
 #include "rules/global_map/global_map_provider.h"
@@ -40,7 +46,9 @@ namespace Orvane::Client::Quests {
 void RegisterQuestTypes(Module& module) {
     module.Add<QuestPackageActivator, QuestTrackingController, AutoTrackingController, QuestTargetValidationProvider,
                TutorialQuestSequenceController, ShowCollectedQuestItemNotificationController>();
-    module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget>();
+    module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget, KillUnitPackQuestTarget, MineQuestTarget,
+               CollectItemQuestTarget, OpenContainerQuestTarget, InteractUnitContainerQuestTarget,
+               InteractFinalLocationChestQuestTarget, ZoneQuestTarget>();
     module.Add<QuestTargetController, QuestTargetCompass>();
     module.Add<QuestMiniMapIconsController, InWorldQuestIconProvider, NpcInWorldQuestIconProvider,
                QuestInWorldIconsController, QuestMarkerProvider, QuestTrackingGlobalMapFocusCameraController>();

@@ -1,9 +1,17 @@
 #include "client/quests/quest_targets.h"
 
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/loot_container_steps.h"
 #include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_navigation.h"
 #include "battle/core/units/unit_root.h"
+#include "configuration/core/generator_registries.h"
+#include "model/items/interactable_object_id_provider.h"
+#include "model/items/loot_container_providers.h"
+#include "model/locations/location_state_provider.h"
 #include "model/quests/quest_objects.h"
 #include "rules/quests/quest_logic_utils.h"
+#include "state/locations/location_state.h"
 
 namespace Orvane::Client::Quests {
 
@@ -22,6 +30,49 @@ void InteractQuestObjectQuestTarget::SetTargetActive(bool active) {
     }
     isActiveQuestTarget = active;
     Send(Model::QuestObjectCanBeInteracted::WithValue(active));
+}
+
+bool KillUnitPackQuestTarget::IsSuitableFor(const Rules::KillUnitPackQuestParameters& parameters) const {
+    return !dead && unitPackPersistentIdProvider->UnitPackPersistentId.Value == parameters.UnitPackPersistentId;
+}
+
+bool MineQuestTarget::IsSuitableFor(const Rules::MineQuestParameters& parameters) const {
+    return currentInteractionStage->Value() == mineAvailableProvider->StageWithItem() &&
+           Rules::IsEmptyOrContains(parameters.Generators, containerGeneratorProvider->GeneratorId());
+}
+
+void CollectItemQuestTarget::Init() {
+    const Configuration::ItemGenerator* generator =
+        generatorConfigRegistry->TryGet(containerGeneratorProvider->GeneratorId());
+    if (generator && !generator->Items.empty()) {
+        itemId = generator->Items.front().Id;
+    }
+}
+
+bool CollectItemQuestTarget::IsSuitableFor(const Rules::CollectItemParameters& parameters) const {
+    return currentInteractionStage->Value() == mineAvailableProvider->StageWithItem() &&
+           Rules::IsEmptyOrContains(parameters.Items, itemId);
+}
+
+bool IsContainerOpened(const Model::LocationStateProvider& location, const Model::IInteractableObjectIdProvider& id) {
+    return location.State && location.State->OpenedContainers.Contains(id.Value());
+}
+
+bool OpenContainerQuestTarget::IsSuitableFor(const Rules::OpenContainerQuestParameters&) const {
+    return !IsContainerOpened(*location, *containerId);
+}
+
+Vector3 InteractUnitContainerQuestTarget::Position() const {
+    return navigation ? navigation->Position() : QuestTargetBase::Position();
+}
+
+bool InteractUnitContainerQuestTarget::IsSuitableFor(const Rules::InteractUnitContainerQuestParameters&) const {
+    return !IsContainerOpened(*location, *containerId);
+}
+
+bool InteractFinalLocationChestQuestTarget::IsSuitableFor(
+    const Rules::InteractFinalLocationChestQuestParameters&) const {
+    return !IsContainerOpened(*location, *containerId);
 }
 
 } // namespace Orvane::Client::Quests

@@ -3,18 +3,30 @@
 #include "battle/locations/scene/location_groups.h"
 #include "core/container/object_component.h"
 #include "model/quests/quest_target.h"
+#include "rules/quests/item_quest_parameters.h"
 #include "rules/quests/world_quest_parameters.h"
 
 namespace Orvane::Battle {
 class Dead;
+class IInteractionStageProvider;
+class MineAvailableProvider;
 class UnitIdProvider;
+class UnitNavigation;
+class UnitPackPersistentIdProvider;
 } // namespace Orvane::Battle
+
+namespace Orvane::Configuration {
+struct GeneratorConfigRegistry;
+}
 
 namespace Orvane::Rules {
 struct UnitConfigRegistry;
 }
 
 namespace Orvane::Model {
+class IContainerGeneratorProvider;
+class IInteractableObjectIdProvider;
+class LocationStateProvider;
 class QuestObjectIdProvider;
 class QuestObjectInteracted;
 } // namespace Orvane::Model
@@ -64,6 +76,95 @@ private:
     bool isActiveQuestTarget = false;
 
     ORVANE_FIELDS(questObjectIdProvider, questObjectInteracted)
+};
+
+// A unit of the pack that a quest counts, while it lives.
+class KillUnitPackQuestTarget final : public QuestTargetBase<Rules::KillUnitPackQuestParameters> {
+    bool IsSuitableFor(const Rules::KillUnitPackQuestParameters& parameters) const override;
+
+    Need<Battle::UnitPackPersistentIdProvider> unitPackPersistentIdProvider;
+    Optional<Battle::Dead> dead;
+
+    ORVANE_FIELDS(unitPackPersistentIdProvider, dead)
+};
+
+// A vein of a generator that a mine quest counts, while it still holds its ore.
+class MineQuestTarget final : public QuestTargetBase<Rules::MineQuestParameters> {
+    bool IsSuitableFor(const Rules::MineQuestParameters& parameters) const override;
+
+    Need<Battle::IInteractionStageProvider> currentInteractionStage;
+    Need<Battle::MineAvailableProvider> mineAvailableProvider;
+    Need<Model::IContainerGeneratorProvider> containerGeneratorProvider;
+
+    ORVANE_FIELDS(currentInteractionStage, mineAvailableProvider, containerGeneratorProvider)
+};
+
+// A vein that gives an item that a collect quest asks for, while it still holds it: the first item of its generator.
+class CollectItemQuestTarget final : public QuestTargetBase<Rules::CollectItemParameters> {
+    void Init() override;
+    bool IsSuitableFor(const Rules::CollectItemParameters& parameters) const override;
+
+    Need<Battle::IInteractionStageProvider> currentInteractionStage;
+    Need<Battle::MineAvailableProvider> mineAvailableProvider;
+    Need<Model::IContainerGeneratorProvider> containerGeneratorProvider;
+    Need<Configuration::GeneratorConfigRegistry> generatorConfigRegistry;
+    Core::ItemId itemId;
+
+    ORVANE_FIELDS(currentInteractionStage, mineAvailableProvider, containerGeneratorProvider, generatorConfigRegistry)
+};
+
+// Whether the location remembers the container as opened.
+bool IsContainerOpened(const Model::LocationStateProvider& location, const Model::IInteractableObjectIdProvider& id);
+
+// A box of the location, until it is opened.
+class OpenContainerQuestTarget final : public QuestTargetBase<Rules::OpenContainerQuestParameters> {
+    bool IsSuitableFor(const Rules::OpenContainerQuestParameters& parameters) const override;
+
+    Need<Model::LocationStateProvider> location;
+    Need<Model::IInteractableObjectIdProvider> containerId;
+
+    ORVANE_FIELDS(location, containerId)
+};
+
+// What a fallen unit leaves to be searched, until it is opened. It is found where the unit lies.
+class InteractUnitContainerQuestTarget final : public QuestTargetBase<Rules::InteractUnitContainerQuestParameters> {
+public:
+    Vector3 Position() const override;
+
+private:
+    bool IsSuitableFor(const Rules::InteractUnitContainerQuestParameters& parameters) const override;
+
+    Need<Model::IInteractableObjectIdProvider> containerId;
+    Need<Model::LocationStateProvider> location;
+    Optional<Battle::UnitIdProvider> unitIdProvider;
+    Optional<Battle::UnitNavigation> navigation;
+
+    ORVANE_FIELDS(containerId, location, unitIdProvider, navigation)
+};
+
+// The final chest of the location, until it is opened.
+class InteractFinalLocationChestQuestTarget final
+    : public QuestTargetBase<Rules::InteractFinalLocationChestQuestParameters> {
+    bool IsSuitableFor(const Rules::InteractFinalLocationChestQuestParameters& parameters) const override;
+
+    Need<Model::LocationStateProvider> location;
+    Need<Model::IInteractableObjectIdProvider> containerId;
+
+    ORVANE_FIELDS(location, containerId)
+};
+
+// A zone that a quest asks the player to walk into; the zone's spawner gives it its id.
+class ZoneQuestTarget final : public QuestTargetBase<Rules::EnterZoneQuestParameters> {
+public:
+    Core::QuestObjectId ZoneId() const { return zoneId; }
+    void SetZoneId(Core::QuestObjectId id) { zoneId = id; }
+
+private:
+    bool IsSuitableFor(const Rules::EnterZoneQuestParameters& parameters) const override {
+        return parameters.ZoneId == zoneId;
+    }
+
+    Core::QuestObjectId zoneId;
 };
 
 } // namespace Orvane::Client::Quests

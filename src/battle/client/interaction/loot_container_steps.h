@@ -109,6 +109,8 @@ class MineContainerInteractionStageController final : public ObjectComponent {
 class MineAvailableProvider final : public ObjectComponent, public IInteractableObjectAvailableProvider {
 public:
     bool IsAvailable() const override;
+    // The stage in which the mine still holds what it gives.
+    InteractionStage StageWithItem() const { return stageWithItem; }
 
 private:
     void OnFirstFrame() override;

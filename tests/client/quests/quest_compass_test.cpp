@@ -1,19 +1,32 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/client/player/player_entity.h"
+#include "battle/client/units/life_events.h"
 #include "battle/core/units/systems/module.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/locations/scene/location_groups.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "client/quests/module.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
+#include "client/quests/quest_target_validation_provider.h"
+#include "client/quests/quest_targets.h"
 #include "client/quests/quest_targets_fixture.h"
+#include "core/container/static_group.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/quests/tracking_compass.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/ecs/world.h"
 #include "platform/navigation/mesh.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "rules/quests/quest_tracking_config_registry.h"
 #include "state/quests/quests_state.h"
 
 namespace Orvane::Client::Quests {

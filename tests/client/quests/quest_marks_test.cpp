@@ -1,15 +1,28 @@
 #include <gtest/gtest.h>
 
+#include "battle/client/player/player_entity.h"
+#include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/locations/scene/location_groups.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/minimap/module.h"
 #include "client/quests/module.h"
 #include "client/quests/quest_in_world_icons.h"
 #include "client/quests/quest_marker_provider.h"
+#include "client/quests/quest_target_validation_provider.h"
+#include "client/quests/quest_targets.h"
 #include "client/quests/quest_targets_fixture.h"
+#include "core/container/static_group.h"
 #include "platform/base/types/registry.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/ecs/world.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "rules/quests/quest_tracking_config_registry.h"
 #include "ui/module.h"
 
 namespace Orvane::Client::Quests {

@@ -1,6 +1,19 @@
+#include "battle/client/player/player_entity.h"
+#include "battle/client/units/life_events.h"
+#include "battle/core/units/unit_root.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/locations/scene/location_groups.h"
+#include "client/quests/quest_target_validation_provider.h"
+#include "client/quests/quest_targets.h"
 #include "client/quests/quest_targets_fixture.h"
 #include "client/quests/quest_validation.h"
+#include "core/container/static_group.h"
 #include "model/quests/quest_objects.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/ecs/world.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "rules/quests/quest_tracking_config_registry.h"
 
 namespace Orvane::Client::Quests {
 namespace {

@@ -1,34 +1,35 @@
 #pragma once
 
-#include "battle/client/player/player_entity.h"
-#include "battle/client/units/life_events.h"
-#include "battle/core/units/unit_root.h"
-#include "battle/core/world/ecs_world.h"
-#include "client/location_state/location_progress.h"
-#include "client/quests/quest_target_validation_provider.h"
-#include "client/quests/quest_targets.h"
-#include "core/container/static_group.h"
+#include <string_view>
+#include <vector>
+
 #include "core/ids/id_of_name.h"
-#include "model/locations/current_location_data.h"
-#include "model/locations/current_location_id.h"
-#include "platform/ecs/local_transform.h"
-#include "platform/ecs/world.h"
-#include "platform/scene/scene_object.h"
-#include "platform/scene/transform.h"
-#include "rules/battle/location_kind_registry.h"
-#include "rules/locations/location_registry.h"
-#include "rules/units/unit_config_registry.h"
-#include "state/player/player_location_state.h"
-#include "support/configuration/registries.h"
+#include "model/quests/quest_target.h"
+#include "model/quests/quest_tracking_runtime_state.h"
+#include "platform/ecs/entity.h"
 #include "support/container/container_test_fixture.h"
+
+namespace Orvane::Battle {
+class LocationGroup;
+}
+
+namespace Orvane::Ecs {
+class World;
+}
+
+namespace Orvane::Client::Quests {
+class QuestTargetValidationProvider;
+}
+
+namespace Orvane::inline Tessark {
+class GameGroup;
+}
 
 // The keep, in its game group, with its player at the origin, where quest targets stand in the location's group; what
 // the tests of quest tracking in a location build on.
 namespace Orvane::Testing {
 
-using Client::Quests::KillUnitQuestTarget;
 using Client::Quests::QuestTargetValidationProvider;
-
 using Core::IdOf;
 using Model::QuestTrackingSource;
 
@@ -47,69 +48,17 @@ struct QuestTargetsRefreshedListener final : ObjectComponent {
     ORVANE_HANDLERS(OnRefreshed)
 };
 
-// The keep with its player at the origin; quest targets stand in the location's group.
 struct QuestTargets : ContainerTest {
-    QuestTargets() {
-        store->Dispatch(InitializeState::Of<Model::QuestTrackingRuntimeState>());
-        store->Dispatch(InitializeState::Of<Model::LocationProgressState>(),
-                        Model::LocationProgressChangedEvent{.Value = {.OpponentsTotal = 4}});
-        store->Dispatch(InitializeState(MakeRef<State::PlayerLocationState>()),
-                        State::PlayerCurrentLocationChangedEvent{.LocationId = Keep});
-        world = MakeRef<Ecs::World>();
-        player = world->CreateEntityWith(Ecs::LocalTransform{});
-        DefineNew<Battle::EcsWorld>(world);
-        DefineNew<Battle::PlayerEntity>(player);
-        DefineNew<Model::CurrentLocationId>(Keep);
-        DefineNew<Model::CurrentLocationData>(Keep, 0, 0, DateTime());
-        group->Define(MakeRegistry<Rules::QuestRegistry>(R"({
-            "clear_the_keep": {"Type": 0, "Goal": 10, "Parameters": {"Locations": [1161706185]}},
-            "slay_skeletons": {"Type": 0, "Goal": 2, "Parameters": {"Units": ["skeleton"]}},
-            "elsewhere": {"Type": 0, "Goal": 1, "Parameters": {"Locations": [7]}},
-            "open_the_chest": {"Type": 26, "Goal": 1},
-            "read_the_stone": {"Type": 47, "Goal": 1, "Parameters": {"QuestObjects": ["old_stone"]}}})"));
-        group->Define(MakeRegistry<Rules::QuestTrackingConfigRegistry>(
-            R"({"clear_the_keep": {"DisplayCompass": true, "ShowOnlyClosestTarget": true}})"));
-        group->Define(MakeRegistry<Rules::UnitConfigRegistry>(R"({"skeleton": {}, "wolf": {}})"));
-        group->Define(MakeRegistry<Rules::LocationRegistry>(
-            R"({"1161706185": {"LocationType": "Battle", "LocationKind": "dungeon"}})"));
-        group->Define(MakeRegistry<Rules::LocationKindRegistry>(R"({"dungeon": {"LocationQuestId": 3}})"));
-        group->Define(MakeRegistry<Rules::LocationQuestRegistry>(R"({"3": {"TrackingQuestId": "open_the_chest"}})"));
-        Add<Client::LocationState::LocationProgressQuestProvider>();
-        game = Spawn<GameGroup>(group);
-        location = Spawn<Battle::LocationGroup>(game);
-        refreshes = Spawn<QuestTargetsRefreshedListener>(location);
-    }
+    QuestTargets();
+    ~QuestTargets() override;
 
-    Handle<SceneObject> Unit(std::string_view unitId, const Vector3& position) {
-        const Handle<Battle::UnitGroup> unit = Spawn<Battle::UnitGroup>(location);
-        unit->Owner().GetTransform().SetPosition(position);
-        unit->Define(MakeRef<Battle::UnitIdProvider>(IdOf<Core::UnitId>(unitId)));
-        unit->Owner().AddComponent<KillUnitQuestTarget>();
-        return &unit->Owner();
-    }
-
-    void Track(Core::QuestId quest) {
-        store->Dispatch(Model::QuestTrackingRuntimeSetQuestTrackingEvent{.Source = QuestTrackingSource::Tutorial,
-                                                                         .QuestId = quest});
-    }
-
+    // A unit of the location that kill quests count.
+    Handle<SceneObject> Unit(std::string_view unitId, const Vector3& position);
+    void Track(Core::QuestId quest);
     // Past one refresh of the targets.
-    static void Refresh() { StepSeconds(QuestTargetValidationProvider::RefreshInterval + 0.05); }
-
-    Handle<QuestTargetValidationProvider> Provider() {
-        if (!provider) {
-            provider = Spawn<QuestTargetValidationProvider>(location);
-        }
-        return provider;
-    }
-
-    std::vector<Core::UnitId> ValidUnits() {
-        std::vector<Core::UnitId> units;
-        for (const Handle<Model::IQuestTarget>& target : Provider()->ValidQuestTargets()) {
-            units.push_back(target->Group().Cast<Battle::UnitIdProvider>()->UnitId);
-        }
-        return units;
-    }
+    static void Refresh();
+    Handle<QuestTargetValidationProvider> Provider();
+    std::vector<Core::UnitId> ValidUnits();
 
     Ref<Ecs::World> world;
     Ecs::Entity player;

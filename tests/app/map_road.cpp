@@ -304,6 +304,8 @@ void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& al
         "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
         "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
         "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
+        // Only the units of a pack that the location keeps have the pack's lasting id.
+        "KillUnitPackQuestTarget on Logic (lacks UnitPackPersistentIdProvider)",
         // A terminal tells the relay that it is unlocked.
         "SendTerminalUnlockInteractionStep on Unlock (lacks NetworkClient)",
         // A legendary vein shows its gathering to the other players of the room.

@@ -380,6 +380,8 @@ void Road::Play(std::string_view preview) {
         "UnitCombatAnalyticsController on Logic (lacks UnitIdProvider)",
         "UnitDeadExperienceController on Logic (lacks UnitIdProvider)",
         "KillUnitQuestTarget on Logic (lacks UnitIdProvider)",
+        // Only the units of a pack that the location keeps have the pack's lasting id.
+        "KillUnitPackQuestTarget on Logic (lacks UnitPackPersistentIdProvider)",
         // The player's own final chest stands only once the keep is won.
         "FinalContainerOpenController on FinalChest (lacks SelfFinalContainer)",
         "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",
@@ -533,6 +535,12 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
         "SkillBlockedController on Skills (lacks SkillAimState)",
         "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+        // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
+        "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
+        "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
+        "QuestTargetValidationProvider)",
+        "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
         "SendTerminalUnlockInteractionStep on Unlock (lacks NetworkClient)",
@@ -677,6 +685,12 @@ Rules::NotificationType ActiveNotification() {
 std::set<std::string> OffInABattle(std::initializer_list<std::string> besides = {}) {
     std::set<std::string> off = {
         "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+        // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
+        "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
+        "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
+        "QuestTargetValidationProvider)",
+        "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
         "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
         "HubMineSpawnController on Location (lacks a group)",
         "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
@@ -796,6 +810,12 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
     // The town has no rooms or doors, and its mine and the skills that are aimed wait for the relay's group.
     ExpectOnlyWhatIsOffInSoloPlayWaits({
         "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+        // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
+        "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
+        "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
+        "QuestTargetValidationProvider)",
+        "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
         "LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)",
         "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
         "RoomHighlightController on Logic (lacks RoomHighlight)",
@@ -909,6 +929,12 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
         "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
         "SkillBlockedController on Skills (lacks SkillAimState)",
         "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
+        // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
+        "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
+        "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
+        "QuestTargetValidationProvider)",
+        "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
     });
     Testing::Picture::Take("road_mystic_camp");
     LeaveByTheMinimapFor("World map");

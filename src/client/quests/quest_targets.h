@@ -43,7 +43,12 @@ public:
     bool IsTargetExists() const override { return IsAlive(); }
     void SetTargetActive(bool) override {}
     Rules::QuestType QuestType() const final { return TParameters::ForQuestType; }
+    // A quest of this kind that names no parameters asks for any thing of the kind: it reads as the defaults.
     bool IsSuitableFor(const AnyOf<Rules::IQuestParameters>& parameters) const final {
+        if (!parameters) {
+            static const TParameters defaults{};
+            return IsSuitableFor(defaults);
+        }
         const TParameters* own = parameters.As<TParameters>();
         return own && IsSuitableFor(*own);
     }

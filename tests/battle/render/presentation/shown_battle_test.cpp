@@ -78,6 +78,10 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "TutorialQuestSequenceController on Quests",
         "QuestTargetValidationProvider on Quests",
         "AutoTrackingController on Quests",
+        "QuestTargetController on Logic",
+        "QuestMiniMapIconsController on QuestMarks",
+        "QuestInWorldIconsController on QuestMarks",
+        "QuestMarkerProvider on QuestMarks",
         "ActivityPointsClearController on LocationResults",
         "LocationProgressRewardsController on LocationResults",
         // The screens of the items and the final chest, on the player's containers and the shell's services.

@@ -8,6 +8,7 @@
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/units/body/unit_bones.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "client/location_state/location_progress.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/quests/auto_tracking_controller.h"
@@ -22,8 +23,11 @@
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/quests/quest_targets.h"
 #include "client/quests/quest_tracking_controller.h"
+#include "client/quests/quest_tracking_preview.h"
+#include "client/quests/quest_tracking_screens.h"
 #include "client/quests/tutorial_quest_sequence_controller.h"
 #include "configuration/core/generator_registries.h"
+#include "configuration/localization/localization_provider.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/global_map_markers.h"
@@ -35,11 +39,22 @@
 #include "model/locations/current_location_id.h"
 #include "model/locations/location_state_provider.h"
 #include "model/quests/quest_objects.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/layout_element.h"
+#include "platform/canvas/text.h"
+#include "rules/battle_pass/battle_pass_registries.h"
+#include "rules/client_core/item_visual_registry.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/diaries/diaries_provider.h"
 #include "rules/global_map/global_map_provider.h"
+#include "rules/maze/maze_locations_provider.h"
 #include "rules/units/unit_config_registry.h"
 #include "services/quests/quest_service.h"
+#include "ui/images/content_image.h"
 #include "ui/togglers/togglers.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Quests {
 
@@ -50,6 +65,9 @@ void RegisterQuestTypes(Module& module) {
                CollectItemQuestTarget, OpenContainerQuestTarget, InteractUnitContainerQuestTarget,
                InteractFinalLocationChestQuestTarget, ZoneQuestTarget>();
     module.Add<QuestTargetController, QuestTargetCompass>();
+    module.Add<QuestTrackingPreviewUIComponent, ReadyCollectRewardsQuestTrackingPreviewDecorationUIComponent,
+               SpendItemsQuestTrackingPreviewDecorationUIComponent, ManualQuestTrackingRootUIComponent,
+               TutorialQuestTrackingRootUIComponent, DiaryQuestTrackingRootUIComponent>();
     module.Add<QuestMiniMapIconsController, InWorldQuestIconProvider, NpcInWorldQuestIconProvider,
                QuestInWorldIconsController, QuestMarkerProvider, QuestTrackingGlobalMapFocusCameraController>();
 }

@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/ranges.h>
 
+#include "battle/client/player/player_entity.h"
+#include "battle/client/units/life_events.h"
 #include "battle/core/actions/action_components.h"
 #include "battle/core/ai/ai_enable.h"
 #include "battle/core/damage/damage_request.h"
@@ -25,24 +27,131 @@
 #include "battle/core/skills/skill_components.h"
 #include "battle/core/spawning/spawn_components.h"
 #include "battle/core/spawning/spawn_utils.h"
+#include "battle/core/units/systems/module.h"
 #include "battle/core/units/unit_blueprints.h"
+#include "battle/core/units/unit_navigation.h"
+#include "battle/core/units/unit_root.h"
 #include "battle/core/units/unit_tags.h"
+#include "battle/core/world/ecs_world.h"
+#include "battle/locations/scene/location_groups.h"
+#include "battle/render/units/body/unit_bones.h"
+#include "client/location_state/location_progress.h"
+#include "client/quests/module.h"
+#include "client/quests/quest_target_compass.h"
+#include "client/quests/quest_target_controller.h"
+#include "client/quests/quest_target_validation_provider.h"
+#include "client/quests/quest_targets.h"
+#include "core/ids/id_of_name.h"
 #include "harness/answering_process.h"
 #include "harness/figures.h"
+#include "model/battle/player_in_game_state.h"
+#include "model/locations/current_location_data.h"
+#include "model/locations/current_location_id.h"
+#include "model/locations/location_progress_state.h"
+#include "model/quests/quest_tracking_runtime_state.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
 #include "platform/ecs/local_transform.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
+#include "rules/battle/location_kind_registry.h"
 #include "rules/battle/skill_registry.h"
 #include "rules/battle/weapon_registry.h"
 #include "rules/classes/active_class.h"
+#include "rules/locations/location_registry.h"
+#include "rules/quests/quest_registry.h"
+#include "rules/quests/quest_tracking_config_registry.h"
 #include "rules/units/ally_registry.h"
 #include "rules/units/unit_config_registry.h"
+#include "state/player/player_location_state.h"
+#include "state/quests/quests_state.h"
 #include "support/ai/ai_test_fixture.h"
 
 namespace Orvane::Benchmarks {
 namespace {
 
 using namespace Battle;
+
+// A skeleton of one bone for the local player's figure, at the root of its unit.
+class RootBone final : public AutoDefineComponent, public IUnitBonesProvider {
+public:
+    Handle<Transform> Root() const override { return &Owner().FindChild("Root")->GetTransform(); }
+    Handle<Transform> Body() const override { return {}; }
+    Handle<Transform> Head() const override { return {}; }
+    Handle<Transform> LeftElbow() const override { return {}; }
+    Handle<Transform> RightElbow() const override { return {}; }
+    Handle<Transform> LeftHand() const override { return {}; }
+    Handle<Transform> RightHand() const override { return {}; }
+    Handle<Transform> Custom1() const override { return {}; }
+    Handle<Transform> Custom2() const override { return {}; }
+    Handle<Transform> LeftKnee() const override { return {}; }
+    Handle<Transform> RightKnee() const override { return {}; }
+    Handle<Transform> Pelvis() const override { return {}; }
+};
+
+// The client's following of a tracked kill quest in the fight's location: the validation of its targets, standing
+// round the field and one behind the wall, and the compass of the local player, which points round the wall.
+struct TrackedQuest {
+    static constexpr Relay::NetworkObjectId Self{1, true, 1, 1};
+    static constexpr Core::LocationId Field{1161706185};
+
+    TrackedQuest(Testing::ContainerTest& fixture, Ecs::World& world, Ecs::Entity player) {
+        TypeRegistry::AddModule("orvane.battle.units", &RegisterUnitTypes);
+        TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
+        const Handle<StaticGroup>& group = fixture.group;
+        const Ref<Store>& store = fixture.store;
+        store->Dispatch(
+            InitializeState::Of<Model::QuestTrackingRuntimeState>(),
+            InitializeState::Of<Model::LocationProgressState>(), InitializeState(MakeRef<State::PlayerLocationState>()),
+            State::PlayerCurrentLocationChangedEvent{.LocationId = Field}, InitializeState::Of<State::QuestsState>(),
+            State::QuestAddedEvent{.QuestId = Hunt, .Source = State::QuestSource::Tutorial},
+            InitializeState::Of<Model::PlayerInGameState>(), Model::PlayerNetworkObjectIdChangedEvent{.Id = Self});
+        fixture.Configure<Rules::QuestRegistry>(R"({"hunt": {"Type": 0, "Goal": 1000}})");
+        fixture.Configure<Rules::QuestTrackingConfigRegistry>(
+            R"({"hunt": {"DisplayCompass": true, "MiniMapIcon": true, "InWorldIcon": true}})");
+        fixture.Configure<Rules::LocationRegistry>(R"({"1161706185": {"LocationType": "Battle"}})");
+        fixture.Configure<Rules::LocationKindRegistry>();
+        fixture.Configure<Rules::LocationQuestRegistry>();
+        fixture.Add<Client::LocationState::LocationProgressQuestProvider>();
+        location = Testing::SceneTest::Spawn<LocationGroup>(group);
+        location->Define(MakeRef<EcsWorld>(Ref<Ecs::World>(&world)));
+        location->Define(MakeRef<PlayerEntity>(player));
+        location->Define(MakeRef<Model::CurrentLocationId>(Field));
+        location->Define(MakeRef<Model::CurrentLocationData>(Field, 0, 0, DateTime()));
+        for (const Vector3& place : {Vector3(12, 0, 12), Vector3(-12, 0, 12), Vector3(12, 0, -12), Vector3(0, 0, -6)}) {
+            const Handle<UnitGroup> unit = Testing::SceneTest::Spawn<UnitGroup>(location);
+            unit->Owner().GetTransform().SetPosition(place);
+            unit->Define(MakeRef<UnitIdProvider>(Core::UnitId(1)));
+            unit->Owner().AddComponent<Client::Quests::KillUnitQuestTarget>();
+        }
+        Catalog::Get().AddFile(
+            "benchmarks/compass.blueprint",
+            R"(<QuestTargetCompass name="Compass" view="Arrow"><Object name="Arrow"/></QuestTargetCompass>)");
+        Catalog::Get().AddFile("benchmarks/player.blueprint", R"(<UnitGroup name="Player"
+            with="UnitNavigation QuestTargetController" QuestTargetController.compassBlueprint="@benchmarks/compass">
+            <Object name="Root"/></UnitGroup>)");
+        self = Instantiate(*Content::Load<UnitGroup>("benchmarks/player"), location->Owner());
+        self->Define(Self);
+        self->Owner().AddComponent<RootBone>();
+        Testing::SceneTest::Spawn<Client::Quests::QuestTargetValidationProvider>(location);
+        store->Dispatch(Model::QuestTrackingRuntimeSetQuestTrackingEvent{.Source = Model::QuestTrackingSource::Tutorial,
+                                                                         .QuestId = Hunt});
+    }
+
+    // Throws unless the compass shows, pointing at the target behind the wall or round it.
+    void ExpectTheCompassShown() const {
+        const Handle<Client::Quests::QuestTargetCompass> compass =
+            self->GetComponent<Client::Quests::QuestTargetController>()->Compass();
+        if (!compass || !compass->IsShown()) {
+            throw std::runtime_error("The tracked quest's compass does not show");
+        }
+    }
+
+    inline static const Core::QuestId Hunt = Core::IdOf<Core::QuestId>("hunt");
+    Handle<LocationGroup> location;
+    Handle<UnitGroup> self;
+};
 
 // The processor time of this thread in milliseconds: a frame's own, without the time that other processes of a busy
 // machine held the core.
@@ -102,7 +211,8 @@ struct Fight final : Testing::AITest {
         ally.AIPerceptionParameters = {.VisionRange = 10, .VisionAngle = 90, .AggressionOnVision = 100};
         Configure<Rules::AllyConfigRegistry>().Add(AllyId, ally);
 
-        SpawnPlayer(world, {});
+        const Ecs::Entity player = SpawnPlayer(world, {});
+        trackedQuest = std::make_unique<TrackedQuest>(*this, world, player);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(units))));
         const float offset = static_cast<float>(side - 1) * Spacing / 2;
         std::vector<Ecs::Entity> allies;
@@ -138,11 +248,12 @@ struct Fight final : Testing::AITest {
             SetParameter<MoveSpeedParameter>(world, unit, 4);
             SetParameter<RotationSpeedParameter>(world, unit, 720);
         }
-        // Long enough for everyone to have found a foe.
+        // Long enough for everyone to have found a foe, and for the compass to point the way.
         for (int frame = 0; frame < 150; ++frame) {
             Step();
             Heal();
         }
+        trackedQuest->ExpectTheCompassShown();
     }
 
     void TestBody() override {}
@@ -277,6 +388,7 @@ struct Fight final : Testing::AITest {
         const Ecs::Query<Ecs::With<UnitTag, AIEnable>> Thinking;
     };
     std::unique_ptr<Counted> counted;
+    std::unique_ptr<TrackedQuest> trackedQuest;
     static constexpr Core::UnitId EnemyId{90};
     static constexpr Core::AllyId AllyId{90};
     static constexpr Core::EffectId BleedId{91};

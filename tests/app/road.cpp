@@ -1,5 +1,6 @@
 #include "app/road.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -15,11 +16,17 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
+#include "client/quests/quest_in_world_icons.h"
+#include "client/quests/quest_target_compass.h"
+#include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_target_validation_provider.h"
+#include "client/quests/quest_tracking_screens.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
 #include "core/ids/id_of_name.h"
+#include "model/screens/notification_state.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/location_registry.h"
@@ -168,6 +175,60 @@ void Road::ExpectTheTutorialQuestTracked() {
     EXPECT_TRUE(provider->GetQuestData().IsLocationValid);
     EXPECT_GT(TrackedTargets(), 1u);
     EXPECT_TRUE(provider->ClosestQuestTarget());
+    ExpectTheTrackedQuestPointedOut();
+}
+
+void Road::ExpectTheTrackedQuestPointedOut() {
+    StepSeconds(0.5);
+    const SceneObject& battle = CurrentBattle()->Owner();
+    // The keep's quest wants a compass, and its nearest foe stands further than two metres from the gate.
+    const Handle<Client::Quests::QuestTargetController> controller =
+        battle.GetComponentInChildren<Client::Quests::QuestTargetController>();
+    ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";
+    EXPECT_TRUE(controller->Compass()->IsShown()) << "the compass does not show";
+    // Its foes are marked with the quest's icon on the minimap, and over them in the world.
+    const Ref<Client::Minimap::ActiveMinimapIconsState> minimap =
+        Store()->Get<Client::Minimap::ActiveMinimapIconsState>();
+    ASSERT_TRUE(minimap);
+    const auto questIcon = Core::IdOf<Core::MinimapIconId>("quest");
+    EXPECT_TRUE(std::ranges::any_of(minimap->Icons.Values(),
+                                    [&](const Client::Minimap::MinimapIconReferenceConfig& icon) {
+                                        return icon.IconId == questIcon && !icon.IsHidden;
+                                    }))
+        << "no quest icon on the minimap";
+    const auto marks = battle.GetComponentsInChildren<Client::Quests::InWorldQuestIconProvider>();
+    EXPECT_TRUE(std::ranges::any_of(marks, [](const Handle<Client::Quests::InWorldQuestIconProvider>& mark) {
+        const Handle<SceneObject> shape = mark->Owner().FindChild("Mark");
+        return shape && shape->IsActiveInHierarchy();
+    })) << "no foe is marked in the world";
+    // The tutorial's card names the quest on the HUD, once the window of the location's task is gone from over it.
+    const Handle<Client::Quests::TutorialQuestTrackingRootUIComponent> panel =
+        battle.GetComponentInChildren<Client::Quests::TutorialQuestTrackingRootUIComponent>();
+    ASSERT_TRUE(panel) << "the HUD has no panel of the tutorial's quest";
+    const Handle<SceneObject> card = panel->Owner().FindChild("View");
+    const auto noWindow = [] {
+        const Ref<Model::NotificationState> notification = Store()->Get<Model::NotificationState>();
+        return !notification || notification->ActiveNotification == Rules::NotificationType::None;
+    };
+    EXPECT_EQ(card && card->IsActiveInHierarchy(), noWindow()) << "the card does not follow the windows over the HUD";
+    StepUntil(noWindow, 900);
+    StepFrames(2);
+    EXPECT_TRUE(card && card->IsActiveInHierarchy()) << "the tutorial's quest card is not shown";
+}
+
+void Road::ExpectTheCompassHiddenNearItsTarget() {
+    const Handle<Client::Quests::QuestTargetController> controller =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetController>();
+    const Handle<Client::Quests::QuestTargetValidationProvider> provider =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+    ASSERT_TRUE(controller && controller->Compass() && provider && provider->ClosestQuestTarget());
+    const Vector3 feet = controller->Compass()->GetTransform().Position();
+    const float distance = glm::distance(Flatten(feet), Flatten(provider->ClosestQuestTarget()->Position()));
+    if (distance < 2) {
+        EXPECT_FALSE(controller->Compass()->IsShown()) << "the compass shows " << distance << " m from its target";
+    } else {
+        EXPECT_TRUE(controller->Compass()->IsShown()) << "the compass hides " << distance << " m from its target";
+    }
 }
 
 void Road::ArriveInTheLocation() {

@@ -48,6 +48,10 @@ struct Road : Testing::TutorialClient {
     static std::size_t TrackedTargets();
     // A new player has the tutorial's first quest, which is the quest followed, and the keep's enemies are its targets.
     static void ExpectTheTutorialQuestTracked();
+    // The tracked quest is pointed out: the compass, the quest's icons on the minimap and over its targets, its card.
+    static void ExpectTheTrackedQuestPointedOut();
+    // Hidden within two metres of the quest's nearest target, shown further away.
+    static void ExpectTheCompassHiddenNearItsTarget();
     // Until a location has loaded with the player in it, and a second more.
     static void ArriveInTheLocation();
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not

@@ -38,8 +38,10 @@
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
+#include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
+#include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
@@ -185,6 +187,8 @@ void Road::Play(std::string_view preview) {
     Input::Feed::PressKey(Input::Key::D);
     StepUntil([&] { return world.Get<Ecs::LocalTransform>(player).Position.x > 8; }, 600);
     Input::Feed::ReleaseKey(Input::Key::D);
+    StepSeconds(0.5);
+    ExpectTheCompassHiddenNearItsTarget();
     const std::size_t standing = LivingEnemies(world).size();
     const std::size_t targets = TrackedTargets();
     const int experience = ClassExperience();
@@ -715,6 +719,13 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     const Vector3 keep = NodePosition("sunken_keep");
     EXPECT_NEAR(MapTarget().x, keep.x, 0.01f) << "the map opens over the location the player left";
     EXPECT_NEAR(MapTarget().z, keep.z, 0.01f);
+    // The quest still followed is the keep's: the map opens with the keep's node selected.
+    const Core::QuestId tracked =
+        Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>());
+    if (tracked == Core::IdOf<Core::QuestId>("clear_the_keep")) {
+        EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId,
+                  Core::IdOf<Core::GlobalMapNodeId>("sunken_keep"));
+    }
     Testing::Picture::Take("road_warden_map");
 
     // A drag across the ground moves the map with the finger, it glides on after the release, and it stays within

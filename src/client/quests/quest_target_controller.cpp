@@ -50,7 +50,7 @@ bool QuestTargetController::ShowCompass() const {
 }
 
 Handle<Model::IQuestTarget> QuestTargetController::FindClosestQuestTarget() const {
-    const Handle<Model::IQuestTarget> closest = questTargetValidationProvider->ClosestQuestTarget();
+    Handle<Model::IQuestTarget> closest = questTargetValidationProvider->ClosestQuestTarget();
     if (!closest || !closest->IsTargetExists()) {
         return {};
     }

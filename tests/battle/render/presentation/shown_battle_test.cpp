@@ -82,12 +82,10 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "QuestMiniMapIconsController on QuestMarks",
         "QuestInWorldIconsController on QuestMarks",
         "QuestMarkerProvider on QuestMarks",
-        // The panels of the followed quests, on the player's items and the diaries of the shell; the window of a
-        // collected quest item, on the shell's queue of windows.
+        // The panels of the followed quests, on the player's items and the diaries of the shell.
         "TutorialQuestTrackingRootUIComponent on TutorialQuest",
         "DiaryQuestTrackingRootUIComponent on DiaryQuest",
         "ManualQuestTrackingRootUIComponent on ManualQuest",
-        "ShowCollectedQuestItemNotificationController on Quests",
         "ActivityPointsClearController on LocationResults",
         "LocationProgressRewardsController on LocationResults",
         // The screens of the items and the final chest, on the player's containers and the shell's services.

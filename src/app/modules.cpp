@@ -84,6 +84,7 @@
 #include "client/party/module.h"
 #include "client/prefs_states/module.h"
 #include "client/privacy/module.h"
+#include "client/quest_progress/module.h"
 #include "client/quests/module.h"
 #include "client/reconnect/module.h"
 #include "client/scenarios/module.h"
@@ -296,6 +297,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.side_menu", &Client::SideMenu::RegisterSideMenuTypes);
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
+    TypeRegistry::AddModule("orvane.client.quest_progress", &Client::QuestProgress::RegisterQuestProgressTypes);
     TypeRegistry::AddModule("orvane.client.tutorial", &Client::Tutorial::RegisterTutorialTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.ground_tooltips", &Client::Tutorial::RegisterGroundTooltipTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.location_tutorials",

@@ -9,6 +9,7 @@
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "client/container_screens/player_items_location_activator.h"
 #include "client/location_state/location_state_provider_activator.h"
+#include "client/quest_progress/quest_game_group_installer.h"
 #include "client/scenarios/scenario_installers.h"
 #include "client/shop_offers/shop_offers_pool.h"
 #include "configuration/registry/config_serializer.h"
@@ -49,6 +50,7 @@ Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationToken
     tree.Register<Client::LocationState::LocationStateProviderActivator>();
     tree.Register<Client::ContainerScreens::PlayerItemsLocationActivator>();
     tree.Register<BattlePassUpdateActivator>();
+    Client::QuestProgress::QuestGameGroupInstaller::Install(tree);
     GroupComponent& group = tree.TargetGroup();
     group.Undefine(group.Cast<Configuration::ConfigSerializer>());
     return {};
@@ -76,6 +78,7 @@ Task<> GameLogicLoadedActivator::WaitForLoadAndNotify(Handle<GroupComponent> tar
 }
 
 Task<> GlobalMapGameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
+    Client::QuestProgress::QuestGameGroupInstaller::Install(tree);
     Client::Scenarios::GlobalMapScenarioComponentsInstaller::Install(tree);
     const Handle<GroupComponent> group = &tree.TargetGroup();
     co_await GameLogicLoadedActivator::WaitForLoadAndNotify(group, store);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::QuestProgress {
+
+void RegisterQuestProgressTypes(Module& module);
+
+} // namespace Orvane::Client::QuestProgress

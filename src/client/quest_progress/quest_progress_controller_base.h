@@ -4,6 +4,7 @@
 #include "platform/base/exception.h"
 #include "rules/quests/quests_core_utils.h"
 #include "services/quests/quest_service.h"
+#include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
 
 namespace Orvane::Client::QuestProgress {
@@ -53,6 +54,27 @@ protected:
     Ref<State::QuestsState> questsState;
     Core::QuestId QuestId;
     TParameters QuestParameters;
+};
+
+// A controller whose quest is done in certain locations: it reads where the player is.
+template <class TParameters>
+class LocatedQuestProgressController : public QuestProgressControllerBase<TParameters> {
+public:
+    LocatedQuestProgressController(Ref<Services::IQuestService> questService, Ref<State::QuestsState> questsState,
+                                   Ref<State::PlayerLocationState> playerLocation)
+        : QuestProgressControllerBase<TParameters>(std::move(questService), std::move(questsState)),
+          playerLocation(std::move(playerLocation)) {}
+
+protected:
+    Core::LocationId CurrentLocation() const { return playerLocation->CurrentLocationId; }
+    bool IsInLocations(const std::vector<Core::LocationId>& locations) const {
+        return Rules::IsEmptyOrContains(locations, CurrentLocation());
+    }
+    bool IsAtLocation(const Rules::OptionalParameter<Core::LocationId>& location) const {
+        return Rules::MatchesOrUnspecified(location, CurrentLocation());
+    }
+
+    Ref<State::PlayerLocationState> playerLocation;
 };
 
 } // namespace Orvane::Client::QuestProgress

@@ -1,6 +1,9 @@
 #include "client/quest_progress/quests_client_utils.h"
 
+#include "client/quest_progress/battle_quest_controllers.h"
+#include "client/quest_progress/item_quest_controllers.h"
 #include "client/quest_progress/location_quest_controllers.h"
+#include "client/quest_progress/progression_quest_controllers.h"
 #include "core/container/constructor.h"
 #include "platform/base/exception.h"
 
@@ -20,8 +23,26 @@ struct ControllerList {
     static void Register(Module& module) { AddConstructible<Controllers...>(module); }
 };
 
-using AllControllers =
-    ControllerList<KillUnitQuestProgressController, MineQuestProgressController, VisitLocationQuestProgressController>;
+// In the order of the quest types.
+using AllControllers = ControllerList<
+    KillUnitQuestProgressController, CollectItemQuestProgressController, OpenContainerQuestProgressController,
+    RepairEquipmentQuestProgressController, DealDamageQuestProgressController, UseEquipmentQuestProgressController,
+    UseItemQuestProgressController, CraftFromInventoryQuestProgressController, MineQuestProgressController,
+    UpgradeEquipmentQuestProgressController, UpgradeNpcShopQuestProgressController,
+    AddElementalEffectQuestProgressController, GetReputationLevelQuestProgressController,
+    CraftFromEquipmentQuestProgressController, InteractNpcQuestProgressController,
+    BlockDamageByArmorQuestProgressController, HealQuestProgressController, ExchangeItemsQuestProgressController,
+    VisitLocationQuestProgressController, CompleteLocationQuestProgressController,
+    InteractTerminalQuestProgressController, MoveQuestProgressController, InteractUnitContainerQuestProgressController,
+    InteractFinalLocationChestQuestProgressController, StartFastPartySearchQuestProgressController,
+    FuseRecipeQuestProgressController, GainItemLevelQuestProgressController, GetSumClassRankQuestProgressController,
+    SpendEnergyKeysQuestProgressController, CastSkillQuestProgressController, GainItemExperienceQuestProgressController,
+    SpendCurrencyQuestProgressController, SpendRepairEnergyQuestProgressController,
+    ObtainClassExperienceQuestProgressController, EnterAtBattlePassNewDayQuestProgressController,
+    GetAnyClassesRankQuestProgressController, WearItemsWithRankQuestProgressController,
+    KillUnitPackQuestProgressController, GetLocationRankQuestProgressController, EnterZoneQuestProgressController,
+    SpendItemsQuestProgressController, ItemTypedLevelUpgradeQuestProgressController, InteractQuestObjectController,
+    GetSumClassLevelQuestProgressController, ItemTierUpgradeQuestProgressController>;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/quest_progress/location_quest_controllers.h"
+#include "client/quest_progress/tiered_quest_progress_controller.h"
 #include "configuration/core/item_registry.h"
 #include "model/battle/player_input_state.h"
 #include "model/crafting/equipment_craft_events.h"
@@ -10,6 +10,7 @@
 #include "model/locations/final_container_energy_service.h"
 #include "model/npc_shops/npc_shop_events.h"
 #include "model/quests/items_collected_event.h"
+#include "model/quests/quest_events.h"
 #include "rules/exchange/config/recipe_registries.h"
 #include "rules/quests/item_quest_parameters.h"
 #include "state/equipment/equipments_state.h"

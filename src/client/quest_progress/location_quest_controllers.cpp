@@ -1,5 +1,6 @@
 #include "client/quest_progress/location_quest_controllers.h"
 
+#include "client/death/life_status_controllers.h"
 #include "rules/quests/quest_logic_utils.h"
 
 namespace Orvane::Client::QuestProgress {
@@ -149,6 +150,16 @@ void EnterZoneQuestProgressController::OnPlayerEnteredZone(const Model::PlayerEn
 
 void SpendItemsQuestProgressController::OnSpendItemsCompleted(const Model::SpendItemsCompletedEvent& event) {
     if (event.QuestId == QuestId) {
+        AddProgress(1);
+    }
+}
+
+void ShowDialogueQuestProgressController::OnDialogueChanged(const Model::NpcDialogueChangedEvent& event) {
+    if (!event.Parameters || event.Parameters->NpcId != QuestParameters.NpcId) {
+        return;
+    }
+    const std::vector<Core::DialogueId>& dialogues = event.Parameters->DialogueIds;
+    if (std::ranges::find(dialogues, QuestParameters.DialogueId) != dialogues.end()) {
         AddProgress(1);
     }
 }

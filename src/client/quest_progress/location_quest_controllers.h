@@ -1,48 +1,26 @@
 #pragma once
 
 #include "battle/client/interaction/interaction_events.h"
-#include "client/death/life_status_controllers.h"
-#include "client/quest_progress/quest_progress_controller_base.h"
+#include "client/quest_progress/tiered_quest_progress_controller.h"
 #include "model/flow/flow_events.h"
 #include "model/items/loot_container_providers.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/match_making_operation.h"
+#include "model/npcs/npc_dialogue_state.h"
 #include "model/quests/quest_events.h"
-#include "model/quests/quest_location_tiers.h"
 #include "model/quests/quest_objects.h"
-#include "model/reputation/restrictions_provider_interface.h"
-#include "rules/global_map/global_map_provider.h"
 #include "rules/quests/item_quest_parameters.h"
 #include "rules/quests/world_quest_parameters.h"
 #include "rules/units/unit_config_registry.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
 
+namespace Orvane::Client::LifeCycle {
+struct UnitDeadEvent;
+}
+
 // The quests that count what the player does in a location.
 namespace Orvane::Client::QuestProgress {
-
-// A located controller that also holds to the tier rule: the tier at which the player finds the location's node.
-template <class TParameters>
-class TieredQuestProgressController : public LocatedQuestProgressController<TParameters> {
-public:
-    TieredQuestProgressController(Ref<Services::IQuestService> questService, Ref<State::QuestsState> questsState,
-                                  Ref<State::PlayerLocationState> playerLocation,
-                                  Ref<Model::IReputationRestrictionsProvider> restrictions,
-                                  Ref<Rules::GlobalMapProvider> globalMap)
-        : LocatedQuestProgressController<TParameters>(std::move(questService), std::move(questsState),
-                                                      std::move(playerLocation)),
-          restrictions(std::move(restrictions)),
-          globalMap(std::move(globalMap)) {}
-
-protected:
-    bool IsTierSuitable(const std::vector<int>& tiers) const {
-        return Model::QuestLogicUtils::IsLocationTierSuitable(tiers, this->CurrentLocation(), *restrictions,
-                                                              *globalMap);
-    }
-
-    Ref<Model::IReputationRestrictionsProvider> restrictions;
-    Ref<Rules::GlobalMapProvider> globalMap;
-};
 
 class KillUnitQuestProgressController final : public TieredQuestProgressController<Rules::KillUnitQuestParameters> {
 public:
@@ -210,6 +188,18 @@ private:
     void OnSpendItemsCompleted(const Model::SpendItemsCompletedEvent& event);
 
     ORVANE_HANDLERS(OnSpendItemsCompleted)
+};
+
+// Counts a dialogue of the quest's NPC being shown; where it is shown is not asked.
+class ShowDialogueQuestProgressController final
+    : public QuestProgressControllerBase<Rules::ShowDialogueQuestParameters> {
+public:
+    using QuestProgressControllerBase::QuestProgressControllerBase;
+
+private:
+    void OnDialogueChanged(const Model::NpcDialogueChangedEvent& event);
+
+    ORVANE_HANDLERS(OnDialogueChanged)
 };
 
 class StartFastPartySearchQuestProgressController final

@@ -1,5 +1,6 @@
 #include "client/quest_progress/quests_client_utils.h"
 
+#include "client/death/life_status_controllers.h"
 #include "client/quest_progress/battle_quest_controllers.h"
 #include "client/quest_progress/item_quest_controllers.h"
 #include "client/quest_progress/location_quest_controllers.h"
@@ -41,7 +42,8 @@ using AllControllers = ControllerList<
     ObtainClassExperienceQuestProgressController, EnterAtBattlePassNewDayQuestProgressController,
     GetAnyClassesRankQuestProgressController, WearItemsWithRankQuestProgressController,
     KillUnitPackQuestProgressController, GetLocationRankQuestProgressController, EnterZoneQuestProgressController,
-    SpendItemsQuestProgressController, ItemTypedLevelUpgradeQuestProgressController, InteractQuestObjectController,
+    SpendItemsQuestProgressController, ShowDialogueQuestProgressController,
+    ItemTypedLevelUpgradeQuestProgressController, InteractQuestObjectController,
     GetSumClassLevelQuestProgressController, ItemTierUpgradeQuestProgressController>;
 
 } // namespace

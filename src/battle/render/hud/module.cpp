@@ -39,7 +39,7 @@ void RegisterHudTypes(Module& module) {
     module.Add<PlayerAttackLookupAuthoring, PlayerBlockersLookupAuthoring, PlayerConsumableLookupAuthoring,
                PlayerHealthLookupAuthoring, PlayerSkillsLookupAuthoring, PlayerSkillCastCompleteLookupAuthoring,
                PlayerBattleParametersLookupAuthoring, PlayerEffectsLookupAuthoring, PlayerTargetEffectsLookupAuthoring,
-               HealQuestsDataLookupAuthoring>();
+               HealQuestsDataLookupAuthoring, DamageQuestsDataLookupAuthoring>();
     module.Add<KillsToSpawnOpponentsProgressLookupAuthoring, MazeFloorTimerLookupAuthoring,
                MazeFloorStageLookupAuthoring, LocationModifierEffectsLookupAuthoring>();
     module.Add<TeamSignalsUIConfig, TeamSignalsNetworkController, ActiveTeamSignalsController,

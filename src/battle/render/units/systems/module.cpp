@@ -14,6 +14,7 @@
 #include "battle/render/units/config/unit_visual_registries.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/customization/unit_customization_provider.h"
+#include "battle/render/units/damage_quests_data.h"
 #include "battle/render/units/heal_quests_data.h"
 #include "battle/render/units/materials/slot_material_controllers.h"
 #include "battle/render/units/materials/unit_material_controller.h"
@@ -74,6 +75,7 @@ void RegisterUnitVisualTypes(Module& module) {
     AddUnitVisualTransforms(module, BattleSystems());
     AddInCombatSystems(BattleSystems());
     AddHealQuestsDataSystems(BattleSystems());
+    AddDamageQuestsDataSystems(BattleSystems());
     AddUnitNameSystems(BattleSystems());
     AddEquipmentVisualSystems(module, BattleSystems());
     AddAnimationControllers(module, BattleSystems());

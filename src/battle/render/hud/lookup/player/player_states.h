@@ -11,6 +11,7 @@
 #include "battle/render/hud/lookup/player/skill_states.h"
 #include "battle/render/hud/lookup/state_lookup_authoring.h"
 #include "battle/render/hud/lookup/units/unit_effects_state.h"
+#include "battle/render/units/damage_quests_data.h"
 #include "battle/render/units/heal_quests_data.h"
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "core/container/data.h"
@@ -223,6 +224,12 @@ struct DamageQuestsProgressEvent : Event {
     float BlockedByArmorDamage = 0;
 };
 
+struct DamageQuestsDataLookup {
+    DamageQuestsData State;
+    std::int64_t Revision = 0;
+    void Reset() { *this = {}; }
+};
+
 class PlayerAttackLookupAuthoring final : public StateLookupAuthoring<PlayerAttackLookup, PlayerAttackState> {};
 class PlayerBlockersLookupAuthoring final : public StateLookupAuthoring<PlayerBlockersLookup, PlayerBlockersState> {};
 class PlayerConsumableLookupAuthoring final
@@ -279,8 +286,25 @@ class HealQuestsDataLookupAuthoring final
     }
 };
 
+// Four sums a frame instead of a message a hit; a frame without damage sends nothing.
+class DamageQuestsDataLookupAuthoring final
+    : public LookupGameGroupAuthoring<DamageQuestsDataLookup, DamageQuestsProgressEvent> {
+    bool TryConvertToDIEvent(const Ecs::EntityManager&, const DamageQuestsDataLookup& lookup,
+                             DamageQuestsProgressEvent& event) override {
+        if (!DamageQuestDataExtensions::HasDamage(lookup.State)) {
+            return false;
+        }
+        event.UnarmedDamageFromPlayer = lookup.State.UnarmedDamageFromPlayer;
+        event.MeleeDamageFromPlayer = lookup.State.MeleeDamageFromPlayer;
+        event.RangeDamageFromPlayer = lookup.State.RangeDamageFromPlayer;
+        event.BlockedByArmorDamage = lookup.State.BlockedByArmorDamage;
+        return true;
+    }
+};
+
 } // namespace Orvane::Battle
 
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::DamageQuestsDataLookupAuthoring)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerAttackLookupAuthoring)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerBlockersLookupAuthoring)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::PlayerConsumableLookupAuthoring)

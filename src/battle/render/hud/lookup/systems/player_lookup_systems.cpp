@@ -225,6 +225,17 @@ private:
     }
 };
 
+// The damage sums too: their query ignores whether the component is enabled.
+class DamageQuestsDataLookupUpdateSystem final : public LookupUpdateSystem<DamageQuestsDataLookup> {
+public:
+    DamageQuestsDataLookupUpdateSystem()
+        : LookupUpdateSystem(QueryFilter(), true, {GetComponentUpdater<DamageQuestsData>(&Copy)},
+                             Ecs::ComponentType::Of<DamageQuestsData>()) {}
+
+private:
+    static void Copy(DamageQuestsDataLookup& lookup, const DamageQuestsData& data) { lookup.State = data; }
+};
+
 } // namespace
 
 void AddPlayerLookupSystems(SystemRegistry& systems) {
@@ -238,6 +249,7 @@ void AddPlayerLookupSystems(SystemRegistry& systems) {
     systems.Add<PlayerEffectsLookupUpdateSystem>().In<PresentationGroup>().First();
     systems.Add<PlayerTargetEffectsLookupUpdateSystem>().In<PresentationGroup>().First();
     systems.Add<HealQuestsDataLookupUpdateSystem>().In<PresentationGroup>().First();
+    systems.Add<DamageQuestsDataLookupUpdateSystem>().In<PresentationGroup>().First();
 }
 
 } // namespace Orvane::Battle

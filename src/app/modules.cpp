@@ -84,6 +84,7 @@
 #include "client/party/module.h"
 #include "client/prefs_states/module.h"
 #include "client/privacy/module.h"
+#include "client/quest_objects/module.h"
 #include "client/quest_progress/module.h"
 #include "client/quests/module.h"
 #include "client/reconnect/module.h"
@@ -298,6 +299,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);
     TypeRegistry::AddModule("orvane.client.quest_progress", &Client::QuestProgress::RegisterQuestProgressTypes);
+    TypeRegistry::AddModule("orvane.client.quest_objects", &Client::QuestObjects::RegisterQuestObjectTypes);
     TypeRegistry::AddModule("orvane.client.tutorial", &Client::Tutorial::RegisterTutorialTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.ground_tooltips", &Client::Tutorial::RegisterGroundTooltipTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.location_tutorials",

@@ -2,6 +2,8 @@
 
 #include "core/container/data.h"
 #include "core/ids/ids.h"
+#include "core/store/event_source.h"
+#include "platform/base/collections/ordered_set.h"
 #include "platform/base/math/vector.h"
 
 namespace Orvane::Model {
@@ -22,6 +24,17 @@ struct QuestObjectCanBeInteracted : SingletonEvent<QuestObjectCanBeInteracted> {
     bool CanBeInteracted = false;
 
     static QuestObjectCanBeInteracted WithValue(bool value) { return {.CanBeInteracted = value}; }
+};
+
+// The quest objects used since the client started; such an object is not spawned again until it starts anew.
+struct QuestObjectsInteractionState final : IMutableState {
+    OrderedSet<Core::QuestObjectId> InteractedQuestObjects;
+};
+
+struct QuestObjectInteractedEvent : EventSource<QuestObjectsInteractionState> {
+    Core::QuestObjectId QuestObjectId;
+
+    void ApplyTo(QuestObjectsInteractionState& state) const { state.InteractedQuestObjects.Add(QuestObjectId); }
 };
 
 // Where and how a scenario places a quest object.

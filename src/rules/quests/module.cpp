@@ -4,6 +4,7 @@
 #include "platform/base/types/type_of.h"
 #include "relay/codecs/codec_registry.h"
 #include "relay/codecs/formatters.h"
+#include "rules/quests/quest_object_registry.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/quests/quest_tracking_config_registry.h"
 #include "rules/quests/quest_visual_registry.h"
@@ -30,6 +31,7 @@ void RegisterQuestRuleTypes(Module& module) {
     registries.Add<QuestRegistry>("quests", "Quest");
     registries.Add<QuestChainRegistry>("questChain", "QuestChain");
     registries.Add<QuestTrackingConfigRegistry>("quests", "QuestTrackingConfig");
+    registries.Add<QuestObjectRegistry>("questObjects", "QuestObject");
     const Configuration::PackageRegistries visuals(module, "quests.client");
     visuals.Add<QuestVisualRegistry>("quests", "QuestVisual");
     visuals.Add<QuestChainVisualRegistry>("questChain", "QuestChainVisual");
@@ -40,6 +42,7 @@ void RegisterQuestRuleTypes(Module& module) {
 
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestChainRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestChainVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestObjectRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestTrackingConfigRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::QuestVisualRegistry::Entry)

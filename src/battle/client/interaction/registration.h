@@ -12,5 +12,6 @@ void AddLootContainerInteractionTypes(Module& module);
 void AddMineInteractionTypes(Module& module);
 void AddInteractionCostTypes(Module& module);
 void AddStorageMineTypes(Module& module);
+void AddQuestContainerStepTypes(Module& module);
 
 } // namespace Orvane::Battle

@@ -132,6 +132,7 @@ void AddInteractableObjectAuthorings(Module& module) {
     AddMineInteractionTypes(module);
     AddInteractionCostTypes(module);
     AddStorageMineTypes(module);
+    AddQuestContainerStepTypes(module);
     module.Add<UnitKnockdownBlueprintAuthoring, TrapInteractionBlueprintAuthoring, UnitContainerBlueprintAuthoring>();
 }
 

@@ -1,0 +1,19 @@
+#include "client/quest_objects/quest_interaction_steps.h"
+
+#include "core/container/static_group.h"
+
+namespace Orvane::Client::QuestObjects {
+
+using Model::InteractableObjectType;
+
+Routine QuestEventInteractionStep::ProcessInteraction(Battle::InteractionArguments&) {
+    Battle::ObjectInteractedEvent event{.ObjectType = objectType->Type()};
+    if (event.ObjectType == InteractableObjectType::QuestObject) {
+        Define(Model::QuestObjectInteracted::Instance());
+        event.QuestObjectId = questObjectId ? questObjectId->Id : Core::QuestObjectId();
+    }
+    Send<StaticGroup>(event);
+    return {};
+}
+
+} // namespace Orvane::Client::QuestObjects

@@ -51,8 +51,11 @@
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
 #include "state/global_map/location_enter_price_state.h"
+#include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
+#include "state/quests/quests_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
@@ -974,6 +977,19 @@ struct SignedInMapRoad : MapRoad {
 
     static std::size_t CryptFoes() { return Standing({"skeleton", "cultist", "golem"}); }
 
+    // The health potions that the player carries, in the pockets and on the belt.
+    static std::uint32_t PotionsInPockets() {
+        const Core::ItemId potion = Core::IdOf<Core::ItemId>("health_potion");
+        const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
+        std::uint32_t count = 0;
+        for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
+            for (const State::Slot& slot : *slots) {
+                count += slot && slot->Id == potion ? slot->Count : 0;
+            }
+        }
+        return count;
+    }
+
     Testing::TestBackend backend;
 };
 
@@ -1022,6 +1038,58 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     EXPECT_EQ(CryptRecord()->KilledUnits.Count(), fallen);
     EXPECT_EQ(CryptFoes(), whole - fallen) << "the crypt's dead came back after the restart";
     Testing::Picture::Take("road_restart_crypt");
+}
+
+// A new player's first quest counts each foe of the keep that falls to the player, up to its goal; then, at the end of
+// that frame, the tutorial's rewards arrive and its next quest begins.
+TEST_F(SignedInMapRoad, TheFirstQuestCountsTheKeepsFoesAndLeadsOnToTheNext) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview2");
+    StepSeconds(1);
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    const Core::QuestId first = Core::IdOf<Core::QuestId>("clear_the_keep");
+    const Core::QuestId next = Core::IdOf<Core::QuestId>("slay_the_golem");
+    const auto progressOf = [](Core::QuestId id) {
+        const State::QuestState* quest = Store()->Get<State::QuestsState>()->Quests.Find(id);
+        return quest ? quest->Progress : -1;
+    };
+    const std::uint32_t potions = PotionsInPockets();
+    ASSERT_EQ(progressOf(first), 0);
+
+    ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist", "wolf"}));
+    StepFrames(2);
+    EXPECT_EQ(progressOf(first), 1) << "the foe felled by the attack button is not counted";
+    EXPECT_EQ(progressOf(next), -1);
+    // The golem counts for none of it, and the others fall to the player's blows where they stand.
+    for (const Ecs::Entity golem : Units("golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+    }
+    StepSeconds(0.3);
+    EXPECT_EQ(progressOf(first), 1);
+    // Of the skeletons and wolves that stand from the start, each counts; the cultists wait behind the crypt's gate.
+    int felled = 1;
+    for (const std::string_view kind : {"skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            if (World().Get<Battle::HealthParameter>(foe).Value <= 0) {
+                continue;
+            }
+            World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+            StepSeconds(0.3);
+            ++felled;
+            if (felled < 5) {
+                EXPECT_EQ(progressOf(first), felled);
+            }
+        }
+    }
+    EXPECT_EQ(felled, 5);
+    StepSeconds(0.5);
+    EXPECT_EQ(progressOf(first), -1) << "the completed quest is kept";
+    EXPECT_EQ(progressOf(next), 0) << "the next quest did not begin";
+    EXPECT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, next);
+    EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
+    Testing::Picture::Take("road_first_quest_done");
 }
 
 // What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them

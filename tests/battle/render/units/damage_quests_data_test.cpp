@@ -48,7 +48,10 @@ TEST_F(DamageQuests, SumThePlayersHitsByWeaponAndWhatItsArmourBlockedInTheLatest
 }
 
 TEST_F(DamageQuests, SpareTheUnitsThatTheConfigurationKeepsOutOfQuests) {
-    Configure<Rules::UnitConfigRegistry>(R"({"7": {"ExcludeFromQuest": true}})");
+    Configure<Rules::UnitConfigRegistry>(
+        R"({"7": {"Type": 1, "ExcludeFromQuest": true, "UnitStartParameters": {"Tier": 2},
+        "BattleParameters": {"Health": 1000, "AttackSpeed": 1, "AttackDamageMultiplier": 1, "DamageResist": 1,
+                             "FrontResist": 1, "IncomingHealMultiplier": 1, "OutgoingHealMultiplier": 1}}})");
     const Entity spared = SpawnUnit(world, {2, 0, 0}, Spared);
     EXPECT_TRUE(world.Has<ExcludeFromQuestTag>(spared));
     EXPECT_FALSE(world.Has<ExcludeFromQuestTag>(monster));

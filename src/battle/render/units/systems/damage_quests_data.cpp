@@ -57,9 +57,13 @@ class DamageQuestsDataUpdateSystem final : public System {
 // Marks the new units that the configuration keeps out of the quests.
 class ExcludeUnitsFromQuestSystem final : public System {
     void OnUpdate() override {
-        const auto& units = Singleton<Rules::UnitConfigRegistry>();
+        // A world without unit configuration spawns only what it is given.
+        const auto* units = FindSingleton<Rules::UnitConfigRegistry>();
+        if (!units) {
+            return;
+        }
         for (const auto [request, unitId] : requests) {
-            const Rules::UnitEntry* unit = units.TryGet(unitId);
+            const Rules::UnitEntry* unit = units->TryGet(unitId);
             if (unit && unit->ExcludeFromQuest) {
                 Commands(Sync::EndOfInitialization).Add(request.Entity, ExcludeFromQuestTag{});
             }

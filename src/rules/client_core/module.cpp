@@ -42,6 +42,7 @@ void RegisterClientCoreTypes(Module& module) {
     registries.Add<NpcShopVisualRegistry>("npcShops", "NpcShopVisual");
     registries.Add<NpcVisualRegistry>("npc", "NpcVisual");
     registries.Add<NpcDialoguePresetRegistry>("npcDialoguePreset", "NpcDialoguePresetEntry");
+    registries.Add<DialogueRegistry>("dialogue", "Dialogue");
     registries.Add<NotifierSectionsRegistry>("notifier_section", "NotifierSections");
     registries.Add<RemoveNotifierOnScreenStateRegistry>("notifier_section", "RemoveNotifierOnScreenState");
     registries.Add<MulticlassRegistry>("multiclass", "MulticlassEntry");
@@ -107,6 +108,7 @@ ORVANE_DESCRIBE_HERE(Orvane::Rules::MulticlassVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NotifierSectionsRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::RemoveNotifierOnScreenStateRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcCustomVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::DialogueRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcDialoguePresetRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopPresetRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopVisualRegistry::Entry)

@@ -17,6 +17,7 @@
 #include "client/loading/client_exception_service.h"
 #include "client/match_flow/group_match_making_activator.h"
 #include "client/maze/maze_activators.h"
+#include "client/npc/module.h"
 #include "client/party/party_activators.h"
 #include "client/prefs_states/prefs_state_activator.h"
 #include "client/shop_offers/shop_offers_pool.h"
@@ -108,6 +109,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     MulticlassActivator::Install(tree);
     tree.Register<Rules::TutorialQuestChainRestrictionProvider>();
     tree.Register<Client::FractionReputation::ReputationRestrictionsProvider>();
+    Client::Npc::InstallNpcDialogues(tree);
     tree.Register<Rules::ClassRankExperienceService>();
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();

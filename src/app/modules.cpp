@@ -80,6 +80,8 @@
 #include "client/minimap/module.h"
 #include "client/name_change/module.h"
 #include "client/notifiers/module.h"
+#include "client/npc/module.h"
+#include "client/npc_dialogue/module.h"
 #include "client/npc_shops/module.h"
 #include "client/party/module.h"
 #include "client/prefs_states/module.h"
@@ -318,6 +320,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.global_map.astral_tide",
                             &Client::GlobalMap::RegisterGlobalMapAstralTideTypes);
     TypeRegistry::AddModule("orvane.client.global_map.location_panel", &Client::GlobalMap::RegisterLocationPanelTypes);
+    TypeRegistry::AddModule("orvane.client.npc", &Client::Npc::RegisterNpcTypes);
+    TypeRegistry::AddModule("orvane.client.npc_dialogue", &Client::NpcDialogue::RegisterNpcDialogueTypes);
     TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.energy_keys", &Client::EnergyKeys::RegisterEnergyKeysTypes);
     TypeRegistry::AddModule("orvane.client.final_chest", &Client::FinalChest::RegisterFinalChestTypes);

@@ -163,6 +163,15 @@ TEST(LocationBuild, PlacesAScenarioObjectWithItsId) {
         testing::ThrowsMessage<Exception>(HasSubstr("A scenario object needs the id=N")));
 }
 
+// The characters of a hub stand where their tiles are, each facing its turn.
+TEST(LocationBuild, PlacesTheCharactersOfAHub) {
+    const std::string text = Yard("  tile 5 npc camp_smith turn=270 on=.\n", "    #5.#\n    #@.#\n");
+    const std::string logic = MadeText(MakeLocationFiles(ParseLocation(text, "yard")), "yard_logic.blueprint");
+    EXPECT_THAT(logic, HasSubstr(R"(<NpcSpawner npcId="camp_smith" position="-1 0 1" rotation="0 270 0"/>)"));
+    EXPECT_THAT([&] { ParseLocation(Yard("  tile 5 npc\n", "    #5@#\n"), "yard"); },
+                testing::ThrowsMessage<Exception>(HasSubstr("expected the name of its config")));
+}
+
 TEST(LocationBuild, KeepsTheNumberOfALocationThatCodeKnows) {
     const std::vector<MadeFile> files =
         MakeLocationFiles(ParseLocation(std::string(Plain).replace(0, 14, "location yard\n  id 1161706185\n"), "yard"));

@@ -31,6 +31,7 @@ constexpr std::pair<std::string_view, TileKind> Kinds[] = {
     {"transition", TileKind::Transition},
     {"errand", TileKind::Errand},
     {"scenario", TileKind::Scenario},
+    {"npc", TileKind::Npc},
 };
 
 // The kinds of place that an errand may be, as the allies' travel plans name them.
@@ -71,7 +72,7 @@ char SymbolOf(std::string_view word) {
 bool NeedsName(TileKind kind) {
     return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Emitter || kind == TileKind::Mine ||
            kind == TileKind::Terminal || kind == TileKind::Transition || kind == TileKind::Errand ||
-           kind == TileKind::Scenario;
+           kind == TileKind::Scenario || kind == TileKind::Npc;
 }
 
 bool NeedsModel(TileKind kind) {

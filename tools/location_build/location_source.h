@@ -35,6 +35,7 @@ enum class TileKind {
     Transition,
     Errand,   // a place that an ally visiting the location walks to and uses
     Scenario, // in the way: an object whose look scenarios switch, the blueprint battle/scenario/NAME with its id=
+    Npc,      // where a character of the location stands, facing its turn
 };
 
 // What one character of the map stands for.
@@ -42,7 +43,8 @@ struct TileMeaning {
     char Symbol = 0;
     TileKind Kind = TileKind::Void;
     std::string Name; // the config of a unit, trap, emitter, mine or terminal; the location that a transition leads to;
-                      // the kind of place of an errand; the blueprint of a scenario object
+                      // the kind of place of an errand; the blueprint of a scenario object; the character that
+                      // stands there
     std::string Roaming; // of a unit: the config of unitAIRoaming by which it wanders while it has no enemy
     std::string Model;   // below models/kit/ or models/units/
     char On = 0;         // the floor below it; 0 for the location's floor

@@ -227,6 +227,10 @@ MadeFile WriteLogic(const LocationLayout& layout) {
                 fmt::format(R"(  <Use from="battle/scenario/{0}" id="{1}" position="{2}" rotation="0 {3} 0"/>)",
                             thing.Meaning->Name, thing.Meaning->Id, VectorText(thing.Position), NumberText(thing.Turn));
             text += "\n";
+        } else if (thing.Meaning->Kind == TileKind::Npc) {
+            text += fmt::format(R"(  <NpcSpawner npcId="{0}" position="{1}" rotation="0 {2} 0"/>)", thing.Meaning->Name,
+                                VectorText(thing.Position), NumberText(thing.Turn));
+            text += "\n";
         }
     }
     for (const std::string& blueprint : source.Logic) {

@@ -28,6 +28,7 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "client/location_state/location_state_provider_activator.h"
+#include "client/npc/module.h"
 #include "client/scenarios/module.h"
 #include "core/container/group_builder.h"
 #include "location_build/location_build.h"
@@ -35,6 +36,7 @@
 #include "model/locations/current_location_data.h"
 #include "model/locations/location_events.h"
 #include "model/locations/runtime_location_state.h"
+#include "model/npcs/spawned_npcs_state.h"
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
@@ -246,9 +248,15 @@ struct SunkenKeep : SampleLocation {
     explicit SunkenKeep(RegisterFunction looks = [](Module&) {}) : SampleLocation("sunken_keep", looks) {}
 };
 
-// With the scenario object of its beacon.
+// With the scenario object of its beacon, and its folk.
 struct LanternCamp : SampleLocation {
-    LanternCamp() : SampleLocation("lantern_camp", &Client::Scenarios::RegisterScenarioTypes) {}
+    LanternCamp()
+        : SampleLocation("lantern_camp", [](Module& module) {
+              Client::Scenarios::RegisterScenarioTypes(module);
+              Client::Npc::RegisterNpcTypes(module);
+          }) {
+        store->Dispatch(InitializeState::Of<Model::SpawnedNpcsState>());
+    }
 };
 
 struct HollowCrypt : SampleLocation {
@@ -412,6 +420,17 @@ TEST_F(LanternCamp, IsWalkedFromTheFireToTheWayOut) {
     EXPECT_TRUE(YardEntry.Rooms.empty());
     EXPECT_EQ(YardEntry.Transitions.size(), 1u);
     EXPECT_TRUE(Logic().GetComponentInChildren<LocationTransitionSpawner>()) << "The road to the keep";
+
+    // The camp's folk stand where the map puts them, each once, turned to the road in.
+    const auto& folk = store->Get<Model::SpawnedNpcsState>()->Npcs;
+    ASSERT_EQ(folk.Count(), 3);
+    for (const char symbol : {'1', '2', '3'}) {
+        const Vector3 spot = Where(symbol);
+        const auto standing = std::ranges::count_if(folk, [&](const auto& entry) {
+            return glm::distance(entry.second.Position, spot) < 0.01f && std::abs(entry.second.EulerY - 180) < 0.01f;
+        });
+        EXPECT_EQ(standing, 1) << symbol;
+    }
 
     // Round the fire and up the path between the lanterns to the way out at the far end.
     ASSERT_TRUE(WalkTo(Tile(12, 6.5f)));

@@ -2,7 +2,10 @@
 
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/tutorial/active_tutorial_interaction_areas_controller.h"
+#include "client/tutorial/locked_tutorial_elements.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
+#include "client/tutorial/tutorial_overlay.h"
+#include "client/tutorial/tutorial_selection_shader.h"
 #include "client/tutorial/tutorial_ui_sound_controller.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -12,12 +15,20 @@
 #include "platform/base/types/registry.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/canvas/ui_canvas.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Tutorial {
 
 void RegisterTutorialTypes(Module& module) {
+    DefineTutorialSelectionShader();
     module.Add<TutorialInteractionAreaProvider, ActiveTutorialInteractionAreasController, TutorialUISoundController>();
+    module.Add<TutorialRootUIComponent, TutorialStepUIComponent, TutorialInteractiveAreaUIComponent,
+               InteractiveAreaBackground, TutorialDescriptionUIComponent, TutorialEffectsUIComponent>();
+    module.Add<HiddenTutorialUIElement, LockedTutorialButton, TutorialStepCompletionButton>();
 }
 
 } // namespace Orvane::Client::Tutorial

@@ -27,6 +27,8 @@ public:
     void SetFont(const Ref<Font>& value);
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
+    // Above zero, the text shrinks as far as this in order to fit.
+    void SetMinFontSize(float value) { Set(minFontSize, value); }
     void SetBold(bool value);
     void SetStruck(bool value) { Set(struck, value); }
     void SetAlignment(Alignment value) { Set(align, value); }

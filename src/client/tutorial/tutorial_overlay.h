@@ -1,0 +1,251 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "battle/render/presentation/presentation_states.h"
+#include "client/tutorial/tutorial_ui_utils.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "model/tutorial/active_tutorial_interaction_areas_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/canvas/declarations.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/pointer_event.h"
+#include "platform/scene/routine.h"
+#include "rules/client_core/tutorial_step_registry.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/core/ui_component.h"
+#include "ui/declarations.h"
+
+namespace Orvane::Render {
+class Material;
+}
+
+namespace Orvane::Client::Tutorial {
+
+class TutorialInteractionAreaProvider;
+
+// The target that a step is drawn around.
+struct TutorialInteractionAreaProviderWrapper {
+    Handle<TutorialInteractionAreaProvider> Provider;
+
+    bool IsProviderReady() const;
+    bool operator==(const TutorialInteractionAreaProviderWrapper&) const = default;
+};
+
+using StepClickedAction = Callback<void(Core::TutorialStepId)>;
+
+struct TutorialInteractiveAreaCurrentState {
+    bool IsActive = false;
+    Core::TutorialStepId CurrentStepId;
+    Handle<Canvas::UICanvas> RootCanvas;
+    TutorialUIParamerters Parameters;
+    std::optional<TutorialInteractionAreaProviderWrapper> InteractionAreaProviderWrapper;
+    StepClickedAction ClickedAction;
+    Snapshot<Model::ActiveTutorialStepsState> TutorialStepState;
+    Ref<Rules::TutorialStepRegistry> TutorialStepRegistry;
+};
+
+// The four panels that block taps along the canvas's edges, each sized along one axis.
+struct BackgroundAreas {
+    Handle<Canvas::RectTransform> Top;
+    Handle<Canvas::RectTransform> Bottom;
+    Handle<Canvas::RectTransform> Left;
+    Handle<Canvas::RectTransform> Right;
+
+    ORVANE_FIELDS(Top, Bottom, Left, Right)
+};
+
+enum class BlockScreenType { None, OutsideTarget, FullScreen };
+
+// Distances from the target's edges to the canvas's.
+struct RectOffsetFloat {
+    float Top = 0;
+    float Bottom = 0;
+    float Left = 0;
+    float Right = 0;
+};
+
+// Decides which taps reach the game while a step is shown: all of them, only those on the target (which its own
+// control then takes), or none, when the taps on the target or anywhere go to the step instead.
+class TutorialInteractiveAreaUIComponent final : public UI::UIComponent<TutorialInteractiveAreaCurrentState>,
+                                                 public Canvas::IClickHandler {
+public:
+    void OnPointerClick(Canvas::PointerEvent& event) override;
+    BlockScreenType Blocking() const { return blocking; }
+
+private:
+    void OnStateChanges() override;
+    void OnRender() override;
+    void Block(BlockScreenType type);
+    void SetOffsets(const RectOffsetFloat& offsets);
+    Routine MeasureTarget();
+    Handle<Canvas::RectTransform> ProviderArea() const;
+
+    Handle<UI::ViewToggler> continueTextToggler;
+    BackgroundAreas backgroundAreas;
+    std::array<Vector3, 4> clickableAreaCorners{};
+
+    Handle<Canvas::RectTransform> canvasTransform;
+    Handle<Canvas::RectTransform> targetRectTransform;
+    BlockScreenType blocking = BlockScreenType::None;
+    Routine measure;
+
+    ORVANE_FIELDS(continueTextToggler, backgroundAreas)
+};
+
+// Darkens its image but for the rectangle of another object: the image's mesh is a 3 by 3 grid without its middle.
+class InteractiveAreaBackground final : public Canvas::MeshModifier {
+public:
+    void Modify(Canvas::CanvasMesh& mesh) override;
+
+private:
+    void OnEnabled() override;
+    void OnFrame() override;
+
+    Handle<Canvas::RectTransform> interactiveAreaRect;
+    Handle<Canvas::Image> image;
+    Handle<Canvas::RectTransform> selfTransform;
+    std::array<Vector2, 4> tempVertexes{};
+    std::array<Vector2, 4> tempUVs{};
+    Rect lastArea;
+
+    ORVANE_FIELDS(interactiveAreaRect)
+};
+
+struct TutorialDescription {
+    Handle<Canvas::Text> Text;
+    Handle<Canvas::RectTransform> Description;
+    Handle<Canvas::RectTransform> Arrow;
+
+    ORVANE_FIELDS(Text, Description, Arrow)
+};
+
+struct TutorialDescriptionCurrentState {
+    bool IsActive = false;
+    Core::TutorialStepId CurrentStepId;
+    TutorialUIParamerters Parameters;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+    Ref<Rules::TutorialStepRegistry> TutorialStepRegistry;
+};
+
+// The step's text in a box beside the target, with an arrow towards it.
+class TutorialDescriptionUIComponent final : public UI::UIComponent<TutorialDescriptionCurrentState> {
+    void OnRender() override;
+
+    Handle<SceneObject> root;
+    TutorialDescription description;
+
+    ORVANE_FIELDS(root, description)
+};
+
+struct EffectTypeToRoot {
+    Rules::TutorialEffectType Type = Rules::TutorialEffectType::None;
+    Handle<SceneObject> Effect;
+
+    ORVANE_FIELDS(Type, Effect)
+};
+
+struct TutorialEffectsCurrentState {
+    bool IsActive = false;
+    Core::TutorialStepId CurrentStepId;
+    std::optional<TutorialInteractionAreaProviderWrapper> InteractionAreaProviderWrapper;
+    Ref<Rules::TutorialStepRegistry> TutorialStepRegistry;
+    TutorialUIParamerters Parameters;
+};
+
+// The target's own effect objects, and the finger that shows how to use it.
+class TutorialEffectsUIComponent final : public UI::UIComponent<TutorialEffectsCurrentState> {
+    void OnCreate() override { shownEffects.clear(); }
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<Canvas::RectTransform> effectsRoot;
+    std::vector<EffectTypeToRoot> effects;
+
+    std::vector<Handle<SceneObject>> shownEffects;
+    const Rules::TutorialStepEntry* stepEntry = nullptr;
+
+    ORVANE_FIELDS(effectsRoot, effects)
+};
+
+struct TutorialStepCurrentState {
+    Core::TutorialStepId CurrentStepId;
+    Handle<Canvas::UICanvas> RootCanvas;
+    std::optional<TutorialInteractionAreaProviderWrapper> InteractionAreaProviderWrapper;
+    StepClickedAction InteractiveAreaClickedAction;
+    Ref<Rules::TutorialStepRegistry> TutorialStepRegistry;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+    Snapshot<Model::ActiveTutorialStepsState> ActiveTutorialStepsState;
+};
+
+// The step being shown: it waits for the target to be laid out, measures it, moves the highlight from the last target
+// to this one and only then hands the description, the blocking and the finger their states.
+class TutorialStepUIComponent final : public UI::UIComponent<TutorialStepCurrentState> {
+public:
+    // The names of the highlight material's properties.
+    static constexpr std::string_view SelectionType = "_SelectionType";
+    static constexpr std::string_view WidthHeight = "_WidthHeight";
+    static constexpr std::string_view SelectionBounds = "_SelectionBounds";
+    static constexpr std::string_view BorderCorners = "_BorderCorners";
+
+    void UpdateSelectionMaterial(int selectionType, const Vector2& rootSize, const Vector2& selectionSize,
+                                 const Vector2& selectionCentre, const Vector4& corners);
+
+private:
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void UpdateComponents(bool active);
+    Routine Transition();
+
+    Handle<UI::ViewToggler> toggler;
+    Handle<Canvas::RectTransform> rootRect;
+    Handle<TutorialDescriptionUIComponent> description;
+    Handle<TutorialInteractiveAreaUIComponent> interactiveArea;
+    Handle<TutorialEffectsUIComponent> effects;
+    float transitionDuration = 0.25f;
+    Handle<SceneObject> selectionRoot;
+    Handle<Canvas::Image> selectionImage;
+
+    Ref<Render::Material> material;
+    bool isActive = false;
+    const Rules::TutorialStepEntry* previousStepEntry = nullptr;
+    const Rules::TutorialStepEntry* currentStepEntry = nullptr;
+    TutorialUIParamerters previousParameters;
+    TutorialUIParamerters currentParameters;
+    Routine transition;
+
+    ORVANE_FIELDS(toggler, rootRect, description, interactiveArea, effects, transitionDuration, selectionRoot,
+                  selectionImage)
+};
+
+struct TutorialRootCurrentState {
+    Snapshot<Model::ActiveTutorialStepsState> CurrentStep;
+    Snapshot<Model::ScreenState> ActiveScreen;
+    Snapshot<Model::NotificationState> ActiveNotification;
+    Snapshot<Battle::InteractionTargetState> InteractionTarget;
+    Snapshot<Battle::PlayerAttackTargetState> AttackTarget;
+    Snapshot<Model::ActiveTutorialInteractionAreasState> ActiveTutorialInteractionAreas;
+};
+
+// The overlay of the tutorial: the step to show now, chosen from the store, and the target it is drawn around.
+class TutorialRootUIComponent final : public UI::RootUIComponent<TutorialRootCurrentState> {
+public:
+    void OnStepInteractiveAreaClicked(Core::TutorialStepId stepId);
+    bool IsStepSuitableForCurrentContext(const Rules::TutorialStepEntry& entry) const;
+
+private:
+    void OnCreate() override;
+    void OnStateChanges() override;
+
+    Need<Rules::TutorialStepRegistry> tutorialStepRegistry;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Handle<TutorialStepUIComponent> stepUIComponent;
+
+    ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepUIComponent)
+};
+
+} // namespace Orvane::Client::Tutorial

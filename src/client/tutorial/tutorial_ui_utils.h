@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/math/rect.h"
+#include "platform/base/math/vector.h"
+#include "platform/base/types/fields.h"
+
+namespace Orvane::Canvas {
+class RectTransform;
+}
+
+namespace Orvane::Client::Tutorial {
+
+// The point of the description box that touches the target's side: UpperLeft puts the box below and right of it.
+enum class DescriptionAnchor : std::int32_t {
+    None = -1,
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleRight = 4,
+    LowerLeft = 5,
+    LowerCenter = 6,
+    LowerRight = 7,
+};
+ORVANE_ENUM(DescriptionAnchor, None, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleRight, LowerLeft,
+            LowerCenter, LowerRight)
+
+// The layout of one step over the overlay's root: positions relative to the root's centre, the selection's centre as a
+// share of the root from its lower left corner.
+struct TutorialUIParamerters {
+    Vector2 RootWidthHeight{};
+    Vector2 SelectionSize{};
+    Vector2 SelectionOffset{};
+    bool IsArrowActive = false;
+    Vector2 ArrowAnchorMinMax{};
+    Vector2 ArrowSizeDelta{};
+    float ArrowEulerZ = 0;
+    Vector2 DescriptionPivot{};
+    Vector2 DescriptionAnchoredPosition{};
+    Vector3 EffectRootLocalScale{1, 1, 1};
+    Vector2 EffectRootAnchoredPosition{};
+
+    bool operator==(const TutorialUIParamerters&) const = default;
+};
+
+// Where the description, its arrow and the finger go around a target.
+namespace TutorialUIUtils {
+
+inline constexpr float DescriptionOffset = 25;
+inline constexpr float EffectOffsetMultiplier = 0.25f;
+inline constexpr Vector2 SideArrowScale{46, 72};
+inline constexpr Vector2 CornerArrowScale{46, 30};
+
+TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
+                                            const Vector2& descriptionSize);
+// The same, from the root's size and the target's bounds in the root's space, whose origin is the root's centre.
+TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target,
+                                            const Vector2& descriptionSize);
+DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize);
+Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target);
+Vector2 GetAnchorPoint(DescriptionAnchor anchor);
+// False, with no size and no turn, where the box sits on the target.
+bool TryGetArrowSizeAndRotation(const Vector2& position, DescriptionAnchor anchor, Vector2& size, float& rotation);
+
+} // namespace TutorialUIUtils
+
+} // namespace Orvane::Client::Tutorial

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "client/tutorial/active_tutorial_interaction_areas_controller.h"
+#include "client/tutorial/module.h"
+#include "client/tutorial/tutorial_interaction_area_provider.h"
+#include "client/tutorial/tutorial_overlay.h"
+#include "client/tutorial/tutorial_ui_utils.h"
+#include "core/ids/id_of_name.h"
+#include "model/tutorial/tutorial_utils.h"
+#include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/built_assets/built_assets.h"
+#include "support/configuration/texts.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Tutorial {
+namespace {
+
+using Core::IdOf;
+using TutorialUIUtils::GetTutorialParameters;
+
+Core::TutorialStepId Step(std::string_view name) {
+    return IdOf<Core::TutorialStepId>(name);
+}
+
+TEST(TutorialLayout, TheDescriptionGoesWhereThereIsRoomAndTheFingerTowardsTheMiddle) {
+    const Vector2 root{1920, 1080};
+    // A small target in the lower left quarter.
+    const Rect target{-650, -350, 100, 100};
+    const TutorialUIParamerters aboveRight = GetTutorialParameters(root, target, {300, 100});
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, target, {300, 100}), DescriptionAnchor::LowerLeft);
+    EXPECT_EQ(aboveRight.DescriptionAnchoredPosition, Vector2(-525, -225));
+    EXPECT_EQ(aboveRight.DescriptionPivot, Vector2(0, 0));
+    EXPECT_TRUE(aboveRight.IsArrowActive);
+    EXPECT_EQ(aboveRight.ArrowEulerZ, -135);
+    EXPECT_EQ(aboveRight.ArrowSizeDelta, TutorialUIUtils::CornerArrowScale);
+    EXPECT_EQ(aboveRight.SelectionSize, Vector2(100, 100));
+    EXPECT_NEAR(aboveRight.SelectionOffset.x, 360.0f / 1920, 1e-6f);
+    EXPECT_NEAR(aboveRight.SelectionOffset.y, 240.0f / 1080, 1e-6f);
+    EXPECT_EQ(aboveRight.EffectRootLocalScale, Vector3(1, 1, 1));
+    EXPECT_EQ(aboveRight.EffectRootAnchoredPosition, Vector2(-575, -275));
+
+    // A description narrower and lower than the target goes beside it.
+    const TutorialUIParamerters beside = GetTutorialParameters(root, target, {80, 80});
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, target, {80, 80}), DescriptionAnchor::MiddleLeft);
+    EXPECT_EQ(beside.ArrowEulerZ, 180);
+    EXPECT_EQ(beside.ArrowSizeDelta, TutorialUIUtils::SideArrowScale);
+
+    // Wider than half the root: never at a corner.
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, {-500, -400, 1000, 100}, {300, 100}), DescriptionAnchor::MiddleRight);
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, {-500, -400, 1000, 100}, {600, 100}), DescriptionAnchor::LowerCenter);
+
+    // On the right the finger is mirrored.
+    const TutorialUIParamerters right = GetTutorialParameters(root, {500, 200, 100, 100}, {300, 100});
+    EXPECT_EQ(right.EffectRootLocalScale, Vector3(-1, 1, 1));
+    EXPECT_EQ(right.EffectRootAnchoredPosition, Vector2(525, 225));
+
+    // A target that fills the root leaves no room: the box sits on it, without an arrow.
+    const Rect whole{-960, -540, 1920, 1080};
+    const TutorialUIParamerters filled = GetTutorialParameters(root, whole, {300, 100});
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, whole, {300, 100}), DescriptionAnchor::None);
+    EXPECT_EQ(filled.DescriptionAnchoredPosition, Vector2(0, 0));
+    EXPECT_EQ(filled.DescriptionPivot, Vector2(0.5f, 0.5f));
+    EXPECT_FALSE(filled.IsArrowActive);
+    EXPECT_EQ(filled.ArrowSizeDelta, Vector2(0, 0));
+}
+
+// Counts the presses of a button.
+class Pressed final : public Component {
+public:
+    int Count = 0;
+
+private:
+    void OnInstantiated() override {
+        subscription = GetComponent<Canvas::Button>()->OnClick.Subscribe(this, [this] { ++Count; });
+    }
+
+    ScopedSubscription subscription;
+};
+
+// The overlay over a screen with a target in its lower left and another button at its upper right.
+struct TutorialOverlay : Testing::UITest {
+    TutorialOverlay() {
+        Testing::MountBuiltAssets();
+        TypeRegistry::AddModule("orvane.client.tutorial", &RegisterTutorialTypes);
+        store->Dispatch(InitializeState::Of<Model::ActiveTutorialStepsState>(),
+                        InitializeState::Of<Model::ActiveTutorialInteractionAreasState>(),
+                        InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>());
+        Configure<Rules::TutorialStepRegistry>(R"({
+            "block": {"InteractiveArea": "MenuButton", "BlockScreen": true, "ShowInteractionAreaBorder": true,
+                      "DescriptionTextKeyId": "tip", "DescriptionWidth": 300, "DescriptionHeight": 100},
+            "skip": {"InteractiveArea": "MenuButton", "BlockScreen": true, "Skippable": true},
+            "action": {"InteractiveArea": "MenuButton", "BlockScreen": true, "CustomAction": true},
+            "late": {"InteractiveArea": "MenuButton", "StartDelay": 2}})");
+        Testing::DefineTexts(*group, {{IdOf<Core::UILocalizationId>("tip"), "Open the menu"},
+                                      {IdOf<Core::UILocalizationId>("tutorial.continue"), "Tap anywhere to go on"}});
+        Add<ActiveTutorialInteractionAreasController>();
+        Show(
+            R"(<Button name="Target" anchor="BottomLeft" size="120 80" at="100 100" with="TutorialInteractionAreaProvider"
+                        TutorialInteractionAreaProvider.areaType="MenuButton"
+                        TutorialInteractionAreaProvider.completeButton="."/>)");
+        Show(R"(<Button name="Other" anchor="TopRight" size="120 80" at="-100 -100"/>)");
+        target = Named("Target").AddComponent<Pressed>();
+        other = Named("Other").AddComponent<Pressed>();
+        Show(R"(<Use from="ui/tutorial/tutorial_overlay"/>)");
+    }
+
+    void Activate(std::string_view step, Action action = {}) {
+        store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step(step), .CustomAction = std::move(action)});
+        StepSeconds(0.5);
+    }
+    bool IsActive(std::string_view step) const {
+        return Model::TutorialUtils::HasActiveStep(*store->Get<Model::ActiveTutorialStepsState>(), Step(step));
+    }
+    static void TapAt(const Rect& rect) { Testing::Player::Tap(rect.Center()); }
+
+    Handle<Pressed> target;
+    Handle<Pressed> other;
+};
+
+TEST_F(TutorialOverlay, ABlockingStepLetsOnlyItsTargetBePressedAndThatEndsIt) {
+    Activate("block");
+    EXPECT_TRUE(IsShown("Shown"));
+    EXPECT_EQ(Named("Box").FindChild("Text")->GetComponent<Canvas::Text>()->GetText(), "Open the menu");
+    EXPECT_FALSE(IsShown("Continue"));
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 0);
+    EXPECT_TRUE(IsActive("block"));
+
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_EQ(target->Count, 1);
+    EXPECT_FALSE(IsActive("block"));
+    StepFrame();
+    EXPECT_FALSE(IsShown("Shown"));
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 1);
+}
+
+TEST_F(TutorialOverlay, ASkippableStepEndsAtATapAnywhere) {
+    Activate("skip");
+    EXPECT_TRUE(IsShown("Continue"));
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 0);
+    EXPECT_FALSE(IsActive("skip"));
+}
+
+TEST_F(TutorialOverlay, AStepWithAnActionRunsItAtATapOnTheTargetInPlaceOfTheControl) {
+    int runs = 0;
+    const auto owner = MakeRef<Data>();
+    Activate("action", {owner, [&] { ++runs; }});
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(runs, 0);
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(target->Count, 0);
+    EXPECT_TRUE(IsActive("action"));
+}
+
+TEST_F(TutorialOverlay, AStepShowsOnlyAfterItsDelayAndAnyChangeOfTheStepsPlaysItAgain) {
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("late")});
+    StepSeconds(1.9);
+    EXPECT_FALSE(IsShown("Shown"));
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsShown("Shown"));
+    // Nothing blocks for a step without BlockScreen.
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 1);
+
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("skip"), .Priority = -1});
+    StepFrame();
+    EXPECT_FALSE(IsShown("Shown"));
+}
+
+// A menu button held back until the elder has been spoken to, a hidden badge, and a button that ends the "block" step.
+struct LockedElements : TutorialOverlay {
+    LockedElements() {
+        store->Dispatch(InitializeState::Of<State::TutorialState>());
+        Show(R"(<Object name="Locked" with="RectTransform" anchor="Center" size="300 300">
+                  <Button name="Menu" size="120 80" at="-80 0" with="LockedTutorialButton"
+                          LockedTutorialButton.stepToUnlock="TalkWithElder"/>
+                  <HiddenTutorialUIElement name="Badge" size="40 40" at="80 0" toggler="Shown"
+                                           stepToUnlock="TalkWithElder">
+                    <VisualObjectToggler name="Shown" anchor="Stretch"/>
+                  </HiddenTutorialUIElement>
+                  <Button name="Done" size="120 80" at="0 -100" with="TutorialStepCompletionButton"
+                          TutorialStepCompletionButton.completeStep="block"/>
+                </Object>)");
+    }
+};
+
+TEST_F(LockedElements, AControlWaitsForItsStoredStepAndAButtonEndsItsStepOnlyWhileThatIsShown) {
+    EXPECT_FALSE(Get<Canvas::Button>("Menu").IsInteractable());
+    EXPECT_FALSE(Named("Badge").FindChild("Shown")->IsActiveSelf());
+    store->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::TalkWithElder});
+    StepFrame();
+    EXPECT_TRUE(Get<Canvas::Button>("Menu").IsInteractable());
+    EXPECT_TRUE(Named("Badge").FindChild("Shown")->IsActiveSelf());
+
+    // Another step of higher priority is the one shown.
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("block")},
+                    Model::TutorialStepActivatedEvent{.StepId = Step("late"), .Priority = 1});
+    Get<Canvas::Button>("Done").Click();
+    EXPECT_TRUE(IsActive("block"));
+    store->Dispatch(Model::TutorialStepDeactivatedEvent{.StepId = Step("late")});
+    Get<Canvas::Button>("Done").Click();
+    EXPECT_FALSE(IsActive("block"));
+}
+
+} // namespace
+} // namespace Orvane::Client::Tutorial

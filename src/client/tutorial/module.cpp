@@ -1,12 +1,17 @@
 #include "client/tutorial/module.h"
 
 #include "battle/render/hud/input/virtual_controls.h"
+#include "client/match_flow/location_exit_service.h"
 #include "client/tutorial/active_tutorial_interaction_areas_controller.h"
 #include "client/tutorial/locked_tutorial_elements.h"
+#include "client/tutorial/quest_tutorial_controllers.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "client/tutorial/tutorial_overlay.h"
+#include "client/tutorial/tutorial_quest_guards.h"
 #include "client/tutorial/tutorial_selection_shader.h"
 #include "client/tutorial/tutorial_ui_sound_controller.h"
+#include "model/flow/flow_events.h"
+#include "model/npcs/dialogue_service_interface.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_interaction_areas_state.h"
@@ -29,6 +34,11 @@ void RegisterTutorialTypes(Module& module) {
     module.Add<TutorialRootUIComponent, TutorialStepUIComponent, TutorialInteractiveAreaUIComponent,
                InteractiveAreaBackground, TutorialDescriptionUIComponent, TutorialEffectsUIComponent>();
     module.Add<HiddenTutorialUIElement, LockedTutorialButton, TutorialStepCompletionButton>();
+    module.Add<QuestTutorialsController, QuestDialoguesController, QuestTutorialStepsController,
+               UnlockQuestLocationController, TutorialAnalyticsController>();
+    module.Add<BlockCraftingRecipeController, AutoSelectQuestRecipeController, FreeCraftQuestController,
+               BlockInteractableObjectsController, BlockLocationExitController, TutorialFastMoveLocationController,
+               FocusGlobalMapTutorialLocationController, BlockGlobalMapCameraMovementInputTutorialController>();
 }
 
 } // namespace Orvane::Client::Tutorial

@@ -11,11 +11,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/client/player/player_entity.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -252,6 +255,35 @@ bool Road::EnterTheTutorialWithPictures(std::string_view preview) {
     EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
     EXPECT_EQ(Store()->Get<State::PlayerState>()->Name, NewName);
     return true;
+}
+
+void Road::FollowTheFirstTutorialStep(std::string_view preview) {
+    constexpr std::string_view Instruction = "Tap here to strike. The dead walk the keep: clear them out!";
+    StepUntil([&] { return static_cast<bool>(Testing::Player::FindText(Instruction)); }, 300);
+    if (!Testing::Player::FindText(Instruction)) {
+        ADD_FAILURE() << "the first quest's step is not shown over the keep";
+        return;
+    }
+    Testing::Picture::Take(fmt::format("road_tutorial_step_{0}", preview));
+    const Handle<Battle::BattleGroup> battle = CurrentBattle();
+    Ecs::World& world = battle->Cast<Battle::EcsWorld>()->Value();
+    const Ecs::Entity player = battle->Cast<Battle::PlayerEntity>()->Value;
+    const Vector3 before = world.Get<Ecs::LocalTransform>(player).Position;
+    // A finger on the stick is held back: the player stays where it stands.
+    const Handle<Battle::VirtualJoystick> stick = battle->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+    ASSERT_TRUE(stick);
+    const Vector2 centre = Testing::Player::Spot(*stick).Point;
+    Testing::Player::Press(centre);
+    Testing::Player::Move(centre + Vector2(0, 120), 5);
+    StepSeconds(0.5);
+    Testing::Player::Release();
+    EXPECT_LT(Distance(world.Get<Ecs::LocalTransform>(player).Position, before), 0.1f) << "the stick took the tap";
+    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+        battle->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+    ASSERT_TRUE(attack);
+    Tap(*attack);
+    StepFrames(2);
+    EXPECT_FALSE(Testing::Player::FindText(Instruction)) << "the attack button did not end the step";
 }
 
 void Road::ExpectTheLoadCovered() {

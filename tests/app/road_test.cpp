@@ -112,6 +112,7 @@ void Road::Play(std::string_view preview) {
     }
     ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
     ExpectTheLocationTaskTold(preview);
+    FollowTheFirstTutorialStep(preview);
     EXPECT_TRUE(Find<Battle::MainCamera>());
     const Ref<Battle::CameraTarget> target = Find<Battle::CameraTarget>();
     if (!target) {

@@ -18,7 +18,6 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
-#include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -30,6 +29,8 @@
 #include "client/start/content_start_activators.h"
 #include "core/ids/id_of_name.h"
 #include "model/screens/notification_state.h"
+#include "platform/canvas/pointers.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/location_registry.h"
@@ -258,7 +259,7 @@ bool Road::EnterTheTutorialWithPictures(std::string_view preview) {
 }
 
 void Road::FollowTheFirstTutorialStep(std::string_view preview) {
-    constexpr std::string_view Instruction = "Tap here to strike. The dead walk the keep: clear them out!";
+    constexpr std::string_view Instruction = FirstStepInstruction;
     StepUntil([&] { return static_cast<bool>(Testing::Player::FindText(Instruction)); }, 300);
     if (!Testing::Player::FindText(Instruction)) {
         ADD_FAILURE() << "the first quest's step is not shown over the keep";
@@ -269,21 +270,18 @@ void Road::FollowTheFirstTutorialStep(std::string_view preview) {
     Ecs::World& world = battle->Cast<Battle::EcsWorld>()->Value();
     const Ecs::Entity player = battle->Cast<Battle::PlayerEntity>()->Value;
     const Vector3 before = world.Get<Ecs::LocalTransform>(player).Position;
-    // A finger on the stick is held back: the player stays where it stands.
+    // A finger on the stick lands on the overlay, and the player stays where it stands.
     const Handle<Battle::VirtualJoystick> stick = battle->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
     ASSERT_TRUE(stick);
-    const Vector2 centre = Testing::Player::Spot(*stick).Point;
+    const Canvas::RectTransform& stickRect = *Canvas::RectTransform::Of(stick->Owner());
+    const Vector2 centre = stickRect.LocalToScreen(stickRect.LocalRect().Center());
+    const Handle<SceneObject> covering = Canvas::Pointers::FrontmostAt(centre);
+    EXPECT_TRUE(covering && covering->Path().find("/Tutorial/") != std::string::npos) << "the stick is not covered";
     Testing::Player::Press(centre);
     Testing::Player::Move(centre + Vector2(0, 120), 5);
     StepSeconds(0.5);
     Testing::Player::Release();
     EXPECT_LT(Distance(world.Get<Ecs::LocalTransform>(player).Position, before), 0.1f) << "the stick took the tap";
-    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
-        battle->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
-    ASSERT_TRUE(attack);
-    Tap(*attack);
-    StepFrames(2);
-    EXPECT_FALSE(Testing::Player::FindText(Instruction)) << "the attack button did not end the step";
 }
 
 void Road::ExpectTheLoadCovered() {

@@ -112,7 +112,6 @@ void Road::Play(std::string_view preview) {
     }
     ExpectInThePlayersSpawnZone(Configuration::LocationConstant::TutorialCatacombId);
     ExpectTheLocationTaskTold(preview);
-    FollowTheFirstTutorialStep(preview);
     EXPECT_TRUE(Find<Battle::MainCamera>());
     const Ref<Battle::CameraTarget> target = Find<Battle::CameraTarget>();
     if (!target) {
@@ -199,10 +198,14 @@ void Road::Play(std::string_view preview) {
     const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
         CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
     ASSERT_TRUE(attack);
+    // With an enemy in reach, the first quest's step frames the attack button, the only control that takes a tap.
+    FollowTheFirstTutorialStep(preview);
     Testing::Player::Press(*attack);
     StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
     Testing::Player::Release();
     EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "the attack button did not fell the enemy";
+    StepFrames(2);
+    EXPECT_FALSE(Testing::Player::FindText(FirstStepInstruction)) << "the attack button did not end the step";
     StepSeconds(0.5);
     EXPECT_GT(ClassExperience(), experience) << "the kill gave the class no experience";
     Testing::Picture::Take(fmt::format("road_enemy_felled_{0}", preview));

@@ -183,10 +183,11 @@ void TutorialFastMoveLocationController::UpdateState() {
     isActive = false;
     targetLocation = {};
     const Rules::TutorialQuestConfig* quest = TutorialQuest(*startTutorialRegistry, tutorialState->ActiveQuestId);
-    if (!quest || quest->TargetLocation == playerLocationState->CurrentLocationId) {
+    if (!quest || !quest->EnableFastTravel || quest->TargetLocation == playerLocationState->CurrentLocationId) {
         return;
     }
-    if (locationProgressState->LocationCompleted || !quest->RequireLocationComplete) {
+    const bool completed = locationProgressState && locationProgressState->LocationCompleted;
+    if (completed || !quest->RequireLocationComplete) {
         isActive = true;
         targetLocation = quest->TargetLocation;
     }

@@ -150,7 +150,8 @@ private:
     ORVANE_HANDLERS(OnTrackingChanged)
 };
 
-// The way out of a location during the tutorial: straight on to where the active quest leads, once it may.
+// The way out of a location during the tutorial: straight on to where the active quest leads, once it may. Only a quest
+// that enables fast travel leads the way out.
 class TutorialFastMoveLocationController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
     // Above the ordinary exits.
@@ -167,7 +168,8 @@ private:
     Need<Model::LoadCompleted> loadCompleted;
     Need<IStore> store;
     Need<State::PlayerLocationState> playerLocationState;
-    Need<Model::LocationProgressState> locationProgressState;
+    // A location without progress, such as the camp, is never completed.
+    Optional<Model::LocationProgressState> locationProgressState;
     Need<MatchFlow::LocationExitService> locationExitService;
     Need<Rules::StartTutorialRegistry> startTutorialRegistry;
     Need<State::TutorialState> tutorialState;

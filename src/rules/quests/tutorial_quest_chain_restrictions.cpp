@@ -2,6 +2,7 @@
 
 #include "platform/base/collections/list.h"
 #include "platform/base/exception.h"
+#include "rules/quests/quests_core_utils.h"
 
 namespace Orvane::Rules {
 
@@ -65,6 +66,22 @@ int TutorialQuestChainRestrictionProvider::GetTutorialQuestChainIndex(const Stat
         }
     }
     return -1;
+}
+
+Core::QuestId TutorialQuestUtils::GetNextTutorialQuest(const StartTutorialEntry& config,
+                                                       const QuestRegistry& questRegistry,
+                                                       const State::QuestsState& questsState) {
+    Core::QuestId next;
+    int nextIndex = std::numeric_limits<int>::max();
+    for (const Core::QuestId quest :
+         QuestsCoreUtils::GetNotCompletedQuestsBySource(questsState, State::QuestSource::Tutorial, questRegistry)) {
+        const int index = config.GetQuestIndex(quest);
+        if (index != -1 && index < nextIndex) {
+            next = quest;
+            nextIndex = index;
+        }
+    }
+    return next;
 }
 
 } // namespace Orvane::Rules

@@ -6,6 +6,8 @@
 #include "platform/base/collections/ordered_map.h"
 #include "rules/client_core/start_tutorial_registry.h"
 #include "rules/goods_packs/config/goods_pack_registries.h"
+#include "rules/quests/quest_registry.h"
+#include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 
 namespace Orvane::Rules {
@@ -41,6 +43,14 @@ private:
     // By shop, the tier that each quest's reward raises it to, by tier.
     OrderedMap<Core::NpcShopId, std::map<int, int>> npcShopRestrictions;
 };
+
+namespace TutorialQuestUtils {
+
+// Of the tutorial's quests that the player has and has not done, the one earliest in the sequence; 0 when none.
+Core::QuestId GetNextTutorialQuest(const StartTutorialEntry& config, const QuestRegistry& questRegistry,
+                                   const State::QuestsState& questsState);
+
+} // namespace TutorialQuestUtils
 
 // The larger of a shop's tier by reputation and by the tutorial.
 namespace NpcShopTierUtils {

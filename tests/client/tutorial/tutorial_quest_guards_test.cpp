@@ -34,7 +34,8 @@ struct TutorialGuards : Testing::ContainerTest {
                         InitializeState::Of<Model::LocationExitIntentState>());
         group->Define(Testing::MakeSingletonRegistry<Rules::StartTutorialRegistry>(R"({"QuestSequence": [
             {"QuestId": "keep", "BlockLocationExit": true, "BlockedLocations": ["keep"]},
-            {"QuestId": "golem", "TargetLocation": "camp", "RequireLocationComplete": true},
+            {"QuestId": "golem", "EnableFastTravel": true, "TargetLocation": "camp", "RequireLocationComplete": true},
+            {"QuestId": "stay", "TargetLocation": "camp"},
             {"QuestId": "anywhere", "BlockLocationExit": true}]})"));
         group->Define(Model::LoadCompleted::Instance());
         game = Spawn<GameGroup>(group);
@@ -88,8 +89,12 @@ TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnlyOnceTheLocationIsCompl
     EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Location("camp"));
     EXPECT_FALSE(store->Get<Model::LocationExitIntentState>()->ShouldWaitForInteractionFinish);
 
-    // In the target itself the ordinary exit runs.
+    // In the target itself the ordinary exit runs, and so it does for a quest that does not enable fast travel.
     EnterLocation("camp");
+    fastMove->ExecuteLocationExit();
+    EXPECT_FALSE(fastMove->Interrupt());
+    EnterLocation("keep");
+    Track("stay");
     fastMove->ExecuteLocationExit();
     EXPECT_FALSE(fastMove->Interrupt());
 }

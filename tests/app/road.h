@@ -63,6 +63,8 @@ struct Road : Testing::TutorialClient {
     // Waits for the first quest's step, and finds every control but the framed attack button covered: a finger on the
     // stick moves nothing. A press of the attack button ends the step.
     static void FollowTheFirstTutorialStep(std::string_view preview);
+    // While the first step shows, the player does what it asks: a tap on the attack button. WalkTo does it first.
+    static void StrikeWhenTheTutorialAsks();
     static constexpr std::string_view NewName = "Brannoc";
     // Once the client has started, the load of a location is covered by the stage transition with its name, or else by
     // the loading screen: the player never sees the location build itself.

@@ -121,16 +121,13 @@ void BlockInteractableObjectsController::Update() {
 }
 
 void BlockLocationExitController::OnFirstFrame() {
-    firstFrameDone = true;
     EnsureBlockState();
     Update();
 }
 
 void BlockLocationExitController::OnTrackingChanged(const StateChanged<Model::QuestTrackingRuntimeState>&) {
     EnsureBlockState();
-    if (firstFrameDone) {
-        Update();
-    }
+    Update();
 }
 
 void BlockLocationExitController::EnsureBlockState() {

@@ -143,7 +143,6 @@ private:
     Core::UILocalizationId messageId;
 
     bool blockStateEnsured = false;
-    bool firstFrameDone = false;
 
     ORVANE_FIELDS(store, startTutorialRegistry, trackingState, playerLocationState, locationExitBlockState,
                   localizationProvider, localizationState, messageId)

@@ -8,8 +8,8 @@
 namespace Orvane::Client::Tutorial {
 namespace {
 
-// "_SelectionBounds" holds the selection's size in root units and its centre as a share of the root; a circle is the
-// one round the selection's box. Each of "_BorderCorners" rounds one corner of a rectangle, from 0 to fully.
+// "_SelectionBounds" holds the selection's size in root units and its centre as a share of the root; a circle is as
+// wide as the longer side of the selection's box. Each of "_BorderCorners" rounds one corner of a rectangle, from 0 to fully.
 constexpr const char* TutorialSelectionSource = R"(
 uniform vec4 _WidthHeight, _SelectionBounds, _BorderCorners;
 uniform float _SelectionType;
@@ -19,7 +19,7 @@ float Distance(vec2 place) {
     vec2 halfSize = max(_SelectionBounds.xy * 0.5, vec2(0.0));
     vec2 offset = place - centre;
     if (_SelectionType > 0.5) {
-        return length(offset) - length(halfSize);
+        return length(offset) - max(halfSize.x, halfSize.y);
     }
     float corner = offset.x < 0.0 ? (offset.y < 0.0 ? _BorderCorners.x : _BorderCorners.y)
                                   : (offset.y < 0.0 ? _BorderCorners.w : _BorderCorners.z);

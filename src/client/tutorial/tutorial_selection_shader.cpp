@@ -9,7 +9,8 @@ namespace Orvane::Client::Tutorial {
 namespace {
 
 // "_SelectionBounds" holds the selection's size in root units and its centre as a share of the root; a circle is as
-// wide as the longer side of the selection's box. Each of "_BorderCorners" rounds one corner of a rectangle, from 0 to fully.
+// wide as the longer side of the selection's box. Each of "_BorderCorners" rounds one corner of a rectangle, from 0 to
+// fully.
 constexpr const char* TutorialSelectionSource = R"(
 uniform vec4 _WidthHeight, _SelectionBounds, _BorderCorners;
 uniform float _SelectionType;

@@ -6,8 +6,10 @@
 
 namespace Orvane::Rules {
 
+// The tree finds constructor inputs by the type of each parameter, which it hands over as a Ref.
 TutorialQuestChainRestrictionProvider::TutorialQuestChainRestrictionProvider(
-    Ref<StartTutorialRegistry> tutorials, Ref<UnpackingNpcShopConfigRegistry> packShops)
+    Ref<StartTutorialRegistry> tutorials,
+    Ref<UnpackingNpcShopConfigRegistry> packShops) // NOLINT(performance-unnecessary-value-param)
     : tutorials(std::move(tutorials)), tutorialConfig(this->tutorials->GetSingleton()) {
     for (int index = 0; index < CountOf(tutorialConfig.QuestSequence); ++index) {
         const TutorialQuestConfig& quest = At(tutorialConfig.QuestSequence, index);

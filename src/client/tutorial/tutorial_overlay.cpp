@@ -76,15 +76,23 @@ void TutorialRootUIComponent::OnStateChanges() {
     const auto* areas = currentState.ActiveTutorialInteractionAreas.State.Get();
     if (!entry || !IsStepSuitableForCurrentContext(*entry) || !areas || areas->ActiveProviders.Count() == 0) {
         edit->InteractionAreaProviderWrapper.reset();
+        stepWithoutProvider = {};
         return;
     }
     const Handle<Component>* bound = areas->ActiveProviders.Find(step);
     auto* provider = bound ? dynamic_cast<TutorialInteractionAreaProvider*>(bound->Get()) : nullptr;
     if (provider) {
         edit->InteractionAreaProviderWrapper = TutorialInteractionAreaProviderWrapper{provider};
+        stepWithoutProvider = {};
         return;
     }
     edit->InteractionAreaProviderWrapper.reset();
+    // A screen that has just opened switches its targets on in the same frame, maybe after this: the step is looked
+    // at again a moment later, and only a step still without its target is an error.
+    if (std::exchange(stepWithoutProvider, step) != step) {
+        ScheduleUpdate(ProviderGraceSeconds);
+        return;
+    }
     if (!std::exchange(ProcessState::Get<ProviderErrorLogged>().Value, true)) {
         Log::Error("Failed to get TutorialInteractionAreaProvider for {0}", step);
     }

@@ -241,9 +241,13 @@ private:
     void OnCreate() override;
     void OnStateChanges() override;
 
+    static constexpr float ProviderGraceSeconds = 0.1f;
+
     Need<Rules::TutorialStepRegistry> tutorialStepRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Handle<TutorialStepUIComponent> stepUIComponent;
+
+    Core::TutorialStepId stepWithoutProvider;
 
     ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepUIComponent)
 };

@@ -18,7 +18,6 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
-#include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -258,20 +257,6 @@ bool Road::EnterTheTutorialWithPictures(std::string_view preview) {
     EXPECT_EQ(Scenes::Active().Name(), "sunken_keep");
     EXPECT_EQ(Store()->Get<State::PlayerState>()->Name, NewName);
     return true;
-}
-
-void Road::StrikeWhenTheTutorialAsks() {
-    if (!Testing::Player::FindText(FirstStepInstruction)) {
-        return;
-    }
-    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
-    if (!attack) {
-        ADD_FAILURE() << "the tutorial asks to strike, and there is no attack button";
-        return;
-    }
-    Tap(*attack);
-    StepFrames(2);
 }
 
 void Road::FollowTheFirstTutorialStep(std::string_view preview) {

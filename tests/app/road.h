@@ -57,14 +57,10 @@ struct Road : Testing::TutorialClient {
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
     // the first scene.
     bool EnterTheTutorialWithPictures(std::string_view preview);
-    // What the first quest's step says over the keep while an enemy is in reach.
-    static constexpr std::string_view FirstStepInstruction =
-        "Tap here to strike. The dead walk the keep: clear them out!";
     // Waits for the first quest's step, and finds every control but the framed attack button covered: a finger on the
     // stick moves nothing. A press of the attack button ends the step.
     static void FollowTheFirstTutorialStep(std::string_view preview);
-    // While the first step shows, the player does what it asks: a tap on the attack button. WalkTo does it first.
-    static void StrikeWhenTheTutorialAsks();
+
     static constexpr std::string_view NewName = "Brannoc";
     // Once the client has started, the load of a location is covered by the stage transition with its name, or else by
     // the loading screen: the player never sees the location build itself.

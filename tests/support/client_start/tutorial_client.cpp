@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "battle/client/player/player_entity.h"
 #include "battle/core/world/ecs_world.h"
+#include "client/item_widgets/battle_item_widgets.h"
 #include "client/start/content_start_activators.h"
 #include "model/flow/flow_events.h"
 #include "platform/base/clock.h"
@@ -118,6 +121,20 @@ void TutorialClient::EnterTheTutorial(std::string_view preview) {
     WaitForTheLoadingScreen();
     ChooseTheClass(preview);
     ConfirmTheName();
+}
+
+void TutorialClient::StrikeWhenTheTutorialAsks() {
+    if (!Player::FindText(FirstStepInstruction)) {
+        return;
+    }
+    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+    if (!attack) {
+        ADD_FAILURE() << "the tutorial asks to strike, and there is no attack button";
+        return;
+    }
+    Player::Tap(*attack);
+    StepFrames(2);
 }
 
 void TutorialClient::StartInTheKeep(const std::function<void()>& started) {

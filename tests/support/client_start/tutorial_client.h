@@ -40,6 +40,12 @@ public:
     static void ConfirmTheName();
     // From the class selection into the tutorial, as a new player of the class of this figure.
     static void EnterTheTutorial(std::string_view preview = "Preview1");
+    // What the first quest's step says over the keep while an enemy is in reach.
+    static constexpr std::string_view FirstStepInstruction =
+        "Tap here to strike. The dead walk the keep: clear them out!";
+    // While the first step shows, the player does what it asks, for the step covers every other control and its keys:
+    // a tap on the attack button.
+    static void StrikeWhenTheTutorialAsks();
     // Starts the client and takes it into the tutorial's keep as a new player of the first class, until a second after
     // the loading screen has gone. `started` runs once the client's static group is there, before its first scene.
     void StartInTheKeep(const std::function<void()>& started = {});

@@ -200,6 +200,7 @@ TEST_F(KeepPictures, TheCourtyardsTrapStrikesOnceAndItsChestOpens) {
     const auto target = [] { return Store()->Get<InteractionTargetState>(); };
     StepUntil([&] { return target() && target()->HasTarget; }, 300);
     ASSERT_TRUE(target()->HasTarget) << "the trap is not offered";
+    StrikeWhenTheTutorialAsks();
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([&] { return state() != TrapStateType::Ready; }, 600);
     ASSERT_NE(state(), TrapStateType::Ready) << "the trap did not go off";

@@ -70,8 +70,11 @@ void QuestTutorialStepsController::OnQuestCompleted(const State::QuestCompletedE
     }
 }
 
+// A configuration without a start tutorial opens nothing.
 void UnlockQuestLocationController::Init() {
-    unlockLocations = startTutorialRegistry->GetSingleton().UnlockLocationsOnQuestCompleted;
+    if (startTutorialRegistry->Count() != 0) {
+        unlockLocations = startTutorialRegistry->GetSingleton().UnlockLocationsOnQuestCompleted;
+    }
 }
 
 void UnlockQuestLocationController::OnQuestCompleted(const State::QuestCompletedEvent& event) {

@@ -110,6 +110,15 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "TutorialPlayerAlertController on Player",
         "InventoryTutorialController on Tutorials",
         "TutorialInteractionAreaProvider on Press",
+        // The start tutorial's reactions and guards follow the shell's tutorial states and its tracked quest.
+        "QuestTutorialsController on Tutorial",
+        "TutorialAnalyticsController on Tutorial",
+        "BlockLocationExitController on Tutorial",
+        "TutorialFastMoveLocationController on Tutorial",
+        "BlockInteractableObjectsController on Tutorial",
+        "FreeCraftQuestController on Tutorial",
+        "BlockCraftingRecipeController on Tutorial",
+        "AutoSelectQuestRecipeController on Tutorial",
         // The collected quest item's notification goes into the shell's screen queue.
         "ShowCollectedQuestItemNotificationController on Quests",
     };

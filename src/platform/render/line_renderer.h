@@ -9,7 +9,7 @@ namespace Orvane::Render {
 // Draws a ribbon through points, turned towards the camera. Its u runs from 0 to 1 along its length.
 class LineRenderer final : public Renderer {
 public:
-    LineRenderer() { CastsShadows = false; }
+    LineRenderer() { SetCastsShadows(false); }
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

@@ -30,7 +30,9 @@ public:
     std::string_view GetTag(PropertyId tag) const;
 
     int Queue() const { return queue == RenderQueue::FromShader ? shader->Description().Queue : queue; }
-    void SetQueue(int value) { queue = value; }
+    void SetQueue(int value) { queueChanges += std::exchange(queue, value) != value ? 1 : 0; }
+    // Grows with every change of any material's queue.
+    static std::uint64_t QueueChanges() { return queueChanges; }
 
     // Whether geometry of the two can be drawn in one call.
     bool LooksLike(const Material& other) const;
@@ -41,6 +43,7 @@ public:
 private:
     Ref<Shader> shader;
     int queue = RenderQueue::FromShader;
+    inline static std::uint64_t queueChanges = 0;
     std::vector<PropertyId> keywords;
     std::vector<PropertyId> disabledPasses;
     std::vector<std::pair<PropertyId, std::string>> tags;

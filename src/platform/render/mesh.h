@@ -16,10 +16,14 @@ public:
     // What is written through the result before the next frame is drawn shows in it.
     MeshData& Edit() {
         ++revision;
+        watchedEdits += isWatched ? 1 : 0;
         return data;
     }
 
     int Revision() const { return revision; }
+    // Once watched, every edit counts in WatchedEdits, which one who keeps what it derived from many meshes compares.
+    void Watch() { isWatched = true; }
+    static std::uint64_t WatchedEdits() { return watchedEdits; }
     GpuSlot& Gpu() const { return gpu; }
     std::string ToString() const override { return Name; }
 
@@ -28,6 +32,8 @@ public:
 private:
     MeshData data;
     int revision = 0;
+    bool isWatched = false;
+    inline static std::uint64_t watchedEdits = 0;
     mutable GpuSlot gpu;
 };
 

@@ -9,7 +9,10 @@ namespace Orvane::Render {
 class MeshRenderer final : public Renderer {
 public:
     const Ref<Mesh>& GetMesh() const { return mesh; }
-    void SetMesh(Ref<Mesh> value) { mesh = std::move(value); }
+    void SetMesh(Ref<Mesh> value) {
+        NoteChange();
+        mesh = std::move(value);
+    }
 
     // Scenery that seldom changes is merged with its neighbours and drawn in one call. It may still be moved, hidden
     // or given other materials, at the price of merging its neighbourhood again.

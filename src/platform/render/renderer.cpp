@@ -13,6 +13,7 @@ Ref<Material> Renderer::SharedMaterial() const {
 }
 
 Ref<Material> Renderer::OwnMaterial() {
+    NoteChange();
     if (!materials.empty()) {
         MakeOwn(materials.front());
     }
@@ -20,6 +21,7 @@ Ref<Material> Renderer::OwnMaterial() {
 }
 
 const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
+    NoteChange();
     for (Ref<Material>& material : materials) {
         MakeOwn(material);
     }
@@ -28,18 +30,30 @@ const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
 
 Ref<Material> Renderer::OwnMaterialAt(std::size_t index) {
     Ref<Material>& material = At(materials, index);
+    NoteChange();
     MakeOwn(material);
     return material;
 }
 
 void Renderer::SetMaterial(Ref<Material> material) {
+    NoteChange();
     materials.resize(std::max<std::size_t>(materials.size(), 1));
     materials.front() = std::move(material);
 }
 
+void Renderer::SetMaterials(std::vector<Ref<Material>> list) {
+    NoteChange();
+    materials = std::move(list);
+}
+
+void Renderer::SetCastsShadows(bool value) {
+    NoteChange();
+    castsShadows = value;
+}
+
 Placement Renderer::GetPlacement() {
     return {
-        .Layer = Owner().Layer(), .Bounds = WorldBounds(), .SortingOrder = SortingOrder, .CastsShadows = CastsShadows};
+        .Layer = Owner().Layer(), .Bounds = WorldBounds(), .SortingOrder = SortingOrder, .CastsShadows = castsShadows};
 }
 
 void Renderer::SubmitMaterials(DrawList& list, DrawCall call) const {

@@ -23,20 +23,33 @@ public:
 
     // Replaces the first.
     void SetMaterial(Ref<Material> material);
-    void SetMaterials(std::vector<Ref<Material>> list) { materials = std::move(list); }
+    void SetMaterials(std::vector<Ref<Material>> list);
 
     // Values that hold over those of all its materials, without copying any.
-    PropertyBlock& Properties() { return properties; }
+    PropertyBlock& Properties() {
+        NoteChange();
+        return properties;
+    }
     const PropertyBlock& Properties() const { return properties; }
 
     virtual Bounds WorldBounds() const = 0;
 
     Placement GetPlacement() override;
 
-    bool CastsShadows = true;
+    bool CastsShadows() const { return castsShadows; }
+    void SetCastsShadows(bool value);
     int SortingOrder = 0; // among see-through things
 
+    // One who keeps what it derived from many renderers watches them, and need not look at any of them again while
+    // WatchedChanges stands: it grows with every change of a watched renderer's materials, mesh, properties or
+    // shadows, and with every access that may write them.
+    void Watch() { isWatched = true; }
+    void Unwatch() { isWatched = false; }
+    static std::uint64_t WatchedChanges() { return watchedChanges; }
+    void OnFieldsWritten() override { NoteChange(); }
+
 protected:
+    void NoteChange() { watchedChanges += isWatched ? 1 : 0; }
     void OnEnabled() override { Show(); }
     void OnDisabled() override { Hide(); }
 
@@ -49,8 +62,11 @@ private:
     std::vector<Ref<Material>> materials;
     std::vector<Handle<Material>> copies;
     PropertyBlock properties;
+    bool castsShadows = true;
+    bool isWatched = false;
+    inline static std::uint64_t watchedChanges = 0;
 
-    ORVANE_FIELDS(materials, CastsShadows, SortingOrder)
+    ORVANE_FIELDS(materials, (castsShadows, "CastsShadows"), SortingOrder)
     ORVANE_METHODS(SetMaterial)
 };
 

@@ -77,7 +77,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     } else {
         SubmitMaterials(list, {.Mesh = mesh.Get(), .Pose = &Pose()});
     }
-    if (CastsShadows) {
+    if (CastsShadows()) {
         const Vector3 extents = WorldBounds().Extents;
         list.AddSpotShadow(Root().Position(), 0.65f * Length(extents));
     }

@@ -126,19 +126,37 @@ StaticBatches& StaticBatches::Get() {
 
 void StaticBatches::Add(MeshRenderer& renderer) {
     members.Add(&renderer, {});
+    renderer.Watch();
+    ++comings;
 }
 
 void StaticBatches::Remove(MeshRenderer& renderer) {
     if (Member* member = members.Find(&renderer)) {
         Leave(renderer, *member);
+        renderer.Unwatch();
         members.Remove(&renderer);
+        ++comings;
     }
 }
 
-// This runs before every picture over all the scenery, so a merged renderer that has stayed as it was is passed over
-// at the least cost: while it keeps its mesh and materials, it can still be merged if its materials are opaque.
+// What a member is merged by can change only in these ways. The transforms are those of the merged members, which the
+// look below leaves up to date; the meshes are those of all members.
+StaticBatches::Changes StaticBatches::CountChanges() const {
+    return {Transform::WatchedChanges(), Renderer::WatchedChanges(),  Mesh::WatchedEdits(),
+            Material::QueueChanges(),    SceneObject::LayerChanges(), comings};
+}
+
+// This runs before every picture, so while nothing of the scenery has changed it returns at once; otherwise a merged
+// renderer that has stayed as it was is passed over at the least cost: while it keeps its mesh and materials, it can
+// still be merged if its materials are opaque.
 void StaticBatches::Update() {
+    if (CountChanges() == looked) {
+        return;
+    }
     for (auto& [renderer, member] : members) {
+        if (const Ref<Render::Mesh>& mesh = renderer->GetMesh()) {
+            mesh->Watch();
+        }
         if (member.MergedInto && member.Matches(*renderer) && HasPlainOpaqueMaterials(*renderer)) {
             continue;
         }
@@ -153,12 +171,13 @@ void StaticBatches::Update() {
         }
     }
     std::erase_if(batches, [](const auto& entry) { return entry.second->IsEmpty(); });
+    looked = CountChanges();
 }
 
 bool StaticBatches::Member::Matches(const MeshRenderer& renderer) const {
     return Mesh == renderer.GetMesh() && MeshRevision == Mesh->Revision() && HasMaterials(renderer.SharedMaterials()) &&
            TransformRevision == renderer.GetTransform().Revision() && Layer == renderer.Owner().Layer() &&
-           CastsShadows == renderer.CastsShadows;
+           CastsShadows == renderer.CastsShadows();
 }
 
 bool StaticBatches::Member::HasMaterials(const std::vector<Ref<Material>>& materials) const {
@@ -177,7 +196,7 @@ void StaticBatches::Join(MeshRenderer& renderer, Member& member) {
               .MeshRevision = renderer.GetMesh()->Revision(),
               .TransformRevision = renderer.GetTransform().Revision(),
               .Layer = renderer.Owner().Layer(),
-              .CastsShadows = renderer.CastsShadows};
+              .CastsShadows = renderer.CastsShadows()};
     const Vector3 cell = renderer.WorldBounds().Center / CellSize;
     auto& batch = batches[{FloorToInt(cell.x), FloorToInt(cell.z), member.Layer, member.CastsShadows}];
     if (!batch) {
@@ -185,11 +204,16 @@ void StaticBatches::Join(MeshRenderer& renderer, Member& member) {
     }
     batch->Add(renderer);
     member.MergedInto = batch.get();
+    member.Watched = &renderer.GetTransform();
+    member.Watched->Watch();
 }
 
 void StaticBatches::Leave(MeshRenderer& renderer, Member& member) {
     if (member.MergedInto) {
         std::exchange(member.MergedInto, nullptr)->Remove(renderer);
+        if (Transform* transform = std::exchange(member.Watched, nullptr).Get()) {
+            transform->Unwatch();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -24,7 +25,8 @@ public:
     // Does nothing for one that was not added.
     void Remove(MeshRenderer& renderer);
 
-    // Before a picture: merges anew where something has changed.
+    // Before a picture: merges anew where something has changed. While nothing that it watches has, it looks at none
+    // of the renderers.
     void Update();
 
 private:
@@ -33,6 +35,8 @@ private:
     // A renderer, and how it was when it was last looked at.
     struct Member {
         Batch* MergedInto = nullptr;
+        // That of the renderer while it is merged.
+        Handle<Transform> Watched;
         Ref<Render::Mesh> Mesh;
         // The first apart: most renderers have only one, which is then compared without a look elsewhere in memory.
         Ref<Material> FirstMaterial;
@@ -49,12 +53,19 @@ private:
 
     // The cell's x and z, the layer, and whether it casts shadows.
     using Key = std::tuple<int, int, int, bool>;
+    // The counts of changes to what the members are merged by, and of members come and gone.
+    using Changes = std::array<std::uint64_t, 6>;
+
+    Changes CountChanges() const;
 
     void Join(MeshRenderer& renderer, Member& member);
     static void Leave(MeshRenderer& renderer, Member& member);
 
     OrderedMap<MeshRenderer*, Member> members;
     std::map<Key, std::unique_ptr<Batch>> batches;
+    std::uint64_t comings = 0;
+    // As they were after the last look at the members; never counted yet at the start.
+    Changes looked{~std::uint64_t{0}};
 };
 
 } // namespace Orvane::Render

@@ -48,7 +48,7 @@ void SceneObject::SetLayer(int value) {
     if (value < 0 || value >= LayerCount) {
         throw ArgumentOutOfRangeException("There is no layer {0}", value);
     }
-    layer = value;
+    layerChanges += std::exchange(layer, value) != value ? 1 : 0;
 }
 
 std::string SceneObject::Path() const {

@@ -53,6 +53,8 @@ public:
     // From 0 to 31, so that a set of layers is a mask.
     int Layer() const { return layer; }
     void SetLayer(int value);
+    // Grows with every change of any object's layer, so that what is sorted by layer need not look until it does.
+    static std::uint64_t LayerChanges() { return layerChanges; }
     std::string ToString() const override { return name; }
     // "Root/Child/Name"
     std::string Path() const;
@@ -147,6 +149,7 @@ private:
     Handle<Scene> scene;
     std::uint32_t treeRevision = 0;
     int layer = 0;
+    inline static std::uint64_t layerChanges = 0;
     bool isActiveSelf = true;
     bool isActiveInHierarchy = false;
     bool isDoomed = false;

@@ -107,6 +107,7 @@ void Transform::Invalidate() {
     if (std::exchange(isStale, true) || !IsAlive()) {
         return;
     }
+    watchedChanges += watchers > 0 ? 1 : 0;
     OnInvalidated();
     struct Below {
         static void Invalidate(const SceneObject& object) {
@@ -115,6 +116,7 @@ void Transform::Invalidate() {
                 if (std::exchange(transform.isStale, true) || !transform.IsAlive()) {
                     continue;
                 }
+                watchedChanges += transform.watchers > 0 ? 1 : 0;
                 transform.OnInvalidated();
                 Invalidate(*child);
             }
@@ -150,6 +152,8 @@ void Transform::TakeOverFrom(const Transform& previous) {
     rotation = previous.rotation;
     scale = previous.scale;
     revision = previous.revision;
+    watchers = previous.watchers;
+    watchedChanges += watchers > 0 ? 1 : 0;
 }
 
 } // namespace Orvane

@@ -46,6 +46,13 @@ public:
     // Changes whenever the world values may have, so that what is derived from them can be kept until then.
     std::uint32_t Revision() const;
 
+    // One who keeps what it derived from many transforms watches them, and need not look at any of them again while
+    // WatchedChanges stands: it grows whenever the world values of a watched transform that were up to date go stale,
+    // which reading them in between makes them again.
+    void Watch() { ++watchers; }
+    void Unwatch() { watchers -= watchers > 0 ? 1 : 0; }
+    static std::uint64_t WatchedChanges() { return watchedChanges; }
+
     // The subclass that new children start with, as a TypeOf; none means a plain transform.
     virtual Type TransformOfChildren() const { return {}; }
 
@@ -73,7 +80,10 @@ private:
     Matrix4 localToWorld;
     Quaternion worldRotation;
     std::uint32_t revision = 0;
+    std::uint16_t watchers = 0;
     bool isStale = true;
+
+    inline static std::uint64_t watchedChanges = 0;
 
     ORVANE_FIELDS(position, rotation, scale)
 };

@@ -253,6 +253,53 @@ TEST_F(DrawingTest, StaticSceneryIsMergedAndStillFollowsChanges) {
     EXPECT_EQ(DrawCalls(), 0);
 }
 
+// A quiet picture between changes, so that each change is the only one that the merging has to notice.
+TEST_F(DrawingTest, StaticSceneryNoticesEachChangeAlone) {
+    struct Case {
+        const char* Change;
+        std::function<void(MeshRenderer& box, SceneObject& holder)> Make;
+        std::function<void(const Picture& picture, MeshRenderer& box)> Check;
+    };
+    const std::vector<Case> cases{
+        {"its holder moved", [](MeshRenderer&, SceneObject& holder) { holder.GetTransform().SetPosition({-3, 0, 0}); },
+         [](const Picture& picture, MeshRenderer&) {
+             EXPECT_GT(picture.AtWorld({-3, 0, 2}).r, 0.3f);
+             EXPECT_THAT(picture.AtWorld({0, 0, 2}), IsNearColor(Colors::Black));
+         }},
+        {"a layer out of sight", [](MeshRenderer& box, SceneObject&) { box.Owner().SetLayer(31); },
+         [](const Picture& picture, MeshRenderer&) {
+             EXPECT_THAT(picture.AtWorld({0, 0, 2}), IsNearColor(Colors::Black));
+         }},
+        {"its mesh emptied", [](MeshRenderer& box, SceneObject&) { box.GetMesh()->Edit().Clear(); },
+         [](const Picture& picture, MeshRenderer&) {
+             EXPECT_THAT(picture.AtWorld({0, 0, 2}), IsNearColor(Colors::Black));
+         }},
+        {"another material", [](MeshRenderer& box, SceneObject&) { box.SetMaterial(PlainMaterial(Colors::Green)); },
+         [](const Picture& picture, MeshRenderer&) {
+             EXPECT_THAT(picture.AtWorld({0, 0, 2}), IsNearColor({0, 0.5f, 0})) << "green on orange vertices";
+         }},
+        {"no shadows", [](MeshRenderer& box, SceneObject&) { box.SetCastsShadows(false); },
+         [](const Picture&, MeshRenderer&) { EXPECT_EQ(DrawCalls(), 2); }},
+    };
+    camera->CullingMask = 0x7FFFFFFF;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Change);
+        const Handle<SceneObject> holder = SceneObject::Create("Holder");
+        const auto box = AddBox({0, 0, 2}, Vector3(0.5f), Colors::Orange);
+        box->Owner().SetParent(holder);
+        const auto neighbour = AddBox({2, 0, 2}, Vector3(0.5f), Colors::Orange);
+        box->SetStatic(true);
+        neighbour->SetStatic(true);
+        EXPECT_EQ(DrawCalls(), 1);
+        EXPECT_GT(Picture::Take().AtWorld({0, 0, 2}).r, 0.3f);
+
+        test.Make(*box, *holder);
+        test.Check(Picture::Take(), *box);
+        holder->DestroyNow();
+        neighbour->Owner().DestroyNow();
+    }
+}
+
 TEST_F(DrawingTest, ScreenSpaceIsSortedClippedAndStaysSharpAtALowRenderScale) {
     AddPlain({}, Colors::White);
     const Picture sharp = Picture::Take();

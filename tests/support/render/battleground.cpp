@@ -29,7 +29,7 @@ void AddTile(int x, int z, const Ref<Material>& stone) {
         piece->SetStatic(true);
         return piece;
     };
-    add(-0.1f, {TileSize - 0.06f, 0.2f, TileSize - 0.06f}, {0.47f, 0.5f, 0.44f})->CastsShadows = false;
+    add(-0.1f, {TileSize - 0.06f, 0.2f, TileSize - 0.06f}, {0.47f, 0.5f, 0.44f})->SetCastsShadows(false);
 
     const int across = (x + Reach + 1) % HallSize;
     const int along = (z + Reach + 2) % HallSize;

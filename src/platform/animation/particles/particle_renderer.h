@@ -17,7 +17,7 @@ ORVANE_ENUM(ParticleFacing, Viewer, Ground, Velocity, Rotation)
 // Draws the particles of the system on its object as quads in the world. Without a material they are soft dots.
 class ParticleRenderer final : public Render::Renderer {
 public:
-    ParticleRenderer() { CastsShadows = false; }
+    ParticleRenderer() { SetCastsShadows(false); }
 
     Bounds WorldBounds() const override;
     void Submit(Render::DrawList& list) override;

@@ -218,6 +218,7 @@ TEST_F(DrawingTest, ALineTapersAndChangesColourAlongItsPoints) {
 
 TEST_F(DrawingTest, StaticSceneryIsMergedAndStillFollowsChanges) {
     std::vector<Handle<MeshRenderer>> boxes;
+    boxes.reserve(40);
     for (int index = 0; index < 40; ++index) {
         boxes.push_back(AddBox(Vector3(index % 8, index / 8, 2) * 0.7f + 0.1f, Vector3(0.5f), Colors::Orange));
     }

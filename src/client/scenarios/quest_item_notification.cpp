@@ -14,8 +14,9 @@ void QuestItemPreviewUIComponent::OnRender() {
     icon->SetReference(entry ? entry->Icon : AssetReference());
 }
 
+// The entry is read when a notification shows, so that a battle whose interface has no general settings still loads.
 void QuestItemCollectedNotificationRootUIComponent::OnDefined() {
-    internalState.UIGeneralEntry = &uiGeneralRegistry->GetSingleton();
+    internalState.UIGeneralEntry = uiGeneralRegistry->Count() == 1 ? &uiGeneralRegistry->GetSingleton() : nullptr;
 }
 
 // A notification without an item keeps the time that has passed already, so it closes on the next frame.
@@ -39,6 +40,9 @@ void QuestItemCollectedNotificationRootUIComponent::Show(Core::QuestItemId quest
     headerBackground->SetColor(fractionVisualRegistry->Get(entry.FractionId).Color);
     nameText->SetText(localizationProvider->GetLocalizedString(entry.NameId));
     descriptionText->SetText(localizationProvider->GetLocalizedString(entry.DescriptionId));
+    if (!internalState.UIGeneralEntry) {
+        internalState.UIGeneralEntry = &uiGeneralRegistry->GetSingleton();
+    }
     internalState.DisableTime =
         timeProvider->Current() + TimeSpan::FromSeconds(internalState.UIGeneralEntry->QuestItemNotificationDuration);
 }

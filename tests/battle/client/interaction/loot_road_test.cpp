@@ -34,9 +34,16 @@ namespace {
 
 // The real client in the tutorial's keep, played by keys and the interact key as a player plays it.
 struct LootRoad : Testing::TutorialClient {
+    // The tutorial's first step covers the keys while an enemy is in reach: the player strikes when it asks.
     static void Walk(Input::Key key, const std::function<bool()>& until, int maxFrames = 900) {
+        StrikeWhenTheTutorialAsks();
         Input::Feed::PressKey(key);
-        StepUntil(until, maxFrames);
+        StepUntil(
+            [&] {
+                StrikeWhenTheTutorialAsks();
+                return until();
+            },
+            maxFrames);
         Input::Feed::ReleaseKey(key);
         StepFrames(5);
     }
@@ -73,6 +80,7 @@ struct LootRoad : Testing::TutorialClient {
         StepUntil([&] { return target() && target()->HasTarget; }, 300);
         ASSERT_TRUE(target() && target()->HasTarget) << interaction << " is not offered";
         EXPECT_EQ(target()->InteractionId, Core::IdOf<Core::InteractionId>(interaction));
+        StrikeWhenTheTutorialAsks();
         Testing::Player::HitKey(Input::Key::F);
     }
 

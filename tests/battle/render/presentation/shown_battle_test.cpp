@@ -77,6 +77,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "QuestTrackingSoundController on InterfaceSounds",
         "TutorialQuestSequenceController on Quests",
         "QuestTargetValidationProvider on Quests",
+        // The characters a location spawns are the shell's: its start-up installer makes their state.
+        "SpawnNpcController on Npcs",
         "AutoTrackingController on Quests",
         "QuestTargetController on Logic",
         "QuestMiniMapIconsController on QuestMarks",

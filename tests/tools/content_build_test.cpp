@@ -152,6 +152,8 @@ TEST(ContentBuildUnreached, EachUnreachedTypeHasItsReasonAndTheListOnlyShrinks) 
     EXPECT_EQ(DescribeUnreached(unreached, reasons),
               "2 registered types are reached by nothing, each with its reason\n");
     EXPECT_EQ(DescribeUnreached({}, ""), "");
+    EXPECT_EQ(DescribeUnreached({}, "component/Gone: by chance: a road may pass it\n"), "")
+        << "one that some runs reach and others do not may stay listed either way";
 
     EXPECT_THAT([&] { DescribeUnreached(unreached, "component/UI::Slider: no screen\ncomponent/Gone: was once\n"); },
                 testing::ThrowsMessage<FormatException>(testing::AllOf(

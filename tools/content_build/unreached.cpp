@@ -18,6 +18,7 @@ namespace Orvane::ContentBuild {
 namespace {
 
 constexpr std::string_view KnownKinds[] = {"component", "system", "screen"};
+constexpr std::string_view ByChance = "by chance:";
 
 // The class of every component of the tree.
 void CollectClasses(const SceneObject& object, std::unordered_set<Type>& classes) {
@@ -90,6 +91,10 @@ std::string DescribeUnreached(const std::vector<Unreached>& unreached, std::stri
             continue;
         }
         if (std::ranges::find(kinds, kind) == kinds.end()) {
+            continue;
+        }
+        // What a road meets only where the crowd happens to push the player is reached in some runs and not in others.
+        if (reason.starts_with(ByChance)) {
             continue;
         }
         if (std::ranges::none_of(unreached, [&](const Unreached& entry) { return entry.Key == key; })) {

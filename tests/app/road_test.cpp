@@ -673,20 +673,6 @@ TEST_F(Road, APlayerOpensTheLoadoutAndChoosesAHeadThatIsStoredOnlyOnLeaving) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
-// The windows of the ranks over the map, found by their root's type.
-template <class Root>
-SceneObject& In(std::string_view path) {
-    const Handle<Root> root = Scenes::FindComponent<Root>(true);
-    if (!root) {
-        throw InvalidOperationException("No {0} is in the scene", TypeId<Root>().Name());
-    }
-    const Handle<SceneObject> found = root->Owner().FindChild(std::string(path));
-    if (!found) {
-        throw InvalidOperationException("No {0} in {1}", path, TypeId<Root>().Name());
-    }
-    return *found;
-}
-
 Rules::NotificationType ActiveNotification() {
     return Road::Store()->Get<Model::NotificationState>()->ActiveNotification;
 }

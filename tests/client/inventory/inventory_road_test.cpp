@@ -21,19 +21,6 @@ namespace {
 
 // The real client in the tutorial's keep, where the warden opens the bag from the HUD.
 struct InventoryRoad : Testing::TutorialClient {
-    template <class Root>
-    static SceneObject& In(std::string_view path) {
-        const Handle<Root> root = Scenes::FindComponent<Root>(true);
-        if (!root) {
-            throw InvalidOperationException("No {0} is in the scene", TypeId<Root>().Name());
-        }
-        const Handle<SceneObject> found = root->Owner().FindChild(std::string(path));
-        if (!found) {
-            throw InvalidOperationException("No {0} in {1}", path, TypeId<Root>().Name());
-        }
-        return *found;
-    }
-
     static SceneObject& Pocket(int slot) {
         SceneObject& groups = In<InventoryRootUIComponent>("View/Panel/Groups");
         const std::size_t group = slot < 10 ? 0 : 1;

@@ -21,19 +21,6 @@ namespace {
 
 // The real client in the tutorial's keep, where a new warden opens the bag for the first time.
 struct SituationalTutorialRoad : Testing::TutorialClient {
-    template <class Root>
-    static SceneObject& In(std::string_view path) {
-        const Handle<Root> root = Scenes::FindComponent<Root>(true);
-        if (!root) {
-            throw InvalidOperationException("No {0} is in the scene", TypeId<Root>().Name());
-        }
-        const Handle<SceneObject> found = root->Owner().FindChild(std::string(path));
-        if (!found) {
-            throw InvalidOperationException("No {0} in {1}", path, TypeId<Root>().Name());
-        }
-        return *found;
-    }
-
     static Ref<IStore> Store() { return StaticGroup::Instance()->Cast<IStore>(); }
     static bool IsActive(std::string_view step) {
         for (const Model::ActiveStep& active : Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps) {

@@ -99,6 +99,17 @@ SceneObject& TutorialClient::InClassSelection(std::string_view path) {
     throw InvalidOperationException("No {0} in the class selection", path);
 }
 
+SceneObject& TutorialClient::Below(SceneObject* owner, std::string_view rootName, std::string_view path) {
+    if (owner == nullptr) {
+        throw InvalidOperationException("No {0} is in the scene", rootName);
+    }
+    const Handle<SceneObject> found = owner->FindChild(std::string(path));
+    if (!found) {
+        throw InvalidOperationException("No {0} in {1}", path, rootName);
+    }
+    return *found;
+}
+
 void TutorialClient::ChooseTheClass(std::string_view preview) {
     Player::Tap(InClassSelection("Previews/Areas/" + std::string(preview)));
     StepFrames(30);

@@ -6,6 +6,7 @@
 #include "battle/core/world/battle_group.h"
 #include "platform/base/math/vector.h"
 #include "platform/ecs/world.h"
+#include "platform/scene/scene.h"
 #include "support/client_start/client_start.h"
 
 namespace Orvane::Testing {
@@ -34,6 +35,13 @@ public:
     static void WaitForTheLocation();
     // The object at this path below the class selection's own object; throws when there is none.
     static SceneObject& InClassSelection(std::string_view path);
+    // The object at this path below the object of the first root of this type in the scenes, such as a screen's root
+    // component; throws when there is none.
+    template <class Root>
+    static SceneObject& In(std::string_view path) {
+        const Handle<Root> root = Scenes::FindComponent<Root>(true);
+        return Below(root ? &root->Owner() : nullptr, TypeId<Root>().Name(), path);
+    }
     // On the class selection once it has loaded: takes the class of this figure, and goes on to the name it offers.
     static void ChooseTheClass(std::string_view preview);
     // Takes the offered name, and waits for the tutorial location.
@@ -49,6 +57,9 @@ public:
     // Starts the client and takes it into the tutorial's keep as a new player of the first class, until a second after
     // the loading screen has gone. `started` runs once the client's static group is there, before its first scene.
     void StartInTheKeep(const std::function<void()>& started = {});
+
+private:
+    static SceneObject& Below(SceneObject* owner, std::string_view rootName, std::string_view path);
 };
 
 } // namespace Orvane::Testing

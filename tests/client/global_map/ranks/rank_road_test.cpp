@@ -68,19 +68,6 @@ struct RankRoad : Testing::TutorialClient {
         return {screen.x, screen.y};
     }
 
-    template <class Root>
-    static SceneObject& In(std::string_view path) {
-        const Handle<Root> root = Scenes::FindComponent<Root>(true);
-        if (!root) {
-            throw InvalidOperationException("No {0} is in the scene", TypeId<Root>().Name());
-        }
-        const Handle<SceneObject> found = root->Owner().FindChild(std::string(path));
-        if (!found) {
-            throw InvalidOperationException("No {0} in {1}", path, TypeId<Root>().Name());
-        }
-        return *found;
-    }
-
     static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
     static std::uint16_t KeepRank() {
         return Store()

@@ -26,12 +26,22 @@ struct ItemLevelUpgradeCompleted : Event {
     ItemLevelUpgradeDelta Delta;
 };
 
-struct ItemTierUpgradeCompleted : Event {
+struct ItemTierUpgradeCompleted : SingletonEvent<ItemTierUpgradeCompleted> {
     Core::NpcShopId NpcShopId;
     State::Item SourceItem;
     State::Item ResultItem;
     Configuration::CurrencyItem CurrencyItem;
-    std::vector<Configuration::ItemPrice> ItemPrice;
+    Configuration::ItemPrice ItemPrice;
+
+    static ItemTierUpgradeCompleted WithValue(Core::NpcShopId npcShopId, const State::Item& sourceItem,
+                                              const State::Item& resultItem, Configuration::CurrencyItem currencyItem,
+                                              Configuration::ItemPrice itemPrice) {
+        return {.NpcShopId = npcShopId,
+                .SourceItem = sourceItem,
+                .ResultItem = resultItem,
+                .CurrencyItem = currencyItem,
+                .ItemPrice = itemPrice};
+    }
 };
 
 struct FuseCompleted : Event {

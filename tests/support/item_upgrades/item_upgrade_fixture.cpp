@@ -1,0 +1,33 @@
+#include "support/item_upgrades/item_upgrade_fixture.h"
+
+#include "client/item_leveling/client_item_level_upgrade_service.h"
+#include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
+#include "configuration/core/core_registries.h"
+#include "model/crafting/free_craft_state.h"
+#include "rules/battle/weapon_registry.h"
+#include "rules/inventory/item_comparer.h"
+#include "rules/inventory/item_sorting_registry.h"
+#include "services/exchange/exchange_shops.h"
+#include "services/exchange/installer/exchange_apis_activator.h"
+
+namespace Orvane::Testing {
+
+ItemUpgradeTest::ItemUpgradeTest() {
+    DefineExchangeShops(*this);
+    DefineNew<Services::AnonymousConnector>();
+    Configure<Rules::ItemSortingRegistry>();
+    Configure<Rules::WeaponRegistry>(R"({"sword": {}, "axe": {}, "great_sword": {}})");
+    Configure<Configuration::FractionRegistry>();
+    Build<Rules::ItemComparer>();
+    Install([](DependencyTree& tree) {
+        tree.Register<Services::ExchangeApisActivator>();
+        tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();
+        tree.Register<Client::ItemLeveling::ClientItemLevelUpgradeService>();
+    });
+}
+
+void ItemUpgradeTest::MakeFree(Rules::ScreenType screen) const {
+    store->Dispatch(Model::FreeCraftScreenAddedEvent{.ScreenType = screen});
+}
+
+} // namespace Orvane::Testing

@@ -1,5 +1,7 @@
 #include "app/feature_service_activators.h"
 
+#include "client/item_leveling/client_item_level_upgrade_service.h"
+#include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/packages/config_activators.h"
 #include "rules/exchange/rarity_extraction.h"
@@ -57,6 +59,8 @@ Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, Cancellati
     tree.Register<Rules::RarityExtractionService>();
     tree.Register<Services::ClientPlayerStorageService>();
     tree.Register<Rules::ItemTierUpgradeService>();
+    tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();
+    tree.Register<Client::ItemLeveling::ClientItemLevelUpgradeService>();
     if (connector->IsLocalPlay()) {
         Services::RegisterEmbeddedExchangeApis(tree);
     } else {

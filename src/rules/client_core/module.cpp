@@ -40,6 +40,9 @@ void RegisterClientCoreTypes(Module& module) {
     registries.Add<NpcShopPresetRegistry>("npcShopPreset", "NpcShopPresetEntry");
     registries.Add<NpcCustomVisualRegistry>("npc", "NpcCustomVisual");
     registries.Add<NpcShopVisualRegistry>("npcShops", "NpcShopVisual");
+    registries.Add<NpcShopRegistry>("npcShops", "NpcShop");
+    registries.Add<NpcShopFuseRegistry>("npcShops", "NpcShopFuse");
+    registries.Add<NpcItemTypedRankUpgradeRegistry>("npcShops", "NpcItemTypedRankUpgrade");
     registries.Add<NpcVisualRegistry>("npc", "NpcVisual");
     registries.Add<NpcDialoguePresetRegistry>("npcDialoguePreset", "NpcDialoguePresetEntry");
     registries.Add<DialogueRegistry>("dialogue", "Dialogue");
@@ -108,6 +111,9 @@ ORVANE_DESCRIBE_HERE(Orvane::Rules::MulticlassVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NotifierSectionsRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::RemoveNotifierOnScreenStateRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcCustomVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcItemTypedRankUpgradeRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopFuseRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::DialogueRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcDialoguePresetRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Rules::NpcShopPresetRegistry::Entry)

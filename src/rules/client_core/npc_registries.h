@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/core/availability_rules.h"
+#include "configuration/core/item_registry.h"
 #include "configuration/registry/config_registry.h"
 #include "core/ids/rarity_type.h"
 #include "platform/base/types/described_once.h"
@@ -18,6 +19,38 @@ struct NpcShopPresetEntry {
     Configuration::AvailabilityRules Rules;
 
     ORVANE_FIELDS(NpcId, NpcShopIds, Rules)
+};
+
+// Who keeps a shop, and whose favour its screens show and ask for.
+struct NpcShopEntry {
+    Core::NpcId NpcId;
+    Core::FractionId FractionId;
+
+    ORVANE_FIELDS(NpcId, FractionId)
+};
+
+// One tab of a shop's fuse screen.
+struct FuseSection {
+    AssetReference TabIcon;
+    std::vector<Core::RecipeId> RecipeIds;
+    Core::UILocalizationId EmptySlotsMessageId; // while the tab's slots are empty
+
+    ORVANE_FIELDS(TabIcon, RecipeIds, EmptySlotsMessageId)
+};
+
+struct NpcShopFuseEntry {
+    std::vector<FuseSection> Sections; // in tab order
+
+    ORVANE_FIELDS(Sections)
+};
+
+// The item types that a shop's level upgrade, reroll and extraction work on, a tab each, and what they are paid in.
+struct NpcItemTypedRankUpgradeEntry {
+    std::vector<Configuration::ItemType> Sections;
+    std::vector<Core::ItemId> CostItems;
+    std::uint16_t MaxIgniteSlots = 0; // the most donors that one level upgrade takes
+
+    ORVANE_FIELDS(Sections, CostItems, MaxIgniteSlots)
 };
 
 // Only for a character that is put together from parts, as players are.
@@ -67,6 +100,10 @@ struct NpcDialoguePresetEntry {
     ORVANE_FIELDS(NpcId, Messages, Rules, EnableDiaryOption, DiaryId)
 };
 
+struct NpcShopRegistry final : Configuration::ConfigRegistry<Core::NpcShopId, NpcShopEntry> {};
+struct NpcShopFuseRegistry final : Configuration::ConfigRegistry<Core::NpcShopId, NpcShopFuseEntry> {};
+struct NpcItemTypedRankUpgradeRegistry final
+    : Configuration::ConfigRegistry<Core::NpcShopId, NpcItemTypedRankUpgradeEntry> {};
 struct NpcShopPresetRegistry final : Configuration::ConfigRegistry<Core::NpcShopPresetId, NpcShopPresetEntry> {};
 struct NpcCustomVisualRegistry final : Configuration::ConfigRegistry<Core::NpcId, NpcCustomVisualEntry> {};
 struct NpcShopVisualRegistry final : Configuration::ConfigRegistry<Core::NpcShopId, NpcShopVisualEntry> {};
@@ -77,6 +114,9 @@ struct NpcDialoguePresetRegistry final
 } // namespace Orvane::Rules
 
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcCustomVisualRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcItemTypedRankUpgradeRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopFuseRegistry::Entry)
+ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopRegistry::Entry)
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcDialoguePresetRegistry::Entry)
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopPresetRegistry::Entry)
 ORVANE_DESCRIBED_ONCE(Orvane::Rules::NpcShopVisualRegistry::Entry)

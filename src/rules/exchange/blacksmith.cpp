@@ -23,7 +23,7 @@ ExchangeStatus ForgeItem(State::SlotReference reference, Core::NpcShopId shopId,
     if (const auto status = CheckPrice(index, price, recipe->RequirementItems); status != ExchangeStatus::Success) {
         return status;
     }
-    if (CountModifiers(item->Modifiers) == State::MaxModifiers && !ItemModifierUtils::HasModifiers(*item, elementals)) {
+    if (!CanTakeElemental(*item, elementals)) {
         return ExchangeStatus::InvalidArguments;
     }
 
@@ -31,6 +31,10 @@ ExchangeStatus ForgeItem(State::SlotReference reference, Core::NpcShopId shopId,
     SpendItems(containers, index, recipe->RequirementItems, 1);
     ApplyBlacksmith(reference, containers, elementals, *item, *shop);
     return ExchangeStatus::Success;
+}
+
+bool CanTakeElemental(const State::Item& item, const ItemModifierElementalRegistry& elementals) {
+    return CountModifiers(item.Modifiers) < State::MaxModifiers || ItemModifierUtils::HasModifiers(item, elementals);
 }
 
 const BlacksmithRecipe* GetRecipe(const NpcShopBlacksmithEntry& config, Core::ItemId baseItemId) {

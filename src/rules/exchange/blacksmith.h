@@ -14,6 +14,9 @@ ExchangeStatus ForgeItem(State::SlotReference reference, Core::NpcShopId shopId,
                          IPlayerItemIndex& index, IStore& store, const NpcShopBlacksmithRegistry& shops,
                          const ItemModifierElementalRegistry& elementals);
 
+// False for an item whose modifier slots are all taken by other kinds than the elemental.
+bool CanTakeElemental(const State::Item& item, const ItemModifierElementalRegistry& elementals);
+
 // Null for an item that the shop does not forge.
 const BlacksmithRecipe* GetRecipe(const NpcShopBlacksmithEntry& config, Core::ItemId baseItemId);
 

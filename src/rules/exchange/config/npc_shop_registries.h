@@ -28,6 +28,8 @@ struct BlacksmithRecipe {
     int RequiredReputation = 0;
 
     ORVANE_FIELDS(BaseItemId, RequirementItems, Price, RequiredReputation)
+
+    bool operator==(const BlacksmithRecipe&) const = default;
 };
 
 struct NpcShopBlacksmithEntry {

@@ -36,8 +36,8 @@ void NpcRepairEnergyController::UpdateProgress(Core::DiaryId diaryId, int delta)
         }
         const int oldTier = Rules::NpcShopTierUtils::GetNpcShopTier(shopId, *tutorialState, *restrictionsProvider,
                                                                     *tutorialRestrictionProvider);
-        const int newTier = std::max(restrictionsProvider->GetNpcShopTier(shopId, *fraction, level + delta),
-                                     tutorialRestrictionProvider->GetNpcShopTier(shopId, *tutorialState));
+        const int newTier = Rules::NpcShopTierUtils::GetNpcShopTier(
+            shopId, *fraction, level + delta, *tutorialState, *restrictionsProvider, *tutorialRestrictionProvider);
         const float oldCooldown = Rules::RepairUtils::GetRepairTierConfigOrDefault(shop, oldTier).EnergyCooldownInMin;
         const float newCooldown = Rules::RepairUtils::GetRepairTierConfigOrDefault(shop, newTier).EnergyCooldownInMin;
         // A tier below the first has no recharge to convert from.

@@ -61,6 +61,15 @@ int GetNpcShopTier(Core::NpcShopId shopId, const State::TutorialState& tutorial,
     return std::max(reputation.GetNpcShopTier(shopId), restrictions.GetNpcShopTier(shopId, tutorial));
 }
 
+// The tier that the shop would have with the fraction at this level, before the change is applied.
+template <class Reputation>
+int GetNpcShopTier(Core::NpcShopId shopId, Core::FractionId fractionId, int fractionLevel,
+                   const State::TutorialState& tutorial, const Reputation& reputation,
+                   const ITutorialQuestChainRestrictionProvider& restrictions) {
+    return std::max(reputation.GetNpcShopTier(shopId, fractionId, fractionLevel),
+                    restrictions.GetNpcShopTier(shopId, tutorial));
+}
+
 } // namespace NpcShopTierUtils
 
 } // namespace Orvane::Rules

@@ -2,6 +2,7 @@
 
 #include "client/item_leveling/client_item_level_upgrade_service.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
+#include "client/npc_shops/npc_shop_services.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/packages/config_activators.h"
 #include "rules/exchange/rarity_extraction.h"
@@ -61,6 +62,9 @@ Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, Cancellati
     tree.Register<Rules::ItemTierUpgradeService>();
     tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();
     tree.Register<Client::ItemLeveling::ClientItemLevelUpgradeService>();
+    tree.Register<Client::NpcShops::ClientBlacksmithService>();
+    tree.Register<Client::NpcShops::ClientRepairService>();
+    tree.Register<Client::NpcShops::ClientExchangeService>();
     if (connector->IsLocalPlay()) {
         Services::RegisterEmbeddedExchangeApis(tree);
     } else {

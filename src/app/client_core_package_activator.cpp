@@ -6,6 +6,7 @@
 #include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/common/reputation_restrictions_provider.h"
 #include "client/common/utilities.h"
+#include "client/crafting/player_craft_controller.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/system_messages.h"
 #include "client/global_map/location_panel/location_gear_score.h"
@@ -129,6 +130,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Core::StoreInitStateActivator<Model::GlobalMapLocationRankChangeNotificationState>>();
     tree.Register<Core::StoreInitStateActivator<Model::InformationUIState>>();
     tree.Register<Services::PlayerItems>();
+    tree.Register<Client::Crafting::PlayerCraftController>(tree.TargetGroup());
     tree.Register<Rules::PlayerInventoryUpdateContexts>();
     tree.Register<Rules::PlayerStorageUpdateContexts>();
     tree.Register<Rules::EquipmentContainerUpdateContexts>();

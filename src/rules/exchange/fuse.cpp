@@ -79,3 +79,17 @@ FuseResult CreateItems(const RecipeFuseParametersEntry& recipe, IPlayerContainer
 }
 
 } // namespace Orvane::Rules::FuseOperations
+
+namespace Orvane::Rules::FuseStateUtils {
+
+FuseValidation ValidateTarget(const TargetItem& slot) {
+    const FuseValidation validation = FuseOperations::ValidateSlot(slot.Reference);
+    return validation == FuseValidation::Valid ? FuseOperations::ValidateItem(slot.Item) : validation;
+}
+
+int GetValidSlotsCount(std::span<const TargetItem> slots) {
+    return static_cast<int>(std::ranges::count_if(
+        slots, [](const TargetItem& slot) { return ValidateTarget(slot) == FuseValidation::Valid; }));
+}
+
+} // namespace Orvane::Rules::FuseStateUtils

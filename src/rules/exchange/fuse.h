@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/containers/target_item.h"
 #include "rules/exchange/config/recipe_registries.h"
 #include "rules/exchange/exchange_results.h"
 #include "rules/items/item_creation_service.h"
@@ -29,5 +30,14 @@ FuseResult CreateItems(const RecipeFuseParametersEntry& recipe, IPlayerContainer
                        IItemCreationService& itemCreation);
 
 } // namespace FuseOperations
+
+// How the fuse screens judge the items that the player has picked.
+namespace FuseStateUtils {
+
+// The slot first: an equipped item is Equipped whether or not it is locked.
+FuseValidation ValidateTarget(const TargetItem& slot);
+int GetValidSlotsCount(std::span<const TargetItem> slots);
+
+} // namespace FuseStateUtils
 
 } // namespace Orvane::Rules

@@ -26,6 +26,7 @@
 #include "rules/containers/player_items_interface.h"
 #include "rules/containers/storage_update_contexts.h"
 #include "rules/containers/store_container_update_context.h"
+#include "rules/crafting/player_craft_extensions.h"
 #include "rules/items/items_utils.h"
 #include "rules/items/player_items_transfers.h"
 #include "state/containers/container_operations.h"
@@ -75,7 +76,9 @@ Task<> StorageMineContainerInteractionStep::RequestAndProcessStorageMineAsync(Co
             }
             store->Dispatch(std::move(resets));
         }
-        if (!Rules::RouteToInventoryOrStorage(*playerItems, result.Rewards, 0, {}, {}).HasFitInInventory()) {
+        State::ItemList sentToStorage;
+        if (!Rules::PlayerCraftExtensions::TryRouteToInventoryOrStorage(*playerItems, result.Rewards, sentToStorage, 0,
+                                                                        {}, {})) {
             message = localizationProvider->GetLocalizedString(itemsSentToStorageMessageId);
         }
         loading.Dispose();

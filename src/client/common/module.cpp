@@ -24,7 +24,8 @@ void RegisterCommonTypes(Module& module) {
     module
         .Add<LinkTransform, GlobalMapDuckController, GlobalMapDucksController, UICircularMotion, MazeUISoundController,
              GlobalMapNodePointerUIComponent, MinimapPlayerCountUIComponent, TerrainToMesh, ToastView>();
-    module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent>();
+    module.Add<Tabs::TabButtonUIComponent, Tabs::TabRectUIComponent, Tabs::FractionTabsContainerUIComponent,
+               Tabs::ItemTypeTabsContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::Common

@@ -64,4 +64,41 @@ void FractionTabsContainerUIComponent::OnStateChanges() {
     }
 }
 
+const AssetReference& ItemTypeTabsContainerUIComponent::IconOf(Configuration::ItemType type) const {
+    using enum Configuration::ItemType;
+    switch (type) {
+    case Resource:
+        return resourceIcon;
+    case Weapon:
+        return weaponIcon;
+    case Armor:
+        return armorIcon;
+    case Backpack:
+        return backpackIcon;
+    case Belt:
+        return beltIcon;
+    default:
+        return defaultIcon;
+    }
+}
+
+void ItemTypeTabsContainerUIComponent::OnStateChanges() {
+    const int count = currentState.ItemTypes.Count();
+    const int offset = hasDefault ? 1 : 0;
+    GetOrCreateItemViews(count + offset);
+    if (hasDefault) {
+        UpdateComponent(views[0], {.IsSelected = currentState.SelectedItemType == Configuration::ItemType(),
+                                   .IsCustomIcon = true,
+                                   .CustomIcon = defaultIcon,
+                                   .OnClick = {this, [this] { currentState.OnTabClick(Configuration::ItemType()); }}});
+    }
+    for (int index = 0; index < count; ++index) {
+        const Configuration::ItemType type = currentState.ItemTypes[index];
+        UpdateComponent(views[index + offset], {.IsSelected = type == currentState.SelectedItemType,
+                                                .IsCustomIcon = true,
+                                                .CustomIcon = IconOf(type),
+                                                .OnClick = {this, [this, type] { currentState.OnTabClick(type); }}});
+    }
+}
+
 } // namespace Orvane::Client::Tabs

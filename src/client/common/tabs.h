@@ -5,6 +5,7 @@
 
 #include "battle/render/units/config/visual_registries.h"
 #include "client/notifiers/notifiers.h"
+#include "configuration/core/item_registry.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
 #include "state/notifiers/active_notifiers_state.h"
@@ -79,6 +80,34 @@ class FractionTabsContainerUIComponent final
     AssetReference defaultIcon;
 
     ORVANE_FIELDS(hasDefault, defaultIcon)
+};
+
+struct ItemTypeTabsContainerCurrentState {
+    UI::SharedList<Configuration::ItemType> ItemTypes;
+    Configuration::ItemType SelectedItemType{}; // Resource, whose number is 0, on the tab of every type
+    Callback<void(Configuration::ItemType)> OnTabClick;
+    Snapshot<Model::ScreenState> ScreenState;
+    Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+};
+
+// A tab for each item type, with the type's icon, and one in front for every type when it has one.
+class ItemTypeTabsContainerUIComponent final
+    : public UI::ContainerUIComponent<ItemTypeTabsContainerCurrentState, UI::None, TabButtonUIComponent> {
+public:
+    const AssetReference& IconOf(Configuration::ItemType type) const;
+
+private:
+    void OnStateChanges() override;
+
+    bool hasDefault = false;
+    AssetReference defaultIcon;
+    AssetReference resourceIcon;
+    AssetReference weaponIcon;
+    AssetReference armorIcon;
+    AssetReference backpackIcon;
+    AssetReference beltIcon;
+
+    ORVANE_FIELDS(hasDefault, defaultIcon, resourceIcon, weaponIcon, armorIcon, backpackIcon, beltIcon)
 };
 
 } // namespace Orvane::Client::Tabs

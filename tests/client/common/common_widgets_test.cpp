@@ -121,6 +121,33 @@ TEST_F(FractionTabs, ALeadingTabStandsForNoFraction) {
     EXPECT_EQ(clicked, (std::vector<int>{4, 7}));
 }
 
+TEST_F(FractionTabs, ItemTypeTabsShowEachTypesIconAndALeadingTabForEveryType) {
+    Testing::MountBuiltAssets();
+    const auto tabs = ShowWidget<ItemTypeTabsContainerUIComponent>(R"(
+        <ItemTypeTabsContainerUIComponent hasDefault="true" defaultIcon="icons/glyphs/star" weaponIcon="icons/glyphs/sword"
+            armorIcon="icons/glyphs/shield" with="HorizontalGroup" size="600 80">
+          <TabButtonUIComponent as="template" size="100 80" with="Button" button="." icon="Icon">
+            <ContentImage name="Icon"/>
+          </TabButtonUIComponent>
+        </ItemTypeTabsContainerUIComponent>)");
+    std::vector<Configuration::ItemType> clicked;
+    UpdateComponent(tabs, {.ItemTypes = {Configuration::ItemType::Weapon, Configuration::ItemType::Armor},
+                           .SelectedItemType = Configuration::ItemType::Armor,
+                           .OnTabClick = [&](Configuration::ItemType type) { clicked.push_back(type); }});
+    StepFrame();
+    const auto buttons = tabs->Owner().GetComponentsInChildren<Canvas::Button>();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_TRUE(buttons[0]->IsInteractable());
+    EXPECT_FALSE(buttons[2]->IsInteractable()) << "the armour's tab is selected";
+    const auto icons = tabs->Owner().GetComponentsInChildren<UI::ContentImage>();
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0]->Reference(), AssetReference("icons/glyphs/star"));
+    EXPECT_EQ(icons[1]->Reference(), AssetReference("icons/glyphs/sword"));
+    buttons[0]->Click();
+    buttons[1]->Click();
+    EXPECT_EQ(clicked, (std::vector{Configuration::ItemType::Resource, Configuration::ItemType::Weapon}));
+}
+
 } // namespace
 } // namespace Orvane::Client::Tabs
 

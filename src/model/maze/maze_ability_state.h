@@ -75,13 +75,4 @@ struct MazeAbilityStateResetEvent : EventSource<MazeAbilityState> {
     }
 };
 
-namespace MazeUtils {
-
-// Every roll of the floor run has been chosen from.
-inline bool AllAvailableAbilitiesTaken(const MazeAbilityState& state) {
-    return state.AvailableAbilities == static_cast<int>(state.CurrentAbilities.size());
-}
-
-} // namespace MazeUtils
-
 } // namespace Orvane::Model

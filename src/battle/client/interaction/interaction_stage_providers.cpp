@@ -5,7 +5,7 @@
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "model/items/interactable_object_id_provider.h"
 #include "model/locations/location_state_provider.h"
-#include "model/maze/maze_ability_state.h"
+#include "model/maze/maze_utils.h"
 
 namespace Orvane::Battle {
 

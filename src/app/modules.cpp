@@ -76,6 +76,7 @@
 #include "client/loot_popup/module.h"
 #include "client/match_flow/module.h"
 #include "client/match_making/module.h"
+#include "client/maze/module.h"
 #include "client/meta_store/module.h"
 #include "client/minimap/module.h"
 #include "client/name_change/module.h"
@@ -297,6 +298,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.loot_popup", &Client::LootPopup::RegisterLootPopupTypes);
     TypeRegistry::AddModule("orvane.client.location_results", &Client::LocationResults::RegisterLocationResultsTypes);
     TypeRegistry::AddModule("orvane.client.match_making", &Client::MatchMaking::RegisterMatchMakingTypes);
+    TypeRegistry::AddModule("orvane.client.maze", &Client::Maze::RegisterMazeClientTypes);
     TypeRegistry::AddModule("orvane.client.side_menu", &Client::SideMenu::RegisterSideMenuTypes);
     TypeRegistry::AddModule("orvane.client.prefs_states", &Client::PrefsStates::RegisterPrefsStateTypes);
     TypeRegistry::AddModule("orvane.client.quests", &Client::Quests::RegisterQuestTypes);

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "client/maze/client_maze_reward_services.h"
+#include "client/maze/maze_abilities_roll_service.h"
 #include "client/maze/maze_activators.h"
+#include "client/maze/maze_entrance_controllers.h"
 #include "client/maze/maze_match_utils.h"
-#include "client/maze/maze_utils.h"
 #include "model/maze/maze_floor_data.h"
+#include "model/maze/maze_utils.h"
 #include "platform/base/async/completion_source.h"
+#include "rules/goods_packs/unpacking_service.h"
+#include "rules/maze/maze_abilities_registry.h"
+#include "rules/maze/maze_floor_rewards_registry.h"
 #include "rules/maze/maze_floor_state.h"
+#include "rules/maze/maze_visual_registries.h"
 #include "support/configuration/registries.h"
-#include "support/container/container_test_fixture.h"
+#include "support/goods_packs/goods_pack_test_fixture.h"
+#include "support/time/test_time.h"
 
 namespace Orvane::Client::Maze {
 namespace {
@@ -33,12 +41,19 @@ struct SlowLeaderboard final : Model::IFloorLeaderboardProvider {
     CompletionSource<Records> Answer;
 };
 
-struct MazeStart : Testing::ContainerTest {};
+struct MazeStart : Testing::GoodsPackTest {};
 
-TEST_F(MazeStart, TheActivatorsBuildTheLocationTables) {
+TEST_F(MazeStart, TheActivatorsBuildTheLocationTablesAndTheServices) {
     group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"FloorToBioms": [{"Bioms": [1]}]})"));
     group->Define(Testing::MakeRegistry<Rules::MazeBiomLocationsRegistry>(R"({"1": {"BigLocationId": 7}})"));
+    Configure<Rules::MazeFloorRewardsRegistry>(R"({"1": {}})");
+    Configure<Rules::MazeAbilitiesRegistry>(R"({"1": {}})");
+    Configure<Rules::MazeAbilityVisualRegistry>();
+    DefineStates<State::MazeSeasonProgressState>();
+    DefineNew<Testing::TestTime>();
+    DefineNew<Services::StubMetaStoreTransactionOrchestrator>();
     DefineNew<Services::AnonymousConnector>();
+    Install(&Rules::GoodsPackUnpackingServiceActivator::Install);
     Install([](DependencyTree& tree) {
         tree.Register<MazeLocationProviderActivator>();
         tree.Register<MazePackageActivator>();
@@ -47,6 +62,10 @@ TEST_F(MazeStart, TheActivatorsBuildTheLocationTables) {
     });
     EXPECT_EQ(group->Cast<Rules::IMazeLocationsService>()->GetLocationStage(LocationId(7)), Rules::MazeStage::Big);
     EXPECT_TRUE(group->Cast<Model::MazeRuntimeState>());
+    EXPECT_TRUE(group->Cast<ClientMazeRewardService>());
+    EXPECT_TRUE(group->Cast<ClientMazeSeasonRewardService>());
+    EXPECT_TRUE(group->Cast<Model::IMazeAbilitiesRollService>());
+    EXPECT_TRUE(group->GetComponent<NoServerMazeEntranceController>());
 }
 
 TEST_F(MazeStart, AFloorIsDefinedForAsLongAsItsGroupLives) {
@@ -74,11 +93,13 @@ TEST_F(MazeStart, AFloorIsDefinedForAsLongAsItsGroupLives) {
 
 TEST_F(MazeStart, TheLeaderRaisesTheFloorsShown) {
     const auto leaderboard = MakeRef<SlowLeaderboard>();
-    const auto highest = [&] { return MazeUtils::GetMaxMazeLevel(store->GetSnapshot<Model::MazeRuntimeState>()); };
+    const auto highest = [&] {
+        return Model::MazeUtils::GetMaxMazeLevel(store->GetSnapshot<Model::MazeRuntimeState>());
+    };
     store->Dispatch(State::MazeFloorOpenedEvent{.Delta = 7});
 
-    MazeUtils::UpdateMazeMaxOpenedFloorAsync({.MaxVisibleFloorIndex = 5}, *leaderboard,
-                                             *store->Get<State::MazeProgressState>(), *store);
+    Model::MazeUtils::UpdateMazeMaxOpenedFloorAsync({.MaxVisibleFloorIndex = 5}, *leaderboard,
+                                                    *store->Get<State::MazeProgressState>(), *store);
     EXPECT_EQ(highest(), 8);
     leaderboard->Answer.SetResult(SlowLeaderboard::Records{{.Floor = 20}, {.Floor = 12}});
     EXPECT_EQ(highest(), 21);

@@ -1,0 +1,47 @@
+#include "client/maze/maze_entrance_controllers.h"
+
+#include "client/maze/maze_match_utils.h"
+#include "services/rooms/network_client_factory.h"
+#include "services/rooms/room_services.h"
+
+namespace Orvane::Client::Maze {
+
+void OnlineMazeEntranceController::OnEntranceRequested(const Model::MazeEntranceRequested& request) {
+    if (requestProcessing) {
+        return;
+    }
+    requestProcessing = true;
+    EnterAsync(request.RequestedFloorIndex);
+}
+
+// The flag is cleared also when the call fails, or no later entrance would be heard.
+Task<> OnlineMazeEntranceController::EnterAsync(std::uint16_t floorIndex) {
+    Services::EnterMazeResponse response;
+    try {
+        response = co_await rooms->EnterAsync(floorIndex);
+    } catch (...) {
+        requestProcessing = false;
+        throw;
+    }
+    requestProcessing = false;
+    if (!response.EntranceData) {
+        co_return;
+    }
+    const Services::MazeEntranceData& entrance = *response.EntranceData;
+    const Ref<Relay::NetworkClient> client = Services::OstrelNetworkClientFactory::CreateClient(
+        entrance.Connection, codecRegistry, Relay::OstrelLogLevel::Error);
+    MazeMatchUtils::StartMatch(floorIndex, entrance.Locations, Group(), *matchSwitcher, client,
+                               Rules::MatchMakingSearchType::Solo, entrance.Connection->RoomId);
+}
+
+void NoServerMazeEntranceController::OnEntranceRequested(const Model::MazeEntranceRequested& request) {
+    const std::vector<Core::LocationId> stages = locations->GetLocations(request.RequestedFloorIndex);
+    if (stages.empty()) {
+        Log::Warning("The maze has no stages for floor {0}", request.RequestedFloorIndex);
+        return;
+    }
+    MazeMatchUtils::StartMatch(request.RequestedFloorIndex, stages, Group(), *matchSwitcher, nullptr,
+                               Rules::MatchMakingSearchType::Solo, 0);
+}
+
+} // namespace Orvane::Client::Maze

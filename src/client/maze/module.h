@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::Maze {
+
+void RegisterMazeClientTypes(Module& module);
+
+} // namespace Orvane::Client::Maze

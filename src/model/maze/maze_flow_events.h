@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/container/data.h"
+
+namespace Orvane::Model {
+
+// The entrance screen asks to enter a floor, which it has paid for.
+struct MazeEntranceRequested : SingletonEvent<MazeEntranceRequested> {
+    std::uint16_t RequestedFloorIndex = 0;
+
+    static MazeEntranceRequested WithFloorIndex(std::uint16_t floorIndex) {
+        MazeEntranceRequested request = Instance();
+        request.RequestedFloorIndex = floorIndex;
+        return request;
+    }
+};
+
+// The fallen player gives the floor up.
+struct PlayerGiveUpInMazeEvent : SingletonEvent<PlayerGiveUpInMazeEvent> {};
+
+} // namespace Orvane::Model

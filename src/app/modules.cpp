@@ -49,6 +49,7 @@
 #include "battle/render/vfx/module.h"
 #include "client/analytics/module.h"
 #include "client/battle_hud/module.h"
+#include "client/class_hub/module.h"
 #include "client/class_progress/module.h"
 #include "client/class_rank/module.h"
 #include "client/class_selection/module.h"
@@ -313,6 +314,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);
+    TypeRegistry::AddModule("orvane.client.class_hub", &Client::ClassHub::RegisterClassHubTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.loadout", &Client::Loadout::RegisterLoadoutTypes);
     TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);

@@ -1,0 +1,12 @@
+#include "client/class_unlock/module.h"
+
+#include "client/class_unlock/class_unlock_controllers.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::ClassUnlock {
+
+void RegisterClassUnlockTypes(Module& module) {
+    module.Add<ClassUnlockQuestsController, ClassUnlockController>();
+}
+
+} // namespace Orvane::Client::ClassUnlock

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::ClassUnlock {
+
+void RegisterClassUnlockTypes(Module& module);
+
+} // namespace Orvane::Client::ClassUnlock

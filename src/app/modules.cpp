@@ -49,10 +49,12 @@
 #include "battle/render/vfx/module.h"
 #include "client/analytics/module.h"
 #include "client/battle_hud/module.h"
+#include "client/class_change/module.h"
 #include "client/class_hub/module.h"
 #include "client/class_progress/module.h"
 #include "client/class_rank/module.h"
 #include "client/class_selection/module.h"
+#include "client/class_unlock/module.h"
 #include "client/common/module.h"
 #include "client/container_screens/module.h"
 #include "client/content_delivery/module.h"
@@ -315,6 +317,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);
     TypeRegistry::AddModule("orvane.client.class_hub", &Client::ClassHub::RegisterClassHubTypes);
+    TypeRegistry::AddModule("orvane.client.class_change", &Client::ClassChange::RegisterClassChangeTypes);
+    TypeRegistry::AddModule("orvane.client.class_unlock", &Client::ClassUnlock::RegisterClassUnlockTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.loadout", &Client::Loadout::RegisterLoadoutTypes);
     TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);

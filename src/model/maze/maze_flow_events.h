@@ -20,4 +20,9 @@ struct MazeEntranceRequested : SingletonEvent<MazeEntranceRequested> {
 // The fallen player gives the floor up.
 struct PlayerGiveUpInMazeEvent : SingletonEvent<PlayerGiveUpInMazeEvent> {};
 
+// Asks the ratings to read the player's place again, also when they read it a moment ago.
+struct RequestPlayerRatingUpdate : SingletonEvent<RequestPlayerRatingUpdate> {
+    bool ForceUpdate = false;
+};
+
 } // namespace Orvane::Model

@@ -50,6 +50,27 @@ struct MazeSeasonParameters {
     Services::SeasonConfig SeasonConfig;
 };
 
+namespace LeaderboardsUtils {
+
+// From the roll-back of the floors on, the season that ended has its rewards ready.
+inline bool CanTakeReward(const MazeSeasonParameters& parameters) {
+    switch (parameters.Status) {
+    case MazeSeasonStatus::RollbackFloorsForAll:
+    case MazeSeasonStatus::SaveLeadersAndCreateConfigs:
+    case MazeSeasonStatus::ResetLeaderBoards:
+    case MazeSeasonStatus::Started:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool IsLeaderboardActive(const MazeSeasonParameters& parameters) {
+    return parameters.Status == MazeSeasonStatus::SeasonsNotStarted || parameters.Status == MazeSeasonStatus::Started;
+}
+
+} // namespace LeaderboardsUtils
+
 // The maze's leaderboards, in no particular order. Screens read them through RatingProvider.
 class IRatingService : public virtual Object {
 public:

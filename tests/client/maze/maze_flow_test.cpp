@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "client/maze/client_maze_reward_services.h"
+#include "client/maze/maze_entrance_controllers.h"
+#include "client/maze/maze_season_result_controller.h"
+#include "model/maze/maze_season_rewards_ui_state.h"
+#include "model/maze/maze_utils.h"
+#include "model/screens/notification_state.h"
+#include "platform/base/async/completion_source.h"
+#include "platform/base/exception.h"
+#include "relay/codecs/codec_registry.h"
+#include "rules/maze/maze_abilities_registry.h"
+#include "rules/maze/maze_locations_provider.h"
+#include "services/ratings/rating_provider.h"
+#include "services/rooms/room_services.h"
+#include "state/maze/maze_progress_state.h"
+#include "state/maze/maze_season_progress_state.h"
+#include "state/notifiers/active_notifiers_state.h"
+#include "support/container/container_test_fixture.h"
+#include "support/expected_log.h"
+
+namespace Orvane::Client::Maze {
+namespace {
+
+using Services::MazeSeasonRewardResult;
+
+struct HeldRooms final : Services::IMazeRoomsMatchmakingService {
+    Task<Services::EnterMazeResponse> EnterAsync(int floorIndex) override {
+        Floors.push_back(floorIndex);
+        Answer = {};
+        return Answer.GetTask();
+    }
+
+    std::vector<int> Floors;
+    CompletionSource<Services::EnterMazeResponse> Answer;
+};
+
+struct NoMatches final : Model::IMatchSwitcher {
+    Task<> GoToMatchAsync(Model::GoToMatch) override { return {}; }
+    Task<> GoToGlobalMapAsync() override { return {}; }
+    Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
+};
+
+struct HeldSeasonApi final : Services::IMazeSeasonRewardServiceApi {
+    Task<MazeSeasonRewardResult> CollectMazeSeasonRewardAsync() override {
+        ++Calls;
+        Answer = {};
+        return Answer.GetTask();
+    }
+
+    int Calls = 0;
+    CompletionSource<MazeSeasonRewardResult> Answer;
+};
+
+struct HeldRatings final : Services::IRatingService {
+    Task<std::vector<Services::TimeLeaderboardUserData>> GetTimeLeaderboardAsync(int) override { co_return {}; }
+    Task<std::vector<Services::FloorLeaderboardUserData>> GetFloorLeaderboardAsync() override { co_return {}; }
+    Task<std::vector<Services::FloorLeaderboardUserData>> GetFloorLeaderboardByClassAsync(Core::ClassId) override {
+        co_return {};
+    }
+    Task<std::vector<Services::ClassWithRank>> GetUserRanksAsync(Core::UserId, std::vector<Core::ClassId>) override {
+        co_return {};
+    }
+    Task<Services::MazeSeasonParameters> GetMazeSeasonParametersAsync() override {
+        co_return Services::MazeSeasonParameters{.Status = Status};
+    }
+
+    Services::MazeSeasonStatus Status = Services::MazeSeasonStatus::Started;
+};
+
+struct NobodyId final : Model::IUserIdProvider {
+    Core::UserId GetUserId() const override { return {}; }
+};
+
+struct MazeFlow : Testing::ContainerTest {
+    void OpenFloors() {
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::MazeFloors});
+    }
+
+    Rules::NotificationType Notification() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+};
+
+TEST_F(MazeFlow, TheOnlineEntranceSendsOneCallAtATimeAndHearsAgainAfterAFailure) {
+    const auto rooms = DefineNew<HeldRooms>();
+    DefineNew<NoMatches>();
+    group->Define(Relay::CodecRegistryBuilder::Build());
+    Add<OnlineMazeEntranceController>();
+
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(3));
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(4));
+    EXPECT_EQ(rooms->Floors, std::vector{3});
+    rooms->Answer.TrySetResult({.IsError = true});
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(5));
+    EXPECT_EQ(rooms->Floors, (std::vector{3, 5}));
+    {
+        const Testing::ExpectedLog failed(LogLevel::Error, "the rooms are down");
+        rooms->Answer.TrySetException(InvalidOperationException("the rooms are down"));
+        StepFrame();
+    }
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(6));
+    EXPECT_EQ(rooms->Floors, (std::vector{3, 5, 6}));
+}
+
+struct MazeSeasonEnd : MazeFlow {
+    MazeSeasonEnd() {
+        ratings = MakeRef<HeldRatings>();
+        group->Define(MakeRef<Services::RatingProvider>(ratings, MakeRef<NobodyId>()));
+        api = DefineNew<HeldSeasonApi>();
+        DefineNew<Services::StubMetaStoreTransactionOrchestrator>();
+        Install([](DependencyTree& tree) { tree.Register<ClientMazeSeasonRewardService>(); });
+        store->Dispatch(InitializeState(store->Get<State::MazeSeasonProgressState>()),
+                        InitializeState(store->Get<State::MazeProgressState>()));
+    }
+
+    void EndSeason(int seasonId) {
+        store->Dispatch(State::MazeFloorOpenedEvent{.Delta = 3}, State::MazeFloorRollbackEvent{.Delta = -2},
+                        State::MazeSeasonCompletedEvent{.Delta = -2, .SeasonId = seasonId});
+        Add<MazeSeasonResultController>();
+    }
+
+    const Model::MazeSeasonRewardsUIState& Display() const { return *store->Get<Model::MazeSeasonRewardsUIState>(); }
+
+    Ref<HeldRatings> ratings;
+    Ref<HeldSeasonApi> api;
+};
+
+TEST_F(MazeSeasonEnd, CollectsOnceShowsTheResultAndOffersItAgainAfterARefusal) {
+    EndSeason(7);
+    EXPECT_TRUE(Display().IsCompleted);
+
+    OpenFloors();
+    OpenFloors();
+    EXPECT_EQ(api->Calls, 1);
+    {
+        const Testing::ExpectedLog refused(LogLevel::Warning, "not unpacked");
+        api->Answer.TrySetResult({.UnpackingResult = {.Status = Rules::GoodsPackUnpackStatus::NoResources}});
+        StepFrame();
+    }
+    EXPECT_EQ(Notification(), Rules::NotificationType::None);
+    EXPECT_TRUE(Display().ClassToInfo.empty());
+
+    OpenFloors();
+    EXPECT_EQ(api->Calls, 2);
+    MazeSeasonRewardResult result{.UnpackingResult = {.Status = Rules::GoodsPackUnpackStatus::Success},
+                                  .IsLimited = true};
+    result.ClassToInfo.Add(Core::ClassId(1), {.Place = 4, .Floor = 9});
+    api->Answer.TrySetResult(result);
+    StepFrame();
+    EXPECT_EQ(Notification(), Rules::NotificationType::MazeSeasonResult);
+    EXPECT_EQ(Display().ClassToInfo.At(Core::ClassId(1)).Place, 4);
+    EXPECT_TRUE(Display().IsLimited);
+}
+
+TEST_F(MazeSeasonEnd, ASeasonWithoutRewardsIsMarkedCollectedWithoutARequest) {
+    EndSeason(-1);
+    OpenFloors();
+    EXPECT_EQ(api->Calls, 0);
+    EXPECT_FALSE(store->Get<State::MazeSeasonProgressState>()->IsCompleted);
+    EXPECT_TRUE(Display().IsNotificationCompleted);
+}
+
+TEST_F(MazeSeasonEnd, NothingIsCollectedOnceAFloorWasOpenedAfterTheRollBack) {
+    EndSeason(7);
+    store->Dispatch(State::MazeFloorOpenedEvent{.Delta = 1});
+    OpenFloors();
+    ratings->Status = Services::MazeSeasonStatus::Stopped;
+    store->Dispatch(State::MazeFloorRollbackEvent{.Delta = -1});
+    OpenFloors();
+    EXPECT_EQ(api->Calls, 0);
+}
+
+struct ChangeCounter final : Object {
+    void OnChange(IMutableState&) { ++Count; }
+    int Count = 0;
+};
+
+struct FixedFloors final : Rules::IMazeLocationsProvider {
+    const LocationSet& AllLocations() const override { return all; }
+    const OrderedMap<Rules::MazeStage, LocationSet>& StageToLocations() const override { return stages; }
+    const std::vector<Rules::MazeFloorParameters>& FloorLocationsData() const override { return Rows; }
+    Task<> InitializeAsync() override { return {}; }
+    std::vector<Core::LocationId> GetLocations(std::uint16_t) override { return {}; }
+
+    LocationSet all;
+    OrderedMap<Rules::MazeStage, LocationSet> stages;
+    std::vector<Rules::MazeFloorParameters> Rows;
+};
+
+TEST_F(MazeFlow, ANewFloorMarksItsNewBiomesAndItsBetterChancesInOneBatch) {
+    store->Dispatch(InitializeState(store->Get<State::ActiveNotifiersState>()));
+    FixedFloors floors;
+    floors.Rows = {{.MinFloorIndex = 0, .BiomIds = {Core::MazeBiomId(1)}},
+                   {.MinFloorIndex = 4, .BiomIds = {Core::MazeBiomId(1), Core::MazeBiomId(2)}}};
+    const auto abilities = Testing::ReadEntry<Rules::MazeAbilitiesEntry>(R"({"RarityDropMultipliersByFloor": {
+        "Intervals": [
+            {"Interval": {"IncludeStartIndex": 0, "ExcludeEndIndex": 4},
+             "Value": {"RarityToChance": [{"RarityType": "Rare", "RarityChance": 1}, {"RarityType": "Epic", "RarityChance": 0.1}]}},
+            {"Interval": {"IncludeStartIndex": 4, "ExcludeEndIndex": 100},
+             "Value": {"RarityToChance": [{"RarityType": "Rare", "RarityChance": 1}, {"RarityType": "Epic", "RarityChance": 0.3}]}}]}})");
+    const auto counter = MakeRef<ChangeCounter>();
+    const Subscription subscription =
+        store->Subscribe(StateTypeOf<State::ActiveNotifiersState>(), {counter, &ChangeCounter::OnChange});
+
+    Model::MazeUtils::CheckNewMazeContentAndNotify(*store, floors, abilities, 3);
+    EXPECT_EQ(counter->Count, 0);
+    Model::MazeUtils::CheckNewMazeContentAndNotify(*store, floors, abilities, 4);
+    EXPECT_EQ(counter->Count, 1);
+    const auto& marks =
+        store->Get<State::ActiveNotifiersState>()->Notifiers.At(Model::MazeUtils::MazeNotifierSectionId);
+    EXPECT_EQ(marks, (OrderedSet<std::int64_t>{2, 200}));
+}
+
+} // namespace
+} // namespace Orvane::Client::Maze

@@ -1,5 +1,6 @@
 // Each test of this file is a CTest entry of its own
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "configuration/localization/localization_state.h"
+#include "core/container/assembly_type_collector.h"
+#include "core/preferences/prefs_utils.h"
+#include "core/store/state.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/scene.h"
 #include "state/settings/settings_state.h"
@@ -113,6 +117,16 @@ protected:
         }
     }
 
+    // A preference state that a feature adds is damaged here too, or these tests pass without having tried it.
+    static void ExpectEveryStateIn(std::span<const DamagedState> cases) {
+        for (const Type type : AssemblyTypeCollector().CollectTypes<IPrefsState>()) {
+            const bool isDamaged = std::ranges::any_of(cases, [&](const DamagedState& damaged) {
+                return Key(damaged.Name) == Core::PrefsUtils::GetStateKey(type);
+            });
+            EXPECT_TRUE(isDamaged) << type.Name() << " is kept in the preferences, and no case here damages it";
+        }
+    }
+
     static void Store(const DamagedState& damaged) {
         for (const KeptState& kept : Kept) {
             Preferences::SetString(Key(kept.Name), kept.Name == damaged.Name ? damaged.Text : kept.Text);
@@ -157,10 +171,12 @@ protected:
 
 TEST_F(DamagedPreferences, AValueOfTheWrongKindStartsThatStateFromItsDefault) {
     StartWithEach(WrongKinds);
+    ExpectEveryStateIn(WrongKinds);
 }
 
 TEST_F(DamagedPreferences, AValueOutOfRangeIsBroughtIntoItOrStartsThatStateFromItsDefault) {
     StartWithEach(OutOfRange);
+    ExpectEveryStateIn(OutOfRange);
 }
 
 } // namespace

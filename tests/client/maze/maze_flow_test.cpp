@@ -2,7 +2,11 @@
 
 #include "client/maze/client_maze_reward_services.h"
 #include "client/maze/maze_entrance_controllers.h"
+#include "client/maze/maze_floor_flow_controllers.h"
 #include "client/maze/maze_season_result_controller.h"
+#include "model/locations/current_location_id.h"
+#include "model/maze/maze_floor_data.h"
+#include "model/maze/maze_result_notification_state.h"
 #include "model/maze/maze_season_rewards_ui_state.h"
 #include "model/maze/maze_utils.h"
 #include "model/screens/notification_state.h"
@@ -16,8 +20,10 @@
 #include "state/maze/maze_progress_state.h"
 #include "state/maze/maze_season_progress_state.h"
 #include "state/notifiers/active_notifiers_state.h"
+#include "state/player/player_resurrection_state.h"
 #include "support/container/container_test_fixture.h"
 #include "support/expected_log.h"
+#include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::Maze {
 namespace {
@@ -53,7 +59,7 @@ struct HeldSeasonApi final : Services::IMazeSeasonRewardServiceApi {
 };
 
 struct HeldRatings final : Services::IRatingService {
-    Task<std::vector<Services::TimeLeaderboardUserData>> GetTimeLeaderboardAsync(int) override { co_return {}; }
+    Task<std::vector<Services::TimeLeaderboardUserData>> GetTimeLeaderboardAsync(int) override { co_return Times; }
     Task<std::vector<Services::FloorLeaderboardUserData>> GetFloorLeaderboardAsync() override { co_return {}; }
     Task<std::vector<Services::FloorLeaderboardUserData>> GetFloorLeaderboardByClassAsync(Core::ClassId) override {
         co_return {};
@@ -66,6 +72,7 @@ struct HeldRatings final : Services::IRatingService {
     }
 
     Services::MazeSeasonStatus Status = Services::MazeSeasonStatus::Started;
+    std::vector<Services::TimeLeaderboardUserData> Times;
 };
 
 struct NobodyId final : Model::IUserIdProvider {
@@ -209,6 +216,89 @@ TEST_F(MazeFlow, ANewFloorMarksItsNewBiomesAndItsBetterChancesInOneBatch) {
     const auto& marks =
         store->Get<State::ActiveNotifiersState>()->Notifiers.At(Model::MazeUtils::MazeNotifierSectionId);
     EXPECT_EQ(marks, (OrderedSet<std::int64_t>{2, 200}));
+}
+
+struct HeldRewards final : Services::IMazeRewardServiceApi {
+    Task<Rules::MazeFloorRewards> GiveRewardAsync(std::uint16_t floor,
+                                                  Rules::MazeFloorCompletionResult result) override {
+        Requests.emplace_back(floor, result);
+        Answer = {};
+        return Answer.GetTask();
+    }
+
+    std::vector<std::pair<int, Rules::MazeFloorCompletionResult>> Requests;
+    CompletionSource<Rules::MazeFloorRewards> Answer;
+};
+
+// Floor 2 of three stages, played in its second, whose leaderboard has a run of 40 s and one of 80 s.
+struct MazeFloorEnd : MazeFlow {
+    MazeFloorEnd() {
+        ratings = MakeRef<HeldRatings>();
+        ratings->Times = {{.CompletionTime = TimeSpan::FromSeconds(40)}, {.CompletionTime = TimeSpan::FromSeconds(80)}};
+        group->Define(MakeRef<Services::RatingProvider>(ratings, MakeRef<NobodyId>()));
+        rewards = DefineNew<HeldRewards>();
+        DefineNew<Services::StubMetaStoreTransactionOrchestrator>();
+        Install([](DependencyTree& tree) { tree.Register<ClientMazeRewardService>(); });
+        store->Dispatch(InitializeState(store->Get<State::MazeProgressState>()),
+                        InitializeState(store->Get<State::PlayerResurrectionState>()));
+        Configure<Rules::MazeRegistry>(R"({"1": {}})");
+        Configure<Rules::MazeAbilitiesRegistry>(R"({"1": {}})");
+        DefineNew<FixedFloors>();
+        DefineNew<Model::MazeFloorData>(std::uint16_t{2},
+                                        std::vector{Core::LocationId(1), Core::LocationId(2), Core::LocationId(3)});
+        DefineNew<Model::CurrentLocationId>(Core::LocationId(2));
+        controller = Add<MazeFloorCompletedController>();
+        StepFrame();
+    }
+
+    const Model::MazeResultNotificationState& Result() const {
+        return *store->Get<Model::MazeResultNotificationState>();
+    }
+
+    Ref<HeldRatings> ratings;
+    Ref<HeldRewards> rewards;
+    Handle<MazeFloorCompletedController> controller;
+};
+
+TEST_F(MazeFloorEnd, AGiveUpEarnsItsStagesShareWithoutAPlace) {
+    group->Send(Model::PlayerGiveUpInMazeEvent::Instance());
+    ASSERT_EQ(rewards->Requests.size(), 1u);
+    EXPECT_EQ(rewards->Requests[0].second, (Rules::MazeFloorCompletionResult{.DeathStage = Rules::MazeStage::Medium}));
+    EXPECT_TRUE(UI::LoadingNotificationScope::IsActive(store));
+
+    rewards->Answer.TrySetResult({.ExperienceReward = 12});
+    StepFrame();
+    EXPECT_FALSE(UI::LoadingNotificationScope::IsActive(store));
+    EXPECT_EQ(Notification(), Rules::NotificationType::MazeResult);
+    EXPECT_EQ(Result().PlaceNumber, -1);
+    EXPECT_EQ(Result().FloorDuration, 0);
+    EXPECT_EQ(Result().FloorRewards.ExperienceReward, 12);
+}
+
+TEST_F(MazeFloorEnd, AFinishedFloorIsPlacedByItsTimeAndAFailedRewardShowsNothing) {
+    const struct {
+        float duration;
+        int place;
+    } cases[] = {{30, 1}, {40, 1}, {41, 2}, {90, -1}};
+    for (const auto& test : cases) {
+        EXPECT_EQ(controller->GetPlayerRatingNumber(test.duration, {.IsSuccess = true}), test.place) << test.duration;
+    }
+
+    group->Send(Model::MazeFloorComplete{.Duration = 50, .IsSuccess = true});
+    {
+        const Testing::ExpectedLog failed(LogLevel::Error, "no reward today");
+        rewards->Answer.TrySetException(InvalidOperationException("no reward today"));
+        StepFrame();
+    }
+    EXPECT_FALSE(UI::LoadingNotificationScope::IsActive(store));
+    EXPECT_EQ(Notification(), Rules::NotificationType::None);
+
+    group->Send(Model::MazeFloorComplete{.Duration = 50, .IsSuccess = true});
+    rewards->Answer.TrySetResult({});
+    StepFrame();
+    EXPECT_EQ(Notification(), Rules::NotificationType::MazeResult);
+    EXPECT_EQ(Result().PlaceNumber, 2);
+    EXPECT_EQ(Result().FloorDuration, 50);
 }
 
 } // namespace

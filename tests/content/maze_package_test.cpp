@@ -1,0 +1,85 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "client/maze/maze_abilities_roll_service.h"
+#include "model/maze/maze_utils.h"
+#include "rules/battle/maze_ability_registry.h"
+#include "rules/maze/maze_floor_rewards_registry.h"
+#include "rules/maze/maze_registry.h"
+#include "rules/maze/maze_visual_registries.h"
+#include "support/built_content/built_content.h"
+#include "support/container/container_test_fixture.h"
+
+namespace Orvane::Client::Maze {
+namespace {
+
+struct MazePackage : Testing::ContainerTest {
+    MazePackage() { Testing::DefineBuiltContent(*group); }
+
+    template <class T>
+    const T& Registry() const {
+        return *group->Cast<T>();
+    }
+};
+
+// Every rarity that a roll can give has enough abilities to offer three, of two types or more, once the exclusive
+// ones are gone; and no floor rolls more often than the set has places.
+TEST_F(MazePackage, EveryRollCanOfferThreeAbilitiesAndAFloorRollsAtMostFiveTimes) {
+    const auto& table = Registry<Rules::MazeAbilitiesRegistry>().GetSingleton();
+    const auto& looks = Registry<Rules::MazeAbilityVisualRegistry>();
+    const auto& abilities = Registry<Rules::MazeAbilityRegistry>();
+    const auto& modifiers = Registry<Rules::MazeAbilityModifierVisualRegistry>();
+    std::set<Core::RarityType> rollable;
+    for (const auto& row : table.ArenaDependantRarityRolls) {
+        for (const auto& rarity : row.AbilityRolls) {
+            rollable.insert(rarity.Value);
+        }
+    }
+    ASSERT_FALSE(rollable.empty());
+    for (const auto& row : table.RarityToAbilities) {
+        std::set<Rules::MazeAbilityType> types;
+        int open = 0;
+        for (const auto& ability : row.Abilities) {
+            const Rules::MazeAbilityVisualEntry& look = looks.Get(ability.Value);
+            EXPECT_EQ(look.Rarity, row.Rarity) << ability.Value.Value;
+            for (const Core::MazeAbilityModifierId modifier : abilities.Get(ability.Value).Modifiers) {
+                EXPECT_TRUE(modifiers.ContainsKey(modifier)) << modifier.Value;
+            }
+            if (!look.Exclusive) {
+                ++open;
+                types.insert(look.AbilityType);
+            }
+        }
+        rollable.erase(row.Rarity);
+        EXPECT_GE(open, Model::MazeUtils::AbilitiesRollCount);
+        EXPECT_GE(types.size(), 2u);
+    }
+    EXPECT_TRUE(rollable.empty()) << "a rarity that is rolled has no abilities";
+    // The arenas of a stage roll after each one, keyed by the index of the next; the floor's last arena does not.
+    EXPECT_LE(CountOf(table.ArenaDependantRarityRolls) * 3 - 1, Model::MazeUtils::MaxAbilitiesCount);
+    for (const Rules::MazeAbilityType type :
+         {Rules::MazeAbilityType::Attack, Rules::MazeAbilityType::Defence, Rules::MazeAbilityType::Utility}) {
+        EXPECT_NO_THROW(table.GetAbilityTypeIcon(type));
+    }
+}
+
+TEST_F(MazePackage, RollsFromItAtEveryFloorAndPricesEveryFloor) {
+    const auto service = MakeRef<MazeAbilitiesRollService>(group->Cast<Rules::MazeAbilitiesRegistry>(),
+                                                           group->Cast<Rules::MazeAbilityVisualRegistry>());
+    const auto& maze = Registry<Rules::MazeRegistry>().GetSingleton();
+    std::vector<Core::MazeAbilityId> held;
+    for (int floor = 0; floor < 12; ++floor) {
+        service->Seed(0x9E3779B9U * static_cast<std::uint32_t>(floor + 1));
+        Core::RarityType rarity{};
+        ASSERT_TRUE(service->TryGetRarityByFloorIndex(1, floor, rarity));
+        const Model::MazeAbilitiesRoll roll = service->GetAbilitiesByRarity(rarity, held);
+        EXPECT_EQ((std::set{roll.First, roll.Second, roll.Third}).size(), 3u);
+        held = {roll.First};
+        EXPECT_GT(Model::MazeUtils::GetMazeFloorCost(maze, static_cast<std::uint16_t>(floor)).Count, 0u);
+        EXPECT_GT(Registry<Rules::MazeFloorRewardsRegistry>().GetSingleton().GetByRank(floor).Experience, 0);
+    }
+}
+
+} // namespace
+} // namespace Orvane::Client::Maze

@@ -4,6 +4,7 @@
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "battle/render/hud/unit_ui/unit_status_registries.h"
 #include "client/class_rank/class_upgrade_button_registries.h"
+#include "client/class_rank/module.h"
 #include "client/common/reputation_restrictions_provider.h"
 #include "client/common/utilities.h"
 #include "client/crafting/player_craft_controller.h"
@@ -112,6 +113,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::FractionReputation::ReputationRestrictionsProvider>();
     Client::Npc::InstallNpcDialogues(tree);
     tree.Register<Rules::ClassRankExperienceService>();
+    Client::ClassRank::InstallClassRankServices(tree);
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
     tree.Register<Battle::UnitStatusRegistries>();

@@ -136,19 +136,33 @@ int CalculateClassRankUpgradeDonationExperience(const Model::ClassRankUpgradeSta
     return sum;
 }
 
+ClassRankWalk WalkRanks(const ClassEntry& entry, int classRank, int experience) {
+    ClassRankWalk walk{.Rank = classRank, .Experience = experience};
+    if (IsMaxRank(entry, classRank)) {
+        return walk;
+    }
+    while (const ClassRankParameters* next = ClassUtils::TryGetClassRankConfig(entry, walk.Rank + 1)) {
+        if (walk.Experience < std::max(next->RequiredExperienceCount, 1)) {
+            break;
+        }
+        ++walk.Rank;
+        if (IsMaxRank(entry, walk.Rank)) {
+            walk.ReachedMaxRank = true;
+            walk.Experience = 0;
+            break;
+        }
+        walk.Experience -= next->RequiredExperienceCount;
+    }
+    return walk;
+}
+
 ClassRankUpgradeDelta CalculateClassRankUpgradeDelta(Core::ClassId classId, int classRank, int classRankExperience,
                                                      int donationExperience, const ClassConfigRegistry& classes) {
     const ClassEntry& entry = classes.Get(classId);
-    int rank = classRank;
-    int pool = classRankExperience + donationExperience;
-    while (const ClassRankParameters* next = ClassUtils::TryGetClassRankConfig(entry, rank + 1)) {
-        if (pool < std::max(next->RequiredExperienceCount, 1)) {
-            break;
-        }
-        pool -= next->RequiredExperienceCount;
-        ++rank;
-    }
-    return {classId, GetMaxRank(entry), IsMaxRank(entry, rank), donationExperience};
+    const bool isMaxRank = IsMaxRank(entry, classRank) ||
+                           (ClassUtils::TryGetClassRankConfig(entry, classRank + 1) &&
+                            WalkRanks(entry, classRank, classRankExperience + donationExperience).ReachedMaxRank);
+    return {classId, GetMaxRank(entry), isMaxRank, donationExperience};
 }
 
 ClassRankUpgradeDelta CalculateClassRankUpgradeDelta(const Model::ClassRankUpgradeState* selection,

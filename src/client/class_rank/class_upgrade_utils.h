@@ -29,8 +29,18 @@ struct ClassRankUpgradeDelta {
     bool operator==(const ClassRankUpgradeDelta&) const = default;
 };
 
+// Where a class's rank experience carries it: each rank reached uses up its requirement, a requirement of 0 counts as
+// 1, and the highest rank keeps nothing.
+struct ClassRankWalk {
+    int Rank = 0;
+    int Experience = 0;          // what is left toward the next rank
+    bool ReachedMaxRank = false; // by this experience, not before it
+};
+
 // The rank of a class rises with the experience of the items that the player donates to it.
 namespace ClassUpgradeUtils {
+
+ClassRankWalk WalkRanks(const Rules::ClassEntry& entry, int classRank, int experience);
 
 // A resource that can be donated.
 bool IsClassToken(const State::Item& item, const Configuration::ItemEntry& config,

@@ -25,6 +25,7 @@ struct ClassRankUpgradeIgniteItemRemovedEvent : EventSource<ClassRankUpgradeStat
     void ApplyTo(ClassRankUpgradeState& state) const { RemoveAt(state.IgniteItems, Index); }
 };
 
+// Keeps the tab.
 struct ClassRankUpgradeResetEvent : EventSource<ClassRankUpgradeState> {
     void ApplyTo(ClassRankUpgradeState& state) const { state.IgniteItems.clear(); }
 };
@@ -33,6 +34,28 @@ struct ClassUpgradeItemTypeSelectionChangedEvent : EventSource<ClassRankUpgradeS
     Configuration::ItemType ItemType = Configuration::ItemType::None;
 
     void ApplyTo(ClassRankUpgradeState& state) const { state.SelectedItemType = ItemType; }
+};
+
+// The stack of which the amount window asks how much to pick.
+struct ClassRankUpgradeSelectionNotificationState final : IMutableState {
+    Rules::TargetItem TargetItem;
+};
+
+struct ClassRankUpgradeSelectionNotificationChangedEvent : EventSource<ClassRankUpgradeSelectionNotificationState> {
+    Rules::TargetItem TargetItem;
+
+    void ApplyTo(ClassRankUpgradeSelectionNotificationState& state) const { state.TargetItem = TargetItem; }
+};
+
+// The class whose new rank the rank window celebrates.
+struct ClassRankChangeNotificationState final : IMutableState {
+    Core::ClassId ClassId;
+};
+
+struct ClassRankChangeNotificationClassChangedEvent : EventSource<ClassRankChangeNotificationState> {
+    Core::ClassId ClassId;
+
+    void ApplyTo(ClassRankChangeNotificationState& state) const { state.ClassId = ClassId; }
 };
 
 } // namespace Orvane::Model

@@ -3,6 +3,7 @@
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "battle/render/hud/unit_ui/unit_status_registries.h"
+#include "client/class_level/module.h"
 #include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/class_rank/module.h"
 #include "client/common/reputation_restrictions_provider.h"
@@ -114,6 +115,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     Client::Npc::InstallNpcDialogues(tree);
     tree.Register<Rules::ClassRankExperienceService>();
     Client::ClassRank::InstallClassRankServices(tree);
+    Client::ClassLevel::InstallClassLevelStates(tree);
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
     tree.Register<Battle::UnitStatusRegistries>();

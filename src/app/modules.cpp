@@ -51,6 +51,7 @@
 #include "client/battle_hud/module.h"
 #include "client/class_change/module.h"
 #include "client/class_hub/module.h"
+#include "client/class_level/module.h"
 #include "client/class_progress/module.h"
 #include "client/class_rank/module.h"
 #include "client/class_selection/module.h"
@@ -319,6 +320,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_hub", &Client::ClassHub::RegisterClassHubTypes);
     TypeRegistry::AddModule("orvane.client.class_change", &Client::ClassChange::RegisterClassChangeTypes);
     TypeRegistry::AddModule("orvane.client.class_unlock", &Client::ClassUnlock::RegisterClassUnlockTypes);
+    TypeRegistry::AddModule("orvane.client.class_level", &Client::ClassLevel::RegisterClassLevelTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.loadout", &Client::Loadout::RegisterLoadoutTypes);
     TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);

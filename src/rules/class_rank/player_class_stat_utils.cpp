@@ -1,5 +1,6 @@
 #include "rules/class_rank/player_class_stat_utils.h"
 
+#include "platform/base/collections/list.h"
 #include "rules/classes/class_utils.h"
 #include "rules/goods_packs/operations/paid_operations.h"
 
@@ -29,6 +30,10 @@ bool IsStatsUpgradable(const PlayerClassStatsState& statsState, Core::ClassId cl
     const int available = GetAvailableStatPoints(statsState, classId, classState, classes, levelUps, stats);
     const int level = useMaxLevelCost ? GetStatMaxLevel(classId, statsState) : GetStatMinLevel(classId, statsState);
     return available >= 1 && available >= GetStatLevelUpCost(levelUps.GetSingleton(), level);
+}
+
+bool ShouldShowRecommendedStats(const PlayerClassStatsState& statsState, Core::ClassId classId) {
+    return !Contains(statsState.ClassesWithResetStats, classId);
 }
 
 int GetStatMinLevel(Core::ClassId classId, const PlayerClassStatsState& statsState) {

@@ -16,6 +16,8 @@ int GetAvailableStatPoints(const State::PlayerClassStatsState& statsState, Core:
 bool IsStatsUpgradable(const State::PlayerClassStatsState& statsState, Core::ClassId classId,
                        const State::PlayerClassState& classState, const ClassConfigRegistry& classes,
                        const StatLevelUpRegistry& levelUps, const StatRegistry& stats, bool useMaxLevelCost);
+// Until the class's stats are reset for the first time.
+bool ShouldShowRecommendedStats(const State::PlayerClassStatsState& statsState, Core::ClassId classId);
 // Over the stored levels and 1, the level of a stat that was never raised.
 int GetStatMinLevel(Core::ClassId classId, const State::PlayerClassStatsState& statsState);
 int GetStatMaxLevel(Core::ClassId classId, const State::PlayerClassStatsState& statsState);

@@ -16,6 +16,7 @@
 #include "core/store/store_init_state_activator.h"
 #include "model/class_rank/class_rank_events.h"
 #include "model/class_rank/class_rank_upgrade_state.h"
+#include "model/class_selection/class_upgrades_state.h"
 #include "model/class_rank/class_token_events.h"
 #include "platform/base/types/registry.h"
 #include "platform/canvas/button.h"
@@ -37,6 +38,8 @@ void RegisterClassRankTypes(Module& module) {
 }
 
 void InstallClassRankServices(DependencyTree& tree) {
+    // The class that the class screens show, which the donation goes to.
+    tree.Register<Core::StoreInitStateActivator<Model::ClassUpgradesState>>();
     tree.Register<Core::StoreInitStateActivator<Model::ClassRankUpgradeState>>();
     tree.Register<Core::StoreInitStateActivator<Model::ClassRankUpgradeSelectionNotificationState>>();
     tree.Register<Core::StoreInitStateActivator<Model::ClassRankChangeNotificationState>>();

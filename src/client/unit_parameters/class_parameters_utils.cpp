@@ -1,5 +1,6 @@
 #include "client/unit_parameters/class_parameters_utils.h"
 
+#include "platform/base/collections/list.h"
 #include "platform/base/collections/ordered_set.h"
 #include "rules/parameters/parameters_utils.h"
 
@@ -80,6 +81,57 @@ ParameterMap CollectAllClassTalentUpperLimitParameters(const Rules::ClassEntry& 
                    Jobs::CalculateUpperBoundDeltaByClassTalentValue(weaponPreset, classEntry, type, registries, caps));
     }
     return values;
+}
+
+// A PERCENT bonus is a share of the class's start value, as the rank applies it to the unit; the next value shows what
+// the unit will have.
+std::vector<UnitInfoParameter>
+CollectClassRankUpgradeParameters(const Rules::ClassEntry& classEntry, int rank, const ParameterMap& statParameters,
+                                  const UnitParametersProvider& provider,
+                                  const Configuration::ILocalizationProvider& localization) {
+    std::vector<UnitInfoParameter> parameters;
+    const Rules::ClassRankParameters* next = TryGetAtIndex(classEntry.ClassRanksParameters, rank - 1);
+    if (!next) {
+        return parameters;
+    }
+    for (const Rules::UnitParameterBonus& bonus : next->ClassRanksUnitParameterBonusModificators) {
+        const Rules::UnitParameterType type = bonus.ParameterType;
+        const float current = Jobs::GetParameterStartValue(classEntry.BattleParameters, type) +
+                              statParameters.GetOrDefault(type) +
+                              Jobs::CalculateAddedByClassRankValue(classEntry, rank, type);
+        const float added = Jobs::GetParameterValue({&bonus, 1}, type, classEntry.BattleParameters);
+        parameters.push_back(UnitParametersInfoUtils::GetParameter(type, provider, localization, current, current,
+                                                                   current + added, true, 0));
+    }
+    return parameters;
+}
+
+std::vector<UnitInfoParameter>
+CollectClassStatUpgradeParameters(const Rules::BattleParameters& battleParameters, const ParameterMap& itemsParameters,
+                                  const ParameterMap& currentStatParameters, const ParameterMap& rankParameters,
+                                  const ParameterMap& talentParameters, const ParameterMap& bonusStatParameters,
+                                  const ParameterMap& talentLimitsParameters, const UnitParametersProvider& provider,
+                                  const Configuration::ILocalizationProvider& localization) {
+    OrderedSet<Rules::UnitParameterType> types;
+    for (const ParameterMap* map :
+         {&currentStatParameters, &rankParameters, &talentParameters, &itemsParameters, &bonusStatParameters}) {
+        for (const auto& [type, value] : *map) {
+            if (!types.Contains(type)) {
+                types.Add(type);
+            }
+        }
+    }
+    std::vector<UnitInfoParameter> parameters;
+    for (const Rules::UnitParameterType type : types) {
+        const float stat = currentStatParameters.GetOrDefault(type);
+        const float current = Jobs::GetParameterStartValue(battleParameters, type) + rankParameters.GetOrDefault(type) +
+                              itemsParameters.GetOrDefault(type) + talentParameters.GetOrDefault(type) + stat;
+        const float* bonus = bonusStatParameters.Find(type);
+        const float next = bonus ? *bonus - stat : 0;
+        parameters.push_back(UnitParametersInfoUtils::GetParameter(type, provider, localization, current, current, next,
+                                                                   false, talentLimitsParameters.GetOrDefault(type)));
+    }
+    return parameters;
 }
 
 } // namespace Orvane::Client::UnitParameters::ClassParametersUtils

@@ -92,5 +92,38 @@ TEST(ClassParametersUtils, RankBonusesCountTheTypesOfTheRanksBelowAndAllTheirSte
     EXPECT_EQ(ClassParametersUtils::CollectAllClassRankBonusParameters(entry, 9).Count(), 3);
 }
 
+TEST_F(UnitParameterDisplay, TheNextRankShowsWhatEachOfItsBonusesGivesTheUnit) {
+    const auto entry = Testing::ReadEntry<Rules::ClassEntry>(R"({"BattleParameters": {"Health": 900, "AttackSpeed": 1},
+        "ClassRanksParameters": [
+        {"Rank": 2, "ClassRanksUnitParameterBonusModificators": [
+            {"ParameterType": "MAX_HEALTH", "ParameterChangeType": "FLAT", "Value": 100}]},
+        {"Rank": 3, "ClassRanksUnitParameterBonusModificators": [
+            {"ParameterType": "MAX_HEALTH", "ParameterChangeType": "PERCENT", "Value": 0.1},
+            {"ParameterType": "ATTACK_SPEED", "ParameterChangeType": "FLAT", "Value": 0.05}]}]})");
+    const ParameterMap stats{{UnitParameterType::MAX_HEALTH, 50}};
+    const auto atTwo = ClassParametersUtils::CollectClassRankUpgradeParameters(entry, 2, stats, provider, *texts);
+    ASSERT_EQ(atTwo.size(), 2u) << "the bonuses of rank 3, in their order";
+    EXPECT_EQ(atTwo[0].ValueText, "1050") << "the start, the stats and rank 2";
+    EXPECT_EQ(atTwo[0].NextValueText, "1140") << "a tenth of the start value of 900, not 0.1";
+    EXPECT_EQ(atTwo[1].NextValueText, "5%");
+    EXPECT_TRUE(ClassParametersUtils::CollectClassRankUpgradeParameters(entry, 3, stats, provider, *texts).empty());
+}
+
+TEST_F(UnitParameterDisplay, TheStatPreviewListsEveryChangedTypeOnceWithThePendingStatsAsTheChange) {
+    const auto entry = Testing::ReadEntry<Rules::ClassEntry>(R"({"BattleParameters": {"Health": 900}})");
+    const auto rows = ClassParametersUtils::CollectClassStatUpgradeParameters(
+        entry.BattleParameters, {{UnitParameterType::EVASION, 0.1f}}, {{UnitParameterType::MAX_HEALTH, 40}},
+        {{UnitParameterType::MAX_HEALTH, 100}}, {},
+        {{UnitParameterType::MAX_HEALTH, 60}, {UnitParameterType::EVASION, 0.05f}},
+        {{UnitParameterType::EVASION, 0.05f}}, provider, *texts);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ParameterType, UnitParameterType::MAX_HEALTH);
+    EXPECT_EQ(rows[0].ValueText, "1040");
+    EXPECT_EQ(rows[0].NextValueText, "+20");
+    EXPECT_EQ(rows[1].ParameterType, UnitParameterType::EVASION);
+    EXPECT_EQ(rows[1].NextValueText, "+5%") << "only in the pending stats: all of it is the change";
+    EXPECT_EQ(rows[1].LimitText, "65%");
+}
+
 } // namespace
 } // namespace Orvane::Client::UnitParameters

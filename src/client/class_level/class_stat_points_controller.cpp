@@ -39,7 +39,7 @@ void PlayerClassStatPointsController::OnApplyStatUpgrade(const Model::ApplyClass
 // Checks every level before it dispatches any, so that a batch that passes the class's limit or its points changes
 // nothing.
 void PlayerClassStatPointsController::OnApplyStatUpgrades(const Model::ApplyClassStatUpgradeRequest& request) {
-    const Model::StatLevels added = request.StatToAddedLevel;
+    const OrderedMap<Core::StatId, std::int16_t> added = request.StatToAddedLevel;
     const std::vector<Core::StatId> statIds = added.Keys();
     const int available =
         Rules::PlayerClassStatUtils::GetAvailableStatPoints(*playerClassStatsState, request.ClassId, *playerClassState,
@@ -65,7 +65,8 @@ void PlayerClassStatPointsController::OnApplyStatUpgrades(const Model::ApplyClas
         events.push_back({.ClassId = request.ClassId, .StatId = statId, .Delta = stat.AddedLevel});
     }
     store->Dispatch(events);
-    Send(Model::ClassStatUpgradeCompleted::WithValue(request.ClassId, added, spent));
+    Send(Model::ClassStatUpgradeCompleted{
+        .ClassId = request.ClassId, .StatToAddedLevel = added, .StatPointsSpend = spent});
 }
 
 void PlayerClassStatPointsController::OnResetClassStatsRequest(const Model::ResetClassStatsRequest& request) {
@@ -95,7 +96,7 @@ Task<> PlayerClassStatPointsController::ResetClassStatsAsync(Core::ClassId class
             {this, [api, classId] { return api->ResetClassStatsAsync(classId); }}, &IsSuccess,
             Services::StateTypes<State::PlayerClassStatsState, State::CurrencyState>());
     if (status == GoodsPackUnpackStatus::Success) {
-        Send(Model::ClassStatResetCompleted::WithValue(classId, costItem));
+        Send(Model::ClassStatResetCompleted{.ClassId = classId, .SpendItem = costItem});
     }
 }
 

@@ -1,11 +1,23 @@
 #pragma once
 
+#include "configuration/declarations.h"
 #include "core/container/injected.h"
 #include "core/container/object_component.h"
 #include "core/declarations.h"
+#include "model/declarations.h"
+#include "model/screens/back_trace_state.h"
+#include "platform/canvas/declarations.h"
+#include "state/declarations.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 
 namespace Orvane::State {
 struct PlayerClassExperiencePremiumEndTimeChangedEvent;
+struct PlayerTimeState;
+} // namespace Orvane::State
+
+namespace Orvane::UI {
+class TimerUIComponent;
 }
 
 namespace Orvane::Client::ClassLevel {
@@ -18,6 +30,40 @@ class ClassExperiencePremiumController final : public ObjectComponent {
 
     ORVANE_FIELDS(store)
     ORVANE_HANDLERS(OnAdded)
+};
+
+struct ClassExperiencePremiumCurrentState {
+    Snapshot<Model::NotificationState> Notification;
+    Snapshot<State::PlayerClassState> PlayerClassState;
+    Snapshot<State::PlayerTimeState> PlayerTimeState;
+};
+
+struct ClassExperiencePremiumInternalState {
+    bool IsActive = false;
+};
+
+// The window that announces the class experience premium and counts down what is left of it. It stays open when the
+// premium ends, until the player closes it.
+class ClassExperiencePremiumRootUIComponent final
+    : public UI::RootUIComponent<ClassExperiencePremiumCurrentState, ClassExperiencePremiumInternalState>,
+      public Model::IBackTraceTarget {
+public:
+    // The close button and the back action, while the window shows.
+    void Back() override;
+
+private:
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Need<Core::ITimeProvider> timeProvider;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Handle<UI::ViewToggler> viewToggler;
+    Handle<UI::TimerUIComponent> timerUIComponent;
+    Handle<Canvas::Button> closeButton;
+
+    ORVANE_FIELDS(timeProvider, localizationProvider, viewToggler, timerUIComponent, closeButton)
+    ORVANE_METHODS(Back)
 };
 
 } // namespace Orvane::Client::ClassLevel

@@ -22,7 +22,7 @@
 namespace Orvane::Client::ClassLevel {
 namespace {
 
-using Model::StatLevels;
+using StatLevels = OrderedMap<Core::StatId, std::int16_t>;
 using Rules::GoodsPackUnpackStatus;
 using Rules::StatRegistryUtility::StrStatId;
 using Rules::StatRegistryUtility::VitStatId;
@@ -85,7 +85,7 @@ struct ClassStatPoints : Testing::AnalyticsTest {
     }
 
     void Apply(const StatLevels& levels) const {
-        group->Send(Model::ApplyClassStatUpgradeRequest::WithValue(ClassId, levels));
+        group->Send(Model::ApplyClassStatUpgradeRequest{.ClassId = ClassId, .StatToAddedLevel = levels});
     }
     int Level(Core::StatId stat) const {
         return store->Get<State::PlayerClassStatsState>()->ClassToStats.GetOrDefault(ClassId).StatToLevel.GetOrDefault(
@@ -159,7 +159,7 @@ TEST_F(ClassStatPoints, PendingLevelsCountAgainstThePointsAndShowTheStatAfterThe
 TEST_F(ClassStatPoints, AResetCostsThePointsSpentOrIsFreeOrAsksForCurrency) {
     Add<StatAnalyticsController>();
     Apply({{StrStatId, 2}});
-    const auto reset = [&] { group->Send(Model::ResetClassStatsRequest::WithValue(ClassId)); };
+    const auto reset = [&] { group->Send(Model::ResetClassStatsRequest{.ClassId = ClassId}); };
 
     reset();
     EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification,

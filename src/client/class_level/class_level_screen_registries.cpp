@@ -1,0 +1,21 @@
+#include "client/class_level/class_level_screen_registries.h"
+
+#include "battle/render/units/config/visual_registries.h"
+#include "client/unit_parameters/unit_parameter_display.h"
+#include "configuration/core/item_registry.h"
+#include "configuration/localization/localization_provider.h"
+#include "platform/base/types/type_of.h"
+#include "rules/battle/unit_parameter_registry.h"
+#include "rules/battle/weapon_registry.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/classes/class_experience_registries.h"
+#include "rules/classes/class_talent_config_registry.h"
+#include "rules/client_core/item_visual_registry.h"
+#include "rules/client_core/stat_visual_registry.h"
+#include "rules/items/item_modifier_registries.h"
+#include "rules/items/item_parameters_registry.h"
+#include "rules/items/item_stat_enchant_registry.h"
+#include "rules/stats/stat_level_up_registry.h"
+#include "rules/stats/stat_registry.h"
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::ClassLevel::ClassLevelScreenRegistries)

@@ -1,0 +1,324 @@
+// Each test of this file is a CTest entry of its own
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iostream>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/map_road.h"
+#include "battle/core/actions/action_components.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/movement/movement_components.h"
+#include "battle/core/movement/nav_agent.h"
+#include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/unit_parameters.h"
+#include "battle/core/units/blockers.h"
+#include "battle/core/units/navigation_utils.h"
+#include "battle/render/hud/input/virtual_controls.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/base/clock.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/input/feed.h"
+#include "support/canvas/player.h"
+
+// The keep's golem is the tutorial's lesson. A player who walks up to it and holds attack falls, whatever the class;
+// one who does what the rooms before taught wins: walks out of the slam's ring while it shows, casts the skills,
+// drinks when low, and with a bow or a staff keeps its distance, since the golem walks slower than every class.
+namespace Orvane::App {
+namespace {
+
+// The middle of the golem's hall, between its pillars, and a loop round it, clear of them.
+constexpr Vector2 HallMiddle{2, 15};
+constexpr std::array<Vector2, 4> Loop{Vector2{-5, 11.5f}, Vector2{10, 11.5f}, Vector2{10, 18.5f}, Vector2{-5, 18.5f}};
+
+// What a player watches for: the slam's reach, with a step to spare, and, with a weapon that strikes from afar, the
+// distance it keeps and the one beyond which its blows no longer reach.
+constexpr float SlamReach = 3.5f + 1.2f;
+constexpr float KeptAway = 4.0f;
+constexpr float RunUntil = 7.0f;
+constexpr float RangedReach = 8.0f;
+
+struct Fight {
+    bool PlayerStands = false;
+    bool GolemStands = false;
+    double Seconds = 0;
+    float PlayerHealth = 0;
+    float GolemHealth = 0;
+};
+
+struct KeepGolem : MapRoad {
+    // From the class selection into the keep, and then at the door of the golem's hall, having lost what the rooms
+    // before cost: a share of its health.
+    void MeetTheGolemAs(std::string_view preview, float healthShare) {
+        EnterTheKeepAs(preview);
+        const std::vector<Ecs::Entity> golems = Units("golem");
+        ASSERT_EQ(golems.size(), 1u);
+        golem = golems.front();
+        // A new player starts short of its full health; the rooms before take a share of what it started with.
+        const float lost = (1 - healthShare) * Health(PlayerUnit());
+        if (lost > 0) {
+            World()
+                .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+                .Add({.Delta = lost, .HealthChangeType = Battle::HealthChangeType::Damage});
+        }
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    {2, 0, 9.5f}, {});
+        StepSeconds(0.5);
+        arrived = Health(PlayerUnit());
+    }
+
+    // Walks up to the golem and holds attack until one of them falls.
+    Fight Careless() {
+        const double begun = Now();
+        FellTheNearestEnemy({"golem"});
+        StepUntil([&] { return IsPlayerDead() || !Stands(golem); }, 3600);
+        return Result(begun);
+    }
+
+    Fight Watchful(bool isRanged) {
+        const double begun = Now();
+        while (!IsPlayerDead() && Stands(golem) && Now() - begun < 180) {
+            StrikeWhenTheTutorialAsks();
+            const float distance = DistanceToGolem();
+            if (IsSlamming() && distance < SlamReach) {
+                Walk(Away(), 0.1);
+                continue;
+            }
+            if (isRanged && (distance < KeptAway || (isRunning && distance < RunUntil))) {
+                Walk(AlongTheLoop(), 0.1);
+                continue;
+            }
+            isRunning = false;
+            if (distance > (isRanged ? RangedReach : 2.2f)) {
+                Walk(Toward(), 0.1);
+                continue;
+            }
+            StopWalking();
+            if (Health(PlayerUnit()) < 0.4f * MaxHealth(PlayerUnit()) && !hasDrunk) {
+                // Z heals; X, the class's second potion, a ward or swiftness, goes after it.
+                HitKey(Input::Key::Z);
+                StepSeconds(0.5);
+                HitKey(Input::Key::X);
+                hasDrunk = true;
+                continue;
+            }
+            HitKey(Input::Key::Digit1);
+            HitKey(Input::Key::Digit2);
+            Strike();
+        }
+        StopWalking();
+        return Result(begun);
+    }
+
+    static float Health(Ecs::Entity unit) { return World().Get<Battle::HealthParameter>(unit).Value; }
+
+    static float MaxHealth(Ecs::Entity unit) { return World().Get<Battle::MaxHealthParameter>(unit).Value; }
+
+    static Vector3 PositionOf(Ecs::Entity unit) { return World().Get<Ecs::LocalTransform>(unit).Position; }
+
+    static double Now() { return Clock::PreciseTime(); }
+
+    bool Stands(Ecs::Entity unit) const { return std::ranges::count(LivingEnemies(World()), unit) > 0; }
+
+    float DistanceToGolem() const {
+        const Vector3 offset = PositionOf(golem) - PlayerPosition();
+        return std::hypot(offset.x, offset.z);
+    }
+
+    // The slam winds up as a skill of the golem's, its only one: a blow is an attack.
+    bool IsSlamming() const {
+        return World().IsEnabled<Battle::ActionData>(golem) &&
+               World().Get<Battle::ActionData>(golem).Action == Battle::PlayerActions::Skill;
+    }
+
+    Vector2 Toward() const {
+        const Vector3 offset = PositionOf(golem) - PlayerPosition();
+        return {offset.x, offset.z};
+    }
+
+    // The way a player kites: away from the golem while it is close, else round it, turning toward the open middle
+    // of the hall; of sixteen ways the nearest to that which the floor lets the player walk two metres along, for a
+    // wall, a pillar or a brazier is where a kite is caught.
+    Vector2 Away() const {
+        const Vector3 from = PlayerPosition();
+        const Vector3 at = PositionOf(golem);
+        const Vector2 fromGolem = Normalized({from.x - at.x, from.z - at.z});
+        const Vector2 toMiddle{HallMiddle.x - from.x, HallMiddle.y - from.z};
+        Vector2 round{-fromGolem.y, fromGolem.x};
+        if (Dot(round, toMiddle) < 0) {
+            round = -round;
+        }
+        const float closeness = std::clamp((KeptAway + 1 - DistanceToGolem()) / 3, 0.0f, 1.0f);
+        const float offMiddle = std::min(std::hypot(toMiddle.x, toMiddle.y) / 6, 1.0f);
+        const Vector2 wanted =
+            Normalized(fromGolem * (0.3f + closeness) + round + Normalized(toMiddle) * offMiddle * 0.8f);
+        const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
+        Vector2 best = wanted;
+        float bestScore = -2;
+        for (int way = 0; way < 16; ++way) {
+            const float angle = static_cast<float>(way) * 3.14159265f / 8;
+            const Vector2 direction{std::cos(angle), std::sin(angle)};
+            const Vector3 to = from + Vector3{direction.x, 0, direction.y} * 2.0f;
+            if (Battle::NavigationUtils::Raycast(offset, from, to).has_value()) {
+                continue;
+            }
+            // Not into the golem's reach either.
+            const float score = Dot(direction, wanted) - (std::hypot(to.x - at.x, to.z - at.z) < 2.6f ? 2.0f : 0.0f);
+            if (score > bestScore) {
+                bestScore = score;
+                best = direction;
+            }
+        }
+        return best;
+    }
+
+    // A bow or a staff runs round the hall, from corner to corner, the golem cutting across behind: to the next
+    // corner along the way that leads further from it.
+    Vector2 AlongTheLoop() {
+        const Vector3 from = PlayerPosition();
+        const Vector3 at = PositionOf(golem);
+        const auto gap = [&](const Vector2& corner) { return std::hypot(corner.x - at.x, corner.y - at.z); };
+        const auto near = [&](const Vector2& corner) {
+            return std::hypot(corner.x - from.x, corner.y - from.z) < 1.2f;
+        };
+        if (!isRunning) {
+            isRunning = true;
+            std::size_t nearest = 0;
+            for (std::size_t corner = 0; corner < Loop.size(); ++corner) {
+                if (std::hypot(Loop[corner].x - from.x, Loop[corner].y - from.z) <
+                    std::hypot(Loop[nearest].x - from.x, Loop[nearest].y - from.z)) {
+                    nearest = corner;
+                }
+            }
+            const std::size_t ahead = (nearest + 1) % Loop.size();
+            const std::size_t behind = (nearest + Loop.size() - 1) % Loop.size();
+            loopStep = gap(Loop[ahead]) >= gap(Loop[behind]) ? 1 : Loop.size() - 1;
+            corner = near(Loop[nearest]) ? (nearest + loopStep) % Loop.size() : nearest;
+        }
+        if (near(Loop[corner])) {
+            corner = (corner + loopStep) % Loop.size();
+        }
+        return {Loop[corner].x - from.x, Loop[corner].y - from.z};
+    }
+
+    static Vector2 Normalized(const Vector2& vector) {
+        const float length = std::hypot(vector.x, vector.y);
+        return length > 1e-4f ? vector / length : Vector2{0, 1};
+    }
+
+    static float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+
+    // A finger stays on the stick from one step to the next, as a player's does, and turns it.
+    void Walk(const Vector2& direction, double seconds) {
+        const Handle<Battle::VirtualJoystick> stick =
+            CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+        const Vector2 center = Testing::Player::Spot(*stick).Point;
+        const float length = std::hypot(direction.x, direction.y);
+        if (!isWalking) {
+            Testing::Player::Press(center);
+            isWalking = true;
+        }
+        Testing::Player::Move(center + direction / std::max(length, 1e-3f) * 120.0f);
+        StepSeconds(seconds);
+    }
+
+    void StopWalking() {
+        if (isWalking) {
+            Testing::Player::Release();
+            isWalking = false;
+        }
+    }
+
+    // One blow: attack held until the player's attack has begun and ended.
+    void Strike() const {
+        Input::Feed::PressKey(Input::Key::Space);
+        StepSeconds(0.1);
+        Input::Feed::ReleaseKey(Input::Key::Space);
+        StepUntil([] { return !World().IsEnabled<Battle::ActionData>(PlayerUnit()); }, 120);
+    }
+
+    static void HitKey(Input::Key key) {
+        Input::Feed::PressKey(key);
+        StepFrames(2);
+        Input::Feed::ReleaseKey(key);
+        StepFrames(1);
+    }
+
+    Fight Result(double begun) const {
+        return {.PlayerStands = !IsPlayerDead(),
+                .GolemStands = Stands(golem),
+                .Seconds = Now() - begun,
+                .PlayerHealth = Health(PlayerUnit()),
+                .GolemHealth = Health(golem)};
+    }
+
+    void Report(std::string_view how, const Fight& fight) const {
+        std::cout << fmt::format("{0}: from {1:.0f}, after {2:.1f} s the player at {3:.0f}, the golem at {4:.0f}\n",
+                                 how, arrived, fight.Seconds, fight.PlayerHealth, fight.GolemHealth);
+    }
+
+    Ecs::Entity golem;
+    float arrived = 0;
+    bool hasDrunk = false;
+    bool isWalking = false;
+    bool isRunning = false;
+    std::size_t corner = 0;
+    std::size_t loopStep = 1;
+};
+
+struct ClassCase {
+    std::string_view Preview;
+    bool IsRanged;
+};
+
+constexpr ClassCase Warden{"Preview1", false};
+constexpr ClassCase Ranger{"Preview2", true};
+constexpr ClassCase Mystic{"Preview3", true};
+
+// Careless with nine tenths of the health it started with, the most that the rooms before leave a careless player,
+// it still falls; watchful with three quarters of it, it still wins.
+void FallsIfCareless(KeepGolem& test, const ClassCase& of) {
+    test.MeetTheGolemAs(of.Preview, 0.9f);
+    const Fight fight = test.Careless();
+    test.Report("careless", fight);
+    EXPECT_FALSE(fight.PlayerStands) << "a player who only holds attack beat the golem";
+    EXPECT_TRUE(fight.GolemStands);
+}
+
+void WinsIfWatchful(KeepGolem& test, const ClassCase& of) {
+    test.MeetTheGolemAs(of.Preview, 0.75f);
+    const Fight fight = test.Watchful(of.IsRanged);
+    test.Report("watchful", fight);
+    EXPECT_TRUE(fight.PlayerStands) << "a player who does what the keep taught fell to the golem";
+    EXPECT_FALSE(fight.GolemStands);
+}
+
+TEST_F(KeepGolem, ACarelessWardenFalls) {
+    FallsIfCareless(*this, Warden);
+}
+
+TEST_F(KeepGolem, AWatchfulWardenWins) {
+    WinsIfWatchful(*this, Warden);
+}
+
+TEST_F(KeepGolem, ACarelessRangerFalls) {
+    FallsIfCareless(*this, Ranger);
+}
+
+TEST_F(KeepGolem, AWatchfulRangerWins) {
+    WinsIfWatchful(*this, Ranger);
+}
+
+TEST_F(KeepGolem, ACarelessMysticFalls) {
+    FallsIfCareless(*this, Mystic);
+}
+
+TEST_F(KeepGolem, AWatchfulMysticWins) {
+    WinsIfWatchful(*this, Mystic);
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -20,6 +20,7 @@
 #include "client/loading/client_exception_service.h"
 #include "client/match_flow/group_match_making_activator.h"
 #include "client/maze/maze_activators.h"
+#include "client/multiclass/module.h"
 #include "client/npc/module.h"
 #include "client/party/party_activators.h"
 #include "client/prefs_states/prefs_state_activator.h"
@@ -181,6 +182,7 @@ void SerializationActivator::Install(DependencyTree& tree) {
 
 void MulticlassActivator::Install(DependencyTree& tree) {
     tree.Register<Rules::MulticlassService>();
+    Client::Multiclass::InstallMulticlassServices(tree);
 }
 
 } // namespace Orvane::App

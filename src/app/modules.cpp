@@ -83,6 +83,7 @@
 #include "client/maze/module.h"
 #include "client/meta_store/module.h"
 #include "client/minimap/module.h"
+#include "client/multiclass/module.h"
 #include "client/name_change/module.h"
 #include "client/notifiers/module.h"
 #include "client/npc/module.h"
@@ -321,6 +322,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_change", &Client::ClassChange::RegisterClassChangeTypes);
     TypeRegistry::AddModule("orvane.client.class_unlock", &Client::ClassUnlock::RegisterClassUnlockTypes);
     TypeRegistry::AddModule("orvane.client.class_level", &Client::ClassLevel::RegisterClassLevelTypes);
+    TypeRegistry::AddModule("orvane.client.multiclass", &Client::Multiclass::RegisterMulticlassTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.loadout", &Client::Loadout::RegisterLoadoutTypes);
     TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);

@@ -1,20 +1,34 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "client/common/tabs.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/npc_shops/blacksmith_root.h"
+#include "client/npc_shops/exchanger_root.h"
+#include "client/npc_shops/exchanger_widgets.h"
+#include "client/npc_shops/repair_screen.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "platform/base/exception.h"
 #include "platform/canvas/button.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/exchange/exchange_steps.h"
+#include "rules/exchange/repair_utils.h"
+#include "state/inventory/currency_state.h"
+#include "state/npcs/npc_repairs_state.h"
 #include "state/npcs/npcs_state.h"
+#include "state/time/player_time_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
@@ -190,6 +204,231 @@ TEST_F(CampRoad, TheElderWelcomesThePlayerPageByPage) {
     }
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
     EXPECT_GE(turns, 2) << "the welcome fits one page";
+}
+
+// What the camp's folk sell to a player who has finished the tutorial and carries gear and trophies.
+struct CampShopsRoad : CampRoad {
+    void GoShopping() {
+        GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 300});
+        State::ItemList carried;
+        for (const auto& [name, count] :
+             {std::pair{"iron_ingot", 6}, {"wood", 8}, {"crystal", 2}, {"bone", 12}, {"hide", 9}, {"iron_ore", 7}}) {
+            carried.push_back({.Id = Id(name), .Count = static_cast<std::uint32_t>(count), .Durability = 1});
+        }
+        carried.push_back({.Id = Id("hunting_bow"), .Count = 1, .Durability = 0.4f});
+        Rules::ExchangeSteps::Deliver(*Find<Rules::IPlayerItems>(), carried);
+        StepFrames(3);
+    }
+
+    static Core::ItemId Id(std::string_view name) { return Core::IdOf<Core::ItemId>(name); }
+    static std::uint32_t Held(std::string_view name) {
+        return Rules::GetItemCount(*Find<Rules::IPlayerItems>(), Id(name));
+    }
+    static std::uint32_t Gold() { return Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Id("gold")); }
+
+    // Talks to the character and takes the answer that opens this screen.
+    void OpenShop(std::string_view npc, std::string_view answer, Rules::ScreenType screen) {
+        StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)));
+        Testing::Player::HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        // A first talk greets on pages of its own before the answers.
+        for (int page = 0; page < 6 && !FindText(answer); ++page) {
+            StepSeconds(1.5);
+            Pages()->OnNextClick();
+            StepSeconds(0.2);
+            Pages()->OnNextClick();
+        }
+        ASSERT_TRUE(FindText(answer)) << npc << " does not offer " << answer;
+        TapText(answer);
+        StepFrames(3);
+        ASSERT_EQ(ActiveScreen(), screen);
+        EXPECT_NE(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId.Value, 0);
+    }
+
+    // The back key leaves a shop's screen and lets go of the shop.
+    static void Leave() {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+        EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId.Value, 0);
+    }
+
+    static void TakeBothPictures(const std::string& name) {
+        Testing::Picture::Take(name);
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name + "_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+
+    static void CloseTheItemsReceived() {
+        if (Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived) {
+            Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+            StepFrames(2);
+        }
+    }
+
+    // The weapons that carry the smith's element.
+    static int ForgedWeapons() {
+        const Core::ItemModifierId ember = Core::IdOf<Core::ItemModifierId>("ember_edge");
+        const Ref<Rules::IPlayerItems> items = Find<Rules::IPlayerItems>();
+        int forged = 0;
+        for (const auto& [id, held] : items->GetAllItems()) {
+            for (const State::SlotReference reference : held.References) {
+                const State::Slot item = Rules::TryGetItem(*items, reference);
+                for (int index = 0; item && index < State::MaxModifiers; ++index) {
+                    forged += item->Modifiers[index].Id == ember;
+                }
+            }
+        }
+        return forged;
+    }
+
+    static int WornItems() {
+        return static_cast<int>(Rules::RepairUtils::FetchSuitableItemsFromSources(*Find<Rules::IPlayerItems>(),
+                                                                                  Configuration::ItemType::Resource,
+                                                                                  *Find<Configuration::ItemRegistry>())
+                                    .size());
+    }
+
+    static Rules::RepairEnergyData RepairEnergy() {
+        return Rules::RepairUtils::GetRepairEnergyData(
+            *Store()->Get<State::NpcRepairsState>(), *Find<Rules::NpcShopRepairRegistry>(),
+            Core::IdOf<Core::NpcShopId>("smith_repairs"), 1, Find<Core::ITimeProvider>()->Current());
+    }
+
+    template <class Root>
+    static SceneObject& Part(std::string_view path) {
+        const Handle<Root> root = Scenes::FindComponent<Root>();
+        const Handle<SceneObject> part = root ? root->Owner().FindChild(path) : Handle<SceneObject>();
+        if (!part) {
+            throw InvalidOperationException("There is no {0} on the screen", path);
+        }
+        return *part;
+    }
+};
+
+// The smith's forge puts the shop's element on the first weapon, which is the one worn, for its price and items; a
+// weapon that has the element already is not forged again. His repairs mend a worn bow for gold and energy, and the
+// energy comes back a point in each cooldown.
+TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
+    GoShopping();
+    OpenShop("camp_smith", "Forge", Rules::ScreenType::Blacksmith);
+    EXPECT_TRUE(FindText("Smith"));
+    TakeBothPictures("npc_shops_forge");
+    const std::uint32_t gold = Gold();
+    const std::uint32_t ingots = Held("iron_ingot");
+    const std::uint32_t wood = Held("wood");
+    ASSERT_EQ(ForgedWeapons(), 0);
+    Tap(Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Details/Forge"));
+    StepFrames(3);
+    EXPECT_EQ(ForgedWeapons(), 1);
+    EXPECT_TRUE(gold - Gold() == 40 || gold - Gold() == 50) << gold - Gold() << " gold for a forge";
+    EXPECT_TRUE(ingots - Held("iron_ingot") == 3 || wood - Held("wood") >= 3) << "the forge took no items";
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived);
+    CloseTheItemsReceived();
+    const std::uint32_t afterForge = Gold();
+    Tap(Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Details/Forge"));
+    StepFrames(3);
+    EXPECT_EQ(Gold(), afterForge) << "a weapon with the element already was forged again";
+    EXPECT_TRUE(FindText("This weapon already carries the forge's element"));
+    Testing::Picture::Take("npc_shops_forge_done");
+    Leave();
+
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    TakeBothPictures("npc_shops_repair");
+    const int worn = WornItems();
+    ASSERT_GE(worn, 1);
+    const Rules::RepairEnergyData before = RepairEnergy();
+    EXPECT_EQ(before.MaxEnergy, 4);
+    EXPECT_EQ(before.CurrentEnergy, 4);
+    const std::uint32_t beforeRepair = Gold();
+    Tap(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details/Preview/Mend"));
+    StepFrames(3);
+    EXPECT_EQ(WornItems(), worn - 1);
+    EXPECT_LT(Gold(), beforeRepair);
+    const Rules::RepairEnergyData spent = RepairEnergy();
+    EXPECT_LT(spent.CurrentEnergy, 4);
+    EXPECT_TRUE(FindText(fmt::format("{0}/4", spent.CurrentEnergy)));
+    Testing::Picture::Take("npc_shops_repaired");
+
+    // Half an hour later one point is back, and the screen shows it without a touch.
+    Store()->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = 30 * 60 + 1});
+    StepFrames(3);
+    EXPECT_EQ(RepairEnergy().CurrentEnergy, spent.CurrentEnergy + 1);
+    EXPECT_TRUE(FindText(fmt::format("{0}/4", spent.CurrentEnergy + 1)));
+    Leave();
+}
+
+// The trader's trophies take the selected count of bones and, after a question, everything the tab allows; a trade
+// that the player's favour does not reach cannot be picked. Her resources sell ingots for ore and gold, the selected
+// count and then what is left.
+TEST_F(CampShopsRoad, TheTraderTakesTrophiesAndSellsResources) {
+    GoShopping();
+    OpenShop("camp_trader", "Trophies", Rules::ScreenType::NpcTrophyExchanger);
+    TakeBothPictures("npc_shops_trophies");
+    using Trophies = Client::NpcShops::NpcTrophyExchangerRootUIComponent;
+    // The first row, bones for gold at two for one, stands at everything held: 12 for 6.
+    const std::uint32_t gold = Gold();
+    Tap(Part<Trophies>("View/Panel/Details/Count/Minus"));
+    StepFrames(2);
+    Tap(Part<Trophies>("View/Panel/Details/Trade"));
+    StepFrames(3);
+    EXPECT_EQ(Held("bone"), 2u) << "ten bones were to go";
+    EXPECT_EQ(Gold(), gold + 5);
+    CloseTheItemsReceived();
+
+    // The crystal's trade asks for more favour: picking it shows why and keeps the selection.
+    const auto rows = Scenes::FindComponent<Trophies>()
+                          ->Owner()
+                          .GetComponentsInChildren<Client::NpcShops::NpcExchangerTierGroupItemUIComponent>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+        Tap(row->Owner());
+        StepFrames(2);
+    }
+    EXPECT_FALSE(Store()->Get<Model::PopupState>()->MessagesQueue.empty()) << "a locked trade said nothing";
+
+    const std::uint32_t hides = Held("hide");
+    Tap(Part<Trophies>("View/Panel/Details/ExchangeAll"));
+    StepFrames(3);
+    Testing::Picture::Take("npc_shops_trophies_all");
+    Tap(Part<Trophies>("View/Confirm/Window/Dialog/Buttons/Yes"));
+    StepFrames(3);
+    EXPECT_EQ(Held("bone"), 0u);
+    EXPECT_LT(Held("hide"), hides);
+    EXPECT_EQ(Held("crystal"), 2u) << "a locked trade was made";
+    CloseTheItemsReceived();
+    Leave();
+
+    // Her resources: an ingot for two ore and eight gold, one fewer than the ore held allows, then the last one.
+    OpenShop("camp_trader", "Trade", Rules::ScreenType::NpcResourceExchanger);
+    using Resources = Client::NpcShops::NpcResourceExchangerRootUIComponent;
+    const auto tabs = Part<Resources>("View/Panel/Tabs").GetComponentsInChildren<Client::Tabs::TabButtonUIComponent>();
+    ASSERT_EQ(tabs.size(), 2u);
+    Tap(tabs[1]->Owner());
+    StepFrames(2);
+    TakeBothPictures("npc_shops_resources");
+    const std::uint32_t ingots = Held("iron_ingot");
+    const std::uint32_t beforeIngots = Gold();
+    Tap(Part<Resources>("View/Panel/Details/Count/Minus"));
+    StepFrames(2);
+    Tap(Part<Resources>("View/Panel/Details/Trade"));
+    StepFrames(3);
+    EXPECT_EQ(Held("iron_ingot"), ingots + 2) << "two of the three ingots were to come";
+    EXPECT_EQ(Held("iron_ore"), 3u);
+    EXPECT_EQ(Gold(), beforeIngots - 16);
+    CloseTheItemsReceived();
+    Tap(Part<Resources>("View/Panel/Details/Trade"));
+    StepFrames(3);
+    EXPECT_EQ(Held("iron_ingot"), ingots + 3);
+    EXPECT_EQ(Held("iron_ore"), 1u) << "the last ore buys no ingot";
+    EXPECT_EQ(Gold(), beforeIngots - 24);
+    CloseTheItemsReceived();
+    Leave();
 }
 
 } // namespace

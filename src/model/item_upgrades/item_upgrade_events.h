@@ -9,21 +9,35 @@
 // What the upgrade, extraction and fuse screens announce once an upgrade has gone through.
 namespace Orvane::Model {
 
-// How far one level upgrade took an item. Levels are indices from 0; MaxLevel is the top one.
-struct ItemLevelUpgradeDelta {
+// How far one level upgrade takes an item. Levels are indices from 0; MaxLevel is the top one. All zero while there is
+// nothing to level.
+struct ItemLevelAndExperienceDelta {
     Rules::ItemLevelUp LevelUpResult;
     std::uint16_t MaxLevel = 0;
     bool IsMaxLevel = false;
     int ExperienceDelta = 0;
+
+    bool operator==(const ItemLevelAndExperienceDelta&) const = default;
 };
 
-struct ItemLevelUpgradeCompleted : Event {
+struct ItemLevelUpgradeCompleted : SingletonEvent<ItemLevelUpgradeCompleted> {
     Core::NpcShopId NpcShopId;
     Core::ItemId ItemId;
     std::uint16_t StartLevel = 0;
     bool IsEquipped = false;
     bool IsFullDurability = false;
-    ItemLevelUpgradeDelta Delta;
+    ItemLevelAndExperienceDelta Delta;
+
+    static ItemLevelUpgradeCompleted WithValue(Core::NpcShopId npcShopId, Core::ItemId itemId, std::uint16_t startLevel,
+                                               bool isEquipped, bool isFullDurability,
+                                               const ItemLevelAndExperienceDelta& delta) {
+        return {.NpcShopId = npcShopId,
+                .ItemId = itemId,
+                .StartLevel = startLevel,
+                .IsEquipped = isEquipped,
+                .IsFullDurability = isFullDurability,
+                .Delta = delta};
+    }
 };
 
 struct ItemTierUpgradeCompleted : SingletonEvent<ItemTierUpgradeCompleted> {

@@ -12,15 +12,21 @@
 
 namespace Orvane::Testing {
 
-ItemUpgradeTest::ItemUpgradeTest() {
+ItemUpgradeTest::ItemUpgradeTest(bool embeddedBackend) {
     DefineExchangeShops(*this);
     DefineNew<Services::AnonymousConnector>();
     Configure<Rules::ItemSortingRegistry>();
     Configure<Rules::WeaponRegistry>(R"({"sword": {}, "axe": {}, "great_sword": {}})");
     Configure<Configuration::FractionRegistry>();
     Build<Rules::ItemComparer>();
+    if (embeddedBackend) {
+        Install([](DependencyTree& tree) { tree.Register<Services::ExchangeApisActivator>(); });
+        InstallClientServices();
+    }
+}
+
+void ItemUpgradeTest::InstallClientServices() {
     Install([](DependencyTree& tree) {
-        tree.Register<Services::ExchangeApisActivator>();
         tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();
         tree.Register<Client::ItemLeveling::ClientItemLevelUpgradeService>();
     });

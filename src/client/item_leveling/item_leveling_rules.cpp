@@ -1,0 +1,122 @@
+#include "client/item_leveling/item_leveling_rules.h"
+
+#include "model/item_upgrades/item_level_upgrade_state.h"
+#include "platform/base/collections/sort.h"
+#include "rules/exchange/level_upgrade.h"
+
+namespace Orvane::Client::ItemLevelingUtils {
+
+using Model::ItemLevelAndExperienceDelta;
+using Rules::TargetItem;
+namespace Operations = Rules::ItemLevelUpgradeOperations;
+
+namespace {
+
+const Rules::ItemLevelPresetEntry& GetPreset(const State::Item& item, const Rules::ItemLevelingRegistry& leveling,
+                                             const Rules::ItemLevelPresetRegistry& levelPresets) {
+    return levelPresets.Get(leveling.Get(item.Id).PresetsId.GetByRarity(item.Rarity));
+}
+
+int LevelUpExperience(const Rules::ItemLevelPresetEntry& preset, int level) {
+    return preset.GetByRank(static_cast<std::uint16_t>(level)).LevelUpExperience;
+}
+
+} // namespace
+
+std::string LevelString(int level) {
+    return "Lv." + std::to_string(level + 1);
+}
+
+ItemLevelAndExperienceDelta CalculateItemLevelAndExperienceDelta(
+    const Model::ItemLevelUpgradeState& state, const Configuration::ItemRegistry& items,
+    const Rules::ItemLevelingRegistry& leveling, const Rules::ItemLevelPresetRegistry& levelPresets,
+    const Rules::ItemDonationRegistry& donations, const Rules::ItemLevelDonationPresetRegistry& donationPresets) {
+    const State::Item& target = state.TargetItemSlot.Item;
+    if (target.Id == Core::ItemId()) {
+        return {};
+    }
+    std::vector<State::Item> donors;
+    donors.reserve(state.IgniteItems.size());
+    for (const TargetItem& donor : state.IgniteItems) {
+        donors.push_back(donor.Item);
+    }
+    const int experience =
+        Operations::CalculateDonationExperience(target.Id, donors, items, donations, donationPresets);
+    return CalculateNewLevelAndExperience(target, experience, leveling, levelPresets);
+}
+
+ItemLevelAndExperienceDelta CalculateNewLevelAndExperience(const State::Item& target, int experience,
+                                                           const Rules::ItemLevelingRegistry& leveling,
+                                                           const Rules::ItemLevelPresetRegistry& levelPresets) {
+    const Rules::ItemLevelingEntry* entry = leveling.TryGet(target.Id);
+    if (!entry) {
+        return {};
+    }
+    const Rules::ItemLevelPresetEntry& preset = levelPresets.Get(entry->PresetsId.GetByRarity(target.Rarity));
+    const Rules::ItemLevelUp result = Operations::CalculateLevelResult(target, experience, *entry, levelPresets);
+    // A preset without levels has no level above the first, rather than one at the top of 16 bits.
+    const auto maxLevel = static_cast<std::uint16_t>(std::max(preset.MaxLevel - 1, 0));
+    return {.LevelUpResult = result,
+            .MaxLevel = maxLevel,
+            .IsMaxLevel = result.NewLevel >= maxLevel,
+            .ExperienceDelta = experience};
+}
+
+std::pair<int, int> GetExperienceToLevelUp(const State::Item& item, const Rules::ItemLevelingRegistry& leveling,
+                                           const Rules::ItemLevelPresetRegistry& levelPresets) {
+    const int levelUp = LevelUpExperience(GetPreset(item, leveling, levelPresets), item.Rank);
+    return {Operations::RoundExperience(item.NormalizedExperience, levelUp), levelUp};
+}
+
+int GetExperienceToMaxLevel(const State::Item& item, const Rules::ItemLevelingRegistry& leveling,
+                            const Rules::ItemLevelPresetRegistry& levelPresets) {
+    const Rules::ItemLevelPresetEntry& preset = GetPreset(item, leveling, levelPresets);
+    int missing = 0;
+    for (int level = item.Rank; level <= preset.MaxLevel - 2; ++level) {
+        missing += LevelUpExperience(preset, level);
+    }
+    return missing - Operations::RoundExperience(item.NormalizedExperience, LevelUpExperience(preset, item.Rank));
+}
+
+float GetDonationExperienceMultiplier(const State::Item& donor, const State::Item& target,
+                                      const Configuration::ItemRegistry& items,
+                                      const Rules::ItemDonationRegistry& donations,
+                                      const Rules::ItemLevelDonationPresetRegistry& donationPresets) {
+    const Rules::ItemDonationEntry* donation = donations.TryGet(donor.Id);
+    if (!donation) {
+        return 0;
+    }
+    const Rules::ItemLevelDonationPresetEntry& preset =
+        donationPresets.Get(donation->PresetsId.GetByRarity(donor.Rarity));
+    return Operations::GetDonationExperienceMultiplier(donor, items.Get(target.Id), items, preset);
+}
+
+UI::EquatableList<ItemTypedFuseTierGroup> SortAndGroup(const UI::EquatableList<TargetItem>& source,
+                                                       const Configuration::ItemRegistry& items,
+                                                       const Rules::ItemLevelingRegistry& leveling) {
+    std::vector<TargetItem> ordered(source.begin(), source.end());
+    StableSortBy(ordered, [&](const TargetItem& item) { return leveling.ContainsKey(item.Item.Id); });
+
+    std::vector<int> tiers;
+    std::vector<std::vector<TargetItem>> members;
+    for (TargetItem& item : ordered) {
+        const int tier = items.Get(item.Item.Id).Tier;
+        const auto found = std::ranges::find(tiers, tier);
+        if (found == tiers.end()) {
+            tiers.push_back(tier);
+            members.emplace_back();
+        }
+        members[std::ranges::find(tiers, tier) - tiers.begin()].push_back(std::move(item));
+    }
+    std::vector<ItemTypedFuseTierGroup> groups;
+    for (std::size_t index = 0; index < tiers.size(); ++index) {
+        ItemTypedFuseTierGroup& group = groups.emplace_back(ItemTypedFuseTierGroup{.Tier = tiers[index]});
+        group.Items.SetData(std::move(members[index]), source.Revision());
+    }
+    StableSortBy(groups, &ItemTypedFuseTierGroup::Tier);
+    UI::EquatableList<ItemTypedFuseTierGroup> list;
+    list.SetData(std::move(groups), source.Revision());
+    return list;
+}
+
+} // namespace Orvane::Client::ItemLevelingUtils

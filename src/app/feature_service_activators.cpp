@@ -1,6 +1,7 @@
 #include "app/feature_service_activators.h"
 
 #include "client/item_leveling/client_item_level_upgrade_service.h"
+#include "client/item_leveling/item_change_registries.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "client/npc_shops/npc_shop_services.h"
 #include "configuration/core/location_constant.h"
@@ -65,6 +66,7 @@ Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, Cancellati
     tree.Register<Client::NpcShops::ClientBlacksmithService>();
     tree.Register<Client::NpcShops::ClientRepairService>();
     tree.Register<Client::NpcShops::ClientExchangeService>();
+    tree.Register<Client::ItemLeveling::ItemChangeRegistries>();
     if (connector->IsLocalPlay()) {
         Services::RegisterEmbeddedExchangeApis(tree);
     } else {

@@ -3,24 +3,39 @@
 #include "client/item_leveling/client_item_level_upgrade_service.h"
 #include "client/item_leveling/item_level_upgrade_analytics.h"
 #include "client/item_leveling/item_level_upgrade_controller.h"
+#include "client/item_leveling/level_parameter_rows.h"
+#include "client/item_leveling/level_upgrade_result.h"
+#include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_widgets/item_preview.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/store/store.h"
 #include "model/item_upgrades/item_level_upgrade_state.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/animation/clip_player.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "rules/client_core/npc_registries.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/exchange/config/item_donation_registries.h"
 #include "rules/exchange/config/npc_shop_registries.h"
 #include "rules/items/item_leveling_registry.h"
+#include "ui/images/content_image.h"
 
 namespace Orvane::Client::ItemLeveling {
 
 void RegisterItemLevelingTypes(Module& module) {
     module.Add<ItemLevelUpgradeController>();
     module.Add<ItemLevelUpgradeAnalyticsController>();
+    module.Add<ItemTypedFuseSourceElementUIComponent, ItemTypedFuseRankGroupsContainerUIComponent,
+               ItemTypedFuseTierGroupsContainerUIComponent>();
+    module.Add<ItemLevelUpgradeResultSlotUIComponent, ItemLevelUpgradeResultUIComponent>();
+    module.Add<ItemLevelUpgradeParameterElementUIComponent, ItemLevelUpgradeParameterElementsContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::ItemLeveling

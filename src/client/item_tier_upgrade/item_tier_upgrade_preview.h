@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include "client/item_widgets/item_preview_registries.h"
+#include "configuration/core/item_registry.h"
+#include "platform/base/math/color.h"
+#include "rules/exchange/tier_upgrade.h"
+#include "rules/items/item_modifier_service.h"
+#include "ui/core/ui_component.h"
+
+namespace Orvane::Animation {
+class ClipPlayer;
+}
+namespace Orvane::Canvas {
+class Graphic;
+class RectTransform;
+class Text;
+} // namespace Orvane::Canvas
+namespace Orvane::UI {
+class ViewToggler;
+}
+namespace Orvane::Client::Crafting {
+class RecipeRequirementItemUIComponent;
+}
+namespace Orvane::Client::NpcShops {
+class PriceButton;
+}
+namespace Orvane::Client::ItemLeveling {
+class ItemLevelUpgradeResultSlotUIComponent;
+}
+
+namespace Orvane::Client::ItemTierUpgrade {
+
+struct ItemTierUpgradePreviewCurrentState {
+    bool HasItem = false;
+    std::optional<State::Item> SelectedItem;
+    Rules::UpgradeTierRecipe UpgradeTierRecipe;
+    Configuration::ItemType SelectedType{};
+    std::uint32_t AvailableAmount = 0;
+    std::uint32_t RequiredAmount = 0;
+    Action OnUpgradeClick;
+    Callback<void(Core::ItemId, const Handle<Canvas::RectTransform>&)> OnRecipeClick;
+    Callback<void(const ItemLeveling::ItemLevelUpgradeResultSlotUIComponent&)> OnResultClick;
+    Callback<void(const ItemLeveling::ItemLevelUpgradeResultSlotUIComponent&)> OnSourceClick;
+    Action OnClearClick;
+    Ref<Rules::IItemModifierService> ItemModifierService;
+    Ref<ItemWidgets::ItemPreviewRegistries> Previews;
+};
+
+struct ItemTierUpgradePreviewInternalState {
+    std::optional<State::Item> PreviewItem;
+    bool CanUpgrade = false;
+};
+
+// The chosen item, the essence that its upgrade asks, an example of what it becomes, and the button with the price.
+// The unique modifiers of the example are drawn anew, so they may differ from the real result.
+class ItemTierUpgradePreviewUIComponent final
+    : public UI::UIComponent<ItemTierUpgradePreviewCurrentState, ItemTierUpgradePreviewInternalState> {
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> sourceSlot;
+    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> resultSlot;
+    Handle<UI::ViewToggler> sourceSlotActiveRoot;
+    Handle<UI::ViewToggler> recipeSlotActiveRoot;
+    Handle<UI::ViewToggler> resultSlotActiveRoot;
+    Handle<Crafting::RecipeRequirementItemUIComponent> requiredEssenceSlot;
+    std::vector<Handle<Canvas::Graphic>> coloredElements;
+    Color defaultColor;
+    Handle<Animation::ClipPlayer> animation;
+    Handle<Canvas::Text> toolTipText;
+    Handle<NpcShops::PriceButton> upgradeButton;
+    Core::UILocalizationId selectItemTooltipId;
+    Core::UILocalizationId selectedItemTooltipId;
+
+    ORVANE_FIELDS(sourceSlot, resultSlot, sourceSlotActiveRoot, recipeSlotActiveRoot, resultSlotActiveRoot,
+                  requiredEssenceSlot, coloredElements, defaultColor, animation, toolTipText, upgradeButton,
+                  selectItemTooltipId, selectedItemTooltipId)
+};
+
+} // namespace Orvane::Client::ItemTierUpgrade

@@ -1,0 +1,263 @@
+#include "client/item_tier_upgrade/item_tier_upgrade_screen.h"
+
+#include "client/common/tabs.h"
+#include "client/item_leveling/level_upgrade_result.h"
+#include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
+#include "client/item_tier_upgrade/item_tier_upgrade_preview.h"
+#include "client/item_tier_upgrade/item_tier_upgrade_utils.h"
+#include "client/shop_screens/currency_item_container.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/container/static_group.h"
+#include "model/crafting/free_craft_state.h"
+#include "model/item_upgrades/item_tier_upgrade_state.h"
+#include "model/item_upgrades/item_upgrade_events.h"
+#include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "model/shop/shop_events.h"
+#include "model/shop/shop_screen_states.h"
+#include "platform/canvas/text.h"
+#include "rules/client_core/npc_registries.h"
+#include "rules/items/player_items_index.h"
+#include "state/diaries/diaries_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/inventory/player_storage_state.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/notifications/loading_notification.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::ItemTierUpgrade {
+
+using Configuration::ItemType;
+using Rules::ExchangeStatus;
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Rules::TargetItem;
+
+namespace {
+
+constexpr std::string_view CurrencySource = "NpcItemTierUpgrade";
+
+// The same lists with a stamp of their own.
+UI::EquatableList<ItemTypedFuseTierGroup> Restamped(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,
+                                                    std::int64_t stamp) {
+    std::vector<ItemTypedFuseTierGroup> copies(groups.begin(), groups.end());
+    for (ItemTypedFuseTierGroup& group : copies) {
+        group.Items.SetData(std::vector<TargetItem>(group.Items.begin(), group.Items.end()), stamp);
+    }
+    UI::EquatableList<ItemTypedFuseTierGroup> list;
+    list.SetData(std::move(copies), stamp);
+    return list;
+}
+
+} // namespace
+
+void ItemTierUpgradeRootUIComponent::OnCreate() {
+    currencyComponent->InitState().OnClick = {this, &ItemTierUpgradeRootUIComponent::OnCurrencyClick};
+    tabsContainer->InitState().OnTabClick = {this, &ItemTierUpgradeRootUIComponent::OnTabClick};
+    {
+        ItemLeveling::TypedPickerCurrentState& picker = sourceItems->InitState().Picker;
+        picker.OnClick = {this, &ItemTierUpgradeRootUIComponent::OnSourceSelectClick};
+        picker.BlockDelegate = {this, &ItemTierUpgradeRootUIComponent::IsSourceSlotBlocked};
+        picker.BonusTypeDelegate = {this, [](const State::Item&) { return Rules::FuseBonusType::None; }};
+    }
+    using ItemLeveling::ItemLevelUpgradeResultSlotUIComponent;
+    ItemTierUpgradePreviewCurrentState& preview = previewUIComponent->InitState();
+    preview.OnClearClick = {this, &ItemTierUpgradeRootUIComponent::ResetSelectedItem};
+    preview.OnSourceClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
+                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), true);
+                             }};
+    preview.OnResultClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
+                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), false);
+                             }};
+    preview.OnRecipeClick = {this, [this](Core::ItemId id, const Handle<Canvas::RectTransform>& rect) {
+                                 OnItemInfoClick(*rect, State::Item{.Id = id, .Count = 1}, true);
+                             }};
+    preview.OnUpgradeClick = {this, &ItemTierUpgradeRootUIComponent::OnUpgradeClick};
+}
+
+void ItemTierUpgradeRootUIComponent::OnStateChanges() {
+    const bool active = currentState.ScreenState->ActiveScreen == ScreenType::NpcItemTierUpgrade;
+    if (active) {
+        const Core::NpcShopId shopId = currentState.SelectedNpcShopState->SelectedShopId;
+        const Rules::NpcShopUpgradeTierEntry& shop = npcShopUpgradeTierRegistry->Get(shopId);
+        {
+            std::vector<ItemType> types;
+            for (const Rules::ItemTypeToTiers& type : shop.TypeToToTiers) {
+                types.push_back(type.Type);
+            }
+            const auto edit = UpdateInternalState();
+            if (shopId != internalState.NpcShopId || !internalState.ItemTypesToUpgrade) {
+                edit->ItemTypesToUpgrade = UI::SharedList<ItemType>(types);
+            }
+            edit->NpcShopId = shopId;
+            if (std::ranges::find(types, internalState.SelectedItemType) == types.end()) {
+                edit->SelectedItemType = types.at(0);
+            }
+        }
+        {
+            const auto edit = UpdateComponent(currencyComponent);
+            edit->Currency = currentState.CurrencyState;
+            edit->Ids.SetData({shop.MainCurrencyId}, shop.MainCurrencyId.Value);
+            edit->ItemVisualRegistry = previews->Preview().ItemVisualRegistry;
+        }
+        UpdateCandidates(shop);
+
+        const TargetItem chosen = currentState.ItemTierUpgradeState->TargetItemSlot;
+        store->Dispatch(Model::ItemTierUpgradeResetEvent{});
+        OnSourceSelectClick(chosen);
+        const Model::ItemTierUpgradeState& choice = *currentState.ItemTierUpgradeState;
+
+        UpdateComponent(tabsContainer, {.ItemTypes = internalState.ItemTypesToUpgrade,
+                                        .SelectedItemType = internalState.SelectedItemType,
+                                        .ScreenState = currentState.ScreenState,
+                                        .FractionVisualRegistry = fractionVisualRegistry});
+        {
+            const auto edit = UpdateComponent(sourceItems);
+            edit->Picker.SelectedItems.SetData({choice.TargetItemSlot}, currentState.ItemTierUpgradeState.Revision);
+            edit->Picker.Previews = previews;
+            edit->GroupedItems = internalState.GroupedItems;
+        }
+        const State::Item& item = choice.TargetItemSlot.Item;
+        const Rules::UpgradeTierRecipe& recipe = choice.UpgradeTierRecipe;
+        const bool hasItem = item.Id != Core::ItemId();
+        std::uint32_t available = 0;
+        if (hasItem) {
+            available = Rules::GetItemCount(*playerItems, recipe.Essence.Id);
+            if (playerItems->IsFree(ScreenType::NpcItemTierUpgrade)) {
+                available += recipe.Essence.Count;
+            }
+        }
+        const auto edit = UpdateComponent(previewUIComponent);
+        edit->HasItem = hasItem;
+        edit->AvailableAmount = available;
+        edit->RequiredAmount = hasItem ? recipe.Essence.Count : 0;
+        edit->UpgradeTierRecipe = recipe;
+        edit->SelectedItem = item;
+        edit->SelectedType = internalState.SelectedItemType;
+        edit->ItemModifierService = itemModifierService;
+        edit->Previews = previews;
+    }
+    if (active != internalState.IsActive) {
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
+        UpdateInternalState()->IsActive = active;
+        if (!active) {
+            ResetSelectedItem();
+        }
+    }
+}
+
+// Built anew for a new revision of the items, a tab, and another shop; the candidates of every type of the shop.
+void ItemTierUpgradeRootUIComponent::UpdateCandidates(const Rules::NpcShopUpgradeTierEntry&) {
+    const std::uint64_t itemsRevision = playerItems->Revision();
+    if (!isCandidatesStale && itemsRevision == candidatesItemsRevision && internalState.NpcShopId == candidatesShopId) {
+        return;
+    }
+    const auto groups = itemTierUpgradeService->GetItemsForUpgradeTier(internalState.NpcShopId,
+                                                                       internalState.ItemTypesToUpgrade.Elements());
+    candidatesItemsRevision = itemsRevision;
+    candidatesShopId = internalState.NpcShopId;
+    isCandidatesStale = false;
+    UpdateInternalState()->GroupedItems = Restamped(groups, ++candidatesStamp);
+}
+
+void ItemTierUpgradeRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+    if (!internalState.IsActive) {
+        return;
+    }
+    const Rules::NpcShopVisualEntry* visual = npcShopVisualRegistry->TryGet(internalState.NpcShopId);
+    shopHeader->SetText(visual ? localizationProvider->GetLocalizedString(visual->NameStringId) : std::string());
+    noItemsTooltipToggler->SetVisible(internalState.GroupedItems.IsEmpty());
+}
+
+void ItemTierUpgradeRootUIComponent::OnSourceSelectClick(const TargetItem& targetItem) {
+    ItemTierUpgradeUtils::SelectItem(targetItem, *store, *store->Get<Model::ItemTierUpgradeState>(),
+                                     *itemTierUpgradeService, internalState.NpcShopId, *localizationProvider);
+}
+
+void ItemTierUpgradeRootUIComponent::OnTabClick(ItemType type) {
+    if (type == internalState.SelectedItemType) {
+        return;
+    }
+    UpdateInternalState()->SelectedItemType = type;
+    isCandidatesStale = true;
+    ResetSelectedItem();
+}
+
+void ItemTierUpgradeRootUIComponent::ResetSelectedItem() {
+    store->Dispatch(Model::ItemTierUpgradeResetEvent{});
+}
+
+void ItemTierUpgradeRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
+    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = {target.GetItem().Id, 0}});
+    store->Dispatch(
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+}
+
+void ItemTierUpgradeRootUIComponent::OnItemInfoClick(const Canvas::RectTransform& rect,
+                                                     const std::optional<State::Item>& item, bool isCreated) {
+    if (item && item->Id != Core::ItemId()) {
+        UI::IntoTooltipUtils::ShowItemInfo(*store, rect, *item, {}, isCreated);
+    }
+}
+
+void ItemTierUpgradeRootUIComponent::OnUpgradeClick() {
+    const Model::ItemTierUpgradeState& choice = *store->Get<Model::ItemTierUpgradeState>();
+    const Rules::UpgradeTierRecipe recipe = choice.UpgradeTierRecipe;
+    const ExchangeStatus status = ItemTierUpgradeUtils::CanUpgradeItem(recipe, *playerItems);
+    if (status != ExchangeStatus::Success) {
+        ShowErrorResult(recipe, status);
+        return;
+    }
+    UpgradeTierAsync(choice.TargetItemSlot.Reference, recipe, internalState.NpcShopId);
+    ResetSelectedItem();
+}
+
+void ItemTierUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeTierRecipe& recipe, ExchangeStatus status) {
+    switch (status) {
+    case ExchangeStatus::NoResources:
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {.Position = Model::MessagePopupPosition::Bot,
+                        .Message = localizationProvider->GetLocalizedString(noResourcesMessageId)}});
+        return;
+    case ExchangeStatus::NoCurrency:
+        Send<StaticGroup>(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = recipe.Currency.Id,
+                                                                       .Source = std::string(CurrencySource)});
+        store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = recipe.Currency});
+        store->Dispatch(
+            Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+        return;
+    default:
+        return;
+    }
+}
+
+Task<> ItemTierUpgradeRootUIComponent::UpgradeTierAsync(State::SlotReference reference, Rules::UpgradeTierRecipe recipe,
+                                                        Core::NpcShopId npcShopId) {
+    if (UI::LoadingNotificationScope::IsActive(store)) {
+        co_return;
+    }
+    UI::LoadingNotificationScope loading(store);
+    const Rules::ItemTierUpgradeResult result =
+        co_await itemTierUpgradeService->UpgradeItemTierAsync(reference, npcShopId);
+    if (result.Status != ExchangeStatus::Success) {
+        ShowErrorResult(recipe, result.Status);
+        co_return;
+    }
+    Send<StaticGroup>(Model::ItemTierUpgradeCompleted::WithValue(
+        internalState.NpcShopId, result.SourceItem, result.ResultItem, result.CurrencyItem, result.ItemPrice));
+    store->Dispatch(Model::ItemTierUpgradeNotificationTargetChangedEvent{.SourceItem = result.SourceItem,
+                                                                         .ResultItem = result.ResultItem});
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ItemTierUpgrade});
+}
+
+void ItemTierUpgradeRootUIComponent::Back() {
+    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+}
+
+} // namespace Orvane::Client::ItemTierUpgrade

@@ -32,7 +32,8 @@ void ItemTierUpgradeNotificationDetailsUIComponent::OnStateChanges() {
     const ItemLeveling::ItemChangeRegistries& changes = *currentState.Changes;
     const auto rows = ItemLeveling::ItemLevelUpgradeParametersUtils::GetLevelUpgradeChanges(
         source, result, changes.Of(changes.ClassParameters(currentState.PlayerClassState->CurrentClassId)));
-    const std::int64_t revision = static_cast<std::int64_t>(source.Id.Value) + source.Rank;
+    // A new revision for each computation: another upgrade of the same item and level has rows of its own.
+    const std::int64_t revision = ++rowsRevision;
     parameterChangesRoot->SetActive(!rows.UpgradeParameters.empty());
     if (!rows.UpgradeParameters.empty()) {
         UpdateComponent(parameterChanges)->Parameters.SetData(rows.UpgradeParameters, revision);

@@ -54,6 +54,8 @@ class ItemTierUpgradeNotificationDetailsUIComponent final
     Handle<SceneObject> parametersRoot;
     Handle<Tooltips::ItemInfoTooltipParametersContainerUIComponent> parametersContainer;
 
+    std::int64_t rowsRevision = 0;
+
     ORVANE_FIELDS(sourceItemPreview, resultItemPreview, itemNameText, parameterChangesRoot, parameterChanges,
                   statChangesRoot, statChanges, parametersRoot, parametersContainer)
 };

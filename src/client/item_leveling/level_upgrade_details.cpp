@@ -180,8 +180,8 @@ void ItemLevelUpgradeDetailsUIComponent::OnCreate() {
         this, [this](const Ref<UI::ITooltipData>& data, const Canvas::RectTransform& rect) {
             currentState.OnParameterClick(data, rect);
         }};
+    // The price is the button: upgradeButton is what it is pressed by, taking taps only while there is a choice.
     currencyButton->InitState().OnClick = {this, [this] { currentState.OnUpgradeClick(); }};
-    upgradeButton->OnClick.Subscribe(this, [this] { currentState.OnUpgradeClick(); });
 }
 
 void ItemLevelUpgradeDetailsUIComponent::OnStateChanges() {

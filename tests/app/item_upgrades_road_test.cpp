@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/item_leveling/item_level_upgrade_screen.h"
+#include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_tier_upgrade/item_tier_upgrade_screen.h"
+#include "client/npc_dialogue/dialogue_screen.h"
+#include "client/start/content_start_activators.h"
+#include "configuration/core/location_constant.h"
+#include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
+#include "model/item_upgrades/item_level_notification_states.h"
+#include "model/item_upgrades/item_upgrade_events.h"
+#include "model/match/location_requests.h"
+#include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/npcs/spawned_npcs_state.h"
+#include "model/screens/notification_state.h"
+#include "model/shop/shop_screen_states.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/items/player_containers.h"
+#include "rules/items/player_items_index.h"
+#include "rules/items/player_items_transfers.h"
+#include "services/player_items/player_items.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+namespace Orvane::App {
+namespace {
+
+using Core::IdOf;
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Testing::Player::FindText;
+using Testing::Player::HitKey;
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+
+// A warden home in the camp after the tutorial, with gear and goods for the smith.
+struct UpgradeRoad : Road {
+    void GoHome() {
+        StartInTheKeep();
+        const Handle<Battle::BattleGroup> keep = CurrentBattle();
+        StaticGroup::Instance()->Send(
+            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+        ArriveInTheLocation();
+        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        StepFrames(2);
+    }
+
+    static Services::PlayerItems& Items() { return *Find<Services::PlayerItems>(); }
+    static Core::ItemId Id(std::string_view name) { return IdOf<Core::ItemId>(name); }
+    static std::uint32_t Count(std::string_view name) {
+        return name == "gold" ? Items().GetCurrencyCount(Id(name)) : Rules::GetItemCount(Items(), Id(name));
+    }
+
+    // Gear whole, as it comes from the smith.
+    static void Give(std::string_view name, std::uint32_t count, bool isGear = false) {
+        const State::Item item{.Id = Id(name), .Count = count, .Durability = isGear ? 1.0f : 0.0f};
+        Rules::RouteToInventoryOrStorage(Items(), {item}, 0, "", "");
+        StepFrame();
+    }
+    static void SetGold(std::uint32_t gold) {
+        const std::uint32_t held = Count("gold");
+        Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"),
+                                                            .Delta = static_cast<int>(gold) - static_cast<int>(held)});
+        StepFrame();
+    }
+
+    // Talks to the smith and takes the answer that reads so.
+    static void OpenTheSmiths(std::string_view option) {
+        const Model::NpcPlacementState& smith =
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>("camp_smith"));
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    smith.Position - Vector3(0, 0, 1.5f), {});
+        StepSeconds(0.5);
+        HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+        StepSeconds(1);
+        // A first talk greets the newcomer page by page; the answers come on the last.
+        const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+        for (int page = 0; page < 6 && !FindText(option); ++page) {
+            StepSeconds(0.8);
+            pages->OnNextClick();
+            StepSeconds(0.8);
+            pages->OnNextClick();
+            StepSeconds(1);
+        }
+        TapText(option);
+        StepFrames(3);
+    }
+
+    // The candidate of the picker that shows this item; the first one of its kind.
+    template <class Screen>
+    static Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> Candidate(std::string_view name) {
+        const Handle<Screen> screen = Scenes::FindComponent<Screen>(true);
+        for (const auto& element :
+             screen->Owner()
+                 .template GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+            if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == Id(name)) {
+                return element;
+            }
+        }
+        return {};
+    }
+
+    static NotificationType ActiveNotification() {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification;
+    }
+
+    static void LookAtBothSizes(std::string_view name) {
+        Testing::Picture::Take(std::string(name));
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(std::string(name) + "_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+};
+
+// The smith reforges an iron sword into an ember sword for 120 gold and 2 crystals and shows both; with too little gold
+// nothing changes and the offer of gold asks for the price.
+TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
+    GoHome();
+    Give("iron_sword", 1, true);
+    Give("iron_sword", 1, true);
+    Give("crystal", 3);
+    SetGold(200);
+    const auto completed =
+        Spawn<Testing::Heard<Model::ItemTierUpgradeCompleted>>(Client::StaticUIActivator::CanvasInstance());
+
+    OpenTheSmiths("Reforge to a higher tier");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemTierUpgrade);
+    EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, IdOf<Core::NpcShopId>("camp_smith_tiers"));
+    const std::uint32_t swords = Count("iron_sword");
+    auto sword = Candidate<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("iron_sword");
+    ASSERT_TRUE(sword) << "the iron sword is not offered";
+    EXPECT_TRUE(FindText("Choose an item to upgrade"));
+    Tap(*sword);
+    StepFrames(3);
+    EXPECT_TRUE(FindText("It becomes the item of the next tier"));
+    LookAtBothSizes("upgrades_tier_chosen");
+    TapText("Upgrade");
+    StepFrames(5);
+    ASSERT_EQ(ActiveNotification(), NotificationType::ItemTierUpgrade);
+    EXPECT_TRUE(FindText("Tier raised!"));
+    ASSERT_EQ(completed->Events.size(), 1u);
+    EXPECT_EQ(completed->Events[0].ResultItem.Id, Id("ember_sword"));
+    EXPECT_EQ(Count("gold"), 80u);
+    EXPECT_EQ(Count("crystal"), 1u);
+    EXPECT_EQ(Count("iron_sword"), swords - 1);
+    EXPECT_EQ(Count("ember_sword"), 1u);
+    LookAtBothSizes("upgrades_tier_result");
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::None);
+
+    // Too little: nothing is taken and the gold on offer is the price.
+    Give("crystal", 1);
+    SetGold(50);
+    sword = Candidate<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("iron_sword");
+    ASSERT_TRUE(sword);
+    Tap(*sword);
+    StepFrames(3);
+    TapText("Upgrade");
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
+    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
+              (Configuration::CurrencyItem{Id("gold"), 120}));
+    EXPECT_EQ(Count("gold"), 50u);
+    EXPECT_EQ(Count("crystal"), 2u);
+    EXPECT_EQ(Count("iron_sword"), swords - 1);
+    EXPECT_EQ(completed->Events.size(), 1u);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    StepFrames(2);
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
+}
+
+// At the smith's anvil a sword takes a spare sword and ingots by the piece: the amount window starts at what the next
+// level needs, the level counts up in its window, and the gold falls by the price.
+TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
+    GoHome();
+    Give("iron_sword", 1, true);
+    Give("iron_sword", 1, true);
+    Give("iron_ingot", 8);
+    SetGold(300);
+    const auto completed =
+        Spawn<Testing::Heard<Model::ItemLevelUpgradeCompleted>>(Client::StaticUIActivator::CanvasInstance());
+
+    OpenTheSmiths("Raise gear");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemLevelUpgrade);
+    using Root = Client::ItemLeveling::ItemLevelUpgradeRootUIComponent;
+    auto target = Candidate<Root>("iron_sword");
+    ASSERT_TRUE(target);
+    const State::SlotReference targetSlot = target->TargetItem().Reference;
+    const std::uint16_t startLevel = target->TargetItem().Item.Rank;
+    Tap(*target);
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::ItemLevelUpgradeState>()->TargetItemSlot.Reference, targetSlot);
+
+    // The other sword, then the ingots, whose window offers the pieces that reach the next level.
+    for (const auto& element :
+         Scenes::FindComponent<Root>(true)
+             ->Owner()
+             .GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+        if (element->TargetItem().Item.Id == Id("iron_sword") && element->TargetItem().Reference != targetSlot &&
+            !element->TargetItem().IsEquipped()) {
+            Tap(*element);
+            break;
+        }
+    }
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::ItemLevelUpgradeState>()->IgniteItems.size(), 1u);
+    const auto ingots = Candidate<Root>("iron_ingot");
+    ASSERT_TRUE(ingots);
+    Tap(*ingots);
+    StepFrames(3);
+    ASSERT_EQ(ActiveNotification(), NotificationType::ItemTypedLevelUpgradeSelection);
+    EXPECT_TRUE(FindText("How many?"));
+    LookAtBothSizes("upgrades_level_amount");
+    TapText("Give");
+    StepFrames(3);
+    const auto& donors = Store()->Get<Model::ItemLevelUpgradeState>()->IgniteItems;
+    ASSERT_EQ(donors.size(), 2u);
+    EXPECT_TRUE(donors[1].IsStack());
+    const std::uint32_t pieces = donors[1].Item.Count;
+    EXPECT_GE(pieces, 1u);
+    LookAtBothSizes("upgrades_level_chosen");
+
+    TapText("Raise");
+    StepFrames(5);
+    ASSERT_EQ(completed->Events.size(), 1u);
+    const Model::ItemLevelUpgradeCompleted done = completed->Events[0];
+    EXPECT_EQ(done.StartLevel, startLevel);
+    EXPECT_GT(done.Delta.LevelUpResult.NewLevel, startLevel);
+    EXPECT_EQ(Count("gold"), 300u - done.Delta.LevelUpResult.Cost.Count);
+    EXPECT_GT(done.Delta.LevelUpResult.Cost.Count, 0u);
+    EXPECT_EQ(Count("iron_ingot"), 8u - pieces);
+    EXPECT_EQ(Rules::TryGetItem(Items(), targetSlot)->Rank, done.Delta.LevelUpResult.NewLevel);
+    ASSERT_EQ(ActiveNotification(), NotificationType::ItemLevelChanged);
+    HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ItemLevelChanged) << "it closes only when the count has ended";
+    StepSeconds(3);
+    EXPECT_TRUE(FindText("Level raised!"));
+    LookAtBothSizes("upgrades_level_result");
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::None);
+    EXPECT_EQ(Store()->Get<Model::ItemLevelUpgradeState>()->TargetItemSlot, Rules::TargetItem());
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -1,5 +1,6 @@
 #include "client/item_leveling/level_parameter_rows.h"
 
+#include "client/tooltips/item_detailed_info.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -40,6 +41,24 @@ void ItemLevelUpgradeParameterElementsContainerUIComponent::OnStateChanges() {
                                                                 const Canvas::RectTransform& rect) {
                                                        currentState.OnClick(data, rect);
                                                    }}});
+    }
+}
+
+void ItemLevelUpgradeChangeLists::Show(const ItemLevelUpgradeParametersGroupChanges& rows, std::int64_t revision,
+                                       const Ref<Configuration::ILocalizationProvider>& localizationProvider) const {
+    ParameterChangesRoot.SetActive(!rows.UpgradeParameters.empty());
+    if (!rows.UpgradeParameters.empty()) {
+        ParameterChanges.UpdateCurrentState()->Parameters.SetData(rows.UpgradeParameters, revision);
+    }
+    StatChangesRoot.SetActive(!rows.StatChanges.empty());
+    if (!rows.StatChanges.empty()) {
+        StatChanges.UpdateCurrentState()->Parameters.SetData(rows.StatChanges, revision);
+    }
+    ParametersRoot.SetActive(!rows.Parameters.empty());
+    if (!rows.Parameters.empty()) {
+        const auto edit = ParametersContainer.UpdateCurrentState();
+        edit->Parameters.SetData(rows.Parameters, revision);
+        edit->LocalizationProvider = localizationProvider;
     }
 }
 

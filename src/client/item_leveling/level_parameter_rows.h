@@ -13,6 +13,9 @@ class Text;
 namespace Orvane::UI {
 class ContentImage;
 }
+namespace Orvane::Client::Tooltips {
+class ItemInfoTooltipParametersContainerUIComponent;
+}
 
 namespace Orvane::Client::ItemLeveling {
 
@@ -54,6 +57,20 @@ class ItemLevelUpgradeParameterElementsContainerUIComponent final
     : public UI::ContainerUIComponent<ItemLevelUpgradeParameterElementsContainerCurrentState, UI::None,
                                       ItemLevelUpgradeParameterElementUIComponent> {
     void OnStateChanges() override;
+};
+
+// The three lists of a window that shows what an upgrade changed, each hidden while it has no row.
+struct ItemLevelUpgradeChangeLists {
+    SceneObject& ParameterChangesRoot;
+    ItemLevelUpgradeParameterElementsContainerUIComponent& ParameterChanges;
+    SceneObject& StatChangesRoot;
+    ItemLevelUpgradeParameterElementsContainerUIComponent& StatChanges;
+    SceneObject& ParametersRoot;
+    Tooltips::ItemInfoTooltipParametersContainerUIComponent& ParametersContainer;
+
+    // The rows take the revision given, which must be new for each computation of them.
+    void Show(const ItemLevelUpgradeParametersGroupChanges& rows, std::int64_t revision,
+              const Ref<Configuration::ILocalizationProvider>& localizationProvider) const;
 };
 
 } // namespace Orvane::Client::ItemLeveling

@@ -218,21 +218,9 @@ void ItemLevelUpgradeNotificationDetailsUIComponent::OnStateChanges() {
     const auto rows = ItemLevelUpgradeParametersUtils::GetLevelUpgradeChanges(
         before, item, changes.Of(changes.ClassParameters(currentState.PlayerClassState->CurrentClassId)));
     // A new revision for each computation: another item of the same id and levels has rows of its own.
-    const std::int64_t revision = ++rowsRevision;
-    parameterChangesRoot->SetActive(!rows.UpgradeParameters.empty());
-    if (!rows.UpgradeParameters.empty()) {
-        UpdateComponent(parameterChanges)->Parameters.SetData(rows.UpgradeParameters, revision);
-    }
-    statChangesRoot->SetActive(!rows.StatChanges.empty());
-    if (!rows.StatChanges.empty()) {
-        UpdateComponent(statChanges)->Parameters.SetData(rows.StatChanges, revision);
-    }
-    parametersRoot->SetActive(!rows.Parameters.empty());
-    if (!rows.Parameters.empty()) {
-        const auto edit = UpdateComponent(parametersContainer);
-        edit->Parameters.SetData(rows.Parameters, revision);
-        edit->LocalizationProvider = preview.LocalizationProvider;
-    }
+    ItemLevelUpgradeChangeLists{*parameterChangesRoot, *parameterChanges, *statChangesRoot,
+                                *statChanges,          *parametersRoot,   *parametersContainer}
+        .Show(rows, ++rowsRevision, preview.LocalizationProvider);
 }
 
 void ItemLevelUpgradeNotificationRootUIComponent::OnCreate() {

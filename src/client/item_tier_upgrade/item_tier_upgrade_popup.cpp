@@ -33,21 +33,9 @@ void ItemTierUpgradeNotificationDetailsUIComponent::OnStateChanges() {
     const auto rows = ItemLeveling::ItemLevelUpgradeParametersUtils::GetLevelUpgradeChanges(
         source, result, changes.Of(changes.ClassParameters(currentState.PlayerClassState->CurrentClassId)));
     // A new revision for each computation: another upgrade of the same item and level has rows of its own.
-    const std::int64_t revision = ++rowsRevision;
-    parameterChangesRoot->SetActive(!rows.UpgradeParameters.empty());
-    if (!rows.UpgradeParameters.empty()) {
-        UpdateComponent(parameterChanges)->Parameters.SetData(rows.UpgradeParameters, revision);
-    }
-    statChangesRoot->SetActive(!rows.StatChanges.empty());
-    if (!rows.StatChanges.empty()) {
-        UpdateComponent(statChanges)->Parameters.SetData(rows.StatChanges, revision);
-    }
-    parametersRoot->SetActive(!rows.Parameters.empty());
-    if (!rows.Parameters.empty()) {
-        const auto edit = UpdateComponent(parametersContainer);
-        edit->Parameters.SetData(rows.Parameters, revision);
-        edit->LocalizationProvider = preview.LocalizationProvider;
-    }
+    ItemLeveling::ItemLevelUpgradeChangeLists{*parameterChangesRoot, *parameterChanges, *statChangesRoot,
+                                              *statChanges,          *parametersRoot,   *parametersContainer}
+        .Show(rows, ++rowsRevision, preview.LocalizationProvider);
 }
 
 void ItemTierUpgradeNotificationRootUIComponent::OnCreate() {

@@ -96,26 +96,42 @@ UI::EquatableList<ItemTypedFuseTierGroup> SortAndGroup(const UI::EquatableList<T
                                                        const Rules::ItemLevelingRegistry& leveling) {
     std::vector<TargetItem> ordered(source.begin(), source.end());
     StableSortBy(ordered, [&](const TargetItem& item) { return leveling.ContainsKey(item.Item.Id); });
+    return GroupByTier(std::move(ordered), items, source.Revision());
+}
 
+UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(std::vector<TargetItem> ordered,
+                                                      const Configuration::ItemRegistry& items, std::int64_t revision) {
     std::vector<int> tiers;
     std::vector<std::vector<TargetItem>> members;
     for (TargetItem& item : ordered) {
         const int tier = items.Get(item.Item.Id).Tier;
-        const auto found = std::ranges::find(tiers, tier);
+        auto found = std::ranges::find(tiers, tier);
         if (found == tiers.end()) {
             tiers.push_back(tier);
             members.emplace_back();
+            found = tiers.end() - 1;
         }
-        members[std::ranges::find(tiers, tier) - tiers.begin()].push_back(std::move(item));
+        members[found - tiers.begin()].push_back(std::move(item));
     }
     std::vector<ItemTypedFuseTierGroup> groups;
     for (std::size_t index = 0; index < tiers.size(); ++index) {
         ItemTypedFuseTierGroup& group = groups.emplace_back(ItemTypedFuseTierGroup{.Tier = tiers[index]});
-        group.Items.SetData(std::move(members[index]), source.Revision());
+        group.Items.SetData(std::move(members[index]), revision);
     }
     StableSortBy(groups, &ItemTypedFuseTierGroup::Tier);
     UI::EquatableList<ItemTypedFuseTierGroup> list;
-    list.SetData(std::move(groups), source.Revision());
+    list.SetData(std::move(groups), revision);
+    return list;
+}
+
+UI::EquatableList<ItemTypedFuseTierGroup> Restamped(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,
+                                                    std::int64_t stamp) {
+    std::vector<ItemTypedFuseTierGroup> copies(groups.begin(), groups.end());
+    for (ItemTypedFuseTierGroup& group : copies) {
+        group.Items.SetData(std::vector<TargetItem>(group.Items.begin(), group.Items.end()), stamp);
+    }
+    UI::EquatableList<ItemTypedFuseTierGroup> list;
+    list.SetData(std::move(copies), stamp);
     return list;
 }
 

@@ -46,5 +46,11 @@ float GetDonationExperienceMultiplier(const State::Item& donor, const State::Ite
 UI::EquatableList<ItemTypedFuseTierGroup> SortAndGroup(const UI::EquatableList<Rules::TargetItem>& source,
                                                        const Configuration::ItemRegistry& items,
                                                        const Rules::ItemLevelingRegistry& leveling);
+// By ascending tier, each group in the order given; the groups and the list carry the revision.
+UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(std::vector<Rules::TargetItem> ordered,
+                                                      const Configuration::ItemRegistry& items, std::int64_t revision);
+// The same groups, all carrying the stamp instead, so that a picker draws them anew although the items are the same.
+UI::EquatableList<ItemTypedFuseTierGroup> Restamped(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,
+                                                    std::int64_t stamp);
 
 } // namespace Orvane::Client::ItemLevelingUtils

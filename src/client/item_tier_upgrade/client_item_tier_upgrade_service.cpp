@@ -1,5 +1,6 @@
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 
+#include "client/item_leveling/item_leveling_rules.h"
 #include "client/meta_store/client_meta_store_transaction_utils.h"
 #include "platform/base/collections/ordered_set.h"
 #include "platform/base/collections/sort.h"
@@ -62,27 +63,7 @@ UI::EquatableList<ItemTypedFuseTierGroup> ClientItemTierUpgradeService::SortAndG
                                                                                      std::int64_t revision) const {
     InsertionSort(source,
                   [&](const TargetItem& first, const TargetItem& second) { return CompareItem(first, second) < 0; });
-
-    std::vector<ItemTypedFuseTierGroup> groups;
-    std::vector<std::vector<TargetItem>> members;
-    for (TargetItem& item : source) {
-        const int tier = itemRegistry->Get(item.Item.Id).Tier;
-        auto group = std::ranges::find(groups, tier, &ItemTypedFuseTierGroup::Tier);
-        if (group == groups.end()) {
-            groups.push_back({.Tier = tier});
-            members.emplace_back();
-            group = groups.end() - 1;
-        }
-        members[group - groups.begin()].push_back(std::move(item));
-    }
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        groups[index].Items.SetData(std::move(members[index]), revision);
-    }
-    StableSortBy(groups, &ItemTypedFuseTierGroup::Tier);
-
-    UI::EquatableList<ItemTypedFuseTierGroup> list;
-    list.SetData(std::move(groups), revision);
-    return list;
+    return ItemLevelingUtils::GroupByTier(std::move(source), *itemRegistry, revision);
 }
 
 int ClientItemTierUpgradeService::CompareItem(const TargetItem& item1, const TargetItem& item2) const {

@@ -1,6 +1,7 @@
 #include "client/item_tier_upgrade/item_tier_upgrade_screen.h"
 
 #include "client/common/tabs.h"
+#include "client/item_leveling/item_leveling_rules.h"
 #include "client/item_leveling/level_upgrade_result.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
@@ -40,18 +41,6 @@ using Rules::TargetItem;
 namespace {
 
 constexpr std::string_view CurrencySource = "NpcItemTierUpgrade";
-
-// The same lists with a stamp of their own.
-UI::EquatableList<ItemTypedFuseTierGroup> Restamped(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,
-                                                    std::int64_t stamp) {
-    std::vector<ItemTypedFuseTierGroup> copies(groups.begin(), groups.end());
-    for (ItemTypedFuseTierGroup& group : copies) {
-        group.Items.SetData(std::vector<TargetItem>(group.Items.begin(), group.Items.end()), stamp);
-    }
-    UI::EquatableList<ItemTypedFuseTierGroup> list;
-    list.SetData(std::move(copies), stamp);
-    return list;
-}
 
 } // namespace
 
@@ -161,7 +150,7 @@ void ItemTierUpgradeRootUIComponent::UpdateCandidates(const Rules::NpcShopUpgrad
     candidatesItemsRevision = itemsRevision;
     candidatesShopId = internalState.NpcShopId;
     isCandidatesStale = false;
-    UpdateInternalState()->GroupedItems = Restamped(groups, ++candidatesStamp);
+    UpdateInternalState()->GroupedItems = ItemLevelingUtils::Restamped(groups, ++candidatesStamp);
 }
 
 void ItemTierUpgradeRootUIComponent::OnRender() {

@@ -21,6 +21,7 @@
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/class_change/class_cards.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/death/death_notifications.h"
 #include "client/global_map/nodes/camera.h"
@@ -37,6 +38,7 @@
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
+#include "model/class_selection/class_upgrades_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
@@ -48,8 +50,10 @@
 #include "platform/base/types/type_of.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "rules/classes/class_utils.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
+#include "state/classes/player_class_state.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
@@ -675,6 +679,117 @@ TEST_F(Road, APlayerOpensTheLoadoutAndChoosesAHeadThatIsStoredOnlyOnLeaving) {
 
 Rules::NotificationType ActiveNotification() {
     return Road::Store()->Get<Model::NotificationState>()->ActiveNotification;
+}
+
+// The warden opens the classes from the side menu: the ranger is closed and waits for its trial, and its details offer
+// nothing to open yet. Three wolves later it is ready; opening it is announced, and its details come back with a way to
+// play it. The change is counted down; walking off breaks it, standing through it makes the warden a ranger. The class
+// button of the HUD opens the background of the class screens on the level tab, and the rank tab moves it on.
+TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
+    StartInTheKeep();
+    const Ref<IStore> store = Store();
+    const Core::ClassId warden(226754721); // the ids that the content fixes
+    const Core::ClassId ranger(2080527170);
+    ASSERT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, warden);
+    const Core::QuestId trial = Core::IdOf<Core::QuestId>("ranger_trial");
+    ASSERT_TRUE(store->Get<State::QuestsState>()->Quests.Contains(trial)) << "the closed ranger's trial is not given";
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    const auto openTheRangersDetails = [&] {
+        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+        TapText("Classes");
+        StepFrames(20);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the side menu's classes open no screen";
+        const Handle<Client::ClassChange::ClassesContainerUIComponent> cards =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>();
+        ASSERT_TRUE(cards && cards->Owner().IsActiveInHierarchy()) << "the class change screen is not shown";
+        Handle<SceneObject> rangersCard;
+        for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
+             cards->Owner().GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {
+            if (card->ShownClassId() == ranger) {
+                rangersCard = Handle<SceneObject>(&card->Owner());
+            }
+        }
+        ASSERT_TRUE(rangersCard) << "the ranger has no card";
+        Testing::Picture::Take("road_class_change");
+        // On its portrait: its skills and talents below answer a tap with their tooltips.
+        Tap(*rangersCard->FindChild("Content/Portrait"));
+        StepFrames(20);
+        ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails) << "a card opens no details";
+    };
+    const auto leaveTheScreens = [] {
+        for (int press = 0; press < 2 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(10);
+        }
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    };
+
+    openTheRangersDetails();
+    Testing::Picture::Take("road_class_closed");
+    EXPECT_FALSE(Testing::Player::FindText("Play this class"));
+    TapText("Open class");
+    StepFrames(10);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails) << "a closed class opened untried";
+    EXPECT_FALSE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), ranger));
+    leaveTheScreens();
+
+    for (const Ecs::Entity wolf : Units("wolf")) {
+        World().Write<Battle::HealthChangeRequestElement>(wolf).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepSeconds(0.3);
+    }
+    StepSeconds(0.5);
+    ASSERT_TRUE(store->Get<Model::ClassUpgradesState>()->ReadyToUnlockClasses.Contains(ranger))
+        << "the trial done did not make the ranger ready";
+    openTheRangersDetails();
+    TapText("Open class");
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock) << "opening the class is not announced";
+    EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), ranger));
+    EXPECT_TRUE(Testing::Player::FindText("Ranger"));
+    Testing::Picture::Take("road_class_unlock");
+    StepSeconds(3);
+    EXPECT_TRUE(Testing::Player::FindText("Tap to continue"));
+    // The prompt lies over the window's tap-anywhere.
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails) << "the details did not come back";
+    EXPECT_TRUE(Testing::Player::FindText("Play this class"));
+    StepSeconds(1);
+    EXPECT_FALSE(store->Get<State::QuestsState>()->Quests.Contains(trial)) << "the opened class's trial is kept";
+    Testing::Picture::Take("road_class_details");
+    TapText("Play this class");
+    StepFrames(5);
+    EXPECT_TRUE(Testing::Player::FindText("Stay still while your class changes")) << "the change is not counted down";
+    // Away from the screens, a step breaks the change off.
+    leaveTheScreens();
+    const Vector3 start = PlayerPosition();
+    WalkTo(start + Vector3(2, 0, 0), 1);
+    StepFrames(5);
+    EXPECT_TRUE(Testing::Player::FindText("The class change was interrupted")) << "moving did not break the change off";
+    StepSeconds(5);
+    EXPECT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, warden) << "a broken-off change changed the class";
+
+    openTheRangersDetails();
+    TapText("Play this class");
+    StepSeconds(5);
+    EXPECT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, ranger) << "standing through it changed nothing";
+    leaveTheScreens();
+
+    Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade) << "the class button opens no class screen";
+    EXPECT_EQ(store->Get<Model::ClassUpgradesState>()->SelectedClass, ranger);
+    EXPECT_TRUE(Testing::Player::FindText("Rank"));
+    Testing::Picture::Take("road_class_hub");
+    TapText("Rank");
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
 // What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no

@@ -55,6 +55,7 @@
 #include "client/class_progress/module.h"
 #include "client/class_rank/module.h"
 #include "client/class_selection/module.h"
+#include "client/class_skill_change/module.h"
 #include "client/class_unlock/module.h"
 #include "client/common/module.h"
 #include "client/container_screens/module.h"
@@ -327,6 +328,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_unlock", &Client::ClassUnlock::RegisterClassUnlockTypes);
     TypeRegistry::AddModule("orvane.client.class_level", &Client::ClassLevel::RegisterClassLevelTypes);
     TypeRegistry::AddModule("orvane.client.multiclass", &Client::Multiclass::RegisterMulticlassTypes);
+    TypeRegistry::AddModule("orvane.client.class_skill_change",
+                            &Client::ClassSkillChange::RegisterClassSkillChangeTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);
     TypeRegistry::AddModule("orvane.client.loadout", &Client::Loadout::RegisterLoadoutTypes);
     TypeRegistry::AddModule("orvane.client.crafting", &Client::Crafting::RegisterCraftingTypes);

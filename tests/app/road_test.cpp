@@ -22,8 +22,11 @@
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_cards.h"
+#include "client/class_level/class_level_screen.h"
+#include "client/class_level/stat_allocation.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/death/death_notifications.h"
+#include "client/dialogs/yes_no_notification_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
@@ -38,6 +41,7 @@
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
+#include "model/class_level/class_stat_upgrade_state.h"
 #include "model/class_selection/class_upgrades_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
@@ -49,12 +53,20 @@
 #include "platform/base/file.h"
 #include "platform/base/types/type_of.h"
 #include "platform/input/feed.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/class_rank/player_class_stat_utils.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
+#include "rules/stats/player_stats_utils.h"
+#include "rules/stats/stat_level_up_registry.h"
+#include "rules/stats/stat_registry.h"
 #include "state/classes/player_class_state.h"
+#include "state/classes/player_class_stats_state.h"
 #include "state/global_map/location_enter_price_state.h"
+#include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
@@ -672,6 +684,87 @@ TEST_F(Road, APlayerOpensTheLoadoutAndChoosesAHeadThatIsStoredOnlyOnLeaving) {
     StepFrames(30);
     EXPECT_EQ(store->Get<State::CustomizationState>()->HeadId, ember) << "the head chosen was not stored on leaving";
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset) << "leaving the appearance did not return to the loadout";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+}
+
+// The class button opens the level screen of the current class, with the points of a new class to spend: a tap on a
+// stat's add button twice leaves two levels pending, which change nothing stored until they are saved; saved, they
+// take their points. A reset, once confirmed, gives back every point, the start levels' too, for a gold each.
+TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
+    StartInTheKeep();
+    const Ref<IStore> store = Store();
+    const Core::ClassId warden = store->Get<State::PlayerClassState>()->CurrentClassId;
+    const Core::ItemId gold = Core::IdOf<Core::ItemId>("gold");
+    store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = gold, .Delta = 50});
+    const auto statLevel = [&](Core::StatId stat) {
+        return store->Get<State::PlayerClassStatsState>()->ClassToStats.GetOrDefault(warden).StatToLevel.GetOrDefault(
+            stat);
+    };
+    const auto freePoints = [&] {
+        return Rules::PlayerClassStatUtils::GetAvailableStatPoints(
+            *store->Get<State::PlayerClassStatsState>(), warden, *store->Get<State::PlayerClassState>(),
+            *Find<Rules::ClassConfigRegistry>(), *Find<Rules::StatLevelUpRegistry>(), *Find<Rules::StatRegistry>());
+    };
+    const int points = freePoints();
+    ASSERT_GE(points, 2) << "a new class has no stat points";
+    const std::uint32_t goldBefore = store->Get<State::CurrencyState>()->Currency.GetOrDefault(gold);
+
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade) << "the class button opens no class screen";
+    const Handle<Client::ClassLevel::ClassLevelUpgradeRootUIComponent> screen =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ClassLevel::ClassLevelUpgradeRootUIComponent>();
+    ASSERT_TRUE(screen && screen->Owner().FindChild("View")->IsActiveInHierarchy()) << "the level screen is not shown";
+    const auto rows = screen->Owner().GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
+    ASSERT_EQ(rows.size(), 6u) << "the six stats";
+    EXPECT_TRUE(Testing::Player::FindText(std::to_string(points))) << "the free points are not shown";
+
+    const Handle<SceneObject> add = rows[0]->Owner().FindChild("Add");
+    Tap(*add);
+    StepFrames(3);
+    Tap(*add);
+    StepFrames(5);
+    const auto pending = store->Get<Model::ClassStatUpgradeState>();
+    ASSERT_EQ(pending->StatToLevel.Count(), 1) << "two taps leave no level pending";
+    const auto [stat, added] = *pending->StatToLevel.begin();
+    EXPECT_EQ(added, 2);
+    const int before =
+        Rules::PlayerStatsUtils::GetClassStartStatLevel(Find<Rules::ClassConfigRegistry>()->Get(warden), stat);
+    EXPECT_EQ(freePoints(), points) << "pending levels are stored before they are saved";
+    EXPECT_TRUE(Testing::Player::FindText("Save"));
+    Testing::Picture::Take("road_class_level_pending");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_class_level_pending_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+
+    TapText("Save");
+    StepFrames(10);
+    EXPECT_EQ(statLevel(stat), before + 2) << "the save stored nothing";
+    EXPECT_EQ(pending->StatPointsSpend, 0) << "the saved levels are still pending";
+    const int left = freePoints();
+    EXPECT_LT(left, points) << "the save took no points";
+
+    Tap(*screen->Owner().FindChild("View/Details/Buttons/Reset/Button"));
+    StepFrames(10);
+    const Handle<Client::Dialogs::YesNoNotificationRootUIComponent> question =
+        Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+    ASSERT_TRUE(question && question->Owner().FindChild("View")->IsActiveInHierarchy()) << "the reset asks nothing";
+    Testing::Picture::Take("road_class_level_reset");
+    const Handle<SceneObject> priced = question->Owner().FindChild("View/Panel/Buttons/PricedApply");
+    ASSERT_TRUE(priced->IsActiveInHierarchy()) << "the reset's price is not on its button";
+    Tap(*priced);
+    StepFrames(20);
+    EXPECT_EQ(statLevel(stat), 0) << "the reset kept the levels";
+    const int freed = freePoints() - left;
+    EXPECT_GT(freed, before + 2) << "the start levels' points did not come back";
+    EXPECT_EQ(store->Get<State::CurrencyState>()->Currency.GetOrDefault(gold), goldBefore - freed)
+        << "a point given back costs one gold";
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);

@@ -84,6 +84,8 @@ struct RerollConfig {
     Configuration::ItemPrice RequiredEssence;
 
     ORVANE_FIELDS(Tier, RequiredCurrency, RequiredEssence)
+
+    bool operator==(const RerollConfig&) const = default;
 };
 
 struct RarityToTierConfig {

@@ -1,6 +1,7 @@
 #include "support/item_upgrades/item_upgrade_fixture.h"
 
 #include "client/item_leveling/client_item_level_upgrade_service.h"
+#include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "configuration/core/core_registries.h"
 #include "model/crafting/free_craft_state.h"
@@ -29,6 +30,7 @@ void ItemUpgradeTest::InstallClientServices() {
     Install([](DependencyTree& tree) {
         tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();
         tree.Register<Client::ItemLeveling::ClientItemLevelUpgradeService>();
+        tree.Register<Client::ItemRarityUpgrade::ClientItemRarityUpgradeService>();
     });
 }
 

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "client/item_widgets/item_preview_registries.h"
+#include "model/item_upgrades/item_rarity_upgrade_state.h"
+#include "model/screens/back_trace_state.h"
+#include "platform/base/math/color.h"
+#include "platform/scene/routine.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/core/ui_component.h"
+
+namespace Orvane::Animation {
+class ParticleSystem;
+class TimelinePlayer;
+} // namespace Orvane::Animation
+namespace Orvane::Canvas {
+class Button;
+class Graphic;
+class Image;
+class Text;
+} // namespace Orvane::Canvas
+namespace Orvane::UI {
+class ContentImage;
+class ViewToggler;
+} // namespace Orvane::UI
+namespace Orvane::Model {
+struct NotificationState;
+}
+namespace Orvane::State {
+struct PlayerClassState;
+}
+namespace Orvane::Client {
+class IItemModifierVisualInfoProvider;
+}
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewUIComponent;
+}
+namespace Orvane::Client::ItemLeveling {
+class ItemLevelTextAnimator;
+}
+
+namespace Orvane::Client::ItemRarityUpgrade {
+
+struct ItemRarityUpgradeModifierInfoCurrentState {
+    Color Color;
+    std::string Text;
+};
+
+// A modifier as one coloured line.
+class ItemRarityUpgradeModifierInfoUIComponent final
+    : public UI::UIComponent<ItemRarityUpgradeModifierInfoCurrentState> {
+    void OnRender() override;
+
+    std::vector<Handle<Canvas::Image>> backgrounds;
+    Handle<Canvas::Text> labelText;
+
+    ORVANE_FIELDS(backgrounds, labelText)
+};
+
+struct ItemRarityUpgradeNotificationDetailsCurrentState {
+    std::uint16_t SelectedModifier = 0;
+    Ref<IItemModifierVisualInfoProvider> ItemModifierVisualInfoProvider;
+    Snapshot<Model::ItemRarityUpgradeNotificationState> ItemRarityUpgradeNotificationState;
+    Snapshot<State::PlayerClassState> PlayerClassState;
+    Ref<ItemWidgets::ItemPreviewRegistries> Previews;
+};
+
+// The upgraded item, its rarity going from the one below to its own, and the modifier chosen.
+class ItemRarityUpgradeNotificationDetailsUIComponent final
+    : public UI::UIComponent<ItemRarityUpgradeNotificationDetailsCurrentState> {
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    std::vector<Handle<ItemWidgets::ItemPreviewUIComponent>> itemPreviews;
+    Handle<ItemRarityUpgradeModifierInfoUIComponent> parameterInfo;
+    Handle<UI::ContentImage> previousRarityIcon;
+    std::vector<Handle<UI::ContentImage>> currentRarityIcons;
+    std::vector<Handle<Canvas::Graphic>> previousRarityColoredElements;
+    std::vector<Handle<Canvas::Graphic>> currentRarityColoredElements;
+    std::vector<Handle<Animation::ParticleSystem>> previousRarityParticles;
+    std::vector<Handle<Animation::ParticleSystem>> currentRarityParticles;
+
+    ORVANE_FIELDS(itemPreviews, parameterInfo, previousRarityIcon, currentRarityIcons, previousRarityColoredElements,
+                  currentRarityColoredElements, previousRarityParticles, currentRarityParticles)
+};
+
+struct ItemRarityUpgradeNotificationCurrentState {
+    Snapshot<Model::ItemRarityUpgradeNotificationState> ItemRarityUpgradeNotificationState;
+    Snapshot<State::PlayerClassState> PlayerClassState;
+    Snapshot<Model::NotificationState> NotificationState;
+};
+
+struct ItemRarityUpgradeNotificationInternalState {
+    bool IsActive = false;
+    float StartTime = 0;
+};
+
+// The window after a rarity upgrade. Its content is written as it opens, and it cannot be closed before it has shown
+// for its least time, while the level counts down by what the upgrade took.
+class ItemRarityUpgradeNotificationRootUIComponent final
+    : public UI::RootUIComponent<ItemRarityUpgradeNotificationCurrentState, ItemRarityUpgradeNotificationInternalState>,
+      public Model::IBackTraceTarget {
+public:
+    void Back() override;
+    bool IsAnimating() const;
+
+private:
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    void ShowPreview();
+
+    Need<Rules::NpcShopUpgradeRarityRegistry> npcShopUpgradeRarityRegistry;
+    Need<IItemModifierVisualInfoProvider> itemModifierVisualInfoProvider;
+    Need<ItemWidgets::ItemPreviewRegistries> previews;
+
+    Handle<UI::ViewToggler> viewToggler;
+    Handle<ItemRarityUpgradeNotificationDetailsUIComponent> details;
+    Handle<Animation::TimelinePlayer> finalLevelTimeline;
+    Handle<ItemLeveling::ItemLevelTextAnimator> levelAnimation;
+    float minDuration = 1.5f;
+    Handle<Canvas::Button> closeButton;
+    Routine levelCount;
+
+    ORVANE_FIELDS(npcShopUpgradeRarityRegistry, itemModifierVisualInfoProvider, previews, viewToggler, details,
+                  finalLevelTimeline, levelAnimation, minDuration, closeButton)
+    ORVANE_METHODS(Back)
+};
+
+} // namespace Orvane::Client::ItemRarityUpgrade

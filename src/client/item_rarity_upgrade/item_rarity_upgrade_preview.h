@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include "client/item_widgets/item_preview_registries.h"
+#include "configuration/core/item_registry.h"
+#include "platform/base/math/color.h"
+#include "rules/exchange/rarity_upgrade.h"
+#include "ui/core/ui_component.h"
+
+namespace Orvane::Animation {
+class ClipPlayer;
+}
+namespace Orvane::Canvas {
+class Graphic;
+class RectTransform;
+class Text;
+} // namespace Orvane::Canvas
+namespace Orvane::UI {
+class ViewToggler;
+}
+namespace Orvane::Client::Crafting {
+class RecipeRequirementItemUIComponent;
+}
+namespace Orvane::Client::NpcShops {
+class PriceButton;
+}
+namespace Orvane::Client::ItemLeveling {
+class ItemLevelUpgradeResultSlotUIComponent;
+}
+
+namespace Orvane::Client::ItemRarityUpgrade {
+
+struct RarityUpgradePreviewCurrentState {
+    bool HasItem = false;
+    std::optional<State::Item> SelectedItem;
+    Rules::UpgradeRarityRecipe UpgradeRarityRecipe;
+    std::uint16_t DecreaseItemRank = 0;
+    std::uint16_t RequiredItemRank = 0;
+    Configuration::ItemType SelectedType{};
+    std::uint32_t AvailableAmount = 0;
+    std::uint32_t RequiredAmount = 0;
+    Action OnUpgradeClick;
+    Callback<void(Core::ItemId, const Handle<Canvas::RectTransform>&)> OnRecipeClick;
+    Callback<void(const ItemLeveling::ItemLevelUpgradeResultSlotUIComponent&)> OnResultClick;
+    Callback<void(const ItemLeveling::ItemLevelUpgradeResultSlotUIComponent&)> OnSourceClick;
+    Action OnClearClick;
+    Ref<ItemWidgets::ItemPreviewRegistries> Previews;
+};
+
+struct RarityUpgradePreviewInternalState {
+    std::optional<State::Item> PreviewItem;
+    bool CanUpgrade = false;
+};
+
+// The chosen item, the essence that its upgrade asks, the item one rarity up with the levels it loses, and the button
+// with the price. Only the first modifier of the result is shown: the others are rolled by the upgrade.
+class RarityUpgradePreviewUIComponent final
+    : public UI::UIComponent<RarityUpgradePreviewCurrentState, RarityUpgradePreviewInternalState> {
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> sourceSlot;
+    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> resultSlot;
+    Handle<UI::ViewToggler> sourceSlotActiveRoot;
+    Handle<UI::ViewToggler> recipeSlotActiveRoot;
+    Handle<UI::ViewToggler> resultSlotActiveRoot;
+    Handle<Crafting::RecipeRequirementItemUIComponent> requiredEssenceSlot;
+    std::vector<Handle<Canvas::Graphic>> coloredElements;
+    Color defaultColor;
+    Handle<Animation::ClipPlayer> animation;
+    Handle<Canvas::Text> toolTipText;
+    Handle<NpcShops::PriceButton> upgradeButton;
+    Core::UILocalizationId selectItemTooltipId; // "{0}": the level that the shop asks
+    Core::UILocalizationId loseLevelTooltipId;  // "{0}": the levels that the upgrade takes
+
+    ORVANE_FIELDS(sourceSlot, resultSlot, sourceSlotActiveRoot, recipeSlotActiveRoot, resultSlotActiveRoot,
+                  requiredEssenceSlot, coloredElements, defaultColor, animation, toolTipText, upgradeButton,
+                  selectItemTooltipId, loseLevelTooltipId)
+};
+
+} // namespace Orvane::Client::ItemRarityUpgrade

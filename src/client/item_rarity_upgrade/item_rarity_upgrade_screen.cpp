@@ -1,0 +1,280 @@
+#include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
+
+#include "client/common/fraction_reputation.h"
+#include "client/common/tabs.h"
+#include "client/item_leveling/item_leveling_rules.h"
+#include "client/item_leveling/level_upgrade_result.h"
+#include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
+#include "client/item_rarity_upgrade/item_rarity_upgrade_preview.h"
+#include "client/item_rarity_upgrade/item_rarity_upgrade_utils.h"
+#include "client/shop_screens/currency_item_container.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/container/static_group.h"
+#include "model/crafting/free_craft_state.h"
+#include "model/item_upgrades/item_rarity_upgrade_state.h"
+#include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "model/shop/shop_events.h"
+#include "model/shop/shop_screen_states.h"
+#include "platform/canvas/text.h"
+#include "rules/client_core/npc_registries.h"
+#include "rules/diaries/diary_registry.h"
+#include "rules/items/player_items_index.h"
+#include "rules/reputation/reputation_restriction_service.h"
+#include "state/diaries/diaries_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/inventory/player_storage_state.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/notifications/loading_notification.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::ItemRarityUpgrade {
+
+using Configuration::ItemType;
+using Rules::ExchangeStatus;
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Rules::TargetItem;
+
+namespace {
+
+constexpr std::string_view CurrencySource = "NpcItemRarityUpgrade";
+
+} // namespace
+
+void RarityUpgradeRootUIComponent::OnCreate() {
+    currencyComponent->InitState().OnClick = {this, &RarityUpgradeRootUIComponent::OnCurrencyClick};
+    tabsContainer->InitState().OnTabClick = {this, &RarityUpgradeRootUIComponent::OnTabClick};
+    {
+        ItemLeveling::TypedPickerCurrentState& picker = sourceItems->InitState().Picker;
+        picker.OnClick = {this, &RarityUpgradeRootUIComponent::OnSourceSelectClick};
+        picker.BlockDelegate = {this, &RarityUpgradeRootUIComponent::IsSourceSlotBlocked};
+        picker.BonusTypeDelegate = {this, [](const State::Item&) { return Rules::FuseBonusType::None; }};
+    }
+    using ItemLeveling::ItemLevelUpgradeResultSlotUIComponent;
+    RarityUpgradePreviewCurrentState& preview = previewUIComponent->InitState();
+    preview.OnClearClick = {this, &RarityUpgradeRootUIComponent::ResetSelectedItem};
+    preview.OnSourceClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
+                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), true);
+                             }};
+    preview.OnResultClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
+                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), false);
+                             }};
+    preview.OnRecipeClick = {this, [this](Core::ItemId id, const Handle<Canvas::RectTransform>& rect) {
+                                 OnItemInfoClick(*rect, State::Item{.Id = id, .Count = 1}, true);
+                             }};
+    preview.OnUpgradeClick = {this, &RarityUpgradeRootUIComponent::OnUpgradeClick};
+}
+
+void RarityUpgradeRootUIComponent::OnStateChanges() {
+    const bool active = currentState.ScreenState->ActiveScreen == ScreenType::NpcItemRarityUpgrade;
+    if (active) {
+        const Core::NpcShopId shopId = currentState.SelectedNpcShopState->SelectedShopId;
+        const Rules::NpcShopUpgradeRarityEntry& shop = npcShopUpgradeRarityRegistry->Get(shopId);
+        {
+            std::vector<ItemType> types;
+            for (const Rules::NpcShopUpgradeRarityEntry::ItemTypeToCost& type : shop.TypeToCost) {
+                types.push_back(type.Type);
+            }
+            const auto edit = UpdateInternalState();
+            if (shopId != internalState.NpcShopId || !internalState.ItemTypesToUpgrade) {
+                edit->ItemTypesToUpgrade = UI::SharedList<ItemType>(types);
+            }
+            edit->NpcShopId = shopId;
+            edit->NewModifiersCount = shop.NewModifiersCount;
+            if (std::ranges::find(types, internalState.SelectedItemType) == types.end()) {
+                edit->SelectedItemType = types.at(0);
+            }
+        }
+        UpdateBalancePanel(shop);
+        UpdateAvailableItems();
+        UpdateLeftPart();
+        UpdateRightPart(shop);
+    }
+    if (active != internalState.IsActive) {
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
+        UpdateInternalState()->IsActive = active;
+        if (!active) {
+            ResetSelectedItem();
+        }
+    }
+}
+
+void RarityUpgradeRootUIComponent::UpdateBalancePanel(const Rules::NpcShopUpgradeRarityEntry& shop) {
+    {
+        const auto edit = UpdateComponent(currencyComponent);
+        edit->Currency = currentState.CurrencyState;
+        edit->Ids.SetData({shop.MainCurrencyId}, shop.MainCurrencyId.Value);
+        edit->ItemVisualRegistry = previews->Preview().ItemVisualRegistry;
+    }
+    const Core::FractionId fraction = npcShopRegistry->Get(internalState.NpcShopId).FractionId;
+    const auto edit = UpdateComponent(reputationComponent);
+    edit->FractionId = fraction;
+    edit->Level = Rules::GetReputationLevel(*currentState.DiariesState, fraction, *diaryRegistry);
+    edit->FractionVisualRegistry = fractionVisualRegistry;
+}
+
+// Built anew for a new revision of the items, a tab, and another shop; the candidates of every type of the shop.
+void RarityUpgradeRootUIComponent::UpdateAvailableItems() {
+    const std::uint64_t itemsRevision = playerItems->Revision();
+    if (!isCandidatesStale && itemsRevision == candidatesItemsRevision && internalState.NpcShopId == candidatesShopId) {
+        return;
+    }
+    const auto groups = itemRarityUpgradeService->GetItemsForUpgradeRarity(internalState.NpcShopId,
+                                                                           internalState.ItemTypesToUpgrade.Elements());
+    candidatesItemsRevision = itemsRevision;
+    candidatesShopId = internalState.NpcShopId;
+    isCandidatesStale = false;
+    UpdateInternalState()->GroupedItems = ItemLevelingUtils::Restamped(groups, ++candidatesStamp);
+}
+
+// The chosen item is chosen again, so that its recipe follows the player's items and the shop.
+void RarityUpgradeRootUIComponent::UpdateLeftPart() {
+    const TargetItem chosen = currentState.ItemRarityUpgradeState->TargetItemSlot;
+    store->Dispatch(Model::ItemRarityUpgradeResetEvent{});
+    OnSourceSelectClick(chosen);
+
+    UpdateComponent(tabsContainer, {.ItemTypes = internalState.ItemTypesToUpgrade,
+                                    .SelectedItemType = internalState.SelectedItemType,
+                                    .ScreenState = currentState.ScreenState,
+                                    .FractionVisualRegistry = fractionVisualRegistry});
+    const auto edit = UpdateComponent(sourceItems);
+    edit->Picker.SelectedItems.SetData({currentState.ItemRarityUpgradeState->TargetItemSlot},
+                                       currentState.ItemRarityUpgradeState.Revision);
+    edit->Picker.Previews = previews;
+    edit->GroupedItems = internalState.GroupedItems;
+}
+
+void RarityUpgradeRootUIComponent::UpdateRightPart(const Rules::NpcShopUpgradeRarityEntry& shop) {
+    const Model::ItemRarityUpgradeState& choice = *currentState.ItemRarityUpgradeState;
+    const State::Item& item = choice.TargetItemSlot.Item;
+    const Rules::UpgradeRarityRecipe& recipe = choice.UpgradeRarityRecipe;
+    const bool hasItem = item.Id != Core::ItemId();
+    std::uint32_t available = 0;
+    if (hasItem) {
+        available = Rules::GetItemCount(*playerItems, recipe.Essence.Id);
+        if (playerItems->IsFree(ScreenType::NpcItemRarityUpgrade)) {
+            available += recipe.Essence.Count;
+        }
+    }
+    const auto edit = UpdateComponent(previewUIComponent);
+    edit->HasItem = hasItem;
+    edit->AvailableAmount = available;
+    edit->RequiredAmount = hasItem ? recipe.Essence.Count : 0;
+    edit->SelectedItem = item;
+    edit->UpgradeRarityRecipe = recipe;
+    edit->SelectedType = internalState.SelectedItemType;
+    edit->DecreaseItemRank = shop.DecreaseItemRank;
+    edit->RequiredItemRank = shop.RequiredItemRank;
+    edit->Previews = previews;
+}
+
+void RarityUpgradeRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+    if (!internalState.IsActive) {
+        return;
+    }
+    const Rules::NpcShopVisualEntry* visual = npcShopVisualRegistry->TryGet(internalState.NpcShopId);
+    shopHeader->SetText(visual ? localizationProvider->GetLocalizedString(visual->NameStringId) : std::string());
+    noItemsTooltipToggler->SetVisible(internalState.GroupedItems.IsEmpty());
+}
+
+void RarityUpgradeRootUIComponent::OnTabClick(ItemType type) {
+    if (type == internalState.SelectedItemType) {
+        return;
+    }
+    UpdateInternalState()->SelectedItemType = type;
+    isCandidatesStale = true;
+    ResetSelectedItem();
+}
+
+void RarityUpgradeRootUIComponent::OnSourceSelectClick(const TargetItem& target) {
+    ItemRarityUpgradeUtils::SelectItem(target, *store, *store->Get<Model::ItemRarityUpgradeState>(),
+                                       *itemRarityUpgradeService, internalState.NpcShopId, *localizationProvider);
+}
+
+bool RarityUpgradeRootUIComponent::IsSourceSlotBlocked(const TargetItem& target) const {
+    if (target.Item.Rank < npcShopUpgradeRarityRegistry->Get(internalState.NpcShopId).DecreaseItemRank) {
+        return true;
+    }
+    return !itemRarityUpgradeService->GetUpgradeRarityRecipe(target.Item, internalState.NpcShopId).CanUpgrade;
+}
+
+void RarityUpgradeRootUIComponent::ResetSelectedItem() {
+    store->Dispatch(Model::ItemRarityUpgradeResetEvent{});
+}
+
+void RarityUpgradeRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
+    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = {target.GetItem().Id, 0}});
+    store->Dispatch(
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+}
+
+void RarityUpgradeRootUIComponent::OnItemInfoClick(const Canvas::RectTransform& rect,
+                                                   const std::optional<State::Item>& item, bool isCreated) {
+    if (item && item->Id != Core::ItemId()) {
+        UI::IntoTooltipUtils::ShowItemInfo(*store, rect, *item, {}, isCreated);
+    }
+}
+
+void RarityUpgradeRootUIComponent::OnUpgradeClick() {
+    const Model::ItemRarityUpgradeState& choice = *store->Get<Model::ItemRarityUpgradeState>();
+    const Rules::UpgradeRarityRecipe recipe = choice.UpgradeRarityRecipe;
+    const ExchangeStatus status = ItemRarityUpgradeUtils::CanUpgradeItem(recipe, *playerItems);
+    if (status != ExchangeStatus::Success) {
+        ShowErrorResult(recipe, status);
+        return;
+    }
+    UpgradeRarityAsync(choice.TargetItemSlot.Reference, recipe, internalState.NpcShopId);
+    ResetSelectedItem();
+}
+
+void RarityUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeRarityRecipe& recipe, ExchangeStatus status) {
+    switch (status) {
+    case ExchangeStatus::NoResources:
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {.Position = Model::MessagePopupPosition::Bot,
+                        .Message = localizationProvider->GetLocalizedString(noResourcesMessageId)}});
+        return;
+    case ExchangeStatus::NoCurrency:
+        Send<StaticGroup>(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = recipe.Currency.Id,
+                                                                       .Source = std::string(CurrencySource)});
+        ShowCurrencyScreen(recipe.Currency);
+        return;
+    default:
+        return;
+    }
+}
+
+void RarityUpgradeRootUIComponent::ShowCurrencyScreen(Configuration::CurrencyItem item) {
+    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
+    store->Dispatch(
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+}
+
+Task<> RarityUpgradeRootUIComponent::UpgradeRarityAsync(State::SlotReference reference,
+                                                        Rules::UpgradeRarityRecipe recipe, Core::NpcShopId npcShopId) {
+    if (UI::LoadingNotificationScope::IsActive(store)) {
+        co_return;
+    }
+    UI::LoadingNotificationScope loading(store);
+    const Rules::RerollResult result = co_await itemRarityUpgradeService->UpgradeItemRarityAsync(reference, npcShopId);
+    if (result.Status != ExchangeStatus::Success) {
+        ShowErrorResult(recipe, result.Status);
+        co_return;
+    }
+    ItemRarityUpgradeUtils::ShowChangeModifierNotification(
+        *store, reference, result.ResultItem, result.RerollModifierVariants, result.RerollModifierIndex,
+        recipe.Currency, npcShopId, Model::ChangeModifierSource::UpgradeRarity);
+}
+
+void RarityUpgradeRootUIComponent::Back() {
+    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+}
+
+} // namespace Orvane::Client::ItemRarityUpgrade

@@ -4,6 +4,8 @@
 #include "battle/core/movement/nav_agent.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
+#include "client/item_rarity_upgrade/modifier_choice_slots.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_screen.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/start/content_start_activators.h"
@@ -11,6 +13,8 @@
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/item_upgrades/item_level_notification_states.h"
+#include "model/item_upgrades/item_modifier_change_state.h"
+#include "model/item_upgrades/item_rarity_upgrade_state.h"
 #include "model/item_upgrades/item_upgrade_events.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
@@ -66,6 +70,18 @@ struct UpgradeRoad : Road {
         const State::Item item{.Id = Id(name), .Count = count, .Durability = isGear ? 1.0f : 0.0f};
         Rules::RouteToInventoryOrStorage(Items(), {item}, 0, "", "");
         StepFrame();
+    }
+    static State::SlotReference GiveGearAt(std::string_view name, std::uint16_t rank) {
+        const State::Item item{.Id = Id(name), .Count = 1, .Rank = rank, .Durability = 1.0f};
+        Rules::RouteToInventoryOrStorage(Items(), {item}, 0, "", "");
+        StepFrame();
+        State::SlotReference slot;
+        for (const State::SlotReference reference : Items().GetAllItems().At(Id(name)).References) {
+            if (Rules::TryGetItem(Items(), reference)->Rank == rank) {
+                slot = reference;
+            }
+        }
+        return slot;
     }
     static void SetGold(std::uint32_t gold) {
         const std::uint32_t held = Count("gold");
@@ -261,6 +277,123 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
     HitKey(Input::Key::Escape);
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::None);
+}
+
+// At the smith's whetstone a sword of level 2 becomes rare for 150 gold and 2 crystals and gives a level for it; the
+// player keeps the second edge on offer. A sword of level 1 is refused, and with too little gold the offer asks for
+// the price.
+TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
+    GoHome();
+    const State::SlotReference swordSlot = GiveGearAt("iron_sword", 1);
+    GiveGearAt("iron_sword", 0);
+    Give("crystal", 3);
+    SetGold(200);
+
+    OpenTheSmiths("Raise rarity");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityUpgrade);
+    EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, IdOf<Core::NpcShopId>("camp_smith_rarity"));
+    EXPECT_TRUE(FindText("Brann's whetstone"));
+    EXPECT_TRUE(FindText("Choose an item of level 2 or more"));
+    using Root = Client::ItemRarityUpgrade::RarityUpgradeRootUIComponent;
+    const auto candidates = Scenes::FindComponent<Root>(true)
+                                ->Owner()
+                                .GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>();
+    Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> levelled;
+    Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> fresh;
+    for (const auto& element : candidates) {
+        if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == Id("iron_sword")) {
+            (element->TargetItem().Item.Rank == 1 ? levelled : fresh) = element;
+        }
+    }
+    ASSERT_TRUE(levelled && fresh);
+    Tap(*fresh);
+    StepFrames(3);
+    EXPECT_TRUE(FindText("Raise the item to level 2 first"));
+    EXPECT_EQ(Store()->Get<Model::ItemRarityUpgradeState>()->TargetItemSlot, Rules::TargetItem());
+
+    Tap(*levelled);
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::ItemRarityUpgradeState>()->TargetItemSlot.Reference, swordSlot);
+    EXPECT_TRUE(FindText("It rises a rarity and loses 1 levels"));
+    LookAtBothSizes("upgrades_rarity_chosen");
+    TapText("Raise");
+    StepFrames(5);
+    ASSERT_EQ(ActiveNotification(), NotificationType::ItemChangeModifierNotification);
+    EXPECT_EQ(Count("gold"), 50u);
+    EXPECT_EQ(Count("crystal"), 1u);
+    StepSeconds(1);
+    LookAtBothSizes("upgrades_rarity_modifiers");
+
+    // The slots report their place in the list; the one it has comes first.
+    std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> slots;
+    for (const auto& slot : Scenes::FindComponent<Client::ItemRarityUpgrade::ChangeModifierUIComponent>(true)
+                                ->Owner()
+                                .Parent()
+                                ->GetComponentsInChildren<Client::ItemRarityUpgrade::ChangeModifierUIComponent>()) {
+        if (slot->Owner().IsActiveInHierarchy()) {
+            slots.push_back(slot);
+        }
+    }
+    const std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
+    ASSERT_GE(offered.size(), 2u);
+    ASSERT_EQ(slots.size(), offered.size());
+    EXPECT_TRUE(FindText("Has"));
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ItemChangeModifierNotification) << "only a choice leaves it";
+    Tap(*slots[1]);
+    StepFrames(3);
+    TapText("Take it");
+    StepFrames(5);
+    ASSERT_EQ(ActiveNotification(), NotificationType::ItemRarityUpgradeNotification);
+    const State::Slot upgraded = Rules::TryGetItem(Items(), swordSlot);
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(upgraded->Rarity, static_cast<std::uint16_t>(Core::RarityType::Rare));
+    EXPECT_EQ(upgraded->Rank, 0);
+    EXPECT_EQ(upgraded->Modifiers[0], offered[1]);
+    EXPECT_TRUE(FindText("Rarity raised!"));
+    HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ItemRarityUpgradeNotification) << "it shows for a while first";
+    StepSeconds(2);
+    LookAtBothSizes("upgrades_rarity_result");
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::None);
+
+    // Too little gold for the other sword once it has a level: nothing is taken and the offer is the price.
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    GiveGearAt("iron_sword", 3);
+    Give("crystal", 1);
+    OpenTheSmiths("Raise rarity");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityUpgrade);
+    Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> another;
+    for (const auto& element :
+         Scenes::FindComponent<Root>(true)
+             ->Owner()
+             .GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+        if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Rank == 3) {
+            another = element;
+        }
+    }
+    ASSERT_TRUE(another);
+    Tap(*another);
+    StepFrames(3);
+    TapText("Raise");
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
+    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
+              (Configuration::CurrencyItem{Id("gold"), 150}));
+    EXPECT_EQ(Count("gold"), 50u);
+    EXPECT_EQ(Count("crystal"), 2u);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    StepFrames(2);
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
 }
 
 } // namespace

@@ -165,9 +165,12 @@ void NpcTrophyExchangerRootUIComponent::OnExchangeAllCancelled() {
     Refresh();
 }
 
+// The question closes at once: left to the next change of the player's items, it would stay up after a refusal, which
+// changes nothing, and ask again.
 void NpcTrophyExchangerRootUIComponent::OnExchangeAllApplied() {
-    ExchangeAllAsync();
     isApplyNotificationVisible = false;
+    ExchangeAllAsync();
+    Refresh();
 }
 
 Task<> NpcTrophyExchangerRootUIComponent::ExchangeAllAsync() {

@@ -16,6 +16,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -168,6 +169,37 @@ TEST_F(ExchangerScreens, ATradeIsAskedForOnceWhileItsAnswerIsAwaited) {
     EXPECT_FALSE(UI::LoadingNotificationScope::IsActive(store));
     EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived);
     EXPECT_EQ(store->Get<Model::ItemReceivedNotificationState>()->Items.size(), 1u);
+}
+
+// Everything goes in one request once the question is answered, and the question closes then, also when the answer
+// is a refusal.
+TEST_F(ExchangerScreens, EverythingIsAskedForOnceAndTheQuestionClosesWhateverTheAnswer) {
+    Carry("bone", 12);
+    Carry("hide", 8);
+    Open("trader_trophies", ScreenType::NpcTrophyExchanger);
+    auto& question = Part<NpcTrophyExchangerRootUIComponent>("View/Confirm/Window");
+    EXPECT_FALSE(question.IsActiveInHierarchy());
+    Testing::Player::Tap(Part<NpcTrophyExchangerRootUIComponent>("View/Panel/Details/ExchangeAll"));
+    StepFrame();
+    ASSERT_TRUE(question.IsActiveInHierarchy());
+    EXPECT_EQ(Part<NpcTrophyExchangerRootUIComponent>("View/Confirm/Window/Dialog/Gain/Count")
+                  .GetComponent<Canvas::Text>()
+                  ->GetText(),
+              "6")
+        << "twelve bones give six gold, shown before the hides' ingots";
+    auto& yes = Part<NpcTrophyExchangerRootUIComponent>("View/Confirm/Window/Dialog/Buttons/Yes");
+    Testing::Player::Tap(yes);
+    StepFrame();
+    ASSERT_EQ(backend->Calls.size(), 1u);
+    EXPECT_TRUE(backend->Calls[0].All);
+    EXPECT_EQ(backend->Calls[0].Section, 0);
+    EXPECT_FALSE(question.IsActiveInHierarchy()) << "the question stays while the answer is awaited";
+
+    backend->Answer.SetResult({.Status = Rules::ExchangeStatus::NoResources});
+    StepFrames(2);
+    EXPECT_FALSE(question.IsActiveInHierarchy()) << "a refusal brought the question back";
+    EXPECT_FALSE(UI::LoadingNotificationScope::IsActive(store));
+    EXPECT_NE(store->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived);
 }
 
 // At a rate above one the smallest count can round down to nothing handed in; such a trade would give for nothing, so

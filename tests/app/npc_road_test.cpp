@@ -218,6 +218,7 @@ struct CampShopsRoad : CampRoad {
             carried.push_back({.Id = Id(name), .Count = static_cast<std::uint32_t>(count), .Durability = 1});
         }
         carried.push_back({.Id = Id("hunting_bow"), .Count = 1, .Durability = 0.4f});
+        carried.push_back({.Id = Id("yew_bow"), .Count = 1, .Durability = 1});
         Rules::ExchangeSteps::Deliver(*Find<Rules::IPlayerItems>(), carried);
         StepFrames(3);
     }
@@ -271,12 +272,15 @@ struct CampShopsRoad : CampRoad {
         }
     }
 
-    // The weapons that carry the smith's element.
-    static int ForgedWeapons() {
+    // The weapons of this kind, or of any kind, that carry the smith's element.
+    static int ForgedWeapons(std::string_view kind = {}) {
         const Core::ItemModifierId ember = Core::IdOf<Core::ItemModifierId>("ember_edge");
         const Ref<Rules::IPlayerItems> items = Find<Rules::IPlayerItems>();
         int forged = 0;
         for (const auto& [id, held] : items->GetAllItems()) {
+            if (!kind.empty() && id != Id(kind)) {
+                continue;
+            }
             for (const State::SlotReference reference : held.References) {
                 const State::Slot item = Rules::TryGetItem(*items, reference);
                 for (int index = 0; item && index < State::MaxModifiers; ++index) {
@@ -312,8 +316,8 @@ struct CampShopsRoad : CampRoad {
 };
 
 // The smith's forge puts the shop's element on the first weapon, which is the one worn, for its price and items; a
-// weapon that has the element already is not forged again. His repairs mend a worn bow for gold and energy, and the
-// energy comes back a point in each cooldown.
+// weapon that has the element already is not forged again, and sorted by strength the strongest comes first. His
+// repairs mend a worn bow for gold and energy, and the energy comes back a point in each cooldown.
 TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     GoShopping();
     OpenShop("camp_smith", "Forge", Rules::ScreenType::Blacksmith);
@@ -336,6 +340,15 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     EXPECT_EQ(Gold(), afterForge) << "a weapon with the element already was forged again";
     EXPECT_TRUE(FindText("This weapon already carries the forge's element"));
     Testing::Picture::Take("npc_shops_forge_done");
+
+    // Sorted by strength the yew bow, the one weapon of the second tier, comes first, and is the one forged next.
+    Tap(Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Sort"));
+    StepFrames(2);
+    Tap(Part<Client::NpcShops::BlacksmithRootUIComponent>("View/Panel/Details/Forge"));
+    StepFrames(3);
+    EXPECT_EQ(ForgedWeapons("yew_bow"), 1) << "the strongest weapon did not come first";
+    EXPECT_EQ(ForgedWeapons(), 2);
+    CloseTheItemsReceived();
     Leave();
 
     OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);

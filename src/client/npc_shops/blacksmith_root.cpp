@@ -17,6 +17,7 @@
 #include "model/reputation/restrictions_provider_interface.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_screen_states.h"
+#include "platform/base/collections/sort.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
@@ -107,6 +108,11 @@ void BlacksmithRootUIComponent::RebuildTabsRecipes() {
     std::vector<BlacksmithRecipeItem> all = Rules::NpcBlacksmithUtil::FetchSuitableItemsFromSources(
         *playerItems, *internalState.BlacksmithConfig, *itemRegistry,
         *itemPreviewRegistries->Preview().ItemModifierElementalRegistry);
+    if (strongestFirst) {
+        StableSortByDescending(all, [&](const BlacksmithRecipeItem& row) {
+            return std::pair(itemRegistry->Get(row.SourceItem.Id).Tier, row.SourceItem.Rarity);
+        });
+    }
     tabsRecipes.clear();
     for (const Core::FractionId fraction : fractionTabs) {
         if (fraction.Value != 0) {
@@ -256,6 +262,17 @@ void BlacksmithRootUIComponent::OnTabClick(Core::FractionId fraction) {
     }
     selectedItemIndex = 0;
     selectedFractionId = fraction;
+    OnStateChanges();
+    ScheduleRender();
+}
+
+void BlacksmithRootUIComponent::OnSortButtonClick() {
+    if (!internalState.IsVisible) {
+        return;
+    }
+    strongestFirst = !strongestFirst;
+    selectedItemIndex = 0;
+    RebuildTabsRecipes();
     OnStateChanges();
     ScheduleRender();
 }

@@ -96,7 +96,7 @@ private:
     void OnRequirementItemClick(Core::ItemId id, const Handle<Canvas::RectTransform>& rect);
     void OnCurrencyClick(const UI::IInfoTooltipTarget& target);
     void OnItemInfoClick(const Canvas::RectTransform& rect, const State::Item& item);
-    void OnSortButtonClick() {}
+    void OnSortButtonClick();
     void ShowNotEnoughCurrency(const Configuration::CurrencyItem& cost);
     void ShowSuccessPopupMessage(const State::Item& item);
     Configuration::CurrencyItem GetCost() const;
@@ -135,6 +135,9 @@ private:
     // The selection belongs to the screen, and a change of it alone reads nothing again.
     Core::FractionId selectedFractionId;
     int selectedItemIndex = 0;
+    // The sort button turns the lists between the forge's own order, the worn weapon first, and the highest tier
+    // first; it stays as chosen for the life of the screen.
+    bool strongestFirst = false;
     std::map<Core::FractionId, std::vector<Rules::BlacksmithRecipeItem>> tabsRecipes;
     std::uint64_t playerItemsRevision = 0;
     std::uint64_t reputationStateRevision = 0;

@@ -123,6 +123,19 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "AutoSelectQuestRecipeController on Tutorial",
         // The collected quest item's notification goes into the shell's screen queue.
         "ShowCollectedQuestItemNotificationController on Quests",
+        // The class screens and the class unlocks read the shell's classes, quests, diaries and reputation.
+        "ClassUnlockQuestsController on Classes",
+        "ClassUnlockController on Classes",
+        "ClassBackgroundGroupRootUIComponent on ClassHub",
+        "ClassChangeRootUIComponent on ClassChange",
+        "ClassChangeDetailsNotificationRootUIComponent on ClassDetails",
+        "ClassLevelUpgradeRootUIComponent on ClassLevel",
+        "ClassRankChangedNotificationRootUIComponent on ClassRankChanged",
+        // The characters' shops trade through the shell's services and its player's items.
+        "BlacksmithRootUIComponent on Blacksmith",
+        "NpcRepairRootUIComponent on Repair",
+        "NpcResourceExchangerRootUIComponent on ResourceExchanger",
+        "NpcTrophyExchangerRootUIComponent on TrophyExchanger",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

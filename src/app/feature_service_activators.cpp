@@ -3,6 +3,7 @@
 #include "client/item_leveling/client_item_level_upgrade_service.h"
 #include "client/item_leveling/item_change_registries.h"
 #include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
+#include "client/item_reroll/client_reroll_modifier_service.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "client/npc_shops/npc_shop_services.h"
 #include "configuration/core/location_constant.h"
@@ -60,6 +61,7 @@ ExchangeServicesActivator::ExchangeServicesActivator(Ref<Services::AnonymousConn
 Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     tree.Register<Rules::ItemRarityUpgradeService>();
     tree.Register<Client::ItemRarityUpgrade::ClientItemRarityUpgradeService>();
+    tree.Register<Client::ItemReroll::ClientRerollModifierService>();
     tree.Register<Rules::RarityExtractionService>();
     tree.Register<Services::ClientPlayerStorageService>();
     tree.Register<Rules::ItemTierUpgradeService>();

@@ -72,6 +72,7 @@
 #include "client/inventory/module.h"
 #include "client/item_leveling/module.h"
 #include "client/item_rarity_upgrade/module.h"
+#include "client/item_reroll/module.h"
 #include "client/item_tier_upgrade/module.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
@@ -291,6 +292,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.item_tier_upgrade", &Client::ItemTierUpgrade::RegisterItemTierUpgradeTypes);
     TypeRegistry::AddModule("orvane.client.item_rarity_upgrade",
                             &Client::ItemRarityUpgrade::RegisterItemRarityUpgradeTypes);
+    TypeRegistry::AddModule("orvane.client.item_reroll", &Client::ItemReroll::RegisterItemRerollTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);

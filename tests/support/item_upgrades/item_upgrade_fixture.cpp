@@ -2,6 +2,7 @@
 
 #include "client/item_leveling/client_item_level_upgrade_service.h"
 #include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
+#include "client/item_reroll/client_reroll_modifier_service.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "configuration/core/core_registries.h"
 #include "model/crafting/free_craft_state.h"
@@ -31,6 +32,7 @@ void ItemUpgradeTest::InstallClientServices() {
         tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();
         tree.Register<Client::ItemLeveling::ClientItemLevelUpgradeService>();
         tree.Register<Client::ItemRarityUpgrade::ClientItemRarityUpgradeService>();
+        tree.Register<Client::ItemReroll::ClientRerollModifierService>();
     });
 }
 

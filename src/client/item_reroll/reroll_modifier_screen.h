@@ -1,0 +1,217 @@
+#pragma once
+
+#include <optional>
+
+#include "client/item_leveling/fuse_candidates.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "configuration/core/item_registry.h"
+#include "model/item_upgrades/reroll_modifier_state.h"
+#include "model/screens/back_trace_state.h"
+#include "platform/base/async/task.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/core/shared_list.h"
+#include "ui/core/ui_component.h"
+
+namespace Orvane::Canvas {
+class Button;
+class RectTransform;
+class Text;
+} // namespace Orvane::Canvas
+namespace Orvane::UI {
+class IInfoTooltipTarget;
+class IScreenInput;
+class ViewToggler;
+} // namespace Orvane::UI
+namespace Orvane::Model {
+struct FreeCraftRecipesState;
+struct NotificationState;
+struct ScreenState;
+struct SelectedNpcShopState;
+} // namespace Orvane::Model
+namespace Orvane::State {
+struct ActiveNotifiersState;
+struct CurrencyState;
+struct PlayerClassState;
+struct PlayerInventoryState;
+struct PlayerStorageState;
+} // namespace Orvane::State
+namespace Orvane::Rules {
+class IItemComparer;
+class IItemModifierService;
+struct ItemLevelingRegistry;
+struct NpcItemTypedRankUpgradeEntry;
+struct NpcItemTypedRankUpgradeRegistry;
+} // namespace Orvane::Rules
+namespace Orvane::Battle {
+struct FractionVisualRegistry;
+struct ItemModifierVisualRegistry;
+} // namespace Orvane::Battle
+namespace Orvane::Client {
+class IItemModifierProvider;
+class IItemModifierVisualInfoProvider;
+} // namespace Orvane::Client
+namespace Orvane::Client::Common {
+class CurrencyButtonUIComponent;
+}
+namespace Orvane::Client::Crafting {
+class RecipeRequirementItemUIComponent;
+}
+namespace Orvane::Client::ItemLeveling {
+class ItemLevelUpgradeResultSlotUIComponent;
+class ItemTypedFuseTierGroupsContainerUIComponent;
+} // namespace Orvane::Client::ItemLeveling
+namespace Orvane::Client::ItemRarityUpgrade {
+class ChangeModifierContainerUIComponent;
+}
+namespace Orvane::Client::ShopScreens {
+class CurrencyItemContainerUIComponent;
+}
+namespace Orvane::Client::Tabs {
+class ItemTypeTabsContainerUIComponent;
+}
+
+namespace Orvane::Client::ItemReroll {
+
+class ClientRerollModifierService;
+
+struct RerollModifierDetailsCurrentState {
+    bool IsFree = false;
+    Configuration::ItemType SelectedType{};
+    Callback<void(const ItemLeveling::ItemLevelUpgradeResultSlotUIComponent&)> OnResultSlotClick;
+    Callback<void(Core::ItemId, const Handle<Canvas::RectTransform>&)> OnRecipeClick;
+    Action OnClearClick;
+    Action OnRerollClick;
+    Action OnSourceClearClick;
+    bool IsModifierSelected = false;
+    Snapshot<Model::RerollModifierState> RerollModificatorState;
+    Snapshot<State::CurrencyState> CurrencyState;
+    Ref<ItemWidgets::ItemPreviewRegistries> Previews;
+};
+
+struct RerollModifierDetailsInternalState {
+    bool CanReroll = false;
+};
+
+// The chosen item, the essence and the price of a reroll, and its button, which waits for a slot to be picked.
+class RerollModifierDetailsUIComponent final
+    : public UI::UIComponent<RerollModifierDetailsCurrentState, RerollModifierDetailsInternalState> {
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> rerollSlot;
+    Handle<Crafting::RecipeRequirementItemUIComponent> currencySlot;
+    Handle<Common::CurrencyButtonUIComponent> currencyButton;
+    Handle<SceneObject> noItemRecipeRoot;
+    Handle<SceneObject> selectTargetItemMessageRoot;
+    Handle<SceneObject> selectModificatorMessageRoot;
+    Handle<Canvas::Button> rerollButton;
+
+    ORVANE_FIELDS(rerollSlot, currencySlot, currencyButton, noItemRecipeRoot, selectTargetItemMessageRoot,
+                  selectModificatorMessageRoot, rerollButton)
+};
+
+struct RerollModifierCurrentState {
+    Snapshot<Model::SelectedNpcShopState> SelectedShopState;
+    Snapshot<Model::ScreenState> ScreenState;
+    Snapshot<Model::NotificationState> NotificationState;
+    Snapshot<State::PlayerInventoryState> PlayerInventoryState;
+    Snapshot<State::PlayerStorageState> PlayerStorageState;
+    Snapshot<State::CurrencyState> CurrencyState;
+    Snapshot<State::ActiveNotifiersState> NotifiersState;
+    Snapshot<State::PlayerClassState> PlayerClassState;
+    Snapshot<Model::RerollModifierState> RerollModificatorState;
+    Snapshot<Model::FreeCraftRecipesState> FreeCraftRecipesState;
+};
+
+struct RerollModifierInternalState {
+    bool IsActive = false;
+    UI::EquatableList<Rules::TargetItem> SuitableItems;
+    UI::EquatableList<ItemTypedFuseTierGroup> GroupedItems;
+    Configuration::ItemType SelectedItemType{};
+    Core::NpcShopId NpcShopId;
+    UI::SharedList<Core::ItemId> CostItems;
+    std::optional<std::uint8_t> SelectedIndex; // the slot picked
+    int NewModifiersCount = 0;
+    State::SlotReference Reference; // of the item that the picked slot belongs to
+};
+
+// The reroll at a shop: tabs of the item types it rerolls, the player's items of the tab above common, the chosen
+// item's modifiers to pick from, and the button with the price. A reroll opens the choice of the slot's modifier.
+class RerollModifierRootUIComponent final
+    : public UI::RootUIComponent<RerollModifierCurrentState, RerollModifierInternalState>,
+      public Model::IBackTraceTarget {
+public:
+    void Back() override;
+
+    void OnSourceClick(const Rules::TargetItem& targetItem);
+    void OnTabClick(Configuration::ItemType type);
+    void OnSelectModifierClick(std::uint8_t index);
+    void OnLockedModifierClick();
+    void OnCurrencyClick(const UI::IInfoTooltipTarget& target);
+    void OnRerollClick();
+    void ResetSelectedItem();
+
+private:
+    void OnCreate() override;
+    void OnDefined() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    void UpdateAvailableItems();
+    void UpdateSelectedItemRerollInfo();
+    void UpdateCostItems();
+    void UpdateRerollSlots();
+    void UpdateRerollDetails();
+    void ShowItemInfo(const Canvas::RectTransform& rect, const std::optional<State::Item>& item);
+    void ShowCurrencyScreen(Configuration::CurrencyItem item);
+    Task<> RerollModifierAsync(State::SlotReference reference, std::optional<std::uint8_t> modifierIndex,
+                               Rules::RerollConfig config);
+
+    Need<UI::IScreenInput> screenInput;
+    Need<IItemModifierProvider> itemModifierProvider;
+    Need<Rules::IItemModifierService> itemModifierService;
+    Need<Rules::IPlayerItems> playerItems;
+    Need<Configuration::ItemRegistry> itemRegistry;
+    Need<Rules::NpcItemTypedRankUpgradeRegistry> npcItemTypedRankUpgradeRegistry;
+    Need<Rules::ItemLevelingRegistry> itemLevelingRegistry;
+    Need<Rules::RerollModifierRegistry> rerollModifierRegistry;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<IItemModifierVisualInfoProvider> itemModifierVisualInfoProvider;
+    Need<Rules::IItemComparer> itemComparer;
+    Need<ClientRerollModifierService> rerollModifierService;
+    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
+    Need<Battle::ItemModifierVisualRegistry> itemModifierVisualRegistry;
+    Need<ItemWidgets::ItemPreviewRegistries> previews;
+
+    Handle<UI::ViewToggler> viewToggler;
+    Handle<UI::ViewToggler> slotsViewToggler;
+    Handle<UI::ViewToggler> contentViewToggler;
+    Handle<ShopScreens::CurrencyItemContainerUIComponent> currencyContainer;
+    Handle<Tabs::ItemTypeTabsContainerUIComponent> tabsContainer;
+    Handle<ItemLeveling::ItemTypedFuseTierGroupsContainerUIComponent> sourceItems;
+    Handle<RerollModifierDetailsUIComponent> rerollDetails;
+    Handle<ItemRarityUpgrade::ChangeModifierContainerUIComponent> rerollSlots;
+    Handle<Canvas::Text> headerText;
+    Core::UILocalizationId weaponHeaderId;
+    Core::UILocalizationId armorHeaderId;
+    Core::UILocalizationId defaultHeaderId;
+    Core::UILocalizationId rerollCanBeSelectedOnceId;
+    Core::UILocalizationId doNotHaveRequiredEssenceId;
+    Handle<SceneObject> emptyMessageRoot;
+
+    const Rules::RerollModifierEntry* rerollModifierEntry = nullptr;
+    const Rules::NpcItemTypedRankUpgradeEntry* selectedExtractionEntry = nullptr;
+    bool isSuitableItemsStale = true;
+
+    ORVANE_FIELDS(screenInput, itemModifierProvider, itemModifierService, playerItems, itemRegistry,
+                  npcItemTypedRankUpgradeRegistry, itemLevelingRegistry, rerollModifierRegistry, localizationProvider,
+                  itemModifierVisualInfoProvider, itemComparer, rerollModifierService, fractionVisualRegistry,
+                  itemModifierVisualRegistry, previews, viewToggler, slotsViewToggler, contentViewToggler,
+                  currencyContainer, tabsContainer, sourceItems, rerollDetails, rerollSlots, headerText, weaponHeaderId,
+                  armorHeaderId, defaultHeaderId, rerollCanBeSelectedOnceId, doNotHaveRequiredEssenceId,
+                  emptyMessageRoot)
+    ORVANE_METHODS(Back)
+};
+
+} // namespace Orvane::Client::ItemReroll

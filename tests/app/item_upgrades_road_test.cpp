@@ -4,8 +4,10 @@
 #include "battle/core/movement/nav_agent.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_rarity_upgrade/change_modifier_popup.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
+#include "client/item_reroll/reroll_modifier_screen.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_screen.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/start/content_start_activators.h"
@@ -16,6 +18,7 @@
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/item_upgrades/item_rarity_upgrade_state.h"
 #include "model/item_upgrades/item_upgrade_events.h"
+#include "model/item_upgrades/reroll_modifier_state.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/npcs/spawned_npcs_state.h"
@@ -125,6 +128,21 @@ struct UpgradeRoad : Road {
             }
         }
         return {};
+    }
+
+    // The modifier slots that a screen or window shows, in their order.
+    template <class Root>
+    static std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> ModifierSlots() {
+        std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> slots;
+        for (const auto& slot :
+             Scenes::FindComponent<Root>(true)
+                 ->Owner()
+                 .template GetComponentsInChildren<Client::ItemRarityUpgrade::ChangeModifierUIComponent>()) {
+            if (slot->Owner().IsActiveInHierarchy()) {
+                slots.push_back(slot);
+            }
+        }
+        return slots;
     }
 
     static NotificationType ActiveNotification() {
@@ -325,15 +343,7 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     LookAtBothSizes("upgrades_rarity_modifiers");
 
     // The slots report their place in the list; the one it has comes first.
-    std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> slots;
-    for (const auto& slot : Scenes::FindComponent<Client::ItemRarityUpgrade::ChangeModifierUIComponent>(true)
-                                ->Owner()
-                                .Parent()
-                                ->GetComponentsInChildren<Client::ItemRarityUpgrade::ChangeModifierUIComponent>()) {
-        if (slot->Owner().IsActiveInHierarchy()) {
-            slots.push_back(slot);
-        }
-    }
+    const auto slots = ModifierSlots<Client::ItemRarityUpgrade::ChangeModifierNotificationRootUIComponent>();
     const std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
     ASSERT_GE(offered.size(), 2u);
     ASSERT_EQ(slots.size(), offered.size());
@@ -394,6 +404,89 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::None);
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
+}
+
+// At the smith's dice a rare sword rerolls its first modifier for 60 gold and a crystal, and keeps the old one; from
+// then on only that slot can be rerolled, the other is locked and says so, and with too little gold the offer asks
+// for the price.
+TEST_F(UpgradeRoad, TheSmithRerollsASwordsModifierAndOnlyThatSlotAgain) {
+    GoHome();
+    const State::Modifier edge{IdOf<Core::ItemModifierId>("plus_attack_speed"), 0.5f};
+    State::Item sword{.Id = Id("iron_sword"), .Count = 1, .Rarity = 100, .Durability = 1.0f};
+    sword.Modifiers[0] = edge;
+    sword.Modifiers[1] = {IdOf<Core::ItemModifierId>("plus_health"), 0.5f};
+    Rules::RouteToInventoryOrStorage(Items(), {sword}, 0, "", "");
+    Give("crystal", 2);
+    SetGold(100);
+
+    OpenTheSmiths("Reroll a modifier");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemReroll);
+    EXPECT_TRUE(FindText("Reroll a weapon"));
+    EXPECT_TRUE(FindText("Choose an item of rare rarity or above"));
+    using Root = Client::ItemReroll::RerollModifierRootUIComponent;
+    auto rare = Candidate<Root>("iron_sword");
+    ASSERT_TRUE(rare);
+    const State::SlotReference slot = rare->TargetItem().Reference;
+    Tap(*rare);
+    StepFrames(3);
+    ASSERT_TRUE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
+    auto slots = ModifierSlots<Root>();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_TRUE(FindText("Pick the modifier to reroll"));
+    Tap(*slots[0]);
+    StepFrames(3);
+    LookAtBothSizes("upgrades_reroll_chosen");
+    TapText("Reroll");
+    StepFrames(5);
+    ASSERT_EQ(ActiveNotification(), NotificationType::ItemChangeModifierNotification);
+    EXPECT_EQ(Count("gold"), 40u);
+    EXPECT_EQ(Count("crystal"), 1u);
+    const std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
+    ASSERT_GE(offered.size(), 2u);
+    EXPECT_EQ(offered[0], edge);
+    StepSeconds(1);
+    TapText("Take it");
+    StepFrames(5);
+    ASSERT_EQ(ActiveNotification(), NotificationType::RerollModifierResultNotification);
+    EXPECT_TRUE(FindText("Modifier rerolled!"));
+    const State::Slot kept = Rules::TryGetItem(Items(), slot);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Modifiers[0], edge) << "the first choice keeps the old modifier";
+    EXPECT_TRUE(State::IsModifierLocked(*kept, 0));
+    StepSeconds(1.5);
+    LookAtBothSizes("upgrades_reroll_result");
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::None);
+
+    // The rerolled slot is the chosen one from now on; the other is locked and tells why.
+    rare = Candidate<Root>("iron_sword");
+    ASSERT_TRUE(rare);
+    Tap(*rare);
+    StepFrames(3);
+    ASSERT_TRUE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
+    EXPECT_EQ(Store()->Get<Model::RerollModifierState>()->RerollInfo->LockedModifierIndex,
+              std::optional<std::uint8_t>(0));
+    slots = ModifierSlots<Root>();
+    ASSERT_EQ(slots.size(), 2u);
+    Tap(*slots[1]);
+    StepFrames(3);
+    EXPECT_TRUE(FindText("Only the slot rerolled before can be rerolled again"));
+
+    SetGold(10);
+    StepFrames(3);
+    TapText("Reroll");
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
+    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
+              (Configuration::CurrencyItem{Id("gold"), 60}));
+    EXPECT_EQ(Count("crystal"), 1u);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    StepFrames(2);
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    EXPECT_FALSE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
 }
 
 } // namespace

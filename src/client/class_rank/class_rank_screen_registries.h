@@ -12,7 +12,12 @@ struct SkillVisualRegistry;
 }
 
 namespace Orvane::Rules {
+struct ClassUpgradeExperienceModifiersPresetRegistry;
+struct ClassUpgradeExperienceRegistry;
+struct ExperienceModifierRegistry;
+struct ExperienceModifierVisualRegistry;
 class IClassRankExperienceService;
+class IItemComparer;
 struct ItemModifierStatRegistry;
 struct ItemStatEnchantRegistry;
 struct ItemStatsRegistry;
@@ -23,10 +28,14 @@ namespace Orvane::Client::UnitParameters {
 class UnitParametersProvider;
 }
 
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewRegistries;
+}
+
 namespace Orvane::Client::ClassRank {
 
 // What the widgets of a class's rank read, gathered once and handed down as one: the class and its looks, the stats
-// that its parameters count, and the texts.
+// that its parameters count, what items are worth to it and how they are shown, and the texts.
 class ClassRankScreenRegistries final : public Data {
 public:
     Need<Rules::ClassConfigRegistry> Classes;
@@ -42,9 +51,18 @@ public:
     Need<UnitParameters::UnitParametersProvider> UnitParameters;
     Need<Rules::IClassRankExperienceService> Experience;
     Need<Configuration::ILocalizationProvider> Texts;
+    Need<Configuration::ItemRegistry> Items;
+    Need<Rules::ItemVisualRegistry> ItemVisuals;
+    Need<Rules::IItemComparer> ItemComparer;
+    Need<Rules::ClassUpgradeExperienceRegistry> Donations;
+    Need<Rules::ClassUpgradeExperienceModifiersPresetRegistry> ModifierPresets;
+    Need<Rules::ExperienceModifierRegistry> Modifiers;
+    Need<Rules::ExperienceModifierVisualRegistry> ModifierVisuals;
+    Need<ItemWidgets::ItemPreviewRegistries> Previews;
 
     ORVANE_FIELDS(Classes, ClassVisuals, LeaderboardVisuals, RankVisuals, SkillVisuals, FractionVisuals, Stats,
-                  ItemStats, ItemStatEnchants, ItemModifierStats, UnitParameters, Experience, Texts)
+                  ItemStats, ItemStatEnchants, ItemModifierStats, UnitParameters, Experience, Texts, Items, ItemVisuals,
+                  ItemComparer, Donations, ModifierPresets, Modifiers, ModifierVisuals, Previews)
 };
 
 } // namespace Orvane::Client::ClassRank

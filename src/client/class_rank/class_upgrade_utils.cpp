@@ -176,4 +176,14 @@ ClassRankUpgradeDelta CalculateClassRankUpgradeDelta(const Model::ClassRankUpgra
                                           classes);
 }
 
+int GetMaxStackPick(int neededExperience, int oneItemExperience, std::uint32_t stackCount) {
+    const float quotient = static_cast<float>(neededExperience) / static_cast<float>(oneItemExperience);
+    int fit = 1;
+    if (std::isfinite(quotient) && CeilToInt(quotient) >= 2) {
+        fit = CeilToInt(quotient);
+    }
+    return static_cast<int>(
+        std::min({static_cast<std::int64_t>(stackCount), static_cast<std::int64_t>(fit), std::int64_t{65535}}));
+}
+
 } // namespace Orvane::Client::ClassUpgradeUtils

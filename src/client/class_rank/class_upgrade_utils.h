@@ -74,6 +74,10 @@ UI::EquatableList<ItemTypedFuseTierGroup> SortAndGroup(const UI::EquatableList<R
                                                        const Configuration::ItemRegistry& items,
                                                        std::span<const Configuration::ItemType> suitableTypes);
 
+// How many of a stack the amount window offers: enough for what the next rank still needs, at least one, and never
+// more than the stack or 65535. An item worth nothing offers one.
+int GetMaxStackPick(int neededExperience, int oneItemExperience, std::uint32_t stackCount);
+
 int CalculateClassRankUpgradeDonationExperience(const Model::ClassRankUpgradeState* selection, int classRank,
                                                 const Rules::IClassRankExperienceService& experience);
 ClassRankUpgradeDelta CalculateClassRankUpgradeDelta(Core::ClassId classId, int classRank, int classRankExperience,

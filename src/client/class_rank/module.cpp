@@ -8,7 +8,13 @@
 #include "client/class_rank/class_rank_upgrade_service.h"
 #include "client/class_rank/class_upgrade_button.h"
 #include "client/class_rank/rank_changed_notification.h"
+#include "client/class_rank/rank_upgrade_amount.h"
+#include "client/class_rank/rank_upgrade_screen.h"
 #include "client/class_rank/rank_upgrade_widgets.h"
+#include "client/common/tabs.h"
+#include "client/item_leveling/level_upgrade_details.h"
+#include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_widgets/item_preview.h"
 #include "client/notifiers/notifiers.h"
 #include "client/skills/skill_previews.h"
 #include "configuration/core/item_registry.h"
@@ -36,9 +42,11 @@
 #include "state/classes/player_class_stats_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/notifiers/active_notifiers_state.h"
+#include "state/player/player_state.h"
 #include "ui/images/content_image.h"
 #include "ui/progress/indicators.h"
 #include "ui/progress/progress_ui_component.h"
+#include "ui/progress/slider_ui_component.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::ClassRank {
@@ -50,6 +58,9 @@ void RegisterClassRankTypes(Module& module) {
     module.Add<ClassRankChangedNotificationRootUIComponent, ClassRankUpgradeProgressUIComponent,
                ClassUpgradeParameterInfoUIComponent, ClassRankUpgradeParametersContainerUIComponent,
                ClassRankUpgradeUnlockUIComponent>();
+    module.Add<ClassRankUpgradeRootUIComponent, ClassRankUpgradeDetailsUIComponent,
+               SelectedClassUpgradeItemsContainerUIComponent, ClassRankUpgradeTooltipUIComponent,
+               ClassRankUpgradeSelectionNotificationRootUIComponent>();
 }
 
 void InstallClassRankServices(DependencyTree& tree) {

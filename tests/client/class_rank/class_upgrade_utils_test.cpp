@@ -67,5 +67,23 @@ TEST_F(ClassRank, OffersStacksFirstAndCountsOnlyResourcesForTheMarker) {
     EXPECT_FALSE(IsClassRankUpgradable(classId, 3, player.Classes->Get(classId), slots, *progress, *player.Items));
 }
 
+// The amount window offers what the next rank still needs, and always one at least.
+TEST(ClassRankStackPick, OffersWhatTheNextRankStillNeeds) {
+    struct Case {
+        const char* What;
+        int Needed;
+        int One;
+        std::uint32_t Stack;
+        int Offered;
+    };
+    for (const Case& c :
+         {Case{"100 needed at 30 each", 100, 30, 10, 4}, Case{"the picks reach the rank", 0, 30, 10, 1},
+          Case{"one item is enough", 20, 30, 10, 1}, Case{"a stack shorter than the need", 100, 30, 2, 2},
+          Case{"an item worth nothing", 100, 0, 10, 1}, Case{"nothing needed, worth nothing", 0, 0, 5, 1},
+          Case{"more than a window can count", 1 << 30, 1, 100000, 65535}}) {
+        EXPECT_EQ(ClassUpgradeUtils::GetMaxStackPick(c.Needed, c.One, c.Stack), c.Offered) << c.What;
+    }
+}
+
 } // namespace
 } // namespace Orvane::Client

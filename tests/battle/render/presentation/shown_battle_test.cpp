@@ -131,6 +131,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "ClassChangeDetailsNotificationRootUIComponent on ClassDetails",
         "ClassLevelUpgradeRootUIComponent on ClassLevel",
         "ClassRankChangedNotificationRootUIComponent on ClassRankChanged",
+        "ClassRankUpgradeRootUIComponent on ClassRank",
+        "ClassRankUpgradeSelectionNotificationRootUIComponent on ClassRankAmount",
         // The characters' shops trade through the shell's services and its player's items.
         "BlacksmithRootUIComponent on Blacksmith",
         "NpcRepairRootUIComponent on Repair",

@@ -24,12 +24,15 @@
 #include "client/class_change/class_cards.h"
 #include "client/class_level/class_level_screen.h"
 #include "client/class_level/stat_allocation.h"
+#include "client/class_rank/rank_upgrade_amount.h"
+#include "client/class_rank/rank_upgrade_screen.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/death/death_notifications.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
 #include "client/loadout/customization_screen.h"
@@ -42,6 +45,7 @@
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
 #include "model/class_level/class_stat_upgrade_state.h"
+#include "model/class_rank/class_rank_upgrade_state.h"
 #include "model/class_selection/class_upgrades_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
@@ -58,11 +62,15 @@
 #include "rules/class_rank/player_class_stat_utils.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
+#include "rules/items/player_items_index.h"
+#include "rules/items/player_items_transfers.h"
 #include "rules/screens/notification_type.h"
 #include "rules/screens/screen_type.h"
 #include "rules/stats/player_stats_utils.h"
 #include "rules/stats/stat_level_up_registry.h"
 #include "rules/stats/stat_registry.h"
+#include "services/player_items/player_items.h"
+#include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
 #include "state/global_map/location_enter_price_state.h"
@@ -772,6 +780,95 @@ TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
 
 Rules::NotificationType ActiveNotification() {
     return Road::Store()->Get<Model::NotificationState>()->ActiveNotification;
+}
+
+// Three tomes carried, the class screens' rank tab lists them as one stack. A tap on it asks how many to give, and
+// offers the two that reach the next rank; given, the rank bar shows what they add. The upgrade takes the two tomes,
+// raises the warden to rank 2 with the skill of that rank appended, and the window of the new rank reveals its star
+// a moment later and does not close before it has.
+TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
+    StartInTheKeep();
+    const Ref<IStore> store = Store();
+    const Core::ClassId warden = store->Get<State::PlayerClassState>()->CurrentClassId;
+    const Core::ItemId tome = Core::IdOf<Core::ItemId>("tome");
+    Services::PlayerItems& items = *Find<Services::PlayerItems>();
+    Rules::RouteToInventoryOrStorage(items, {State::Item{.Id = tome, .Count = 3}}, 0, "", "");
+    StepFrames(2);
+    ASSERT_EQ(Rules::GetItemCount(items, tome), 3u);
+    const std::size_t skills =
+        Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), warden).size();
+
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    StepFrames(20);
+    TapText("Rank");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
+    const Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ClassRank::ClassRankUpgradeRootUIComponent>();
+    ASSERT_TRUE(screen && screen->Owner().FindChild("View")->IsActiveInHierarchy()) << "the rank screen is not shown";
+    Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> stack;
+    for (const auto& element :
+         screen->Owner().GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+        if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == tome) {
+            stack = element;
+        }
+    }
+    ASSERT_TRUE(stack) << "the tomes are not offered";
+    EXPECT_EQ(stack->TargetItem().Item.Count, 3u) << "the tomes are not one stack";
+    Testing::Picture::Take("road_class_rank");
+
+    Tap(stack->Owner());
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankUpgradeSelection) << "a stack asks no amount";
+    const Handle<Client::ClassRank::ClassRankUpgradeSelectionNotificationRootUIComponent> amount =
+        Scenes::FindComponent<Client::ClassRank::ClassRankUpgradeSelectionNotificationRootUIComponent>();
+    ASSERT_TRUE(amount);
+    EXPECT_TRUE(Testing::Player::FindText("How many to give?"));
+    Testing::Picture::Take("road_class_rank_amount");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_class_rank_amount_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    Tap(*amount->Owner().FindChild("View/Dialog/Apply"));
+    StepFrames(10);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
+    const auto picks = store->Get<Model::ClassRankUpgradeState>();
+    ASSERT_EQ(picks->IgniteItems.size(), 1u) << "the amount was not picked";
+    EXPECT_EQ(picks->IgniteItems[0].Item.Count, 2u) << "two tomes reach rank 2";
+    EXPECT_TRUE(Testing::Player::FindText("+120")) << "the bar does not show what the tomes add";
+    EXPECT_EQ(Rules::GetItemCount(items, tome), 3u) << "a pick took the tomes";
+    Testing::Picture::Take("road_class_rank_picked");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_class_rank_picked_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+
+    Tap(*screen->Owner().FindChild("View/Details/Active/Upgrade"));
+    StepFrames(10);
+    EXPECT_EQ(Rules::GetItemCount(items, tome), 1u) << "the upgrade did not take the two tomes";
+    EXPECT_TRUE(picks->IgniteItems.empty());
+    const auto classes = store->Get<State::PlayerClassState>();
+    EXPECT_EQ(Rules::ClassUtils::GetClassRank(*classes, warden), 2);
+    EXPECT_EQ(store->Get<State::PlayerClassProgressState>()->ClassRankExperiences.GetOrDefault(warden), 20)
+        << "what is left over rank 2";
+    EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(*classes, warden).size(), skills + 1)
+        << "the skill of rank 2 is not appended";
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the new rank is not announced";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "closed while its star was revealed";
+    StepSeconds(2);
+    Testing::Picture::Take("road_class_rank_changed");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
 // The warden opens the classes from the side menu: the ranger is closed and waits for its trial, and its details offer

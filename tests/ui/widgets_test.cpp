@@ -202,6 +202,37 @@ TEST_F(CommonWidgets, ADoubleTapIsNoDelayedClick) {
     EXPECT_EQ(heard, "121d");
 }
 
+// The first click opens something that takes half a second to build: the second, made 0.1 s after the first, is taken
+// in only after that frame, and is still the second of a double tap. Its delayed click has come meanwhile.
+TEST_F(CommonWidgets, ADoubleTapIsTimedByTheTapsNotByTheFramesThatTakeThemIn) {
+    const auto button = ShowWidget<DoubleTapButton>(R"(<DoubleTapButton size="100"/>)");
+    Hear(button->OnSingleClick, '1');
+    Hear(button->OnDoubleTap, '2');
+    Hear(button->OnDelayedClick, 'd');
+    const Vector2 point = Player::Spot(*button).Point;
+    const double start = Clock::PreciseRealTime();
+    Input::Feed::PressTouch(Player::FirstFinger, point, start);
+    Input::Feed::ReleaseTouch(Player::FirstFinger, start + 0.02);
+    StepFrames(2);
+    ASSERT_EQ(heard, "1");
+    StepFrame(0.5);
+    Input::Feed::PressTouch(Player::FirstFinger, point, start + 0.08);
+    Input::Feed::ReleaseTouch(Player::FirstFinger, start + 0.1);
+    StepFrames(2);
+    EXPECT_EQ(heard, "1d2");
+
+    // A tap that comes later than the delay after the one before is a first one again, however quick the frames.
+    heard.clear();
+    const double later = Clock::PreciseRealTime();
+    Input::Feed::PressTouch(Player::FirstFinger, point, later);
+    Input::Feed::ReleaseTouch(Player::FirstFinger, later);
+    StepFrames(2);
+    Input::Feed::PressTouch(Player::FirstFinger, point, later + 0.25);
+    Input::Feed::ReleaseTouch(Player::FirstFinger, later + 0.3);
+    StepFrames(2);
+    EXPECT_EQ(heard, "11");
+}
+
 TEST_F(CommonWidgets, MarkedRectanglesFollowTheSafeArea) {
     Render::Screen::SetSize(2400, 1080);
     Show(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/clock.h"
 #include "platform/canvas/pointers.h"
 
 namespace Orvane::Canvas {
@@ -21,9 +22,10 @@ void Pointer::MoveTo(const Vector2& position) {
     }
 }
 
-void Pointer::Press() {
-    Release(false);
+void Pointer::Press(double at) {
+    Release(false, at);
     isDown = true;
+    event.Time = at;
     event.PressPosition = event.Position;
     event.CanClick = true;
     clickTarget = FindHandler<IClickHandler>(event.Hit);
@@ -55,10 +57,11 @@ void Pointer::Drag() {
     Send(event.Dragged, &IDragHandler::OnDrag, event);
 }
 
-void Pointer::Release(bool isDeliberate) {
+void Pointer::Release(bool isDeliberate, double at) {
     if (!std::exchange(isDown, false)) {
         return;
     }
+    event.Time = at;
     Send(event.Pressed, &IPressHandler::OnPointerUp, event);
     if (isDeliberate && event.CanClick && clickTarget && clickTarget == FindHandler<IClickHandler>(event.Hit)) {
         Send(clickTarget, &IClickHandler::OnPointerClick, event);
@@ -78,7 +81,7 @@ void Pointer::TurnWheel(const Vector2& notches) {
 }
 
 void Pointer::Leave() {
-    Release(false);
+    Release(false, Clock::PreciseRealTime());
     Hover(nullptr);
 }
 

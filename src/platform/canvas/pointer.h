@@ -16,9 +16,10 @@ public:
 
     // Once a frame, before the others.
     void MoveTo(const Vector2& position);
-    void Press();
+    // `at` is when it happened (Input::Touch::PressTime).
+    void Press(double at);
     // A release that is not deliberate is no click and no drop.
-    void Release(bool isDeliberate = true);
+    void Release(bool isDeliberate, double at);
     void TurnWheel(const Vector2& notches);
     // The finger is off the screen.
     void Leave();

@@ -20,6 +20,9 @@ struct PointerEvent {
     Vector2 Delta{}; // since the last frame
     Vector2 PressPosition{};
     Vector2 Wheel{}; // notches; away from the player is +y
+    // When the press, and then the release, happened (Input::Touch::PressTime), which may be a frame or more before
+    // the event is sent.
+    double Time = 0;
 
     Handle<SceneObject> Hit; // the frontmost object under it
     Handle<SceneObject> Pressed;

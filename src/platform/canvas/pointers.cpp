@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/clock.h"
 #include "platform/base/process_state.h"
 #include "platform/canvas/canvas_list.h"
 #include "platform/canvas/pointer.h"
@@ -26,14 +27,14 @@ struct State {
 
 void Follow(Pointer& pointer, const Input::Touch& touch) {
     if (touch.Phase == Input::TouchPhase::Began) {
-        pointer.Release(false);
+        pointer.Release(false, touch.PressTime);
         pointer.MoveTo(touch.StartPosition);
-        pointer.Press();
+        pointer.Press(touch.PressTime);
         return;
     }
     pointer.MoveTo(touch.Position);
     if (!touch.IsInProgress()) {
-        pointer.Release(touch.Phase == Input::TouchPhase::Ended);
+        pointer.Release(touch.Phase == Input::TouchPhase::Ended, touch.ReleaseTime);
     }
 }
 
@@ -42,11 +43,13 @@ void Follow(Pointer& pointer, Input::Key button) {
         return;
     }
     pointer.MoveTo(Input::MousePosition());
+    // The other buttons keep no times of their own: they take the frame's.
+    const double now = Clock::PreciseRealTime();
     if (Input::WasPressed(button)) {
-        pointer.Press();
+        pointer.Press(now);
     }
     if (!Input::IsHeld(button)) {
-        pointer.Release();
+        pointer.Release(true, now);
     }
 }
 

@@ -15,24 +15,24 @@ Signal<>& Polling() {
     return InputState::Get().Polling;
 }
 
-void PressTouch(int id, const Vector2& position) {
-    Enqueue(InputState::TouchEvent{id, TouchPhase::Began, position});
+void PressTouch(int id, const Vector2& position, double at) {
+    Enqueue(InputState::TouchEvent{id, TouchPhase::Began, position, at});
 }
 
 void MoveTouch(int id, const Vector2& position) {
     Enqueue(InputState::TouchEvent{id, TouchPhase::Moved, position});
 }
 
-void ReleaseTouch(int id) {
-    Enqueue(InputState::TouchEvent{id, TouchPhase::Ended});
+void ReleaseTouch(int id, double at) {
+    Enqueue(InputState::TouchEvent{id, TouchPhase::Ended, {}, at});
 }
 
-void PressKey(Key key) {
-    Enqueue(InputState::KeyEvent{key, true});
+void PressKey(Key key, double at) {
+    Enqueue(InputState::KeyEvent{key, true, at});
 }
 
-void ReleaseKey(Key key) {
-    Enqueue(InputState::KeyEvent{key, false});
+void ReleaseKey(Key key, double at) {
+    Enqueue(InputState::KeyEvent{key, false, at});
 }
 
 void MoveMouse(const Vector2& position) {

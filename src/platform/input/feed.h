@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/clock.h"
 #include "platform/base/math/vector.h"
 #include "platform/base/signal.h"
 #include "platform/input/key.h"
@@ -12,13 +13,15 @@ namespace Orvane::Input::Feed {
 // Raised just before a frame takes its input in: the moment for a window to feed what has happened.
 Signal<>& Polling();
 
-void PressTouch(int id, const Vector2& position);
+// `at` is when it happened, on the scale of Clock::PreciseRealTime: a window that learns of its input late says when
+// the player pressed, so that what depends on the pace of taps does not depend on the pace of frames.
+void PressTouch(int id, const Vector2& position, double at = Clock::PreciseRealTime());
 void MoveTouch(int id, const Vector2& position);
-void ReleaseTouch(int id);
+void ReleaseTouch(int id, double at = Clock::PreciseRealTime());
 
 // Key::MouseLeft also presses, moves and releases touch 0.
-void PressKey(Key key);
-void ReleaseKey(Key key);
+void PressKey(Key key, double at = Clock::PreciseRealTime());
+void ReleaseKey(Key key, double at = Clock::PreciseRealTime());
 void MoveMouse(const Vector2& position);
 void Scroll(const Vector2& notches);
 void MovePad(PadAxis axis, float value);

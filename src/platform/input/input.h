@@ -23,6 +23,10 @@ struct Touch {
     Vector2 Position{};
     Vector2 Delta{}; // since the last frame
     Vector2 StartPosition{};
+    // When it was pressed, and when it was lifted: the moments at which they happened, which may lie a frame or more
+    // before the frame that takes them in, on the scale of Clock::PreciseRealTime.
+    double PressTime = 0;
+    double ReleaseTime = 0;
 
     bool IsInProgress() const { return Phase != TouchPhase::Ended && Phase != TouchPhase::Canceled; }
 };

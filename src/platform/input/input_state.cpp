@@ -63,7 +63,11 @@ bool InputState::Apply(const TouchEvent& event) {
     const bool begins = event.Phase == TouchPhase::Began;
     if (!touch) {
         if (begins) {
-            Touches.push_back({.Id = event.Id, .Position = event.Position, .StartPosition = event.Position});
+            Touches.push_back({.Id = event.Id,
+                               .Position = event.Position,
+                               .StartPosition = event.Position,
+                               .PressTime = event.At,
+                               .ReleaseTime = event.At});
             HasTouchscreen |= event.Id != MouseTouchId;
             LastPointer = event.Position;
         }
@@ -79,6 +83,7 @@ bool InputState::Apply(const TouchEvent& event) {
 
     if (event.Phase == TouchPhase::Ended) {
         touch->Phase = TouchPhase::Ended;
+        touch->ReleaseTime = event.At;
     } else if (event.Position != touch->Position) {
         touch->Phase = TouchPhase::Moved;
         touch->Delta += event.Position - touch->Position;
@@ -90,7 +95,7 @@ bool InputState::Apply(const TouchEvent& event) {
 
 bool InputState::Apply(const KeyEvent& event) {
     if (event.Key == Key::MouseLeft) {
-        if (!Apply(TouchEvent{MouseTouchId, event.IsDown ? TouchPhase::Began : TouchPhase::Ended, Mouse})) {
+        if (!Apply(TouchEvent{MouseTouchId, event.IsDown ? TouchPhase::Began : TouchPhase::Ended, Mouse, event.At})) {
             return false;
         }
         HasMouse = true;

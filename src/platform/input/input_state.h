@@ -15,10 +15,12 @@ struct InputState {
         int Id;
         TouchPhase Phase;
         Vector2 Position{}; // not used when the touch ends
+        double At = 0;      // when it happened; see Touch::PressTime
     };
     struct KeyEvent {
         Input::Key Key;
         bool IsDown;
+        double At = 0;
     };
     struct MouseEvent {
         Vector2 Position;

@@ -1,6 +1,7 @@
 #include "ui/buttons/buttons.h"
 
 #include "core/content/content_extensions.h"
+#include "platform/base/clock.h"
 #include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
@@ -10,12 +11,21 @@ void ButtonUtils::SetListener(SceneEvent<>& event, Action action) {
     event.Subscribe(std::move(action));
 }
 
+void DoubleTapButton::OnPointerClick(Canvas::PointerEvent& event) {
+    pointerClickTime = event.Time;
+    Button::OnPointerClick(event);
+    pointerClickTime.reset();
+}
+
 void DoubleTapButton::CountClick() {
-    if (delayedClick.IsRunning()) {
+    const double now = pointerClickTime.value_or(Clock::PreciseRealTime());
+    if (now - lastClickTime <= doubleTapMaxDelay) {
         delayedClick.Stop();
+        lastClickTime = NoClick;
         OnDoubleTap.Emit();
         return;
     }
+    lastClickTime = now;
     delayedClick = Animation::Tween::Delay(doubleTapMaxDelay).Call({this, [this] { OnDelayedClick.Emit(); }});
     OnSingleClick.Emit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/animation/tween.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/button.h"
@@ -18,20 +20,29 @@ void SetListener(SceneEvent<>& event, Action action);
 } // namespace ButtonUtils
 
 // Tells a double tap from a single one. A first click is reported at once, and again as a delayed click when no second
-// one has followed.
+// one has followed. Clicks are timed by when the player made them rather than by the frame that takes them in, so that
+// the long frame of a window that a first click opens cannot part a double tap into two single ones; in such a frame
+// the delayed click may come before the double tap that the second click still makes.
 class DoubleTapButton : public Canvas::Button {
 public:
     DoubleTapButton() { OnClick.Subscribe(this, &DoubleTapButton::CountClick); }
+
+    void OnPointerClick(Canvas::PointerEvent& event) override;
 
     SceneEvent<> OnSingleClick;
     SceneEvent<> OnDelayedClick;
     SceneEvent<> OnDoubleTap;
 
 private:
+    static constexpr double NoClick = -100;
+
     void CountClick();
 
     float doubleTapMaxDelay = 0.2f;
-    // It runs for as long as a click would be the second.
+    // When the click that a second one would pair with was made; NoClick while there is none.
+    double lastClickTime = NoClick;
+    // When the click being counted was made, while a pointer delivers it; a shortcut key's click is timed at once.
+    std::optional<double> pointerClickTime;
     Animation::Tween delayedClick;
 
     ORVANE_FIELDS(doubleTapMaxDelay, OnSingleClick, OnDelayedClick, OnDoubleTap)

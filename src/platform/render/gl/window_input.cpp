@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/base/clock.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
 
@@ -45,11 +46,20 @@ constexpr KeyRun PadButtons[] = {
     {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
 };
 
-void FeedKey(std::span<const KeyRun> runs, int code, bool isDown) {
+// When the player did it, on the clock's real time: the library stamps each event in milliseconds of its own clock,
+// and a frame takes in what came since the last one.
+double HappenedAt(const SDL_CommonEvent& event) {
+    const double now = Clock::PreciseRealTime();
+    const std::uint32_t ticks = SDL_GetTicks();
+    const double ago = ticks >= event.timestamp ? static_cast<double>(ticks - event.timestamp) / 1000 : 0;
+    return std::max(0.0, now - ago);
+}
+
+void FeedKey(std::span<const KeyRun> runs, int code, bool isDown, double at) {
     for (const KeyRun& run : runs) {
         if (code >= run.FirstCode && code < run.FirstCode + run.Count) {
             const auto key = static_cast<Key>(static_cast<int>(run.FirstKey) + code - run.FirstCode);
-            isDown ? Feed::PressKey(key) : Feed::ReleaseKey(key);
+            isDown ? Feed::PressKey(key, at) : Feed::ReleaseKey(key, at);
         }
     }
 }
@@ -59,7 +69,7 @@ Vector2 ToScreen(const Vector2& fraction) {
     return Vector2(fraction.x, 1 - fraction.y) * Vector2(Screen::Size());
 }
 
-void FeedFinger(const SDL_TouchFingerEvent& finger) {
+void FeedFinger(const SDL_TouchFingerEvent& finger, double at) {
     // A touch pad moves the mouse; only a screen is touched directly.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
         return;
@@ -67,12 +77,12 @@ void FeedFinger(const SDL_TouchFingerEvent& finger) {
     const int id = static_cast<int>(finger.fingerId & 0x3FFFFFFF) + 1;
     const Vector2 position = ToScreen({finger.x, finger.y});
     if (finger.type == SDL_FINGERDOWN) {
-        Feed::PressTouch(id, position);
+        Feed::PressTouch(id, position, at);
         return;
     }
     Feed::MoveTouch(id, position);
     if (finger.type == SDL_FINGERUP) {
-        Feed::ReleaseTouch(id);
+        Feed::ReleaseTouch(id, at);
     }
 }
 
@@ -87,10 +97,11 @@ void FeedPadAxis(const SDL_ControllerAxisEvent& motion) {
 } // namespace
 
 void FeedInput(const SDL_Event& event, const Vector2Int& windowSize) {
+    const double at = HappenedAt(event.common);
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        return FeedKey(Keyboard, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+        return FeedKey(Keyboard, event.key.keysym.scancode, event.type == SDL_KEYDOWN, at);
     case SDL_TEXTINPUT:
         return Feed::TypeText(event.text.text);
     case SDL_MOUSEMOTION:
@@ -98,19 +109,19 @@ void FeedInput(const SDL_Event& event, const Vector2Int& windowSize) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         Feed::MoveMouse(ToScreen(Vector2(event.button.x, event.button.y) / Vector2(windowSize)));
-        return FeedKey(MouseButtons, event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
+        return FeedKey(MouseButtons, event.button.button, event.type == SDL_MOUSEBUTTONDOWN, at);
     case SDL_MOUSEWHEEL:
         return Feed::Scroll({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        return FeedFinger(event.tfinger);
+        return FeedFinger(event.tfinger, at);
     case SDL_CONTROLLERDEVICEADDED:
         SDL_GameControllerOpen(event.cdevice.which); // closed with the library
         return;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        return FeedKey(PadButtons, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        return FeedKey(PadButtons, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN, at);
     case SDL_CONTROLLERAXISMOTION:
         return FeedPadAxis(event.caxis);
     default:

@@ -52,6 +52,17 @@ public:
     bool Has(std::int32_t index) const { return BlockAt(BlockOf(index)).Present & BitOf(index); }
     bool IsEnabled(std::int32_t index) const { return BlockAt(BlockOf(index)).Enabled & BitOf(index); }
 
+    // The value of `Size` bytes at an index that has the component, or null: one look at the block for both.
+    template <std::size_t Size>
+    void* PresentValueAt(std::int32_t index) const {
+        const unsigned block = BlockOf(index);
+        if (block >= blockCount) {
+            return nullptr;
+        }
+        const Block& at = blocks[block];
+        return (at.Present & BitOf(index)) != 0 ? at.Values->Value(SlotOf(index), Size) : nullptr;
+    }
+
     // These three need an index that has, or has had, the component.
     void* ValueAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->Value(SlotOf(index), Info->Size); }
     ChangeVersion StampAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->StampOf(SlotOf(index)); }

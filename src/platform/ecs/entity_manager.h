@@ -70,11 +70,12 @@ public:
     // Null when the component is absent, or is an object that was destroyed. A disabled component is found.
     template <class T>
     ReadOf<T>* Find(Entity entity) const {
-        void* value = Store().Find(entity, ComponentType::Of<T>());
         if constexpr (ObjectComponentClass<T>) {
-            value = value ? static_cast<Detail::AttachedObject*>(value)->IfAlive() : nullptr;
+            void* value = Store().Find(entity, ComponentType::Of<T>());
+            return static_cast<T*>(value ? static_cast<Detail::AttachedObject*>(value)->IfAlive() : nullptr);
+        } else {
+            return static_cast<ReadOf<T>*>(Store().FindSized<sizeof(ValueOf<T>)>(entity, ComponentType::Of<T>()));
         }
-        return static_cast<ReadOf<T>*>(value);
     }
 
     template <class T>
@@ -82,7 +83,7 @@ public:
         if constexpr (ObjectComponentClass<T>) {
             return *static_cast<T*>(Store().GetObject(entity, ComponentType::Of<T>()));
         } else {
-            return *static_cast<ReadOf<T>*>(Store().Get(entity, ComponentType::Of<T>()));
+            return *static_cast<ReadOf<T>*>(Store().GetSized<sizeof(ValueOf<T>)>(entity, ComponentType::Of<T>()));
         }
     }
 

@@ -64,6 +64,20 @@ public:
         return Has(entity, type) ? FindColumn(type).ValueAt(entity.Index) : nullptr;
     }
     void* Get(Entity entity, ComponentType type) const { return ColumnWith(entity, type).ValueAt(entity.Index); }
+    // Find and Get for a type whose size is known where they are compiled: the typed look-ups of game code, which
+    // spare the reading of the size and a second look at the column's block.
+    template <std::size_t Size>
+    void* FindSized(Entity entity, ComponentType type) const {
+        return Exists(entity) ? FindColumn(type).PresentValueAt<Size>(entity.Index) : nullptr;
+    }
+    template <std::size_t Size>
+    void* GetSized(Entity entity, ComponentType type) const {
+        void* value = FindSized<Size>(entity, type);
+        if (value == nullptr) [[unlikely]] {
+            ThrowMissing(entity, type);
+        }
+        return value;
+    }
     void* Write(Entity entity, ComponentType type);
     void* GetObject(Entity entity, ComponentType type) const;
     void SetEnabled(Entity entity, ComponentType type, bool enabled);

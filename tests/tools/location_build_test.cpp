@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "location_build/location_files.h"
@@ -150,17 +151,25 @@ TEST(LocationBuild, WritesRoamersAlliesStagesErrandsAndLogicOfItsOwn) {
     }
 }
 
-// A scenario object stands in its logic with its id, in the way of those who walk.
-TEST(LocationBuild, PlacesAScenarioObjectWithItsId) {
-    const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(
-        Yard("  tile B scenario camp_beacon id=7 size=1.4 turn=90\n  room 1 Hall at=1,1\n", "    #B.#\n    #@.#\n"),
-        "yard"));
-    EXPECT_THAT(MadeText(files, "yard_logic.blueprint"),
-                HasSubstr(R"(<Use from="battle/scenario/camp_beacon" id="7" position="-1 0 1" rotation="0 90 0"/>)"));
-    EXPECT_THAT(MadeText(files, "yard.scene"), HasSubstr(R"(<NavigationWall center="-1 1.5 1" size="1.4 3 1.4"/>)"));
-    EXPECT_THAT(
-        [] { ParseLocation(Yard("  tile B scenario camp_beacon\n  room 1 Hall at=1,0\n", "    #@B#\n"), "yard"); },
-        testing::ThrowsMessage<Exception>(HasSubstr("A scenario object needs the id=N")));
+// A scenario object and a station stand in the logic with their ids, in the way of those who walk.
+TEST(LocationBuild, PlacesAScenarioObjectAndAStationWithTheirIds) {
+    for (const auto& [kind, name, folder, refusal] :
+         {std::tuple{"scenario", "camp_beacon", "scenario", "A scenario object needs the id=N"},
+          std::tuple{"station", "workbench", "stations", "A station needs the id=N"}}) {
+        SCOPED_TRACE(kind);
+        const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(
+            Yard(fmt::format("  tile B {0} {1} id=7 size=1.4 turn=90\n  room 1 Hall at=1,1\n", kind, name),
+                 "    #B.#\n    #@.#\n"),
+            "yard"));
+        EXPECT_THAT(MadeText(files, "yard_logic.blueprint"),
+                    HasSubstr(fmt::format(R"(<Use from="battle/{0}/{1}" id="7" position="-1 0 1" rotation="0 90 0"/>)",
+                                          folder, name)));
+        EXPECT_THAT(MadeText(files, "yard.scene"),
+                    HasSubstr(R"(<NavigationWall center="-1 1.5 1" size="1.4 3 1.4"/>)"));
+        const std::string unnamed = fmt::format("  tile B {0} {1}\n  room 1 Hall at=1,0\n", kind, name);
+        EXPECT_THAT([&] { ParseLocation(Yard(unnamed, "    #@B#\n"), "yard"); },
+                    testing::ThrowsMessage<Exception>(HasSubstr(refusal)));
+    }
 }
 
 // The characters of a hub stand where their tiles are, each facing its turn.

@@ -32,6 +32,7 @@ constexpr std::pair<std::string_view, TileKind> Kinds[] = {
     {"errand", TileKind::Errand},
     {"scenario", TileKind::Scenario},
     {"npc", TileKind::Npc},
+    {"station", TileKind::Station},
 };
 
 // The kinds of place that an errand may be, as the allies' travel plans name them.
@@ -72,7 +73,7 @@ char SymbolOf(std::string_view word) {
 bool NeedsName(TileKind kind) {
     return kind == TileKind::Unit || kind == TileKind::Trap || kind == TileKind::Emitter || kind == TileKind::Mine ||
            kind == TileKind::Terminal || kind == TileKind::Transition || kind == TileKind::Errand ||
-           kind == TileKind::Scenario || kind == TileKind::Npc;
+           kind == TileKind::Scenario || kind == TileKind::Npc || kind == TileKind::Station;
 }
 
 bool NeedsModel(TileKind kind) {
@@ -117,6 +118,9 @@ TileMeaning ReadMeaning(Outline& line) {
     }
     if (meaning.Kind == TileKind::Scenario && meaning.Id == 0) {
         throw FormatException("A scenario object needs the id=N by which scenarios change its look");
+    }
+    if (meaning.Kind == TileKind::Station && meaning.Id == 0) {
+        throw FormatException("A station needs the id=N under which the player's stations keep it");
     }
     if (meaning.Kind == TileKind::Door && meaning.Part == 0) {
         throw FormatException("A door needs the part=N that it leads into");

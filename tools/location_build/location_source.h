@@ -36,6 +36,7 @@ enum class TileKind {
     Errand,   // a place that an ally visiting the location walks to and uses
     Scenario, // in the way: an object whose look scenarios switch, the blueprint battle/scenario/NAME with its id=
     Npc,      // where a character of the location stands, facing its turn
+    Station,  // in the way: a crafting station, the blueprint battle/stations/NAME with its container id=
 };
 
 // What one character of the map stands for.
@@ -43,8 +44,8 @@ struct TileMeaning {
     char Symbol = 0;
     TileKind Kind = TileKind::Void;
     std::string Name; // the config of a unit, trap, emitter, mine or terminal; the location that a transition leads to;
-                      // the kind of place of an errand; the blueprint of a scenario object; the character that
-                      // stands there
+                      // the kind of place of an errand; the blueprint of a scenario object or a station; the character
+                      // that stands there
     std::string Roaming; // of a unit: the config of unitAIRoaming by which it wanders while it has no enemy
     std::string Model;   // below models/kit/ or models/units/
     char On = 0;         // the floor below it; 0 for the location's floor
@@ -55,7 +56,7 @@ struct TileMeaning {
     int Room = 0;          // of a terminal: the room that it opens
     int Part = 0;          // of a door
     int SpawnPoint = 0;    // of a transition
-    int Id = 0;            // of a scenario object: its id in the stored looks
+    int Id = 0;            // of a scenario object: its id in the stored looks; of a station: its container id
     bool IsInProgress = false;
     bool IsPrivate = false;
     bool IsStage = false; // of a transition: it moves the whole match on to its location, by a vote

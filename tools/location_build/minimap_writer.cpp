@@ -37,6 +37,7 @@ std::string_view ColourOf(const LocationSource& source, const TileMeaning& tile)
         return "#2c5484";
     case TileKind::Block:
     case TileKind::Scenario:
+    case TileKind::Station:
         return "#262438";
     case TileKind::Gate:
     case TileKind::Door:

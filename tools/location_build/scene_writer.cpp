@@ -135,7 +135,8 @@ void WriteNavigation(const LocationLayout& layout, Writer& writer) {
         writer.Box("NavigationWall", RunCenter(source, run, WallHeight / 2), RunSize(run, WallHeight));
     }
     for (const Placement& thing : layout.Things) {
-        if (thing.Meaning->Kind == TileKind::Block || thing.Meaning->Kind == TileKind::Scenario) {
+        if (thing.Meaning->Kind == TileKind::Block || thing.Meaning->Kind == TileKind::Scenario ||
+            thing.Meaning->Kind == TileKind::Station) {
             const float size = thing.Meaning->Size;
             writer.Box("NavigationWall", thing.Position + Vector3(0, WallHeight / 2, 0), {size, WallHeight, size});
         }
@@ -225,6 +226,11 @@ MadeFile WriteLogic(const LocationLayout& layout) {
         } else if (thing.Meaning->Kind == TileKind::Scenario) {
             text +=
                 fmt::format(R"(  <Use from="battle/scenario/{0}" id="{1}" position="{2}" rotation="0 {3} 0"/>)",
+                            thing.Meaning->Name, thing.Meaning->Id, VectorText(thing.Position), NumberText(thing.Turn));
+            text += "\n";
+        } else if (thing.Meaning->Kind == TileKind::Station) {
+            text +=
+                fmt::format(R"(  <Use from="battle/stations/{0}" id="{1}" position="{2}" rotation="0 {3} 0"/>)",
                             thing.Meaning->Name, thing.Meaning->Id, VectorText(thing.Position), NumberText(thing.Turn));
             text += "\n";
         } else if (thing.Meaning->Kind == TileKind::Npc) {

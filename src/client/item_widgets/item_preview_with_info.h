@@ -43,9 +43,10 @@ struct ItemPreviewWithInfoContainerCurrentState {
 };
 
 // A row of item kinds that each open their information.
-class ItemPreviewWithInfoContainerUIComponent final
+class ItemPreviewWithInfoContainerUIComponent
     : public UI::ContainerUIComponent<ItemPreviewWithInfoContainerCurrentState, UI::None,
                                       ItemPreviewWithInfoUIComponent> {
+protected:
     void OnStateChanges() override;
 };
 

@@ -11,6 +11,7 @@
 #include "app/map_road.h"
 #include "app/modules.h"
 #include "app/road.h"
+#include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/player/player_entity.h"
 #include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/movement/nav_agent.h"
@@ -27,6 +28,9 @@
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
 #include "client/container_screens/location_container_root.h"
+#include "client/crafting/stations/craft_screen.h"
+#include "client/crafting/stations/equipment_providers.h"
+#include "client/crafting/stations/repair_screen.h"
 #include "client/death/death_notifications.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -44,13 +48,16 @@
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/class_level/class_stat_upgrade_state.h"
 #include "model/class_rank/class_rank_upgrade_state.h"
 #include "model/class_selection/class_upgrades_state.h"
+#include "model/crafting/equipment_craft_recipe_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
+#include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
@@ -62,6 +69,7 @@
 #include "rules/class_rank/player_class_stat_utils.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/screens/notification_type.h"
@@ -73,6 +81,7 @@
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
+#include "state/equipment/equipments_state.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
@@ -573,6 +582,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
         "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
         "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry in two pieces, to keep to the width
         "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
         "QuestTargetValidationProvider)",
         "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
@@ -990,6 +1000,7 @@ std::set<std::string> OffInABattle(std::initializer_list<std::string> besides = 
         // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
         "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
         "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry in two pieces, to keep to the width
         "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
         "QuestTargetValidationProvider)",
         "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
@@ -1122,6 +1133,7 @@ TEST_F(MapRoad, ARangerGoesByTheMapToTheTownAndTheRaidAndCannotPayForTheCrypt) {
         // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
         "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
         "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry in two pieces, to keep to the width
         "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
         "QuestTargetValidationProvider)",
         "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
@@ -1241,6 +1253,7 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
         // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
         "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
         "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry in two pieces, to keep to the width
         "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
         "QuestTargetValidationProvider)",
         "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
@@ -1385,6 +1398,165 @@ TEST_F(SignedInMapRoad, TheFirstQuestCountsTheKeepsFoesAndLeadsOnToTheNext) {
     EXPECT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, next);
     EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
     Testing::Picture::Take("road_first_quest_done");
+}
+
+// Home in the camp, where the stations stand broken, with what the player brought back to mend and work them.
+struct StationRoad : Road {
+    static constexpr int Workbench = 101;
+    static constexpr int Chest = 102;
+    static constexpr int Spring = 103;
+
+    void GoHome() {
+        StartInTheKeep();
+        const Handle<Battle::BattleGroup> keep = CurrentBattle();
+        StaticGroup::Instance()->Send(
+            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+        ArriveInTheLocation();
+        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+        Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(),
+                                         {Bundle("wood", 12), Bundle("herb", 6), Bundle("iron_ore", 12)}, 0, "", "");
+        Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 10);
+        StepFrames(2);
+    }
+
+    static State::Item Bundle(std::string_view name, std::uint32_t count) {
+        return {.Id = Core::IdOf<Core::ItemId>(name), .Count = count, .Durability = 1};
+    }
+    static std::uint32_t Owned(std::string_view name) {
+        return Rules::GetItemCount(*Find<Rules::IPlayerItems>(), Core::IdOf<Core::ItemId>(name));
+    }
+    static std::uint32_t Gems() {
+        return Find<Rules::IPlayerItems>()->GetCurrencyCount(Core::IdOf<Core::ItemId>("gems"));
+    }
+    static const State::EquipmentState& Station(int id) {
+        return Store()->Get<State::EquipmentsState>()->Equipments.At(id);
+    }
+    static Vector3 PlaceOf(int id) {
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+            if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == id) {
+                return found->GetTransform().Position();
+            }
+        }
+        throw Exception(fmt::format("The camp has no station {0}", id));
+    }
+    // A step away from the station, on the side where no other stands, and a tap of the interaction key; then until
+    // the interaction is done.
+    static void Use(int id, const Vector3& side) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    PlaceOf(id) + side * 1.5f, {});
+        StepSeconds(0.5);
+        Testing::Player::HitKey(Input::Key::F);
+        StepSeconds(1.2);
+    }
+    // The battle's entity of the station, which offers its interaction.
+    static Ecs::Entity InteractableOf(int id) {
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+            if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == id) {
+                return static_cast<GroupComponent&>(*found).Cast<Battle::InteractableObjectEntity>()->Entity;
+            }
+        }
+        throw Exception(fmt::format("The camp has no station {0}", id));
+    }
+    // Among the messages on screen or waiting for it.
+    static bool Told(std::string_view text) {
+        for (const Model::PopupMessage& message : Store()->Get<Model::PopupState>()->MessagesQueue) {
+            if (message.Message == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static SceneObject& InCraft(std::string_view path) {
+        return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
+    }
+};
+
+// The workbench, found broken, is mended for the wood its repair asks; used with nothing ready, it opens its craft
+// screen on the last recipe of its tier. Four batches of iron are ordered, as many as the ore allows, and the ore
+// leaves the pockets at once. The plate over the bench counts what is ready out of what is to come; the rest is
+// finished for gems, one for each craft not done, after a question; and the whole batch is taken out. The spring waits
+// for the bench to be mended, is then mended for herbs, and a drink starts its rest, during which it refuses another.
+TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksTheBench) {
+    GoHome();
+    for (const int id : {Workbench, Chest, Spring}) {
+        EXPECT_FALSE(Station(id).IsRepaired) << id;
+        EXPECT_EQ(Station(id).Tier, 1) << id;
+    }
+    EXPECT_TRUE(Station(Spring).IsRestricted) << "the spring does not wait for the bench";
+    EXPECT_EQ(Owned("wood"), 12u);
+    Testing::Picture::Take("station_road_camp");
+
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
+    EXPECT_TRUE(Testing::Player::FindText("Workbench"));
+    Testing::Picture::Take("station_road_repair");
+    Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    EXPECT_TRUE(Station(Workbench).IsRepaired);
+    StepFrames(2);
+    EXPECT_EQ(World().Get<Core::InteractionId>(InteractableOf(Workbench)),
+              Core::IdOf<Core::InteractionId>("use_station"))
+        << "the mended bench is still offered for repair";
+    EXPECT_EQ(Owned("wood"), 10u) << "the repair did not take its two wood";
+    EXPECT_FALSE(Station(Spring).IsRestricted) << "the spring still waits for the bench";
+
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    StepFrames(2);
+    EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
+              Core::IdOf<Core::RecipeId>("bake_bread"));
+    TapText("Iron ingot");
+    StepFrames(2);
+    EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
+              Core::IdOf<Core::RecipeId>("smelt_iron"));
+    Testing::Picture::Take("station_road_craft");
+    Tap(InCraft("View/Details/Craft/Button"));
+    StepFrames(2);
+    ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "no batch was ordered";
+    EXPECT_EQ(Station(Workbench).EquipmentCraft->TotalCrafts, 4) << "the slider did not stand at what the ore allows";
+    EXPECT_EQ(Owned("iron_ore"), 0u);
+
+    Tap(InCraft("View/Close"));
+    StepSeconds(31);
+    EXPECT_TRUE(Testing::Player::FindText("1/4")) << "the plate does not count the first ingot";
+    Testing::Picture::Take("station_road_plate");
+
+    Use(Workbench, Vector3(-1, 0, 0));
+    EXPECT_EQ(Owned("iron_ingot"), 1u) << "using the bench did not take out what was ready";
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    Tap(InCraft("View/Details/SpeedUp/Button"));
+    StepFrames(2);
+    TapText("Finish");
+    StepSeconds(1);
+    EXPECT_EQ(Gems(), 7u) << "three crafts not done cost one gem each";
+    Tap(InCraft("View/Details/Progress/Collect"));
+    StepFrames(3);
+    EXPECT_EQ(Owned("iron_ingot"), 4u);
+    EXPECT_FALSE(Station(Workbench).EquipmentCraft);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived);
+    Testing::Picture::Take("station_road_collected");
+    // The back key closes the received items and the screen under them together.
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    Use(Spring, Vector3(1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
+    Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
+    StepFrames(3);
+    EXPECT_TRUE(Station(Spring).IsRepaired);
+    EXPECT_EQ(Owned("herb"), 4u);
+    Use(Spring, Vector3(1, 0, 0));
+    EXPECT_GT(Station(Spring).EndCooldownTime, Find<Core::ITimeProvider>()->Current()) << "the drink did not rest it";
+    EXPECT_TRUE(Told("You feel refreshed"));
+    const DateTime rest = Station(Spring).EndCooldownTime;
+    Use(Spring, Vector3(1, 0, 0));
+    EXPECT_EQ(Station(Spring).EndCooldownTime, rest) << "the resting spring gave another drink";
+    EXPECT_TRUE(Told("The spring is resting"));
+    Testing::Picture::Take("station_road_spring");
 }
 
 // What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them

@@ -19,6 +19,7 @@
 #include "battle/core/units/navigation_utils.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/locations/setup/location_markers.h"
+#include "battle/render/hud/module.h"
 #include "battle/render/objects/mine_objects.h"
 #include "battle/render/objects/object_visual_registries.h"
 #include "battle/render/objects/rendering_culling.h"
@@ -27,7 +28,11 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "client/crafting/module.h"
+#include "client/crafting/stations/equipment_providers.h"
+#include "client/item_widgets/module.h"
 #include "client/location_state/location_state_provider_activator.h"
+#include "client/notifiers/module.h"
 #include "client/npc/module.h"
 #include "client/scenarios/module.h"
 #include "core/container/group_builder.h"
@@ -40,6 +45,7 @@
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
 #include "platform/base/file.h"
+#include "platform/canvas/module.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
 #include "platform/render/bitmap.h"
@@ -62,6 +68,7 @@
 #include "support/location/location_test_fixture.h"
 #include "support/render/picture.h"
 #include "support/render/stage.h"
+#include "ui/module.h"
 
 namespace Orvane::Battle {
 namespace {
@@ -254,6 +261,13 @@ struct LanternCamp : SampleLocation {
         : SampleLocation("lantern_camp", [](Module& module) {
               Client::Scenarios::RegisterScenarioTypes(module);
               Client::Npc::RegisterNpcTypes(module);
+              // The stations, and their plates.
+              Canvas::RegisterCanvasTypes(module);
+              UI::RegisterUITypes(module);
+              Client::Notifiers::RegisterNotifierTypes(module);
+              Battle::RegisterHudTypes(module);
+              Client::ItemWidgets::RegisterItemWidgetTypes(module);
+              Client::Crafting::RegisterCraftingTypes(module);
           }) {
         store->Dispatch(InitializeState::Of<Model::SpawnedNpcsState>());
     }
@@ -430,6 +444,14 @@ TEST_F(LanternCamp, IsWalkedFromTheFireToTheWayOut) {
             return glm::distance(entry.second.Position, spot) < 0.01f && std::abs(entry.second.EulerY - 180) < 0.01f;
         });
         EXPECT_EQ(standing, 1) << symbol;
+    }
+    // Its stations stand on their tiles, each with the container id under which the player's stations keep it.
+    const auto stations = Logic().GetComponentsInChildren<Client::Crafting::EquipmentGroup>();
+    ASSERT_EQ(stations.size(), 3u);
+    for (const auto& [symbol, id] : {std::pair{'k', 101}, std::pair{'c', 102}, std::pair{'s', 103}}) {
+        EXPECT_TRUE(std::ranges::any_of(stations, [&](const Handle<Client::Crafting::EquipmentGroup>& station) {
+            return station->GetId() == id && glm::distance(station->GetTransform().Position(), Where(symbol)) < 0.01f;
+        })) << symbol;
     }
 
     // Round the fire and up the path between the lanterns to the way out at the far end.

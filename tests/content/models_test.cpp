@@ -105,7 +105,8 @@ protected:
 private:
     Vector3 NextPlace() const {
         const auto index = static_cast<int>(places.size()) + skipped;
-        return {spacing.x * static_cast<float>(index % columns), 0, -spacing.y * static_cast<float>(index / columns)};
+        const int row = index / columns;
+        return {spacing.x * static_cast<float>(index % columns), 0, -spacing.y * static_cast<float>(row)};
     }
 
     static void Pose(SceneObject& figure, const std::string& clip, float time) {
@@ -166,7 +167,7 @@ TEST_F(SampleModels, TheClips) {
 }
 
 TEST_F(SampleModels, TheKit) {
-    columns = 9;
+    columns = 10;
     spacing = {3.8f, 4.8f};
     heading = 160;
     for (const Path& file : File::ListFiles(DataFolders::ReadOnly() / "assets/models/kit")) {

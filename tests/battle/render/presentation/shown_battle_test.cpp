@@ -138,6 +138,11 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "NpcRepairRootUIComponent on Repair",
         "NpcResourceExchangerRootUIComponent on ResourceExchanger",
         "NpcTrophyExchangerRootUIComponent on TrophyExchanger",
+        // The stations' screens and their sounds and analytics work on the shell's stored stations and services.
+        "EquipmentUISoundController on Stations",
+        "EquipmentAnalyticsController on Stations",
+        "EquipmentRepairRootUIComponent on StationRepair",
+        "EquipmentCraftRootUIComponent on StationCraft",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

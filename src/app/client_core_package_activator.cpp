@@ -62,6 +62,7 @@
 #include "services/meta_store/store_serializer.h"
 #include "services/news/system_messages_service.h"
 #include "services/player_items/player_items.h"
+#include "services/ratings/rating_services_activator.h"
 #include "services/shop_schedule/shop_schedule_service.h"
 #include "services/storage_mine/storage_mine_apis.h"
 #include "ui/core/ui_update_controller.h"
@@ -109,6 +110,8 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     Client::ShopPurchaseServiceActivator::Install(tree);
     Services::ShopScheduleServiceActivator::Install(tree);
     tree.Register<Client::ShopOffersPoolActivator>();
+    // The maze's tower, its floors and its season's end read the leaderboards.
+    tree.Register<Services::RatingServicesActivator>();
     Client::Maze::MazePackageActivator::Install(tree);
     MulticlassActivator::Install(tree);
     tree.Register<Rules::TutorialQuestChainRestrictionProvider>();

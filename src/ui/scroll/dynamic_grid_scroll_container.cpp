@@ -101,6 +101,25 @@ std::pair<int, int> DynamicGridScrollContainerBase::GetVisibleItemsIndices() con
     return {firstLine, columnsCount * (rowsCount - 1) + lastLine};
 }
 
+std::pair<int, int> DynamicGridScrollContainerBase::GetVisibleElementIndices() const {
+    if (totalElementsCount <= 0) {
+        return {0, -1};
+    }
+    const Canvas::LayoutAxis axis = Axis();
+    const float viewport = scrollRect->Viewport().Size()[axis];
+    const float normalized = scrollRect->NormalizedPosition()[axis];
+    const float scrolled = Max(layoutSize[axis] - viewport, 0) * (axis == Vertical ? 1 - normalized : normalized);
+    const float step = gridLayout->CellSize()[axis] + gridLayout->Spacing()[axis];
+    const int lastOfAll = (axis == Vertical ? rowsCount : columnsCount) - 1;
+    const float lead = gridLayout->Padding().Leading()[axis];
+    const int firstLine = Clamp(FloorToInt((scrolled - lead) / step), 0, lastOfAll);
+    const int lastLine = Clamp(CeilToInt((scrolled + viewport - lead) / step) - 1, firstLine, lastOfAll);
+    if (axis == Vertical) {
+        return {columnsCount * firstLine, Min(columnsCount * (lastLine + 1) - 1, totalElementsCount - 1)};
+    }
+    return {firstLine, Min(columnsCount * (rowsCount - 1) + lastLine, totalElementsCount - 1)};
+}
+
 Vector2 DynamicGridScrollContainerBase::InsetOf(int index) const {
     const Vector2 slot(index % columnsCount, index / columnsCount);
     return gridLayout->Padding().Leading() + (gridLayout->CellSize() + gridLayout->Spacing()) * slot;

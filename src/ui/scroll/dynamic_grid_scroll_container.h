@@ -24,6 +24,9 @@ protected:
     void UpdateViews(int elementsCount, int startIndex = 0, bool forceFocus = false);
     // Scrolls to the start index if that is still to be done.
     void FocusOnIndex();
+    // The first and the last element of the lines that the viewport shows, partly shown ones included; the last is
+    // at most the last element. {0, -1} without elements.
+    std::pair<int, int> GetVisibleElementIndices() const;
 
     void OnSwitchedOn() override;
 

@@ -1,6 +1,7 @@
 #include "client/shop_screens/module.h"
 
 #include "client/shop_screens/currency_item_container.h"
+#include "client/shop_screens/goods_pack_element.h"
 #include "client/shop_screens/location_preview_icon.h"
 #include "client/shop_screens/shop_button.h"
 #include "client/shop_screens/shop_schedule_notification.h"
@@ -11,7 +12,7 @@ namespace Orvane::Client::ShopScreens {
 void RegisterShopScreenTypes(Module& module) {
     module.Add<CurrencyItemUIComponent, CurrencyItemContainerUIComponent, ShopButtonUIComponent,
                ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController,
-               LocationPreviewIconUIComponent>();
+               LocationPreviewIconUIComponent, GoodsPackElementUIComponent, GoodsPacksContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::ShopScreens

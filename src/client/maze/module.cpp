@@ -14,9 +14,14 @@
 #include "client/maze/client_maze_reward_services.h"
 #include "client/maze/maze_altar_controllers.h"
 #include "client/maze/maze_analytics_controller.h"
+#include "client/maze/maze_background_group.h"
 #include "client/maze/maze_entrance_controllers.h"
+#include "client/maze/maze_entrance_screen.h"
 #include "client/maze/maze_floor_controllers.h"
 #include "client/maze/maze_floor_flow_controllers.h"
+#include "client/maze/maze_floors_list.h"
+#include "client/maze/maze_leaderboard.h"
+#include "client/maze/maze_season_result.h"
 #include "client/maze/maze_season_result_controller.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
@@ -60,6 +65,11 @@ void RegisterMazeClientTypes(Module& module) {
     module.Add<MazeAltarGroup, MazeAltarIdProvider, MazeAltarInteractionStep, MazeInteractionCompassController,
                MazePartDoorGroup, MazePartDoorController, AltarSoundController, MazeAltarStagedVisualController,
                MazeAltarVfxStagedController>();
+    module.Add<MazeBackgroundGroupRootUIComponent, MazeEntranceScreenRootUIComponent, MazeEnterButtonUIComponent,
+               MazeFloorsUIComponent, MazeFloorItemUIComponent, MazeFloorItemDetailsUIComponent,
+               MazeFloorItemRewardsContainerUIComponent, MazeLeaderboardUIComponent, MazeLeaderboardItemUIComponent,
+               MazeLeaderboardVariantUIComponent, MazeLeaderboardWreathUIComponent>();
+    module.Add<MazeSeasonResultNotificationRootUIComponent, MazeSeasonResultPlaceContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::Maze

@@ -12,6 +12,7 @@
 #include "client/death/death_notification_types.h"
 #include "client/match_flow/location_exit_service.h"
 #include "client/maze/client_maze_reward_services.h"
+#include "client/maze/maze_achievements.h"
 #include "client/maze/maze_altar_controllers.h"
 #include "client/maze/maze_analytics_controller.h"
 #include "client/maze/maze_background_group.h"
@@ -69,7 +70,8 @@ void RegisterMazeClientTypes(Module& module) {
                MazeFloorsUIComponent, MazeFloorItemUIComponent, MazeFloorItemDetailsUIComponent,
                MazeFloorItemRewardsContainerUIComponent, MazeLeaderboardUIComponent, MazeLeaderboardItemUIComponent,
                MazeLeaderboardVariantUIComponent, MazeLeaderboardWreathUIComponent>();
-    module.Add<MazeSeasonResultNotificationRootUIComponent, MazeSeasonResultPlaceContainerUIComponent>();
+    module.Add<AchievementsContainerUIComponent, AchievementUIComponent, MazeSeasonResultNotificationRootUIComponent,
+               MazeSeasonResultPlaceContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::Maze

@@ -1263,6 +1263,34 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
     WaitForTheMap();
 }
 
+// The warden, back on the map from the keep, taps the maze's tower: its floors open on the first, with the best times
+// of the selected floor and its fee; the bonuses tab and back, and the back key returns to the map.
+TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+
+    Tap(NodeOnScreen("maze_node"));
+    StepSeconds(0.7);
+    ASSERT_EQ(Screen(), Rules::ScreenType::MazeFloors) << "the maze's node did not open its tower";
+    EXPECT_TRUE(Testing::Player::FindText("Best times"));
+    EXPECT_TRUE(Testing::Player::FindText("Enter"));
+    for (const std::string_view floor : {"1", "2", "3"}) {
+        EXPECT_TRUE(Testing::Player::FindText(floor)) << "floor " << floor << " is not shown";
+    }
+    Testing::Picture::Take("road_maze_tower");
+    TapText("Bonuses");
+    StepSeconds(0.3);
+    EXPECT_EQ(Screen(), Rules::ScreenType::MazeProgress);
+    TapText("Floors");
+    StepSeconds(0.3);
+    EXPECT_EQ(Screen(), Rules::ScreenType::MazeFloors);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+}
+
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.
 struct SignedInRoad : Road {
     SignedInRoad() { ServeTheClient(backend); }

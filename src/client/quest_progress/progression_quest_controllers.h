@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "client/quest_progress/quest_progress_controller_base.h"
 #include "configuration/core/core_registries.h"
 #include "configuration/core/item_registry.h"
@@ -112,9 +114,9 @@ private:
     ORVANE_HANDLERS(OnDiariesChanged)
 };
 
-// What the class quests share: a value over the player's opened classes, worked out again after a change of rank,
-// level or classes has been applied.
-template <class TParameters>
+// What the class quests share: a value over the player's opened classes, worked out again once a change of the kind
+// TChange, or a class opened, has been applied to the classes.
+template <class TParameters, class TChange>
 class ClassQuestProgressController : public QuestProgressControllerBase<TParameters> {
 public:
     ClassQuestProgressController(Ref<Services::IQuestService> questService, Ref<State::QuestsState> questsState,
@@ -127,52 +129,48 @@ public:
 
 protected:
     virtual int ComputeValue() const = 0;
-    void OnActivated() override { Update(); }
-    void Update() { this->RaiseProgress(ComputeValue()); }
-    void UpdateIfDirty() {
-        if (isDirty) {
-            isDirty = false;
-            Update();
-        }
-    }
     // Whether the player has opened the class; ranks and levels count from 1.
     bool IsOpened(Core::ClassId id) const { return classes->ClassRanks.Contains(id); }
 
     Ref<State::PlayerClassState> classes;
     Ref<Rules::ClassConfigRegistry> classConfigs;
+
+private:
+    void OnActivated() override { Update(); }
+    void Update() { this->RaiseProgress(ComputeValue()); }
+    void OnChange(const TChange&) { isDirty = true; }
+    void OnOpened(const State::PlayerClassOpenedEvent&) { isDirty = true; }
+    void OnClassesChanged(const StateChanged<State::PlayerClassState>&) {
+        if (std::exchange(isDirty, false)) {
+            Update();
+        }
+    }
+
     bool isDirty = false;
+
+    ORVANE_HANDLERS(OnChange, OnOpened, OnClassesChanged)
 };
 
 class GetSumClassRankQuestProgressController final
-    : public ClassQuestProgressController<Rules::GetSumClassRankQuestParameters> {
+    : public ClassQuestProgressController<Rules::GetSumClassRankQuestParameters, State::PlayerClassRankChangedEvent> {
 public:
     using ClassQuestProgressController::ClassQuestProgressController;
 
 private:
     int ComputeValue() const override;
-    void OnRankChanged(const State::PlayerClassRankChangedEvent&) { isDirty = true; }
-    void OnOpened(const State::PlayerClassOpenedEvent&) { isDirty = true; }
-    void OnClassesChanged(const StateChanged<State::PlayerClassState>&) { UpdateIfDirty(); }
-
-    ORVANE_HANDLERS(OnRankChanged, OnOpened, OnClassesChanged)
 };
 
 class GetAnyClassesRankQuestProgressController final
-    : public ClassQuestProgressController<Rules::GetAnyClassesRankParameters> {
+    : public ClassQuestProgressController<Rules::GetAnyClassesRankParameters, State::PlayerClassRankChangedEvent> {
 public:
     using ClassQuestProgressController::ClassQuestProgressController;
 
 private:
     int ComputeValue() const override;
-    void OnRankChanged(const State::PlayerClassRankChangedEvent&) { isDirty = true; }
-    void OnOpened(const State::PlayerClassOpenedEvent&) { isDirty = true; }
-    void OnClassesChanged(const StateChanged<State::PlayerClassState>&) { UpdateIfDirty(); }
-
-    ORVANE_HANDLERS(OnRankChanged, OnOpened, OnClassesChanged)
 };
 
 class GetSumClassLevelQuestProgressController final
-    : public ClassQuestProgressController<Rules::GetSumClassLevelQuestParameters> {
+    : public ClassQuestProgressController<Rules::GetSumClassLevelQuestParameters, State::PlayerClassLevelChangedEvent> {
 public:
     GetSumClassLevelQuestProgressController(Ref<Services::IQuestService> questService,
                                             Ref<State::QuestsState> questsState, Ref<State::PlayerClassState> classes,
@@ -181,13 +179,8 @@ public:
 
 private:
     int ComputeValue() const override;
-    void OnLevelChanged(const State::PlayerClassLevelChangedEvent&) { isDirty = true; }
-    void OnOpened(const State::PlayerClassOpenedEvent&) { isDirty = true; }
-    void OnClassesChanged(const StateChanged<State::PlayerClassState>&) { UpdateIfDirty(); }
 
     Ref<Rules::ClassMulticlassPairRegistry> multiclassPairs;
-
-    ORVANE_HANDLERS(OnLevelChanged, OnOpened, OnClassesChanged)
 };
 
 class ObtainClassExperienceQuestProgressController final

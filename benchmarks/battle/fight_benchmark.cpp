@@ -34,7 +34,6 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/locations/scene/location_groups.h"
-#include "battle/render/units/body/unit_bones.h"
 #include "client/location_state/location_progress.h"
 #include "client/quests/module.h"
 #include "client/quests/quest_target_compass.h"
@@ -67,28 +66,12 @@
 #include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
 #include "support/ai/ai_test_fixture.h"
+#include "support/battle/root_bone.h"
 
 namespace Orvane::Benchmarks {
 namespace {
 
 using namespace Battle;
-
-// A skeleton of one bone for the local player's figure, at the root of its unit.
-class RootBone final : public AutoDefineComponent, public IUnitBonesProvider {
-public:
-    Handle<Transform> Root() const override { return &Owner().FindChild("Root")->GetTransform(); }
-    Handle<Transform> Body() const override { return {}; }
-    Handle<Transform> Head() const override { return {}; }
-    Handle<Transform> LeftElbow() const override { return {}; }
-    Handle<Transform> RightElbow() const override { return {}; }
-    Handle<Transform> LeftHand() const override { return {}; }
-    Handle<Transform> RightHand() const override { return {}; }
-    Handle<Transform> Custom1() const override { return {}; }
-    Handle<Transform> Custom2() const override { return {}; }
-    Handle<Transform> LeftKnee() const override { return {}; }
-    Handle<Transform> RightKnee() const override { return {}; }
-    Handle<Transform> Pelvis() const override { return {}; }
-};
 
 // The client's following of a tracked kill quest in the fight's location: the validation of its targets, standing
 // round the field and one behind the wall, and the compass of the local player, which points round the wall.
@@ -133,7 +116,7 @@ struct TrackedQuest {
             <Object name="Root"/></UnitGroup>)");
         self = Instantiate(*Content::Load<UnitGroup>("benchmarks/player"), location->Owner());
         self->Define(Self);
-        self->Owner().AddComponent<RootBone>();
+        self->Owner().AddComponent<Testing::RootBone>();
         Testing::SceneTest::Spawn<Client::Quests::QuestTargetValidationProvider>(location);
         store->Dispatch(Model::QuestTrackingRuntimeSetQuestTrackingEvent{.Source = Model::QuestTrackingSource::Tutorial,
                                                                          .QuestId = Hunt});

@@ -7,7 +7,6 @@
 #include "battle/core/units/unit_root.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/locations/scene/location_groups.h"
-#include "battle/render/units/body/unit_bones.h"
 #include "client/quests/module.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
@@ -28,6 +27,7 @@
 #include "platform/scene/transform.h"
 #include "rules/quests/quest_tracking_config_registry.h"
 #include "state/quests/quests_state.h"
+#include "support/battle/root_bone.h"
 
 namespace Orvane::Client::Quests {
 namespace {
@@ -77,23 +77,6 @@ struct QuestCompass : QuestTargets {
     static void ExpectFacing(const Vector3& facing, const Vector3& direction) {
         EXPECT_LT(AngleBetween(facing, direction), 1.0f) << fmt::format("{0} is not {1}", facing, direction);
     }
-
-    // A skeleton of one bone, at the root of the unit.
-    class RootBone final : public AutoDefineComponent, public Battle::IUnitBonesProvider {
-    public:
-        Handle<Transform> Root() const override { return &Owner().FindChild("Root")->GetTransform(); }
-        Handle<Transform> Body() const override { return {}; }
-        Handle<Transform> Head() const override { return {}; }
-        Handle<Transform> LeftElbow() const override { return {}; }
-        Handle<Transform> RightElbow() const override { return {}; }
-        Handle<Transform> LeftHand() const override { return {}; }
-        Handle<Transform> RightHand() const override { return {}; }
-        Handle<Transform> Custom1() const override { return {}; }
-        Handle<Transform> Custom2() const override { return {}; }
-        Handle<Transform> LeftKnee() const override { return {}; }
-        Handle<Transform> RightKnee() const override { return {}; }
-        Handle<Transform> Pelvis() const override { return {}; }
-    };
 
     Handle<Battle::UnitGroup> unit;
 };

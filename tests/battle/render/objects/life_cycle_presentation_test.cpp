@@ -30,6 +30,7 @@
 #include "platform/scene/scene_object.h"
 #include "rules/battle/arena_registry.h"
 #include "rules/units/unit_config_registry.h"
+#include "support/battle/root_bone.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
@@ -40,25 +41,9 @@ namespace {
 
 using testing::ElementsAre;
 using Testing::PlayingEffects;
+using Testing::RootBone;
 
 const Relay::NetworkObjectId Self = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
-
-// A skeleton of one bone.
-class RootBone final : public AutoDefineComponent, public IUnitBonesProvider {
-public:
-    Handle<Orvane::Transform> Root() const override { return &Owner().FindChild("Root")->GetTransform(); }
-    Handle<Orvane::Transform> Body() const override { return {}; }
-    Handle<Orvane::Transform> Head() const override { return {}; }
-    Handle<Orvane::Transform> LeftElbow() const override { return {}; }
-    Handle<Orvane::Transform> RightElbow() const override { return {}; }
-    Handle<Orvane::Transform> LeftHand() const override { return {}; }
-    Handle<Orvane::Transform> RightHand() const override { return {}; }
-    Handle<Orvane::Transform> Custom1() const override { return {}; }
-    Handle<Orvane::Transform> Custom2() const override { return {}; }
-    Handle<Orvane::Transform> LeftKnee() const override { return {}; }
-    Handle<Orvane::Transform> RightKnee() const override { return {}; }
-    Handle<Orvane::Transform> Pelvis() const override { return {}; }
-};
 
 class Blocker final : public IDefaultSpawnEffectBlocker {};
 

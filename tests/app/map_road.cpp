@@ -315,7 +315,7 @@ void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& al
         "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",
     };
     for (const std::string& waiting : Testing::WaitingComponents()) {
-        EXPECT_TRUE(offInSolo.contains(waiting) || alsoOffHere.contains(waiting))
+        EXPECT_TRUE(offInSolo.contains(waiting) || alsoOffHere.contains(waiting) || WaitsForAPlayersAction(waiting))
             << waiting << " waits in " << Scenes::Active().Name();
     }
 }

@@ -59,6 +59,15 @@ void Road::StartAgain(const Core::BuildSettings& settings) {
     Testing::RoadRecord::Continue();
 }
 
+bool Road::WaitsForAPlayersAction(const std::string& waiting) {
+    static const std::set<std::string> untilUsed = {
+        "ItemLevelUpgradeController on ItemLevelUpgrade (lacks SelectedNpcShopState)",
+        "RerollModifierAnalyticsController on UpgradeAnalytics (lacks ItemModifierChangeState)",
+        "UpgradeRarityAnalyticsController on UpgradeAnalytics (lacks ItemModifierChangeState)",
+    };
+    return untilUsed.contains(waiting);
+}
+
 std::vector<Ecs::Entity> Road::LivingEnemies(Ecs::World& world) {
     return Battle::Query<Battle::With<Battle::UnitTag, Battle::HealthParameter>,
                          Battle::Without<Battle::Player, Battle::DeadTag>>(world)

@@ -25,6 +25,10 @@ struct Road : Testing::TutorialClient {
     // Starts the client again, and goes on recording.
     void StartAgain(const Core::BuildSettings& settings = {});
 
+    // Components that wait, in every location, for what only a player's own action makes: the shop that a character
+    // opens, the modifier chosen to change.
+    static bool WaitsForAPlayersAction(const std::string& waiting);
+
     static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world);
     // That of the current class toward its next level.
     static int ClassExperience();

@@ -433,7 +433,8 @@ void Road::Play(std::string_view preview) {
     // Waiting for pieces that are not built yet.
     const std::set<std::string> notYetBuilt = {};
     for (const std::string& waiting : Testing::WaitingComponents()) {
-        EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting)) << waiting;
+        EXPECT_TRUE(offInSolo.contains(waiting) || notYetBuilt.contains(waiting) || WaitsForAPlayersAction(waiting))
+            << waiting;
     }
 }
 
@@ -597,7 +598,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         "FinalContainerOpenRootUIComponent on FinalChest (lacks SelfFinalContainer)",
     };
     for (const std::string& waiting : Testing::WaitingComponents()) {
-        EXPECT_TRUE(offInTheCamp.contains(waiting)) << waiting;
+        EXPECT_TRUE(offInTheCamp.contains(waiting) || WaitsForAPlayersAction(waiting)) << waiting;
     }
 
     // In the camp a tap on the minimap opens the window of where to go at once, without standing still; the back key

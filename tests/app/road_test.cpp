@@ -60,6 +60,7 @@
 #include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
+#include "model/user/user_storage.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/types/type_of.h"
@@ -89,6 +90,7 @@
 #include "state/locations/locations_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_meta_store.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
@@ -793,6 +795,36 @@ Rules::NotificationType ActiveNotification() {
     return Road::Store()->Get<Model::NotificationState>()->ActiveNotification;
 }
 
+// From the HUD's class button to the rank tab of the class screens; the rank screen, if it is shown there.
+Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> OpenTheRankTab() {
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        Road::CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    Road::StepFrames(20);
+    TapText("Rank");
+    Road::StepFrames(20);
+    EXPECT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
+    const Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
+        Road::CurrentBattle()->Owner().GetComponentInChildren<Client::ClassRank::ClassRankUpgradeRootUIComponent>();
+    if (!screen || !screen->Owner().FindChild("View")->IsActiveInHierarchy()) {
+        ADD_FAILURE() << "the rank screen is not shown";
+        return {};
+    }
+    return screen;
+}
+
+// The rank screen's candidate that offers this item.
+Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>
+Offered(const Client::ClassRank::ClassRankUpgradeRootUIComponent& screen, Core::ItemId item) {
+    for (const auto& element :
+         screen.Owner().GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+        if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == item) {
+            return element;
+        }
+    }
+    return {};
+}
+
 // Three tomes carried, the class screens' rank tab lists them as one stack. A tap on it asks how many to give, and
 // offers the two that reach the next rank; given, the rank bar shows what they add. The upgrade takes the two tomes,
 // raises the warden to rank 2 with the skill of that rank appended, and the window of the new rank reveals its star
@@ -809,23 +841,9 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     const std::size_t skills =
         Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), warden).size();
 
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Tap(*hud->Owner().FindChild("Root/ClassButton"));
-    StepFrames(20);
-    TapText("Rank");
-    StepFrames(20);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
-    const Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::ClassRank::ClassRankUpgradeRootUIComponent>();
-    ASSERT_TRUE(screen && screen->Owner().FindChild("View")->IsActiveInHierarchy()) << "the rank screen is not shown";
-    Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> stack;
-    for (const auto& element :
-         screen->Owner().GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
-        if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == tome) {
-            stack = element;
-        }
-    }
+    const Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen = OpenTheRankTab();
+    ASSERT_TRUE(screen);
+    const Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> stack = Offered(*screen, tome);
     ASSERT_TRUE(stack) << "the tomes are not offered";
     EXPECT_EQ(stack->TargetItem().Item.Count, 3u) << "the tomes are not one stack";
     Testing::Picture::Take("road_class_rank");
@@ -1302,6 +1320,64 @@ struct SignedInRoad : Road {
 TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
     StartSignedIn(backend);
     Play("Preview1");
+}
+
+// Signed in, a rank raised by tomes and stat levels bought travel to the backend with the other stored events: its
+// states come to hold the warden's rank 2 with what was left over it, the tome left, and the levels saved.
+TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    const Ref<IStore> store = Store();
+    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const Core::ClassId warden = store->Get<State::PlayerClassState>()->CurrentClassId;
+    const Core::ItemId tome = Core::IdOf<Core::ItemId>("tome");
+    Services::PlayerItems& items = *Find<Services::PlayerItems>();
+    Rules::RouteToInventoryOrStorage(items, {State::Item{.Id = tome, .Count = 3}}, 0, "", "");
+    StepFrames(2);
+
+    const Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen = OpenTheRankTab();
+    ASSERT_TRUE(screen);
+    const Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> stack = Offered(*screen, tome);
+    ASSERT_TRUE(stack) << "the tomes are not offered";
+    Tap(stack->Owner());
+    StepFrames(10);
+    TapText("Give");
+    StepFrames(10);
+    Tap(*screen->Owner().FindChild("View/Details/Active/Upgrade"));
+    StepSeconds(2);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+    TapText("Level");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
+    const auto rows =
+        CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
+    ASSERT_FALSE(rows.empty());
+    Tap(*rows[0]->Owner().FindChild("Add"));
+    StepFrames(5);
+    const Core::StatId stat = store->Get<Model::ClassStatUpgradeState>()->StatToLevel.Keys().at(0);
+    TapText("Save");
+    StepFrames(10);
+    const auto levelIn = [&](const State::PlayerClassStatsState& stats) {
+        return stats.ClassToStats.GetOrDefault(warden).StatToLevel.GetOrDefault(stat);
+    };
+    const int level = levelIn(*store->Get<State::PlayerClassStatsState>());
+    ASSERT_EQ(Rules::ClassUtils::GetClassRank(*store->Get<State::PlayerClassState>(), warden), 2);
+    ASSERT_EQ(Rules::GetItemCount(items, tome), 1u);
+
+    StepWithBackendUntil([&] { return levelIn(*meta.Get<State::PlayerClassStatsState>(user)) == level; });
+    EXPECT_EQ(Rules::ClassUtils::GetClassRank(*meta.Get<State::PlayerClassState>(user), warden), 2)
+        << "the rank did not reach the backend";
+    EXPECT_EQ(meta.Get<State::PlayerClassProgressState>(user)->ClassRankExperiences.GetOrDefault(warden), 20);
+    EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(*meta.Get<State::PlayerClassState>(user), warden),
+              Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), warden));
+    std::uint32_t held = 0;
+    for (const State::Slot& slot : meta.Get<State::PlayerInventoryState>(user)->Pockets.Items) {
+        held += slot && slot->Id == tome ? slot->Count : 0;
+    }
+    EXPECT_EQ(held, 1u) << "the backend holds other tomes than the client";
 }
 
 // Signed in, so that the backend keeps the stored state across a restart of the client.

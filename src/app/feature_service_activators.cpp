@@ -2,6 +2,7 @@
 
 #include "client/item_leveling/client_item_level_upgrade_service.h"
 #include "client/item_leveling/item_change_registries.h"
+#include "client/item_rarity_extraction/client_rarity_extraction_service.h"
 #include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
 #include "client/item_reroll/client_reroll_modifier_service.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
@@ -63,6 +64,7 @@ Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, Cancellati
     tree.Register<Client::ItemRarityUpgrade::ClientItemRarityUpgradeService>();
     tree.Register<Client::ItemReroll::ClientRerollModifierService>();
     tree.Register<Rules::RarityExtractionService>();
+    tree.Register<Client::RarityExtraction::ClientRarityExtractionService>();
     tree.Register<Services::ClientPlayerStorageService>();
     tree.Register<Rules::ItemTierUpgradeService>();
     tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();

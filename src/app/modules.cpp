@@ -71,6 +71,7 @@
 #include "client/global_map/ranks/module.h"
 #include "client/inventory/module.h"
 #include "client/item_leveling/module.h"
+#include "client/item_rarity_extraction/module.h"
 #include "client/item_rarity_upgrade/module.h"
 #include "client/item_reroll/module.h"
 #include "client/item_tier_upgrade/module.h"
@@ -293,6 +294,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.item_rarity_upgrade",
                             &Client::ItemRarityUpgrade::RegisterItemRarityUpgradeTypes);
     TypeRegistry::AddModule("orvane.client.item_reroll", &Client::ItemReroll::RegisterItemRerollTypes);
+    TypeRegistry::AddModule("orvane.client.item_rarity_extraction",
+                            &Client::RarityExtraction::RegisterRarityExtractionTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);

@@ -11,6 +11,7 @@
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/load_operations_state.h"
 #include "model/flow/location_exit_block_state.h"
+#include "model/item_upgrades/rarity_extraction_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/types/registry.h"
@@ -193,6 +194,31 @@ void RerollUISoundController::OnActiveNotificationChangedEvent(const Model::Acti
     OnNotification(event, NotificationType::RerollModifierResultNotification);
 }
 
+void RarityExtractionUISoundController::OnTargetItemChanged(const Model::RarityExtractionTargetItemChangedEvent&) {
+    Play(itemSelectionChangedRef);
+}
+
+void RarityExtractionUISoundController::OnActiveNotificationChangedEvent(
+    const Model::ActiveNotificationChangedEvent& event) {
+    starting.Stop();
+    if (event.ActiveNotification == NotificationType::RarityExtractionResult) {
+        starting = StartLater();
+    } else {
+        StopSoundEvent(instance, Audio::StopMode::Immediate);
+    }
+}
+
+Routine RarityExtractionUISoundController::StartLater() {
+    co_await Delay(idleDelay);
+    StartSoundEvent(instance, idleResultRef);
+}
+
+void RarityExtractionUISoundController::OnDestroyed() {
+    starting.Stop();
+    StopSoundEvent(instance, Audio::StopMode::Immediate);
+    BaseSoundController::OnDestroyed();
+}
+
 void SexSelectionSoundController::Init() {
     BaseSoundController::Init();
     if (maleButton) {
@@ -284,9 +310,10 @@ void UnitUISoundController::OnDamage(const DamagedEvent& event) {
 void AddUISoundControllers(Module& module) {
     module.Add<AltarDesireUISoundController, ClassLevelUISoundController, DiaryUISoundController,
                ExitLocationUISoundController, LocationQuestUISoundController, LootBoxUISoundController,
-               NotificationUISoundController, QuestTrackingSoundController, RarityUpgradeResultUISoundController,
-               RerollUISoundController, SexSelectionSoundController, TutorialGeneratorSoundController,
-               TutorialLampSoundController, UnitSelectClassSoundController, UnitUISoundController>();
+               NotificationUISoundController, QuestTrackingSoundController, RarityExtractionUISoundController,
+               RarityUpgradeResultUISoundController, RerollUISoundController, SexSelectionSoundController,
+               TutorialGeneratorSoundController, TutorialLampSoundController, UnitSelectClassSoundController,
+               UnitUISoundController>();
 }
 
 } // namespace Orvane::Battle

@@ -21,6 +21,7 @@ class Module;
 namespace Orvane::Model {
 struct ActiveNotificationChangedEvent;
 struct ActiveScreenChangedEvent;
+struct RarityExtractionTargetItemChangedEvent;
 struct LocationExitBlockedAttemptsIncreasedEvent;
 struct NotificationState;
 } // namespace Orvane::Model
@@ -221,6 +222,23 @@ class RerollUISoundController final : public ResultLoopSoundController {
     void OnActiveNotificationChangedEvent(const Model::ActiveNotificationChangedEvent& event);
 
     ORVANE_HANDLERS(OnActiveNotificationChangedEvent)
+};
+
+// A sound as the extraction's item is chosen, and a loop under its result after a pause.
+class RarityExtractionUISoundController final : public UI::BaseSoundController {
+    void OnTargetItemChanged(const Model::RarityExtractionTargetItemChangedEvent& event);
+    void OnActiveNotificationChangedEvent(const Model::ActiveNotificationChangedEvent& event);
+    void OnDestroyed() override;
+    Routine StartLater();
+
+    Audio::EventReference idleResultRef;
+    Audio::EventReference itemSelectionChangedRef;
+    float idleDelay = 3.5f;
+    Audio::EventInstance instance;
+    Routine starting;
+
+    ORVANE_FIELDS(idleResultRef, itemSelectionChangedRef, idleDelay)
+    ORVANE_HANDLERS(OnTargetItemChanged, OnActiveNotificationChangedEvent)
 };
 
 class SexSelectionSoundController final : public UI::BaseSoundController {

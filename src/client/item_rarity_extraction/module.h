@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::RarityExtraction {
+
+void RegisterRarityExtractionTypes(Module& module);
+
+} // namespace Orvane::Client::RarityExtraction

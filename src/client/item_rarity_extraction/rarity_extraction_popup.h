@@ -1,0 +1,110 @@
+#pragma once
+
+#include "client/analytics/analytics_controller_base.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "model/item_upgrades/item_level_notification_states.h"
+#include "model/item_upgrades/rarity_extraction_state.h"
+#include "model/screens/back_trace_state.h"
+#include "platform/base/math/color.h"
+#include "ui/core/root_ui_component.h"
+
+namespace Orvane::Animation {
+class ParticleSystem;
+class TimelinePlayer;
+} // namespace Orvane::Animation
+namespace Orvane::Canvas {
+class Graphic;
+class Text;
+} // namespace Orvane::Canvas
+namespace Orvane::UI {
+class BaseCooldownUIComponent;
+class PressedButton;
+class ViewToggler;
+} // namespace Orvane::UI
+namespace Orvane::Model {
+struct NotificationState;
+}
+namespace Orvane::State {
+struct PlayerClassState;
+}
+namespace Orvane::Core {
+class ITimeProvider;
+}
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewUIComponent;
+}
+
+namespace Orvane::Client::RarityExtraction {
+
+// The tint of the window's effects for an item received.
+struct ItemToColor {
+    Core::ItemId ItemId;
+    Orvane::Color Color;
+
+    ORVANE_FIELDS(ItemId, Color)
+};
+
+struct RarityExtractionNotificationCurrentState {
+    Snapshot<Model::NotificationState> NotificationState;
+    Snapshot<Model::ItemLevelUpgradeNotificationState> ItemLevelUpgradeNotificationState;
+    Snapshot<State::PlayerClassState> PlayerClassState;
+    Snapshot<Model::RarityExtractionNotificationState> RarityExtractionNotificationState;
+};
+
+struct RarityExtractionNotificationInternalState {
+    bool IsActive = false;
+    float StartTime = 0;
+    bool IsSkipCooldownActive = false; // the close button is held
+    bool IsSkipActivated = false;      // the press that holds it skipped the presentation
+};
+
+// The window after an extraction: the item turning into what it gave, named. It closes only after its least time; a
+// long press on its button skips to that point and does not close it.
+class RarityExtractionNotificationRootUIComponent final
+    : public UI::RootUIComponent<RarityExtractionNotificationCurrentState, RarityExtractionNotificationInternalState>,
+      public Model::IBackTraceTarget {
+public:
+    void Back() override;
+    bool IsAnimating() const;
+    void OnSkipAnimation();
+
+private:
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+
+    void ShowPreview();
+    void UpdateSkipCooldown(double start, double end);
+
+    Need<Core::ITimeProvider> timeProvider;
+    Need<ItemWidgets::ItemPreviewRegistries> previews;
+
+    Handle<UI::ViewToggler> viewToggler;
+    Handle<ItemWidgets::ItemPreviewUIComponent> sourceItemPreview;
+    Handle<ItemWidgets::ItemPreviewUIComponent> itemPreview;
+    Handle<Canvas::Text> nameText;
+    Handle<Animation::TimelinePlayer> finalLevelTimeline;
+    std::vector<ItemToColor> itemVfxColor;
+    std::vector<Handle<Canvas::Graphic>> coloredElements;
+    std::vector<Handle<Animation::ParticleSystem>> particleSystems;
+    float minDuration = 1.5f;
+    Handle<UI::PressedButton> closeButton;
+    Handle<SceneObject> skipCooldownRoot;
+    Handle<UI::BaseCooldownUIComponent> skipCooldownUIComponent;
+    float skipAnimationDelay = 0.6f;
+
+    ORVANE_FIELDS(timeProvider, previews, viewToggler, sourceItemPreview, itemPreview, nameText, finalLevelTimeline,
+                  itemVfxColor, coloredElements, particleSystems, minDuration, closeButton, skipCooldownRoot,
+                  skipCooldownUIComponent, skipAnimationDelay)
+    ORVANE_METHODS(Back)
+};
+
+// Reports each extraction, a failed roll as well, with what it gave.
+class RarityExtractionAnalyticsController final : public Analytics::AnalyticsControllerBase {
+    void OnItemExtracted(const Model::RarityExtractionItemExtractedEvent& event);
+
+    ORVANE_HANDLERS(OnItemExtracted)
+};
+
+} // namespace Orvane::Client::RarityExtraction

@@ -4,6 +4,7 @@
 #include "battle/core/movement/nav_agent.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_rarity_extraction/rarity_extraction_screen.h"
 #include "client/item_rarity_upgrade/change_modifier_popup.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
@@ -18,6 +19,7 @@
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/item_upgrades/item_rarity_upgrade_state.h"
 #include "model/item_upgrades/item_upgrade_events.h"
+#include "model/item_upgrades/rarity_extraction_state.h"
 #include "model/item_upgrades/reroll_modifier_state.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
@@ -487,6 +489,65 @@ TEST_F(UpgradeRoad, TheSmithRerollsASwordsModifierAndOnlyThatSlotAgain) {
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::None);
     EXPECT_FALSE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
+}
+
+// At the smith's crucible a rare sword of level 3 gives crystals for 40 gold and is gone; the window shows what it gave
+// and waits its least time. With too little gold for another the offer asks for the price.
+TEST_F(UpgradeRoad, TheSmithExtractsCrystalsFromARareSword) {
+    GoHome();
+    State::Item sword{.Id = Id("iron_sword"), .Count = 1, .Rank = 2, .Rarity = 100, .Durability = 1.0f};
+    sword.Modifiers[0] = {IdOf<Core::ItemModifierId>("plus_attack_speed"), 0.5f};
+    sword.Modifiers[1] = {IdOf<Core::ItemModifierId>("plus_health"), 0.5f};
+    Rules::RouteToInventoryOrStorage(Items(), {sword, sword}, 0, "", "");
+    StepFrame();
+    SetGold(50);
+    const std::uint32_t crystals = Count("crystal");
+    const std::uint32_t swords = Count("iron_sword");
+
+    OpenTheSmiths("Extract essence");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityExtraction);
+    EXPECT_TRUE(FindText("Extract from a weapon"));
+    using Root = Client::RarityExtraction::RarityExtractionRootUIComponent;
+    auto rare = Candidate<Root>("iron_sword");
+    ASSERT_TRUE(rare);
+    const State::SlotReference slot = rare->TargetItem().Reference;
+    Tap(*rare);
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::RarityExtractionState>()->TargetItemSlot.Reference, slot);
+    EXPECT_TRUE(FindText("A higher level raises the chance and the yield"));
+    LookAtBothSizes("upgrades_extraction_chosen");
+    TapText("Extract");
+    StepFrames(5);
+    ASSERT_EQ(ActiveNotification(), NotificationType::RarityExtractionResult);
+    EXPECT_EQ(Count("iron_sword"), swords - 1) << "the sword is gone";
+    EXPECT_EQ(Count("gold"), 10u);
+    EXPECT_GT(Count("crystal"), crystals);
+    EXPECT_TRUE(FindText("Essence extracted!"));
+    HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(ActiveNotification(), NotificationType::RarityExtractionResult) << "it shows for a while first";
+    StepSeconds(2);
+    LookAtBothSizes("upgrades_extraction_result");
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::None);
+
+    rare = Candidate<Root>("iron_sword");
+    ASSERT_TRUE(rare);
+    Tap(*rare);
+    StepFrames(3);
+    TapText("Extract");
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
+    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
+              (Configuration::CurrencyItem{Id("gold"), 40}));
+    EXPECT_TRUE(Rules::TryGetItem(Items(), rare->TargetItem().Reference));
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    StepFrames(2);
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    EXPECT_EQ(Store()->Get<Model::RarityExtractionState>()->TargetItemSlot, Rules::TargetItem());
 }
 
 } // namespace

@@ -95,10 +95,10 @@ struct UpgradeRoad : Road {
         StepFrame();
     }
 
-    // Talks to the smith and takes the answer that reads so.
-    static void OpenTheSmiths(std::string_view option) {
+    // Talks to the smith, or another of the camp's folk, and takes the answer that reads so.
+    static void OpenTheSmiths(std::string_view option, std::string_view npc = "camp_smith") {
         const Model::NpcPlacementState& smith =
-            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>("camp_smith"));
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>(npc));
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                     smith.Position - Vector3(0, 0, 1.5f), {});
         StepSeconds(0.5);
@@ -408,10 +408,10 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
 }
 
-// At the smith's dice a rare sword rerolls its first modifier for 60 gold and a crystal, and keeps the old one; from
+// At the trader's dice a rare sword rerolls its first modifier for 60 gold and a crystal, and keeps the old one; from
 // then on only that slot can be rerolled, the other is locked and says so, and with too little gold the offer asks
 // for the price.
-TEST_F(UpgradeRoad, TheSmithRerollsASwordsModifierAndOnlyThatSlotAgain) {
+TEST_F(UpgradeRoad, TheTraderRerollsASwordsModifierAndOnlyThatSlotAgain) {
     GoHome();
     const State::Modifier edge{IdOf<Core::ItemModifierId>("plus_attack_speed"), 0.5f};
     State::Item sword{.Id = Id("iron_sword"), .Count = 1, .Rarity = 100, .Durability = 1.0f};
@@ -421,7 +421,7 @@ TEST_F(UpgradeRoad, TheSmithRerollsASwordsModifierAndOnlyThatSlotAgain) {
     Give("crystal", 2);
     SetGold(100);
 
-    OpenTheSmiths("Reroll a modifier");
+    OpenTheSmiths("Reroll a modifier", "camp_trader");
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemReroll);
     EXPECT_TRUE(FindText("Reroll a weapon"));
     EXPECT_TRUE(FindText("Choose an item of rare rarity or above"));
@@ -491,9 +491,9 @@ TEST_F(UpgradeRoad, TheSmithRerollsASwordsModifierAndOnlyThatSlotAgain) {
     EXPECT_FALSE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
 }
 
-// At the smith's crucible a rare sword of level 3 gives crystals for 40 gold and is gone; the window shows what it gave
-// and waits its least time. With too little gold for another the offer asks for the price.
-TEST_F(UpgradeRoad, TheSmithExtractsCrystalsFromARareSword) {
+// At the trader's crucible a rare sword of level 3 gives crystals for 40 gold and is gone; the window shows what it
+// gave and waits its least time. With too little gold for another the offer asks for the price.
+TEST_F(UpgradeRoad, TheTraderExtractsCrystalsFromARareSword) {
     GoHome();
     State::Item sword{.Id = Id("iron_sword"), .Count = 1, .Rank = 2, .Rarity = 100, .Durability = 1.0f};
     sword.Modifiers[0] = {IdOf<Core::ItemModifierId>("plus_attack_speed"), 0.5f};
@@ -504,7 +504,7 @@ TEST_F(UpgradeRoad, TheSmithExtractsCrystalsFromARareSword) {
     const std::uint32_t crystals = Count("crystal");
     const std::uint32_t swords = Count("iron_sword");
 
-    OpenTheSmiths("Extract essence");
+    OpenTheSmiths("Extract essence", "camp_trader");
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityExtraction);
     EXPECT_TRUE(FindText("Extract from a weapon"));
     using Root = Client::RarityExtraction::RarityExtractionRootUIComponent;

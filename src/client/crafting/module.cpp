@@ -1,6 +1,11 @@
 #include "client/crafting/module.h"
 
+#include "client/common/currency_buttons.h"
+#include "client/common/fraction_reputation.h"
+#include "client/common/tabs.h"
+#include "client/crafting/crafting_recipe.h"
 #include "client/crafting/equipment_service_activator.h"
+#include "client/crafting/equipment_upgrade_service.h"
 #include "client/crafting/recipe_requirement_items.h"
 #include "client/crafting/stations/craft_details.h"
 #include "client/crafting/stations/craft_screen.h"
@@ -10,9 +15,13 @@
 #include "client/crafting/stations/station_display.h"
 #include "client/crafting/stations/station_interaction.h"
 #include "client/crafting/stations/station_reactions.h"
+#include "client/crafting/stations/tier_track.h"
+#include "client/crafting/stations/upgrade_notifiers.h"
+#include "client/crafting/stations/upgrade_screen.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/match_flow/game_in_group_analytics_provider.h"
+#include "client/shop_screens/currency_item_container.h"
 #include "configuration/core/generator_registries.h"
 #include "platform/base/types/registry.h"
 
@@ -35,6 +44,12 @@ void RegisterCraftingTypes(Module& module) {
     module.Add<EquipmentCraftRootUIComponent, EquipmentCraftRecipesContainerUIComponent,
                EquipmentCraftRecipeUIComponent, EquipmentCraftRecipeDetailsUIComponent,
                EquipmentCraftResultItemDescriptionUIComponent, EquipmentCraftResultProgressUIComponent>();
+    module.Add<CraftingRecipeUIComponent, EquipmentUpgradeNotifiersController>();
+    module.Add<EquipmentUpgradeTiersContainerUIComponent, EquipmentUpgradeTierUIComponent,
+               EquipmentUpgradeTierCraftUIComponent, EquipmentUpgradeTierSlotsUIComponent,
+               EquipmentUpgradeTierSpeedUpUIComponent>();
+    module.Add<EquipmentUpgradeRootUIComponent, EquipmentUpgradeTabsUIComponent, EquipmentUpgradeUIComponent,
+               EquipmentUpgradeDetailsUIComponent>();
 }
 
 } // namespace Orvane::Client::Crafting

@@ -31,6 +31,7 @@
 #include "client/crafting/stations/craft_screen.h"
 #include "client/crafting/stations/equipment_providers.h"
 #include "client/crafting/stations/repair_screen.h"
+#include "client/crafting/stations/upgrade_screen.h"
 #include "client/death/death_notifications.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -1580,9 +1581,10 @@ struct StationRoad : Road {
 // The workbench, found broken, is mended for the wood its repair asks; used with nothing ready, it opens its craft
 // screen on the last recipe of its tier. Four batches of iron are ordered, as many as the ore allows, and the ore
 // leaves the pockets at once. The plate over the bench counts what is ready out of what is to come; the rest is
-// finished for gems, one for each craft not done, after a question; and the whole batch is taken out. The spring waits
-// for the bench to be mended, is then mended for herbs, and a drink starts its rest, during which it refuses another.
-TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksTheBench) {
+// finished for gems, one for each craft not done, after a question; and the whole batch is taken out, two ingots of
+// which raise the bench a tier. The spring waits for the bench to be mended, is then mended for herbs, and a drink
+// starts its rest, during which it refuses another.
+TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBench) {
     GoHome();
     for (const int id : {Workbench, Chest, Spring}) {
         EXPECT_FALSE(Station(id).IsRepaired) << id;
@@ -1645,6 +1647,38 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksTheBench) {
     Testing::Picture::Take("station_road_collected");
     // The back key closes the received items and the screen under them together.
     Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // The ingots raise the bench: its upgrade tab shows the tiers to come and what the next one asks, and the upgrade
+    // takes a moment. Back on its craft screen the potion of the new tier is no longer locked.
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    Tap(In<Client::Crafting::EquipmentUpgradeRootUIComponent>("View/Tabs/Raise"));
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentUpgrade);
+    Testing::Picture::Take("station_road_upgrade");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("station_road_upgrade_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    Tap(In<Client::Crafting::EquipmentUpgradeRootUIComponent>(
+        "View/Upgrade/Panel/Next/NextCost/Recipe/Buttons/Upgrade"));
+    StepSeconds(1);
+    EXPECT_EQ(Station(Workbench).Tier, 2);
+    EXPECT_EQ(Owned("iron_ingot"), 2u) << "the upgrade did not take its two ingots";
+    EXPECT_EQ(Owned("wood"), 7u);
+    Tap(In<Client::Crafting::EquipmentUpgradeRootUIComponent>("View/Tabs/Work"));
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    TapText("Health potion");
+    StepFrames(2);
+    EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
+              Core::IdOf<Core::RecipeId>("brew_health"));
+    EXPECT_FALSE(Testing::Player::FindText("Raise the workbench's tier to craft this"));
+    Testing::Picture::Take("station_road_upgraded");
+    Tap(InCraft("View/Close"));
     StepFrames(2);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 

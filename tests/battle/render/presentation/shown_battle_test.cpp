@@ -143,6 +143,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "EquipmentAnalyticsController on Stations",
         "EquipmentRepairRootUIComponent on StationRepair",
         "EquipmentCraftRootUIComponent on StationCraft",
+        "EquipmentUpgradeNotifiersController on Stations",
+        "EquipmentUpgradeRootUIComponent on StationUpgrade",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

@@ -1284,7 +1284,8 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
 }
 
 // The warden, back on the map from the keep, taps the maze's tower: its floors open on the first, with the best times
-// of the selected floor and its fee; the bonuses tab and back, and the back key returns to the map.
+// of the selected floor and its fee; the bonuses on the way up and at the player's floor, one picked, and back; the
+// back key returns to the map.
 TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
     EnterTheKeepAs("Preview1");
     FightInTheKeepAndFellItsGolem();
@@ -1303,6 +1304,12 @@ TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
     TapText("Bonuses");
     StepSeconds(0.3);
     EXPECT_EQ(Screen(), Rules::ScreenType::MazeProgress);
+    EXPECT_TRUE(Testing::Player::FindText("On the way up"));
+    EXPECT_TRUE(Testing::Player::FindText("Rare abilities")) << "the rare abilities are offered from the first floor";
+    TapText("Rare abilities");
+    StepSeconds(0.3);
+    EXPECT_FALSE(Testing::Player::FindText("Pick a bonus to read about it.")) << "the bonus picked is not told";
+    Testing::Picture::Take("road_maze_bonuses");
     TapText("Floors");
     StepSeconds(0.3);
     EXPECT_EQ(Screen(), Rules::ScreenType::MazeFloors);

@@ -16,6 +16,8 @@
 #include "client/maze/maze_altar_controllers.h"
 #include "client/maze/maze_analytics_controller.h"
 #include "client/maze/maze_background_group.h"
+#include "client/maze/maze_bonus_widgets.h"
+#include "client/maze/maze_bonuses_screen.h"
 #include "client/maze/maze_entrance_controllers.h"
 #include "client/maze/maze_entrance_screen.h"
 #include "client/maze/maze_floor_controllers.h"
@@ -70,6 +72,9 @@ void RegisterMazeClientTypes(Module& module) {
                MazeFloorsUIComponent, MazeFloorItemUIComponent, MazeFloorItemDetailsUIComponent,
                MazeFloorItemRewardsContainerUIComponent, MazeLeaderboardUIComponent, MazeLeaderboardItemUIComponent,
                MazeLeaderboardVariantUIComponent, MazeLeaderboardWreathUIComponent>();
+    module.Add<MazeBonusesProgressRootUIComponent, MazeBonusPreviewUIComponent, MazeBonusPreviewRarityChanceUIComponent,
+               MazeProgressBonusBiomUnlockUIComponent, MazeBonusesContainerUIComponent,
+               MazeBonusSelectedPreviewUIComponent, MazeProgressUIComponent>();
     module.Add<AchievementsContainerUIComponent, AchievementUIComponent, MazeSeasonResultNotificationRootUIComponent,
                MazeSeasonResultPlaceContainerUIComponent>();
 }

@@ -119,4 +119,11 @@ void CheckNewMazeContentAndNotify(IStore& store, const Rules::IMazeLocationsProv
     }
 }
 
+std::int64_t GetBonusLongId(const MazeBonus& bonus) {
+    if (const auto* biom = std::get_if<MazeBiomBonus>(&bonus)) {
+        return biom->MazeBiomId.Value;
+    }
+    return static_cast<std::int64_t>(std::get<MazeRarityChanceBonus>(bonus).RarityType);
+}
+
 } // namespace Orvane::Model::MazeUtils

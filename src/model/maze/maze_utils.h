@@ -5,6 +5,7 @@
 #include "configuration/core/currency_item.h"
 #include "core/store/store.h"
 #include "model/maze/maze_ability_state.h"
+#include "model/maze/maze_bonus.h"
 #include "model/maze/maze_leaderboard_record.h"
 #include "model/maze/maze_runtime_state.h"
 #include "rules/battle/maze_ability_set.h"
@@ -54,6 +55,8 @@ Configuration::CurrencyItem GetMazeFloorCost(const Rules::MazeEntry& maze, std::
 // The common reward, the milestone reward, and the rare one when the floor has it.
 std::vector<Rules::GoodsPackElement> AsGoodsPackElements(const Rules::MazeFloorRewardsConfig& config);
 LeaderboardRecordVisualType GetVisualTypeForItem(const MazeLeaderboardRecord& record);
+// The attribute of a bonus's notifier mark: the biome's id, or the rarity's value.
+std::int64_t GetBonusLongId(const MazeBonus& bonus);
 
 // Marks the biomes that the newly opened floor brings, and the rarities whose chances it raises.
 void CheckNewMazeContentAndNotify(IStore& store, const Rules::IMazeLocationsProvider& provider,

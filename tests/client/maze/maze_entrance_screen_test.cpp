@@ -5,10 +5,12 @@
 #include "client/maze/maze_background_group.h"
 #include "client/maze/maze_entrance_screen.h"
 #include "client/maze/maze_season_result.h"
+#include "client/notifiers/notifiers.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/maze/maze_flow_events.h"
 #include "model/maze/maze_runtime_state.h"
 #include "model/maze/maze_season_rewards_ui_state.h"
+#include "model/maze/maze_utils.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
@@ -18,11 +20,13 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/render/screen.h"
 #include "rules/classes/class_config_registry.h"
+#include "rules/client_core/rarity_visual_registry.h"
 #include "rules/containers/equipment_update_contexts.h"
 #include "rules/containers/inventory_update_contexts.h"
 #include "rules/containers/storage_update_contexts.h"
 #include "rules/goods_packs/goods_pack_provider.h"
 #include "rules/items/armor_registry.h"
+#include "rules/maze/maze_locations_provider.h"
 #include "services/player_items/player_items.h"
 #include "services/ratings/rating_provider.h"
 #include "state/classes/player_class_state.h"
@@ -86,6 +90,19 @@ struct NoPlayers final : State::IMetaStoreService {
     Task<> StoreAsync(std::vector<State::StoreTask>, CancellationToken) override { co_return; }
 };
 
+// A maze without biomes of its own yet.
+struct NoBioms final : Rules::IMazeLocationsProvider {
+    const LocationSet& AllLocations() const override { return locations; }
+    const OrderedMap<Rules::MazeStage, LocationSet>& StageToLocations() const override { return stages; }
+    const std::vector<Rules::MazeFloorParameters>& FloorLocationsData() const override { return floors; }
+    Task<> InitializeAsync() override { co_return; }
+    std::vector<Core::LocationId> GetLocations(std::uint16_t) override { return {}; }
+
+    LocationSet locations;
+    OrderedMap<Rules::MazeStage, LocationSet> stages;
+    std::vector<Rules::MazeFloorParameters> floors;
+};
+
 Services::TimeLeaderboardUserData RunOf(std::string name, double seconds) {
     return {.UserId = Core::UserId{Guid::FromBytes(std::string(16, name[0]))},
             .CompletionTime = TimeSpan::FromSeconds(seconds),
@@ -117,6 +134,7 @@ struct MazeEntrance : Testing::UITest {
         DefineServices();
         requests = Add<Testing::Heard<Model::MazeEntranceRequested>>();
         Show(R"(<UICanvas name="Windows" order="50"><Use from="ui/maze/background"/><Use from="ui/maze/entrance"/>)"
+             R"(<Use from="ui/maze/bonuses"/>)"
              R"(<Use from="ui/maze/season_result"/></UICanvas>)");
         StepFrame();
         screen = Named("MazeEntrance").GetComponent<MazeEntranceScreenRootUIComponent>();
@@ -137,6 +155,9 @@ struct MazeEntrance : Testing::UITest {
         group->Define(me);
         group->Define(MakeRef<Services::RatingProvider>(boards, me));
         group->Define(MakeRef<NoPlayers>());
+        group->Define(MakeRef<NoBioms>());
+        Build<Rules::RarityProvider>();
+        notifiers = Add<Notifiers::ActiveNotifiersProvider>();
         group->Define(
             MakeRef<Rules::GoodsPackProvider>(nullptr, std::vector<Ref<Rules::IGoodsPackElementsCollector>>{}));
     }
@@ -178,6 +199,7 @@ struct MazeEntrance : Testing::UITest {
     Ref<HeldBoards> boards = MakeRef<HeldBoards>();
     Handle<Testing::Heard<Model::MazeEntranceRequested>> requests;
     Handle<MazeEntranceScreenRootUIComponent> screen;
+    Handle<Notifiers::ActiveNotifiersProvider> notifiers;
 };
 
 TEST_F(MazeEntrance, OpensOnTheCurrentFloorAndEntersItForItsFee) {
@@ -331,6 +353,26 @@ TEST_F(MazeEntrance, TheTowerFitsAWideAndALongScreen) {
         EXPECT_THAT(Testing::Player::FindTextFaults(Named("MazeEntrance")), testing::IsEmpty()) << name;
         Testing::Picture::Take(name);
     }
+}
+
+TEST_F(MazeEntrance, PickingABonusAtThePlayersFloorTellsItAndClearsItsDot) {
+    const auto epic = static_cast<std::int64_t>(Core::RarityType::Epic);
+    store->Dispatch(State::NotifierAddedEvent::Of(Model::MazeUtils::MazeNotifierSectionId, epic));
+    Open();
+    Testing::Player::TapText("Bonuses");
+    StepSeconds(0.3);
+    ASSERT_TRUE(Shown("MazeBonuses"));
+    // Rare abilities from the first floor, and epic ones at half from the sixth on; at the player's floor both.
+    EXPECT_TRUE(Testing::Player::FindText("+50%"));
+    EXPECT_TRUE(Testing::Player::FindText("Next bonus in 3 floors"));
+    EXPECT_TRUE(Testing::Player::FindText("Pick a bonus to read about it."));
+    const auto isLit = [&] { return notifiers->IsNotifierActive(Model::MazeUtils::MazeNotifierSectionId, epic); };
+    ASSERT_TRUE(isLit());
+
+    Testing::Player::Tap(Named("MazeBonuses").FindChild("View/Now/List/Content")->Child(1));
+    StepSeconds(0.3);
+    EXPECT_FALSE(isLit()) << "picking the epic bonus did not clear its dot";
+    EXPECT_FALSE(Testing::Player::FindText("Pick a bonus to read about it."));
 }
 
 TEST_F(MazeEntrance, TheTabsSwitchBetweenTheTowerAndItsBonusesAndBackClosesBoth) {

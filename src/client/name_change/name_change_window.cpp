@@ -119,6 +119,18 @@ void NameChangeNotificationRootUIComponent::OnSubmit() {
     } else if (const Handle<Canvas::Button> paid = payedConfirmButton->GetComponent<Canvas::Button>()) {
         paid->Click();
     }
+    if (internalState.Validation != NameChangeResults::Valid) {
+        KeepTyping();
+    }
+}
+
+// A name that Enter offered and the window refused goes on being typed, as its message asks, without a tap on the
+// field. The field ends its typing once Enter's handlers are done, so the typing starts again in the next frame.
+Routine NameChangeNotificationRootUIComponent::KeepTyping() {
+    co_await NextFrame();
+    if (internalState.IsActive && inputField) {
+        inputField->StartEditing();
+    }
 }
 
 // A message about the name goes as soon as the name no longer has that fault; a new one waits for the next confirm.

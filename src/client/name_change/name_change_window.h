@@ -11,6 +11,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/routine.h"
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/settings/video_settings_registry.h"
 #include "rules/shop/config/catalogue_registries.h"
@@ -52,6 +53,7 @@ private:
 
     void OnConfirm();
     void OnSubmit();
+    Routine KeepTyping();
     void OnNameChanged(const std::string& name);
     void OnRandomizeNameClick();
     void OnCurrencyClick(const UI::IInfoTooltipTarget& currency);

@@ -120,8 +120,8 @@ TEST_F(NameWindow, AFirstNameIsSuggestedFreeAndStoredWithoutClosingTheWindow) {
     EXPECT_EQ(Active(), Rules::NotificationType::ChangeName);
 }
 
-// Enter confirms once, while the name is typed and after, and the message about the length goes as soon as the name
-// is long enough.
+// Enter confirms once, while the name is typed and after; a name it offers that is refused goes on being typed, and the
+// message about the length goes as soon as the name is long enough.
 TEST_F(NameWindow, EnterConfirmsAndTheLengthMessageGoesOnceTheNameIsLongEnough) {
     Open();
     auto& field = Get<Canvas::InputField>("Name");
@@ -133,7 +133,9 @@ TEST_F(NameWindow, EnterConfirmsAndTheLengthMessageGoesOnceTheNameIsLongEnough) 
     EXPECT_EQ(TextOf("ErrorText"), "A name has at least 4 letters");
     EXPECT_TRUE(Player().Name.empty());
 
-    Testing::Player::Tap(Named("Name"));
+    // The refused name goes on being typed.
+    StepFrame();
+    EXPECT_TRUE(field.IsEditing()) << "the player must tap the field again to mend the name";
     Testing::Player::Type("e");
     EXPECT_FALSE(IsShown("Error"));
     // Held for some frames, as a finger holds it.

@@ -69,6 +69,8 @@ public:
 private:
     void Init() override { RefreshVisual(); }
     void OnDiariesStateChanged(const StateChanged<State::DiariesState>&) { RefreshVisual(); }
+    // The tutorial decides the tier of a shop too, so its end changes the look at once.
+    void OnTutorialStateChanged(const StateChanged<State::TutorialState>&) { RefreshVisual(); }
 
     Need<State::DiariesState> diariesState;
     Need<State::TutorialState> tutorialState;
@@ -79,7 +81,7 @@ private:
 
     ORVANE_FIELDS(diariesState, tutorialState, restrictionsProvider, tutorialRestrictionProvider, npcShopId,
                   visualConfigs)
-    ORVANE_HANDLERS(OnDiariesStateChanged)
+    ORVANE_HANDLERS(OnDiariesStateChanged, OnTutorialStateChanged)
 };
 
 // Tells analytics what an exchange at an NPC shop took and gave.

@@ -10,6 +10,7 @@
 #include "client/npc_shops/blacksmith_root.h"
 #include "client/npc_shops/exchanger_root.h"
 #include "client/npc_shops/exchanger_widgets.h"
+#include "client/npc_shops/npc_shop_controllers.h"
 #include "client/npc_shops/repair_screen.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -69,6 +70,18 @@ struct CampRoad : Road {
         return CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>();
     }
 
+    // Whether the smith's hearth shows this look, and this one alone.
+    static bool HearthShows(std::string_view look) {
+        const Handle<Client::NpcShops::NpcShopVisualController> hearth =
+            Scenes::FindComponent<Client::NpcShops::NpcShopVisualController>();
+        if (!hearth) {
+            return false;
+        }
+        const Handle<SceneObject> cold = hearth->Owner().FindChild("Cold");
+        const Handle<SceneObject> lit = hearth->Owner().FindChild("Lit");
+        return cold && lit && cold->IsActiveSelf() == (look == "Cold") && lit->IsActiveSelf() == (look == "Lit");
+    }
+
     static Handle<Client::NpcDialogue::DialogueAnimationUIComponent> Pages() {
         return Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
     }
@@ -77,7 +90,7 @@ struct CampRoad : Road {
 // Each of the camp's folk stands once at its spawner with its plate. The trader greets a newcomer with her lines
 // typed out, the next button waits a moment after each page, and her answers come on the last page. Dialogues that
 // come meanwhile wait for the open one, in their order. Her shop opens from the answers, and the back key leaves it.
-// The smith's forge waits for the end of the tutorial: until then he says his locked line.
+// The smith's forge waits for the end of the tutorial: until then he says his locked line and his hearth is cold.
 TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     // As after the keep: the tutorial's last quest, the golem, is the one under way.
     GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
@@ -168,10 +181,12 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     StepFrames(3);
     EXPECT_EQ(line->GetText(), "The forge is cold today. Come back later.");
     EXPECT_FALSE(FindText("Forge"));
+    EXPECT_TRUE(HearthShows("Cold")) << "the hearth burns while the forge is shut";
     pages->OnSkipButtonClick();
     StepFrames(3);
     Store()->Dispatch(State::TutorialCompletedEvent{});
     StepSeconds(1);
+    EXPECT_TRUE(HearthShows("Lit")) << "the hearth stays cold with the forge open";
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
     StepSeconds(1);

@@ -34,6 +34,7 @@
 #include "client/location_state/location_state_provider_activator.h"
 #include "client/notifiers/module.h"
 #include "client/npc/module.h"
+#include "client/npc_shops/module.h"
 #include "client/scenarios/module.h"
 #include "core/container/group_builder.h"
 #include "location_build/location_build.h"
@@ -255,12 +256,14 @@ struct SunkenKeep : SampleLocation {
     explicit SunkenKeep(RegisterFunction looks = [](Module&) {}) : SampleLocation("sunken_keep", looks) {}
 };
 
-// With the scenario object of its beacon, and its folk.
+// With the scenario object of its beacon, its folk and the smith's hearth.
 struct LanternCamp : SampleLocation {
     LanternCamp()
         : SampleLocation("lantern_camp", [](Module& module) {
               Client::Scenarios::RegisterScenarioTypes(module);
               Client::Npc::RegisterNpcTypes(module);
+              // The smith's hearth, which shows his forge's tier.
+              Client::NpcShops::RegisterNpcShopTypes(module);
               // The stations, and their plates.
               Canvas::RegisterCanvasTypes(module);
               UI::RegisterUITypes(module);

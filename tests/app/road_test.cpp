@@ -84,6 +84,7 @@
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
 #include "state/equipment/equipments_state.h"
+#include "state/diaries/diary_events.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
@@ -1010,6 +1011,87 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+}
+
+// The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'
+// favour. Two skeletons down it still waits for the favour, which the keep's story done in the wardens' diary gives;
+// then it opens and is announced, and the warden becomes a lamplighter with its lantern's skills.
+TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
+    StartInTheKeep();
+    const Ref<IStore> store = Store();
+    const Core::ClassId lamplighter = Core::IdOf<Core::ClassId>("lamplighter");
+    const Core::QuestId trial = Core::IdOf<Core::QuestId>("lamplighter_trial");
+    ASSERT_TRUE(store->Get<State::QuestsState>()->Quests.Contains(trial))
+        << "the closed lamplighter's trial is not given";
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    const auto openTheLamplightersDetails = [&] {
+        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+        TapText("Classes");
+        StepFrames(20);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+        const auto cards = CurrentBattle()
+                               ->Owner()
+                               .GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>()
+                               ->Owner()
+                               .GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>();
+        ASSERT_FALSE(cards.empty());
+        ASSERT_EQ(cards.front()->ShownClassId(), lamplighter) << "the new closed class does not come first";
+        Tap(*cards.front()->Owner().FindChild("Content/Portrait"));
+        StepFrames(20);
+        ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails);
+    };
+    const auto leaveTheScreens = [] {
+        for (int press = 0; press < 2 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(10);
+        }
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    };
+    const auto isReady = [&] {
+        return store->Get<Model::ClassUpgradesState>()->ReadyToUnlockClasses.Contains(lamplighter);
+    };
+
+    openTheLamplightersDetails();
+    EXPECT_TRUE(Testing::Player::FindText("Lamplighter"));
+    Testing::Picture::Take("road_lamplighter_closed");
+    leaveTheScreens();
+
+    int felled = 0;
+    for (const Ecs::Entity skeleton : Units("skeleton")) {
+        if (felled++ == 2) {
+            break;
+        }
+        World().Write<Battle::HealthChangeRequestElement>(skeleton).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepSeconds(0.3);
+    }
+    StepSeconds(0.5);
+    ASSERT_GE(felled, 2) << "the keep has fewer skeletons than the trial asks for";
+    EXPECT_FALSE(isReady()) << "the trial alone opened the lamplighter";
+
+    store->Dispatch(State::DiaryStageIndexChangedEvent{.DiaryId = Core::IdOf<Core::DiaryId>("wardens_diary"),
+                                                       .StageIndexDelta = 1});
+    StepSeconds(0.5);
+    ASSERT_TRUE(isReady()) << "the trial and the favour did not make the lamplighter ready";
+    openTheLamplightersDetails();
+    TapText("Open class");
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock);
+    EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), lamplighter));
+    StepSeconds(3);
+    Testing::Picture::Take("road_lamplighter_unlock");
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails);
+    TapText("Play this class");
+    StepSeconds(5);
+    EXPECT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, lamplighter);
+    leaveTheScreens();
+    EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), lamplighter),
+              (std::vector{Core::IdOf<Core::SkillId>("flare"), Core::IdOf<Core::SkillId>("kindle")}));
+    Testing::Picture::Take("road_lamplighter_played");
 }
 
 // What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no

@@ -65,6 +65,7 @@ const std::vector<Outfit>& Outfits() {
         {"warden", {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass"}, "iron_sword"},
         {"ranger", {"leather_hood", "leather_boots", "leather_pants", "leather_jerkin"}, "hunting_bow"},
         {"mystic", {"dusk_hat", "", "", "dusk_robe"}, "oak_staff"},
+        {"lamplighter", {"lantern_hat", "leather_boots", "leather_pants", "lantern_coat"}, "lantern_staff"},
     };
     return outfits;
 }
@@ -114,6 +115,8 @@ struct PlayerFigures : Testing::DrawnLocationTest {
         armor.Add(Core::IdOf<Core::ArmorId>("leather_jerkin"), Armor("leather_jerkin", true, {}, "leather_gloves"));
         armor.Add(Core::IdOf<Core::ArmorId>("dusk_hat"), Armor("dusk_hat", false, FaceShows));
         armor.Add(Core::IdOf<Core::ArmorId>("dusk_robe"), Armor("dusk_robe", true));
+        armor.Add(Core::IdOf<Core::ArmorId>("lantern_hat"), Armor("lantern_hat", false, FaceShows));
+        armor.Add(Core::IdOf<Core::ArmorId>("lantern_coat"), Armor("lantern_coat", true));
 
         for (const auto& [id, visual] : armor) {
             Configure<Rules::ArmorRegistry>().Add(id, {});
@@ -121,9 +124,11 @@ struct PlayerFigures : Testing::DrawnLocationTest {
 
         auto& weapons = Configure<WeaponVisualRegistry>();
         auto& rules = Configure<Rules::WeaponRegistry>();
-        for (const auto& [name, right, left, clip] : {std::tuple("iron_sword", "battle/gear/iron_sword", "", "Slash"),
-                                                      std::tuple("hunting_bow", "", "battle/gear/hunting_bow", "Shoot"),
-                                                      std::tuple("oak_staff", "battle/gear/oak_staff", "", "Cast")}) {
+        for (const auto& [name, right, left, clip] :
+             {std::tuple("iron_sword", "battle/gear/iron_sword", "", "Slash"),
+              std::tuple("hunting_bow", "", "battle/gear/hunting_bow", "Shoot"),
+              std::tuple("oak_staff", "battle/gear/oak_staff", "", "Cast"),
+              std::tuple("lantern_staff", "battle/gear/lantern_staff", "", "Cast")}) {
             WeaponVisualEntry visual{.VisualReference = AssetReference::Parse(right),
                                      .VisualReferenceLeftHand = AssetReference::Parse(left)};
             const AttackAnimationsPack pack{.AttackClipRef =
@@ -301,8 +306,8 @@ TEST_F(PlayerFigures, ShowTheGearOfEachClass) {
             TakePicture(name);
         }
     }
-    for (std::size_t first = 0; first < 3; ++first) {
-        for (std::size_t second = first + 1; second < 3; ++second) {
+    for (std::size_t first = 0; first < Outfits().size(); ++first) {
+        for (std::size_t second = first + 1; second < Outfits().size(); ++second) {
             EXPECT_GT(pictures[first].CountDifferences(pictures[second]), 60) << first << " and " << second;
         }
     }

@@ -118,6 +118,7 @@
 #include "client/tutorial/location_tutorials/module.h"
 #include "client/tutorial/module.h"
 #include "client/tutorial/situational/module.h"
+#include "client/unit_parameters/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -336,6 +337,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.class_unlock", &Client::ClassUnlock::RegisterClassUnlockTypes);
     TypeRegistry::AddModule("orvane.client.class_level", &Client::ClassLevel::RegisterClassLevelTypes);
     TypeRegistry::AddModule("orvane.client.multiclass", &Client::Multiclass::RegisterMulticlassTypes);
+    TypeRegistry::AddModule("orvane.client.unit_parameters", &Client::UnitParameters::RegisterUnitParameterTypes);
     TypeRegistry::AddModule("orvane.client.class_skill_change",
                             &Client::ClassSkillChange::RegisterClassSkillChangeTypes);
     TypeRegistry::AddModule("orvane.client.name_change", &Client::NameChange::RegisterNameChangeTypes);

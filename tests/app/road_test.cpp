@@ -83,8 +83,8 @@
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
-#include "state/equipment/equipments_state.h"
 #include "state/diaries/diary_events.h"
+#include "state/equipment/equipments_state.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
@@ -1015,7 +1015,8 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
 
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'
 // favour. Two skeletons down it still waits for the favour, which the keep's story done in the wardens' diary gives;
-// then it opens and is announced, and the warden becomes a lamplighter with its lantern's skills.
+// then it opens and is announced, and the warden becomes a lamplighter with its lantern's skills, whose fraction and
+// role the window of the player's parameters names.
 TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     StartInTheKeep();
     const Ref<IStore> store = Store();
@@ -1092,6 +1093,23 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), lamplighter),
               (std::vector{Core::IdOf<Core::SkillId>("flare"), Core::IdOf<Core::SkillId>("kindle")}));
     Testing::Picture::Take("road_lamplighter_played");
+
+    // The loadout's parameters: the lantern folk and the support role first, then the glance and the fight.
+    Tap(*hud->Owner().FindChild("Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    const Handle<Client::Loadout::PresetRootUIComponent> loadout =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Loadout::PresetRootUIComponent>();
+    Tap(*loadout->Owner().FindChild("View/Panel/Side/Buttons/Parameters"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::PlayerInfo) << "the parameters button opens nothing";
+    for (const char* shown : {"General", "Highlights", "In battle", "Lantern Folk", "Support", "Critical chance"}) {
+        EXPECT_TRUE(Testing::Player::FindText(shown)) << shown;
+    }
+    Testing::Picture::Take("road_player_parameters");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None) << "the back action leaves the window open";
 }
 
 // What a battle location leaves waiting in solo play when it has no transitions, no objects placed to be used and no

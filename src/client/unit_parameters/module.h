@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::UnitParameters {
+
+void RegisterUnitParameterTypes(Module& module);
+
+} // namespace Orvane::Client::UnitParameters

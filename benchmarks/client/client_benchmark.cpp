@@ -38,11 +38,14 @@
 #include "model/battle/spawn_requests.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
+#include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
@@ -161,6 +164,7 @@ struct ClientRun final : Testing::TutorialClient {
         }
         const double ownShareOfAll = OwnShare(drawn.InFrames, 1);
         std::vector<double> ownFrames;
+        ownFrames.reserve(threadFrames.size());
         for (std::size_t frame = 0; frame < threadFrames.size(); ++frame) {
             ownFrames.push_back(threadFrames[frame] * OwnShare(samplesOfFrames[frame], ownShareOfAll));
         }
@@ -405,6 +409,68 @@ void SwitchTheLocation(benchmark::State& state) {
     }
 }
 BENCHMARK(SwitchTheLocation)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The frames of the camp with each of its four shop screens open and nothing pressed, undrawn, against those of the
+// camp with no screen: the median of 300 frames of the dearest screen, and of the camp alone, and the calls of operator
+// new in a frame, over 60 frames. The repair shop's energy is full, the case in which its screen looks at the clock in
+// every frame.
+void OpenTheCampShops(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        run.EnterTheTutorial();
+        const Handle<Battle::BattleGroup> keep = ClientRun::CurrentBattle();
+        StaticGroup::Instance()->Send(
+            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        ClientRun::StepUntil([&] { return !keep && ClientRun::InBattle(); }, 6000);
+        ClientRun::WaitForTheLoadingScreen();
+        const Ref<IStore> store = ClientRun::Store();
+        store->Dispatch(State::TutorialCompletedEvent{});
+        ClientRun::StepFrames(30);
+        const auto medianFrame = [] {
+            std::vector<double> frames;
+            for (int frame = 0; frame < 300; ++frame) {
+                const Clock::time_point start = Clock::now();
+                ClientRun::StepFrame();
+                frames.push_back(Milliseconds(Clock::now() - start));
+            }
+            return ClientRun::Median(frames);
+        };
+        const double camp = medianFrame();
+        const double campAllocations = static_cast<double>(CountAllocations([] { ClientRun::StepFrames(60); })) / 60;
+        double dearest = 0;
+        double mostAllocations = 0;
+        struct Shop {
+            const char* Id;
+            Rules::ScreenType Screen;
+            const char* Name;
+        };
+        for (const auto& [shop, screen, name] :
+             {Shop{"camp_smith", Rules::ScreenType::Blacksmith, "Smith"},
+              Shop{"smith_repairs", Rules::ScreenType::NpcRepair, "Repairs"},
+              Shop{"camp_trader", Rules::ScreenType::NpcResourceExchanger, "Trader"},
+              Shop{"trader_trophies", Rules::ScreenType::NpcTrophyExchanger, "Trophies"}}) {
+            store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = Core::IdOf<Core::NpcShopId>(shop)});
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = screen});
+            ClientRun::StepFrames(30);
+            if (!Testing::Player::FindText(name)) {
+                throw std::runtime_error(fmt::format("the shop screen of {0} did not open", shop));
+            }
+            dearest = std::max(dearest, medianFrame());
+            mostAllocations = std::max(mostAllocations,
+                                       static_cast<double>(CountAllocations([] { ClientRun::StepFrames(60); })) / 60);
+            store->Dispatch(Model::SelectedNpcShopChangedEvent{});
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+            ClientRun::StepFrames(10);
+        }
+        ReportFigure("client.camp_frame_undrawn_ms", camp);
+        ReportFigure("client.shop_screen_frame_undrawn_ms", dearest);
+        ReportFigure("client.camp_frame_allocations", campAllocations);
+        ReportFigure("client.shop_screen_frame_allocations", mostAllocations);
+    }
+}
+BENCHMARK(OpenTheCampShops)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The live heap after the 30th load of the tutorial location, each a restart after the player fell, against that
 // after the 3rd, taken in a process of its own like the peak memory: what other benchmarks of this program keep on the

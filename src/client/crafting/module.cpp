@@ -6,6 +6,10 @@
 #include "client/crafting/crafting_recipe.h"
 #include "client/crafting/equipment_service_activator.h"
 #include "client/crafting/equipment_upgrade_service.h"
+#include "client/crafting/player_craft_controller.h"
+#include "client/crafting/player_craft_lists.h"
+#include "client/crafting/player_craft_results.h"
+#include "client/crafting/player_craft_screen.h"
 #include "client/crafting/recipe_requirement_items.h"
 #include "client/crafting/stations/craft_details.h"
 #include "client/crafting/stations/craft_screen.h"
@@ -22,8 +26,11 @@
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/match_flow/game_in_group_analytics_provider.h"
 #include "client/shop_screens/currency_item_container.h"
+#include "client/tooltips/item_detailed_info.h"
 #include "configuration/core/generator_registries.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/scroll_view.h"
+#include "rules/client_core/recipe_custom_visual_registry.h"
 
 namespace Orvane::Client::Crafting {
 
@@ -50,6 +57,11 @@ void RegisterCraftingTypes(Module& module) {
                EquipmentUpgradeTierSpeedUpUIComponent>();
     module.Add<EquipmentUpgradeRootUIComponent, EquipmentUpgradeTabsUIComponent, EquipmentUpgradeUIComponent,
                EquipmentUpgradeDetailsUIComponent>();
+    module.Add<PlayerCraftRootUIComponent, PlayerCraftRecipesUIComponent,
+               PlayerCraftRecipesTierGroupsContainerUIComponent, PlayerCraftRecipesTierGroupContainerUIComponent,
+               PlayerCraftRecipesContainerUIComponent, PlayerCraftRecipeUIComponent, RecipeCustomPreviewUIComponent>();
+    module.Add<PlayerCraftResultItemDescriptionUIComponent, PlayerCraftResultSetDescriptionUIComponent,
+               PlayerCraftRecipeSetUIComponent>();
 }
 
 } // namespace Orvane::Client::Crafting

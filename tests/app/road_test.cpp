@@ -28,6 +28,8 @@
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
 #include "client/container_screens/location_container_root.h"
+#include "client/crafting/player_craft_lists.h"
+#include "client/crafting/player_craft_screen.h"
 #include "client/crafting/stations/craft_screen.h"
 #include "client/crafting/stations/equipment_providers.h"
 #include "client/crafting/stations/repair_screen.h"
@@ -54,6 +56,7 @@
 #include "model/class_rank/class_rank_upgrade_state.h"
 #include "model/class_selection/class_upgrades_state.h"
 #include "model/crafting/equipment_craft_recipe_state.h"
+#include "model/crafting/player_craft_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
@@ -1803,6 +1806,78 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     EXPECT_EQ(Station(Spring).EndCooldownTime, rest) << "the resting spring gave another drink";
     EXPECT_TRUE(Told("The spring is resting"));
     Testing::Picture::Take("station_road_spring");
+}
+
+// The player's own craft screen opens from the side menu on the tab of every fraction. Bread is crafted for its herb
+// and wood after a short animation and arrives in the received items; the iron sword, a recipe that is put on at once,
+// takes its ingots and lands in the worn slot, the sword worn before going to the pockets.
+TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
+    GoHome();
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("iron_ingot", 3)}, 0, "", "");
+    StepFrames(2);
+    const auto swords = [] { return Owned("iron_sword"); };
+    const auto wornSword = [] {
+        for (const State::Slot& slot : Store()->Get<State::PlayerInventoryState>()->Preset.Items) {
+            if (slot && slot->Id == Core::IdOf<Core::ItemId>("iron_sword")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::uint32_t swordsBefore = swords();
+    const std::uint32_t herbs = Owned("herb");
+    const std::uint32_t wood = Owned("wood");
+    const std::uint32_t bread = Owned("bread");
+
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Crafting");
+    StepFrames(5);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::PlayerCraft);
+    EXPECT_EQ(Store()->Get<Model::PlayerCraftState>()->SelectedFractionId, Core::FractionId());
+    Testing::Picture::Take("player_craft_road_screen");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("player_craft_road_screen_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+
+    const auto select = [](std::string_view recipe) {
+        for (const auto& cell : In<Client::Crafting::PlayerCraftRootUIComponent>("View/Recipes/List/Tiers")
+                                    .GetComponentsInChildren<Client::Crafting::PlayerCraftRecipeUIComponent>()) {
+            if (cell->CurrentRecipe() == Core::IdOf<Core::RecipeId>(recipe)) {
+                Tap(cell->Owner());
+                StepFrames(2);
+                return;
+            }
+        }
+        FAIL() << "no cell of " << recipe;
+    };
+    select("bake_bread");
+    ASSERT_EQ(Store()->Get<Model::PlayerCraftState>()->SelectedRecipeId, Core::IdOf<Core::RecipeId>("bake_bread"));
+    Tap(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/Craft"));
+    StepFrames(3);
+    EXPECT_TRUE(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Working")
+                    .IsActiveInHierarchy())
+        << "the craft shows no progress";
+    StepSeconds(1);
+    EXPECT_EQ(Owned("bread"), bread + 2);
+    EXPECT_EQ(Owned("herb"), herbs - 1);
+    EXPECT_EQ(Owned("wood"), wood - 1);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived);
+    Testing::Picture::Take("player_craft_road_bread");
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    StepFrames(3);
+
+    select("forge_iron_sword");
+    Tap(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/Craft"));
+    StepSeconds(1.5);
+    EXPECT_EQ(Owned("iron_ingot"), 0u) << "the sword did not take its three ingots";
+    EXPECT_EQ(swords(), swordsBefore + 1);
+    EXPECT_TRUE(wornSword()) << "the crafted sword is not worn";
 }
 
 // What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them

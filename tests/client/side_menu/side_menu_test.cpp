@@ -90,7 +90,7 @@ TEST_F(SideMenuTest, OpensOverTheWorldViewOnlyAndLeadsToTheSettings) {
     // Without support settings the sample game offers neither support nor the community.
     EXPECT_FALSE(IsShown("SupportButton"));
     EXPECT_TRUE(IsShown("Mail"));
-    EXPECT_FALSE(IsShown("Craft"));
+    EXPECT_TRUE(IsShown("Craft")) << "the way to the player's craft screen";
     Testing::Picture::Take("client/side_menu/opened");
 
     Testing::Player::TapText("Settings");

@@ -145,6 +145,7 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "EquipmentCraftRootUIComponent on StationCraft",
         "EquipmentUpgradeNotifiersController on Stations",
         "EquipmentUpgradeRootUIComponent on StationUpgrade",
+        "PlayerCraftRootUIComponent on PlayerCraft",
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
         const std::string what = waiting.substr(0, waiting.find(" (lacks"));

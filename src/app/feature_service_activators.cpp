@@ -1,5 +1,6 @@
 #include "app/feature_service_activators.h"
 
+#include "client/accessory_disassembly/client_accessory_disassemble_service.h"
 #include "client/item_leveling/client_item_level_upgrade_service.h"
 #include "client/item_leveling/item_change_registries.h"
 #include "client/item_rarity_extraction/client_rarity_extraction_service.h"
@@ -65,6 +66,7 @@ Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, Cancellati
     tree.Register<Client::ItemReroll::ClientRerollModifierService>();
     tree.Register<Rules::RarityExtractionService>();
     tree.Register<Client::RarityExtraction::ClientRarityExtractionService>();
+    tree.Register<Client::AccessoryDisassembly::ClientAccessoryDisassembleService>();
     tree.Register<Services::ClientPlayerStorageService>();
     tree.Register<Rules::ItemTierUpgradeService>();
     tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();

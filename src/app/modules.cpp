@@ -47,6 +47,7 @@
 #include "battle/render/sound/systems/module.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "client/accessory_disassembly/module.h"
 #include "client/analytics/module.h"
 #include "client/battle_hud/module.h"
 #include "client/class_change/module.h"
@@ -297,6 +298,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.item_reroll", &Client::ItemReroll::RegisterItemRerollTypes);
     TypeRegistry::AddModule("orvane.client.item_rarity_extraction",
                             &Client::RarityExtraction::RegisterRarityExtractionTypes);
+    TypeRegistry::AddModule("orvane.client.accessory_disassembly",
+                            &Client::AccessoryDisassembly::RegisterAccessoryDisassemblyTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);

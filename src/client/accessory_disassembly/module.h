@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::AccessoryDisassembly {
+
+void RegisterAccessoryDisassemblyTypes(Module& module);
+
+} // namespace Orvane::Client::AccessoryDisassembly

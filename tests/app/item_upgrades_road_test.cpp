@@ -2,6 +2,7 @@
 
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "client/accessory_disassembly/accessory_disassembly_screen.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_rarity_extraction/rarity_extraction_screen.h"
@@ -15,6 +16,7 @@
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
+#include "model/item_upgrades/accessory_disassemble_state.h"
 #include "model/item_upgrades/item_level_notification_states.h"
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/item_upgrades/item_rarity_upgrade_state.h"
@@ -548,6 +550,65 @@ TEST_F(UpgradeRoad, TheTraderExtractsCrystalsFromARareSword) {
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::None);
     EXPECT_EQ(Store()->Get<Model::RarityExtractionState>()->TargetItemSlot, Rules::TargetItem());
+}
+
+// At the trader's loupe an amulet of level 2 is taken apart into crystals for its gold, and the items received show; a
+// ring whose price is in ingots asks for two when the player has one, and one without a recipe cannot be taken apart.
+TEST_F(UpgradeRoad, TheTraderTakesJewelleryApart) {
+    GoHome();
+    for (std::string_view name : {"amulet", "ruby_ring", "sapphire_ring"}) {
+        GiveGearAt(name, 1);
+    }
+    Give("iron_ingot", 1);
+    SetGold(30);
+    const std::uint32_t crystals = Count("crystal");
+
+    OpenTheSmiths("Take jewellery apart", "camp_trader");
+    ASSERT_EQ(ActiveScreen(), ScreenType::AccessoryDisassemble);
+    EXPECT_TRUE(FindText("Rings"));
+    EXPECT_TRUE(FindText("Amulets"));
+    using Root = Client::AccessoryDisassembly::AccessoryDisassembleRootUIComponent;
+    auto amulet = Candidate<Root>("amulet");
+    ASSERT_TRUE(amulet);
+    Tap(*amulet);
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::AccessoryDisassembleState>()->SelectionInfo.TargetItem.Item.Id, Id("amulet"));
+    LookAtBothSizes("upgrades_disassembly_chosen");
+    TapText("Take apart");
+    StepFrames(5);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ItemReceived);
+    EXPECT_EQ(Count("amulet"), 0u);
+    EXPECT_EQ(Count("crystal"), crystals + 5);
+    EXPECT_EQ(Count("gold"), 10u);
+    EXPECT_EQ(Count("iron_ingot"), 0u);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    StepFrames(3);
+
+    Give("iron_ingot", 1);
+    auto ruby = Candidate<Root>("ruby_ring");
+    ASSERT_TRUE(ruby);
+    Tap(*ruby);
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::AccessoryDisassembleState>()->SelectionInfo.TargetItem.Item.Id, Id("ruby_ring"));
+    TapText("Take apart");
+    StepSeconds(0.5);
+    EXPECT_EQ(Store()->Get<Model::AccessoryDisassembleState>()->SelectionInfo.TargetItem, Rules::TargetItem());
+    EXPECT_TRUE(FindText("Not enough to pay for it"));
+    EXPECT_EQ(Count("ruby_ring"), 1u);
+    EXPECT_EQ(Count("iron_ingot"), 1u);
+
+    auto sapphire = Candidate<Root>("sapphire_ring");
+    ASSERT_TRUE(sapphire);
+    Tap(*sapphire);
+    StepFrames(3);
+    TapText("Take apart");
+    StepUntil([] { return static_cast<bool>(FindText("This piece cannot be taken apart here")); }, 900);
+    EXPECT_TRUE(FindText("This piece cannot be taken apart here")) << "after the message before it";
+    EXPECT_EQ(Count("sapphire_ring"), 1u);
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    EXPECT_EQ(Store()->Get<Model::AccessoryDisassembleState>()->SelectionInfo.TargetItem, Rules::TargetItem());
 }
 
 } // namespace

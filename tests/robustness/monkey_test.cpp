@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store/store.h"
+#include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
@@ -186,8 +187,7 @@ private:
         Place at = place;
         std::vector<std::string> through;
         const BackOutcome outcome = FollowBack(way, [&]() -> std::optional<Place> {
-            Player::HitKey(Input::Key::Escape);
-            if (!HasLeft(at)) {
+            if (!BackKeyLeaves(at)) {
                 return std::nullopt;
             }
             // A quit that the monkey agreed to ends the way, as another scene would.
@@ -217,6 +217,28 @@ private:
             }
         }
         return "nothing leads on from " + place.Name();
+    }
+
+    // A press of the back key may close what is no place of its own, such as a tooltip or a window within a screen;
+    // the next press goes on, for as long as each closes something.
+    static bool BackKeyLeaves(const Place& place) {
+        constexpr int MostPresses = 4;
+        for (int press = 0; press < MostPresses; ++press) {
+            const std::size_t open = BackTargets();
+            Player::HitKey(Input::Key::Escape);
+            if (HasLeft(place)) {
+                return true;
+            }
+            if (BackTargets() >= open) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    static std::size_t BackTargets() {
+        const auto trace = Testing::TutorialClient::Store()->Get<Model::BackTraceState>();
+        return trace ? trace->BackTrace.size() : 0;
     }
 
     static bool HasLeft(const Place& place) {

@@ -148,7 +148,8 @@ public:
     }
 
     // Each time the monkey comes to a screen or notification it acts there a few times, then leaves it, first with the
-    // back key and then with a button whose name says it closes. Says what went wrong when neither leads on.
+    // back key and then with a button whose name says it closes or declines. Says what went wrong when neither leads
+    // on.
     std::string LeaveInTurn(const Place& place) {
         way.Reach(place);
         if (place != current) {
@@ -209,7 +210,7 @@ private:
         for (const Handle<Canvas::Selectable>& closer : Pressable()) {
             const std::string name = closer->Owner().Name();
             if (name.find("Close") == std::string::npos && name.find("Back") == std::string::npos &&
-                name.find("Exit") == std::string::npos) {
+                name.find("Exit") == std::string::npos && name.find("Cancel") == std::string::npos) {
                 continue;
             }
             try {

@@ -65,6 +65,7 @@
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
+#include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/types/type_of.h"
@@ -1878,6 +1879,77 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     EXPECT_EQ(Owned("iron_ingot"), 0u) << "the sword did not take its three ingots";
     EXPECT_EQ(swords(), swordsBefore + 1);
     EXPECT_TRUE(wornSword()) << "the crafted sword is not worn";
+}
+
+// Signed in, so that the backend keeps the stations across a restart of the client.
+struct SignedInStationRoad : StationRoad {
+    SignedInStationRoad() { ServeTheClient(backend); }
+
+    Testing::TestBackend backend;
+};
+
+// An order of four ingots runs on while the client is closed: started again a minute later, the bench has two ready,
+// which its plate counts. Only what fits is taken out: with the pockets full they stay in the bench, which says why.
+TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesNotFit) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    StepWithBackendUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); });
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("wood", 12), Bundle("iron_ore", 12)}, 0, "",
+                                     "");
+    StepFrames(2);
+
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
+    Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
+    StepFrames(3);
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    TapText("Iron ingot");
+    StepFrames(2);
+    Tap(InCraft("View/Details/Craft/Button"));
+    StepFrames(2);
+    ASSERT_TRUE(Station(Workbench).EquipmentCraft);
+    Tap(InCraft("View/Close"));
+    StepSeconds(1);
+
+    // A minute after now: the driven clock starts again from its default time plus this.
+    const double elapsed = static_cast<double>(Clock::UtcTicks() - Clock::DefaultDrivenUtcTicks) /
+                           static_cast<double>(TimeSpan::TicksPerSecond);
+    TutorialClient::StartAgain(OnlineSettings(backend), elapsed + 60);
+    Testing::RoadRecord::Continue();
+    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    ASSERT_TRUE(Station(Workbench).IsRepaired) << "the repair was not kept";
+    ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "the order was not kept";
+    EXPECT_EQ(State::EquipmentCraftUtils::CalculateCraftData(Station(Workbench).EquipmentCraft,
+                                                             Find<Core::ITimeProvider>()->Current())
+                  .NotCollected,
+              2);
+    EXPECT_TRUE(Testing::Player::FindText("2/4")) << "the plate does not count the two ready";
+    Testing::Picture::Take("station_road_after_restart");
+
+    // With the pockets full of herbs nothing of the order fits: the bench keeps it and says why.
+    std::uint32_t fill = 0;
+    while (Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("herb", 50)}, 0, "", "")
+               .HasFitInInventory() &&
+           ++fill < 40) {
+    }
+    StepFrames(2);
+    Use(Workbench, Vector3(-1, 0, 0));
+    EXPECT_TRUE(Told("Not enough room in your bag"));
+    EXPECT_EQ(Station(Workbench).EquipmentCraft->CollectedCrafts, 0);
+    EXPECT_EQ(Owned("iron_ingot"), 0u);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    Testing::Picture::Take("station_road_kept_in_the_bench");
 }
 
 // What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them

@@ -22,6 +22,7 @@
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
+#include "support/backend/backend_ratings.h"
 #include "support/backend/test_backend.h"
 #include "support/backend_configuration/backend_configuration.h"
 #include "support/built_content/built_content.h"
@@ -108,6 +109,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendNotifications>();
     backend.Get<BackendConfiguration>();
     backend.Get<BackendAstralTide>();
+    backend.Get<BackendRatings>();
 }
 
 void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {

@@ -23,6 +23,7 @@
 #include "client/maze/maze_floor_controllers.h"
 #include "client/maze/maze_floor_flow_controllers.h"
 #include "client/maze/maze_floors_list.h"
+#include "client/maze/maze_hud.h"
 #include "client/maze/maze_leaderboard.h"
 #include "client/maze/maze_season_result.h"
 #include "client/maze/maze_season_result_controller.h"
@@ -75,6 +76,8 @@ void RegisterMazeClientTypes(Module& module) {
     module.Add<MazeBonusesProgressRootUIComponent, MazeBonusPreviewUIComponent, MazeBonusPreviewRarityChanceUIComponent,
                MazeProgressBonusBiomUnlockUIComponent, MazeBonusesContainerUIComponent,
                MazeBonusSelectedPreviewUIComponent, MazeProgressUIComponent>();
+    module.Add<MazeRootUIComponent, MazeTimerUIComponent, MazeTimerGoalUIComponent, MazeSelectedAbilitiesUIComponent,
+               MazeSelectedAbilitiesContainerUIComponent, MazeSelectedAbilityUIComponent>();
     module.Add<AchievementsContainerUIComponent, AchievementUIComponent, MazeSeasonResultNotificationRootUIComponent,
                MazeSeasonResultPlaceContainerUIComponent>();
 }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/hud/lookup/location/location_states.h"
+#include "battle/render/hud/lookup/lookup_state.h"
+#include "client/maze/maze_hud.h"
+#include "core/time/time_provider_interface.h"
+#include "model/maze/maze_ability_state.h"
+#include "model/maze/maze_floor_data.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/render/screen.h"
+#include "rules/client_core/rarity_visual_registry.h"
+#include "state/player/player_state.h"
+#include "support/built_content/built_content.h"
+#include "support/canvas/player.h"
+#include "support/ui/ui_test_fixture.h"
+
+namespace Orvane::Client::Maze {
+namespace {
+
+struct ServerClock final : Core::ITimeProvider {
+    DateTime Current() const override { return {}; }
+    double CurrentBattleTime() const override { return Now; }
+    double CurrentServerTime() const override { return Now; }
+    DateTime NextDayStart() const override { return {}; }
+    float SecondsTilNextDay() const override { return 0; }
+    bool IsDayChangedSinceTime(const DateTime&) const override { return false; }
+    bool IsDayChangedSinceTime(const DateTime&, const DateTime&) const override { return false; }
+    bool TryGetCurrentServerTime(double& serverTime) const override {
+        serverTime = Now;
+        return InBattle;
+    }
+
+    double Now = 0;
+    bool InBattle = false;
+};
+
+// The panel on floor 1 of the sample game, whose first floors last 480 seconds, run low from 60 and pulse from 20.
+struct MazeHud : Testing::UITest {
+    MazeHud() {
+        Render::Screen::SetSize(1920, 1080);
+        Testing::DefineBuiltContent(*group);
+        group->Define(clock);
+        Build<Rules::RarityProvider>();
+        store->Dispatch(InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Model::MazeAbilityState>(), InitializeState::Of<State::PlayerState>(),
+                        InitializeState::Of<Battle::MazeFloorTimerState>(),
+                        InitializeState::Of<Battle::MazeFloorCurrentStageState>());
+    }
+
+    void ShowOnAFloor() {
+        group->Define(MakeRef<Model::MazeFloorData>(
+            std::uint16_t{0},
+            std::vector<Core::LocationId>{Core::LocationId(1), Core::LocationId(2), Core::LocationId(3)}));
+        ShowPanel();
+    }
+    void ShowPanel() {
+        Show(R"(<UICanvas name="Screens" order="10"><Use from="ui/maze/hud_panel"/></UICanvas>)");
+        StepFrame();
+    }
+    void SetTimer(Battle::MazeFloorTimerLookup lookup) {
+        lookup.Revision = ++revision;
+        store->Get<Battle::MazeFloorTimerState>()->LookupRef() = lookup;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::MazeFloorTimerState>{});
+        StepFrame();
+    }
+    void SetStage(int index, int arenas, int completed) {
+        auto& stage = store->Get<Battle::MazeFloorCurrentStageState>()->LookupRef();
+        stage.Stage.Index = index;
+        stage.Stage.ArenasCount = arenas;
+        stage.CompletedArenasCount = completed;
+        stage.Revision = ++revision;
+        store->Dispatch(Battle::LookupUpdatedEvent<Battle::MazeFloorCurrentStageState>{});
+        StepFrame();
+    }
+    bool Shown(std::string_view path) const { return Named("MazeHud").FindChild(path)->IsActiveInHierarchy(); }
+
+    Ref<ServerClock> clock = MakeRef<ServerClock>();
+    std::int64_t revision = 0;
+};
+
+TEST_F(MazeHud, OutsideAFloorThePanelStaysHidden) {
+    ShowPanel();
+    EXPECT_FALSE(Shown("View"));
+}
+
+TEST_F(MazeHud, TheClockShowsTheWholeFloorUntilTheServersTimeIsKnownThenTicksAndRunsOut) {
+    ShowOnAFloor();
+    ASSERT_TRUE(Shown("View"));
+    EXPECT_EQ(TextOf("Text"), "08:00") << "no server time yet: the floor's whole time";
+    clock->InBattle = true;
+    clock->Now = 100;
+    SetTimer({.StartTime = {100}, .Pause = Battle::MazeFloorTimerPause::Unpaused()});
+    clock->Now = 100.1;
+    StepFrame();
+    EXPECT_EQ(TextOf("Text"), "07:59") << "59.9 s over a whole minute shows the second it is in";
+    clock->Now = 100 + 480 + 5;
+    StepFrame();
+    EXPECT_TRUE(Shown("View/Timer/TimeIsUp"));
+    EXPECT_FALSE(Shown("View/Timer/Clock"));
+}
+
+TEST_F(MazeHud, TheGoalFollowsTheStageAndTheRowCountsTheAbilitiesTaken) {
+    ShowOnAFloor();
+    SetStage(0, 2, 1);
+    EXPECT_TRUE(Testing::Player::FindText("Clear the stage's arenas"));
+    SetStage(0, 2, 2);
+    EXPECT_TRUE(Testing::Player::FindText("Go on to the next stage"));
+    SetStage(2, 2, 2);
+    EXPECT_TRUE(Testing::Player::FindText("Finish the floor at its altar"));
+
+    EXPECT_TRUE(Testing::Player::FindText("0/5"));
+    store->Dispatch(Model::MazeAbilityRolledEvent{.Abilities = {}},
+                    Model::MazeAbilitySelected{.Ability = Core::IdOf<Core::MazeAbilityId>("keen_edge")});
+    StepFrame();
+    EXPECT_TRUE(Testing::Player::FindText("1/5"));
+    EXPECT_TRUE(Testing::Player::FindText("Edge"));
+    // A screen over the battle hides the panel.
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::MazeSelectAbility});
+    StepFrame();
+    EXPECT_FALSE(Shown("View"));
+}
+
+} // namespace
+} // namespace Orvane::Client::Maze

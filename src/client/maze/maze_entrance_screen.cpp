@@ -181,7 +181,7 @@ std::vector<MazeFloor> MazeEntranceScreenRootUIComponent::CreateVisibleFloors(st
         for (const auto* debuff : debuffs) {
             floor.DebuffValue += Min(debuff->DebuffPower.GetByRank(rank), debuff->DebuffMaxPower);
         }
-        result.push_back(std::move(floor));
+        result.push_back(floor);
     }
     return result;
 }

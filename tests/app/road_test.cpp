@@ -624,6 +624,38 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     StepFrames(5);
     EXPECT_FALSE(Testing::Player::FindText("Where to?"));
 
+    // The class changes in the camp as it does out in a battle: the ranger, opened by the wolves' trial elsewhere, is
+    // played once the change is stood through.
+    {
+        const Ref<IStore> store = Store();
+        const Core::ClassId ranger(2080527170); // the id that the content fixes
+        Rules::ClassUtils::OpenPlayerClass(*store, ranger, *Find<Rules::ClassConfigRegistry>());
+        Tap(*campHud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+        TapText("Classes");
+        StepFrames(20);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the camp's side menu opens no classes";
+        for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
+             CurrentBattle()
+                 ->Owner()
+                 .GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {
+            if (card->ShownClassId() == ranger) {
+                Tap(*card->Owner().FindChild("Content/Portrait"));
+            }
+        }
+        StepFrames(20);
+        ASSERT_EQ(store->Get<Model::NotificationState>()->ActiveNotification,
+                  Rules::NotificationType::ClassChangeDetails);
+        TapText("Play this class");
+        StepSeconds(5);
+        EXPECT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, ranger)
+            << "the class did not change in the camp";
+        for (int press = 0; press < 2 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(10);
+        }
+    }
+
     // The camp's arch leads back to the keep.
     const Handle<Battle::BattleGroup> camp = CurrentBattle();
     ASSERT_TRUE(WalkTo({1, 0, -11.5f}, 8)) << "the player did not reach the camp's arch";

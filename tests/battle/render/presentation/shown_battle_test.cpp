@@ -133,6 +133,9 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "ClassRankChangedNotificationRootUIComponent on ClassRankChanged",
         "ClassRankUpgradeRootUIComponent on ClassRank",
         "ClassRankUpgradeSelectionNotificationRootUIComponent on ClassRankAmount",
+        "MulticlassCreateRootUIComponent on MulticlassCreate",
+        "MulticlassDetailsNotificationRootUIComponent on MulticlassDetails",
+        "MulticlassCreateConfirmNotificationRootUIComponent on MulticlassConfirm",
         // The characters' shops trade through the shell's services and its player's items.
         "BlacksmithRootUIComponent on Blacksmith",
         "NpcRepairRootUIComponent on Repair",

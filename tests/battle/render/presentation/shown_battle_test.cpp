@@ -136,6 +136,7 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "MulticlassCreateRootUIComponent on MulticlassCreate",
         "MulticlassDetailsNotificationRootUIComponent on MulticlassDetails",
         "MulticlassCreateConfirmNotificationRootUIComponent on MulticlassConfirm",
+        "UnitParametersNotificationRootUIComponent on UnitParameters",
         // The characters' shops trade through the shell's services and its player's items.
         "BlacksmithRootUIComponent on Blacksmith",
         "NpcRepairRootUIComponent on Repair",

@@ -8,6 +8,7 @@
 #include "client/item_reroll/client_reroll_modifier_service.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "client/npc_shops/npc_shop_services.h"
+#include "client/recipe_fuse/client_fuse_service.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/packages/config_activators.h"
 #include "rules/exchange/rarity_extraction.h"
@@ -67,6 +68,7 @@ Task<> ExchangeServicesActivator::ActivateAsync(DependencyTree& tree, Cancellati
     tree.Register<Rules::RarityExtractionService>();
     tree.Register<Client::RarityExtraction::ClientRarityExtractionService>();
     tree.Register<Client::AccessoryDisassembly::ClientAccessoryDisassembleService>();
+    tree.Register<Client::RecipeFuse::ClientFuseService>();
     tree.Register<Services::ClientPlayerStorageService>();
     tree.Register<Rules::ItemTierUpgradeService>();
     tree.Register<Client::ItemTierUpgrade::ClientItemTierUpgradeService>();

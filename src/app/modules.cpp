@@ -102,6 +102,7 @@
 #include "client/quest_objects/module.h"
 #include "client/quest_progress/module.h"
 #include "client/quests/module.h"
+#include "client/recipe_fuse/module.h"
 #include "client/reconnect/module.h"
 #include "client/scenarios/module.h"
 #include "client/screens/module.h"
@@ -300,6 +301,7 @@ void RegisterModules() {
                             &Client::RarityExtraction::RegisterRarityExtractionTypes);
     TypeRegistry::AddModule("orvane.client.accessory_disassembly",
                             &Client::AccessoryDisassembly::RegisterAccessoryDisassemblyTypes);
+    TypeRegistry::AddModule("orvane.client.recipe_fuse", &Client::RecipeFuse::RegisterRecipeFuseTypes);
     TypeRegistry::AddModule("orvane.client.special_offers", &Client::Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);

@@ -55,7 +55,7 @@ void AccessoryDisassembleSlotUIComponent::OnStateChanges() {
     ItemWidgets::ItemPreviewCurrentState preview = currentState.Previews->Preview();
     preview.Item = currentState.TargetItem;
     preview.IsCreatedItem = currentState.IsSourceSlot;
-    UpdateComponent(itemPreview, std::move(preview));
+    UpdateComponent(itemPreview, preview);
 }
 
 void AccessoryDisassembleSlotUIComponent::OnRender() {

@@ -50,7 +50,7 @@ ClientAccessoryDisassembleService::GroupByCategoryAndSortByRank(const UI::Equata
 
     std::vector<Core::ItemCategoryId> categories;
     std::vector<std::vector<TargetItem>> members;
-    for (TargetItem& item : ordered) {
+    for (const TargetItem& item : ordered) {
         const Core::ItemCategoryId category = itemRegistry->Get(item.Item.Id).Category;
         auto found = std::ranges::find(categories, category);
         if (found == categories.end()) {
@@ -58,7 +58,7 @@ ClientAccessoryDisassembleService::GroupByCategoryAndSortByRank(const UI::Equata
             members.emplace_back();
             found = categories.end() - 1;
         }
-        members[found - categories.begin()].push_back(std::move(item));
+        members[found - categories.begin()].push_back(item);
     }
     std::vector<ItemCategoryDisassembleGroup> groups;
     for (std::size_t index = 0; index < categories.size(); ++index) {

@@ -96,14 +96,14 @@ UI::EquatableList<ItemTypedFuseTierGroup> SortAndGroup(const UI::EquatableList<T
                                                        const Rules::ItemLevelingRegistry& leveling) {
     std::vector<TargetItem> ordered(source.begin(), source.end());
     StableSortBy(ordered, [&](const TargetItem& item) { return leveling.ContainsKey(item.Item.Id); });
-    return GroupByTier(std::move(ordered), items, source.Revision());
+    return GroupByTier(ordered, items, source.Revision());
 }
 
-UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(std::vector<TargetItem> ordered,
+UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(const std::vector<TargetItem>& ordered,
                                                       const Configuration::ItemRegistry& items, std::int64_t revision) {
     std::vector<int> tiers;
     std::vector<std::vector<TargetItem>> members;
-    for (TargetItem& item : ordered) {
+    for (const TargetItem& item : ordered) {
         const int tier = items.Get(item.Item.Id).Tier;
         auto found = std::ranges::find(tiers, tier);
         if (found == tiers.end()) {
@@ -111,7 +111,7 @@ UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(std::vector<TargetItem> or
             members.emplace_back();
             found = tiers.end() - 1;
         }
-        members[found - tiers.begin()].push_back(std::move(item));
+        members[found - tiers.begin()].push_back(item);
     }
     std::vector<ItemTypedFuseTierGroup> groups;
     for (std::size_t index = 0; index < tiers.size(); ++index) {

@@ -47,7 +47,7 @@ UI::EquatableList<ItemTypedFuseTierGroup> SortAndGroup(const UI::EquatableList<R
                                                        const Configuration::ItemRegistry& items,
                                                        const Rules::ItemLevelingRegistry& leveling);
 // By ascending tier, each group in the order given; the groups and the list carry the revision.
-UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(std::vector<Rules::TargetItem> ordered,
+UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(const std::vector<Rules::TargetItem>& ordered,
                                                       const Configuration::ItemRegistry& items, std::int64_t revision);
 // The same groups, all carrying the stamp instead, so that a picker draws them anew although the items are the same.
 UI::EquatableList<ItemTypedFuseTierGroup> Restamped(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,

@@ -29,7 +29,7 @@ void ItemLevelUpgradeIgniteSlotUIComponent::OnStateChanges() {
     ItemWidgets::ItemPreviewCurrentState preview = currentState.Previews->Preview();
     preview.Item = currentState.TargetItem;
     preview.IsCreatedItem = true;
-    UpdateComponent(itemPreview, std::move(preview));
+    UpdateComponent(itemPreview, preview);
     const FuseBonusType bonus =
         currentState.BonusTypeDelegate ? currentState.BonusTypeDelegate(currentState.TargetItem) : FuseBonusType::None;
     bonusIndicatorsRoot->SetActive(bonus != FuseBonusType::None);

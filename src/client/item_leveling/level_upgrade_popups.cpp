@@ -122,7 +122,7 @@ void ItemTypedLevelUpgradeSelectionNotificationRootUIComponent::UpdateView() {
     shown.Count = static_cast<std::uint32_t>(internalState.SelectedAmount);
     preview.Item = shown;
     preview.IsCreatedItem = true;
-    UpdateComponent(itemPreview, std::move(preview));
+    UpdateComponent(itemPreview, preview);
     countText->SetText(std::to_string(internalState.SelectedAmount));
     nextLevelText->SetText(ItemLevelingUtils::LevelString(delta.LevelUpResult.NewLevel));
 }

@@ -23,7 +23,7 @@ void ItemLevelUpgradeResultSlotUIComponent::OnStateChanges() {
     ItemWidgets::ItemPreviewCurrentState preview = currentState.Previews->Preview();
     preview.Item = currentState.TargetItem;
     preview.IsCreatedItem = true;
-    UpdateComponent(itemPreview, std::move(preview));
+    UpdateComponent(itemPreview, preview);
     itemPreview->Owner().SetActive(true);
 }
 

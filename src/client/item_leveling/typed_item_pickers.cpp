@@ -20,7 +20,7 @@ void ItemTypedFuseSourceElementUIComponent::OnStateChanges() {
     ItemWidgets::ItemPreviewCurrentState preview = currentState.Picker.Previews->Preview();
     preview.Item = currentState.TargetItem.Item;
     preview.IsCreatedItem = true;
-    UpdateComponent(itemPreview, std::move(preview));
+    UpdateComponent(itemPreview, preview);
 }
 
 void ItemTypedFuseSourceElementUIComponent::OnRender() {

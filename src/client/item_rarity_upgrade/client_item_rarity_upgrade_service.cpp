@@ -57,7 +57,7 @@ UI::EquatableList<ItemTypedFuseTierGroup> ClientItemRarityUpgradeService::SortAn
                                                                                        std::int64_t revision) const {
     InsertionSort(source,
                   [&](const TargetItem& first, const TargetItem& second) { return CompareItem(first, second) < 0; });
-    return ItemLevelingUtils::GroupByTier(std::move(source), *itemRegistry, revision);
+    return ItemLevelingUtils::GroupByTier(source, *itemRegistry, revision);
 }
 
 int ClientItemRarityUpgradeService::CompareItem(const TargetItem& item1, const TargetItem& item2) const {

@@ -63,7 +63,7 @@ UI::EquatableList<ItemTypedFuseTierGroup> ClientItemTierUpgradeService::SortAndG
                                                                                      std::int64_t revision) const {
     InsertionSort(source,
                   [&](const TargetItem& first, const TargetItem& second) { return CompareItem(first, second) < 0; });
-    return ItemLevelingUtils::GroupByTier(std::move(source), *itemRegistry, revision);
+    return ItemLevelingUtils::GroupByTier(source, *itemRegistry, revision);
 }
 
 int ClientItemTierUpgradeService::CompareItem(const TargetItem& item1, const TargetItem& item2) const {

@@ -77,6 +77,7 @@ void RarityUpgradeRootUIComponent::OnStateChanges() {
         const Rules::NpcShopUpgradeRarityEntry& shop = npcShopUpgradeRarityRegistry->Get(shopId);
         {
             std::vector<ItemType> types;
+            types.reserve(shop.TypeToCost.size());
             for (const Rules::NpcShopUpgradeRarityEntry::ItemTypeToCost& type : shop.TypeToCost) {
                 types.push_back(type.Type);
             }

@@ -75,6 +75,7 @@ void ItemTierUpgradeRootUIComponent::OnStateChanges() {
         const Rules::NpcShopUpgradeTierEntry& shop = npcShopUpgradeTierRegistry->Get(shopId);
         {
             std::vector<ItemType> types;
+            types.reserve(shop.TypeToToTiers.size());
             for (const Rules::ItemTypeToTiers& type : shop.TypeToToTiers) {
                 types.push_back(type.Type);
             }

@@ -1437,6 +1437,13 @@ TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
         EXPECT_TRUE(Testing::Player::FindText(floor)) << "floor " << floor << " is not shown";
     }
     Testing::Picture::Take("road_maze_tower");
+    // The sample game's floors have no locations yet: the way in says so, and takes nothing.
+    const int gold = Owned("gold");
+    TapText("Enter");
+    StepFrames(10);
+    EXPECT_TRUE(Testing::Player::FindText("This floor cannot be entered yet."));
+    EXPECT_EQ(Screen(), Rules::ScreenType::MazeFloors);
+    EXPECT_EQ(Owned("gold"), gold);
     TapText("Bonuses");
     StepSeconds(0.3);
     EXPECT_EQ(Screen(), Rules::ScreenType::MazeProgress);

@@ -1,6 +1,8 @@
 #include "client/maze/maze_entrance_controllers.h"
 
 #include "client/maze/maze_match_utils.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/popups/popup_state.h"
 #include "services/rooms/network_client_factory.h"
 #include "services/rooms/room_services.h"
 
@@ -38,6 +40,9 @@ void NoServerMazeEntranceController::OnEntranceRequested(const Model::MazeEntran
     const std::vector<Core::LocationId> stages = locations->GetLocations(request.RequestedFloorIndex);
     if (stages.empty()) {
         Log::Warning("The maze has no stages for floor {0}", request.RequestedFloorIndex);
+        store->Dispatch(Model::PopupMessageAddedEvent{
+            .Message = {.Position = Model::MessagePopupPosition::Default,
+                        .Message = localizationProvider->GetLocalizedString(FloorClosedId)}});
         return;
     }
     MazeMatchUtils::StartMatch(request.RequestedFloorIndex, stages, Group(), *matchSwitcher, nullptr,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configuration/localization/localization_provider.h"
 #include "core/container/object_component.h"
+#include "core/ids/id_of_name.h"
 #include "core/store/store.h"
 #include "model/match/match_switcher.h"
 #include "model/maze/maze_flow_events.h"
@@ -33,17 +35,20 @@ private:
     ORVANE_HANDLERS(OnEntranceRequested)
 };
 
-// Local play: the client picks the stages itself.
+// Local play: the client picks the stages itself. A floor on which no biome is open yet says so, rather than nothing.
 class NoServerMazeEntranceController final : public ObjectComponent {
 public:
+    static constexpr Core::UILocalizationId FloorClosedId = Core::IdOf<Core::UILocalizationId>("maze.floor.closed");
+
     void OnEntranceRequested(const Model::MazeEntranceRequested& request);
 
 private:
     Need<IStore> store;
     Need<Rules::IMazeLocationsProvider> locations;
     Need<Model::IMatchSwitcher> matchSwitcher;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
 
-    ORVANE_FIELDS(store, locations, matchSwitcher)
+    ORVANE_FIELDS(store, locations, matchSwitcher, localizationProvider)
     ORVANE_HANDLERS(OnEntranceRequested)
 };
 

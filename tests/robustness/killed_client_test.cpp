@@ -21,6 +21,7 @@
 #include "configuration/localization/localization_state.h"
 #include "core/errors/exception_data.h"
 #include "core/ids/id_of_name.h"
+#include "model/crafting/craft_settings_states.h"
 #include "model/global_map/astral_tide_start_notification_state.h"
 #include "model/global_map/selection_state.h"
 #include "platform/base/file.h"
@@ -47,6 +48,12 @@ constexpr int VolumeSteps = 1000;
 // The rank that the killed client chooses for the keep's node, and the season it marks as announced, go round these.
 constexpr int ChosenRanks = 3;
 constexpr int ViewedSeasons = 4;
+// The days on which the killed client tells the stations to spend currency without asking.
+constexpr int SkipDays = 3;
+
+DateTime SkipTimeOf(int day) {
+    return DateTime(2026, 3, 1 + day, 12);
+}
 
 Core::GlobalMapNodeId KeepNode() {
     return Core::IdOf<Core::GlobalMapNodeId>("sunken_keep");
@@ -217,6 +224,12 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
         }
         const int viewed = Store()->Get<Model::AstralTideStartNotificationState>()->ViewedIndex;
         EXPECT_TRUE(viewed >= -1 && viewed < ViewedSeasons) << viewed;
+        const DateTime skip = Store()->Get<Model::EquipmentCraftCurrencySpendSettingsState>()->SkipTime;
+        bool isKnownSkip = skip == DateTime();
+        for (int day = 0; day < SkipDays; ++day) {
+            isKnownSkip = isKnownSkip || skip == SkipTimeOf(day);
+        }
+        EXPECT_TRUE(isKnownSkip) << "the stations' question is skipped from a time that nobody chose";
         EXPECT_EQ(UnfinishedFiles(), 0) << "a write of the killed client is still there";
         for (const Path& file : File::ListFilesRecursively(Device())) {
             EXPECT_NE(file.extension(), ".damaged") << file;
@@ -280,6 +293,8 @@ TEST(KilledClientChild, DISABLED_StartsAndChangesSettings) {
         store->Dispatch(Model::GlobalMapSelectionRankChangedEvent{
             .NodeId = KeepNode(), .Rank = static_cast<std::uint16_t>(1 + step % ChosenRanks)});
         store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = step % ViewedSeasons});
+        store->Dispatch(
+            Model::EquipmentCraftCurrencySpendConfirmationDisabledChanged{.SkipTime = SkipTimeOf(step % SkipDays)});
         if (step % 25 == 0) {
             store->Dispatch(Configuration::LocalizationLocaleChangedEvent{
                 .Locale = step % 50 == 0 ? Configuration::Locale::DE : Configuration::Locale::EN});

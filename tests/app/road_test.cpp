@@ -1531,6 +1531,52 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
     EXPECT_EQ(held, 1u) << "the backend holds other tomes than the client";
 }
 
+// Signed in, a class opened by its trial and then played travels to the backend with the other stored events: the
+// backend's class state comes to hold the ranger opened, with the skills it starts with in their places, and played.
+TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    const Ref<IStore> store = Store();
+    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const Core::ClassId ranger(2080527170); // the id that the content fixes
+    for (const Ecs::Entity wolf : Units("wolf")) {
+        World().Write<Battle::HealthChangeRequestElement>(wolf).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepSeconds(0.3);
+    }
+    StepSeconds(0.5);
+    ASSERT_TRUE(store->Get<Model::ClassUpgradesState>()->ReadyToUnlockClasses.Contains(ranger));
+
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Classes");
+    StepFrames(20);
+    for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {
+        if (card->ShownClassId() == ranger) {
+            Tap(*card->Owner().FindChild("Content/Portrait"));
+        }
+    }
+    StepFrames(20);
+    TapText("Open class");
+    StepSeconds(3);
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
+    StepFrames(10);
+    TapText("Play this class");
+    StepSeconds(5);
+    ASSERT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, ranger);
+
+    StepWithBackendUntil([&] { return meta.Get<State::PlayerClassState>(user)->CurrentClassId == ranger; });
+    const State::PlayerClassState& stored = *meta.Get<State::PlayerClassState>(user);
+    EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(stored, ranger)) << "the opening did not reach the backend";
+    EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(stored, ranger),
+              Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), ranger));
+}
+
 // Signed in, so that the backend keeps the stored state across a restart of the client.
 struct SignedInMapRoad : MapRoad {
     SignedInMapRoad() { ServeTheClient(backend); }

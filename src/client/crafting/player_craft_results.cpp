@@ -138,7 +138,7 @@ void PlayerCraftResultSetDescriptionUIComponent::OnRender() {
 
 void PlayerCraftRecipeSetUIComponent::OnCreate() {
     UpdateComponent(items)->OnClick = {this, [this](Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> preview) {
-                                           currentState.OnItemClick(preview);
+                                           currentState.OnItemClick(std::move(preview));
                                        }};
     UpdateComponent(currencyButton)->OnClick = {this, [this] { currentState.OnCurrencyCraftClick(); }};
 }

@@ -354,7 +354,7 @@ void PlayerCraftRootUIComponent::OnItemClick(Core::ItemId item, const Handle<Can
     }
 }
 
-void PlayerCraftRootUIComponent::OnSetItemClick(Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> preview) {
+void PlayerCraftRootUIComponent::OnSetItemClick(const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& preview) {
     if (preview) {
         UI::IntoTooltipUtils::ShowItemInfo(*store, preview->GetRectTransform(), preview->GetItem(), {}, true);
     }

@@ -126,7 +126,7 @@ private:
     Task<> CraftDelayedAsync(Rules::PlayerCraftType craftType, bool isForceEquip);
     void OnResultPreviewClick(const Handle<Canvas::RectTransform>& rect);
     void OnItemClick(Core::ItemId item, const Handle<Canvas::RectTransform>& rect);
-    void OnSetItemClick(Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> preview);
+    void OnSetItemClick(const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& preview);
     void OnCurrencyClick(const UI::IInfoTooltipTarget& target);
 
     Need<PlayerCraftController> playerCraftController;

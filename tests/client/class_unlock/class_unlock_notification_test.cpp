@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "client/battle_hud/battle_screens_fixture.h"
+#include "client/class_unlock/class_unlock_notification.h"
+#include "client/class_unlock/module.h"
+#include "model/class_selection/class_change_state.h"
+#include "model/class_selection/class_unlock_state.h"
+#include "model/screens/back_trace_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/animation/particles/module.h"
+#include "platform/scene/scene_object.h"
+#include "rules/client_core/multiclass_registries.h"
+#include "support/canvas/player.h"
+#include "support/configuration/registries.h"
+#include "support/configuration/texts.h"
+
+namespace Orvane::Client::ClassUnlock {
+namespace {
+
+using Rules::NotificationType;
+
+const Core::ClassId Ranger = Core::IdOf<Core::ClassId>("ranger");
+const Core::ClassId Mystic = Core::IdOf<Core::ClassId>("mystic");
+
+// The announcement of the sample game over the keep, with two classes that it can name.
+struct ClassUnlockNotification : HUD::BattleScreens {
+    ClassUnlockNotification() {
+        TypeRegistry::AddModule("orvane.platform.animation.particles", &Animation::RegisterParticleTypes);
+        TypeRegistry::AddModule("orvane.client.class_unlock", &RegisterClassUnlockTypes);
+        Testing::DefineTexts(*group, {{Core::IdOf<Core::UILocalizationId>("class.ranger"), "Ranger"},
+                                      {Core::IdOf<Core::UILocalizationId>("class.mystic"), "Mystic"}});
+        auto& visuals = *group->Cast<Battle::ClassVisualRegistry>();
+        visuals.Add(Ranger, Testing::ReadEntry<Battle::ClassVisualEntry>(R"({"NameKeyId": "class.ranger"})"));
+        visuals.Add(Mystic, Testing::ReadEntry<Battle::ClassVisualEntry>(R"({"NameKeyId": "class.mystic"})"));
+        group->Define(HUD::MakeRegistry<Rules::ClassMulticlassPairRegistry>("{}"));
+        store->Dispatch(InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::BackTraceState>());
+        ShowScreens();
+        Show(R"(<Use from="ui/class_unlock/class_unlock"/>)");
+        root = Named("ClassUnlock").GetComponent<ClassUnlockNotificationRootUIComponent>();
+    }
+
+    void Announce(std::vector<Core::ClassId> classes) {
+        std::vector<Rules::ClassUnlockParameters> pages;
+        for (const Core::ClassId classId : classes) {
+            pages.push_back({.ClassId = classId, .ClassLevel = 1});
+        }
+        store->Dispatch(Model::ClassUnlockClassesChangedEvent{.Classes = std::move(pages)},
+                        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ClassUnlock});
+        StepSeconds(0.1);
+    }
+    NotificationType Notification() { return store->Get<Model::NotificationState>()->ActiveNotification; }
+    bool IsPromptShown() { return root->Owner().FindChild("View/Idle/Tap")->IsActiveInHierarchy(); }
+    void TapTheWindow() {
+        Testing::Player::Tap(*root->Owner().FindChild("View/Close"));
+        StepSeconds(0.1);
+    }
+
+    Handle<ClassUnlockNotificationRootUIComponent> root;
+};
+
+TEST_F(ClassUnlockNotification, EachClassHasAPageThatTakesNoTapUntilItsAnimationEnds) {
+    Announce({Ranger, Mystic, Ranger});
+    ASSERT_TRUE(root->Owner().FindChild("View")->IsActiveInHierarchy());
+    EXPECT_TRUE(Testing::Player::FindText("Ranger"));
+    EXPECT_FALSE(IsPromptShown());
+    TapTheWindow();
+    EXPECT_TRUE(Testing::Player::FindText("Ranger")) << "a tap during the animation turned the page";
+
+    for (const char* next : {"Mystic", "Ranger"}) {
+        StepSeconds(2);
+        ASSERT_TRUE(IsPromptShown()) << "the prompt is not shown once the page has played";
+        TapTheWindow();
+        EXPECT_TRUE(Testing::Player::FindText(next));
+        EXPECT_FALSE(IsPromptShown());
+    }
+    StepSeconds(2);
+    TapTheWindow();
+    EXPECT_EQ(Notification(), NotificationType::None) << "the last page leaves no notification off the class screen";
+    EXPECT_FALSE(root->Owner().FindChild("View")->IsActiveInHierarchy());
+}
+
+TEST_F(ClassUnlockNotification, OverTheClassChangeScreenTheLastPageGivesWayToItsClassDetails) {
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::ClassChange});
+    Announce({Ranger});
+    StepSeconds(2);
+    TapTheWindow();
+    EXPECT_EQ(Notification(), NotificationType::ClassChangeDetails);
+    EXPECT_EQ(store->Get<Model::ClassChangeState>()->SelectedClass, Ranger);
+}
+
+} // namespace
+} // namespace Orvane::Client::ClassUnlock

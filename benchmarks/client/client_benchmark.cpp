@@ -33,18 +33,22 @@
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "harness/answering_process.h"
 #include "harness/figures.h"
 #include "model/battle/spawn_requests.h"
 #include "model/flow/flow_events.h"
+#include "model/items/interactable_object_selection_state.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
+#include "platform/base/types/scalars.h"
 #include "platform/device/data_folders.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
+#include "state/equipment/equipments_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -471,6 +475,67 @@ void OpenTheCampShops(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenTheCampShops)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same for the camp's workbench: its repair screen while it is broken, then, mended and at work on an order, its
+// craft and upgrade screens, and the player's own craft screen; the dearest of them against the camp alone.
+void OpenTheCampStations(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        run.EnterTheTutorial();
+        const Handle<Battle::BattleGroup> keep = ClientRun::CurrentBattle();
+        StaticGroup::Instance()->Send(
+            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        ClientRun::StepUntil([&] { return !keep && ClientRun::InBattle(); }, 6000);
+        ClientRun::WaitForTheLoadingScreen();
+        const Ref<IStore> store = ClientRun::Store();
+        ClientRun::StepFrames(30);
+        const auto medianFrame = [] {
+            std::vector<double> frames;
+            for (int frame = 0; frame < 300; ++frame) {
+                const Clock::time_point start = Clock::now();
+                ClientRun::StepFrame();
+                frames.push_back(Milliseconds(Clock::now() - start));
+            }
+            return ClientRun::Median(frames);
+        };
+        const double camp = medianFrame();
+        constexpr int Workbench = 101;
+        double dearest = 0;
+        double mostAllocations = 0;
+        const auto timeScreen = [&](Rules::ScreenType screen) {
+            store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = Workbench});
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = screen});
+            ClientRun::StepFrames(30);
+            if (ClientRun::ActiveScreen() != screen) {
+                throw std::runtime_error(fmt::format("the screen {0} did not open", EnumToString(screen)));
+            }
+            dearest = std::max(dearest, medianFrame());
+            mostAllocations = std::max(mostAllocations,
+                                       static_cast<double>(CountAllocations([] { ClientRun::StepFrames(60); })) / 60);
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+            ClientRun::StepFrames(10);
+        };
+        timeScreen(Rules::ScreenType::EquipmentRepair);
+        store->Dispatch(State::EquipmentRepairedEvent{.ContainerId = Workbench});
+        store->Dispatch(State::EquipmentCraftChangedEvent{
+            .ContainerId = Workbench,
+            .CraftState =
+                State::EquipmentCraftState{.RecipeId = Core::IdOf<Core::RecipeId>("smelt_iron").Value,
+                                           .StartTime = ClientRun::Find<Core::ITimeProvider>()->Current(),
+                                           .EndTime = ClientRun::Find<Core::ITimeProvider>()->Current().AddSeconds(600),
+                                           .TotalCrafts = 20}});
+        for (const Rules::ScreenType screen :
+             {Rules::ScreenType::EquipmentCraft, Rules::ScreenType::EquipmentUpgrade, Rules::ScreenType::PlayerCraft}) {
+            timeScreen(screen);
+        }
+        ReportFigure("client.station_screen_frame_undrawn_ms", dearest);
+        ReportFigure("client.station_camp_frame_undrawn_ms", camp);
+        ReportFigure("client.station_screen_frame_allocations", mostAllocations);
+    }
+}
+BENCHMARK(OpenTheCampStations)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The live heap after the 30th load of the tutorial location, each a restart after the player fell, against that
 // after the 3rd, taken in a process of its own like the peak memory: what other benchmarks of this program keep on the

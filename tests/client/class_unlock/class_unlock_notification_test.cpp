@@ -40,8 +40,9 @@ struct ClassUnlockNotification : HUD::BattleScreens {
         root = Named("ClassUnlock").GetComponent<ClassUnlockNotificationRootUIComponent>();
     }
 
-    void Announce(std::vector<Core::ClassId> classes) {
+    void Announce(const std::vector<Core::ClassId>& classes) {
         std::vector<Rules::ClassUnlockParameters> pages;
+        pages.reserve(classes.size());
         for (const Core::ClassId classId : classes) {
             pages.push_back({.ClassId = classId, .ClassLevel = 1});
         }

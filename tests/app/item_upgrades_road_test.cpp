@@ -12,11 +12,16 @@
 #include "client/item_reroll/reroll_modifier_screen.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_screen.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/recipe_fuse/client_fuse_service.h"
+#include "client/recipe_fuse/fuse_details.h"
+#include "client/recipe_fuse/fuse_screen.h"
+#include "client/recipe_fuse/fuse_selection_popup.h"
 #include "client/start/content_start_activators.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/item_upgrades/accessory_disassemble_state.h"
+#include "model/item_upgrades/fuse_state.h"
 #include "model/item_upgrades/item_level_notification_states.h"
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/item_upgrades/item_rarity_upgrade_state.h"
@@ -609,6 +614,96 @@ TEST_F(UpgradeRoad, TheTraderTakesJewelleryApart) {
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), ScreenType::None);
     EXPECT_EQ(Store()->Get<Model::AccessoryDisassembleState>()->SelectionInfo.TargetItem, Rules::TargetItem());
+}
+
+// At the trader's bench three rings fill the recipe's slots and fuse into an amulet for its gold and crystal; then the
+// slots are empty, the item window has nothing to offer, and rings chosen one by one in it cost more gold than the
+// player has.
+TEST_F(UpgradeRoad, TheTraderFusesRingsIntoAnAmulet) {
+    GoHome();
+    for (std::string_view name : {"ruby_ring", "ruby_ring", "sapphire_ring"}) {
+        GiveGearAt(name, 0);
+    }
+    Give("crystal", 2);
+    SetGold(60);
+    const std::uint32_t amulets = Count("amulet");
+
+    OpenTheSmiths("Fuse jewellery", "camp_trader");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcFuse);
+    const Model::FuseState& fuse = *Store()->Get<Model::FuseState>();
+    EXPECT_EQ(fuse.SelectedRecipe, IdOf<Core::RecipeId>("fuse_rings"));
+    ASSERT_EQ(fuse.SelectedItems.size(), 3u);
+    for (const Rules::TargetItem& slot : fuse.SelectedItems) {
+        EXPECT_NE(slot.Item.Id, Core::ItemId()) << "every slot is filled from the rings";
+    }
+    EXPECT_TRUE(FindText("Mira's bench"));
+    LookAtBothSizes("upgrades_fuse_ready");
+    TapText("Fuse");
+    StepFrames(5);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ItemReceived);
+    EXPECT_EQ(Count("amulet"), amulets + 1);
+    EXPECT_EQ(Count("ruby_ring") + Count("sapphire_ring"), 0u);
+    EXPECT_EQ(Count("gold"), 10u);
+    EXPECT_EQ(Count("crystal"), 1u);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    StepFrames(3);
+    EXPECT_TRUE(FindText("Three rings of one level make an amulet"));
+
+    // The slots are empty, and the window of items has none to offer until rings come.
+    using Root = Client::RecipeFuse::NpcFuseRootUIComponent;
+    const auto slots =
+        Scenes::FindComponent<Root>(true)->Owner().GetComponentsInChildren<Client::RecipeFuse::FuseSlotUIComponent>();
+    Handle<Client::RecipeFuse::FuseSlotUIComponent> first;
+    for (const auto& slot : slots) {
+        if (slot->Owner().IsActiveInHierarchy()) {
+            first = slot;
+            break;
+        }
+    }
+    ASSERT_TRUE(first);
+    Tap(*first);
+    StepFrames(3);
+    ASSERT_EQ(ActiveNotification(), NotificationType::FuseItemSelection);
+    EXPECT_TRUE(FindText("You hold nothing that this recipe melts"));
+    TapText("Fine");
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::None);
+
+    for (std::string_view name : {"ruby_ring", "ruby_ring", "ruby_ring"}) {
+        GiveGearAt(name, 0);
+    }
+    Tap(*first);
+    StepFrames(3);
+    ASSERT_EQ(ActiveNotification(), NotificationType::FuseItemSelection);
+    using Popup = Client::RecipeFuse::FuseItemSelectionNotificationRootUIComponent;
+    std::vector<Handle<Client::RecipeFuse::FuseSelectionElementUIComponent>> offered;
+    for (const auto& element : Scenes::FindComponent<Popup>(true)
+                                   ->Owner()
+                                   .GetComponentsInChildren<Client::RecipeFuse::FuseSelectionElementUIComponent>()) {
+        if (element->Owner().IsActiveInHierarchy()) {
+            offered.push_back(element);
+        }
+    }
+    ASSERT_EQ(offered.size(), 3u);
+    LookAtBothSizes("upgrades_fuse_items");
+    for (const auto& element : offered) {
+        Tap(*element);
+        StepFrames(2);
+    }
+    EXPECT_EQ(Client::RecipeFuse::FuseStateUtils::FindFirstEmptySlotIndex(fuse), -1);
+    TapText("Fine");
+    StepFrames(3);
+    TapText("Fuse");
+    StepFrames(3);
+    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
+    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
+              (Configuration::CurrencyItem{Id("gold"), 50}));
+    EXPECT_EQ(Count("ruby_ring"), 3u);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    StepFrames(2);
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
 }
 
 } // namespace

@@ -137,6 +137,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "MulticlassDetailsNotificationRootUIComponent on MulticlassDetails",
         "MulticlassCreateConfirmNotificationRootUIComponent on MulticlassConfirm",
         "UnitParametersNotificationRootUIComponent on UnitParameters",
+        // The maze's floor panel reads the rarities of the shell's item rules.
+        "MazeRootUIComponent on MazeHud",
         // The characters' shops trade through the shell's services and its player's items.
         "BlacksmithRootUIComponent on Blacksmith",
         "NpcRepairRootUIComponent on Repair",

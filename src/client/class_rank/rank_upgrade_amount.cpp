@@ -97,7 +97,7 @@ void ClassRankUpgradeSelectionNotificationRootUIComponent::UpdateView() {
     shown.Count = static_cast<std::uint32_t>(internalState.SelectedAmount);
     preview.Item = shown;
     preview.IsCreatedItem = true;
-    UpdateComponent(itemPreview, std::move(preview));
+    UpdateComponent(itemPreview, preview);
     countText->SetText(std::to_string(internalState.SelectedAmount));
 }
 

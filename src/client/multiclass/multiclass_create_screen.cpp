@@ -322,6 +322,7 @@ void MulticlassCreateRootUIComponent::UpdateChildren() {
         edit->FractionVisualRegistry = registries->FractionVisuals;
     }
     std::vector<UI::DropDownElement> elements;
+    elements.reserve(roleNamesIds.size());
     for (const Core::UILocalizationId id : roleNamesIds) {
         elements.push_back({.Value = registries->Texts->GetLocalizedString(id)});
     }

@@ -183,7 +183,7 @@ namespace {
 // The installers that scenes name.
 void RegisterInstallerTypes(Module& module) {
     module.Add<CorePackageActivator, ClientCorePackageActivator, SceneLoaderActivator, GameGroupActivator,
-               GlobalMapGameGroupActivator, ClassSelectionGameGroupActivator, ModerationActivator,
+               GlobalMapGameGroupActivator, ClassSelectionGameGroupActivator, LoadCompletedMark, ModerationActivator,
                ExchangePackageActivator>();
     module.Add<Services::BattlePassPackageActivator>();
 }

@@ -19,6 +19,7 @@
 #include "model/flow/load_operations_state.h"
 #include "model/global_map/global_map_markers.h"
 #include "platform/base/async/frame_awaitable.h"
+#include "platform/base/process_state.h"
 #include "rules/battle/battle_config_registry.h"
 #include "rules/battle/unit_spawner_group_registry.h"
 #include "rules/locations/location_registry.h"
@@ -31,18 +32,30 @@
 namespace Orvane::App {
 namespace {
 
-// The marker is defined in the static group for exactly as long as the group of the scene lives.
-void DefineLoadCompletedWhile(GroupComponent& group) {
-    const Handle<StaticGroup> staticGroup = StaticGroup::Instance();
-    staticGroup->Define(Model::LoadCompleted::Instance());
-    group.Cast<IDIDestroyTokenSource>()->Token().Register([staticGroup] {
-        if (staticGroup) {
-            staticGroup->Undefine(Model::LoadCompleted::Instance());
-        }
-    });
-}
+// The mark of the scene whose load was completed last.
+struct CurrentLoadCompletedMark {
+    Handle<LoadCompletedMark> Mark;
+};
 
 } // namespace
+
+void LoadCompletedMark::Place(GroupComponent& group) {
+    ProcessState::Get<CurrentLoadCompletedMark>().Mark = group.Owner().AddComponent<LoadCompletedMark>();
+    StaticGroup::Instance()->Define(Model::LoadCompleted::Instance());
+}
+
+// A scene that has finished loading before the last one went keeps its marker.
+void LoadCompletedMark::OnDestroyed() {
+    Handle<LoadCompletedMark>& current = ProcessState::Get<CurrentLoadCompletedMark>().Mark;
+    if (current && current.Get() != this) {
+        return;
+    }
+    current = nullptr;
+    const Handle<StaticGroup> staticGroup = StaticGroup::Instance();
+    if (staticGroup && staticGroup->Cast<Model::LoadCompleted>()) {
+        staticGroup->Undefine(Model::LoadCompleted::Instance());
+    }
+}
 
 Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
     tree.Register<Battle::PreloadAssetsActivator>();
@@ -56,8 +69,9 @@ Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationToken
     return {};
 }
 
-GameLogicLoadedActivator::GameLogicLoadedActivator(Ref<IStore> store, Ref<Battle::PreloadAssetsActivator::Completed>,
-                                                   Ref<Client::ShopOffersPool>)
+GameLogicLoadedActivator::GameLogicLoadedActivator(Ref<IStore> store,
+                                                   const Ref<Battle::PreloadAssetsActivator::Completed>&,
+                                                   const Ref<Client::ShopOffersPool>&)
     : store(std::move(store)) {}
 
 Task<> GameLogicLoadedActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
@@ -74,7 +88,7 @@ Task<> GameLogicLoadedActivator::WaitForLoadAndNotify(Handle<GroupComponent> tar
         co_return;
     }
     store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
-    DefineLoadCompletedWhile(*targetGroup);
+    LoadCompletedMark::Place(*targetGroup);
 }
 
 Task<> GlobalMapGameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationTokenSource) {
@@ -94,7 +108,7 @@ Task<> ClassSelectionGameGroupActivator::ActivateAsync(DependencyTree& tree, Can
         co_return;
     }
     store->Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = true});
-    DefineLoadCompletedWhile(*group);
+    LoadCompletedMark::Place(*group);
 }
 
 Task<> ClassSelectionGameGroupActivator::PreloadClassPreviewsAsync(std::vector<Core::ClassId> startClasses) {

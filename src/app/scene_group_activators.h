@@ -12,6 +12,16 @@
 
 namespace Orvane::App {
 
+// Keeps the shared LoadCompleted marker defined in the static group while the group of a loaded scene lives: it sits on
+// that group's object and takes the marker away with it, so a scene that comes next waits for its own load.
+class LoadCompletedMark final : public Component {
+public:
+    static void Place(GroupComponent& group);
+
+protected:
+    void OnDestroyed() override;
+};
+
 // The group of a location: its assets, its load, its quests and the battle pass.
 class GameGroupActivator final : public SceneDependencyActivator {
 public:
@@ -21,8 +31,8 @@ public:
 // Declares a scene loaded once its player, screens and scene are there; the marker lasts as long as its group.
 class GameLogicLoadedActivator final : public IDependencyActivator {
 public:
-    GameLogicLoadedActivator(Ref<IStore> store, Ref<Battle::PreloadAssetsActivator::Completed> preloaded,
-                             Ref<Client::ShopOffersPool> shopOffersPool);
+    GameLogicLoadedActivator(Ref<IStore> store, const Ref<Battle::PreloadAssetsActivator::Completed>& preloaded,
+                             const Ref<Client::ShopOffersPool>& shopOffersPool);
 
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
 

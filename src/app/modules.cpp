@@ -101,6 +101,7 @@
 #include "client/privacy/module.h"
 #include "client/quest_objects/module.h"
 #include "client/quest_progress/module.h"
+#include "client/quest_zones/module.h"
 #include "client/quests/module.h"
 #include "client/recipe_fuse/module.h"
 #include "client/reconnect/module.h"
@@ -334,6 +335,7 @@ void RegisterModules() {
                             &Client::Tutorial::RegisterLocationTutorialTypes);
     TypeRegistry::AddModule("orvane.client.tutorial.situational", &Client::Tutorial::RegisterSituationalTutorialTypes);
     TypeRegistry::AddModule("orvane.scenarios.client", &Client::Scenarios::RegisterScenarioTypes);
+    TypeRegistry::AddModule("orvane.client.quest_zones", &Client::QuestZones::RegisterQuestZoneTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);

@@ -9,6 +9,7 @@
 #include "battle/client/network/battle_network_request_service.h"
 #include "battle/client/player/systems/module.h"
 #include "battle/client/proxies/systems/module.h"
+#include "battle/client/quest_zones/systems/module.h"
 #include "battle/client/skill/systems/module.h"
 #include "battle/client/units/systems/module.h"
 #include "platform/base/types/registry.h"
@@ -35,6 +36,7 @@ void RegisterPlayerControlModules() {
     TypeRegistry::AddModule("orvane.battle.client.skill", &RegisterPlayerSkillTypes);
     TypeRegistry::AddModule("orvane.battle.client.movement", &RegisterPlayerMovementTypes);
     TypeRegistry::AddModule("orvane.battle.client.interaction", &RegisterPlayerInteractionTypes);
+    TypeRegistry::AddModule("orvane.battle.client.quest_zones", &RegisterQuestZoneTypes);
 }
 
 } // namespace Orvane::Battle

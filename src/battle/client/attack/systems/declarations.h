@@ -4,6 +4,7 @@
 // themselves stay in the unnamed namespaces of their files.
 
 namespace Orvane::Battle::Systems {
+class DistanceToPlayerSystem;
 class PlayerInputAttackActionRequestSystem;
 class PlayerRequestAttackActionSystem;
 class RareUpdateDistanceGroup;

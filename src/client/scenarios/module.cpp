@@ -3,6 +3,7 @@
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/objects/location_visuals.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "client/scenarios/activation_triggers.h"
 #include "client/scenarios/dialogue_actions.h"
 #include "client/scenarios/diary_triggers.h"
 #include "client/scenarios/location_triggers.h"
@@ -14,6 +15,7 @@
 #include "client/scenarios/scenario_objects.h"
 #include "client/scenarios/scenario_package_activator.h"
 #include "client/scenarios/world_triggers.h"
+#include "client/scenarios/zone_actions.h"
 #include "core/container/constructor.h"
 #include "model/npcs/dialogue_service_interface.h"
 #include "platform/base/types/registry.h"
@@ -24,14 +26,15 @@ namespace Orvane::Client::Scenarios {
 void RegisterScenarioTypes(Module& module) {
     module.Add<NoneTrigger, LocationEnteredTrigger, GlobalMapEnteredTrigger, QuestAddedTrigger,
                QuestCompletedScenarioTrigger, QuestObjectInteractedTrigger, TrackingDiaryChangedTrigger,
-               TrackingDiaryStoppedTrigger>();
+               ZoneEnteredTrigger, TrackingDiaryStoppedTrigger, QuestActivatedTrigger, QuestDeactivatedTrigger>();
     module.Add<ScenarioPackageActivator, ScenarioObjectGroup, ScenarioObjectController, ScenarioLightSwitchController,
                PlayerInGameMessageController, QuestItemCollectedNotificationRootUIComponent,
                QuestItemPreviewUIComponent>();
-    module.Add<NoneScenarioAction, ShowPlayerInGameMessageAction, ShowCollectedQuestItemAction,
-               RegisterDialogueOptionAction, UnregisterDialogueOptionAction, RegisterDialogueMessagesAction,
-               UnregisterDialogueMessagesAction, ShowDialogueAction, SpawnUnitAction, SpawnNpcAction, AddQuestAction,
-               ScenarioChangeVisualAction, ShowNpcMessageAction>();
+    module.Add<NoneScenarioAction, SpawnRoundZoneAction, DespawnZoneAction, ShowPlayerInGameMessageAction,
+               ShowCollectedQuestItemAction, RegisterDialogueOptionAction, UnregisterDialogueOptionAction,
+               RegisterDialogueMessagesAction, UnregisterDialogueMessagesAction, ShowDialogueAction, SpawnUnitAction,
+               SpawnNpcAction, AddQuestAction, ScenarioChangeVisualAction, SpawnQuestObjectAction,
+               ShowNpcMessageAction>();
     AddConstructible<NoneScenarioCondition, CurrentLocationCondition, TrackingDiaryCondition, HasActiveQuestCondition,
                      HasCompletedDiaryQuestCondition, GlobalMapOpenedCondition, HasDialogueOptionCondition>(module);
 }

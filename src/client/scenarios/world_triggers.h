@@ -2,6 +2,7 @@
 
 #include "battle/client/interaction/interaction_events.h"
 #include "client/scenarios/scenario_trigger_base.h"
+#include "model/quests/quest_objects.h"
 #include "rules/scenarios/trigger_parameters.h"
 
 // Triggers that follow what the player does in a location.
@@ -28,6 +29,26 @@ private:
     }
 
     ORVANE_HANDLERS(OnObjectInteracted)
+};
+
+struct ZoneEnteredContext {
+    Core::QuestObjectId ZoneId;
+};
+
+class ZoneEnteredTrigger final : public ScenarioTriggerBase<Rules::ZoneEnteredTriggerParameters, ZoneEnteredContext>,
+                                 public Rules::ILocationScoped {
+public:
+    using Context = ZoneEnteredContext;
+
+private:
+    void OnPlayerEnteredZone(const Model::PlayerEnteredZoneEvent& entered) {
+        TryExecuteScenarios({.ZoneId = entered.Id});
+    }
+    bool IsValid(const Context& context, const Rules::ZoneEnteredTriggerParameters& parameters) override {
+        return context.ZoneId == parameters.ZoneId;
+    }
+
+    ORVANE_HANDLERS(OnPlayerEnteredZone)
 };
 
 } // namespace Orvane::Client::Scenarios

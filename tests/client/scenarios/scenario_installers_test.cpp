@@ -8,6 +8,7 @@
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
 #include "model/npcs/dialogue_service_interface.h"
+#include "model/quests/quest_progress.h"
 #include "model/scenarios/player_in_game_message_service.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -23,6 +24,12 @@
 
 namespace Orvane::Client::Scenarios {
 namespace {
+
+struct NoActiveQuests final : Data, Model::IActiveQuestsProvider {
+    const std::vector<Core::QuestId>& GetActiveQuests() override { return none; }
+
+    std::vector<Core::QuestId> none;
+};
 
 struct NoDialogues final : Data, Model::IDialogueService {
     void AddDialogue(Model::DialogueParameters) override {}
@@ -47,6 +54,7 @@ struct ScenarioInstallers : Testing::ContainerTest {
         DefineNew<ScenarioDialogueOptionsProvider>();
         DefineNew<ScenarioDialogueMessagesProvider>();
         DefineNew<NoDialogues>();
+        DefineNew<NoActiveQuests>();
         DefineNew<Testing::TestTime>();
         DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{});
         Build<Rules::DiariesProvider>();
@@ -63,16 +71,16 @@ TEST_F(ScenarioInstallers, ALocationMakesEveryKindThatServesLocationsAndThePlaye
     Install(&LocationScenarioComponentsInstaller::Install);
     EXPECT_TRUE(group->Cast<Rules::IScenarioIndex>());
     EXPECT_TRUE(group->Cast<Model::IPlayerInGameMessageService>());
-    EXPECT_EQ(Made<IScenarioTrigger>(), 6u);
+    EXPECT_EQ(Made<IScenarioTrigger>(), 9u);
     EXPECT_EQ(Made<Rules::IScenarioCondition>(), 7u);
-    EXPECT_EQ(Made<Rules::IScenarioAction>(), 13u);
+    EXPECT_EQ(Made<Rules::IScenarioAction>(), 16u);
 }
 
 TEST_F(ScenarioInstallers, TheMapMakesOnlyItsOwnKinds) {
     Install(&GlobalMapScenarioComponentsInstaller::Install);
     EXPECT_TRUE(group->Cast<Rules::IScenarioIndex>());
     EXPECT_FALSE(group->Cast<Model::IPlayerInGameMessageService>());
-    EXPECT_EQ(Made<IScenarioTrigger>(), 3u);
+    EXPECT_EQ(Made<IScenarioTrigger>(), 5u);
     EXPECT_EQ(Made<Rules::IScenarioCondition>(), 7u);
     EXPECT_EQ(Made<Rules::IScenarioAction>(), 2u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/scenarios/activation_triggers.h"
 #include "client/scenarios/diary_triggers.h"
 #include "client/scenarios/location_triggers.h"
 #include "client/scenarios/quest_triggers.h"
@@ -146,6 +147,43 @@ TEST_F(ScenarioTriggers, AQuestObjectFiresOnlyItsOwnScenarios) {
     group->Send(Battle::ObjectInteractedEvent{.NpcId = Core::NpcId(4)});
     EXPECT_TRUE(action->Done.empty());
     group->Send(Battle::ObjectInteractedEvent{.QuestObjectId = Core::QuestObjectId(4)});
+    EXPECT_EQ(action->Done, Strings{"1:10"});
+}
+
+// The active quests as the provider gives them, set by the test.
+struct ListedActiveQuests final : Data, Model::IActiveQuestsProvider {
+    const std::vector<Core::QuestId>& GetActiveQuests() override { return Quests; }
+
+    std::vector<Core::QuestId> Quests;
+};
+
+TEST_F(ScenarioTriggers, QuestsThatBecomeActiveOrStopBeingSoFireTheirScenarios) {
+    DefineIndex("{" + Scenario(1, Trigger(9, R"({"QuestId": 7})"), 70) + "," +
+                Scenario(2, Trigger(9, R"({"QuestId": 8})"), 80) + "," +
+                Scenario(3, Trigger(10, R"({"QuestId": 7})"), 700) + "}");
+    const auto active = DefineNew<ListedActiveQuests>();
+    active->Quests = {Core::QuestId(7)};
+    group->Define(Model::LoadCompleted::Instance());
+    Add<QuestActivatedTrigger>();
+    Add<QuestDeactivatedTrigger>();
+    EXPECT_EQ(action->Done, Strings{"1:70"}) << "what is active when the scene has loaded counts as activated";
+
+    action->Done.clear();
+    active->Quests = {Core::QuestId(8)};
+    group->Send(Model::ActiveQuestsUpdatedEvent::Instance());
+    EXPECT_EQ(action->Done, (Strings{"2:80", "3:700"}));
+
+    action->Done.clear();
+    group->Send(Model::ActiveQuestsUpdatedEvent::Instance());
+    EXPECT_TRUE(action->Done.empty()) << "nothing changed";
+}
+
+TEST_F(ScenarioTriggers, AZoneFiresOnlyItsOwnScenarios) {
+    DefineIndex("{" + Scenario(1, Trigger(7, R"({"ZoneId": 701})"), 10) + "}");
+    Add<ZoneEnteredTrigger>();
+    group->Send(Model::PlayerEnteredZoneEvent::WithId(Core::QuestObjectId(702)));
+    EXPECT_TRUE(action->Done.empty());
+    group->Send(Model::PlayerEnteredZoneEvent::WithId(Core::QuestObjectId(701)));
     EXPECT_EQ(action->Done, Strings{"1:10"});
 }
 

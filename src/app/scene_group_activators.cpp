@@ -64,6 +64,7 @@ Task<> GameGroupActivator::ActivateAsync(DependencyTree& tree, CancellationToken
     tree.Register<Client::ContainerScreens::PlayerItemsLocationActivator>();
     tree.Register<BattlePassUpdateActivator>();
     Client::QuestProgress::QuestGameGroupInstaller::Install(tree);
+    Client::Scenarios::LocationScenarioComponentsInstaller::Install(tree);
     GroupComponent& group = tree.TargetGroup();
     group.Undefine(group.Cast<Configuration::ConfigSerializer>());
     return {};

@@ -19,6 +19,7 @@
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
@@ -46,12 +47,14 @@
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
 #include "client/minimap/minimap_icon_references.h"
+#include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/class_level/class_stat_upgrade_state.h"
 #include "model/class_rank/class_rank_upgrade_state.h"
 #include "model/class_selection/class_upgrades_state.h"
@@ -2035,6 +2038,67 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
     EXPECT_EQ(Owned("iron_ingot"), 0u);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
     Testing::Picture::Take("station_road_kept_in_the_bench");
+}
+
+// Coming home, the camp's scenario gives the quest to light the watch's beacon and puts the ring before it, and the
+// player says what is asked. Stepping into the ring completes the quest: the beacon burns, the watchman's flint is
+// named, and the player says so. The look of the beacon is stored, so it still burns after a restart.
+TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    FightInTheKeepAndFellItsGolem();
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    LeaveTheKeepByItsPortalFor("Lantern Camp", true);
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+
+    const Core::QuestId beaconQuest = Core::IdOf<Core::QuestId>("light_the_camp_beacon");
+    const auto quest = [&] { return Store()->Get<State::QuestsState>()->Quests.Find(beaconQuest); };
+    const auto beacon = [](std::string_view look) {
+        for (const Handle<SceneObject>& root : Scenes::Roots()) {
+            if (const auto group = root->GetComponentInChildren<Client::Scenarios::ScenarioObjectGroup>()) {
+                return group->Owner().FindChild(look)->IsActiveInHierarchy();
+            }
+        }
+        ADD_FAILURE() << "the camp has no beacon";
+        return false;
+    };
+    const auto said = [] {
+        const auto& lines = Store()->Get<Battle::UnitsMessageState>()->LastMessages;
+        const auto* line = lines.Find(Find<Model::PlayerInGameState>()->Id);
+        return line ? line->Text : std::string();
+    };
+    ASSERT_TRUE(quest()) << "coming home gave no quest";
+    EXPECT_FALSE(quest()->IsCompleted);
+    EXPECT_TRUE(beacon("Cold"));
+    EXPECT_FALSE(beacon("Lit"));
+    EXPECT_EQ(said(), "The beacon is cold. The watch needs its light.");
+    Testing::Picture::Take("road_camp_beacon_cold");
+
+    ASSERT_TRUE(WalkTo({8, 0, 4.5f}, 10)) << "the player did not reach the ring before the beacon";
+    StepUntil([&] { return quest() && quest()->IsCompleted; }, 300);
+    StepSeconds(0.5);
+    EXPECT_TRUE(beacon("Lit"));
+    EXPECT_FALSE(beacon("Cold"));
+    EXPECT_TRUE(Testing::Player::FindText("Watchman's flint")) << "the flint is not named";
+    EXPECT_EQ(said(), "The beacon burns. The watch will see it from the pines.");
+    Testing::Picture::Take("road_camp_beacon_lit");
+    StepSeconds(4);
+    EXPECT_FALSE(Testing::Player::FindText("Watchman's flint")) << "the flint's notice did not close by itself";
+
+    StartAgain(OnlineSettings(backend));
+    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    EXPECT_TRUE(beacon("Lit")) << "the beacon went cold across the restart";
+    EXPECT_FALSE(beacon("Cold"));
+    ASSERT_TRUE(quest());
+    EXPECT_TRUE(quest()->IsCompleted);
+    Testing::Picture::Take("road_camp_beacon_after_restart");
 }
 
 // What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them

@@ -3,6 +3,10 @@
 #include "battle/client/interaction/interaction_steps.h"
 #include "model/quests/quest_objects.h"
 
+namespace Orvane::Client::Npc {
+class NpcIdProvider;
+}
+
 // The step that a level designer puts on an interactable object so that using it tells the quests.
 namespace Orvane::Client::QuestObjects {
 
@@ -12,8 +16,9 @@ class QuestEventInteractionStep final : public Battle::InteractionStep {
 
     Need<Battle::InteractableObjectTypeProvider> objectType;
     Optional<Model::QuestObjectIdProvider> questObjectId;
+    Optional<Npc::NpcIdProvider> npcId;
 
-    ORVANE_FIELDS(objectType, questObjectId)
+    ORVANE_FIELDS(objectType, questObjectId, npcId)
 };
 
 } // namespace Orvane::Client::QuestObjects

@@ -3,6 +3,7 @@
 #include "battle/client/interaction/interaction_providers.h"
 #include "battle/client/interaction/quest_container_steps.h"
 #include "battle/client/interaction/registration.h"
+#include "client/npc/npc_spawning.h"
 #include "client/quest_objects/module.h"
 #include "client/quest_objects/quest_interaction_steps.h"
 #include "client/quest_objects/quest_object_components.h"
@@ -135,6 +136,37 @@ TEST_F(SpawnedQuestObjects, TheContainerStepsReportAnOpeningOnceAndOnlyTheItemsP
     EXPECT_EQ(heardOpen->Events[0].Type, Model::InteractableObjectType::Container);
     ASSERT_EQ(heardItems->Events.size(), 2U);
     EXPECT_EQ(heardItems->Events[0].Items, (State::ItemList{{.Id = IdOf<Core::ItemId>("gem"), .Count = 2}}));
+}
+
+// A use tells the quests what was used: a quest object, used up by it, or a character by its id.
+TEST_F(SpawnedQuestObjects, TheQuestEventStepNamesWhatWasUsed) {
+    const auto heard = Add<Testing::Heard<Battle::ObjectInteractedEvent>>();
+    const Core::NpcId elder = IdOf<Core::NpcId>("elder");
+    for (const std::string_view type : {"QuestObject", "Npc", "DungeonGate"}) {
+        const std::string name = fmt::format("tests/quest_objects_used_{0}", type);
+        Catalog::Get().AddFile(name + ".blueprint", fmt::format(R"(
+            <QuestObjectGroup>
+              <InteractableObjectTypeProvider type="{0}"/>
+              <QuestEventInteractionStep/>
+            </QuestObjectGroup>)",
+                                                                type));
+        const Handle<GroupComponent> used = Instantiate(*Content::Load<GroupComponent>(name.c_str()), group);
+        used->Define(MakeRef<Model::QuestObjectIdProvider>(Stone));
+        used->Define(MakeRef<Npc::NpcIdProvider>(elder));
+        StepFrame();
+        Battle::InteractionArguments arguments;
+        const Handle<Battle::InteractionStep> step = used->Owner().GetComponentInChildren<QuestEventInteractionStep>();
+        step->ProcessInteraction(arguments);
+        EXPECT_EQ(bool(used->Cast<Model::QuestObjectInteracted>()), type == "QuestObject") << type;
+    }
+    ASSERT_EQ(heard->Events.size(), 3U);
+    EXPECT_EQ(heard->Events[0].QuestObjectId, Stone);
+    EXPECT_EQ(heard->Events[0].NpcId, std::nullopt);
+    EXPECT_EQ(heard->Events[1].ObjectType, Model::InteractableObjectType::Npc);
+    EXPECT_EQ(heard->Events[1].NpcId, elder);
+    EXPECT_EQ(heard->Events[1].QuestObjectId, std::nullopt);
+    EXPECT_EQ(heard->Events[2].ObjectType, Model::InteractableObjectType::DungeonGate);
+    EXPECT_EQ(heard->Events[2].NpcId, std::nullopt);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/location_state/location_progress.h"
 #include "client/minimap/minimap_icon_references.h"
+#include "client/npc/npc_spawning.h"
 #include "client/quests/auto_tracking_controller.h"
 #include "client/quests/collected_quest_item_notification_controller.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -63,7 +64,8 @@ void RegisterQuestTypes(Module& module) {
                TutorialQuestSequenceController, ShowCollectedQuestItemNotificationController>();
     module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget, KillUnitPackQuestTarget, MineQuestTarget,
                CollectItemQuestTarget, OpenContainerQuestTarget, InteractUnitContainerQuestTarget,
-               InteractFinalLocationChestQuestTarget, ZoneQuestTarget>();
+               InteractFinalLocationChestQuestTarget, ZoneQuestTarget, InteractNpcQuestTarget, ShowDialogQuestTarget,
+               SpendItemsQuestTarget>();
     module.Add<QuestTargetController, QuestTargetCompass>();
     module.Add<QuestTrackingPreviewUIComponent, ReadyCollectRewardsQuestTrackingPreviewDecorationUIComponent,
                SpendItemsQuestTrackingPreviewDecorationUIComponent, ManualQuestTrackingRootUIComponent,

@@ -5,11 +5,14 @@
 #include "battle/client/units/life_events.h"
 #include "battle/core/units/unit_navigation.h"
 #include "battle/core/units/unit_root.h"
+#include "client/npc/npc_spawning.h"
 #include "configuration/core/generator_registries.h"
 #include "model/items/interactable_object_id_provider.h"
 #include "model/items/loot_container_providers.h"
 #include "model/locations/location_state_provider.h"
 #include "model/quests/quest_objects.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_index.h"
 #include "rules/quests/quest_logic_utils.h"
 #include "state/locations/location_state.h"
 
@@ -73,6 +76,23 @@ bool InteractUnitContainerQuestTarget::IsSuitableFor(const Rules::InteractUnitCo
 bool InteractFinalLocationChestQuestTarget::IsSuitableFor(
     const Rules::InteractFinalLocationChestQuestParameters&) const {
     return !IsContainerOpened(*location, *containerId);
+}
+
+template <class TParameters>
+Core::NpcId NpcQuestTargetBase<TParameters>::NpcId() const {
+    return npcIdProvider->Id;
+}
+
+bool InteractNpcQuestTarget::IsSuitableFor(const Rules::InteractNpcQuestParameters& parameters) const {
+    return Rules::MatchesOrUnspecified(parameters.NpcId, NpcId());
+}
+
+bool ShowDialogQuestTarget::IsSuitableFor(const Rules::ShowDialogueQuestParameters& parameters) const {
+    return parameters.NpcId == NpcId();
+}
+
+bool SpendItemsQuestTarget::IsSuitableFor(const Rules::SpendItemsQuestParameters& parameters) const {
+    return parameters.NpcId == NpcId() && Rules::IsEnoughItems(*playerItems, parameters.ItemsToSpend, 1);
 }
 
 } // namespace Orvane::Client::Quests

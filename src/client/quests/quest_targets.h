@@ -23,6 +23,14 @@ namespace Orvane::Rules {
 struct UnitConfigRegistry;
 }
 
+namespace Orvane::Rules {
+class IPlayerItems;
+}
+
+namespace Orvane::Client::Npc {
+class NpcIdProvider;
+}
+
 namespace Orvane::Model {
 class IContainerGeneratorProvider;
 class IInteractableObjectIdProvider;
@@ -156,6 +164,46 @@ class InteractFinalLocationChestQuestTarget final
     Need<Model::IInteractableObjectIdProvider> containerId;
 
     ORVANE_FIELDS(location, containerId)
+};
+
+// A character that serves quests of one kind. While it is a target of the tracked quest it is told so, and glows.
+template <class TParameters>
+class NpcQuestTargetBase : public QuestTargetBase<TParameters> {
+public:
+    void SetTargetActive(bool active) override {
+        if (active == isActive) {
+            return;
+        }
+        isActive = active;
+        this->Send(Model::QuestTargetActive::WithValue(active));
+    }
+
+protected:
+    Core::NpcId NpcId() const;
+
+    Need<Npc::NpcIdProvider> npcIdProvider;
+    bool isActive = false;
+
+    ORVANE_FIELDS(npcIdProvider)
+};
+
+// A character that a quest asks the player to talk to; any character when the quest names none.
+class InteractNpcQuestTarget final : public NpcQuestTargetBase<Rules::InteractNpcQuestParameters> {
+    bool IsSuitableFor(const Rules::InteractNpcQuestParameters& parameters) const override;
+};
+
+// A character whose dialogue a quest asks to see.
+class ShowDialogQuestTarget final : public NpcQuestTargetBase<Rules::ShowDialogueQuestParameters> {
+    bool IsSuitableFor(const Rules::ShowDialogueQuestParameters& parameters) const override;
+};
+
+// A character that takes the items a quest asks for, while the player holds them all.
+class SpendItemsQuestTarget final : public NpcQuestTargetBase<Rules::SpendItemsQuestParameters> {
+    bool IsSuitableFor(const Rules::SpendItemsQuestParameters& parameters) const override;
+
+    Need<Rules::IPlayerItems> playerItems;
+
+    ORVANE_FIELDS(playerItems)
 };
 
 // A zone that a quest asks the player to walk into; the zone's spawner gives it its id.

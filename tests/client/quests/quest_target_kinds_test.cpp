@@ -4,6 +4,7 @@
 #include "battle/core/units/unit_navigation.h"
 #include "battle/core/units/unit_root.h"
 #include "battle/locations/scene/location_groups.h"
+#include "client/npc/npc_spawning.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/quests/quest_targets.h"
 #include "client/quests/quest_targets_fixture.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "state/locations/locations_state.h"
+#include "support/player_items/test_player.h"
 
 namespace Orvane::Client::Quests {
 namespace {
@@ -23,6 +25,10 @@ const Core::QuestId SearchTheFallen = IdOf<Core::QuestId>("search_the_fallen");
 const Core::QuestId OpenTheFinalChest = IdOf<Core::QuestId>("open_the_final_chest");
 const Core::QuestId KillThePack = IdOf<Core::QuestId>("kill_the_pack");
 const Core::QuestId CrossTheFord = IdOf<Core::QuestId>("cross_the_ford");
+const Core::QuestId TalkToAnyone = IdOf<Core::QuestId>("talk_to_anyone");
+const Core::QuestId TalkToTheSmith = IdOf<Core::QuestId>("talk_to_the_smith");
+const Core::QuestId HearTheElder = IdOf<Core::QuestId>("hear_the_elder");
+const Core::QuestId BringOre = IdOf<Core::QuestId>("bring_ore");
 
 class ContainerId final : public Data, public Model::IInteractableObjectIdProvider {
 public:
@@ -31,6 +37,15 @@ public:
 
 private:
     int id = 0;
+};
+
+// What a character's glow is told, in order.
+struct GlowHeard final : ObjectComponent {
+    void OnTargetActive(const Model::QuestTargetActive& target) { Heard.push_back(target.IsActive ? 1 : 0); }
+
+    std::vector<int> Heard;
+
+    ORVANE_HANDLERS(OnTargetActive)
 };
 
 // Things of the keep that quests of other kinds than killing point at, and the keep's memory of opened containers.
@@ -42,7 +57,12 @@ struct QuestTargetKinds : QuestTargets {
             "search_the_fallen": {"Type": 25, "Goal": 1},
             "open_the_final_chest": {"Type": 26, "Goal": 1},
             "kill_the_pack": {"Type": 41, "Goal": 2, "Parameters": {"UnitPackPersistentId": 5}},
-            "cross_the_ford": {"Type": 43, "Goal": 1, "Parameters": {"ZoneId": "ford"}}})"));
+            "cross_the_ford": {"Type": 43, "Goal": 1, "Parameters": {"ZoneId": "ford"}},
+            "talk_to_anyone": {"Type": 15, "Goal": 1},
+            "talk_to_the_smith": {"Type": 15, "Goal": 1, "Parameters": {"NpcId": "smith"}},
+            "hear_the_elder": {"Type": 45, "Goal": 1, "Parameters": {"NpcId": "elder", "DialogueId": "welcome"}},
+            "bring_ore": {"Type": 44, "Goal": 1,
+                          "Parameters": {"NpcId": "smith", "ItemsToSpend": [{"Id": "ore", "Count": 3}]}}})"));
         locations = MakeRef<State::LocationsState>();
         store->Dispatch(InitializeState(locations));
         const auto memory = DefineNew<Model::LocationStateProvider>();
@@ -63,6 +83,16 @@ struct QuestTargetKinds : QuestTargets {
         unit->Define(MakeRef<Battle::UnitPackPersistentIdProvider>(Core::UnitPackPersistentId(pack)));
         unit->Owner().AddComponent<KillUnitPackQuestTarget>();
         return &unit->Owner();
+    }
+
+    Handle<GlowHeard> Npc(std::string_view id, const Vector3& position) {
+        const Handle<GroupComponent> npc = Spawn<GroupComponent>(location);
+        npc->Owner().GetTransform().SetPosition(position);
+        npc->Define(MakeRef<Npc::NpcIdProvider>(IdOf<Core::NpcId>(id)));
+        npc->Owner().AddComponent<InteractNpcQuestTarget>();
+        npc->Owner().AddComponent<ShowDialogQuestTarget>();
+        npc->Owner().AddComponent<SpendItemsQuestTarget>();
+        return npc->Owner().AddComponent<GlowHeard>();
     }
 
     void Open(int id) { locations->Take(Keep).OpenedContainers.Add(id); }
@@ -130,6 +160,29 @@ TEST_F(QuestTargetKinds, AZoneIsATargetOfTheQuestThatNamesIt) {
     Provider();
     Refresh();
     EXPECT_EQ(Valid(), std::vector<const SceneObject*>{&ford->Owner()});
+}
+
+// Each kind asks its own of a character; the glow hears only the changes.
+TEST_F(QuestTargetKinds, ACharacterIsATargetOfTheQuestsThatAskForItAndGlowsWhileItIs) {
+    const TestPlayer player{store};
+    player.DefineIn(*group);
+    const Handle<GlowHeard> smith = Npc("smith", {2, 0, 0});
+    const Handle<GlowHeard> elder = Npc("elder", {4, 0, 0});
+    const auto valid = [&](Core::QuestId quest) {
+        Track(quest);
+        Refresh();
+        return Valid();
+    };
+    Provider();
+    EXPECT_EQ(valid(TalkToAnyone), (std::vector<const SceneObject*>{&smith->Owner(), &elder->Owner()}));
+    EXPECT_EQ(valid(TalkToTheSmith), std::vector<const SceneObject*>{&smith->Owner()});
+    EXPECT_EQ(valid(HearTheElder), std::vector<const SceneObject*>{&elder->Owner()});
+    EXPECT_TRUE(valid(BringOre).empty()) << "the player holds no ore";
+    player.Put(InPocket(0), ItemOf("ore", 3));
+    EXPECT_EQ(valid(BringOre), std::vector<const SceneObject*>{&smith->Owner()});
+
+    EXPECT_EQ(smith->Heard, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(elder->Heard, (std::vector<int>{1, 0, 1, 0}));
 }
 
 } // namespace

@@ -2041,8 +2041,9 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
 }
 
 // Coming home, the camp's scenario gives the quest to light the watch's beacon and puts the ring before it, and the
-// player says what is asked. Stepping into the ring completes the quest: the beacon burns, the watchman's flint is
-// named, and the player says so. The look of the beacon is stored, so it still burns after a restart.
+// player says what is asked; a restart before the player goes there brings the ring back. Stepping into the ring
+// completes the quest: the beacon burns, the watchman's flint is named, and the player says so. The look of the beacon
+// is stored, so it still burns after a restart.
 TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     StartSignedIn(backend);
     EnterTheTutorial("Preview1");
@@ -2077,8 +2078,22 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     EXPECT_EQ(said(), "The beacon is cold. The watch needs its light.");
     Testing::Picture::Take("road_camp_beacon_cold");
 
+    // Coming back to the camp with the quest still to do, the ring is there again.
+    const auto restart = [&] {
+        StartAgain(OnlineSettings(backend));
+        StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+        StepUntilFirstScene();
+        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+        WaitForTheLocation();
+        ArriveInTheLocation();
+    };
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(quest());
+    EXPECT_FALSE(quest()->IsCompleted);
+    EXPECT_TRUE(beacon("Cold"));
     ASSERT_TRUE(WalkTo({8, 0, 4.5f}, 10)) << "the player did not reach the ring before the beacon";
     StepUntil([&] { return quest() && quest()->IsCompleted; }, 300);
+    ASSERT_TRUE(quest()->IsCompleted) << "the ring was not there after the restart";
     StepSeconds(0.5);
     EXPECT_TRUE(beacon("Lit"));
     EXPECT_FALSE(beacon("Cold"));
@@ -2088,12 +2103,7 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     StepSeconds(4);
     EXPECT_FALSE(Testing::Player::FindText("Watchman's flint")) << "the flint's notice did not close by itself";
 
-    StartAgain(OnlineSettings(backend));
-    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-    StepUntilFirstScene();
-    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-    WaitForTheLocation();
-    ArriveInTheLocation();
+    ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_TRUE(beacon("Lit")) << "the beacon went cold across the restart";
     EXPECT_FALSE(beacon("Cold"));
     ASSERT_TRUE(quest());

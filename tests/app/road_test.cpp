@@ -573,8 +573,8 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
     // Off by design in local play in the camp: the relay and the vote on the next stage, privacy terms nobody asked
-    // for, and what the camp does not have: exits, rooms, doors, enemies, quest targets, objects to use, mines and
-    // skills that are aimed.
+    // for, and what the camp does not have: exits, rooms, doors, enemies, objects to use, mines and skills that are
+    // aimed. Its folk are quest targets.
     const std::set<std::string> offInTheCamp = {
         "PrivacyRootUIComponent on Privacy (lacks PrivacyAcceptanceRequest)",
         "RoomHighlightController on Logic (lacks RoomHighlight)",
@@ -590,14 +590,6 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
         "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
         "SkillBlockedController on Skills (lacks SkillAimState)",
-        "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
-        // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
-        "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
-        "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
-        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry in two pieces, to keep to the width
-        "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
-        "QuestTargetValidationProvider)",
-        "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
         "SendTerminalUnlockInteractionStep on Unlock (lacks NetworkClient)",
@@ -1408,14 +1400,6 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
         "HubMineSpawnController on Location (lacks a group)",
         "InteractableObjectAuthoring on Interaction (lacks InteractableObjectSpawnRequest)",
         "SkillBlockedController on Skills (lacks SkillAimState)",
-        "QuestTargetValidationProvider on Quests (lacks IQuestTarget)",
-        // With no quest target here, nothing is pointed out: the compass, the icons and the markers' look wait with it.
-        "QuestTargetController on Logic (lacks QuestTargetValidationProvider)",
-        "QuestMiniMapIconsController on QuestMarks (lacks IQuestTarget, QuestTargetValidationProvider)",
-        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry in two pieces, to keep to the width
-        "QuestInWorldIconsController on QuestMarks (lacks IQuestTarget, IInWorldQuestIconProvider, "
-        "QuestTargetValidationProvider)",
-        "QuestMarkerProvider on QuestMarks (lacks QuestTargetValidationProvider)",
     });
     Testing::Picture::Take("road_mystic_camp");
     LeaveByTheMinimapFor("World map");

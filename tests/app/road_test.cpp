@@ -47,6 +47,8 @@
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
 #include "client/minimap/minimap_icon_references.h"
+#include "client/npc_dialogue/dialogue_screen.h"
+#include "client/quests/quest_target_validation_provider.h"
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
@@ -61,9 +63,11 @@
 #include "model/crafting/equipment_craft_recipe_state.h"
 #include "model/crafting/player_craft_state.h"
 #include "model/flow/flow_events.h"
+#include "model/flow/location_exit_block_state.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
+#include "model/npcs/spawned_npcs_state.h"
 #include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
@@ -1574,19 +1578,6 @@ struct SignedInMapRoad : MapRoad {
 
     static std::size_t CryptFoes() { return Standing({"skeleton", "cultist", "golem"}); }
 
-    // The health potions that the player carries, in the pockets and on the belt.
-    static std::uint32_t PotionsInPockets() {
-        const Core::ItemId potion = Core::IdOf<Core::ItemId>("health_potion");
-        const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
-        std::uint32_t count = 0;
-        for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
-            for (const State::Slot& slot : *slots) {
-                count += slot && slot->Id == potion ? slot->Count : 0;
-            }
-        }
-        return count;
-    }
-
     Testing::TestBackend backend;
 };
 
@@ -1635,58 +1626,6 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     EXPECT_EQ(CryptRecord()->KilledUnits.Count(), fallen);
     EXPECT_EQ(CryptFoes(), whole - fallen) << "the crypt's dead came back after the restart";
     Testing::Picture::Take("road_restart_crypt");
-}
-
-// A new player's first quest counts each foe of the keep that falls to the player, up to its goal; then, at the end of
-// that frame, the tutorial's rewards arrive and its next quest begins.
-TEST_F(SignedInMapRoad, TheFirstQuestCountsTheKeepsFoesAndLeadsOnToTheNext) {
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview2");
-    StepSeconds(1);
-    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
-    const Core::QuestId first = Core::IdOf<Core::QuestId>("clear_the_keep");
-    const Core::QuestId next = Core::IdOf<Core::QuestId>("slay_the_golem");
-    const auto progressOf = [](Core::QuestId id) {
-        const State::QuestState* quest = Store()->Get<State::QuestsState>()->Quests.Find(id);
-        return quest ? quest->Progress : -1;
-    };
-    const std::uint32_t potions = PotionsInPockets();
-    ASSERT_EQ(progressOf(first), 0);
-
-    ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist", "wolf"}));
-    StepFrames(2);
-    EXPECT_EQ(progressOf(first), 1) << "the foe felled by the attack button is not counted";
-    EXPECT_EQ(progressOf(next), -1);
-    // The golem counts for none of it, and the others fall to the player's blows where they stand.
-    for (const Ecs::Entity golem : Units("golem")) {
-        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
-            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
-    }
-    StepSeconds(0.3);
-    EXPECT_EQ(progressOf(first), 1);
-    // Of the skeletons and wolves that stand from the start, each counts; the cultists wait behind the crypt's gate.
-    int felled = 1;
-    for (const std::string_view kind : {"skeleton", "wolf"}) {
-        for (const Ecs::Entity foe : Units(kind)) {
-            if (World().Get<Battle::HealthParameter>(foe).Value <= 0) {
-                continue;
-            }
-            World().Write<Battle::HealthChangeRequestElement>(foe).Add(
-                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
-            StepSeconds(0.3);
-            ++felled;
-            if (felled < 5) {
-                EXPECT_EQ(progressOf(first), felled);
-            }
-        }
-    }
-    EXPECT_EQ(felled, 5);
-    StepSeconds(0.5);
-    EXPECT_EQ(progressOf(first), -1) << "the completed quest is kept";
-    EXPECT_EQ(progressOf(next), 0) << "the next quest did not begin";
-    EXPECT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, next);
-    EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
-    Testing::Picture::Take("road_first_quest_done");
 }
 
 // Home in the camp, where the stations stand broken, with what the player brought back to mend and work them.
@@ -2093,6 +2032,254 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     ASSERT_TRUE(quest());
     EXPECT_TRUE(quest()->IsCompleted);
     Testing::Picture::Take("road_camp_beacon_after_restart");
+}
+
+// A new player led by the start tutorial: in the keep the first quest's step frames the attack button, which alone
+// takes taps; its card counts each foe that falls to the player up to the goal, the rewards arrive at the end of that
+// frame and the golem's quest begins, and after the golem the elder calls the player home. The camp keeps the player in
+// while the elder and then the old stone that he points to are the quests: each is pointed at, marked, and makes the
+// interact button glow.
+struct NewPlayerRoad : MapRoad {
+    static Core::QuestId Quest(std::string_view name) { return Core::IdOf<Core::QuestId>(name); }
+    static Ref<State::TutorialState> Tutorial() { return Store()->Get<State::TutorialState>(); }
+    static int ProgressOf(std::string_view name) {
+        const State::QuestState* quest = Store()->Get<State::QuestsState>()->Quests.Find(Quest(name));
+        return quest ? quest->Progress : -1;
+    }
+    static bool ExitShut() {
+        const Ref<Model::LocationExitBlockState> block = Store()->Get<Model::LocationExitBlockState>();
+        return block && block->IsBlocked();
+    }
+    static Handle<Client::ItemWidgets::InteractionUIComponent> InteractButton() {
+        return Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+    }
+    static bool InteractButtonGlows() {
+        const Handle<Client::ItemWidgets::InteractionUIComponent> interact = InteractButton();
+        return interact && interact->Owner().FindChild("View/QuestBack")->IsActiveInHierarchy();
+    }
+    static Handle<Client::Quests::QuestTargetValidationProvider> Targets() {
+        return CurrentBattle()->Owner().GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+    }
+    // Whether the quest's nearest target stands there.
+    static void ExpectPointedAt(const Vector3& place) {
+        const Handle<Client::Quests::QuestTargetValidationProvider> targets = Targets();
+        ASSERT_TRUE(targets && targets->ClosestQuestTarget()) << "nothing is pointed at";
+        EXPECT_LT(glm::distance(targets->ClosestQuestTarget()->Position(), place), 0.5f);
+    }
+    // Where the camp's scenario places the old stone.
+    static Vector3 Stone() { return {-5, 0, 5}; }
+
+    // Whether a text on the screen begins so, as the first page of a long line does.
+    static bool ShowsTextBeginning(std::string_view start) {
+        return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
+            return text->GetText().starts_with(start);
+        });
+    }
+
+    // Taps the next button of the open dialogue, as a reader does once each page has typed out, until it closes.
+    static void ReadTheDialogueToItsEnd() {
+        const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages =
+            Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+        ASSERT_TRUE(pages) << "no dialogue is open";
+        for (int turn = 0; turn < 10 && pages && ActiveScreen() == Rules::ScreenType::NpcDialogue; ++turn) {
+            StepSeconds(8);
+            Testing::Player::Tap(*pages->Owner().FindChild("Swap/Return/Panel/Next"));
+            StepSeconds(1.1);
+        }
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the dialogue does not close";
+    }
+
+    // The health potions that the player carries, in the pockets and on the belt.
+    static std::uint32_t PotionsInPockets() {
+        const Core::ItemId potion = Core::IdOf<Core::ItemId>("health_potion");
+        const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
+        std::uint32_t count = 0;
+        for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
+            for (const State::Slot& slot : *slots) {
+                count += slot && slot->Id == potion ? slot->Count : 0;
+            }
+        }
+        return count;
+    }
+
+    // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
+    static void PlayTheKeep(std::string_view preview) {
+        ExpectTheTutorialQuestTracked();
+        // W and D walk up to the first foe; with it in reach, the first quest's step frames the attack button.
+        Input::Feed::PressKey(Input::Key::W);
+        StepSeconds(2);
+        Input::Feed::ReleaseKey(Input::Key::W);
+        Input::Feed::PressKey(Input::Key::D);
+        StepUntil([] { return PlayerPosition().x > 8; }, 600);
+        Input::Feed::ReleaseKey(Input::Key::D);
+        StepSeconds(0.5);
+        FollowTheFirstTutorialStep(preview);
+        const auto fell = [](Ecs::Entity foe) {
+            World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+            StepSeconds(0.3);
+        };
+        const std::uint32_t potions = PotionsInPockets();
+        ASSERT_EQ(ProgressOf("clear_the_keep"), 0);
+
+        ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist", "wolf"}));
+        StepFrames(2);
+        EXPECT_EQ(ProgressOf("clear_the_keep"), 1) << "the foe felled by the attack button is not counted";
+        EXPECT_TRUE(Testing::Player::FindText("Clear the keep: defeat 5 enemies 1/5")) << "the card does not count";
+        EXPECT_EQ(ProgressOf("slay_the_golem"), -1);
+        // Of the skeletons and wolves that stand from the start, each counts; the cultists wait behind the crypt's
+        // gate.
+        int felled = 1;
+        for (const std::string_view kind : {"skeleton", "wolf"}) {
+            for (const Ecs::Entity foe : Units(kind)) {
+                if (felled == 5 || World().Get<Battle::HealthParameter>(foe).Value <= 0) {
+                    continue;
+                }
+                fell(foe);
+                ++felled;
+                if (felled < 5) {
+                    EXPECT_EQ(ProgressOf("clear_the_keep"), felled);
+                }
+            }
+        }
+        EXPECT_EQ(felled, 5);
+        StepSeconds(0.5);
+        EXPECT_EQ(ProgressOf("clear_the_keep"), -1) << "the completed quest is kept";
+        EXPECT_EQ(ProgressOf("slay_the_golem"), 0) << "the next quest did not begin";
+        EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("slay_the_golem"));
+        EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
+        Testing::Picture::Take("road_first_quest_done");
+
+        for (const Ecs::Entity golem : Units("golem")) {
+            fell(golem);
+        }
+        StepSeconds(0.5);
+        EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("speak_with_the_elder")) << "the golem's quest did not lead home";
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        StepSeconds(6);
+        EXPECT_TRUE(Testing::Player::FindText(
+            "The keep is quiet at last, warden. Come home to the camp; I would speak with you by the fire."))
+            << "the elder does not call the player home";
+        Testing::Picture::Take("road_elder_calls");
+        ReadTheDialogueToItsEnd();
+    }
+
+    // Home to the camp, which keeps the player in, and up to the elder, who points to the stone. With the keep cleared,
+    // its exit may or may not ask first about rewards left behind.
+    static void SpeakWithTheElder() {
+        const Handle<Battle::BattleGroup> keep = CurrentBattle();
+        LeaveTheKeepByItsPortalFor("Lantern Camp", false);
+        StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+        ArriveInTheLocation();
+        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+        EXPECT_TRUE(ExitShut()) << "the camp lets the player out before the elder was spoken to";
+        const Model::NpcPlacementState elder =
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder"));
+        StepSeconds(0.5);
+        ExpectPointedAt(elder.Position);
+        ExpectTheCompassHiddenNearItsTarget();
+        Testing::Picture::Take("road_camp_elder_pointed_out");
+        // Round the fire, which stands between the way in and the elder.
+        ASSERT_TRUE(WalkTo({2.2f, 0, 0.8f}, 10)) << "the player did not reach the fire";
+        ASSERT_TRUE(WalkTo(elder.Position + Vector3(0.9f, 0, -1.3f), 10)) << "the player did not reach the elder";
+        StepSeconds(0.3);
+        EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the elder";
+        Testing::Picture::Take("road_camp_elder_interact_glow");
+        Testing::Player::Tap(*InteractButton()->Owner().FindChild("View/Press"));
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        StepSeconds(0.5);
+        EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("read_the_old_stone")) << "speaking with the elder did not count";
+        EXPECT_TRUE(ShowsTextBeginning("Before you go, read the old stone by the path."))
+            << "the elder does not point to the stone";
+        ReadTheDialogueToItsEnd();
+        EXPECT_TRUE(ExitShut()) << "the way out opens before the stone was read";
+    }
+
+    // Up to the stone, which can be used once; reading it opens the way out, and the elder sends the player on.
+    static void ReadTheStone() {
+        StepSeconds(0.5);
+        ExpectPointedAt(Stone());
+        Testing::Picture::Take("road_camp_stone_pointed_out");
+        ASSERT_TRUE(WalkTo(Stone() - Vector3(0, 0, 1.8f), 10)) << "the player did not reach the stone";
+        StepSeconds(0.3);
+        EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the stone";
+        Testing::Player::Tap(*InteractButton()->Owner().FindChild("View/Press"));
+        StepUntil([] { return Tutorial()->ActiveQuestId == Quest("reach_greywatch"); }, 300);
+        EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("reach_greywatch")) << "reading the stone did not count";
+        EXPECT_FALSE(ExitShut()) << "the way out stays shut after the stone was read";
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        StepSeconds(6);
+        EXPECT_TRUE(ShowsTextBeginning("You cleared the keep, and the camp sleeps easier for it."))
+            << "the elder does not send the player on";
+        ReadTheDialogueToItsEnd();
+        // The player says what the stone told once the dialogue has left the view free.
+        StepSeconds(0.2);
+        const auto* line =
+            Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
+        EXPECT_EQ(line ? line->Text : std::string(),
+                  "The stone names the wardens of old. Greywatch will want to hear of it.");
+    }
+
+    // Out of the camp to the map, which chooses the market's node.
+    static void GoToTheMap() {
+        LeaveByTheMinimapFor("World map");
+        WaitForTheMap();
+        EXPECT_EQ(Store()->Get<Model::GlobalMapSelectionState>()->SelectedNodeId,
+                  Core::IdOf<Core::GlobalMapNodeId>("greywatch_market"))
+            << "the map does not choose the node of the tutorial's quest";
+    }
+};
+
+// From the first start to the market: entering it ends the tutorial, and its locks lift.
+TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMarket) {
+    EnterTheKeepAs("Preview2");
+    ASSERT_NO_FATAL_FAILURE(PlayTheKeep("Preview2"));
+    ASSERT_NO_FATAL_FAILURE(SpeakWithTheElder());
+    ASSERT_NO_FATAL_FAILURE(ReadTheStone());
+    GoToTheMap();
+    Testing::Picture::Take("road_map_chooses_the_market");
+    OpenThePanelOf("greywatch_market");
+    EnterFromThePanel("greywatch_market");
+    StepSeconds(1);
+    EXPECT_TRUE(Tutorial()->IsTutorialCompleted) << "the tutorial does not end in the market";
+    EXPECT_EQ(Tutorial()->ActiveQuestId, Core::QuestId());
+    EXPECT_TRUE(Tutorial()->CompletedSteps.Contains(State::TutorialStep::VisitNeutralCapitalLocation));
+    EXPECT_EQ(ProgressOf("reach_greywatch"), -1);
+    Testing::Picture::Take("road_market_tutorial_done");
+}
+
+// Signed in, so that the backend keeps the tutorial's progress across a restart of the client.
+struct SignedInNewPlayerRoad : NewPlayerRoad {
+    SignedInNewPlayerRoad() { ServeTheClient(backend); }
+
+    Testing::TestBackend backend;
+};
+
+// A restart in the camp, with the stone still to read, comes back at the stored quest with what was earned, and the
+// stone stands there again.
+TEST_F(SignedInNewPlayerRoad, ARestartInTheCampResumesTheTutorialAtTheStoredQuest) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    ASSERT_NO_FATAL_FAILURE(PlayTheKeep("Preview1"));
+    ASSERT_NO_FATAL_FAILURE(SpeakWithTheElder());
+
+    const std::uint32_t earned = PotionsInPockets();
+    const int gold = Owned("gold");
+    StartAgain(OnlineSettings(backend));
+    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("read_the_old_stone"))
+        << "the restart did not resume at the stored quest";
+    EXPECT_EQ(ProgressOf("read_the_old_stone"), 0);
+    EXPECT_EQ(PotionsInPockets(), earned);
+    EXPECT_EQ(Owned("gold"), gold);
+    EXPECT_TRUE(ExitShut()) << "the way out opens across the restart";
+    ReadTheStone();
 }
 
 // What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them

@@ -92,11 +92,12 @@ struct CampRoad : Road {
 // come meanwhile wait for the open one, in their order. Her shop opens from the answers, and the back key leaves it.
 // The smith's forge waits for the end of the tutorial: until then he says his locked line and his hearth is cold.
 TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
-    // As after the keep: the tutorial's last quest, the golem, is the one under way.
+    // As after the keep's first quest: the golem's is the one under way.
     GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
     const auto folk = Folk();
-    ASSERT_EQ(folk.size(), 3u) << "each of the camp's folk once";
-    EXPECT_EQ(Store()->Get<Model::SpawnedNpcsState>()->Npcs.Count(), 3);
+    // The three at their spawners, and the watchman whom the beacon's scenario places by the beacon, out of view.
+    ASSERT_EQ(folk.size(), 4u) << "each of the camp's folk once";
+    EXPECT_EQ(Store()->Get<Model::SpawnedNpcsState>()->Npcs.Count(), 4);
     for (const char* plate : {"Brann", "Mira", "Oswin"}) {
         EXPECT_TRUE(FindText(plate)) << plate << " has no plate";
     }

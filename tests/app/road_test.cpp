@@ -1963,10 +1963,10 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
     Testing::Picture::Take("station_road_kept_in_the_bench");
 }
 
-// Coming home, the camp's scenario gives the quest to light the watch's beacon and puts the ring before it, and the
-// player says what is asked; a restart before the player goes there brings the ring back. Stepping into the ring
-// completes the quest: the beacon burns, the watchman's flint is named, and the player says so. The look of the beacon
-// is stored, so it still burns after a restart.
+// Coming home, the camp's scenario gives the quest to light the watch's beacon, puts the ring before it and the
+// watchman beside it, and the player says what is asked; a restart before the player goes there brings the ring back.
+// Stepping into the ring completes the quest: the beacon burns, the watchman's flint is named, and the player says so.
+// The look of the beacon is stored, so it still burns after a restart.
 TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     StartSignedIn(backend);
     EnterTheTutorial("Preview1");
@@ -1999,6 +1999,10 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     EXPECT_TRUE(beacon("Cold"));
     EXPECT_FALSE(beacon("Lit"));
     EXPECT_EQ(said(), "The beacon is cold. The watch needs its light.");
+    const Model::NpcPlacementState* watchman =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.Find(Core::IdOf<Core::NpcId>("camp_watchman"));
+    ASSERT_TRUE(watchman) << "the scenario places no watchman by the beacon";
+    EXPECT_LT(glm::distance(watchman->Position, Vector3(6, 0, 7)), 0.1f);
     Testing::Picture::Take("road_camp_beacon_cold");
 
     // Coming back to the camp with the quest still to do, the ring is there again.

@@ -64,6 +64,7 @@
 #include "client/crafting/module.h"
 #include "client/death/module.h"
 #include "client/dialogs/module.h"
+#include "client/diary/module.h"
 #include "client/energy_keys/module.h"
 #include "client/final_chest/module.h"
 #include "client/global_map/astral_tide/module.h"
@@ -336,6 +337,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.tutorial.situational", &Client::Tutorial::RegisterSituationalTutorialTypes);
     TypeRegistry::AddModule("orvane.scenarios.client", &Client::Scenarios::RegisterScenarioTypes);
     TypeRegistry::AddModule("orvane.client.quest_zones", &Client::QuestZones::RegisterQuestZoneTypes);
+    TypeRegistry::AddModule("orvane.client.diary", &Client::Diary::RegisterDiaryTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);
     TypeRegistry::AddModule("orvane.client.class_progress", &Client::ClassProgress::RegisterClassProgressTypes);

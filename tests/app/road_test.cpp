@@ -94,6 +94,7 @@
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
+#include "state/diaries/diaries_state.h"
 #include "state/diaries/diary_events.h"
 #include "state/equipment/equipments_state.h"
 #include "state/global_map/location_enter_price_state.h"
@@ -2234,7 +2235,7 @@ struct NewPlayerRoad : MapRoad {
     }
 };
 
-// From the first start to the market: entering it ends the tutorial, and its locks lift.
+// From the first start to the market: entering it ends the tutorial, its locks lift, and the wardens' diary opens.
 TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMarket) {
     EnterTheKeepAs("Preview2");
     ASSERT_NO_FATAL_FAILURE(PlayTheKeep("Preview2"));
@@ -2249,6 +2250,9 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
     EXPECT_EQ(Tutorial()->ActiveQuestId, Core::QuestId());
     EXPECT_TRUE(Tutorial()->CompletedSteps.Contains(State::TutorialStep::VisitNeutralCapitalLocation));
     EXPECT_EQ(ProgressOf("reach_greywatch"), -1);
+    EXPECT_TRUE(
+        Store()->Get<State::DiariesState>()->DiaryProgressStates.Contains(Core::IdOf<Core::DiaryId>("wardens_diary")))
+        << "the end of the tutorial does not open the wardens' diary";
     Testing::Picture::Take("road_market_tutorial_done");
 }
 

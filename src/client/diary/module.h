@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::Diary {
+
+void RegisterDiaryTypes(Module& module);
+
+} // namespace Orvane::Client::Diary

@@ -1613,12 +1613,7 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     WaitForTheMap();
     const int fallen = CryptRecord()->KilledUnits.Count();
 
-    StartAgain(OnlineSettings(backend));
-    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-    StepUntilFirstScene();
-    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-    WaitForTheLocation();
-    ArriveInTheLocation();
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     OpenThePanelOf("hollow_crypt");
@@ -2007,15 +2002,7 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     Testing::Picture::Take("road_camp_beacon_cold");
 
     // Coming back to the camp with the quest still to do, the ring is there again.
-    const auto restart = [&] {
-        StartAgain(OnlineSettings(backend));
-        StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-        StepUntilFirstScene();
-        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-        WaitForTheLocation();
-        ArriveInTheLocation();
-    };
-    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
     ASSERT_TRUE(quest());
     EXPECT_FALSE(quest()->IsCompleted);
     EXPECT_TRUE(beacon("Cold"));
@@ -2031,7 +2018,7 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     StepSeconds(4);
     EXPECT_FALSE(Testing::Player::FindText("Watchman's flint")) << "the flint's notice did not close by itself";
 
-    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
     EXPECT_TRUE(beacon("Lit")) << "the beacon went cold across the restart";
     EXPECT_FALSE(beacon("Cold"));
     ASSERT_TRUE(quest());
@@ -2275,12 +2262,7 @@ TEST_F(SignedInNewPlayerRoad, ARestartInTheCampResumesTheTutorialAtTheStoredQues
 
     const std::uint32_t earned = PotionsInPockets();
     const int gold = Owned("gold");
-    StartAgain(OnlineSettings(backend));
-    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-    StepUntilFirstScene();
-    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-    WaitForTheLocation();
-    ArriveInTheLocation();
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
     EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("read_the_old_stone"))
         << "the restart did not resume at the stored quest";
     EXPECT_EQ(ProgressOf("read_the_old_stone"), 0);

@@ -414,7 +414,7 @@ void SwitchTheLocation(benchmark::State& state) {
 }
 BENCHMARK(SwitchTheLocation)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The frames of the camp with each of its four shop screens open and nothing pressed, undrawn, against those of the
+// The frames of the camp with each of its eleven shop screens open and nothing pressed, undrawn, against those of the
 // camp with no screen: the median of 300 frames of the dearest screen, and of the camp alone, and the calls of operator
 // new in a frame, over 60 frames. The repair shop's energy is full, the case in which its screen looks at the clock in
 // every frame.
@@ -454,7 +454,14 @@ void OpenTheCampShops(benchmark::State& state) {
              {Shop{"camp_smith", Rules::ScreenType::Blacksmith, "Smith"},
               Shop{"smith_repairs", Rules::ScreenType::NpcRepair, "Repairs"},
               Shop{"camp_trader", Rules::ScreenType::NpcResourceExchanger, "Trader"},
-              Shop{"trader_trophies", Rules::ScreenType::NpcTrophyExchanger, "Trophies"}}) {
+              Shop{"trader_trophies", Rules::ScreenType::NpcTrophyExchanger, "Trophies"},
+              Shop{"camp_smith_levels", Rules::ScreenType::NpcItemLevelUpgrade, "Choose the item to raise"},
+              Shop{"camp_smith_tiers", Rules::ScreenType::NpcItemTierUpgrade, "Choose an item to upgrade"},
+              Shop{"camp_smith_rarity", Rules::ScreenType::NpcItemRarityUpgrade, "Brann's whetstone"},
+              Shop{"trader_dice", Rules::ScreenType::NpcItemReroll, "Reroll a weapon"},
+              Shop{"trader_crucible", Rules::ScreenType::NpcItemRarityExtraction, "Extract from a weapon"},
+              Shop{"trader_loupe", Rules::ScreenType::AccessoryDisassemble, "Take jewellery apart"},
+              Shop{"trader_bench", Rules::ScreenType::NpcFuse, "Mira's bench"}}) {
             store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = Core::IdOf<Core::NpcShopId>(shop)});
             store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = screen});
             ClientRun::StepFrames(30);

@@ -17,6 +17,7 @@
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/npcs/npc_messages_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
@@ -101,9 +102,16 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     for (const char* plate : {"Brann", "Mira", "Oswin"}) {
         EXPECT_TRUE(FindText(plate)) << plate << " has no plate";
     }
+    // Mira calls out to whoever comes into the camp, in one of her lines, in the bubble over her head.
+    const Core::NpcId trader = Core::IdOf<Core::NpcId>("camp_trader");
+    const Model::NpcMessage* call = Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(trader);
+    ASSERT_TRUE(call) << "Mira says nothing on the player's arrival";
+    EXPECT_TRUE(call->Text == "Furs and herbs from the woods, fresh today!" ||
+                call->Text == "Bring me what the dead dropped!")
+        << call->Text;
+    EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
 
-    const Core::NpcId trader = Core::IdOf<Core::NpcId>("camp_trader");
     StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(trader));
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);

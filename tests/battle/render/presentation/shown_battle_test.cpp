@@ -137,6 +137,10 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "MulticlassDetailsNotificationRootUIComponent on MulticlassDetails",
         "MulticlassCreateConfirmNotificationRootUIComponent on MulticlassConfirm",
         "UnitParametersNotificationRootUIComponent on UnitParameters",
+        // The quests' dialogues go through the shell's characters, and the quest zones come up once the shell has
+        // loaded the location.
+        "QuestDialoguesController on Tutorial",
+        "SpawnZoneController on QuestZones",
         // The maze's floor panel reads the rarities of the shell's item rules.
         "MazeRootUIComponent on MazeHud",
         // The characters' shops trade through the shell's services and its player's items.

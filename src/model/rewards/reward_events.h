@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/container/data.h"
@@ -9,6 +10,17 @@
 
 // What the reward mechanics tell the features that count them.
 namespace Orvane::Model {
+
+// The lootbox screen was opened; `Source` names from where, for analytics.
+struct LootBoxScreenOpened : Event {
+    static LootBoxScreenOpened WithValue(std::string source) {
+        LootBoxScreenOpened opened;
+        opened.Source = std::move(source);
+        return opened;
+    }
+
+    std::string Source;
+};
 
 // A lootbox was opened; the lootbox screen sends it into the static group after every successful opening.
 struct LootBoxOpenCompleted : Event {

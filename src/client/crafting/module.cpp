@@ -10,6 +10,7 @@
 #include "client/crafting/player_craft_lists.h"
 #include "client/crafting/player_craft_results.h"
 #include "client/crafting/player_craft_screen.h"
+#include "client/crafting/recipe_preview.h"
 #include "client/crafting/recipe_requirement_items.h"
 #include "client/crafting/stations/craft_details.h"
 #include "client/crafting/stations/craft_screen.h"
@@ -60,6 +61,7 @@ void RegisterCraftingTypes(Module& module) {
     module.Add<PlayerCraftRootUIComponent, PlayerCraftRecipesUIComponent,
                PlayerCraftRecipesTierGroupsContainerUIComponent, PlayerCraftRecipesTierGroupContainerUIComponent,
                PlayerCraftRecipesContainerUIComponent, PlayerCraftRecipeUIComponent, RecipeCustomPreviewUIComponent>();
+    module.Add<RecipePreviewUIComponent, RecipeElementUIComponent>();
     module.Add<PlayerCraftResultItemDescriptionUIComponent, PlayerCraftResultSetDescriptionUIComponent,
                PlayerCraftRecipeSetUIComponent>();
 }

@@ -112,7 +112,8 @@
 #include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
-// The suite RoadRecords runs after the other tests of this file, and reads what they recorded.
+// The suite RoadRecords runs after the other tests of this file, and of the files beside it named *_road_test.cpp, and
+// reads what they recorded.
 
 namespace Orvane::App {
 namespace {
@@ -2272,7 +2273,14 @@ TEST_F(SignedInNewPlayerRoad, ARestartInTheCampResumesTheTutorialAtTheStoredQues
     ReadTheStone();
 }
 
-// What the roads above reach is what the sample game reaches: each battle system and each full screen that none of them
+// The roads are the tests of this file and of the files beside it whose names end so.
+bool IsARoad(std::string_view file) {
+    const std::size_t slash = file.rfind('/');
+    const std::string_view folder = file.substr(0, slash == std::string_view::npos ? 0 : slash);
+    return folder.ends_with("tests/app") && file.ends_with("road_test.cpp");
+}
+
+// What the roads reach is what the sample game reaches: each battle system and each full screen that none of them
 // reached is listed in content/unreached.txt with its reason, and nothing that one of them reached is.
 TEST(RoadRecords, WhatNoRoadReachesIsListedWithItsReason) {
     std::set<std::string> reached;
@@ -2281,8 +2289,7 @@ TEST(RoadRecords, WhatNoRoadReachesIsListedWithItsReason) {
         const testing::TestSuite& suite = *all.GetTestSuite(suiteIndex);
         for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
             const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
-            if (!std::string_view(test.file()).ends_with("app/road_test.cpp") ||
-                std::string_view(suite.name()) == "RoadRecords") {
+            if (!IsARoad(test.file()) || std::string_view(suite.name()) == "RoadRecords") {
                 continue;
             }
             const Path record =

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "battle/render/hud/camera/main_camera.h"
@@ -52,114 +54,109 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         // No other player comes into the battle, so the store never makes its party.
         "ClearBattlePartyController on BattleParty",
     };
-    // Waiting for the services of the client's shell, which this fixture does not start: analytics, experience, the
-    // global map, the shop and ads, respawns, the end of the load, the tutorial and the quests. The client's road test
-    // has them on.
+    // Waiting only for what the client's shell gives, which this fixture does not start; the client's road test has it
+    // on. A component that waits for anything else, or for a group, fails here.
     const std::set<std::string> shell = {
-        "UnitDeadExperienceController on Logic",
-        "UnitCombatAnalyticsController on Logic",
-        "LocationProgressAnalyticsController on Analytics",
-        "PlayerPvpAnalyticsController on Analytics",
-        "PerformanceAnalyticsController on Analytics",
-        "PlayerInvulnerabilityController on Player",
-        "ExitLocationHealthBlockController on Exit",
-        "ExitFromLocationController on Exit",
-        "ExitLocationPartyInviteLocationBlockController on Exit",
-        "GoToStageController on Stages",
-        "LocationExitNotificationRootUIComponent on LocationExit",
-        "LocationExitConfirmNotificationRootUIComponent on LocationExitConfirm",
-        "PlayerRespawnController on Controllers",
-        "HUDRootUIComponent on BattleHud",
-        "CurrencyAndReputationRootUIComponent on CurrencyAndReputation",
-        "SideMenuNotificationRootUIComponent on SideMenu",
-        "DeadNotificationTutorialRootUIComponent on DeathTutorial",
-        "DeadNotificationDefaultRootUIComponent on DeathDefault",
-        "QuestTrackingSoundController on InterfaceSounds",
-        "TutorialQuestSequenceController on Quests",
-        "QuestTargetValidationProvider on Quests",
-        // The characters a location spawns are the shell's: its start-up installer makes their state.
-        "SpawnNpcController on Npcs",
-        "AutoTrackingController on Quests",
-        "QuestTargetController on Logic",
-        "QuestMiniMapIconsController on QuestMarks",
-        "QuestInWorldIconsController on QuestMarks",
-        "QuestMarkerProvider on QuestMarks",
-        // The panels of the followed quests, on the player's items and the diaries of the shell.
-        "TutorialQuestTrackingRootUIComponent on TutorialQuest",
-        "DiaryQuestTrackingRootUIComponent on DiaryQuest",
-        "ManualQuestTrackingRootUIComponent on ManualQuest",
-        "ActivityPointsClearController on LocationResults",
-        "LocationProgressRewardsController on LocationResults",
-        // The screens of the items and the final chest, on the player's containers and the shell's services.
-        "InventoryRootUIComponent on Inventory",
-        "PresetRootUIComponent on Preset",
-        "PlayerStorageNotificationRootUIComponent on Storage",
-        "CustomizationRootUIComponent on Customization",
-        "SexAnalyticsController on SexAnalytics",
-        "BoxContainerRootUIComponent on BoxContainer",
-        "UnitContainerRootUIComponent on UnitContainer",
-        "FinalContainerOpenController on FinalChest",
-        "FinalContainerOpenAnalyticsController on FinalChest",
-        "FinalContainerOpenRootUIComponent on FinalChest",
-        "UnitLootIndicatorsRootUIComponent on LootIndicators",
-        "DeathNotificationAnalyticsController on Analytics",
-        "MineAnalyticsController on Analytics",
-        "PlayerDeathAnalyticsController on Logic",
-        "PlayerKnockdownAnalyticsController on Logic",
-        // The tutorial's hints on the ground and the mark of its first fight follow the tracked quest.
-        "GroundTooltipsController on Logic",
-        "GroundTooltipHideController on Logic",
-        "TutorialPlayerAlertController on Player",
-        "InventoryTutorialController on Tutorials",
-        "TutorialInteractionAreaProvider on Press",
-        // The start tutorial's reactions and guards follow the shell's tutorial states and its tracked quest.
-        "QuestTutorialsController on Tutorial",
-        "TutorialAnalyticsController on Tutorial",
-        "BlockLocationExitController on Tutorial",
-        "TutorialFastMoveLocationController on Tutorial",
-        "BlockInteractableObjectsController on Tutorial",
-        "FreeCraftQuestController on Tutorial",
-        "BlockCraftingRecipeController on Tutorial",
-        "AutoSelectQuestRecipeController on Tutorial",
-        // The collected quest item's notification goes into the shell's screen queue.
-        "ShowCollectedQuestItemNotificationController on Quests",
-        // The class screens and the class unlocks read the shell's classes, quests, diaries and reputation.
-        "ClassUnlockQuestsController on Classes",
-        "ClassUnlockController on Classes",
-        "ClassBackgroundGroupRootUIComponent on ClassHub",
-        "ClassChangeRootUIComponent on ClassChange",
-        "ClassChangeDetailsNotificationRootUIComponent on ClassDetails",
-        "ClassLevelUpgradeRootUIComponent on ClassLevel",
-        "ClassRankChangedNotificationRootUIComponent on ClassRankChanged",
-        "ClassRankUpgradeRootUIComponent on ClassRank",
-        "ClassRankUpgradeSelectionNotificationRootUIComponent on ClassRankAmount",
-        "MulticlassCreateRootUIComponent on MulticlassCreate",
-        "MulticlassDetailsNotificationRootUIComponent on MulticlassDetails",
-        "MulticlassCreateConfirmNotificationRootUIComponent on MulticlassConfirm",
-        "UnitParametersNotificationRootUIComponent on UnitParameters",
-        // The quests' dialogues go through the shell's characters, and the quest zones come up once the shell has
-        // loaded the location.
-        "QuestDialoguesController on Tutorial",
-        "SpawnZoneController on QuestZones",
-        // The maze's floor panel reads the rarities of the shell's item rules.
-        "MazeRootUIComponent on MazeHud",
-        // The characters' shops trade through the shell's services and its player's items.
-        "BlacksmithRootUIComponent on Blacksmith",
-        "NpcRepairRootUIComponent on Repair",
-        "NpcResourceExchangerRootUIComponent on ResourceExchanger",
-        "NpcTrophyExchangerRootUIComponent on TrophyExchanger",
-        // The stations' screens and their sounds and analytics work on the shell's stored stations and services.
-        "EquipmentUISoundController on Stations",
-        "EquipmentAnalyticsController on Stations",
-        "EquipmentRepairRootUIComponent on StationRepair",
-        "EquipmentCraftRootUIComponent on StationCraft",
-        "EquipmentUpgradeNotifiersController on Stations",
-        "EquipmentUpgradeRootUIComponent on StationUpgrade",
-        "PlayerCraftRootUIComponent on PlayerCraft",
+        // The player's stored state and its services: items, containers, storage, classes and their ranks, quests,
+        // tutorials, diaries, reputation, stations and energy.
+        "IPlayerItems",
+        "IPlayerContainers",
+        "UserStorage",
+        "ClientPlayerStorageService",
+        "MoveToContainerService",
+        "PlayerInventoryUpdateContexts",
+        "ILocationContainerUpdateContexts",
+        "PlayerClassProgressState",
+        "IClassRankExperienceService",
+        "IClassRankUpgradeService",
+        "MulticlassService",
+        "ClientMulticlassService",
+        "QuestsState",
+        "IQuestService",
+        "QuestTrackingState",
+        "QuestTrackingRuntimeState",
+        "QuestTargetValidationProvider",
+        "TutorialState",
+        "ActiveTutorialStepsState",
+        "ITutorialQuestChainRestrictionProvider",
+        "FreeCraftRecipesState",
+        "DiariesState",
+        "IDiariesProvider",
+        "IReputationRestrictionsProvider",
+        "EquipmentsState",
+        "IEquipmentService",
+        "EquipmentUpgradeService",
+        "PlayerCraftController",
+        "EnergyState",
+        "IFinalContainerEnergyService",
+        "SelfFinalContainer",
+        "DurabilityService",
+        "DurabilityLoseProvider",
+        "SpawnedNpcsState",
+        "IDialogueService",
+        "ClientBlacksmithService",
+        "ClientExchangeService",
+        "ClientRepairService",
+        "IClientGoodsPackService",
+        // The shell's rules and registries that the screens draw with, and its screen queue, input and notifiers.
+        "ItemPreviewRegistries",
+        "ItemDetailedInfoRegistries",
+        "UnitStatusRegistries",
+        "ClassUpgradeButtonRegistries",
+        "ClassRankScreenRegistries",
+        "ClassLevelScreenRegistries",
+        "MulticlassScreenRegistries",
+        "RarityProvider",
+        "IItemComparer",
+        "UnitParametersProvider",
+        "IScreenInput",
+        "UIStateQueueState",
+        "UIScreensLoaded",
+        "ActiveNotifiersProvider",
+        "ActiveNotifiersState",
+        "InteractableObjectSelectionState",
+        // The global map, the maze, the shop and ads, and the way out of a location, with its modifiers, respawns and
+        // the end of the load.
+        "GlobalMapProvider",
+        "GlobalMapNodeDataProvider",
+        "IMazeLocationsService",
+        "IAvailableShopOffersService",
+        "IShopScheduleService",
+        "IShopPurchaseService",
+        "IAdsProviderService",
+        "LocationExitService",
+        "IMatchSwitcher",
+        "IFirstLocationLoader",
+        "RespawnService",
+        "LoadCompleted",
+        "LocationModifierExperienceMultiplierProvider",
+        "ILocationModifierFinalContainerOpenPriceProvider",
+        "LocationRankBonusesProvider",
+        "CustomPartyLocationIncomingRequestState",
+        "UnitIdProvider",
+        // Analytics and the session.
+        "IAnalytics",
+        "ISessionService",
+        "GameInGroupAnalyticsProvider",
+    };
+    const auto waitsForTheShell = [&shell](const std::string& lacks) {
+        if (lacks == "a group") {
+            return false;
+        }
+        for (std::size_t begin = 0; begin < lacks.size();) {
+            const std::size_t end = std::min(lacks.find(", ", begin), lacks.size());
+            if (!shell.contains(lacks.substr(begin, end - begin))) {
+                return false;
+            }
+            begin = end + 2;
+        }
+        return true;
     };
     for (const std::string& waiting : Testing::WaitingComponents(CurrentBattle->Owner())) {
-        const std::string what = waiting.substr(0, waiting.find(" (lacks"));
-        EXPECT_TRUE(offInSolo.contains(what) || shell.contains(what)) << waiting;
+        const std::size_t lacks = waiting.find(" (lacks ");
+        const std::string what = waiting.substr(0, lacks);
+        EXPECT_TRUE(offInSolo.contains(what) || waitsForTheShell(waiting.substr(lacks + 8, waiting.size() - lacks - 9)))
+            << waiting;
     }
 
     // The client's own stick walks the player.

@@ -181,6 +181,48 @@ TEST(LocationBuild, PlacesTheCharactersOfAHub) {
                 testing::ThrowsMessage<Exception>(HasSubstr("expected the name of its config")));
 }
 
+// A stage of a maze floor: two arenas one after the other, the second opened by the first; a door that opens once
+// one arena is cleared; an altar; and the way on to the next stage, which the floor names.
+TEST(LocationBuild, WritesTheArenasAltarDoorsAndWayOnOfAMazeStage) {
+    const std::string text = Yard("  tile w unit wolf progress wave=1\n  tile = gate room=2\n  tile D door part=3\n"
+                                  "  tile A altar id=4\n  tile S transition maze point=1\n  part 3 arenas=1\n"
+                                  "  room 1 Pit arena waves=2 at=1,4\n  room 2 Hall arena locked at=1,2\n",
+                                  "    #SS#\n    #DD#\n    #wA#\n    #==#\n    #s@#\n    ####\n");
+    const std::vector<MadeFile> files = MakeLocationFiles(ParseLocation(text, "yard"));
+    const std::string entry = MadeText(files, "yard.json");
+    EXPECT_THAT(entry, HasSubstr(R"({"Id": 1, "IsLocked": false,
+        "IsArena": true, "Spawners": [],
+        "Arena": {"ArenaId": 1, "WavesCount": 2, "WavesVariantsCount": 1, "FirstWaveSpawnInstant": true,
+          "Spawners": [
+            {"WaveIndex": 0, "Spawner": {"InstanceId": 18, "UnitId": "skeleton")"));
+    // The wolf is the only unit of the second arena, and of its second variant.
+    EXPECT_THAT(entry, HasSubstr(R"("Arena": {"ArenaId": 2, "WavesCount": 1, "WavesVariantsCount": 2, )"));
+    EXPECT_THAT(entry, HasSubstr(R"({"WaveIndex": 1, "Spawner": {"InstanceId": 10, "UnitId": "wolf")"));
+    EXPECT_THAT(entry, HasSubstr(R"("TransitionType": "Maze", "NextLocationId": 0})"));
+    EXPECT_THAT(entry, HasSubstr(R"("LocationParts": [])"));
+
+    const std::string logic = MadeText(files, "yard_logic.blueprint");
+    EXPECT_THAT(logic, HasSubstr(R"(<Use from="battle/maze/altar" id="4" position="1 0 1" rotation="0 0 0"/>)"));
+    EXPECT_THAT(logic, HasSubstr("<Use from=\"battle/maze/part_door\" name=\"Part3\" id=\"3\" position=\"0 0 3\" "
+                                 "rotation=\"0 0 0\" scale=\"1 1 1\"\n"
+                                 "      MazePartDoorController.completedArenasCountToUnlock=\"1\"/>"));
+    EXPECT_THAT(logic, testing::Not(HasSubstr("LocationPartGroup")));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"  tile w unit wolf wave=1\n  room 1 Hall at=1,0\n", "'w' belongs to wave 1, and room 1 is no arena"},
+        {"  tile w prop bones\n  room 1 Hall arena at=1,0\n", "The arena 1 has no units for its waves"},
+        {"  tile w prop bones\n  room 1 Hall waves=2 at=1,0\n", "An arena has waves=N, one or more"},
+        {"  tile x prop bones wave=1\n  room 1 Hall at=1,0\n", "Only a unit belongs to a wave"},
+        {"  tile w transition maze stage\n  room 1 Hall at=1,0\n", "not both"},
+        {"  tile w prop bones\n  part 2 arenas=1 rank=3\n  room 1 Hall at=1,0\n", "and not by rank"},
+    };
+    for (const auto& [line, error] : refused) {
+        EXPECT_THAT([&] { MakeLocationFiles(ParseLocation(Yard(line, "    #@w#\n"), "yard")); },
+                    testing::ThrowsMessage<Exception>(HasSubstr(error)))
+            << line;
+    }
+}
+
 TEST(LocationBuild, KeepsTheNumberOfALocationThatCodeKnows) {
     const std::vector<MadeFile> files =
         MakeLocationFiles(ParseLocation(std::string(Plain).replace(0, 14, "location yard\n  id 1161706185\n"), "yard"));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "location_build/location_files.h"
@@ -52,6 +54,7 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
     std::vector<std::string> mines;
     std::vector<std::string> emitters;
     std::string terminal;
+    int variants = 0;
     for (const Placement& thing : layout.Things) {
         if (thing.Room != room.Id) {
             continue;
@@ -60,12 +63,21 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
         const std::string place =
             fmt::format(R"("Position": {0}, "EulerY": {1})", VectorJson(thing.Position), NumberText(thing.Turn));
         switch (meaning.Kind) {
-        case TileKind::Unit:
-            spawners.push_back(fmt::format(
+        case TileKind::Unit: {
+            std::string spawner = fmt::format(
                 R"({{"InstanceId": {0}, "UnitId": {1}, {2}, "IncludeInLocationProgress": {3}{4}}})",
                 InstanceOf(source, thing), Quoted(meaning.Name), place, meaning.IsInProgress ? "true" : "false",
-                meaning.Roaming.empty() ? "" : fmt::format(R"(, "RoamingConfigId": {0})", Quoted(meaning.Roaming))));
+                meaning.Roaming.empty() ? "" : fmt::format(R"(, "RoamingConfigId": {0})", Quoted(meaning.Roaming)));
+            if (room.IsArena) {
+                variants = std::max(variants, meaning.Wave + 1);
+                spawner = fmt::format(R"({{"WaveIndex": {0}, "Spawner": {1}}})", meaning.Wave, spawner);
+            } else if (meaning.Wave != 0) {
+                throw FormatException("'{0}' belongs to wave {1}, and room {2} is no arena", meaning.Symbol,
+                                      meaning.Wave, room.Id);
+            }
+            spawners.push_back(std::move(spawner));
             break;
+        }
         case TileKind::Trap:
             traps.push_back(fmt::format(R"({{"TrapId": {0}, {1}}})", Quoted(meaning.Name), place));
             break;
@@ -88,13 +100,25 @@ std::string RoomJson(const LocationLayout& layout, const RoomSource& room) {
             break;
         }
     }
-    if (room.IsLocked && terminal.empty()) {
+    // An arena that is locked is opened by the arena before it.
+    if (room.IsLocked && !room.IsArena && terminal.empty()) {
         throw FormatException("Room {0} is locked and has no terminal to open it", room.Id);
     }
-    std::string json = fmt::format("{{\"Id\": {0}, \"IsLocked\": {1},\n        \"Spawners\": {2},\n        \"Traps\": "
-                                   "{3},\n        \"Mines\": {4}",
-                                   room.Id, room.IsLocked ? "true" : "false", List(spawners, "        "),
-                                   List(traps, "        "), List(mines, "        "));
+    if (room.IsArena && variants == 0) {
+        throw FormatException("The arena {0} has no units for its waves", room.Id);
+    }
+    std::string json = fmt::format("{{\"Id\": {0}, \"IsLocked\": {1},", room.Id, room.IsLocked ? "true" : "false");
+    if (room.IsArena) {
+        // Any variant may come in any wave, and none twice while others are left.
+        json += fmt::format("\n        \"IsArena\": true, \"Spawners\": [],\n        \"Arena\": {{\"ArenaId\": {0}, "
+                            "\"WavesCount\": {1}, \"WavesVariantsCount\": {2}, \"FirstWaveSpawnInstant\": true,\n"
+                            "          \"Spawners\": {3}}},",
+                            room.Id, room.Waves, variants, List(spawners, "          "));
+    } else {
+        json += fmt::format("\n        \"Spawners\": {0},", List(spawners, "        "));
+    }
+    json += fmt::format("\n        \"Traps\": {0},\n        \"Mines\": {1}", List(traps, "        "),
+                        List(mines, "        "));
     if (!terminal.empty()) {
         json += fmt::format(",\n        \"Terminal\": {0}", terminal);
     }
@@ -111,6 +135,13 @@ std::vector<std::string> QuotedAll(const std::vector<std::string>& names) {
         quoted.push_back(Quoted(name));
     }
     return quoted;
+}
+
+std::string_view TransitionType(const TileMeaning& transition) {
+    if (transition.IsMaze) {
+        return R"("Maze")";
+    }
+    return transition.IsStage ? R"("Stage")" : R"("DirectSolo")";
 }
 
 std::string LocationJson(const LocationLayout& layout) {
@@ -135,6 +166,9 @@ std::string LocationJson(const LocationLayout& layout) {
     std::vector<std::string> parts;
     parts.reserve(source.Parts.size());
     for (const PartSource& part : source.Parts) {
+        if (part.ArenasToOpen) {
+            continue; // the client opens the doors of a maze stage by itself
+        }
         parts.push_back(fmt::format(R"({{"Id": {0}, "RequiredRank": {1}}})", part.Id, part.RequiredRank));
     }
     std::vector<std::string> transitions;
@@ -142,9 +176,8 @@ std::string LocationJson(const LocationLayout& layout) {
         if (span.Meaning->Kind == TileKind::Transition) {
             transitions.push_back(fmt::format(R"({{"SpawnPointId": {0}, "VisualReference": "models/kit/exit_arch", )"
                                               R"("TransitionType": {1}, "NextLocationId": {2}}})",
-                                              span.Meaning->SpawnPoint,
-                                              span.Meaning->IsStage ? R"("Stage")" : R"("DirectSolo")",
-                                              Quoted(span.Meaning->Name)));
+                                              span.Meaning->SpawnPoint, TransitionType(*span.Meaning),
+                                              span.Meaning->IsMaze ? "0" : Quoted(span.Meaning->Name)));
         }
     }
     std::string json =

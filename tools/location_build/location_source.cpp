@@ -33,6 +33,7 @@ constexpr std::pair<std::string_view, TileKind> Kinds[] = {
     {"scenario", TileKind::Scenario},
     {"npc", TileKind::Npc},
     {"station", TileKind::Station},
+    {"altar", TileKind::Altar},
 };
 
 // The kinds of place that an errand may be, as the allies' travel plans name them.
@@ -99,12 +100,14 @@ TileMeaning ReadMeaning(Outline& line) {
     meaning.Room = IntegerOption(line, "room", 0);
     meaning.Part = IntegerOption(line, "part", 0);
     meaning.SpawnPoint = IntegerOption(line, "point", 0);
-    meaning.Id = IntegerOption(line, "id", 0);
+    meaning.Id = IntegerOption(line, "id", meaning.Kind == TileKind::Altar ? 1 : 0);
+    meaning.Wave = IntegerOption(line, "wave", 0);
+    meaning.IsMaze = line.Flag("maze");
     meaning.IsInProgress = line.Flag("progress");
     meaning.IsPrivate = line.Flag("private");
     meaning.IsStage = line.Flag("stage");
     meaning.Roaming = line.Option("roam").value_or("");
-    if (NeedsName(meaning.Kind)) {
+    if (NeedsName(meaning.Kind) && !meaning.IsMaze) {
         meaning.Name = line.Next("the name of its config");
     }
     if (NeedsModel(meaning.Kind) && meaning.Model.empty()) {
@@ -128,8 +131,14 @@ TileMeaning ReadMeaning(Outline& line) {
     if (!meaning.Roaming.empty() && meaning.Kind != TileKind::Unit) {
         throw FormatException("Only a unit roams");
     }
-    if (meaning.IsStage && meaning.Kind != TileKind::Transition) {
+    if ((meaning.IsStage || meaning.IsMaze) && meaning.Kind != TileKind::Transition) {
         throw FormatException("Only a transition leads to a stage");
+    }
+    if (meaning.IsStage && meaning.IsMaze) {
+        throw FormatException("A transition leads to a stage of its match or on through the maze, not both");
+    }
+    if (meaning.Wave < 0 || (meaning.Wave != 0 && meaning.Kind != TileKind::Unit)) {
+        throw FormatException("Only a unit belongs to a wave, and its wave=N is 0 or above");
     }
     if (meaning.Kind == TileKind::Errand && std::ranges::find(ErrandKinds, meaning.Name) == std::end(ErrandKinds)) {
         throw FormatException("'{0}' is no kind of errand", meaning.Name);
@@ -140,6 +149,11 @@ TileMeaning ReadMeaning(Outline& line) {
 void ReadRoom(Outline& line, LocationSource& location) {
     RoomSource room;
     room.IsLocked = line.Flag("locked");
+    room.IsArena = line.Flag("arena");
+    room.Waves = IntegerOption(line, "waves", 1);
+    if (room.Waves < 1 || (!room.IsArena && room.Waves != 1)) {
+        throw FormatException("An arena has waves=N, one or more; other rooms have no waves");
+    }
     const auto at = line.Option("at");
     if (!at) {
         throw FormatException("A room needs at=COLUMN,ROW, a tile inside it");
@@ -259,8 +273,15 @@ void ReadProperty(Outline& line, LocationSource& location) {
     } else if (key == "room") {
         ReadRoom(line, location);
     } else if (key == "part") {
-        const int id = IntegerOf(line.Next("its id"));
-        location.Parts.push_back({id, static_cast<std::uint16_t>(IntegerOption(line, "rank", 0))});
+        PartSource part{.RequiredRank = static_cast<std::uint16_t>(IntegerOption(line, "rank", 0))};
+        if (const auto arenas = line.Option("arenas")) {
+            part.ArenasToOpen = IntegerOf(*arenas);
+        }
+        part.Id = IntegerOf(line.Next("its id"));
+        if (part.ArenasToOpen && (*part.ArenasToOpen < 0 || part.RequiredRank != 0)) {
+            throw FormatException("A part of a maze stage opens after arenas=N, 0 or more, and not by rank");
+        }
+        location.Parts.push_back(part);
     } else if (key == "map") {
         ReadMap(line, location);
     } else {

@@ -37,6 +37,7 @@ enum class TileKind {
     Scenario, // in the way: an object whose look scenarios switch, the blueprint battle/scenario/NAME with its id=
     Npc,      // where a character of the location stands, facing its turn
     Station,  // in the way: a crafting station, the blueprint battle/stations/NAME with its container id=
+    Altar,    // in the way: the maze altar that ends a floor once its last arena is cleared
 };
 
 // What one character of the map stands for.
@@ -56,16 +57,22 @@ struct TileMeaning {
     int Room = 0;          // of a terminal: the room that it opens
     int Part = 0;          // of a door
     int SpawnPoint = 0;    // of a transition
-    int Id = 0;            // of a scenario object: its id in the stored looks; of a station: its container id
+    int Id = 0;            // of a scenario object: its id in the stored looks; of a station: its container id; of an
+                           // altar: the id of its group
+    int Wave = 0;          // of a unit in an arena: the variant of a wave that it belongs to
     bool IsInProgress = false;
     bool IsPrivate = false;
     bool IsStage = false; // of a transition: it moves the whole match on to its location, by a vote
+    bool IsMaze = false;  // of a transition: it leads on to the next stage of the maze floor, which the floor names
 };
 
 struct RoomSource {
     int Id = 0;
     std::string Title;
     bool IsLocked = false;
+    // An arena's waves must be cleared before the next arena opens; each wave is drawn from the variants of its units.
+    bool IsArena = false;
+    int Waves = 1;
     int Column = 0; // a tile inside it; the room is all that can be reached from there without passing a gate or door
     int Row = 0;
 };
@@ -73,6 +80,8 @@ struct RoomSource {
 struct PartSource {
     int Id = 0;
     std::uint16_t RequiredRank = 0;
+    // A part of a maze stage, whose doors open for good once so many of the stage's arenas are cleared.
+    std::optional<int> ArenasToOpen;
 };
 
 // What the location's panel on the global map promises at one tier of its node.

@@ -143,6 +143,22 @@ void WriteNavigation(const LocationLayout& layout, Writer& writer) {
     }
 }
 
+// The doors of a part of a maze stage stand in the logic by themselves, each the client's door in its group, opened
+// by the stage's count of cleared arenas instead of the location's rank.
+std::string MazeDoors(const LocationLayout& layout, const PartSource& part) {
+    std::string text;
+    for (const Placement& span : layout.Spans) {
+        if (span.Meaning->Kind == TileKind::Door && span.Meaning->Part == part.Id) {
+            text += fmt::format(R"(  <Use from="battle/maze/part_door" name="Part{0}" id="{0}" )"
+                                R"(position="{1}" rotation="0 {2} 0" scale="{3} 1 1")"
+                                "\n      MazePartDoorController.completedArenasCountToUnlock=\"{4}\"/>\n",
+                                part.Id, VectorText(span.Position), NumberText(span.Turn),
+                                NumberText(static_cast<float>(span.Length) / 2), *part.ArenasToOpen);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 MadeFile WriteScene(const LocationLayout& layout) {
@@ -190,6 +206,10 @@ MadeFile WriteLogic(const LocationLayout& layout) {
         text += "  </RoomGroup>\n";
     }
     for (const PartSource& part : source.Parts) {
+        if (part.ArenasToOpen) {
+            text += MazeDoors(layout, part);
+            continue;
+        }
         text += fmt::format(R"(  <LocationPartGroup name="Part{0}" id="{0}" requiredLocationRank="{1}">)", part.Id,
                             part.RequiredRank);
         text += "\n";
@@ -232,6 +252,10 @@ MadeFile WriteLogic(const LocationLayout& layout) {
             text +=
                 fmt::format(R"(  <Use from="battle/stations/{0}" id="{1}" position="{2}" rotation="0 {3} 0"/>)",
                             thing.Meaning->Name, thing.Meaning->Id, VectorText(thing.Position), NumberText(thing.Turn));
+            text += "\n";
+        } else if (thing.Meaning->Kind == TileKind::Altar) {
+            text += fmt::format(R"(  <Use from="battle/maze/altar" id="{0}" position="{1}" rotation="0 {2} 0"/>)",
+                                thing.Meaning->Id, VectorText(thing.Position), NumberText(thing.Turn));
             text += "\n";
         } else if (thing.Meaning->Kind == TileKind::Npc) {
             text += fmt::format(R"(  <NpcSpawner npcId="{0}" position="{1}" rotation="0 {2} 0"/>)", thing.Meaning->Name,

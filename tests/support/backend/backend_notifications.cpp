@@ -40,7 +40,9 @@ void BackendNotifications::CloseStreams(Services::StatusCode status) {
 }
 
 bool BackendNotifications::IsIdle() const {
-    return unsent.empty() && std::ranges::all_of(streams, [](const auto& open) { return !open.second.Unacknowledged; });
+    const bool awaited =
+        std::ranges::any_of(unsent, [this](const auto& waiting) { return connected.contains(waiting.first); });
+    return !awaited && std::ranges::all_of(streams, [](const auto& open) { return !open.second.Unacknowledged; });
 }
 
 void BackendNotifications::OnOpened(const BackendCall& call) {
@@ -50,6 +52,7 @@ void BackendNotifications::OnOpened(const BackendCall& call) {
         return;
     }
     streams.emplace(call.Id, Stream{call, *user});
+    connected.insert(*user);
     Flush();
 }
 

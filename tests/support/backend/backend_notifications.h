@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/ids/user_id.h"
 #include "support/backend/test_backend.h"
 
@@ -20,7 +22,8 @@ public:
     void CloseStreams(Services::StatusCode status);
 
     int OpenStreams() const { return static_cast<int>(streams.size()); }
-    // Whether every batch has been sent and acknowledged.
+    // Whether every batch has been sent and acknowledged. What waits for a player who has never opened a stream, such
+    // as the other side of a friend request, is not waited for.
     bool IsIdle() const;
 
     int Acknowledgments = 0;
@@ -42,6 +45,7 @@ private:
     TestBackend& backend;
     std::map<LoopbackServer::CallId, Stream> streams;
     std::map<Core::UserId, std::vector<std::string>> unsent;
+    std::set<Core::UserId> connected;
 };
 
 } // namespace Orvane::Testing

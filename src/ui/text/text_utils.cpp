@@ -171,6 +171,10 @@ std::string TextUtils::RemoveTags(std::string_view input) {
     return text;
 }
 
+std::string TextUtils::EscapeTags(std::string_view input) {
+    return ReplaceAll(input, "<", "<lt>");
+}
+
 TextColorsConverter::TextColorsConverter(std::span<const ColorPair> pairs) {
     for (const ColorPair& pair : pairs) {
         cachedConvertedColors.Set(pair.From.ToHexRgb(), pair.To.ToHexRgb());

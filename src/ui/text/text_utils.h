@@ -32,6 +32,10 @@ std::string RemoveEmojis(std::string_view input);
 // until none is left, so that no tag can be made of what stood around another.
 std::string RemoveTags(std::string_view input);
 
+// Keeps every character of a text that somebody else wrote, a name among them, when it is put into a text with tags:
+// each "<" stands for itself.
+std::string EscapeTags(std::string_view input);
+
 } // namespace TextUtils
 
 struct ColorPair {

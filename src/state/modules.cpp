@@ -7,6 +7,7 @@
 #include "state/diaries/module.h"
 #include "state/energy/module.h"
 #include "state/equipment/module.h"
+#include "state/friends/module.h"
 #include "state/global_map/module.h"
 #include "state/inventory/module.h"
 #include "state/locations/module.h"
@@ -32,6 +33,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.diaries", &RegisterDiaryStateTypes);
     TypeRegistry::AddModule("orvane.state.energy", &RegisterEnergyStateTypes);
     TypeRegistry::AddModule("orvane.state.equipment", &RegisterEquipmentStateTypes);
+    TypeRegistry::AddModule("orvane.state.friends", &RegisterFriendStateTypes);
     TypeRegistry::AddModule("orvane.state.global_map", &RegisterGlobalMapStateTypes);
     TypeRegistry::AddModule("orvane.state.inventory", &RegisterInventoryStateTypes);
     TypeRegistry::AddModule("orvane.state.locations", &RegisterLocationStateTypes);

@@ -205,5 +205,25 @@ TEST_F(StoredEvents, Rewards) {
            R"({"Ads": {"1": {"UsageCount": 0, "LastShownTime": "2025-01-06T12:00:00+00:00"}}})");
 }
 
+// A request is appended whoever sent it before; a removal takes every request of that user.
+TEST_F(StoredEvents, FriendList) {
+    const std::string a = R"({"Guid": "0a0a0a0a-0000-0000-0000-00000000000a"})";
+    const std::string b = R"({"Guid": "0b0b0b0b-0000-0000-0000-00000000000b"})";
+    Expect("FriendAddedEvent {\"User\": " + a + "}\nFriendAddedEvent {\"User\": " + a +
+               "}\nFriendAddedEvent {\"User\": " + b + "}\nFriendRemovedEvent {\"User\": " + a +
+               "}\nFriendRemovedEvent {\"User\": " + a + "}",
+           "{\"Contacts\": [" + b + "]}");
+    Expect("IncomingFriendRequestAddedEvent {\"From\": " + a +
+               ", \"CreationDate\": \"2025-01-06T12:00:00Z\"}\nIncomingFriendRequestAddedEvent {\"From\": " + a +
+               "}\nOutgoingFriendRequestAddedEvent {\"To\": " + b + "}",
+           "{\"Incoming\": [{\"CreationDate\": \"2025-01-06T12:00:00+00:00\", \"UserId\": " + a +
+               "}, {\"CreationDate\": \"0001-01-01T00:00:00+00:00\", \"UserId\": " + a +
+               "}], \"Outgoing\": [{\"CreationDate\": \"0001-01-01T00:00:00+00:00\", \"UserId\": " + b + "}]}");
+    Expect("IncomingFriendRequestRemovedEvent {\"From\": " + a + "}\nOutgoingFriendRequestRemovedEvent {\"To\": " + a +
+               "}",
+           "{\"Incoming\": [], \"Outgoing\": [{\"CreationDate\": \"0001-01-01T00:00:00+00:00\", \"UserId\": " + b +
+               "}]}");
+}
+
 } // namespace
 } // namespace Orvane::State

@@ -11,6 +11,7 @@
 #include "client/crafting/player_craft_controller.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/system_messages.h"
+#include "client/friends/friend_list_activator.h"
 #include "client/global_map/location_panel/location_gear_score.h"
 #include "client/global_map/nodes/unlock_controllers.h"
 #include "client/global_map/ranks/location_rank_bonuses.h"
@@ -163,6 +164,7 @@ void ClientCorePackageActivator::InstallServer(DependencyTree& tree) {
     tree.Register(MakeRef<Model::SessionServiceImpl>());
     tree.Register<Services::NewsActivator>();
     Client::Party::CustomPartyActivator::Install(tree);
+    tree.Register<Client::Friends::AnotherUsersDataServiceActivator>();
 }
 
 void ClientCorePackageActivator::InstallUI(DependencyTree& tree) {

@@ -67,6 +67,7 @@
 #include "client/diary/module.h"
 #include "client/energy_keys/module.h"
 #include "client/final_chest/module.h"
+#include "client/friends/module.h"
 #include "client/global_map/astral_tide/module.h"
 #include "client/global_map/location_panel/module.h"
 #include "client/global_map/module.h"
@@ -293,6 +294,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.death", &Client::LifeCycle::RegisterDeathTypes);
     TypeRegistry::AddModule("orvane.client.battle_hud", &Client::HUD::RegisterBattleHudTypes);
     TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
+    TypeRegistry::AddModule("orvane.client.friends", &Client::Friends::RegisterFriendTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &Client::ClassRank::RegisterClassRankTypes);
     TypeRegistry::AddModule("orvane.client.item_leveling", &Client::ItemLeveling::RegisterItemLevelingTypes);
     TypeRegistry::AddModule("orvane.client.item_tier_upgrade", &Client::ItemTierUpgrade::RegisterItemTierUpgradeTypes);

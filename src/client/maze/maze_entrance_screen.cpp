@@ -218,12 +218,13 @@ Task<> MazeEntranceScreenRootUIComponent::UpdateLeaderboard(int floor) {
                                   .FloorIndex = -1,
                                   .DisplayOptions = {.ShowTime = true, .ShowPlace = true},
                                   .Context = context});
+    // After each answer: the screen may have gone with its scene, or moved on to another floor.
     std::vector<Model::MazeLeaderboardRecord> records = co_await ratingProvider->GetTimeLeaderboardAsync(floor);
-    if (internalState.RatingIndex != floor) {
+    if (!IsAlive() || internalState.RatingIndex != floor) {
         co_return;
     }
     const Services::MazeSeasonParameters parameters = co_await ratingProvider->GetMazeSeasonParametersAsync();
-    if (internalState.RatingIndex != floor) {
+    if (!IsAlive() || internalState.RatingIndex != floor) {
         co_return;
     }
     leaderboardRecords = std::move(records);

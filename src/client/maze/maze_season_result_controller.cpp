@@ -34,7 +34,8 @@ Task<> MazeSeasonResultController::OpenMazeResults() {
 
 Task<> MazeSeasonResultController::CollectAndShow() {
     const Services::MazeSeasonParameters parameters = co_await ratingProvider->GetMazeSeasonParametersAsync();
-    if (!Services::LeaderboardsUtils::CanTakeReward(parameters)) {
+    // The map may have been left meanwhile, and its controller with it.
+    if (!IsAlive() || !Services::LeaderboardsUtils::CanTakeReward(parameters)) {
         co_return;
     }
     if (!seasonProgress->IsCompleted || !mazeProgress->IsRollbackProgress) {
@@ -45,7 +46,7 @@ Task<> MazeSeasonResultController::CollectAndShow() {
         co_return;
     }
     store->Dispatch(Model::AddMazeSeasonRewardEvent{});
-    if (co_await seasonRewardService->CollectMazeSeasonRewardAsync()) {
+    if (co_await seasonRewardService->CollectMazeSeasonRewardAsync() && IsAlive()) {
         store->Dispatch(
             Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::MazeSeasonResult});
     }

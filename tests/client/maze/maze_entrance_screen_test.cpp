@@ -268,6 +268,16 @@ TEST_F(MazeEntrance, ABoardThatComesLateForAnEarlierFloorIsDropped) {
     EXPECT_TRUE(Testing::Player::FindText("3"));
 }
 
+// The map was left while the board of the floor was still on its way: its answer finds no screen and is dropped.
+TEST_F(MazeEntrance, ABoardThatComesAfterTheScreenIsGoneIsDropped) {
+    Open();
+    ASSERT_EQ(boards->Floors, std::vector<int>{2});
+    Named("Windows").Destroy();
+    StepFrame();
+    Answer(0, {RunOf("Brannoc", 40)});
+    EXPECT_FALSE(Testing::Player::FindText("Brannoc"));
+}
+
 TEST_F(MazeEntrance, ASeasonsEndShowsTheFloorReachedThenRollsBackAndTellsTheFloorsLost) {
     // The backend rolled floor 7 back to floor 2, and stores the five floors lost as -5.
     store->Dispatch(State::MazeFloorOpenedEvent{.Delta = 5}, State::MazeFloorRollbackEvent{.Delta = -5},

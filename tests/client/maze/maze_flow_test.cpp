@@ -123,13 +123,14 @@ struct MazeSeasonEnd : MazeFlow {
     void EndSeason(int seasonId) {
         store->Dispatch(State::MazeFloorOpenedEvent{.Delta = 3}, State::MazeFloorRollbackEvent{.Delta = -2},
                         State::MazeSeasonCompletedEvent{.Delta = -2, .SeasonId = seasonId});
-        Add<MazeSeasonResultController>();
+        controller = Add<MazeSeasonResultController>();
     }
 
     const Model::MazeSeasonRewardsUIState& Display() const { return *store->Get<Model::MazeSeasonRewardsUIState>(); }
 
     Ref<HeldRatings> ratings;
     Ref<HeldSeasonApi> api;
+    Handle<MazeSeasonResultController> controller;
 };
 
 TEST_F(MazeSeasonEnd, CollectsOnceShowsTheResultAndOffersItAgainAfterARefusal) {
@@ -157,6 +158,18 @@ TEST_F(MazeSeasonEnd, CollectsOnceShowsTheResultAndOffersItAgainAfterARefusal) {
     EXPECT_EQ(Notification(), Rules::NotificationType::MazeSeasonResult);
     EXPECT_EQ(Display().ClassToInfo.At(Core::ClassId(1)).Place, 4);
     EXPECT_TRUE(Display().IsLimited);
+}
+
+// The map was left while the reward was on its way: the reward is kept, and no window opens over the next scene.
+TEST_F(MazeSeasonEnd, ARewardThatComesAfterTheMapIsLeftOpensNothing) {
+    EndSeason(7);
+    OpenFloors();
+    ASSERT_EQ(api->Calls, 1);
+    controller->Owner().Destroy();
+    StepFrame();
+    api->Answer.TrySetResult({.UnpackingResult = {.Status = Rules::GoodsPackUnpackStatus::Success}});
+    StepFrame();
+    EXPECT_EQ(Notification(), Rules::NotificationType::None);
 }
 
 TEST_F(MazeSeasonEnd, ASeasonWithoutRewardsIsMarkedCollectedWithoutARequest) {

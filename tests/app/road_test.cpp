@@ -28,9 +28,11 @@
 #include "client/class_level/stat_allocation.h"
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
+#include "client/container_screens/equipment_container_root.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/crafting/player_craft_lists.h"
 #include "client/crafting/player_craft_screen.h"
+#include "client/crafting/stations/container_customization.h"
 #include "client/crafting/stations/craft_screen.h"
 #include "client/crafting/stations/equipment_providers.h"
 #include "client/crafting/stations/repair_screen.h"
@@ -40,6 +42,8 @@
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
+#include "client/inventory/inventory_root.h"
+#include "client/inventory/inventory_slot.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
@@ -76,6 +80,9 @@
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/input_field.h"
+#include "platform/canvas/text.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
@@ -96,6 +103,7 @@
 #include "state/classes/player_class_stats_state.h"
 #include "state/diaries/diaries_state.h"
 #include "state/diaries/diary_events.h"
+#include "state/equipment/equipments_customization_state.h"
 #include "state/equipment/equipments_state.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/inventory/currency_state.h"
@@ -1695,6 +1703,15 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
+    static std::uint32_t PocketsCount(std::string_view name) {
+        std::uint32_t count = 0;
+        for (const State::Slot& slot : Store()->Get<State::PlayerInventoryState>()->Pockets.Items) {
+            if (slot && slot->Id == Core::IdOf<Core::ItemId>(name)) {
+                count += slot->Count;
+            }
+        }
+        return count;
+    }
 };
 
 // The workbench, found broken, is mended for the wood its repair asks; used with nothing ready, it opens its craft
@@ -1887,6 +1904,113 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     EXPECT_EQ(Owned("iron_ingot"), 0u) << "the sword did not take its three ingots";
     EXPECT_EQ(swords(), swordsBefore + 1);
     EXPECT_TRUE(wornSword()) << "the crafted sword is not worn";
+}
+
+// The chest, mended for its wood, opens beside the pockets under its name and tier, with as many slots as its tier
+// gives and what it held from the start; what is taken out of it stays the player's. The player names it and gives
+// it another icon, which its screen then shows; a second opening of the window without a change stores nothing more,
+// and Cancel throws away what was typed.
+TEST_F(StationRoad, ThePlayerMendsTheChestTakesFromItAndNamesIt) {
+    GoHome();
+    using Client::ContainerScreens::EquipmentContainerRootUIComponent;
+    using Client::Crafting::EquipmentContainerCustomizationNotificationRootUIComponent;
+    const auto inChest = [](std::string_view path) -> SceneObject& {
+        return In<EquipmentContainerRootUIComponent>(path);
+    };
+    const auto inWindow = [](std::string_view path) -> SceneObject& {
+        return In<EquipmentContainerCustomizationNotificationRootUIComponent>(path);
+    };
+    const auto customization = [] {
+        return Store()->Get<State::EquipmentsCustomizationState>()->EquipmentsCustomization.Find(Chest);
+    };
+    Use(Chest, Vector3(0, 0, -1));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
+    Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
+    StepFrames(3);
+    ASSERT_TRUE(Station(Chest).IsRepaired);
+
+    Use(Chest, Vector3(0, 0, -1));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentContainer);
+    StepFrames(2);
+    EXPECT_EQ(inChest("View/Panel/Label").GetComponent<Canvas::Text>()->GetText(), "Iron-bound chest");
+    EXPECT_EQ(inChest("View/Panel/Tier/Text").GetComponent<Canvas::Text>()->GetText(), "I");
+    EXPECT_FALSE(inChest("View/Panel/Switcher/Next").GetComponent<Canvas::Button>()->IsInteractable())
+        << "one chest has nothing to step to";
+    // The chest starts with a little of what mends the other stations, and the pockets' button moves what is like
+    // it into the chest; all of it stays the player's.
+    const State::SlotList& held = Station(Chest).Container.Items;
+    ASSERT_TRUE(!held.empty() && held[0]) << "the chest holds nothing of what it starts with";
+    const std::uint32_t wood = Owned("wood");
+    const std::uint32_t woodInPockets = PocketsCount("wood");
+    ASSERT_GT(woodInPockets, 0u);
+    Tap(In<Client::Inventory::InventoryRootUIComponent>("View/Panel/Bar/EquipmentMove"));
+    StepFrames(3);
+    EXPECT_EQ(PocketsCount("wood"), 0u) << "the wood in the pockets did not go to the chest beside its like";
+    EXPECT_EQ(Owned("wood"), wood) << "what lies in the chest is not counted as the player's";
+    Testing::Picture::Take("station_road_chest");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("station_road_chest_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+
+    const State::Item first = *held[0];
+    const auto slots =
+        inChest("View/Panel/Slots").GetComponentsInChildren<Client::Inventory::InventorySlotUIComponent>();
+    ASSERT_FALSE(slots.empty());
+    Testing::Player::Tap(slots[0]->Owner());
+    Testing::Player::Tap(slots[0]->Owner());
+    StepFrames(3);
+    EXPECT_NE(Station(Chest).Container.Items[0], std::optional(first)) << "a double tap did not take the stack out";
+    EXPECT_EQ(Owned("wood"), wood) << "what was taken out of the chest was lost on the way";
+
+    Tap(inChest("View/Panel/Rename"));
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification,
+              Rules::NotificationType::EquipmentContainerCustomization);
+    const Handle<Canvas::InputField> field = inWindow("View/Panel/NameRow/Name").GetComponent<Canvas::InputField>();
+    EXPECT_EQ(field->GetText(), "Iron-bound chest");
+    Tap(*field);
+    Testing::Player::HitKey(Input::Key::End);
+    for (int left = 32; left > 0 && !field->GetText().empty(); --left) {
+        Testing::Player::HitKey(Input::Key::Backspace);
+    }
+    Testing::Player::Type("Ore and wood");
+    const auto icons = inWindow("View/Panel/Icons")
+                           .GetComponentsInChildren<Client::Crafting::EquipmentContainerSelectorPreviewUIComponent>();
+    ASSERT_EQ(icons.size(), 6u);
+    Tap(icons[3]->Owner());
+    StepFrames(2);
+    EXPECT_EQ(field->GetText(), "Ore and wood") << "choosing an icon threw away the typed name";
+    Testing::Picture::Take("station_road_chest_name");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("station_road_chest_name_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    Tap(inWindow("View/Panel/Buttons/Save"));
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None);
+    ASSERT_TRUE(customization());
+    EXPECT_EQ(customization()->Name, "Ore and wood");
+    EXPECT_EQ(customization()->IconId, Core::EquipmentCustomizationId(4));
+    EXPECT_EQ(inChest("View/Panel/Label").GetComponent<Canvas::Text>()->GetText(), "Ore and wood");
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentContainer) << "the chest closed with the window";
+
+    const std::uint64_t stored = Store()->GetSnapshot<State::EquipmentsCustomizationState>().Revision;
+    Tap(inChest("View/Panel/Rename"));
+    StepFrames(3);
+    EXPECT_EQ(field->GetText(), "Ore and wood");
+    Tap(inWindow("View/Panel/Buttons/Save"));
+    StepFrames(3);
+    Tap(inChest("View/Panel/Rename"));
+    StepFrames(3);
+    Testing::Player::Type(" and more");
+    Tap(inWindow("View/Panel/Buttons/Cancel"));
+    StepFrames(3);
+    EXPECT_EQ(Store()->GetSnapshot<State::EquipmentsCustomizationState>().Revision, stored)
+        << "saving nothing or cancelling stored a change";
+    EXPECT_EQ(customization()->Name, "Ore and wood");
 }
 
 // Signed in, so that the backend keeps the stations across a restart of the client.

@@ -29,6 +29,8 @@
 #include "rules/locations/location_registry.h"
 #include "state/containers/container_operations.h"
 #include "state/containers/container_updates.h"
+#include "state/equipment/equipments_customization_state.h"
+#include "state/equipment/equipments_state.h"
 #include "state/locations/locations_state.h"
 #include "state/player/player_location_state.h"
 #include "ui/drag_and_drop/drag_and_drop_state.h"

@@ -23,6 +23,8 @@
 // describes it know them in full.
 namespace Orvane::State {
 struct LocationsState;
+struct EquipmentsState;
+struct EquipmentsCustomizationState;
 } // namespace Orvane::State
 
 namespace Orvane::Rules {
@@ -69,6 +71,9 @@ struct LocationContainerCurrentState {
     Snapshot<State::PlayerInventoryState> PlayerInventoryState;
     Snapshot<Model::ActiveUIContainerState> ActiveUIContainerState;
     Snapshot<State::PlayerClassState> PlayerClassState;
+    // For the screen of a storage station, whose title and switcher follow them.
+    Snapshot<State::EquipmentsState> EquipmentsState;
+    Snapshot<State::EquipmentsCustomizationState> EquipmentsCustomizationState;
 };
 
 struct LocationContainerInternalState {
@@ -98,17 +103,19 @@ protected:
     virtual bool IsRootActive(Rules::ScreenType screenType) const = 0;
     virtual std::pair<std::string, int> GetLabelAndTier() = 0;
     virtual bool IsRareIndicatorActiveDelegate(const std::optional<State::Item>& item) const;
-    Core::ContainerSlotsConfigId GetSlotsConfigId() const;
+    virtual Core::ContainerSlotsConfigId GetSlotsConfigId() const;
     State::ContainerReference RightContainer() const;
     State::ContainerReference LeftContainer() const;
 
     Need<Rules::ILocationContainerUpdateContexts> locationContainerUpdateContexts;
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<UI::IScreenInput> screenInput;
+
+    void OnCreate() override;
+    void OnStateChanges() override;
 
 private:
-    void OnCreate() override;
     void OnDefined() override;
-    void OnStateChanges() override;
     void OnRender() override;
     void CreateSlots();
     void CalculateMoveType();
@@ -126,7 +133,6 @@ private:
     Need<Rules::IPlayerContainers> playerItems;
     Need<Model::LocationStateProvider> location;
     Need<Rules::IItemComparer> comparer;
-    Need<UI::IScreenInput> screenInput;
     Need<Rules::LootingBehaviorConfigRegistry> lootingBehaviorConfig;
     Need<Rules::ContainerSlotsConfigRegistry> containerSlotsConfigRegistry;
     Need<Rules::BeltRegistry> beltRegistry;

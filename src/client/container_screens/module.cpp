@@ -4,7 +4,9 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "client/common/common_buttons.h"
+#include "client/container_screens/equipment_container_root.h"
 #include "client/container_screens/location_container_root.h"
+#include "client/crafting/stations/container_selection.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
@@ -19,7 +21,10 @@
 #include "platform/canvas/text.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/client_core/container_slots_config_registry.h"
+#include "rules/client_core/equipment_registries.h"
+#include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/looting_behavior_registry.h"
+#include "rules/containers/equipment_update_contexts.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/containers/store_container_update_context.h"
 #include "rules/inventory/item_comparer.h"
@@ -28,6 +33,8 @@
 #include "rules/items/capacity_registries.h"
 #include "rules/locations/location_registry.h"
 #include "state/classes/player_class_state.h"
+#include "state/equipment/equipments_customization_state.h"
+#include "state/equipment/equipments_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/locations_state.h"
 #include "state/player/player_location_state.h"
@@ -39,7 +46,7 @@
 namespace Orvane::Client::ContainerScreens {
 
 void RegisterContainerScreenTypes(Module& module) {
-    module.Add<BoxContainerRootUIComponent, UnitContainerRootUIComponent>();
+    module.Add<BoxContainerRootUIComponent, UnitContainerRootUIComponent, EquipmentContainerRootUIComponent>();
 }
 
 } // namespace Orvane::Client::ContainerScreens

@@ -12,6 +12,8 @@
 #include "client/crafting/player_craft_screen.h"
 #include "client/crafting/recipe_preview.h"
 #include "client/crafting/recipe_requirement_items.h"
+#include "client/crafting/stations/container_customization.h"
+#include "client/crafting/stations/container_selection.h"
 #include "client/crafting/stations/craft_details.h"
 #include "client/crafting/stations/craft_screen.h"
 #include "client/crafting/stations/equipment_providers.h"
@@ -30,8 +32,10 @@
 #include "client/tooltips/item_detailed_info.h"
 #include "configuration/core/generator_registries.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/input_field.h"
 #include "platform/canvas/scroll_view.h"
 #include "rules/client_core/recipe_custom_visual_registry.h"
+#include "ui/input/screen_input.h"
 
 namespace Orvane::Client::Crafting {
 
@@ -62,6 +66,10 @@ void RegisterCraftingTypes(Module& module) {
                PlayerCraftRecipesTierGroupsContainerUIComponent, PlayerCraftRecipesTierGroupContainerUIComponent,
                PlayerCraftRecipesContainerUIComponent, PlayerCraftRecipeUIComponent, RecipeCustomPreviewUIComponent>();
     module.Add<RecipePreviewUIComponent, RecipeElementUIComponent>();
+    module.Add<EquipmentCustomizationIconUIComponent, EquipmentContainerSelectorPreviewUIComponent,
+               EquipmentCustomizationsSelectorContainerUIComponent,
+               EquipmentContainerCustomizationNotificationRootUIComponent, EquipmentContainerSelectionUIComponent,
+               EquipmentContainersSelectorUIComponent>();
     module.Add<PlayerCraftResultItemDescriptionUIComponent, PlayerCraftResultSetDescriptionUIComponent,
                PlayerCraftRecipeSetUIComponent>();
 }

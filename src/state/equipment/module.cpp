@@ -1,6 +1,7 @@
 #include "state/equipment/module.h"
 
 #include "platform/base/types/registry.h"
+#include "state/equipment/equipments_customization_state.h"
 #include "state/equipment/equipments_state.h"
 
 namespace Orvane::State {
@@ -16,6 +17,9 @@ void RegisterEquipmentStateTypes(Module& module) {
     module.Add<EquipmentCraftChangedEvent>("2799DE00-6B72-410D-A3AB-3C88C68F4FEF");
     module.Add<EquipmentCraftEndTimeChangedEvent>("D5697271-BEBD-4341-B246-39A72C926FD7");
     module.Add<EquipmentCraftCollectedCountChangedEvent>("9B79FEEC-2D3D-452D-A67E-9077B1B3CB9C");
+    module.Add<EquipmentsCustomizationState>("F5942545-0284-4B8E-AB54-DF3005A5E647");
+    module.Add<EquipmentCustomizationIconChangedEvent>("2B63B5F1-0669-40FC-BF38-0805D5ECF981");
+    module.Add<EquipmentCustomizationNameChangedEvent>("38248D85-C54E-46C4-B36A-CAABAF32A211");
 }
 
 } // namespace Orvane::State

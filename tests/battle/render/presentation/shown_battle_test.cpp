@@ -84,6 +84,7 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "IDiariesProvider",
         "IReputationRestrictionsProvider",
         "EquipmentsState",
+        "EquipmentContainerUpdateContexts",
         "IEquipmentService",
         "EquipmentUpgradeService",
         "PlayerCraftController",

@@ -98,8 +98,8 @@ ClientAccessoryDisassembleService::DisassembleAccessoryAsync(Model::DisassembleS
         if (selectionInfo.Recipe.OriginalItem.Id == Core::ItemId()) {
             co_return AccessoryDisassembleResult{.Status = ExchangeStatus::NoRecipe};
         }
-        co_return Rules::AccessoryDisassembleOperations::ReplaceItems(slotReference, *playerItems, *itemCreationService,
-                                                                      selectionInfo.Recipe);
+        co_return Rules::AccessoryDisassembleOperations::ReplaceItems(
+            slotReference, *playerItems, *store, *itemRegistry, *itemCreationService, selectionInfo.Recipe);
     }
     co_return co_await transactionOrchestrator->ProcessTransactionAsync<AccessoryDisassembleResult>(
         {this, [this, slotReference] { return serviceApi->DisassembleAccessoryAsync(slotReference); }},

@@ -57,11 +57,12 @@ private:
     Need<Rules::IItemCreationService> itemCreationService;
     Need<Rules::IItemComparer> itemComparer;
     Need<Configuration::ItemRegistry> itemRegistry;
+    Need<IStore> store;
 
     UI::EquatableList<Rules::TargetItem> suitableItems;
 
     ORVANE_FIELDS(recipeDisassemblyParametersRegistry, npcShopAccessoryDisassembleRegistry, playerItems, serviceApi,
-                  transactionOrchestrator, itemCreationService, itemComparer, itemRegistry)
+                  transactionOrchestrator, itemCreationService, itemComparer, itemRegistry, store)
 };
 
 } // namespace Orvane::Client::AccessoryDisassembly

@@ -92,7 +92,8 @@ Task<RarityExtractionResult> ClientRarityExtractionService::ExtractRarityAsync(S
     if (playerItems->IsFree(ScreenType::NpcItemRarityExtraction)) {
         if (const State::Slot item = Rules::TryGetItem(*playerItems, reference)) {
             const Rules::RarityExtractionArguments arguments = service->CalculateRarityExtraction(*item);
-            co_return Rules::RarityExtractionOperations::ReplaceItems(reference, random, *playerItems, arguments);
+            co_return Rules::RarityExtractionOperations::ReplaceItems(reference, random, *playerItems, *store,
+                                                                      *itemRegistry, arguments);
         }
     }
     co_return co_await transactionOrchestrator->ProcessTransactionAsync<RarityExtractionResult>(

@@ -8,7 +8,8 @@ AccessoryDisassembleResult DisassembleAccessory(IStore& store, State::SlotRefere
                                                 IPlayerContainers& containers, IPlayerItemIndex& index,
                                                 IItemCreationService& itemCreation,
                                                 const NpcShopAccessoryDisassembleRegistry& shops,
-                                                const RecipeDisassemblyParametersRegistry& recipes) {
+                                                const RecipeDisassemblyParametersRegistry& recipes,
+                                                const Configuration::ItemRegistry& items) {
     const State::Slot item = TryGetItem(containers, slotReference);
     if (IsEmpty(item)) {
         return {ExchangeStatus::NoItem};
@@ -23,7 +24,7 @@ AccessoryDisassembleResult DisassembleAccessory(IStore& store, State::SlotRefere
     }
 
     Spend(containers, index, store, recipe->CurrencyCost, recipe->ResourceCost);
-    return ReplaceItems(slotReference, containers, itemCreation, *recipe);
+    return ReplaceItems(slotReference, containers, store, items, itemCreation, *recipe);
 }
 
 const RecipeDisassemblyParametersEntry* GetRecipe(const NpcShopAccessoryDisassembleRegistry& shops,
@@ -39,11 +40,12 @@ const RecipeDisassemblyParametersEntry* GetRecipe(const NpcShopAccessoryDisassem
 }
 
 AccessoryDisassembleResult ReplaceItems(State::SlotReference slotReference, IPlayerContainers& containers,
+                                        IStore& store, const Configuration::ItemRegistry& items,
                                         IItemCreationService& itemCreation,
                                         const RecipeDisassemblyParametersEntry& recipe) {
     AccessoryDisassembleResult result{.Items = itemCreation.CreateItems(recipe.ResultItem)};
     RemoveByReference(containers, slotReference);
-    result.HasFitInInventory = ExchangeSteps::Deliver(containers, result.Items);
+    result.HasFitInInventory = ExchangeSteps::Deliver(containers, store, items, result.Items);
     return result;
 }
 

@@ -13,15 +13,18 @@ AccessoryDisassembleResult DisassembleAccessory(IStore& store, State::SlotRefere
                                                 IPlayerContainers& containers, IPlayerItemIndex& index,
                                                 IItemCreationService& itemCreation,
                                                 const NpcShopAccessoryDisassembleRegistry& shops,
-                                                const RecipeDisassemblyParametersRegistry& recipes);
+                                                const RecipeDisassemblyParametersRegistry& recipes,
+                                                const Configuration::ItemRegistry& items);
 
 // Null when the shop has none for the item at that level.
 const RecipeDisassemblyParametersEntry* GetRecipe(const NpcShopAccessoryDisassembleRegistry& shops,
                                                   const RecipeDisassemblyParametersRegistry& recipes,
                                                   Core::ItemId itemId, std::uint16_t itemRank);
 
-// Without checks or payment.
+// Without checks or payment. A currency among the results goes to the purse, and only what goes to a kit counts as not
+// having fit.
 AccessoryDisassembleResult ReplaceItems(State::SlotReference slotReference, IPlayerContainers& containers,
+                                        IStore& store, const Configuration::ItemRegistry& items,
                                         IItemCreationService& itemCreation,
                                         const RecipeDisassemblyParametersEntry& recipe);
 

@@ -1,5 +1,6 @@
 #include "rules/exchange/exchange_steps.h"
 
+#include "rules/items/items_utils.h"
 #include "state/containers/container_operations.h"
 #include "state/containers/slot_editor.h"
 
@@ -30,6 +31,19 @@ void WriteBack(IPlayerContainers& containers, State::SlotReference reference, co
 
 bool Deliver(IPlayerContainers& containers, const State::ItemList& items) {
     return RouteToInventoryOrStorage(containers, items, 0, "", "").HasFitInInventory();
+}
+
+bool Deliver(IPlayerContainers& containers, IStore& store, const Configuration::ItemRegistry& registry,
+             const State::ItemList& items) {
+    State::ItemList others;
+    for (const State::Item& item : items) {
+        if (IsCurrency(item, registry)) {
+            AddCurrency(store, item.Id, item.Count);
+        } else {
+            others.push_back(item);
+        }
+    }
+    return Deliver(containers, others);
 }
 
 } // namespace Orvane::Rules::ExchangeSteps

@@ -36,5 +36,8 @@ void WriteBack(IPlayerContainers& containers, State::SlotReference reference, co
 
 // Into the inventory, and the rest into a kit without a label. True when no kit was needed.
 bool Deliver(IPlayerContainers& containers, const State::ItemList& items);
+// The same for what is not a currency; a currency goes to the player's purse, never into a kit.
+bool Deliver(IPlayerContainers& containers, IStore& store, const Configuration::ItemRegistry& registry,
+             const State::ItemList& items);
 
 } // namespace Orvane::Rules::ExchangeSteps

@@ -29,8 +29,8 @@ State::Item RarityExtractionService::GetExtractionResultItem(const ExtractionRes
 namespace RarityExtractionOperations {
 
 RarityExtractionResult ExtractRarityFromItem(const IRarityExtractionService& service, IStore& store,
-                                             State::SlotReference reference, Random& random,
-                                             IPlayerContainers& containers, IPlayerItemIndex& index) {
+                                             const Configuration::ItemRegistry& items, State::SlotReference reference,
+                                             Random& random, IPlayerContainers& containers, IPlayerItemIndex& index) {
     const State::Slot item = TryGetItem(containers, reference);
     if (IsEmpty(item)) {
         return {ExchangeStatus::NoItem};
@@ -44,15 +44,16 @@ RarityExtractionResult ExtractRarityFromItem(const IRarityExtractionService& ser
     }
 
     SpendCurrency(store, arguments.CurrencyItem);
-    return ReplaceItems(reference, random, containers, arguments);
+    return ReplaceItems(reference, random, containers, store, items, arguments);
 }
 
 RarityExtractionResult ReplaceItems(State::SlotReference reference, Random& random, IPlayerContainers& containers,
+                                    IStore& store, const Configuration::ItemRegistry& items,
                                     const RarityExtractionArguments& extractConfig) {
     const bool isSuccess = random.NextDouble() <= extractConfig.SuccessChance;
     const State::Item& extracted = isSuccess ? extractConfig.SuccessItem : extractConfig.FailItem;
     RemoveByReference(containers, reference);
-    ExchangeSteps::Deliver(containers, {extracted});
+    ExchangeSteps::Deliver(containers, store, items, {extracted});
     return {.Rarity = extractConfig.Rarity, .IsSuccess = isSuccess, .Item = extracted};
 }
 

@@ -43,11 +43,12 @@ private:
 namespace RarityExtractionOperations {
 
 RarityExtractionResult ExtractRarityFromItem(const IRarityExtractionService& service, IStore& store,
-                                             State::SlotReference reference, Random& random,
-                                             IPlayerContainers& containers, IPlayerItemIndex& index);
+                                             const Configuration::ItemRegistry& items, State::SlotReference reference,
+                                             Random& random, IPlayerContainers& containers, IPlayerItemIndex& index);
 
-// Without checks or payment.
+// Without checks or payment. A currency drawn goes to the purse, never into a kit.
 RarityExtractionResult ReplaceItems(State::SlotReference reference, Random& random, IPlayerContainers& containers,
+                                    IStore& store, const Configuration::ItemRegistry& items,
                                     const RarityExtractionArguments& extractConfig);
 
 } // namespace RarityExtractionOperations

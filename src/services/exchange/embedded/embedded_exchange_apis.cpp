@@ -85,13 +85,14 @@ struct EmbeddedRerollModifierServiceApi final : EmbeddedApi, IRerollModifierServ
 
 struct EmbeddedRarityExtractionServiceApi final : EmbeddedApi, IRarityExtractionServiceApi {
     Task<RarityExtractionResult> ExtractRarityAsync(SlotReference reference) override {
-        co_return RarityExtractionOperations::ExtractRarityFromItem(*service, *store, reference, random, *playerItems,
-                                                                    *playerItems);
+        co_return RarityExtractionOperations::ExtractRarityFromItem(*service, *store, *items, reference, random,
+                                                                    *playerItems, *playerItems);
     }
 
     Random random;
     Need<IRarityExtractionService> service;
-    ORVANE_FIELDS(service)
+    Need<ItemRegistry> items;
+    ORVANE_FIELDS(service, items)
 };
 
 struct EmbeddedBlacksmithServiceApi final : EmbeddedApi, IBlacksmithServiceApi {
@@ -172,14 +173,15 @@ struct EmbeddedCraftServiceApi final : EmbeddedApi, ICraftServiceApi {
 
 struct EmbeddedAccessoryDisassembleServiceApiApi final : EmbeddedApi, IAccessoryDisassembleServiceApi {
     Task<AccessoryDisassembleResult> DisassembleAccessoryAsync(SlotReference slotReference) override {
-        co_return AccessoryDisassembleOperations::DisassembleAccessory(*store, slotReference, *playerItems,
-                                                                       *playerItems, *itemCreation, *shops, *recipes);
+        co_return AccessoryDisassembleOperations::DisassembleAccessory(
+            *store, slotReference, *playerItems, *playerItems, *itemCreation, *shops, *recipes, *items);
     }
 
     Need<IItemCreationService> itemCreation;
     Need<NpcShopAccessoryDisassembleRegistry> shops;
     Need<RecipeDisassemblyParametersRegistry> recipes;
-    ORVANE_FIELDS(itemCreation, shops, recipes)
+    Need<ItemRegistry> items;
+    ORVANE_FIELDS(itemCreation, shops, recipes, items)
 };
 
 struct EmbeddedPlayerStorageServiceApi final : EmbeddedApi, IPlayerStorageServiceApi {

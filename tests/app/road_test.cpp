@@ -1530,6 +1530,19 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
         held += slot && slot->Id == tome ? slot->Count : 0;
     }
     EXPECT_EQ(held, 1u) << "the backend holds other tomes than the client";
+
+    // Started again in the keep, the player is put back at the start of the tutorial: the pockets hold the class's
+    // start kit again, on the client and on the backend alike, so the tome left is gone from both; the rank stays.
+    TutorialClient::StartAgain(OnlineSettings(backend));
+    Testing::RoadRecord::Continue();
+    StepUntilFirstScene();
+    WaitForTheLocation();
+    StepWithBackendUntil([&] {
+        return meta.Get<State::PlayerInventoryState>(user)->Pockets.Items ==
+               Store()->Get<State::PlayerInventoryState>()->Pockets.Items;
+    });
+    EXPECT_EQ(Rules::GetItemCount(*Find<Services::PlayerItems>(), tome), 0u);
+    EXPECT_EQ(Rules::ClassUtils::GetClassRank(*Store()->Get<State::PlayerClassState>(), warden), 2);
 }
 
 // Signed in, a class opened by its trial and then played travels to the backend with the other stored events: the

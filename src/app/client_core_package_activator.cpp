@@ -66,6 +66,7 @@
 #include "services/ratings/rating_services_activator.h"
 #include "services/shop_schedule/shop_schedule_service.h"
 #include "services/storage_mine/storage_mine_apis.h"
+#include "services/wheel_of_fortune/wheel_of_fortune_services.h"
 #include "ui/core/ui_update_controller.h"
 #include "ui/screens/ui_screen_cache.h"
 #include "ui/screens/ui_settings_activator.h"
@@ -109,6 +110,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     Services::AvailabilityServiceActivator::Install(tree);
     Services::ClientGoodsPackActivator::Install(tree);
     Client::ShopPurchaseServiceActivator::Install(tree);
+    tree.Register<Services::WheelOfFortuneServiceActivator>();
     Services::ShopScheduleServiceActivator::Install(tree);
     tree.Register<Client::ShopOffersPoolActivator>();
     // The maze's tower, its floors and its season's end read the leaderboards.

@@ -66,6 +66,7 @@
 #include "client/dialogs/module.h"
 #include "client/diary/module.h"
 #include "client/energy_keys/module.h"
+#include "client/enter_rewards/module.h"
 #include "client/final_chest/module.h"
 #include "client/friends/module.h"
 #include "client/global_map/astral_tide/module.h"
@@ -365,6 +366,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.energy_keys", &Client::EnergyKeys::RegisterEnergyKeysTypes);
     TypeRegistry::AddModule("orvane.client.final_chest", &Client::FinalChest::RegisterFinalChestTypes);
+    TypeRegistry::AddModule("orvane.client.enter_rewards", &Client::EnterRewards::RegisterEnterRewardsTypes);
     TypeRegistry::AddModule("orvane.client.container_screens", &Client::ContainerScreens::RegisterContainerScreenTypes);
     TypeRegistry::AddModule("orvane.client.loot_effects", &Client::LootEffects::RegisterLootEffectTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);

@@ -40,6 +40,9 @@ struct LootBoxOpenCompleted : Event {
     std::vector<Core::AltarId> UsedAltars;
 };
 
+// The player asks for the daily enter reward that is ready now.
+struct EnterRewardCollectRequest : SingletonEvent<EnterRewardCollectRequest> {};
+
 // The player used the final terminal of a location that must be completed first.
 struct CatacombsFinalTerminalInteracted : Event {};
 

@@ -23,7 +23,8 @@ Task<LootBoxOpenResult> WheelOfFortuneServiceApiGrpc::GetRewardsAsync(Core::Loot
     request.set_id(lootBoxId.Value);
     request.set_label(labelId);
     request.set_iconguid(std::move(iconGuid));
-    const Wire::OpenResponse response = co_await connector->Call(Wire::WheelOfFortunePublicService::GetRewards, request);
+    const Wire::OpenResponse response =
+        co_await connector->Call(Wire::WheelOfFortunePublicService::GetRewards, request);
     LootBoxOpenResult result;
     // The backend's codes are wider than ours; what lies above 16 bits is not ours to read.
     result.Error = static_cast<LootBoxOpenError>(static_cast<std::uint16_t>(response.error()));
@@ -49,10 +50,8 @@ ClientWheelOfFortuneService::ClientWheelOfFortuneService(Ref<IWheelOfFortuneServ
 Task<LootBoxOpenResult> ClientWheelOfFortuneService::GetRewardsAsync(Core::LootBoxId lootBoxId, int labelId,
                                                                      std::string iconGuid) {
     return transactionOrchestrator->ProcessTransactionAsync<LootBoxOpenResult>(
-        {this,
-         [this, lootBoxId, labelId, iconGuid = std::move(iconGuid)] {
-             return api->GetRewardsAsync(lootBoxId, labelId, iconGuid);
-         }},
+        {this, [this, lootBoxId, labelId,
+                iconGuid = std::move(iconGuid)] { return api->GetRewardsAsync(lootBoxId, labelId, iconGuid); }},
         [](const LootBoxOpenResult& result) { return result.Error == LootBoxOpenError::None; },
         StateTypes<State::PlayerInventoryState, State::PlayerStorageState>());
 }

@@ -27,7 +27,8 @@ struct Unchanged final : Rules::IItemEnchanter {
 // A wheel of one prize, in local play.
 struct LocalWheel : Testing::PlayerItemsTest {
     LocalWheel() {
-        Configure<Rules::LootBoxRegistry>(R"({"1": {"LootCategory": [{"Chance": 1, "Items": [{"Id": "wood", "Count": 3}]}]},
+        Configure<Rules::LootBoxRegistry>(
+            R"({"1": {"LootCategory": [{"Chance": 1, "Items": [{"Id": "wood", "Count": 3}]}]},
             "2": {"LootCategory": [{"Chance": 1, "Items": [{"Id": "gems", "Count": 4}]}]}})");
         Configure<Rules::AltarDesiresRegistry>();
         DefineNew<Rules::ItemCreationService>(std::vector<Ref<Rules::IItemEnchanter>>{MakeRef<Unchanged>()});

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::EnterRewards {
+
+void RegisterEnterRewardsTypes(Module& module);
+
+} // namespace Orvane::Client::EnterRewards

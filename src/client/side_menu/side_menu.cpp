@@ -28,6 +28,7 @@ void SideMenuNotificationRootUIComponent::OnCreate() {
     classesButton->OnClick.Subscribe(this, &SideMenuNotificationRootUIComponent::OnClasses);
     diaryButton->OnClick.Subscribe(this, &SideMenuNotificationRootUIComponent::OnDiaryClick);
     storageButton->OnClick.Subscribe(this, &SideMenuNotificationRootUIComponent::OnStorage);
+    enterRewardsButton->OnClick.Subscribe(this, &SideMenuNotificationRootUIComponent::OnEnterRewards);
     friendsButton->OnClick.Subscribe(this, &SideMenuNotificationRootUIComponent::OnFriendsClick);
     shopButton->InitState().OnClick = {this, &SideMenuNotificationRootUIComponent::OnShopClick};
     mailButton->SetInteractable(false);
@@ -96,6 +97,11 @@ void SideMenuNotificationRootUIComponent::OnCraft() {
 
 void SideMenuNotificationRootUIComponent::OnStorage() {
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::PlayerStorage});
+}
+
+void SideMenuNotificationRootUIComponent::OnEnterRewards() {
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::EnterRewards});
+    Back();
 }
 
 void SideMenuNotificationRootUIComponent::OnClasses() {

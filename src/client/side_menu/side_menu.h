@@ -53,6 +53,7 @@ public:
 
     void OnCraft();
     void OnStorage();
+    void OnEnterRewards();
     void OnClasses();
     void OnSettingsClick();
     void OnMapClick();
@@ -93,12 +94,13 @@ private:
     Handle<Canvas::Button> clanButton;
     Handle<Canvas::Button> storageButton;
     Handle<Canvas::Button> friendsButton;
+    Handle<Canvas::Button> enterRewardsButton;
     Model::YesNoNotificationLocalizationParameters supportMessage;
 
     ORVANE_FIELDS(unitStates, supportConfigRegistry, localizationProvider, availableShopOffersService,
                   shopScheduleService, timeProvider, viewToggler, closeButton, backgroundButton, settingsButton,
                   supportButton, communityButton, mailButton, craftButton, mapButton, classesButton, diaryButton,
-                  shopButton, clanButton, storageButton, friendsButton, supportMessage)
+                  shopButton, clanButton, storageButton, friendsButton, enterRewardsButton, supportMessage)
 };
 
 struct SoundMuteCurrentState {

@@ -1420,9 +1420,23 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
     WaitForTheMap();
 }
 
+// What stays off on a stage of the maze in local play besides what does so everywhere: kills give no experience, the
+// relay carries neither resurrections nor the floor's result, and the stages have no exit zones, rank doors or
+// mines of their own.
+std::set<std::string> MazeStageWaits() {
+    return {
+        "UnitDeadExperienceController on Logic (lacks a group)",
+        "MazeBattleNetworkController on Maze (lacks NetworkClient)",
+        "LocationExitZonesAuthoring on Location (lacks LocationExitZone)",
+        "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
+        "HubMineSpawnController on Location (lacks a group)",
+        "SkillBlockedController on Skills (lacks SkillAimState)",
+    };
+}
+
 // The warden, back on the map from the keep, taps the maze's tower: its floors open on the first, with the best times
-// of the selected floor and its fee; the bonuses on the way up and at the player's floor, one picked, and back; the
-// back key returns to the map.
+// of the selected floor and its fee; the bonuses on the way up and at the player's floor, one picked, and back; then
+// the first floor is paid for and its first stage, one of the biome's small ones, is entered.
 TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
     EnterTheKeepAs("Preview1");
     FightInTheKeepAndFellItsGolem();
@@ -1438,13 +1452,6 @@ TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
         EXPECT_TRUE(Testing::Player::FindText(floor)) << "floor " << floor << " is not shown";
     }
     Testing::Picture::Take("road_maze_tower");
-    // The sample game's floors have no locations yet: the way in says so, and takes nothing.
-    const int gold = Owned("gold");
-    TapText("Enter");
-    StepFrames(10);
-    EXPECT_TRUE(Testing::Player::FindText("This floor cannot be entered yet."));
-    EXPECT_EQ(Screen(), Rules::ScreenType::MazeFloors);
-    EXPECT_EQ(Owned("gold"), gold);
     TapText("Bonuses");
     StepSeconds(0.3);
     EXPECT_EQ(Screen(), Rules::ScreenType::MazeProgress);
@@ -1457,9 +1464,17 @@ TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
     TapText("Floors");
     StepSeconds(0.3);
     EXPECT_EQ(Screen(), Rules::ScreenType::MazeFloors);
-    Testing::Player::HitKey(Input::Key::Escape);
-    StepFrames(10);
-    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+
+    const int gold = Owned("gold");
+    TapText("Enter");
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "maze_stair") << "the floor did not begin on its small stage";
+    EXPECT_EQ(Owned("gold"), gold - 10) << "the first floor's fee";
+    // The first arena's dead rise at once; the cultists wait behind the gate of the second.
+    StepSeconds(1);
+    EXPECT_EQ(Standing({"skeleton"}), 2u);
+    EXPECT_EQ(Standing({"cultist"}), 0u);
+    ExpectOnlyWhatIsOffInSoloPlayWaits(MazeStageWaits());
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

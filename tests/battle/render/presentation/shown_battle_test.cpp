@@ -53,6 +53,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "InteractableObjectAuthoring on Interaction",
         // No other player comes into the battle, so the store never makes its party.
         "ClearBattlePartyController on BattleParty",
+        // Nor is the yard a maze floor that a server runs.
+        "MazeBattleNetworkController on Maze",
     };
     // Waiting only for what the client's shell gives, which this fixture does not start; the client's road test has it
     // on. A component that waits for anything else, or for a group, fails here.
@@ -99,8 +101,12 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "ClientExchangeService",
         "ClientRepairService",
         "IClientGoodsPackService",
+        "EnterRewardsState",
+        "IGoodsPackEnterRewardsServiceApi",
+        "IMetaStoreTransactionOrchestrator",
         // The shell's rules and registries that the screens draw with, and its screen queue, input and notifiers.
         "ItemPreviewRegistries",
+        "GoodsPackProvider",
         "ItemDetailedInfoRegistries",
         "UnitStatusRegistries",
         "ClassUpgradeButtonRegistries",
@@ -135,6 +141,16 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "LocationRankBonusesProvider",
         "CustomPartyLocationIncomingRequestState",
         "UnitIdProvider",
+        // The maze's progress, rolls, rewards and ratings, and the floor that the shell starts in a maze.
+        "MazeProgressState",
+        "MazeFloorState",
+        "MazeFloorData",
+        "MazeAbilityState",
+        "IMazeAbilitiesRollService",
+        "IMazeLocationsProvider",
+        "ClientMazeRewardService",
+        "PlayerResurrectionState",
+        "RatingProvider",
         // Analytics and the session.
         "IAnalytics",
         "ISessionService",

@@ -93,7 +93,6 @@ void GlobalMapNodeAstralTideVFXAnimator::OnSelection(const StateChanged<Model::G
 
 void GlobalMapNodeIconUIComponent::ReadEntries() {
     const GlobalMapNodeContext& context = *currentState.Context;
-    internalState.GlobalMapNodeId = currentState.NodeId;
     internalState.GlobalMapNodeEntry = &context.NodeRegistry->Get(currentState.NodeId);
     internalState.GlobalMapNodeVisualEntry = &context.NodeVisualRegistry->Get(currentState.NodeId);
     const Rules::NodePreviewType type = internalState.GlobalMapNodeVisualEntry->PreviewType;
@@ -133,8 +132,10 @@ void GlobalMapNodeIconUIComponent::OnStateChanges() {
     if (currentState.NodeId.Value == 0) {
         return;
     }
+    // As in the details: the id is kept once its entries were found.
     if (currentState.NodeId != internalState.GlobalMapNodeId) {
         ReadEntries();
+        internalState.GlobalMapNodeId = currentState.NodeId;
     }
     UpdateNodeIcon();
     const State::NodeState& node = currentState.NodeState;
@@ -189,10 +190,14 @@ bool GlobalMapNodeDetailsUIComponent::IsAstralTideLocation(std::span<const Core:
 void GlobalMapNodeDetailsUIComponent::UpdateNodeParameters() {
     const GlobalMapNodeContext& context = *currentState.Context;
     const Core::GlobalMapNodeId id = currentState.GlobalMapNodeId;
+    // The id is kept only once both look-ups have succeeded: a node without a look fails again on the next update,
+    // instead of being taken for one that has it.
     if (internalState.GlobalMapNodeId != id) {
+        const Rules::GlobalMapNodeEntry& entry = context.NodeRegistry->Get(id);
+        const Rules::GlobalMapNodeVisualEntry& visual = context.NodeVisualRegistry->Get(id);
+        internalState.GlobalMapNodeEntry = &entry;
+        internalState.GlobalMapNodeVisualEntry = &visual;
         internalState.GlobalMapNodeId = id;
-        internalState.GlobalMapNodeEntry = &context.NodeRegistry->Get(id);
-        internalState.GlobalMapNodeVisualEntry = &context.NodeVisualRegistry->Get(id);
     }
     const Model::IReputationRestrictionsProvider& restrictions = *context.RestrictionsProvider;
     internalState.NodeTier = restrictions.GetNodeTier(id);
@@ -248,7 +253,8 @@ void GlobalMapNodeDetailsUIComponent::OnStateChanges() {
 void GlobalMapNodeDetailsUIComponent::OnRender() {
     const Core::GlobalMapNodeId id = currentState.GlobalMapNodeId;
     button->Owner().SetActive(id.Value != 0);
-    if (id.Value == 0) {
+    // A node whose entries could not be read shows its button and nothing else.
+    if (id.Value == 0 || internalState.GlobalMapNodeId != id) {
         return;
     }
     button->SetDisabled(!currentState.NodeState.IsEnabled);

@@ -4,6 +4,10 @@
 #include "client/match_making/module.h"
 #include "core/container/module.h"
 #include "model/match/location_requests.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/bank.h"
+#include "platform/audio/module.h"
+#include "platform/content/content.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
@@ -63,6 +67,32 @@ TEST_F(GroupSearchNotification, OffersItsCancelButtonOnlyWhileSearching) {
     EXPECT_TRUE(GroupMatchmakingUtils::IsSearchActive(*store->Get<Model::GroupMatchMakingState>()));
     Stage(PartyFindStageType::None);
     EXPECT_FALSE(IsShown("View"));
+}
+
+int Playing(std::string_view name) {
+    return Audio::CountPlaying(Audio::EventReference::Parse(name));
+}
+
+// Heard through the loopback device, with the sample game's interface bank.
+struct GroupSearchSounds : GroupSearchNotification {
+    GroupSearchSounds() {
+        Audio::OpenLoopback();
+        Audio::LoadBank(*Content::Load<Audio::Bank>("sound/main"));
+        Audio::SetSoundEnable(true);
+        Show(R"(<Use from="ui/match_making/group_search"/>)");
+        StepFrame();
+    }
+    ~GroupSearchSounds() override { Audio::SetSoundEnable(false); }
+};
+
+TEST_F(GroupSearchSounds, TheSearchSoundsAtItsStartAndTheFormedGroupAtItsEnd) {
+    Stage(PartyFindStageType::Searching);
+    EXPECT_EQ(Playing("Open"), 1);
+    EXPECT_EQ(Playing("LevelUp"), 0);
+    Stage(PartyFindStageType::Complete);
+    EXPECT_EQ(Playing("LevelUp"), 1);
+    Stage(PartyFindStageType::None);
+    EXPECT_EQ(Playing("Open") + Playing("LevelUp"), 2);
 }
 
 } // namespace

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/ranks/rank_selection.h"
-#include "configuration/localization/localization_provider.h"
-#include "core/ids/id_of_name.h"
 
 namespace Orvane::Client::GlobalMap {
 namespace {
@@ -27,14 +24,6 @@ TEST(RankStars, EachThreeRanksTakeTheNextSpriteAndRankZeroShowsNone) {
     EXPECT_EQ(none.Count, 0) << "rank 0 is one below the first star, not a wrap to the last";
     EXPECT_EQ(none.Sprite, entry.Location.front());
     EXPECT_EQ(RankStars::GetPreview({}, 5).Count, 2) << "without sprites the count stands";
-}
-
-TEST(PartyJoinTexts, AStatusWithoutATextIsNumbered) {
-    const Configuration::LocalizationProvider texts(
-        {{Core::IdOf<Core::UILocalizationId>("party.join.match_full"), "Full"}});
-    using Status = Services::JoinMatchStatusGrpc;
-    EXPECT_EQ(CustomPartyLocalizationUtils::GetLocalizedString(Status::MatchIsFull, texts), "Full");
-    EXPECT_EQ(CustomPartyLocalizationUtils::GetLocalizedString(static_cast<Status>(42), texts), "42");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/global_map/ranks/rank_selection.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/party/custom_party_localization.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "core/ids/id_of_name.h"
 #include "model/match/location_requests.h"
@@ -22,24 +23,6 @@
 #include "state/global_map/location_enter_price_state.h"
 
 namespace Orvane::Client::GlobalMap {
-
-std::string CustomPartyLocalizationUtils::GetLocalizedString(Services::JoinMatchStatusGrpc status,
-                                                             const Configuration::ILocalizationProvider& localization) {
-    using Status = Services::JoinMatchStatusGrpc;
-    switch (status) {
-    case Status::Ok:
-        return "Ok";
-    case Status::LocationIsLocked:
-        return localization.GetLocalizedString(Core::IdOf<Core::UILocalizationId>("party.join.location_locked"));
-    case Status::MatchNotFound:
-        return localization.GetLocalizedString(Core::IdOf<Core::UILocalizationId>("party.join.match_not_found"));
-    case Status::MatchIsFull:
-        return localization.GetLocalizedString(Core::IdOf<Core::UILocalizationId>("party.join.match_full"));
-    case Status::JoinLimitReached:
-        return localization.GetLocalizedString(Core::IdOf<Core::UILocalizationId>("party.join.limit_reached"));
-    }
-    return std::to_string(static_cast<int>(status));
-}
 
 bool GlobalMapEnterButtonUIComponent::IsEnterable() const {
     if (currentState.GroupMatchMakingState->Stage != Model::PartyFindStageType::None ||
@@ -291,7 +274,7 @@ void GlobalMapLocationInfoRootUIComponent::OnEnterClick() {
 Task<> GlobalMapLocationInfoRootUIComponent::JoinMatchAsync() {
     const Services::JoinMatchStatusGrpc status = co_await matchService->JoinMatchAsync();
     if (status != Services::JoinMatchStatusGrpc::Ok) {
-        ShowMessage(CustomPartyLocalizationUtils::GetLocalizedString(status, *localizationProvider));
+        ShowMessage(Party::CustomPartyLocalizationUtils::GetLocalizedString(status, *localizationProvider));
     }
 }
 
@@ -320,7 +303,8 @@ void GlobalMapLocationInfoRootUIComponent::OnFinalChestPreviewClick(const Handle
         *rect);
 }
 
-void GlobalMapLocationInfoRootUIComponent::OnResourceClick(Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> item) {
+void GlobalMapLocationInfoRootUIComponent::OnResourceClick(
+    const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& item) {
     UI::IntoTooltipUtils::ShowItemInfo(*store, item->GetRectTransform(), item->GetItem(), {}, false);
 }
 

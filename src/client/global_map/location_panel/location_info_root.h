@@ -137,7 +137,7 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnFinalChestPreviewClick(const Handle<Canvas::RectTransform>& rect);
-    void OnResourceClick(Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> item);
+    void OnResourceClick(const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& item);
     void OnBonusClick(const GlobalMapNodeRankBonusTooltipUIComponent& bonus);
     void OnHiddenRewardClick(const HiddenRewardInfoArgs& args);
     void ShowMessage(std::string text);
@@ -208,14 +208,5 @@ private:
                   backgroundCloseButton, waitMembersId, notEnoughReputationMaskId, notEnoughItemsId)
     ORVANE_METHODS(Back, OnEnterClick)
 };
-
-// The texts of a party's failed join.
-namespace CustomPartyLocalizationUtils {
-
-// A status without a text of its own is named, or numbered when it has no name.
-std::string GetLocalizedString(Services::JoinMatchStatusGrpc status,
-                               const Configuration::ILocalizationProvider& localization);
-
-} // namespace CustomPartyLocalizationUtils
 
 } // namespace Orvane::Client::GlobalMap

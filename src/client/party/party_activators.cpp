@@ -1,6 +1,7 @@
 #include "client/party/party_activators.h"
 
 #include "client/meta_store/meta_store_provider_stub.h"
+#include "client/party/custom_party_entrance.h"
 #include "client/party/custom_party_member_controllers.h"
 #include "client/party/party_controllers.h"
 #include "configuration/packages/config_activators.h"
@@ -35,7 +36,10 @@ Task<> CustomPartyServicesActivator::ActivateAsync(DependencyTree& tree, Cancell
         tree.Register<Services::CustomPartyGroupServiceStub>();
         // Keeps the states of the other members, which the local party moves into its locations.
         tree.TargetGroup().Owner().AddComponent<MetaStore::MetaStoreProviderStub>();
+        // The entrances come on once the match flow is there.
+        tree.TargetGroup().Owner().AddComponent<NoServerCustomPartyLocationEntranceController>();
     } else {
+        tree.TargetGroup().Owner().AddComponent<CustomPartyLocationEntranceController>();
         tree.Register<Services::CustomPartyMatchServiceGrpcImpl>(Model::LocationRequestTime,
                                                                  destroyTokenSource->Token());
         tree.Register<Services::CustomPartyGroupServiceGrpcImpl>(destroyTokenSource->Token());

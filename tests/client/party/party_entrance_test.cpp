@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "client/meta_store/meta_store_provider_stub.h"
+#include "client/party/custom_party_entrance.h"
+#include "core/container/markers.h"
+#include "model/match/location_requests.h"
+#include "relay/codecs/codec_registry.h"
+#include "services/meta_store/subscribe_service.h"
+#include "state/player/player_location_state.h"
+#include "support/container/container_test_fixture.h"
+#include "support/container/heard.h"
+
+namespace Orvane::Client::Party {
+namespace {
+
+constexpr Core::LocationId Raid{20};
+const Core::UserId Bob(Guid::Parse("0b0b0b0b-0000-0000-0000-000000000001"));
+
+// Keeps the listener of match starts, so that the test plays the match service's report.
+class ReportingMatchService final : public Services::ICustomPartyMatchService {
+public:
+    Task<Services::SendInvitesToGroupResponse> SendInviteAsync(Core::LocationId, std::uint8_t, std::uint16_t,
+                                                               Model::CustomPartyServiceMatchAttachment) override {
+        co_return {};
+    }
+    Task<> DeclineInviteAsync(Model::InviteToMatchGuid, DeclineAttachment) override { return {}; }
+    void AddIncomeInviteListener(IncomeInviteToMatchListener) override {}
+    void AddMatchStartResultListener(MatchStartResultListener listener) override { Started = std::move(listener); }
+    void AddDeclineMatchListener(OnMatchDeclineListener) override {}
+    void AddJoinFailedListener(JoinFailedListener) override {}
+    Task<Services::JoinMatchStatusGrpc> JoinMatchAsync() override { co_return Services::JoinMatchStatusGrpc::Ok; }
+
+    MatchStartResultListener Started;
+};
+
+class RecordingSwitcher final : public Model::IMatchSwitcher {
+public:
+    Task<> GoToMatchAsync(Model::GoToMatch request) override {
+        Requests.push_back(std::move(request));
+        return {};
+    }
+    Task<> GoToGlobalMapAsync() override { return {}; }
+    Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
+
+    std::vector<Model::GoToMatch> Requests;
+};
+
+class RecordingReconnect final : public Model::IReconnectService {
+public:
+    std::optional<Model::PreviousConnection> TryGetPreviousConnection() const override { return {}; }
+    void RegisterConnection(const Model::ConnectionParams& params, Core::LocationId location, std::uint8_t tier,
+                            std::uint16_t rank) override {
+        Registered.push_back({static_cast<std::int64_t>(params.RoomId), location.Value, tier, rank});
+    }
+    Task<Model::ReconnectResult> ReconnectAsync(Model::PreviousConnection, CancellationToken) override { co_return {}; }
+    void ClearConnections() override {}
+    bool WasInParty() const override { return false; }
+
+    std::vector<std::array<std::int64_t, 4>> Registered;
+};
+
+struct PartyEntrance : Testing::ContainerTest {
+    PartyEntrance() {
+        DefineNew<Rules::LocationRegistry>()->Add(Raid, {.Name = "raid", .MatchType = Rules::MatchType::Raid});
+        store->Dispatch(InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>(),
+                        InitializeState::Of<Model::CustomPartyState>(), InitializeState::Of<CustomPartyMembersState>());
+    }
+};
+
+// After a Join button press no request is pending, and only the match service knows the tier and rank.
+TEST_F(PartyEntrance, TheMatchIsEnteredAtTheTierAndRankThatTheMatchServiceReports) {
+    group->Define(Relay::CodecRegistryBuilder::Build());
+    const auto matches = DefineNew<ReportingMatchService>();
+    const auto switcher = DefineNew<RecordingSwitcher>();
+    const auto reconnect = DefineNew<RecordingReconnect>();
+    Add<CustomPartyLocationEntranceController>();
+    ASSERT_TRUE(matches->Started);
+
+    matches->Started({.OstrelServerGameHost = "127.0.0.1", .OstrelServerGamePort = 2, .MemberId = 4, .RoomId = 5}, Raid,
+                     3, 7);
+    ASSERT_EQ(switcher->Requests.size(), 1u);
+    const Model::GoToMatch& request = switcher->Requests[0];
+    EXPECT_EQ(request.LocationTier, 3);
+    EXPECT_EQ(request.LocationRank, 7);
+    EXPECT_EQ(request.MatchId, 5u);
+    EXPECT_TRUE(request.NetworkClient);
+    EXPECT_EQ(request.MatchType, Rules::MatchType::Raid);
+    EXPECT_EQ(request.MatchMakingSearchType, Rules::MatchMakingSearchType::Group);
+    EXPECT_EQ(reconnect->Registered, (std::vector<std::array<std::int64_t, 4>>{{5, 20, 3, 7}}));
+}
+
+TEST_F(PartyEntrance, LocalPlayMovesTheMembersInAfterSixSecondsOfFrames) {
+    group->Define(MakeRef<Core::NoServer>());
+    const auto subscriber = DefineNew<Services::SubscriberServiceStub>();
+    const auto stub = Add<MetaStore::MetaStoreProviderStub>();
+    const auto requests = Add<Testing::Heard<Model::LocationMatchMakingRequest>>();
+    Add<NoServerCustomPartyLocationEntranceController>();
+    store->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = Bob},
+                    CustomPartyMemberStateAddedEvent{.UserId = Bob, .MemberState = {.Name = "Bob"}},
+                    Model::CustomPartyLocationIncomingRequestAddedEvent{.LocationId = Raid, .Name = "Bob"});
+    StepSeconds(5.5);
+    EXPECT_TRUE(requests->Events.empty());
+    StepSeconds(1);
+    ASSERT_EQ(requests->Events.size(), 1u);
+    EXPECT_EQ(requests->Events[0].LocationId, Raid);
+    EXPECT_EQ(stub->GetUserState<State::PlayerLocationState>(Bob)->CurrentLocationId, Raid);
+    EXPECT_FALSE(Model::HasActiveRequest(*store->Get<Model::CustomPartyLocationIncomingRequestState>()));
+}
+
+} // namespace
+} // namespace Orvane::Client::Party

@@ -7,7 +7,9 @@
 #include "battle/render/vfx/effects/effect_visual_config_registry.h"
 #include "client/dialogs/popups.h"
 #include "client/party/battle_party_controllers.h"
+#include "client/party/custom_party_analytics_controller.h"
 #include "client/party/custom_party_entrance.h"
+#include "client/party/custom_party_invitation_notifications.h"
 #include "client/party/custom_party_member_controllers.h"
 #include "client/party/custom_party_popups.h"
 #include "client/party/custom_party_screen.h"
@@ -28,7 +30,8 @@ void RegisterPartyTypes(Module& module) {
     module.Add<CustomPartyRootUIComponent, CustomPartyMembersContainerUIComponent, CustomPartyMemberUIComponent,
                CustomPartyMemberLocationUIComponent, CustomPartyInvitePopupRootUIComponent,
                CustomPartyLeavePopupRootUIComponent, CustomPartyLocationRequestPopupRootUIComponent>();
-    module.Add<CustomPartyLocationEntranceController, NoServerCustomPartyLocationEntranceController>();
+    module.Add<CustomPartyLocationEntranceController, NoServerCustomPartyLocationEntranceController,
+               CustomPartyInvitationNotificationsController, CustomPartyAnalyticsController>();
 }
 
 } // namespace Orvane::Client::Party

@@ -1,17 +1,30 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "client/meta_store/meta_store_provider_stub.h"
+#include "client/party/custom_party_analytics_controller.h"
 #include "client/party/custom_party_entrance.h"
+#include "client/party/custom_party_invitation_notifications.h"
+#include "client/party/module.h"
 #include "core/container/markers.h"
 #include "model/match/location_requests.h"
+#include "model/popups/popup_state.h"
+#include "platform/base/types/registry.h"
+#include "platform/canvas/text/rich_text.h"
+#include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/scene/scene_object.h"
 #include "relay/codecs/codec_registry.h"
 #include "services/meta_store/subscribe_service.h"
 #include "state/player/player_location_state.h"
+#include "support/analytics/analytics_fixture.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
 
 namespace Orvane::Client::Party {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr Core::LocationId Raid{20};
 const Core::UserId Bob(Guid::Parse("0b0b0b0b-0000-0000-0000-000000000001"));
@@ -105,6 +118,52 @@ TEST_F(PartyEntrance, LocalPlayMovesTheMembersInAfterSixSecondsOfFrames) {
     EXPECT_EQ(requests->Events[0].LocationId, Raid);
     EXPECT_EQ(stub->GetUserState<State::PlayerLocationState>(Bob)->CurrentLocationId, Raid);
     EXPECT_FALSE(Model::HasActiveRequest(*store->Get<Model::CustomPartyLocationIncomingRequestState>()));
+}
+
+struct PartyAnalytics : Testing::AnalyticsTest {
+    PartyAnalytics() { Add<CustomPartyAnalyticsController>(); }
+};
+
+TEST_F(PartyAnalytics, EveryInvitationLeaveAndDeclineIsOneEvent) {
+    group->Send(Model::SendCustomPartyInvitation{.UserId = Bob, .Name = "Bob"});
+    store->Dispatch(InitializeState::Of<Model::CustomPartyInvitationsState>());
+    store->Dispatch(Model::CustomPartyInvitationAddedEvent{});
+    group->Send(Model::CustomPartyInvitationResult{.Result = Model::InvitationResult::Accepted});
+    group->Send(Model::CustomPartyInvitationResult{.Result = Model::InvitationResult::Cancelled});
+    group->Send(Model::TryLeaveCustomParty{.IsImmediately = true});
+    group->Send(Model::CustomPartyLeaveCancel{});
+    group->Send(Model::CancelCustomPartyLocationRequest{});
+    const std::vector<std::string> ids{"invite_to_group",
+                                       "received_invitation_to_group",
+                                       "click_accept",
+                                       "click_canceled_ivitation",
+                                       "click_group_leaving",
+                                       "click_group_leaving_canceled",
+                                       "click_canceled_travel_to_location"};
+    ASSERT_EQ(analytics->lines.size(), ids.size());
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        EXPECT_THAT(analytics->lines[index], HasSubstr("orvane_custom_group "));
+        EXPECT_THAT(analytics->lines[index], HasSubstr("event_id=" + ids[index] + " "));
+    }
+    EXPECT_THAT(analytics->lines[0], HasSubstr("source=chat"));
+}
+
+TEST_F(PartyEntrance, AnInvitationSentAndOneRefusedAreToldAtTheTop) {
+    DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+        {Core::UILocalizationId(1), "Sent to {0}"}, {Core::UILocalizationId(2), "Full"}});
+    store->Dispatch(InitializeState::Of<Model::PopupState>());
+    TypeRegistry::AddModule("orvane.client.party", &RegisterPartyTypes);
+    Catalog::Get().AddFile("test/invitation_notices.blueprint",
+                           R"(<CustomPartyInvitationNotificationsController name="Notices" invitationSent="1"
+                                  groupIsFull="2" inGroup="3" groupNotFound="4" inviteNotFound="5"/>)");
+    Instantiate(*Content::Load<SceneObject>(AssetReference::Parse("test/invitation_notices")), group);
+    group->Send(Model::SendCustomPartyInvitation{.UserId = Bob, .Name = "<b>Bob</b>"});
+    group->Send(Model::CustomPartyInvitationError{.Error = Model::InvitationError::GroupIsFull});
+    const auto& shown = store->Get<Model::PopupState>()->MessagesQueue;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Position, Model::MessagePopupPosition::Top);
+    EXPECT_EQ(shown[0].Message, "Sent to " + Canvas::Literal("<b>Bob</b>"));
+    EXPECT_EQ(shown[1].Message, "Full");
 }
 
 } // namespace

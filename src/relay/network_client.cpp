@@ -58,6 +58,7 @@ void NetworkClient::Update() {
     ResultChecker::Check(ffi->Receive(Id, s2cCommands.data(), count));
     const std::span received(s2cCommands.data(), count);
     Reader.Update(received);
+    ++updateCount;
     FollowAttachment(received);
     NetworkClientLogs::CollectLogs(enableClientLog);
 }

@@ -44,6 +44,8 @@ public:
 
     // Receives the next batch of commands, about which `Reader` answers until the next update.
     void Update();
+    // How many updates have run: a reader that is not the client's owner tells by it whether `Reader` holds news.
+    std::uint64_t UpdateCount() const { return updateCount; }
 
     // Requests only: `IsAttached` follows when the server's answer is received.
     void AttachToRoom();
@@ -87,6 +89,7 @@ private:
     std::optional<ReliabilityGuaranteesChannel> currentChannel;
     bool enableClientLog = true;
     bool isAttached = false;
+    std::uint64_t updateCount = 0;
     bool isDisposed = false;
 };
 

@@ -39,8 +39,13 @@ public:
         return true;
     }
 
-    // Any member can send any bytes, and a bad item must not cost the others.
+    // Any member can send any bytes, and a bad item must not cost the others. The reader holds the items of the
+    // client's latest update until the next one, so what was collected once is not collected again.
     void CollectMessages(std::vector<T>& output) override {
+        if (networkClient->UpdateCount() == collectedUpdate) {
+            return;
+        }
+        collectedUpdate = networkClient->UpdateCount();
         for (const auto& item : networkClient->Reader.Select(ItemFieldId)) {
             try {
                 T message{};
@@ -62,6 +67,8 @@ protected:
 
 private:
     static constexpr Relay::FieldId::Items ItemFieldId{1};
+
+    std::uint64_t collectedUpdate = 0;
 };
 
 // The party's chat, which takes over the client of the party's room.

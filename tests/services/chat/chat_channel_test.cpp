@@ -55,6 +55,12 @@ TEST_F(Chat, LinesCrossTheRelayAndABadOneCostsNoOther) {
     borrowed->CollectMessages(lines);
     EXPECT_EQ(lines, (std::vector<Line>{{1}, {2}, {3}}));
 
+    // A frame in which the battle did not pump its client brings nothing again.
+    lines.clear();
+    borrowed->CollectMessages(lines);
+    global->CollectMessages(lines);
+    EXPECT_TRUE(lines.empty());
+
     global->Dispose();
     EXPECT_FALSE(global->TrySendMessage({4}));
     EXPECT_THROW(MakeRef<GlobalChatChannelService<Line>>(std::nullopt, codecs), ArgumentNullException);

@@ -20,6 +20,7 @@
 #include "services/grpc/grpc_channel.h"
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
+#include "support/backend/backend_chat.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_ratings.h"
@@ -110,6 +111,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendConfiguration>();
     backend.Get<BackendAstralTide>();
     backend.Get<BackendRatings>();
+    backend.Get<BackendChat>();
 }
 
 void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {

@@ -50,6 +50,7 @@
 #include "client/accessory_disassembly/module.h"
 #include "client/analytics/module.h"
 #include "client/battle_hud/module.h"
+#include "client/chat/module.h"
 #include "client/class_change/module.h"
 #include "client/class_hub/module.h"
 #include "client/class_level/module.h"
@@ -132,6 +133,7 @@
 #include "core/content/module.h"
 #include "core/endpoints/module.h"
 #include "core/network/core_codecs.h"
+#include "model/chat/chat_message_codec.h"
 #include "model/crafting/module.h"
 #include "model/flow/scene_loading.h"
 #include "model/global_map/module.h"
@@ -238,6 +240,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.model.user", &Model::RegisterUserTypes);
     TypeRegistry::AddModule("orvane.model.global_map", &Model::RegisterGlobalMapModelTypes);
     TypeRegistry::AddModule("orvane.model.crafting", &Model::RegisterCraftingModelTypes);
+    Model::RegisterChatCodecs();
     TypeRegistry::AddModule("orvane.services.availability", &Services::RegisterAvailabilityServiceTypes);
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
@@ -317,6 +320,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.notifiers", &Client::Notifiers::RegisterNotifierTypes);
     TypeRegistry::AddModule("orvane.client.analytics", &Client::Analytics::RegisterAnalyticsTypes);
     TypeRegistry::AddModule("orvane.client.support", &Client::Support::RegisterSupportTypes);
+    TypeRegistry::AddModule("orvane.client.chat", &Client::Chat::RegisterChatTypes);
     TypeRegistry::AddModule("orvane.client.loading", &Client::Loading::RegisterLoadingTypes);
     TypeRegistry::AddModule("orvane.client.content_delivery", &Client::ContentDelivery::RegisterContentDeliveryTypes);
     TypeRegistry::AddModule("orvane.client.meta_store", &Client::MetaStore::RegisterMetaStoreClientTypes);

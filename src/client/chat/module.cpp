@@ -1,0 +1,27 @@
+#include "client/chat/module.h"
+
+#include "client/chat/chat_activator.h"
+#include "client/chat/chat_channel_controllers.h"
+#include "client/chat/chat_registries.h"
+#include "client/chat/chat_service_providers.h"
+#include "configuration/registry/registration.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::Chat {
+
+void RegisterChatTypes(Module& module) {
+    module.Add<ChatActivator, ChatMessagesController, GlobalChatChannelController, GroupChatChannelController,
+               LocationChatChannelController, GlobalChatServiceProvider, GroupChatServiceProvider,
+               LocationChatServiceProvider, StubGlobalChatServiceProvider, StubGroupChatServiceProvider,
+               StubLocationChatServiceProvider>();
+    const Configuration::PackageRegistries registries(module, "client.core");
+    registries.Add<ChatChannelVisualRegistry>("chatChannel", "ChatChannelVisual");
+    registries.Add<ChatMessageStyleRegistry>("chatMessageStyles", "ChatMessageStyle");
+    registries.Add<ChatBanNotificationRegistry>("chatBanNotification", "ChatBanNotification");
+}
+
+} // namespace Orvane::Client::Chat
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatChannelVisualRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatMessageStyleRegistry::Entry)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatBanNotificationRegistry::Entry)

@@ -2,7 +2,9 @@
 
 #include "client/chat/chat_activator.h"
 #include "client/chat/chat_channel_controllers.h"
+#include "client/chat/chat_reactions.h"
 #include "client/chat/chat_registries.h"
+#include "client/chat/chat_screen.h"
 #include "client/chat/chat_service_providers.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
@@ -13,7 +15,10 @@ void RegisterChatTypes(Module& module) {
     module.Add<ChatActivator, ChatMessagesController, GlobalChatChannelController, GroupChatChannelController,
                LocationChatChannelController, GlobalChatServiceProvider, GroupChatServiceProvider,
                LocationChatServiceProvider, StubGlobalChatServiceProvider, StubGroupChatServiceProvider,
-               StubLocationChatServiceProvider>();
+               StubLocationChatServiceProvider, ChatNotifiersController, NewChatMessagesController,
+               ChatSoundController>();
+    module.Add<ChatRootUIComponent, ChatInputUIComponent, ChatTabUIComponent, ChatChannelsTabContainerUIComponent,
+               ChatChannelButtonUIComponent, ChatMessagesContainerUIComponent, ChatMessageUIComponent>();
     const Configuration::PackageRegistries registries(module, "client.core");
     registries.Add<ChatChannelVisualRegistry>("chatChannel", "ChatChannelVisual");
     registries.Add<ChatMessageStyleRegistry>("chatMessageStyles", "ChatMessageStyle");
@@ -22,6 +27,13 @@ void RegisterChatTypes(Module& module) {
 
 } // namespace Orvane::Client::Chat
 
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatRootUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatInputUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatTabUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatChannelsTabContainerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatChannelButtonUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatMessagesContainerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatMessageUIComponent)
 ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatChannelVisualRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatMessageStyleRegistry::Entry)
 ORVANE_DESCRIBE_HERE(Orvane::Client::Chat::ChatBanNotificationRegistry::Entry)

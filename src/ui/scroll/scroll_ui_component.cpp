@@ -24,7 +24,8 @@ void ScrollUIComponentBase::InitElements() {
     const float spacing = contentGridLayoutGroup->Spacing()[axis];
     const float step = contentGridLayoutGroup->CellSize()[axis] + spacing;
     const int visible = Max(CeilToInt((length - spacing) / Max(step, 1)), 3);
-    const auto margin = static_cast<float>(TruncateToInt(length - (step * static_cast<float>(visible) - spacing)) / 2);
+    const int spare = TruncateToInt(length - (step * static_cast<float>(visible) - spacing));
+    const auto margin = static_cast<float>(spare / 2); // NOLINT(bugprone-integer-division): whole pixels on purpose
 
     Canvas::Insets padding = contentGridLayoutGroup->Padding();
     if (axis == Canvas::Vertical) {
@@ -69,6 +70,11 @@ void ScrollUIComponentBase::SetIdleScrollEnabled(bool enabled) {
     if (!enabled && previousState == ReelState::Idle) {
         StopIdleScroll();
     }
+}
+
+float ScrollUIComponentBase::NormalizedPosition() const {
+    const Vector2 position = scrollRect->NormalizedPosition();
+    return Axis() == Canvas::Vertical ? position.y : position.x;
 }
 
 void ScrollUIComponentBase::IdleScroll() {

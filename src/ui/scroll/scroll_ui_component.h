@@ -37,6 +37,8 @@ public:
     void StartIdleScroll() override;
     void StopIdleScroll() { isIdleActive = false; }
     void SetIdleScrollEnabled(bool enabled);
+    // Where the strip stands along its axis, from 0 to 1.
+    float NormalizedPosition() const;
 
     Signal<SlotMachineScrollState> ScrollStateChanged;
 

@@ -126,6 +126,7 @@
 #include "client/tutorial/module.h"
 #include "client/tutorial/situational/module.h"
 #include "client/unit_parameters/module.h"
+#include "client/wheel_of_fortune/module.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/module.h"
 #include "configuration/values/progressive.h"
@@ -371,6 +372,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.energy_keys", &Client::EnergyKeys::RegisterEnergyKeysTypes);
     TypeRegistry::AddModule("orvane.client.final_chest", &Client::FinalChest::RegisterFinalChestTypes);
     TypeRegistry::AddModule("orvane.client.enter_rewards", &Client::EnterRewards::RegisterEnterRewardsTypes);
+    TypeRegistry::AddModule("orvane.client.wheel_of_fortune", &Client::WheelOfFortune::RegisterWheelOfFortuneTypes);
     TypeRegistry::AddModule("orvane.client.container_screens", &Client::ContainerScreens::RegisterContainerScreenTypes);
     TypeRegistry::AddModule("orvane.client.loot_effects", &Client::LootEffects::RegisterLootEffectTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);

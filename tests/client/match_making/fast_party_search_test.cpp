@@ -38,7 +38,7 @@ public:
 // The sample game's map and locations, on the global map with every node of the party locations open.
 struct FastPartySearch : Testing::UITest {
     FastPartySearch() {
-        Render::Screen::SetSize(1920, 1080);
+        Render::Screen::SetSize(2400, 1080);
         Testing::DefineBuiltContent(*group);
         TypeRegistry::AddModule("orvane.platform.render", &Render::RegisterRenderTypes);
         TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
@@ -57,7 +57,7 @@ struct FastPartySearch : Testing::UITest {
         }
         searches = Add<Testing::Heard<Model::LocationsMatchMakingRequest>>();
         pvpChanges = Add<Testing::Heard<Model::ChangePlayerPVPModeEvent>>();
-        Show(R"(<UICanvas name="Hub" order="8"><Use from="ui/match_making/fast_party_search"/></UICanvas>)");
+        Show(R"(<UICanvas name="Hub" order="8"><Use from="ui/match_making/fast_party_search" anchor="BottomLeft" at="32 32"/></UICanvas>)");
         StepFrames(2);
     }
 

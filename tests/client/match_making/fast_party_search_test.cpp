@@ -3,6 +3,7 @@
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "client/match_making/fast_party_search.h"
 #include "client/match_making/module.h"
+#include "configuration/core/location_constant.h"
 #include "core/container/module.h"
 #include "model/battle/player_input_events.h"
 #include "model/match/location_requests.h"
@@ -28,7 +29,7 @@ using Core::LocationId;
 const LocationId Crypt = IdOf<LocationId>("ember_crypt");
 const LocationId Pines = IdOf<LocationId>("whispering_pines");
 const LocationId Market = IdOf<LocationId>("greywatch_market");
-const LocationId Camp = IdOf<LocationId>("lantern_camp");
+const LocationId Camp = Configuration::LocationConstant::HomeLocationId;
 
 class AnsweredGeo final : public Model::IGeoService {
 public:
@@ -57,7 +58,8 @@ struct FastPartySearch : Testing::UITest {
         }
         searches = Add<Testing::Heard<Model::LocationsMatchMakingRequest>>();
         pvpChanges = Add<Testing::Heard<Model::ChangePlayerPVPModeEvent>>();
-        Show(R"(<UICanvas name="Hub" order="8"><Use from="ui/match_making/fast_party_search" anchor="BottomLeft" at="32 32"/></UICanvas>)");
+        Show(
+            R"(<UICanvas name="Hub" order="8"><Use from="ui/match_making/fast_party_search" anchor="BottomLeft" at="32 32"/></UICanvas>)");
         StepFrames(2);
     }
 

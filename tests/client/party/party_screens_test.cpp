@@ -3,6 +3,7 @@
 #include "client/party/custom_party_localization.h"
 #include "client/party/custom_party_members_state.h"
 #include "client/party/custom_party_screen.h"
+#include "configuration/core/location_constant.h"
 #include "model/flow/flow_events.h"
 #include "model/party/custom_party_events.h"
 #include "model/popups/text_popup_state.h"
@@ -35,7 +36,7 @@ using Core::IdOf;
 using Core::LocationId;
 using Services::JoinMatchStatusGrpc;
 
-const LocationId Camp = IdOf<LocationId>("lantern_camp");
+const LocationId Camp = Configuration::LocationConstant::HomeLocationId;
 const LocationId Crypt = IdOf<LocationId>("ember_crypt");
 const LocationId Pines = IdOf<LocationId>("whispering_pines");
 const Core::UserId Bob(Guid::Parse("0b0b0b0b-0000-0000-0000-000000000001"));

@@ -18,6 +18,7 @@
 #include "client/global_map/ranks/node_rank_service.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/items/item_modifier_texts.h"
+#include "client/leaderboards/leaderboard_activator.h"
 #include "client/loading/client_exception_service.h"
 #include "client/match_flow/group_match_making_activator.h"
 #include "client/maze/maze_activators.h"
@@ -63,7 +64,6 @@
 #include "services/meta_store/store_serializer.h"
 #include "services/news/system_messages_service.h"
 #include "services/player_items/player_items.h"
-#include "services/ratings/rating_services_activator.h"
 #include "services/shop_schedule/shop_schedule_service.h"
 #include "services/storage_mine/storage_mine_apis.h"
 #include "services/wheel_of_fortune/wheel_of_fortune_services.h"
@@ -113,8 +113,8 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Services::WheelOfFortuneServiceActivator>();
     Services::ShopScheduleServiceActivator::Install(tree);
     tree.Register<Client::ShopOffersPoolActivator>();
-    // The maze's tower, its floors and its season's end read the leaderboards.
-    tree.Register<Services::RatingServicesActivator>();
+    // The maze's tower, its floors and its season's end read the leaderboards, and badges the players' ranks.
+    tree.Register<Client::Leaderboards::LeaderboardActivator>();
     Client::Maze::MazePackageActivator::Install(tree);
     MulticlassActivator::Install(tree);
     tree.Register<Rules::TutorialQuestChainRestrictionProvider>();

@@ -82,6 +82,7 @@
 #include "client/item_tier_upgrade/module.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
+#include "client/leaderboards/module.h"
 #include "client/loading/module.h"
 #include "client/loadout/module.h"
 #include "client/location_entry/module.h"
@@ -300,6 +301,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.battle_hud", &Client::HUD::RegisterBattleHudTypes);
     TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
     TypeRegistry::AddModule("orvane.client.friends", &Client::Friends::RegisterFriendTypes);
+    TypeRegistry::AddModule("orvane.client.leaderboards", &Client::Leaderboards::RegisterLeaderboardTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &Client::ClassRank::RegisterClassRankTypes);
     TypeRegistry::AddModule("orvane.client.item_leveling", &Client::ItemLeveling::RegisterItemLevelingTypes);
     TypeRegistry::AddModule("orvane.client.item_tier_upgrade", &Client::ItemTierUpgrade::RegisterItemTierUpgradeTypes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/leaderboards/module.h"
 #include "client/shop_screens/module.h"
 #include "client/side_menu/module.h"
 #include "client/side_menu/side_menu.h"
@@ -44,6 +45,7 @@ struct SideMenuTest : Testing::UITest {
         TypeRegistry::AddModule("orvane.core.container", &RegisterContainerTypes);
         TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
         TypeRegistry::AddModule("orvane.client.side_menu", &RegisterSideMenuTypes);
+        TypeRegistry::AddModule("orvane.client.leaderboards", &Leaderboards::RegisterLeaderboardTypes);
         DefineNew<Support::SupportConfigRegistry>();
         group->Define(Testing::BuiltEnglishTexts());
         DefineNew<Testing::EmptyShop>();

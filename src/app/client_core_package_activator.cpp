@@ -26,6 +26,7 @@
 #include "client/npc/module.h"
 #include "client/party/party_activators.h"
 #include "client/prefs_states/prefs_state_activator.h"
+#include "client/recent_players/recent_players_controller.h"
 #include "client/shop_offers/shop_offers_pool.h"
 #include "client/shop_purchase/shop_purchase_service.h"
 #include "client/start/content_start_activators.h"
@@ -155,6 +156,8 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Client::LocalizationProviderActivator>();
     tree.Register<TutorialActivator>();
     tree.Register<Client::Dialogs::SystemMessagesNotificationController>();
+    // Brings the players met up to date whenever a view of them opens, in whatever scene.
+    tree.Register<Client::RecentPlayers::RecentPlayersController>();
     tree.Register<Client::Maze::MazeLocationProviderActivator>();
     tree.Register<Services::AstralTideActivator>();
     tree.Register<Client::LifeCycle::RespawnService>(Handle<GroupComponent>(&tree.TargetGroup()));

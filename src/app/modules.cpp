@@ -108,6 +108,7 @@
 #include "client/quest_progress/module.h"
 #include "client/quest_zones/module.h"
 #include "client/quests/module.h"
+#include "client/recent_players/module.h"
 #include "client/recipe_fuse/module.h"
 #include "client/reconnect/module.h"
 #include "client/scenarios/module.h"
@@ -302,6 +303,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.party", &Client::Party::RegisterPartyTypes);
     TypeRegistry::AddModule("orvane.client.friends", &Client::Friends::RegisterFriendTypes);
     TypeRegistry::AddModule("orvane.client.leaderboards", &Client::Leaderboards::RegisterLeaderboardTypes);
+    TypeRegistry::AddModule("orvane.client.recent_players", &Client::RecentPlayers::RegisterRecentPlayerTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &Client::ClassRank::RegisterClassRankTypes);
     TypeRegistry::AddModule("orvane.client.item_leveling", &Client::ItemLeveling::RegisterItemLevelingTypes);
     TypeRegistry::AddModule("orvane.client.item_tier_upgrade", &Client::ItemTierUpgrade::RegisterItemTierUpgradeTypes);

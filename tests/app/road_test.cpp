@@ -24,10 +24,12 @@
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_cards.h"
+#include "client/class_change/class_change_screen.h"
 #include "client/class_level/class_level_screen.h"
 #include "client/class_level/stat_allocation.h"
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
+#include "client/class_skill_change/class_skill_change_screen.h"
 #include "client/container_screens/equipment_container_root.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/crafting/player_craft_lists.h"
@@ -1056,6 +1058,119 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+}
+
+// A warden that has also opened the mystic, both at level 10, makes the spellblade of them: from the class change
+// screen's multiclass card to its details, whose trial is skipped for gems, to the create screen, where the two cards
+// are chosen and the creation is confirmed for more gems. Played, the spellblade's skills tab opens its loadout.
+TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
+    StartInTheKeep();
+    const Ref<IStore> store = Store();
+    const Core::ClassId warden(226754721); // the ids that the content fixes
+    const Core::ClassId mystic(-649885286);
+    const Core::ClassId spellblade = Core::IdOf<Core::ClassId>("spellblade");
+    store->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
+                    State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
+                    State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
+                    State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70});
+    StepFrames(5);
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Classes");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    Testing::Picture::Take("road_multiclass_change");
+    // An empty place of the skills that the two classes bring answers nothing; the portrait opens the details.
+    Tap(*In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Skills").Children()[0]);
+    StepFrames(5);
+    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
+    Tap(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassDetails) << "the multiclass card opens nothing";
+    Testing::Picture::Take("road_multiclass_details");
+    EXPECT_FALSE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
+    const auto gems = [&] {
+        return store->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gems"));
+    };
+    TapText("Skip");
+    StepSeconds(1);
+    EXPECT_EQ(gems(), 50u) << "the trial was not skipped for its 20 gems";
+    Testing::Picture::Take("road_multiclass_skipped");
+
+    TapText("Make a multiclass");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::MultiClassCreate) << "the details lead to no create screen";
+    Testing::Picture::Take("road_multiclass_create");
+    TapText("Warden");
+    StepFrames(5);
+    TapText("Mystic");
+    StepFrames(20);
+    Testing::Picture::Take("road_multiclass_chosen");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_multiclass_chosen_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    TapText("Combine");
+    StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassCreateConfirmation)
+        << "the two classes make nothing to confirm";
+    Testing::Picture::Take("road_multiclass_confirm");
+    TapText("Make");
+    StepSeconds(2);
+    ASSERT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade))
+        << "the spellblade was not made";
+    EXPECT_EQ(gems(), 0u) << "the spellblade did not cost its 50 gems";
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock) << "the new class is not announced";
+    StepSeconds(3);
+    Testing::Picture::Take("road_multiclass_made");
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
+    StepFrames(10);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails)
+        << "the new class's details are not shown";
+    TapText("Play this class");
+    StepSeconds(5);
+    ASSERT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, spellblade) << "the spellblade was not taken";
+    for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // The spellblade's class screens have a skills tab, which opens the loadout of its seven skills.
+    Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
+    Testing::Picture::Take("road_multiclass_level");
+    TapText("Skills");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassSkillChange) << "the skills tab opens no loadout";
+    Testing::Picture::Take("road_multiclass_loadout");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("road_multiclass_loadout_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    const Core::SkillId bulwark = Core::IdOf<Core::SkillId>("bulwark");
+    const auto selected = [&] {
+        return Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), spellblade);
+    };
+    ASSERT_FALSE(Contains(selected(), bulwark));
+    TapText("Bulwark");
+    StepFrames(5);
+    Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot3"));
+    StepFrames(5);
+    Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Apply"));
+    StepFrames(10);
+    ASSERT_EQ(selected().size(), 3u);
+    EXPECT_EQ(selected()[2], bulwark) << "the bulwark was not stored in the third place";
+    for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    Testing::Picture::Take("road_multiclass_hud");
 }
 
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'

@@ -372,7 +372,11 @@ void ClassChangeRootUIComponent::OnClassClick(Core::ClassId classId) {
         Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ClassChangeDetails});
 }
 
+// The multiclass card shows empty places for the skills that its classes bring, which have no tooltip.
 void ClassChangeRootUIComponent::OnSkillClick(Core::ClassId classId, Skills::SkillPreviewUIComponent& preview) {
+    if (preview.SkillId() == Core::SkillId()) {
+        return;
+    }
     const Rules::ClassEntry* entry = classConfigRegistry->TryGet(classId);
     const Core::FractionId fraction = entry ? entry->UnitParameters.Fraction : Core::FractionId();
     if (!preview.RootRect()) {

@@ -64,8 +64,10 @@ bool Road::WaitsForAPlayersAction(const std::string& waiting) {
         "ItemLevelUpgradeController on ItemLevelUpgrade (lacks SelectedNpcShopState)",
         "RerollModifierAnalyticsController on UpgradeAnalytics (lacks ItemModifierChangeState)",
         "UpgradeRarityAnalyticsController on UpgradeAnalytics (lacks ItemModifierChangeState)",
+        // The maze's controllers stand in every battle and start on a floor of the maze, run by a server or not.
+        "MazeBattleNetworkController on Maze (lacks NetworkClient)",
     };
-    return untilUsed.contains(waiting);
+    return untilUsed.contains(waiting) || waiting.find("MazeFloorData") != std::string::npos;
 }
 
 std::vector<Ecs::Entity> Road::LivingEnemies(Ecs::World& world) {

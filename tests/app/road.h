@@ -26,7 +26,7 @@ struct Road : Testing::TutorialClient {
     void StartAgain(const Core::BuildSettings& settings = {});
 
     // Components that wait, in every location, for what only a player's own action makes: the shop that a character
-    // opens, the modifier chosen to change.
+    // opens, the modifier chosen to change, the floor of the maze entered.
     static bool WaitsForAPlayersAction(const std::string& waiting);
 
     static std::vector<Ecs::Entity> LivingEnemies(Ecs::World& world);

@@ -25,6 +25,40 @@ std::uint32_t FallbackConsumingCount(const Rules::SectionItem& row, std::uint32_
     return row.ExchangeRate > 1 ? std::max(held, 1u) : CalculateConsumingCount(row, 1);
 }
 
+enum class Counted { HandedIn, Received };
+
+// A row chosen with as much as can be traded, or as much as was chosen before when it is chosen again. The trophies
+// count what is handed in, the resources what is received; the other side follows from the count.
+NpcExchangerSelectedItem SelectedItemCounted(Counted counted, int index, const Rules::NpcExchangerSectionItem& item,
+                                             std::uint32_t held, std::uint32_t step,
+                                             const std::optional<NpcExchangerSelectedItem>& previous) {
+    const Rules::SectionItem& row = item.ExchangerSectionItemConfig;
+    const MaxCounts max = CalculateMaxCounts(row, held, NpcExchangerBaseRootUIComponent::ExchangeLimit,
+                                             NpcExchangerBaseRootUIComponent::ExchangeLimit,
+                                             NpcExchangerBaseRootUIComponent::ExchangeLimit);
+    const std::uint32_t most = counted == Counted::HandedIn ? max.Consuming : max.Getting;
+    std::uint32_t consuming = max.Consuming;
+    std::uint32_t getting = max.Getting;
+    if (previous && previous->Index == index) {
+        if (counted == Counted::HandedIn) {
+            consuming = std::min(max.Consuming, previous->SelectedCount);
+            getting = CalculateGettingCount(row, consuming);
+        } else {
+            getting = std::min(max.Getting, previous->SelectedCount);
+            consuming = CalculateConsumingCount(row, getting);
+        }
+    }
+    return {.Index = index,
+            .MinCountStep = step,
+            .SectionItem = item,
+            .MinCountForExchange = most < step ? 0 : step,
+            .MaxCountForExchange = most,
+            .SelectedCount = counted == Counted::HandedIn ? consuming : getting,
+            .ConsumingCount = getting != 0 ? consuming : FallbackConsumingCount(row, held),
+            .ResultCount = getting,
+            .TotalPrice = CalculatePrice(row, consuming)};
+}
+
 } // namespace
 
 std::uint32_t NpcTrophyExchangerRootUIComponent::CalculateMinCountStep(const Rules::SectionItem& row) {
@@ -39,24 +73,8 @@ std::vector<Rules::NpcExchangerSectionItem> NpcTrophyExchangerRootUIComponent::C
 NpcExchangerSelectedItem NpcTrophyExchangerRootUIComponent::CreateSelectedItem(int sectionItemIndex) {
     const Rules::NpcExchangerSectionItem& item = internalState.SelectedTabItems[sectionItemIndex];
     const Rules::SectionItem& row = item.ExchangerSectionItemConfig;
-    const std::uint32_t held = HeldCount(row.From);
-    const std::uint32_t step = CalculateMinCountStep(row);
-    const MaxCounts max = CalculateMaxCounts(row, held, ExchangeLimit, ExchangeLimit, ExchangeLimit);
-    std::uint32_t consuming = max.Consuming;
-    std::uint32_t getting = max.Getting;
-    if (const auto& previous = internalState.SelectedItem; previous && previous->Index == sectionItemIndex) {
-        consuming = std::min(max.Consuming, previous->SelectedCount);
-        getting = CalculateGettingCount(row, consuming);
-    }
-    return {.Index = sectionItemIndex,
-            .MinCountStep = step,
-            .SectionItem = item,
-            .MinCountForExchange = max.Consuming < step ? 0 : step,
-            .MaxCountForExchange = max.Consuming,
-            .SelectedCount = consuming,
-            .ConsumingCount = getting != 0 ? consuming : FallbackConsumingCount(row, held),
-            .ResultCount = getting,
-            .TotalPrice = CalculatePrice(row, consuming)};
+    return SelectedItemCounted(Counted::HandedIn, sectionItemIndex, item, HeldCount(row.From),
+                               CalculateMinCountStep(row), internalState.SelectedItem);
 }
 
 void NpcTrophyExchangerRootUIComponent::OnSelectedCountChanged(std::uint32_t newCount) {
@@ -200,24 +218,8 @@ std::vector<Rules::NpcExchangerSectionItem> NpcResourceExchangerRootUIComponent:
 NpcExchangerSelectedItem NpcResourceExchangerRootUIComponent::CreateSelectedItem(int sectionItemIndex) {
     const Rules::NpcExchangerSectionItem& item = internalState.SelectedTabItems[sectionItemIndex];
     const Rules::SectionItem& row = item.ExchangerSectionItemConfig;
-    const std::uint32_t held = HeldCount(row.From);
-    const std::uint32_t step = CalculateMinCountStep(row);
-    const MaxCounts max = CalculateMaxCounts(row, held, ExchangeLimit, ExchangeLimit, ExchangeLimit);
-    std::uint32_t getting = max.Getting;
-    std::uint32_t consuming = max.Consuming;
-    if (const auto& previous = internalState.SelectedItem; previous && previous->Index == sectionItemIndex) {
-        getting = std::min(max.Getting, previous->SelectedCount);
-        consuming = CalculateConsumingCount(row, getting);
-    }
-    return {.Index = sectionItemIndex,
-            .MinCountStep = step,
-            .SectionItem = item,
-            .MinCountForExchange = max.Getting < step ? 0 : step,
-            .MaxCountForExchange = max.Getting,
-            .SelectedCount = getting,
-            .ConsumingCount = getting != 0 ? consuming : FallbackConsumingCount(row, held),
-            .ResultCount = getting,
-            .TotalPrice = CalculatePrice(row, consuming)};
+    return SelectedItemCounted(Counted::Received, sectionItemIndex, item, HeldCount(row.From),
+                               CalculateMinCountStep(row), internalState.SelectedItem);
 }
 
 void NpcResourceExchangerRootUIComponent::OnSelectedCountChanged(std::uint32_t newCount) {

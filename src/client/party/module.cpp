@@ -11,6 +11,7 @@
 #include "client/party/custom_party_entrance.h"
 #include "client/party/custom_party_invitation_notifications.h"
 #include "client/party/custom_party_member_controllers.h"
+#include "client/party/custom_party_notifications.h"
 #include "client/party/custom_party_popups.h"
 #include "client/party/custom_party_screen.h"
 #include "client/party/party_controllers.h"
@@ -31,7 +32,8 @@ void RegisterPartyTypes(Module& module) {
                CustomPartyMemberLocationUIComponent, CustomPartyInvitePopupRootUIComponent,
                CustomPartyLeavePopupRootUIComponent, CustomPartyLocationRequestPopupRootUIComponent>();
     module.Add<CustomPartyLocationEntranceController, NoServerCustomPartyLocationEntranceController,
-               CustomPartyInvitationNotificationsController, CustomPartyAnalyticsController>();
+               CustomPartyInvitationNotificationsController, CustomPartyAnalyticsController,
+               CustomPartyNotificationsController>();
 }
 
 } // namespace Orvane::Client::Party

@@ -3,6 +3,7 @@
 #include "client/meta_store/meta_store_provider_stub.h"
 #include "client/party/custom_party_entrance.h"
 #include "client/party/custom_party_member_controllers.h"
+#include "client/party/custom_party_notifications.h"
 #include "client/party/party_controllers.h"
 #include "configuration/packages/config_activators.h"
 #include "platform/scene/scene_object.h"
@@ -31,6 +32,7 @@ Task<> CustomPartyServicesActivator::ActivateAsync(DependencyTree& tree, Cancell
     store->Dispatch(InitializeState::Of<CustomPartyMembersState>());
     store->Dispatch(InitializeState::Of<Model::CustomPartyLocationIncomingRequestState>());
 
+    tree.TargetGroup().Owner().AddComponent<CustomPartyNotificationsController>();
     if (connector->IsLocalPlay()) {
         tree.Register<Services::CustomPartyMatchServiceStub>();
         tree.Register<Services::CustomPartyGroupServiceStub>();

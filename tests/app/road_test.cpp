@@ -73,6 +73,7 @@
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
+#include "model/maze/maze_ability_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
@@ -1590,6 +1591,28 @@ TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
     EXPECT_EQ(Standing({"skeleton"}), 2u);
     EXPECT_EQ(Standing({"cultist"}), 0u);
     ExpectOnlyWhatIsOffInSoloPlayWaits(MazeStageWaits());
+
+    // The first arena cleared, three cards are dealt after a moment and spin; none is taken while they spin.
+    const int experience = ClassExperience();
+    ASSERT_TRUE(FellTheNearestEnemy({"skeleton"}));
+    ASSERT_TRUE(FellTheNearestEnemy({"skeleton"}));
+    EXPECT_EQ(ClassExperience(), experience) << "kills on a maze floor give no experience";
+    StepSeconds(1.2);
+    ASSERT_EQ(Screen(), Rules::ScreenType::MazeSelectAbility) << "no cards after the first arena";
+    StepFrames(2);
+    TapText("Take");
+    StepFrames(2);
+    EXPECT_EQ(Screen(), Rules::ScreenType::MazeSelectAbility) << "a card was taken while the reels spun";
+    StepSeconds(2.5);
+    Testing::Picture::Take("road_maze_cards");
+    EXPECT_TRUE(Testing::Player::FindText("Choose an ability"));
+    TapText("Take");
+    StepFrames(5);
+    EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    const Model::MazeAbilityState& abilities = *Store()->Get<Model::MazeAbilityState>();
+    ASSERT_EQ(abilities.CurrentAbilities.size(), 1u);
+    EXPECT_FALSE(abilities.CanTakeAbility);
+    EXPECT_TRUE(Testing::Player::FindText("1/5")) << "the HUD does not count the ability taken";
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

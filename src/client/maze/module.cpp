@@ -27,6 +27,7 @@
 #include "client/maze/maze_leaderboard.h"
 #include "client/maze/maze_season_result.h"
 #include "client/maze/maze_season_result_controller.h"
+#include "client/maze/maze_select_ability_screen.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
@@ -80,6 +81,11 @@ void RegisterMazeClientTypes(Module& module) {
                MazeSelectedAbilitiesContainerUIComponent, MazeSelectedAbilityUIComponent>();
     module.Add<AchievementsContainerUIComponent, AchievementUIComponent, MazeSeasonResultNotificationRootUIComponent,
                MazeSeasonResultPlaceContainerUIComponent>();
+    module.Add<MazeSelectAbilityRootUIComponent, MazeSelectAbilityContainerUIComponent, MazeSelectAbilityUIComponent,
+               MazeSelectAbilityModifierContainerUIComponent, MazeAbilityModifierUIComponent,
+               MazeAbilityModifierDeltasContainerUIComponent, MazeAbilityModifierDeltaUIComponent,
+               MazeSelectAbilityAnimatorUIComponent, MazeAbilityAnimatorUIComponent,
+               MazeAbilityAnimatorUIComponentPlayableTrack>();
 }
 
 } // namespace Orvane::Client::Maze

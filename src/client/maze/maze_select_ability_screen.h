@@ -1,0 +1,147 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/render/hud/lookup/player/player_states.h"
+#include "client/maze/maze_ability_modifiers.h"
+#include "client/maze/maze_ability_reveal.h"
+#include "configuration/declarations.h"
+#include "model/maze/maze_ability_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/base/callback.h"
+#include "platform/base/types/described_once.h"
+#include "platform/canvas/declarations.h"
+#include "ui/core/container_ui_component.h"
+#include "ui/core/root_ui_component.h"
+#include "ui/core/ui_component.h"
+#include "ui/declarations.h"
+
+namespace Orvane::Rules {
+class RarityProvider;
+struct MazeAbilitiesRegistry;
+struct MazeAbilityRegistry;
+struct MazeAbilityVisualRegistry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Canvas {
+class GraphicEffect;
+class Graphic;
+} // namespace Orvane::Canvas
+
+namespace Orvane::Client::Maze {
+
+using MazeAbilityClick = Callback<void(Core::MazeAbilityId)>;
+
+// What every card of the choice draws with.
+struct MazeSelectAbilitySources {
+    Ref<UnitParameters::UnitParametersProvider> UnitParametersProvider;
+    Ref<Rules::RarityProvider> RarityProvider;
+    Ref<Rules::MazeAbilitiesRegistry> MazeAbilitiesRegistry;
+    Ref<Rules::MazeAbilityRegistry> MazeAbilityRegistry;
+    Ref<Rules::MazeAbilityVisualRegistry> MazeAbilityVisualRegistry;
+    Ref<Rules::MazeAbilityParameterRegistry> MazeAbilityParameterRegistry;
+    Ref<Rules::MazeAbilityModifierVisualRegistry> MazeAbilityModifierVisualRegistry;
+    Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+    // As the parameters were when the choice opened.
+    Snapshot<Battle::PlayerBattleParametersState> PlayerBattleParametersState;
+
+    bool operator==(const MazeSelectAbilitySources&) const = default;
+};
+
+struct MazeSelectAbilityCurrentState {
+    Core::MazeAbilityId AbilityId;
+    MazeAbilityClick OnAbilityClick;
+    MazeSelectAbilitySources Sources;
+};
+
+// One card of the choice: the ability's name, icon and type in the colours of its rarity, the buffs it brings with
+// what each would make of the player's parameters, and the button that takes it.
+class MazeSelectAbilityUIComponent final : public UI::UIComponent<MazeSelectAbilityCurrentState> {
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnButtonClicked();
+
+    Handle<UI::ContentImage> background;
+    Handle<UI::ContentImage> typeIcon;
+    Handle<UI::ContentImage> abilityIcon;
+    Handle<Canvas::Text> nameText;
+    Handle<Canvas::GraphicEffect> rarityColoredGradient;
+    Handle<Canvas::GraphicEffect> transitionVFX;
+    std::vector<Handle<Canvas::Image>> coloredElements;
+    Handle<MazeSelectAbilityModifierContainerUIComponent> buffsContainer;
+    Handle<MazeAbilityModifierDeltasContainerUIComponent> deltasContainer;
+    Handle<Canvas::Button> button;
+    UI::SharedList<Core::MazeAbilityModifierId> buffIds;
+
+    ORVANE_FIELDS(background, typeIcon, abilityIcon, nameText, rarityColoredGradient, transitionVFX, coloredElements,
+                  buffsContainer, deltasContainer, button)
+};
+
+struct MazeSelectAbilityContainerCurrentState {
+    Core::RarityType Rarity{}; // carried, not drawn: each card takes the rarity of its own ability
+    Model::MazeAbilitiesRoll RolledAbilities;
+    MazeAbilityClick OnAbilityClick;
+    MazeSelectAbilitySources Sources;
+};
+
+// The three cards of a roll.
+class MazeSelectAbilityContainerUIComponent final
+    : public UI::ContainerUIComponent<MazeSelectAbilityContainerCurrentState, UI::None, MazeSelectAbilityUIComponent> {
+    void OnStateChanges() override;
+    void OnAbilityClick(Core::MazeAbilityId id);
+};
+
+struct MazeSelectAbilityRootCurrentState {
+    Snapshot<Model::ScreenState> ScreenState;
+    Snapshot<Model::MazeAbilityState> MazeAbilityState;
+};
+
+struct MazeSelectAbilityRootInternalState {
+    bool IsActive = false;
+    bool IsAnimating = false;
+    bool IsSelected = false;
+};
+
+// The choice of an ability after an arena: three rolled cards are revealed, one is taken, and the screen closes. The
+// player's parameters may be looked at before the choice, over it.
+class MazeSelectAbilityRootUIComponent final
+    : public UI::RootUIComponent<MazeSelectAbilityRootCurrentState, MazeSelectAbilityRootInternalState> {
+public:
+    void OnSelectAbilityClick(Core::MazeAbilityId abilityId);
+    void ShowParameters();
+
+private:
+    void OnCreate() override;
+    void OnStateChanges() override;
+    void OnRender() override;
+    void OnDisabled() override;
+    void ChangeAnimationState(bool isAnimating) { internalState.IsAnimating = isAnimating; }
+    void ChangeSelectedState(bool isSelected) { internalState.IsSelected = isSelected; }
+    MazeSelectAbilitySources Sources() const;
+
+    Need<UnitParameters::UnitParametersProvider> unitParametersProvider;
+    Need<Rules::RarityProvider> rarityProvider;
+    Need<Rules::MazeAbilitiesRegistry> mazeAbilitiesRegistry;
+    Need<Rules::MazeAbilityRegistry> mazeAbilityRegistry;
+    Need<Rules::MazeAbilityVisualRegistry> mazeAbilityVisualRegistry;
+    Need<Rules::MazeAbilityParameterRegistry> mazeAbilityParameterRegistry;
+    Need<Rules::MazeAbilityModifierVisualRegistry> mazeAbilityModifierVisualRegistry;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
+
+    Handle<UI::ViewToggler> viewToggler;
+    Handle<Canvas::CanvasGroup> rootCanvasGroup;
+    Handle<MazeSelectAbilityContainerUIComponent> containerUIComponent;
+    Handle<MazeSelectAbilityAnimatorUIComponent> animator;
+    Handle<Canvas::Button> showParametersButton;
+
+    ORVANE_FIELDS(unitParametersProvider, rarityProvider, mazeAbilitiesRegistry, mazeAbilityRegistry,
+                  mazeAbilityVisualRegistry, mazeAbilityParameterRegistry, mazeAbilityModifierVisualRegistry,
+                  localizationProvider, viewToggler, rootCanvasGroup, containerUIComponent, animator,
+                  showParametersButton)
+};
+
+} // namespace Orvane::Client::Maze
+
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Maze::MazeSelectAbilityUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Maze::MazeSelectAbilityContainerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::Maze::MazeSelectAbilityRootUIComponent)

@@ -61,14 +61,23 @@ using Testing::Player::TapText;
 struct UpgradeRoad : Road {
     void GoHome() {
         StartInTheKeep();
-        const Handle<Battle::BattleGroup> keep = CurrentBattle();
-        StaticGroup::Instance()->Send(
-            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-        ArriveInTheLocation();
-        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+        GoFromTheKeepToTheCamp();
         Store()->Dispatch(State::TutorialCompletedEvent{});
         StepFrames(2);
+    }
+
+    // A refusal for too little gold opens the offer of gold for the price.
+    static void ExpectTheGoldOffer(std::uint32_t price) {
+        EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
+        EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
+                  (Configuration::CurrencyItem{Id("gold"), price}));
+    }
+    static void CloseTheOfferAndLeave() {
+        Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+        StepFrames(2);
+        HitKey(Input::Key::Escape);
+        StepFrames(3);
+        EXPECT_EQ(ActiveScreen(), ScreenType::None);
     }
 
     static Services::PlayerItems& Items() { return *Find<Services::PlayerItems>(); }
@@ -214,18 +223,12 @@ TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
     StepFrames(3);
     TapText("Upgrade");
     StepFrames(3);
-    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
-    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
-              (Configuration::CurrencyItem{Id("gold"), 120}));
+    ExpectTheGoldOffer(120);
     EXPECT_EQ(Count("gold"), 50u);
     EXPECT_EQ(Count("crystal"), 2u);
     EXPECT_EQ(Count("iron_sword"), swords - 1);
     EXPECT_EQ(completed->Events.size(), 1u);
-    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
-    StepFrames(2);
-    HitKey(Input::Key::Escape);
-    StepFrames(3);
-    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    CloseTheOfferAndLeave();
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
 }
 
@@ -402,16 +405,10 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     StepFrames(3);
     TapText("Raise");
     StepFrames(3);
-    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
-    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
-              (Configuration::CurrencyItem{Id("gold"), 150}));
+    ExpectTheGoldOffer(150);
     EXPECT_EQ(Count("gold"), 50u);
     EXPECT_EQ(Count("crystal"), 2u);
-    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
-    StepFrames(2);
-    HitKey(Input::Key::Escape);
-    StepFrames(3);
-    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    CloseTheOfferAndLeave();
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
 }
 
@@ -486,15 +483,9 @@ TEST_F(UpgradeRoad, TheTraderRerollsASwordsModifierAndOnlyThatSlotAgain) {
     StepFrames(3);
     TapText("Reroll");
     StepFrames(3);
-    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
-    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
-              (Configuration::CurrencyItem{Id("gold"), 60}));
+    ExpectTheGoldOffer(60);
     EXPECT_EQ(Count("crystal"), 1u);
-    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
-    StepFrames(2);
-    HitKey(Input::Key::Escape);
-    StepFrames(3);
-    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    CloseTheOfferAndLeave();
     EXPECT_FALSE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
 }
 
@@ -545,15 +536,9 @@ TEST_F(UpgradeRoad, TheTraderExtractsCrystalsFromARareSword) {
     StepFrames(3);
     TapText("Extract");
     StepFrames(3);
-    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
-    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
-              (Configuration::CurrencyItem{Id("gold"), 40}));
+    ExpectTheGoldOffer(40);
     EXPECT_TRUE(Rules::TryGetItem(Items(), rare->TargetItem().Reference));
-    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
-    StepFrames(2);
-    HitKey(Input::Key::Escape);
-    StepFrames(3);
-    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    CloseTheOfferAndLeave();
     EXPECT_EQ(Store()->Get<Model::RarityExtractionState>()->TargetItemSlot, Rules::TargetItem());
 }
 
@@ -695,15 +680,9 @@ TEST_F(UpgradeRoad, TheTraderFusesRingsIntoAnAmulet) {
     StepFrames(3);
     TapText("Fuse");
     StepFrames(3);
-    EXPECT_EQ(ActiveNotification(), NotificationType::ShopPurchaseCurrency);
-    EXPECT_EQ(Store()->Get<Model::ShopPurchaseCurrencyNotificationState>()->RequiredItem,
-              (Configuration::CurrencyItem{Id("gold"), 50}));
+    ExpectTheGoldOffer(50);
     EXPECT_EQ(Count("ruby_ring"), 3u);
-    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
-    StepFrames(2);
-    HitKey(Input::Key::Escape);
-    StepFrames(3);
-    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    CloseTheOfferAndLeave();
 }
 
 } // namespace

@@ -52,12 +52,7 @@ struct CampRoad : Road {
         if (tutorialQuest.Value != 0) {
             Store()->Dispatch(State::TutorialQuestChangedEvent{.QuestId = tutorialQuest});
         }
-        const Handle<Battle::BattleGroup> keep = CurrentBattle();
-        StaticGroup::Instance()->Send(
-            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-        ArriveInTheLocation();
-        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+        GoFromTheKeepToTheCamp();
     }
 
     // A step in front of the character, on the side of the road in.

@@ -27,7 +27,10 @@
 #include "client/quests/quest_tracking_screens.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
+#include "model/match/location_requests.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
@@ -250,6 +253,15 @@ void Road::ExpectTheCompassHiddenNearItsTarget() {
 void Road::ArriveInTheLocation() {
     WaitForTheLocation();
     StepSeconds(1);
+}
+
+void Road::GoFromTheKeepToTheCamp() {
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
 }
 
 bool Road::EnterTheTutorialWithPictures(std::string_view preview) {

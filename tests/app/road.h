@@ -58,6 +58,8 @@ struct Road : Testing::TutorialClient {
     static void ExpectTheCompassHiddenNearItsTarget();
     // Until a location has loaded with the player in it, and a second more.
     static void ArriveInTheLocation();
+    // From the battle of the keep home to Lantern Camp, until the player stands in it.
+    static void GoFromTheKeepToTheCamp();
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
     // the first scene.
     bool EnterTheTutorialWithPictures(std::string_view preview);

@@ -500,12 +500,7 @@ TEST_F(Road, APlayerWhoFallsOutsideTheTutorialSeesTheDeathScreenOfABattle) {
         return;
     }
     // Home, as the way out of the keep would lead once its windows are there.
-    const Handle<Battle::BattleGroup> keep = CurrentBattle();
-    StaticGroup::Instance()->Send(
-        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-    ArriveInTheLocation();
-    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    GoFromTheKeepToTheCamp();
     const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
     const Handle<Testing::Heard<Battle::SendTeamSignalEvent>> signals = HearTeamSignals();
     World()
@@ -1807,12 +1802,7 @@ struct StationRoad : Road {
 
     void GoHome() {
         StartInTheKeep();
-        const Handle<Battle::BattleGroup> keep = CurrentBattle();
-        StaticGroup::Instance()->Send(
-            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-        ArriveInTheLocation();
-        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+        GoFromTheKeepToTheCamp();
         Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(),
                                          {Bundle("wood", 12), Bundle("herb", 6), Bundle("iron_ore", 12)}, 0, "", "");
         Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 10);

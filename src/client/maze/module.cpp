@@ -25,6 +25,7 @@
 #include "client/maze/maze_floors_list.h"
 #include "client/maze/maze_hud.h"
 #include "client/maze/maze_leaderboard.h"
+#include "client/maze/maze_result_notification.h"
 #include "client/maze/maze_season_result.h"
 #include "client/maze/maze_season_result_controller.h"
 #include "client/maze/maze_select_ability_screen.h"
@@ -86,6 +87,8 @@ void RegisterMazeClientTypes(Module& module) {
                MazeAbilityModifierDeltasContainerUIComponent, MazeAbilityModifierDeltaUIComponent,
                MazeSelectAbilityAnimatorUIComponent, MazeAbilityAnimatorUIComponent,
                MazeAbilityAnimatorUIComponentPlayableTrack>();
+    module.Add<MazeResultNotificationRootUIComponent, MazeResultDataAnimatorUIComponent, MazeResultTimerUIComponent,
+               MazeResultExperienceUIComponent>();
 }
 
 } // namespace Orvane::Client::Maze

@@ -25,6 +25,7 @@
 #include "platform/animation/timeline_player.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/text.h"
 #include "platform/input/key.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -146,9 +147,21 @@ TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
 
     OpenTheUpgrade();
     EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    // What the step changes, from now to then: the keep's foes a level up, a tenth more experience, twice the gold.
+    const auto expectWhatTheStepBrings = [] {
+        for (const char* shown : {"+1", "+10%", "+100%"}) {
+            const Handle<Canvas::Text> next = Testing::Player::FindText(shown);
+            ASSERT_TRUE(next) << shown << " is not shown";
+            EXPECT_EQ(next->Owner().Name(), "Next") << shown << " is not what the next rank brings";
+        }
+        EXPECT_EQ(Testing::Player::FindTextFaults(In<GlobalMapLocationRankUpgradeRootUIComponent>("UpgradeView")),
+                  std::vector<std::string>{});
+    };
+    expectWhatTheStepBrings();
     Testing::Picture::Take("client/global_map/rank_upgrade");
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);
+    expectWhatTheStepBrings();
     Testing::Picture::Take("client/global_map/rank_upgrade_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(2);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -10,9 +11,11 @@
 #include "core/ids/id_of_name.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/render/screen.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 
 // A new player in the keep sees its task twice: the location's card with its bar, and the card of the first quest of
 // the tutorial. Both say it in the same words and count the same kills, until the chest is won.
@@ -44,6 +47,17 @@ struct KeepTask : MapRoad {
 TEST_F(KeepTask, TheLocationsCardAndTheFirstQuestCountTheSameFiveKills) {
     StartInTheKeep();
     // The window of the location's task opens over the HUD first, and the quest's card comes once it is gone.
+    StepUntil([] { return !NoWindow(); }, 300);
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::LocationTask);
+    StepSeconds(0.5);
+    for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        EXPECT_TRUE(Testing::Player::FindText("Defeat the guardians and open the chest"))
+            << "the task is not told at " << name;
+        Testing::Picture::Take(fmt::format("road_keep_task_{0}", name));
+    }
+    Render::Screen::SetSize(1920, 1080);
     StepUntil(NoWindow, 900);
     StepFrames(2);
     EXPECT_EQ(Location().OpponentsTotal, 5) << "the keep is won by another number of kills than its quest asks for";

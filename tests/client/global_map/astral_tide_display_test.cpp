@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/common/module.h"
@@ -5,6 +6,7 @@
 #include "client/global_map/astral_tide/astral_tide_start_notification.h"
 #include "client/global_map/astral_tide/module.h"
 #include "configuration/localization/localization_state.h"
+#include "core/ids/id_of_name.h"
 #include "model/global_map/selection_state.h"
 #include "model/screens/back_trace_state.h"
 #include "platform/canvas/text.h"
@@ -12,9 +14,11 @@
 #include "rules/maze/maze_registry.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
+#include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
+#include "ui/text/time_utils.h"
 
 namespace Orvane::Client::GlobalMap {
 namespace {
@@ -52,8 +56,13 @@ struct AstralTideDisplay : Testing::UITest {
             R"({"1": {"PreviewElements": [{"Icon": "icons/glyphs/flag", "Value": "x2"}]}})");
         group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"GlobalMapNodeId": 9})"));
         group->Define(MakeRef<Rules::MazeBiomLocationsRegistry>());
-        group->Define(MakeRef<Configuration::LocalizationProvider>(
-            Configuration::LocalizationProvider::Table{{Core::UILocalizationId(7), "Stars fall on the keep"}}));
+        group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
+            {Core::UILocalizationId(7), "Stars fall on the keep"},
+            {Core::IdOf<Core::UILocalizationId>("global_map.astral_tide.started"), "The astral tide rises"},
+            {UI::TimeUtils::DaysId, "d"},
+            {UI::TimeUtils::HoursId, "h"},
+            {UI::TimeUtils::MinutesId, "m"},
+            {UI::TimeUtils::SecondsId, "s"}}));
         DefineNew<Testing::OpenReputation>(std::uint8_t{1});
         const auto location = MakeRef<State::PlayerLocationState>();
         location->IsGlobalMapActive = true;
@@ -87,6 +96,16 @@ struct AstralTideDisplay : Testing::UITest {
     void Load() {
         Add<AstralTideStartedNotificationController>();
         group->Define(Model::LoadCompleted::Instance());
+        StepFrame();
+    }
+
+    void TakePictures(std::string_view name) {
+        for (const auto& [width, size] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrame();
+            Testing::Picture::Take(fmt::format("client/global_map/{0}_{1}", name, size));
+        }
+        Render::Screen::SetSize(1920, 1080);
         StepFrame();
     }
 
@@ -143,6 +162,7 @@ TEST_F(AstralTideDisplay, TheAnnouncementShowsEachReachedPlaceAndEndsByItself) {
     Testing::Player::Tap(Named("TideView").GetComponentInChildren<Canvas::Button>());
     StepSeconds(1.3);
     EXPECT_EQ(store->Get<Model::GlobalMapSelectionState>()->SelectedNodeId, Node) << "after the animation";
+    TakePictures("astral_tide_start");
     EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification, NotificationType::AstralTideStarted)
         << "the close button does not close it";
     StepSeconds(1.6);
@@ -186,6 +206,7 @@ TEST_F(AstralTideDisplay, ThePreviewShowsWhileTheSeasonReachesAnOpenedPlace) {
     ASSERT_TRUE(IsShown("TidePanel"));
     EXPECT_EQ(TextOf("TideLabel"), "Stars fall on the keep");
     EXPECT_EQ(TextOf("Value"), "x2");
+    TakePictures("astral_tide_preview");
     Testing::Player::Tap(Named("TideButton"));
     EXPECT_EQ(clicked, (std::vector{9}));
 }

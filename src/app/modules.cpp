@@ -74,6 +74,7 @@
 #include "client/global_map/location_panel/module.h"
 #include "client/global_map/module.h"
 #include "client/global_map/ranks/module.h"
+#include "client/goods_packs/module.h"
 #include "client/inventory/module.h"
 #include "client/item_leveling/module.h"
 #include "client/item_rarity_extraction/module.h"
@@ -319,6 +320,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.location_entry", &Client::RegisterLocationEntryTypes);
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);
     TypeRegistry::AddModule("orvane.client.common", &Client::Common::RegisterCommonTypes);
+    TypeRegistry::AddModule("orvane.client.goods_packs", &Client::GoodsPacks::RegisterGoodsPackTypes);
     TypeRegistry::AddModule("orvane.client.shop_screens", &Client::ShopScreens::RegisterShopScreenTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
     TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);

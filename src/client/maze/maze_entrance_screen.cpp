@@ -3,9 +3,9 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/common_buttons.h"
 #include "client/common/utilities.h"
+#include "client/goods_packs/goods_pack_element.h"
 #include "client/maze/maze_floors_list.h"
 #include "client/maze/maze_leaderboard.h"
-#include "client/shop_screens/goods_pack_element.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/player_tooltip_data.h"
 #include "configuration/core/item_registry.h"
@@ -256,7 +256,7 @@ void MazeEntranceScreenRootUIComponent::OnFloorItemClicked(std::uint16_t index) 
     UpdateLeaderboard(index);
 }
 
-void MazeEntranceScreenRootUIComponent::OnFloorRewardItemClicked(const ShopScreens::GoodsPackElementUIComponent& view) {
+void MazeEntranceScreenRootUIComponent::OnFloorRewardItemClicked(const GoodsPacks::GoodsPackElementUIComponent& view) {
     Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, &view);
 }
 

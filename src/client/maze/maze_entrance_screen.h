@@ -50,9 +50,9 @@ namespace Orvane::Client::Common {
 class CurrencyButtonWithAvailableCountUIComponent;
 } // namespace Orvane::Client::Common
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 class GoodsPackElementUIComponent;
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks
 
 namespace Orvane::Client::Maze {
 
@@ -131,7 +131,7 @@ private:
     Task<> UpdateLeaderboard(int floor);
 
     void OnFloorItemClicked(std::uint16_t index);
-    void OnFloorRewardItemClicked(const ShopScreens::GoodsPackElementUIComponent& view);
+    void OnFloorRewardItemClicked(const GoodsPacks::GoodsPackElementUIComponent& view);
     void OnOpenAnimationCompleted();
     void OnCloseAnimationStarted();
     void OnCloseAnimationCompleted();

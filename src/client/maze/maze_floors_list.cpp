@@ -1,6 +1,6 @@
 #include "client/maze/maze_floors_list.h"
 
-#include "client/shop_screens/goods_pack_element.h"
+#include "client/goods_packs/goods_pack_element.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/maze/maze_utils.h"
 #include "platform/animation/timeline_player.h"
@@ -17,12 +17,12 @@ namespace Orvane::Client::Maze {
 
 void MazeFloorItemRewardsContainerUIComponent::OnCreate() {
     experienceItem->InitState().OnClick = {
-        this, [this](const ShopScreens::GoodsPackElementUIComponent& view) { currentState.ItemClicked(view); }};
+        this, [this](const GoodsPacks::GoodsPackElementUIComponent& view) { currentState.ItemClicked(view); }};
 }
 
 void MazeFloorItemRewardsContainerUIComponent::OnStateChanges() {
     const ElementClicked onClick{
-        this, [this](const ShopScreens::GoodsPackElementUIComponent& view) { currentState.ItemClicked(view); }};
+        this, [this](const GoodsPacks::GoodsPackElementUIComponent& view) { currentState.ItemClicked(view); }};
     const Ref<Rules::ItemVisualRegistry> itemVisuals =
         currentState.Context ? currentState.Context->ItemVisualRegistry : nullptr;
     GetOrCreateItemViews(currentState.Rewards.Count());
@@ -43,7 +43,7 @@ void MazeFloorItemRewardsContainerUIComponent::OnRender() {
 
 void MazeFloorItemDetailsUIComponent::OnCreate() {
     rewardsUIContainer->InitState().ItemClicked = {
-        this, [this](const ShopScreens::GoodsPackElementUIComponent& view) { currentState.RewardItemClicked(view); }};
+        this, [this](const GoodsPacks::GoodsPackElementUIComponent& view) { currentState.RewardItemClicked(view); }};
 }
 
 void MazeFloorItemDetailsUIComponent::OnStateChanges() {
@@ -91,7 +91,7 @@ const StateTypeToParameters& MazeFloorItemDetailsUIComponent::GetVariantByStateT
 void MazeFloorItemUIComponent::OnCreate() {
     button->OnClick.Subscribe(this, [this] { currentState.Clicked(currentState.Index); });
     floorParameters->InitState().RewardItemClicked = {
-        this, [this](const ShopScreens::GoodsPackElementUIComponent& view) { currentState.RewardItemClicked(view); }};
+        this, [this](const GoodsPacks::GoodsPackElementUIComponent& view) { currentState.RewardItemClicked(view); }};
 }
 
 void MazeFloorItemUIComponent::OnEnabled() {

@@ -18,9 +18,9 @@
 #include "ui/declarations.h"
 #include "ui/scroll/dynamic_grid_scroll_container.h"
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 class GoodsPackElementUIComponent;
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks
 
 namespace Orvane::Client::Maze {
 
@@ -37,7 +37,7 @@ struct MazeFloor {
 enum class MazeFloorItemStateType : std::uint8_t { Locked = 0, Current = 1, Completed = 2, Rollback = 3 };
 ORVANE_ENUM(MazeFloorItemStateType, Locked, Current, Completed, Rollback)
 
-using ElementClicked = Callback<void(const ShopScreens::GoodsPackElementUIComponent&)>;
+using ElementClicked = Callback<void(const GoodsPacks::GoodsPackElementUIComponent&)>;
 
 struct MazeFloorItemRewardsContainerCurrentState {
     bool IsCompleted = false;
@@ -50,14 +50,14 @@ struct MazeFloorItemRewardsContainerCurrentState {
 // The items of a floor and its experience. A completed floor has only its experience to give again.
 class MazeFloorItemRewardsContainerUIComponent final
     : public UI::ContainerUIComponent<MazeFloorItemRewardsContainerCurrentState, UI::None,
-                                      ShopScreens::GoodsPackElementUIComponent> {
+                                      GoodsPacks::GoodsPackElementUIComponent> {
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
 
     Handle<UI::ViewToggler> rewardsToggler;
     Handle<UI::ViewToggler> experienceItemSeparatorToggler;
-    Handle<ShopScreens::GoodsPackElementUIComponent> experienceItem;
+    Handle<GoodsPacks::GoodsPackElementUIComponent> experienceItem;
 
     ORVANE_FIELDS(rewardsToggler, experienceItemSeparatorToggler, experienceItem)
 };

@@ -3,7 +3,7 @@
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
 #include "battle/render/units/config/visual_registries.h"
-#include "client/shop_screens/goods_pack_element.h"
+#include "client/goods_packs/goods_pack_element.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/maze/maze_utils.h"
 #include "platform/base/async/waits.h"

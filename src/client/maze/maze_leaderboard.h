@@ -19,9 +19,9 @@ class UnitClassUIComponent;
 class UnitNameUIComponent;
 } // namespace Orvane::Battle
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 class GoodsPacksContainerUIComponent;
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks
 
 namespace Orvane::Client::Maze {
 
@@ -90,7 +90,7 @@ private:
     Handle<Canvas::Button> profileButton;
     Core::UILocalizationId floorTextId;
     Handle<UI::ViewToggler> rewardRoot;
-    Handle<ShopScreens::GoodsPacksContainerUIComponent> goodsPacksContainer;
+    Handle<GoodsPacks::GoodsPacksContainerUIComponent> goodsPacksContainer;
     Handle<MazeLeaderboardWreathUIComponent> wreathUIComponent;
 
     ORVANE_FIELDS(canvasGroup, placeNumberText, playerClassComponent, playerNameComponent, timeText, timeViewTogger,

@@ -1,8 +1,6 @@
 #include "client/shop_screens/module.h"
 
 #include "client/shop_screens/currency_item_container.h"
-#include "client/shop_screens/goods_pack_element.h"
-#include "client/shop_screens/location_preview_icon.h"
 #include "client/shop_screens/shop_button.h"
 #include "client/shop_screens/shop_schedule_notification.h"
 #include "platform/base/types/registry.h"
@@ -11,8 +9,7 @@ namespace Orvane::Client::ShopScreens {
 
 void RegisterShopScreenTypes(Module& module) {
     module.Add<CurrencyItemUIComponent, CurrencyItemContainerUIComponent, ShopButtonUIComponent,
-               ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController,
-               LocationPreviewIconUIComponent, GoodsPackElementUIComponent, GoodsPacksContainerUIComponent>();
+               ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController>();
 }
 
 } // namespace Orvane::Client::ShopScreens

@@ -4,7 +4,7 @@
 #include "client/common/fraction_reputation.h"
 #include "client/common/scene_helpers.h"
 #include "client/global_map/nodes/transitions.h"
-#include "client/shop_screens/location_preview_icon.h"
+#include "client/goods_packs/location_preview_icon.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/flow/player_location_state_utils.h"
 #include "model/global_map/selection_state.h"

@@ -34,7 +34,7 @@ namespace Orvane::Client::FractionReputation {
 class ReputationRestrictionLevelUIComponent;
 }
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 class LocationPreviewIconUIComponent;
 }
 
@@ -127,7 +127,7 @@ class GlobalMapNodeIconUIComponent final
     float GetHeight(Rules::NodePreviewType type) const;
     void UpdateNodeIcon();
 
-    Handle<ShopScreens::LocationPreviewIconUIComponent> locationPreviewIcon;
+    Handle<GoodsPacks::LocationPreviewIconUIComponent> locationPreviewIcon;
     AssetReference lockedIllustration;
     std::vector<PreviewTypeToHeight> previewToHeight;
     Handle<Canvas::LayoutElement> previewLayout;

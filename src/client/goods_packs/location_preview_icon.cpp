@@ -1,9 +1,9 @@
-#include "client/shop_screens/location_preview_icon.h"
+#include "client/goods_packs/location_preview_icon.h"
 
 #include "core/numbers/numbers_utils.h"
 #include "platform/render/material.h"
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 namespace {
 
 const Render::PropertyId& GradientColorId() {
@@ -44,4 +44,4 @@ void LocationPreviewIconUIComponent::OnRender() {
     materialInstance->SetInt(IconTypeId(), static_cast<int>(currentState.Type));
 }
 
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks

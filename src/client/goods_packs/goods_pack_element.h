@@ -9,7 +9,7 @@
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 
 class GoodsPackElementUIComponent;
 
@@ -41,13 +41,13 @@ private:
     ORVANE_FIELDS(icon, countText, button, rootRect, experienceIcon)
 };
 
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks
 
 namespace Orvane::Rules {
 class GoodsPackProvider;
 } // namespace Orvane::Rules
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 
 struct GoodsPacksContainerCurrentState {
     Core::GoodsPackConfigId GoodsPackId;
@@ -62,7 +62,7 @@ class GoodsPacksContainerUIComponent final
     void OnStateChanges() override;
 };
 
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks
 
-ORVANE_DESCRIBED_ONCE(Orvane::Client::ShopScreens::GoodsPackElementUIComponent)
-ORVANE_DESCRIBED_ONCE(Orvane::Client::ShopScreens::GoodsPacksContainerUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::GoodsPacks::GoodsPackElementUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Client::GoodsPacks::GoodsPacksContainerUIComponent)

@@ -1,4 +1,4 @@
-#include "client/shop_screens/goods_pack_element.h"
+#include "client/goods_packs/goods_pack_element.h"
 
 #include "client/tooltips/tooltip_data.h"
 #include "platform/canvas/button.h"
@@ -9,7 +9,7 @@
 #include "ui/images/content_image.h"
 #include "ui/notifications/info_tooltip_state.h"
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 
 using Rules::GoodsPackElementType;
 
@@ -59,9 +59,9 @@ Ref<UI::ITooltipData> GoodsPackElementUIComponent::TooltipData() const {
     return nullptr;
 }
 
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 
 void GoodsPacksContainerUIComponent::OnStateChanges() {
     std::vector<Rules::GoodsPackElement> elements;
@@ -76,7 +76,7 @@ void GoodsPacksContainerUIComponent::OnStateChanges() {
     }
 }
 
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks
 
-ORVANE_DESCRIBE_HERE(Orvane::Client::ShopScreens::GoodsPackElementUIComponent)
-ORVANE_DESCRIBE_HERE(Orvane::Client::ShopScreens::GoodsPacksContainerUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::GoodsPacks::GoodsPackElementUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Client::GoodsPacks::GoodsPacksContainerUIComponent)

@@ -6,7 +6,7 @@
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
 
-namespace Orvane::Client::ShopScreens {
+namespace Orvane::Client::GoodsPacks {
 
 struct LocationPreviewIconCurrentState {
     Rules::NodePreviewType Type = Rules::NodePreviewType::Default;
@@ -40,4 +40,4 @@ class LocationPreviewIconUIComponent final : public UI::UIComponent<LocationPrev
                   defaultBorderColor, questTargetBorderColor)
 };
 
-} // namespace Orvane::Client::ShopScreens
+} // namespace Orvane::Client::GoodsPacks

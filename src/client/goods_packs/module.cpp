@@ -1,0 +1,13 @@
+#include "client/goods_packs/module.h"
+
+#include "client/goods_packs/goods_pack_element.h"
+#include "client/goods_packs/location_preview_icon.h"
+#include "platform/base/types/registry.h"
+
+namespace Orvane::Client::GoodsPacks {
+
+void RegisterGoodsPackTypes(Module& module) {
+    module.Add<LocationPreviewIconUIComponent, GoodsPackElementUIComponent, GoodsPacksContainerUIComponent>();
+}
+
+} // namespace Orvane::Client::GoodsPacks

@@ -16,6 +16,7 @@
 #include "client/global_map/nodes/unlock_controllers.h"
 #include "client/global_map/ranks/location_rank_bonuses.h"
 #include "client/global_map/ranks/node_rank_service.h"
+#include "client/goods_packs/goods_pack_context.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/items/item_modifier_texts.h"
 #include "client/leaderboards/leaderboard_activator.h"
@@ -126,6 +127,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     Client::ClassLevel::InstallClassLevelStates(tree);
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
+    tree.Register<Client::GoodsPacks::GoodsPackContext>();
     tree.Register<Battle::UnitStatusRegistries>();
     tree.Register<Client::ClassRank::ClassUpgradeButtonRegistries>();
     tree.Register<Client::Tooltips::ItemDetailedInfoRegistries>();

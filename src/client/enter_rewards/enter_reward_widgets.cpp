@@ -13,7 +13,7 @@ namespace Orvane::Client::EnterRewards {
 
 void EnterRewardUIComponent::OnCreate() {
     rewardView->InitState().OnClick = {
-        this, [this](const ShopScreens::GoodsPackElementUIComponent& view) { currentState.OnClick(view); }};
+        this, [this](const GoodsPacks::GoodsPackElementUIComponent& view) { currentState.OnClick(view); }};
 }
 
 // Only the first thing of the pack is shown; a pack with nothing of the widget's kinds shows no element.
@@ -26,7 +26,7 @@ void EnterRewardUIComponent::OnStateChanges() {
         return;
     }
     const Rules::GoodsPackElement& first = elements.front();
-    UpdateComponent(rewardView, {.Element = first, .ItemVisualRegistry = widgets.ItemVisualRegistry});
+    UpdateComponent(rewardView, {.Element = first, .Context = widgets.GoodsPacks});
     ItemWidgets::ItemPreviewCurrentState preview = widgets.ItemPreviewRegistries->Preview();
     preview.Item = first.Item;
     for (const Handle<ItemWidgets::BaseItemPreviewDetailsUIComponent>& details : detailsComponents) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "client/goods_packs/goods_pack_element.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_registries.h"
-#include "client/shop_screens/goods_pack_element.h"
 #include "configuration/localization/locale.h"
 #include "core/time/time_provider_interface.h"
 #include "platform/base/math/color.h"
@@ -27,7 +27,7 @@ namespace Orvane::Client::EnterRewards {
 enum class EnterRewardState { NotCollected, ReadyToCollect, Collected };
 ORVANE_ENUM(EnterRewardState, NotCollected, ReadyToCollect, Collected)
 
-using RewardClick = Callback<void(const ShopScreens::GoodsPackElementUIComponent&)>;
+using RewardClick = Callback<void(const GoodsPacks::GoodsPackElementUIComponent&)>;
 
 // What every reward of the row reads, gathered once by the window.
 struct EnterRewardsWidgets final : Object {
@@ -35,6 +35,7 @@ struct EnterRewardsWidgets final : Object {
     Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
     Ref<ItemWidgets::ItemPreviewRegistries> ItemPreviewRegistries;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
+    Ref<GoodsPacks::GoodsPackContext> GoodsPacks;
 };
 
 struct EnterRewardCurrentState {
@@ -62,7 +63,7 @@ class EnterRewardUIComponent final : public UI::UIComponent<EnterRewardCurrentSt
     Handle<Canvas::CanvasGroup> contentGroup;
     Handle<SceneObject> collectedIndicator;
     Handle<Canvas::Image> border;
-    Handle<ShopScreens::GoodsPackElementUIComponent> rewardView;
+    Handle<GoodsPacks::GoodsPackElementUIComponent> rewardView;
     std::vector<Handle<ItemWidgets::BaseItemPreviewDetailsUIComponent>> detailsComponents;
     Rules::GoodsPackElementType elementType = Rules::GoodsPackElementTypeUtils::AllTypes;
 

@@ -17,6 +17,7 @@ void EnterRewardsRootUIComponent<TState>::OnDefined() {
     widgets->ItemVisualRegistry = itemVisualRegistry;
     widgets->ItemPreviewRegistries = itemPreviewRegistries;
     widgets->LocalizationProvider = localizationProvider;
+    widgets->GoodsPacks = goodsPackContext;
 }
 
 template <class TState>
@@ -76,7 +77,7 @@ void EnterRewardsRootUIComponent<TState>::OnCollectClick() {
 }
 
 template <class TState>
-void EnterRewardsRootUIComponent<TState>::OnRewardClick(const ShopScreens::GoodsPackElementUIComponent& view) {
+void EnterRewardsRootUIComponent<TState>::OnRewardClick(const GoodsPacks::GoodsPackElementUIComponent& view) {
     Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*this->store, &view);
 }
 

@@ -33,7 +33,7 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnCollectClick();
-    void OnRewardClick(const ShopScreens::GoodsPackElementUIComponent& view);
+    void OnRewardClick(const GoodsPacks::GoodsPackElementUIComponent& view);
     void OnBlockedClick(const std::string& message);
 
     Need<Core::ITimeProvider> timeProvider;
@@ -43,6 +43,7 @@ private:
     Need<Rules::GoodsPackProvider> goodsPackProvider;
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
     Need<ItemWidgets::ItemPreviewRegistries> itemPreviewRegistries;
+    Optional<GoodsPacks::GoodsPackContext> goodsPackContext; // without it, rewards are not drawn
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<EnterRewardsContainerUIComponent> rewardsContainerUIComponent;
@@ -51,7 +52,8 @@ private:
     Ref<EnterRewardsWidgets> widgets;
 
     ORVANE_FIELDS(timeProvider, timeRegistry, enterRewardsRegistry, localizationProvider, goodsPackProvider,
-                  itemVisualRegistry, itemPreviewRegistries, viewToggler, rewardsContainerUIComponent, footer)
+                  itemVisualRegistry, itemPreviewRegistries, goodsPackContext, viewToggler, rewardsContainerUIComponent,
+                  footer)
 };
 
 struct EnterRewardsScreenCurrentState {

@@ -1,5 +1,6 @@
 #include "client/goods_packs/module.h"
 
+#include "client/goods_packs/element_previews.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/goods_packs/location_preview_icon.h"
 #include "platform/base/types/registry.h"
@@ -7,7 +8,9 @@
 namespace Orvane::Client::GoodsPacks {
 
 void RegisterGoodsPackTypes(Module& module) {
-    module.Add<LocationPreviewIconUIComponent, GoodsPackElementUIComponent, GoodsPacksContainerUIComponent>();
+    module.Add<LocationPreviewIconUIComponent, LocationPreviewUIComponent, GlobalMapTierPreviewUIComponent,
+               ClassSmallPreviewUIComponent, DiaryOpenedPreviewUIComponent, GoodsPackElementUIComponent,
+               GoodsPacksContainerUIComponent>();
 }
 
 } // namespace Orvane::Client::GoodsPacks

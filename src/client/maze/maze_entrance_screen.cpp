@@ -3,6 +3,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/common_buttons.h"
 #include "client/common/utilities.h"
+#include "client/goods_packs/goods_pack_context.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/maze/maze_floors_list.h"
 #include "client/maze/maze_leaderboard.h"
@@ -106,6 +107,7 @@ void MazeEntranceScreenRootUIComponent::OnDefined() {
         context->RankVisualRegistry = rankVisualRegistry;
         context->ClassMulticlassPairRegistry = classMulticlassPairRegistry;
         context->GoodsPackProvider = goodsPackProvider;
+        context->GoodsPacks = goodsPackContext;
     }
     Model::MazeUtils::UpdateMazeMaxOpenedFloorAsync(*mazeEntry, *ratingProvider, *currentState.MazeProgressState,
                                                     *store);

@@ -52,6 +52,7 @@ class CurrencyButtonWithAvailableCountUIComponent;
 
 namespace Orvane::Client::GoodsPacks {
 class GoodsPackElementUIComponent;
+class GoodsPackContext;
 } // namespace Orvane::Client::GoodsPacks
 
 namespace Orvane::Client::Maze {
@@ -154,6 +155,7 @@ private:
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Rules::ClassMulticlassPairRegistry> classMulticlassPairRegistry;
     Need<Rules::GoodsPackProvider> goodsPackProvider;
+    Optional<GoodsPacks::GoodsPackContext> goodsPackContext; // without it, rewards are not drawn
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<MazeLeaderboardUIComponent> leaderboard;
@@ -172,8 +174,8 @@ private:
     ORVANE_FIELDS(playerItems, mazeRegistry, mazeFloorRewardsRegistry, locationModifierRegistry, ratingProvider,
                   metaStoreService, userIdProvider, localizationProvider, itemRegistry, itemVisualRegistry,
                   classVisualRegistry, leaderboardVisualRegistry, rankVisualRegistry, classMulticlassPairRegistry,
-                  goodsPackProvider, viewToggler, leaderboard, floors, openLeaderboardButton, enterButton,
-                  completeSeasonDialogue)
+                  goodsPackProvider, goodsPackContext, viewToggler, leaderboard, floors, openLeaderboardButton,
+                  enterButton, completeSeasonDialogue)
 };
 
 } // namespace Orvane::Client::Maze

@@ -23,17 +23,16 @@ void MazeFloorItemRewardsContainerUIComponent::OnCreate() {
 void MazeFloorItemRewardsContainerUIComponent::OnStateChanges() {
     const ElementClicked onClick{
         this, [this](const GoodsPacks::GoodsPackElementUIComponent& view) { currentState.ItemClicked(view); }};
-    const Ref<Rules::ItemVisualRegistry> itemVisuals =
-        currentState.Context ? currentState.Context->ItemVisualRegistry : nullptr;
+    const Ref<GoodsPacks::GoodsPackContext> goodsPacks =
+        currentState.Context ? currentState.Context->GoodsPacks : nullptr;
     GetOrCreateItemViews(currentState.Rewards.Count());
     for (int index = 0; index < views.Count(); ++index) {
-        UpdateComponent(
-            views[index],
-            {.Element = currentState.Rewards[index], .OnClick = onClick, .ItemVisualRegistry = itemVisuals});
+        UpdateComponent(views[index],
+                        {.Element = currentState.Rewards[index], .OnClick = onClick, .Context = goodsPacks});
     }
     const auto edit = UpdateComponent(experienceItem);
     edit->Element = {.Type = Rules::GoodsPackElementType::Experience, .Experience = currentState.ExperienceReward};
-    edit->ItemVisualRegistry = itemVisuals;
+    edit->Context = goodsPacks;
 }
 
 void MazeFloorItemRewardsContainerUIComponent::OnRender() {

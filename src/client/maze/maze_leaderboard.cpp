@@ -73,9 +73,8 @@ void MazeLeaderboardVariantUIComponent::OnStateChanges() {
                      .LeaderboardVisualRegistry = context ? context->LeaderboardVisualRegistry : nullptr,
                      .RankVisualRegistry = context ? context->RankVisualRegistry : nullptr});
     UpdateComponent(playerNameComponent, {.UnitName = FixedString128Bytes(record.PlayerName)});
-    UpdateComponent(goodsPacksContainer, {.GoodsPackId = currentState.RewardId,
-                                          .GoodsPackProvider = context ? context->GoodsPackProvider : nullptr,
-                                          .ItemVisualRegistry = context ? context->ItemVisualRegistry : nullptr});
+    UpdateComponent(goodsPacksContainer,
+                    {.Id = currentState.RewardId, .Context = context ? context->GoodsPacks : nullptr});
     UpdateComponent(wreathUIComponent, {.Record = currentState.Record,
                                         .DisplayOptions = currentState.DisplayOptions,
                                         .Context = currentState.Context});

@@ -10,6 +10,10 @@ struct ClassMulticlassPairRegistry;
 class GoodsPackProvider;
 } // namespace Orvane::Rules
 
+namespace Orvane::Client::GoodsPacks {
+class GoodsPackContext;
+} // namespace Orvane::Client::GoodsPacks
+
 namespace Orvane::Client::Maze {
 
 // What the tower's rows and the leaderboard's rows draw their rewards, classes and ranks with. One is shared by every
@@ -24,6 +28,7 @@ public:
     Ref<Rules::RankVisualRegistry> RankVisualRegistry;
     Ref<Rules::ClassMulticlassPairRegistry> ClassMulticlassPairRegistry;
     Ref<Rules::GoodsPackProvider> GoodsPackProvider;
+    Ref<GoodsPacks::GoodsPackContext> GoodsPacks;
 };
 
 } // namespace Orvane::Client::Maze

@@ -1,6 +1,7 @@
 #include "client/maze/maze_season_result.h"
 
 #include "battle/render/units/config/visual_registries.h"
+#include "client/goods_packs/goods_pack_context.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "platform/base/math/scalar.h"
@@ -92,6 +93,7 @@ void MazeSeasonResultNotificationRootUIComponent::OnStateChanges() {
         context->RankVisualRegistry = rankVisualRegistry;
         context->ClassMulticlassPairRegistry = classMulticlassPairRegistry;
         context->GoodsPackProvider = goodsPackProvider;
+        context->GoodsPacks = goodsPackContext;
     }
     UI::UpdateComponent(placeContainer, {.Records = UI::SharedList<Model::MazeLeaderboardRecord>(
                                              GetRecords(*currentState.MazeSeasonRewardsUIState)),

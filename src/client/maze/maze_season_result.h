@@ -28,6 +28,10 @@ struct ClassMulticlassPairRegistry;
 class GoodsPackProvider;
 } // namespace Orvane::Rules
 
+namespace Orvane::Client::GoodsPacks {
+class GoodsPackContext;
+} // namespace Orvane::Client::GoodsPacks
+
 namespace Orvane::Client::Maze {
 
 struct MazeSeasonResultPlaceContainerCurrentState {
@@ -89,6 +93,7 @@ private:
     Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Need<Rules::ClassMulticlassPairRegistry> classMulticlassPairRegistry;
     Need<Rules::GoodsPackProvider> goodsPackProvider;
+    Optional<GoodsPacks::GoodsPackContext> goodsPackContext; // without it, rewards are not drawn
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<Canvas::Button> closeButton;
@@ -99,7 +104,7 @@ private:
 
     ORVANE_FIELDS(localizationProvider, itemRegistry, itemVisualRegistry, classVisualRegistry,
                   leaderboardVisualRegistry, rankVisualRegistry, classMulticlassPairRegistry, goodsPackProvider,
-                  viewToggler, closeButton, backgroundButton, placeContainer, placeTemplateId)
+                  goodsPackContext, viewToggler, closeButton, backgroundButton, placeContainer, placeTemplateId)
 };
 
 } // namespace Orvane::Client::Maze

@@ -103,4 +103,49 @@ struct OpenDiaryTooltipData final : UI::ITooltipData {
     Core::DiaryId DiaryId;
 };
 
+// A recipe that a reward teaches.
+struct RecipeTooltipData final : UI::ITooltipData {
+    explicit RecipeTooltipData(Core::RecipeId recipeId) : RecipeId(recipeId) {}
+
+    Core::RecipeId RecipeId;
+};
+
+// A location that a reward opens.
+struct LocationTooltipData final : UI::ITooltipData {
+    explicit LocationTooltipData(Core::LocationId locationId) : LocationId(locationId) {}
+
+    Core::LocationId LocationId;
+};
+
+// An NPC's shop that a reward raises to a tier.
+struct NpcShopTooltipData final : UI::ITooltipData {
+    NpcShopTooltipData(Core::NpcShopId npcShopId, int tier) : NpcShopId(npcShopId), Tier(tier) {}
+
+    Core::NpcShopId NpcShopId;
+    int Tier = 0;
+};
+
+// A piece of equipment that a reward raises to a tier.
+struct EquipmentTooltipData final : UI::ITooltipData {
+    explicit EquipmentTooltipData(Rules::EquipmentUpgradeConfig config) : EquipmentUpgradeConfig(config) {}
+
+    Rules::EquipmentUpgradeConfig EquipmentUpgradeConfig;
+};
+
+// The next tier of a node of the map.
+struct GlobalMapTierData final : UI::ITooltipData {
+    GlobalMapTierData(Core::GlobalMapNodeId globalMapNodeId, int tier) : GlobalMapNodeId(globalMapNodeId), Tier(tier) {}
+
+    Core::GlobalMapNodeId GlobalMapNodeId;
+    int Tier = 0;
+};
+
+// A class that a reward opens, at a level.
+struct ClassTooltipData final : UI::ITooltipData {
+    ClassTooltipData(Core::ClassId classId, std::uint16_t classLevel) : ClassId(classId), ClassLevel(classLevel) {}
+
+    Core::ClassId ClassId;
+    std::uint16_t ClassLevel = 0;
+};
+
 } // namespace Orvane::Client::Tooltips

@@ -1,0 +1,22 @@
+#include "client/goods_packs/goods_pack_context.h"
+
+#include "battle/render/units/config/customization_registries.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "configuration/core/item_registry.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/time/time_provider_interface.h"
+#include "model/reputation/restrictions_provider_interface.h"
+#include "platform/base/types/type_of.h"
+#include "rules/client_core/item_visual_registry.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/client_core/npc_registries.h"
+#include "rules/client_core/recipe_custom_visual_registry.h"
+#include "rules/diaries/diaries_provider.h"
+#include "rules/exchange/config/recipe_registries.h"
+#include "rules/global_map/global_map_provider.h"
+#include "rules/global_map/node_registry.h"
+#include "rules/goods_packs/goods_pack_provider.h"
+#include "rules/items/capacity_registries.h"
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::GoodsPacks::GoodsPackContext)

@@ -83,6 +83,7 @@
 #include "client/item_tier_upgrade/module.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
+#include "client/items_received/module.h"
 #include "client/leaderboards/module.h"
 #include "client/loading/module.h"
 #include "client/loadout/module.h"
@@ -321,6 +322,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);
     TypeRegistry::AddModule("orvane.client.common", &Client::Common::RegisterCommonTypes);
     TypeRegistry::AddModule("orvane.client.goods_packs", &Client::GoodsPacks::RegisterGoodsPackTypes);
+    TypeRegistry::AddModule("orvane.client.items_received", &Client::ItemsReceived::RegisterItemsReceivedTypes);
     TypeRegistry::AddModule("orvane.client.shop_screens", &Client::ShopScreens::RegisterShopScreenTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
     TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);

@@ -1936,8 +1936,13 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     EXPECT_EQ(Owned("iron_ingot"), 4u);
     EXPECT_FALSE(Station(Workbench).EquipmentCraft);
     EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ItemReceived);
+    // The received ingots play in; once they have, the back key closes them, and then the screen under them.
+    StepSeconds(0.5);
     Testing::Picture::Take("station_road_collected");
-    // The back key closes the received items and the screen under them together.
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(2);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);

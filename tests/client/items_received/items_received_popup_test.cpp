@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "client/items_received/items_received_popup.h"
+#include "client/items_received/module.h"
+#include "model/class_selection/class_unlock_state.h"
+#include "model/items/item_received_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/back_trace_state.h"
+#include "model/screens/notification_state.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "support/goods_packs/goods_pack_widgets.h"
+#include "support/player_items/test_player.h"
+#include "ui/notifications/info_tooltip_state.h"
+
+namespace Orvane::Client::ItemsReceived {
+namespace {
+
+using enum Rules::GoodsPackElementType;
+using Rules::NotificationType;
+using Testing::ItemOf;
+
+struct ItemsReceivedPopup : Testing::GoodsPackWidgetTest {
+    ItemsReceivedPopup() {
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.items_received", &RegisterItemsReceivedTypes);
+        store->Dispatch(InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::PopupState>(),
+                        InitializeState::Of<Model::ItemReceivedNotificationState>(),
+                        InitializeState::Of<Model::ClassUnlockNotificationState>(),
+                        InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::InfoTooltipState>());
+        root = Show(R"(<Use from="ui/items_received/items_received"/>)");
+    }
+
+    void Raise(Model::ItemReceivedChangedEvent received) {
+        store->Dispatch(std::move(received));
+        store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ItemReceived});
+        StepFrame();
+    }
+
+    NotificationType Active() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+    bool IsOpen() const { return At(*root, "View").IsActiveInHierarchy(); }
+    void Tap() {
+        root->GetComponent<ItemReceivedNotificationRootUIComponent>()->Back();
+        StepFrame();
+    }
+    void PlayPage() { StepSeconds(0.5); }
+
+    // The views of the page that are shown: the one alone, or those of the list.
+    std::vector<Handle<ItemReceivedElementUIComponent>> Shown() const {
+        const SceneObject& single = At(*root, "SingleStage");
+        const SceneObject& list = At(*root, "ListStage");
+        return (At(single, "Single").IsActiveInHierarchy() ? single : list)
+            .GetComponentsInChildren<ItemReceivedElementUIComponent>();
+    }
+
+    // The names of the things on the page.
+    std::vector<std::string> ListedNames() const {
+        std::vector<std::string> names;
+        for (const auto& view : Shown()) {
+            const SceneObject& name = At(view->Owner(), "Name");
+            names.push_back(name.IsActiveInHierarchy() ? name.GetComponent<Canvas::Text>()->GetText() : "");
+        }
+        return names;
+    }
+    std::vector<std::string> ListedCounts() const {
+        std::vector<std::string> counts;
+        for (const auto& view : Shown()) {
+            const auto& count = At(view->Owner(), "Cell/Item/Preview/Count/Text");
+            counts.push_back(count.IsActiveInHierarchy() ? count.GetComponent<Canvas::Text>()->GetText() : "");
+        }
+        return counts;
+    }
+
+    Handle<SceneObject> root;
+};
+
+TEST_F(ItemsReceivedPopup, MergesStacksAfterTheRestAndSumsExperienceLast) {
+    Contents[Pack("first")] = {{.Type = Experience, .Experience = 50}};
+    Contents[Pack("second")] = {{.Type = Experience, .Experience = 70}};
+    Raise({.Items = {ItemOf("bread", 2), ItemOf("sword"), ItemOf("bread", 1)},
+           .GoodsPackConfigIds = {Pack("first"), Pack("second")}});
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Iron sword", "Bread"})) << "items come before experience";
+    EXPECT_EQ(ListedCounts(), (std::vector<std::string>{"", "3"}));
+    PlayPage();
+    Tap();
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Experience"}))
+        << "experience is a group, and a page, of its own";
+    const auto value = Shown().at(0);
+    EXPECT_EQ(At(value->Owner(), "Experience/Value").GetComponent<Canvas::Text>()->GetText(), "120");
+}
+
+TEST_F(ItemsReceivedPopup, PagesTenAtATimeAndIgnoresPressesWhileAPagePlays) {
+    State::ItemList swords(23, ItemOf("sword"));
+    Raise({.Items = swords});
+    EXPECT_EQ(ListedNames().size(), 10u);
+    Tap();
+    EXPECT_EQ(ListedNames().size(), 10u) << "the first page is still playing";
+    EXPECT_FALSE(At(*root, "Hint").IsActiveInHierarchy());
+    PlayPage();
+    EXPECT_TRUE(At(*root, "Hint").IsActiveInHierarchy());
+    Tap();
+    PlayPage();
+    Tap();
+    EXPECT_EQ(ListedNames().size(), 3u);
+    PlayPage();
+    Tap();
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ItemsReceivedPopup, TheLastPageClosesIntoTheOpenedClassesOrTheMessage) {
+    const Rules::ClassUnlockParameters warden{.ClassId = Core::IdOf<Core::ClassId>("warden"), .ClassLevel = 1};
+    Raise({.Items = {ItemOf("sword")}, .UnlockClasses = {warden}, .Message = "Not shown"});
+    PlayPage();
+    Tap();
+    EXPECT_EQ(Active(), NotificationType::ClassUnlock);
+    EXPECT_EQ(store->Get<Model::ClassUnlockNotificationState>()->UnlockedClasses.size(), 1u);
+    EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
+
+    Raise({.Items = {ItemOf("sword")}, .Message = "Stored away"});
+    PlayPage();
+    Tap();
+    EXPECT_EQ(Active(), NotificationType::None);
+    ASSERT_EQ(store->Get<Model::PopupState>()->MessagesQueue.size(), 1u);
+    EXPECT_EQ(store->Get<Model::PopupState>()->MessagesQueue.front().Message, "Stored away");
+}
+
+TEST_F(ItemsReceivedPopup, RaisedWithNothingClosesAtOnceWithoutItsMessage) {
+    Contents[Pack("classes")] = {{.Type = ClassOpen, .OpenedClass = Core::IdOf<Core::ClassId>("warden")}};
+    Raise({.GoodsPackConfigIds = {Pack("classes")}, .Message = "Nothing"});
+    StepFrame();
+    EXPECT_EQ(Active(), NotificationType::None) << "a pack's class openings are not shown here";
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
+}
+
+TEST_F(ItemsReceivedPopup, ShowsTheKindsOfAPackInTheOrderOfItsPriorities) {
+    Contents[Pack("all")] = {
+        {.Type = Recipe, .RecipeId = Core::RecipeId(1)},
+        {.Type = Location, .LocationId = Core::IdOf<Core::LocationId>("sunken_keep")},
+        {.Type = NpcShop, .NpcShopId = Core::IdOf<Core::NpcShopId>("forge")},
+        {.Type = ClassExperiencePremium, .ClassExperiencePremiumMinutes = 30},
+    };
+    Raise({.GoodsPackConfigIds = {Pack("all")}});
+    std::vector<std::string> pages;
+    for (int page = 0; page < 4 && IsOpen(); ++page) {
+        const auto names = ListedNames();
+        pages.push_back(names.empty() ? "?" : names[0]);
+        PlayPage();
+        Tap();
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"The wardens' forge", "The Sunken Keep", "Recipe: Bread", ""}))
+        << "each kind is a group of its own here, and doubled experience shows no name";
+    EXPECT_FALSE(IsOpen());
+}
+
+} // namespace
+} // namespace Orvane::Client::ItemsReceived

@@ -1,0 +1,80 @@
+#include "client/gifts/gifts.h"
+
+#include "client/goods_packs/goods_pack_element.h"
+#include "client/tooltips/client_info_tooltips.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/store/store.h"
+#include "model/goods_packs/client_goods_pack_service_interface.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::Gifts {
+
+using Rules::NotificationType;
+
+void GiftController::OnGiftReceived(const Model::GiftReceived& gift) {
+    const Rules::GoodsPackUnpackingResult result =
+        goodsPackService->Unpack(gift.Id, Rules::UnpackingSource::Gift, Rules::GoodsPackDecorations{});
+    store->Dispatch(
+        Model::ActiveGiftChangedEvent{.GoodsPackId = gift.Id, .IsEnoughSpace = !result.IsInventoryRewardSentToStorage});
+    // A second gift while the first one's window is waiting or open replaces what it shows; queueing the window again
+    // would leave an entry that the window's closing cannot take off.
+    if (Model::UIStateQueueUtils::IsInQueue(*store->Get<Model::UIStateQueueState>(), NotificationType::Gift)) {
+        return;
+    }
+    store->Dispatch(Model::UIStateAddedToQueueEvent{.Notification = NotificationType::Gift, .Priority = 0});
+}
+
+void GiftNotificationRootUIComponent::OnCreate() {
+    toggler->ForceSetVisible(false);
+    backButton->OnClick.Subscribe(this, &GiftNotificationRootUIComponent::Back);
+    containerUIComponent->InitState().OnItemClick = {this, &GiftNotificationRootUIComponent::OnItemClick};
+}
+
+void GiftNotificationRootUIComponent::OnStateChanges() {
+    const bool isActive = currentState.NotificationState &&
+                          currentState.NotificationState->ActiveNotification == NotificationType::Gift &&
+                          currentState.GiftState && currentState.GiftState->GoodsPackId.Value != 0;
+    Model::BackTraceTargetExtension::TrySetBackTraceTargetActive(this, isActive, *store);
+    const auto edit = UpdateInternalState();
+    edit->IsActive = isActive;
+    if (!isActive) {
+        return;
+    }
+    const Core::GoodsPackConfigId gift = currentState.GiftState->GoodsPackId;
+    edit->Config = &goodsPackConfigRegistry->Get(gift);
+    UpdateComponent(containerUIComponent, {.Id = gift,
+                                           .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
+                                                         .DiariesState = currentState.DiariesState,
+                                                         .GlobalMapState = currentState.GlobalMapState,
+                                                         .PlayerState = currentState.PlayerState},
+                                           .Context = context});
+}
+
+void GiftNotificationRootUIComponent::OnRender() {
+    toggler->SetVisible(internalState.IsActive);
+    if (!internalState.IsActive || !internalState.Config) {
+        return;
+    }
+    const Configuration::ILocalizationProvider& texts = *context->LocalizationProvider;
+    headerText->SetText(texts.GetLocalizedString(internalState.Config->TitleId));
+    descriptionText->SetText(texts.GetLocalizedString(internalState.Config->DescriptionId));
+    fullInventoryToggler->SetVisible(!currentState.GiftState->IsEnoughSpace);
+}
+
+void GiftNotificationRootUIComponent::Back() {
+    UI::IntoTooltipUtils::HideItemInfo(*store);
+    store->Dispatch(Model::ActiveGiftChangedEvent{});
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+}
+
+void GiftNotificationRootUIComponent::OnItemClick(const GoodsPacks::GoodsPackElementUIComponent& element) {
+    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, &element);
+}
+
+} // namespace Orvane::Client::Gifts
+
+ORVANE_DESCRIBE_HERE(Orvane::Client::Gifts::GiftController)
+ORVANE_DESCRIBE_HERE(Orvane::Client::Gifts::GiftNotificationRootUIComponent)

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "client/gifts/gifts.h"
+#include "client/gifts/module.h"
+#include "client/goods_packs/goods_pack_element.h"
+#include "model/goods_packs/client_goods_pack_service_interface.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "rules/goods_packs/config/goods_pack_registries.h"
+#include "support/goods_packs/goods_pack_widgets.h"
+#include "support/player_items/test_player.h"
+#include "ui/notifications/info_tooltip_state.h"
+
+namespace Orvane::Client::Gifts {
+namespace {
+
+using Rules::NotificationType;
+
+// Unpacks nothing, and tells whether the rewards went to the storage.
+class ScriptedUnpacking final : public Model::IClientGoodsPackService {
+public:
+    std::vector<Core::GoodsPackConfigId> Unpacked;
+    bool IsFull = false;
+
+private:
+    Rules::GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
+                                           Rules::UnpackingSource source, const Rules::GoodsPackDecorations&) override {
+        EXPECT_EQ(source, Rules::UnpackingSource::Gift);
+        Unpacked.insert(Unpacked.end(), ids.begin(), ids.end());
+        return {.IsInventoryRewardSentToStorage = IsFull};
+    }
+    void RegisterUnpackResult(const Rules::GoodsPackUnpackingResult&, Rules::UnpackingSource) override {}
+};
+
+struct GiftWindow : Testing::GoodsPackWidgetTest {
+    GiftWindow() {
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.gifts", &RegisterGiftTypes);
+        store->Dispatch(InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::ActiveGiftState>(),
+                        InitializeState::Of<Model::UIStateQueueState>(), InitializeState::Of<Model::BackTraceState>(),
+                        InitializeState::Of<UI::InfoTooltipState>());
+        Configure<Rules::GoodsPackConfigRegistry>(R"({"welcome": {"TitleId": 1, "DescriptionId": 3}})");
+        unpacking = DefineNew<ScriptedUnpacking>();
+        Add<GiftController>();
+        Contents[Pack("welcome")] = {{.Type = Rules::GoodsPackElementType::Item, .Item = Testing::ItemOf("sword")},
+                                     {.Type = Rules::GoodsPackElementType::Experience, .Experience = 40}};
+        window = Show(R"(<Use from="ui/gifts/gift"/>)");
+        StepFrame();
+    }
+
+    void Receive(std::string_view pack) {
+        group->Send(Model::GiftReceived::WithId(Pack(pack)));
+        StepFrame();
+    }
+    void Activate(NotificationType type) {
+        store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = type});
+        StepFrame();
+    }
+    bool IsOpen() const { return At(*window, "GiftView").IsActiveInHierarchy(); }
+    int QueuedGifts() const {
+        return static_cast<int>(
+            std::ranges::count_if(store->Get<Model::UIStateQueueState>()->SortedScreens,
+                                  [](const auto& entry) { return entry.Notification == NotificationType::Gift; }));
+    }
+
+    // The pictures that the window started to load arrive before the client goes.
+    void TearDown() override {
+        StepFrames(3);
+        GoodsPackWidgetTest::TearDown();
+    }
+
+    Ref<ScriptedUnpacking> unpacking;
+    Handle<SceneObject> window;
+};
+
+TEST_F(GiftWindow, GrantsAtOnceAndShowsTheGiftWhenTheQueueComesToIt) {
+    Activate(NotificationType::ItemReceived);
+    Receive("welcome");
+    EXPECT_EQ(unpacking->Unpacked, std::vector{Pack("welcome")});
+    EXPECT_EQ(QueuedGifts(), 1);
+    EXPECT_FALSE(IsOpen()) << "another window is open";
+
+    Activate(NotificationType::Gift);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(At(*window, "GiftHeader").GetComponent<Canvas::Text>()->GetText(), "Iron sword");
+    EXPECT_EQ(At(*window, "GiftDescription").GetComponent<Canvas::Text>()->GetText(), "Bread");
+    EXPECT_FALSE(At(*window, "GiftFull").IsActiveInHierarchy());
+    EXPECT_EQ(
+        At(*window, "GiftContents/Cells").GetComponentsInChildren<GoodsPacks::GoodsPackElementUIComponent>().size(),
+        2u);
+
+    window->GetComponent<GiftNotificationRootUIComponent>()->Back();
+    StepFrame();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(store->Get<Model::ActiveGiftState>()->GoodsPackId, Core::GoodsPackConfigId());
+    EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification, NotificationType::None);
+}
+
+TEST_F(GiftWindow, WarnsThatAFullInventorySentTheRestToTheStorage) {
+    unpacking->IsFull = true;
+    Receive("welcome");
+    Activate(NotificationType::Gift);
+    EXPECT_TRUE(At(*window, "GiftFull").IsActiveInHierarchy());
+}
+
+TEST_F(GiftWindow, ASecondGiftBeforeTheFirstIsShownWaitsInTheSameWindow) {
+    Activate(NotificationType::ItemReceived);
+    Receive("welcome");
+    Receive("welcome");
+    EXPECT_EQ(unpacking->Unpacked.size(), 2u) << "both are granted";
+    EXPECT_EQ(QueuedGifts(), 1) << "a second entry would stall the queue once the window has cleared the gift";
+}
+
+TEST_F(GiftWindow, StaysHiddenWithoutAGiftEvenWhenItsTurnComes) {
+    Activate(NotificationType::Gift);
+    EXPECT_FALSE(IsOpen());
+}
+
+} // namespace
+} // namespace Orvane::Client::Gifts

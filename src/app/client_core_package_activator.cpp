@@ -21,6 +21,8 @@
 #include "client/items/item_modifier_texts.h"
 #include "client/leaderboards/leaderboard_activator.h"
 #include "client/loading/client_exception_service.h"
+#include "client/lootboxes/client_lootbox_service.h"
+#include "client/lootboxes/lootbox_context.h"
 #include "client/match_flow/group_match_making_activator.h"
 #include "client/maze/maze_activators.h"
 #include "client/multiclass/module.h"
@@ -63,6 +65,7 @@
 #include "services/availability/availability_service_activator.h"
 #include "services/global_map/node_data_provider.h"
 #include "services/goods_pack_client/client_goods_pack_service.h"
+#include "services/lootbox/lootbox_apis.h"
 #include "services/meta_store/store_serializer.h"
 #include "services/news/system_messages_service.h"
 #include "services/player_items/player_items.h"
@@ -128,6 +131,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
     tree.Register<Client::GoodsPacks::GoodsPackContext>();
+    tree.Register<Client::Lootboxes::LootBoxContext>();
     tree.Register<Battle::UnitStatusRegistries>();
     tree.Register<Client::ClassRank::ClassUpgradeButtonRegistries>();
     tree.Register<Client::Tooltips::ItemDetailedInfoRegistries>();
@@ -164,6 +168,8 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Services::AstralTideActivator>();
     tree.Register<Client::LifeCycle::RespawnService>(Handle<GroupComponent>(&tree.TargetGroup()));
     tree.Register<Services::StorageMineServiceActivator>();
+    tree.Register<Services::LootBoxServiceActivator>();
+    tree.Register<Client::Lootboxes::ClientLootBoxService>();
 }
 
 void ClientCorePackageActivator::InstallServer(DependencyTree& tree) {

@@ -70,6 +70,7 @@
 #include "client/enter_rewards/module.h"
 #include "client/final_chest/module.h"
 #include "client/friends/module.h"
+#include "client/gifts/module.h"
 #include "client/global_map/astral_tide/module.h"
 #include "client/global_map/location_panel/module.h"
 #include "client/global_map/module.h"
@@ -92,6 +93,7 @@
 #include "client/location_state/module.h"
 #include "client/loot_effects/module.h"
 #include "client/loot_popup/module.h"
+#include "client/lootboxes/module.h"
 #include "client/match_flow/module.h"
 #include "client/match_making/module.h"
 #include "client/maze/module.h"
@@ -322,6 +324,8 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.screens", &Client::Screens::RegisterScreenTypes);
     TypeRegistry::AddModule("orvane.client.common", &Client::Common::RegisterCommonTypes);
     TypeRegistry::AddModule("orvane.client.goods_packs", &Client::GoodsPacks::RegisterGoodsPackTypes);
+    TypeRegistry::AddModule("orvane.client.gifts", &Client::Gifts::RegisterGiftTypes);
+    TypeRegistry::AddModule("orvane.client.lootboxes", &Client::Lootboxes::RegisterLootBoxTypes);
     TypeRegistry::AddModule("orvane.client.items_received", &Client::ItemsReceived::RegisterItemsReceivedTypes);
     TypeRegistry::AddModule("orvane.client.shop_screens", &Client::ShopScreens::RegisterShopScreenTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);

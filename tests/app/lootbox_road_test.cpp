@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "client/class_level/experience_premium.h"
+#include "client/gifts/gifts.h"
+#include "client/lootboxes/lootbox_hud.h"
+#include "client/lootboxes/lootbox_result.h"
+#include "client/lootboxes/lootbox_screen.h"
+#include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
+#include "model/goods_packs/active_gift_state.h"
+#include "model/goods_packs/gift_received.h"
+#include "model/rewards/reward_screen_states.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
+#include "state/inventory/currency_state.h"
+#include "state/rewards/loot_box_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::Client::Lootboxes {
+namespace {
+
+using Rules::NotificationType;
+
+// The real client on the map, where the hub offers the reliquaries, played by touches.
+struct LootBoxRoad : App::Road {
+    template <class T>
+    static Handle<T> Find() {
+        const auto found = Scenes::FindComponents(TypeId<T>());
+        return found.empty() ? nullptr : found.front().template As<T>();
+    }
+
+    static SceneObject& Below(const Component& root, std::string_view path) {
+        const Handle<SceneObject> found = root.Owner().FindChild(path);
+        if (!found) {
+            throw KeyNotFoundException("No {0} below {1}", path, root.Owner().Name());
+        }
+        return *found;
+    }
+
+    void OpenTheMap() {
+        StartInTheKeep();
+        StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
+        StepUntil([] { return Find<LootBoxHudButtonRootUIComponent>() != nullptr; }, 1200);
+        StepSeconds(1);
+    }
+
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static std::uint32_t Gems() {
+        return Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gems"), 0);
+    }
+    static int LegendaryMisses() {
+        const auto* group = Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Find(
+            Core::IdOf<Core::LootBoxGroupId>("reliquaries"));
+        return group ? group->GetOrDefault(Core::RarityType::Legendary, 0) : 0;
+    }
+    static void LookAtBothSizes(const std::string& name) {
+        Testing::Picture::Take(name);
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name + "_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+};
+
+TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuaranteeMoves) {
+    OpenTheMap();
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 120});
+    StepFrames(2);
+
+    const Handle<LootBoxHudButtonRootUIComponent> hud = Find<LootBoxHudButtonRootUIComponent>();
+    Testing::Player::Tap(Below(*hud, "Toggle/Button"));
+    StepFrames(3);
+    ASSERT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::LootBox);
+    const Handle<LootBoxRootUIComponent> screen = Find<LootBoxRootUIComponent>();
+    EXPECT_TRUE(Testing::Player::FindText("Reliquary"));
+    EXPECT_TRUE(Testing::Player::FindText("A legendary item within 10 openings"));
+    EXPECT_TRUE(Testing::Player::FindText("An epic item within 5 openings"));
+    LookAtBothSizes("client/lootboxes/screen");
+
+    // The second tab is the ember circle's coffer, of the same group and price.
+    Testing::Player::TapText("+1");
+    StepFrames(2);
+    EXPECT_TRUE(Below(*screen, "LootBoxView/Info").IsActiveInHierarchy()) << "the more-items cell opens the contents";
+    Testing::Player::Tap(Vector2{200, 540});
+    StepFrames(2);
+    EXPECT_FALSE(Below(*screen, "LootBoxView/Info").IsActiveInHierarchy()) << "a press outside closes them";
+
+    Testing::Player::Tap(Below(*screen, "LootBoxView/OpenTen"));
+    StepFrames(3);
+    ASSERT_EQ(Active(), NotificationType::LootBoxResult);
+    EXPECT_EQ(Gems(), 20u) << "ten openings at ten gems";
+    EXPECT_LT(LegendaryMisses(), 9) << "the tenth opening at the latest brings a legendary item";
+
+    const Handle<LootBoxResultNotificationRootUIComponent> result = Find<LootBoxResultNotificationRootUIComponent>();
+    const auto rarityShown = [&] { return Store()->Get<Model::LootBoxUiNotificationState>()->Items.size(); };
+    EXPECT_EQ(rarityShown(), 10u);
+    StepSeconds(0.6);
+    LookAtBothSizes("client/lootboxes/first_page");
+    // Each tap after a page has played shows the next; pages rise in rarity. A long press jumps to the first
+    // legendary one, and the taps go on to the final list.
+    Testing::Player::Tap(Vector2{240, 900});
+    StepSeconds(0.6);
+    Testing::Player::Hold(Vector2{240, 900}, 0.8);
+    StepSeconds(0.6);
+    EXPECT_FALSE(Below(*result, "ResultView/Skip").IsActiveInHierarchy()) << "a skip is used up";
+    for (int page = 0; page < 12 && !Below(*result, "ResultView/Final/List").IsActiveInHierarchy(); ++page) {
+        Testing::Player::Tap(Vector2{240, 900});
+        StepSeconds(0.6);
+    }
+    ASSERT_TRUE(Below(*result, "ResultView/Final/List").IsActiveInHierarchy());
+    LookAtBothSizes("client/lootboxes/final_list");
+    Testing::Player::Tap(Vector2{240, 900});
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_TRUE(
+        Testing::Player::FindText("A legendary item within " + std::to_string(10 - LegendaryMisses()) + " openings"))
+        << "the counter follows the misses of the opening";
+    EXPECT_GT(Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Count(), 0);
+}
+
+TEST_F(LootBoxRoad, AGiftWaitsForItsTurnAndShowsWhatItHolds) {
+    StartInTheKeep();
+    StepSeconds(1);
+    StaticGroup::Instance()->Send(Model::GiftReceived::WithId(Core::IdOf<Core::GoodsPackConfigId>("tutorial_gift")));
+    // The gift's doubled experience announces itself first; the gift's window follows once that is closed.
+    StepUntil([] { return Active() == NotificationType::ClassExperiencePremiumActivated; }, 300);
+    StepSeconds(0.5);
+    Testing::Player::Tap(Below(*Find<ClassLevel::ClassExperiencePremiumRootUIComponent>(), "View/Panel/Close"));
+    StepUntil([] { return Active() == NotificationType::Gift; }, 300);
+    StepSeconds(0.5);
+    const Handle<Gifts::GiftNotificationRootUIComponent> gift = Find<Gifts::GiftNotificationRootUIComponent>();
+    ASSERT_TRUE(Below(*gift, "GiftView").IsActiveInHierarchy());
+    EXPECT_TRUE(Testing::Player::FindText("A welcome from the wardens"));
+    LookAtBothSizes("client/lootboxes/gift");
+    Testing::Player::TapText("Take it");
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(Store()->Get<Model::ActiveGiftState>()->GoodsPackId, Core::GoodsPackConfigId());
+}
+
+} // namespace
+} // namespace Orvane::Client::Lootboxes

@@ -92,6 +92,14 @@ struct RankRoad : Testing::TutorialClient {
         StepFrames(2);
     }
 
+    static void TakeAWidePicture(std::string_view name) {
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(2);
+        Testing::Picture::Take(name);
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(2);
+    }
+
     void OpenTheKeepsPanel() {
         StartInTheKeep();
         StaticGroup::Instance()->Send(Model::GoToGlobalMap::Instance());
@@ -183,6 +191,7 @@ TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
         << "and the key does not close the panel below it either";
     StepSeconds(1);
     Testing::Picture::Take("client/global_map/rank_changed");
+    TakeAWidePicture("client/global_map/rank_changed_wide");
     Testing::Player::Tap(close);
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::None);
@@ -207,6 +216,7 @@ TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::LocationRankDowngradeNotification);
     Testing::Picture::Take("client/global_map/rank_downgrade");
+    TakeAWidePicture("client/global_map/rank_downgrade_wide");
     Testing::Player::Tap(
         In<GlobalMapLocationRankDowngradeNotificationRootUIComponent>("View/Panel/Buttons/ConfirmLower"));
     StepFrames(2);

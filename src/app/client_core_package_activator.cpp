@@ -47,6 +47,7 @@
 #include "model/items/interactable_object_selection_state.h"
 #include "model/items/loot_popup_state.h"
 #include "model/reputation/restrictions_provider_interface.h"
+#include "model/rewards/reward_screen_states.h"
 #include "model/screens/information_state.h"
 #include "model/user/session_service.h"
 #include "rules/class_rank/class_rank_experience_service.h"
@@ -147,6 +148,11 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Services::GlobalMapNodeDataProvider>();
     tree.Register<Core::StoreInitStateActivator<Model::GlobalMapLocationRankChangeNotificationState>>();
     tree.Register<Core::StoreInitStateActivator<Model::InformationUIState>>();
+    // What the reward windows show, from the start, so that what follows them need not wait for a first choice.
+    tree.Register<Core::StoreInitStateActivator<Model::LootBoxUIState>>();
+    tree.Register<Core::StoreInitStateActivator<Model::LootBoxUiNotificationState>>();
+    tree.Register<Core::StoreInitStateActivator<Model::WheelOfFortuneUIState>>();
+    tree.Register<Core::StoreInitStateActivator<Model::AltarDesiresUIState>>();
     tree.Register<Services::PlayerItems>();
     tree.Register<Client::Crafting::PlayerCraftController>(tree.TargetGroup());
     tree.Register<Rules::PlayerInventoryUpdateContexts>();

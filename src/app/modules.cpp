@@ -48,6 +48,7 @@
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
 #include "client/accessory_disassembly/module.h"
+#include "client/altar/module.h"
 #include "client/analytics/module.h"
 #include "client/battle_hud/module.h"
 #include "client/chat/module.h"
@@ -385,6 +386,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.final_chest", &Client::FinalChest::RegisterFinalChestTypes);
     TypeRegistry::AddModule("orvane.client.enter_rewards", &Client::EnterRewards::RegisterEnterRewardsTypes);
     TypeRegistry::AddModule("orvane.client.wheel_of_fortune", &Client::WheelOfFortune::RegisterWheelOfFortuneTypes);
+    TypeRegistry::AddModule("orvane.client.altar", &Client::Altar::RegisterAltarTypes);
     TypeRegistry::AddModule("orvane.client.container_screens", &Client::ContainerScreens::RegisterContainerScreenTypes);
     TypeRegistry::AddModule("orvane.client.loot_effects", &Client::LootEffects::RegisterLootEffectTypes);
     TypeRegistry::AddModule("orvane.client.skills", &Client::Skills::RegisterSkillTypes);

@@ -28,6 +28,7 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "battle/render/units/systems/module.h"
 #include "battle/render/vfx/module.h"
+#include "client/altar/module.h"
 #include "client/crafting/module.h"
 #include "client/crafting/stations/equipment_providers.h"
 #include "client/item_widgets/module.h"
@@ -56,6 +57,7 @@
 #include "rules/battle/ally_group_registries.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/effect_config_registry.h"
+#include "rules/battle/interaction_config.h"
 #include "rules/battle/location_kind_registry.h"
 #include "rules/battle/mine_registry.h"
 #include "rules/battle/room_terminal_registry.h"
@@ -256,7 +258,7 @@ struct SunkenKeep : SampleLocation {
     explicit SunkenKeep(RegisterFunction looks = [](Module&) {}) : SampleLocation("sunken_keep", looks) {}
 };
 
-// With the scenario object of its beacon, its folk and the smith's hearth.
+// With the scenario object of its beacon, its folk, the smith's hearth and the altar of desires.
 struct LanternCamp : SampleLocation {
     LanternCamp()
         : SampleLocation("lantern_camp", [](Module& module) {
@@ -271,8 +273,14 @@ struct LanternCamp : SampleLocation {
               Battle::RegisterHudTypes(module);
               Client::ItemWidgets::RegisterItemWidgetTypes(module);
               Client::Crafting::RegisterCraftingTypes(module);
+              // The altar of desires by the fire.
+              Client::Altar::RegisterAltarTypes(module);
           }) {
         store->Dispatch(InitializeState::Of<Model::SpawnedNpcsState>());
+        // The altar is used as most things are.
+        auto& interactions = Configure<Rules::InteractionConfigRegistry>();
+        const Rules::InteractionConfigEntry use = interactions.Get(Use);
+        interactions.Add(Core::IdOf<Core::InteractionId>("use"), use);
     }
 };
 

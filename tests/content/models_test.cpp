@@ -174,7 +174,7 @@ TEST_F(SampleModels, TheKit) {
         Place("kit/" + file.stem().string());
         Advance();
     }
-    TakePicture("kit", {0, 44, -44});
+    TakePicture("kit", {0, 50, -50});
 }
 
 } // namespace

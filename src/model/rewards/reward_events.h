@@ -40,6 +40,17 @@ struct LootBoxOpenCompleted : Event {
     std::vector<Core::AltarId> UsedAltars;
 };
 
+// The chance at an altar of desires was raised, by tokens or by the premium step.
+struct AltarChanceIncreased : Event {
+    static AltarChanceIncreased WithValues(Core::AltarId altarId, float delta, bool isPaid) {
+        return {.AltarId = altarId, .Delta = delta, .IsPaid = isPaid};
+    }
+
+    Core::AltarId AltarId;
+    float Delta = 0;
+    bool IsPaid = false;
+};
+
 // The player asks for the daily enter reward that is ready now.
 struct EnterRewardCollectRequest : SingletonEvent<EnterRewardCollectRequest> {};
 

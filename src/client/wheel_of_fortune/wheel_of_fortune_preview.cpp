@@ -1,6 +1,6 @@
 #include "client/wheel_of_fortune/wheel_of_fortune_preview.h"
 
-#include "client/lootbox/lootbox_utils.h"
+#include "client/lootboxes/lootbox_utils.h"
 #include "platform/input/input.h"
 #include "ui/togglers/togglers.h"
 
@@ -24,10 +24,11 @@ void WheelOfFortunePreviewUIComponent::OnCreate() {
 void WheelOfFortunePreviewUIComponent::OnStateChanges() {
     const State::ItemList all(currentState.FillElements.Elements().begin(), currentState.FillElements.Elements().end());
     const ItemWidgets::ItemPreviewClick onClick = {this, &WheelOfFortunePreviewUIComponent::OnItemClick};
-    UI::UpdateComponent(itemsPreviewContainer, {.Items = UI::SharedList<State::Item>(LootBoxUtils::GetItemsForPreview(
-                                                    all, previewItemsCount, *currentState.Previews.ItemRegistry)),
-                                                .OnClick = onClick,
-                                                .Preview = currentState.Previews});
+    UI::UpdateComponent(itemsPreviewContainer,
+                        {.Items = UI::SharedList<State::Item>(Lootboxes::LootBoxUtils::GetItemsForPreview(
+                             all, previewItemsCount, *currentState.Previews.ItemRegistry)),
+                         .OnClick = onClick,
+                         .Preview = currentState.Previews});
     UI::UpdateComponent(infoTooltip,
                         {.Items = currentState.FillElements, .OnClick = onClick, .Preview = currentState.Previews});
 }

@@ -95,6 +95,9 @@ void LeaderboardScreenRootUIComponent::OnCreate() {
     goToMazeButton->OnClick.Subscribe(
         this, [this] { store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::MazeFloors}); });
     leaderboard->InitState().OnClick = {this, &LeaderboardScreenRootUIComponent::OpenPlayerCard};
+    if (closeButton) {
+        closeButton->OnClick.Subscribe(this, &LeaderboardScreenRootUIComponent::Back);
+    }
     classFilter->InitState().OnClick = {this, &LeaderboardScreenRootUIComponent::SelectClass};
     if (!internalState.IsActive) {
         viewToggler->ForceSetVisible(false);

@@ -177,6 +177,8 @@ private:
     Handle<Canvas::Button> goToMazeButton;
     Handle<SceneObject> goToMazeHolder;
     Handle<LeaderboardTimerUIComponent> timer;
+    // Goes back, as the back key does.
+    Handle<Canvas::Button> closeButton;
 
     Ref<Maze::MazeScreensContext> context;
     std::vector<Model::MazeLeaderboardRecord> leaderboardRecords;
@@ -189,7 +191,8 @@ private:
                   metaStoreService, userIdProvider, reputationRestrictionsProvider, multiclassService, timeProvider,
                   leaderboardVisualRegistry, classMulticlassPairRegistry, rankVisualRegistry, goodsPackProvider,
                   itemRegistry, itemVisualRegistry, globalMapIsActive, viewToggler, mazeTab, mazeViewToggler,
-                  informationButton, informationId, leaderboard, classFilter, goToMazeButton, goToMazeHolder, timer)
+                  informationButton, informationId, leaderboard, classFilter, goToMazeButton, goToMazeHolder, timer,
+                  closeButton)
 };
 
 } // namespace Orvane::Client::Leaderboards

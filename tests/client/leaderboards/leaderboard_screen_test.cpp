@@ -156,7 +156,9 @@ TEST_F(LeaderboardScreen, OpensOnTheCurrentClassWithTheSeasonsCountdownAndKeepsI
     EXPECT_TRUE(Testing::Player::FindTextFaults(Named("View")).empty());
     Testing::Picture::Take("leaderboard_20x9");
 
-    Close();
+    Testing::Player::Tap(*Named("View").FindChild("Panel/Close"));
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None);
+    StepFrame();
     EXPECT_FALSE(IsShown("View"));
     Open();
     EXPECT_EQ(boards->Seasons.size(), 1u) << "the board of the class is kept";

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/friends/friend_list_controller.h"
+#include "model/user/user_storage.h"
+#include "platform/base/time/date_time.h"
+#include "platform/scene/scene_object.h"
+#include "services/contracts/matches.ratings.public.pb.h"
+#include "services/contracts/meta.moderation.blocked.public.pb.h"
+#include "state/classes/player_class_state.h"
+#include "state/friends/friend_list_state.h"
+#include "state/notifiers/active_notifiers_state.h"
+#include "state/player/last_online_time_state.h"
+#include "state/player/player_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_users.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+namespace Orvane::App {
+namespace {
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+using Testing::BackendMetaStore;
+using Testing::Player::FindText;
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+
+// A player signed in to the backend, in the tutorial's keep, and Bram, another player of the backend who is online.
+struct SocialRoad : Road {
+    SocialRoad() {
+        ServeTheClient(backend);
+        matches::ratings::public_::SeasonParametersResponse season;
+        season.set_status(6);
+        season.mutable_config()->set_end_time_ms((DateTime::UtcNow() + TimeSpan::FromDays(3)).ToUnixMilliseconds());
+        season.mutable_config()->set_maze_season_entry(R"({"MaxRewardPlacePerPlayer": 3})");
+        backend.Answer(matches::ratings::public_::RatingsPublicService::GetMazeSeasonParameters, season);
+        backend.Answer(matches::ratings::public_::RatingsPublicService::GetAllRanksForUser,
+                       matches::ratings::public_::GetAllRanksForUserResponse());
+        backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
+                       meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
+    }
+
+    void Enter() {
+        StartSignedIn(backend);
+        EnterTheTutorial("Preview1");
+        StepSeconds(1);
+        self = Find<Model::IUserIdProvider>()->GetUserId();
+        bram = backend.Get<Testing::BackendUsers>().Register();
+        Meta().Change(
+            bram,
+            {State::NameChangedEvent{.Name = "Bram"}, State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()}},
+            BackendMetaStore::Notice::Withheld);
+    }
+
+    void OpenTheSideMenu() {
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+    }
+
+    static bool IsLit(Core::NotifierSectionId section) {
+        return Store()->Get<State::ActiveNotifiersState>()->Notifiers.Find(section) != nullptr;
+    }
+    static const State::FriendListState& Friends() { return *Store()->Get<State::FriendListState>(); }
+    BackendMetaStore& Meta() { return backend.Get<BackendMetaStore>(); }
+
+    Testing::TestBackend backend;
+    Core::UserId self;
+    Core::UserId bram;
+};
+
+// Bram asks the player to be friends: his request writes both lists, and the backend tells the player, whose requests
+// tab lights its dot. Accepted from the friend list, the friendship is in both lists, and Bram is listed online.
+TEST_F(SocialRoad, AFriendRequestLightsItsTabAndIsAcceptedIntoBothLists) {
+    Enter();
+    Meta().Change(bram, {State::OutgoingFriendRequestAddedEvent{.To = self}}, BackendMetaStore::Notice::Withheld);
+    Meta().Change(self, {State::IncomingFriendRequestAddedEvent{.From = bram}});
+    StepWithBackendUntil([] { return !Friends().Incoming.empty(); });
+    EXPECT_TRUE(IsLit(Client::Friends::FriendListController::AddFriendTabNotifier));
+
+    OpenTheSideMenu();
+    TapText("Friends");
+    StepFrames(10);
+    ASSERT_TRUE(ShownOnTheStaticCanvas("Screens/FriendList/View"));
+    TapText("Requests");
+    StepWithBackendUntil([] { return static_cast<bool>(FindText("Bram")); });
+    EXPECT_FALSE(IsLit(Client::Friends::FriendListController::AddFriendTabNotifier));
+    Testing::Picture::Take("road_friend_request");
+
+    Tap(*StaticGroup::Instance()->Owner().FindChild("StaticCanvas/Screens/FriendList/View/Panel/Requests/Top/Scroll/"
+                                                    "Content/Request/Accept"));
+    StepWithBackendUntil(
+        [&] { return !Friends().Contacts.empty() && !Meta().Get<State::FriendListState>(bram)->Contacts.empty(); });
+    EXPECT_EQ(Meta().Get<State::FriendListState>(self)->Contacts, std::vector{bram});
+    EXPECT_EQ(Meta().Get<State::FriendListState>(bram)->Contacts, std::vector{self});
+    EXPECT_TRUE(Meta().Get<State::FriendListState>(bram)->Outgoing.empty());
+    EXPECT_TRUE(Friends().Incoming.empty());
+
+    TapText("Friends");
+    StepWithBackendUntil([] { return FindText("Online 1 of 1") && FindText("Online"); });
+    EXPECT_TRUE(FindText("Bram"));
+    Testing::Picture::Take("road_friend_list");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/FriendList/View"));
+}
+
+// The trophy of the side menu opens the leaderboard on the current class, counting the season down.
+TEST_F(SocialRoad, TheLeaderboardOpensOnTheCurrentClassWithTheSeasonsCountdown) {
+    Enter();
+    OpenTheSideMenu();
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Leaderboard"));
+    StepFrames(10);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Leaderboard);
+    StepWithBackendUntil([] { return static_cast<bool>(FindText("The season ends in")); });
+    EXPECT_EQ(
+        backend.LastRequest(matches::ratings::public_::RatingsPublicService::GetFloorLeaderboardByClass).user_class(),
+        Store()->Get<State::PlayerClassState>()->CurrentClassId.Value);
+    Testing::Picture::Take("road_leaderboard");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+}
+
+} // namespace
+} // namespace Orvane::App

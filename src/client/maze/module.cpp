@@ -18,6 +18,7 @@
 #include "client/maze/maze_background_group.h"
 #include "client/maze/maze_bonus_widgets.h"
 #include "client/maze/maze_bonuses_screen.h"
+#include "client/maze/maze_death_notification.h"
 #include "client/maze/maze_entrance_controllers.h"
 #include "client/maze/maze_entrance_screen.h"
 #include "client/maze/maze_floor_controllers.h"
@@ -89,6 +90,7 @@ void RegisterMazeClientTypes(Module& module) {
                MazeAbilityAnimatorUIComponentPlayableTrack>();
     module.Add<MazeResultNotificationRootUIComponent, MazeResultDataAnimatorUIComponent, MazeResultTimerUIComponent,
                MazeResultExperienceUIComponent>();
+    module.Add<DeadNotificationMazeRootUIComponent, DeadNotificationFirstStageMazeUIComponent>();
 }
 
 } // namespace Orvane::Client::Maze

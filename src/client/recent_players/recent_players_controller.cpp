@@ -13,6 +13,12 @@ void RecentPlayersController::OnUniStatesChanged(const StateChanged<Model::Notif
     }
 }
 
+void RecentPlayersController::OnRecentPlayersTabChanged(const Model::ChatIsRecentPlayersChangedEvent& changed) {
+    if (changed.IsActive) {
+        UpdateRecentPlayers();
+    }
+}
+
 // All three steps read the state as it was before the refresh.
 void RecentPlayersController::UpdateRecentPlayers() {
     if (!recentPlayersState) {

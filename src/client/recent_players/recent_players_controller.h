@@ -4,6 +4,7 @@
 #include "battle/render/hud/recent_players/recent_players.h"
 #include "core/container/object_component.h"
 #include "core/time/time_provider_interface.h"
+#include "model/chat/chat_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/types/described_once.h"
 
@@ -13,15 +14,16 @@ struct UIGeneralRegistry;
 
 namespace Orvane::Client::RecentPlayers {
 
-// Brings the players met up to date when a view of them opens: their names and classes as their units have them now,
-// out of the current location once they have been gone a while, and no more of them in the list than the "ui"
-// section allows. Their records stay.
+// Brings the players met up to date when a view of them opens (the friend list, the chat's tab of them): their names
+// and classes as their units have them now, out of the current location once they have been gone a while, and no more
+// of them in the list than the "ui" section allows. Their records stay.
 class RecentPlayersController final : public ObjectComponent {
 public:
     void UpdateRecentPlayers();
 
 private:
     void OnUniStatesChanged(const StateChanged<Model::NotificationState>& stateChanged);
+    void OnRecentPlayersTabChanged(const Model::ChatIsRecentPlayersChangedEvent& changed);
 
     void UpdateUnitStates(StoreEvents& events) const;
     void RemoveDisconnectedPlayers(StoreEvents& events) const;
@@ -34,7 +36,7 @@ private:
     Optional<Battle::RecentPlayersState> recentPlayersState;
 
     ORVANE_FIELDS(store, timeProvider, registry, unitStates, recentPlayersState)
-    ORVANE_HANDLERS(OnUniStatesChanged)
+    ORVANE_HANDLERS(OnUniStatesChanged, OnRecentPlayersTabChanged)
 };
 
 } // namespace Orvane::Client::RecentPlayers

@@ -3,6 +3,7 @@
 #include "battle/render/hud/recent_players/recent_players.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "client/recent_players/recent_players_controller.h"
+#include "model/chat/chat_state.h"
 #include "model/screens/notification_state.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
@@ -67,10 +68,14 @@ TEST_F(RecentRefresh, OpeningTheFriendListKeepsTheNewestAndRenamesWhoIsStillSeen
     EXPECT_TRUE(Recent().RecentPlayersStateMap.Find(UserOf('b')));
 }
 
-TEST_F(RecentRefresh, OtherWindowsChangeNothing) {
+TEST_F(RecentRefresh, TheChatsTabRefreshesAsItOpensAndOtherWindowsChangeNothing) {
     const std::uint64_t revision = store->GetSnapshot<RecentPlayersState>().Revision;
     store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::SideMenu});
+    store->Dispatch(Model::ChatIsRecentPlayersChangedEvent{.IsActive = false});
     EXPECT_EQ(store->GetSnapshot<RecentPlayersState>().Revision, revision);
+
+    store->Dispatch(Model::ChatIsRecentPlayersChangedEvent{.IsActive = true});
+    EXPECT_EQ(Recent().BattleLocationUserIds.size(), 3u);
 }
 
 } // namespace

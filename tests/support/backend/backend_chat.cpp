@@ -25,7 +25,7 @@ Core::UserId UserOfBytes(const std::string& bytes) {
 
 } // namespace
 
-BackendChat::BackendChat(TestBackend& backend) : relay(std::make_unique<LoopbackRelay>()) {
+BackendChat::BackendChat(TestBackend& backend) : backend(backend), relay(std::make_unique<LoopbackRelay>()) {
     backend.Serve(meta::chat::public_::ChatPublicService::CreateMemberInGlobalChat,
                   [this, &backend](const meta::chat::common::EmptyRequest&, const BackendCall& call) {
                       const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
@@ -41,16 +41,14 @@ BackendChat::BackendChat(TestBackend& backend) : relay(std::make_unique<Loopback
                       return member;
                   });
     using Moderation = meta::moderation::chat::public_::ChatModerationService;
-    backend.Serve(Moderation::Ban,
-                  [this, &backend](const meta::moderation::common::UserGrpc& user, const BackendCall&) {
-                      Ban(backend, UserOfBytes(user.user_guid()), 1);
-                      return meta::moderation::common::EmptyResponse();
-                  });
-    backend.Serve(Moderation::Ban7Days,
-                  [this, &backend](const meta::moderation::common::UserGrpc& user, const BackendCall&) {
-                      Ban(backend, UserOfBytes(user.user_guid()), 4);
-                      return meta::moderation::common::EmptyResponse();
-                  });
+    backend.Serve(Moderation::Ban, [this](const meta::moderation::common::UserGrpc& user, const BackendCall&) {
+        Ban(UserOfBytes(user.user_guid()), 1);
+        return meta::moderation::common::EmptyResponse();
+    });
+    backend.Serve(Moderation::Ban7Days, [this](const meta::moderation::common::UserGrpc& user, const BackendCall&) {
+        Ban(UserOfBytes(user.user_guid()), 4);
+        return meta::moderation::common::EmptyResponse();
+    });
     backend.Serve(meta::moderation::rename::public_::ModerationRenameService::ForceRename,
                   [this](const meta::moderation::common::UserGrpc& user, const BackendCall&) {
                       Renamed.push_back(UserOfBytes(user.user_guid()));
@@ -82,7 +80,11 @@ void BackendChat::DropSeat(Core::UserId user) {
     }
 }
 
-void BackendChat::Ban(TestBackend& backend, Core::UserId banned, int level) {
+Ref<Relay::NetworkClient> BackendChat::JoinAnotherMember() {
+    return relay->Join();
+}
+
+void BackendChat::Ban(Core::UserId banned, int level) {
     const std::string json =
         fmt::format(R"({{"BanLevel": {0}, "User": {{"Guid": "{1}"}}}})", level, banned.Guid.ToString());
     for (const auto& [user, seat] : Seats) {

@@ -27,14 +27,17 @@ public:
 
     // Takes the player's seat away, as a relay that lost the player would.
     void DropSeat(Core::UserId user);
+    // Another member of the global chat's room, as a second client would be, joined and updated once.
+    Ref<Relay::NetworkClient> JoinAnotherMember();
+    // Tells everyone who has a seat that this user is banned from the chat, at this level.
+    void Ban(Core::UserId banned, int level);
 
     std::vector<Report> Reports;
     std::vector<Core::UserId> Renamed;
     std::map<Core::UserId, Relay::ConnectionParameters> Seats;
 
 private:
-    void Ban(TestBackend& backend, Core::UserId banned, int level);
-
+    TestBackend& backend;
     std::unique_ptr<LoopbackRelay> relay;
 };
 

@@ -16,6 +16,7 @@
 #include "state/npcs/module.h"
 #include "state/player/module.h"
 #include "state/quests/module.h"
+#include "state/rate_us/module.h"
 #include "state/rewards/module.h"
 #include "state/scenarios/module.h"
 #include "state/settings/module.h"
@@ -42,6 +43,7 @@ void RegisterStateModules() {
     TypeRegistry::AddModule("orvane.state.npcs", &RegisterNpcStateTypes);
     TypeRegistry::AddModule("orvane.state.player", &RegisterPlayerStateTypes);
     TypeRegistry::AddModule("orvane.state.quests", &RegisterQuestStateTypes);
+    TypeRegistry::AddModule("orvane.state.rate_us", &RegisterRateUsStateTypes);
     TypeRegistry::AddModule("orvane.state.rewards", &RegisterRewardStateTypes);
     TypeRegistry::AddModule("orvane.state.scenarios", &RegisterScenarioStateTypes);
     TypeRegistry::AddModule("orvane.state.settings", &RegisterSettingsStateTypes);

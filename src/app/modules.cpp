@@ -100,6 +100,7 @@
 #include "client/maze/module.h"
 #include "client/meta_store/module.h"
 #include "client/minimap/module.h"
+#include "client/moderation/module.h"
 #include "client/multiclass/module.h"
 #include "client/name_change/module.h"
 #include "client/notifiers/module.h"
@@ -335,6 +336,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.analytics", &Client::Analytics::RegisterAnalyticsTypes);
     TypeRegistry::AddModule("orvane.client.support", &Client::Support::RegisterSupportTypes);
     TypeRegistry::AddModule("orvane.client.chat", &Client::Chat::RegisterChatTypes);
+    TypeRegistry::AddModule("orvane.client.moderation", &Client::Moderation::RegisterModerationClientTypes);
     TypeRegistry::AddModule("orvane.client.loading", &Client::Loading::RegisterLoadingTypes);
     TypeRegistry::AddModule("orvane.client.content_delivery", &Client::ContentDelivery::RegisterContentDeliveryTypes);
     TypeRegistry::AddModule("orvane.client.meta_store", &Client::MetaStore::RegisterMetaStoreClientTypes);

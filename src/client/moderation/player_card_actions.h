@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "client/tooltips/player_tooltip_data.h"
+#include "configuration/localization/localization_provider.h"
+#include "core/store/store.h"
+#include "platform/base/async/task.h"
+#include "services/moderation/moderation_services.h"
+#include "state/classes/player_class_state.h"
+
+// What the buttons of another player's card do that concerns moderation. The card closes itself afterwards.
+namespace Orvane::Client::Moderation::PlayerCardActions {
+
+// The block button, shown only to moderators: the moderation panel opens on the card's player.
+void OpenModerationPanel(IStore& store, const Ref<Tooltips::PlayerTooltipData>& data);
+
+struct ReportTexts {
+    Core::UILocalizationId ReportMinLevelNotReachedId; // takes {0}, the lowest level
+    Core::UILocalizationId PlayerReportCannotReportByTimeId;
+    Core::UILocalizationId PlayerReportSomethingWentWrongId;
+};
+
+// The report button: a player whose best class is below the configured level is told so; otherwise the backend is
+// asked whether this report may be made, and the report panel opens on the card's player when it may. Nothing happens
+// while the loading overlay is up.
+Task<> TryOpenReportPanelAsync(Ref<IStore> store, Ref<Services::IUserReportsService> reports,
+                               Ref<Battle::UIGeneralRegistry> uiGeneral, Ref<State::PlayerClassState> ownClasses,
+                               Core::UserId target, Ref<Configuration::ILocalizationProvider> localization,
+                               ReportTexts texts);
+
+} // namespace Orvane::Client::Moderation::PlayerCardActions

@@ -114,6 +114,7 @@
 #include "client/quest_progress/module.h"
 #include "client/quest_zones/module.h"
 #include "client/quests/module.h"
+#include "client/rate_us/module.h"
 #include "client/recent_players/module.h"
 #include "client/recipe_fuse/module.h"
 #include "client/reconnect/module.h"
@@ -337,6 +338,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.support", &Client::Support::RegisterSupportTypes);
     TypeRegistry::AddModule("orvane.client.chat", &Client::Chat::RegisterChatTypes);
     TypeRegistry::AddModule("orvane.client.moderation", &Client::Moderation::RegisterModerationClientTypes);
+    TypeRegistry::AddModule("orvane.client.rate_us", &Client::RateUs::RegisterRateUsTypes);
     TypeRegistry::AddModule("orvane.client.loading", &Client::Loading::RegisterLoadingTypes);
     TypeRegistry::AddModule("orvane.client.content_delivery", &Client::ContentDelivery::RegisterContentDeliveryTypes);
     TypeRegistry::AddModule("orvane.client.meta_store", &Client::MetaStore::RegisterMetaStoreClientTypes);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::RateUs {
+
+void RegisterRateUsTypes(Module& module);
+
+} // namespace Orvane::Client::RateUs

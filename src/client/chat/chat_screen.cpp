@@ -4,6 +4,7 @@
 
 #include "client/chat/chat_utils.h"
 #include "client/notifiers/notifiers.h"
+#include "client/recent_players/recent_players_tab.h"
 #include "client/tooltips/player_card_loader.h"
 #include "model/flow/player_location_state_utils.h"
 #include "platform/base/collections/sort.h"
@@ -13,6 +14,7 @@
 #include "state/meta_store/meta_store_service.h"
 
 namespace Orvane::Client::Chat {
+
 void ChatRootUIComponent::OnCreate() {
     openButton->OnClick.Subscribe(
         this, [this] { SetExpanded(!(currentState.ChatState && currentState.ChatState->IsExpanded)); });
@@ -22,6 +24,7 @@ void ChatRootUIComponent::OnCreate() {
     currentTabUIComponent->InitState().OnClick = {this, &ChatRootUIComponent::OnMessageClick};
     tabsContainerUIComponent->InitState().OnTabClick = {this, &ChatRootUIComponent::OnChannelChanged};
     recentPlayersTabButton->OnClick.Subscribe(this, [this] { SetIsRecentPlayersActive(true); });
+    recentPlayersContainer->InitState().OnClick = {this, &ChatRootUIComponent::OnRecentPlayerClick};
 }
 
 void ChatRootUIComponent::OnDefined() {
@@ -82,6 +85,12 @@ void ChatRootUIComponent::OnStateChanges() {
                                                                   internalState.DefaultStyle)
                                                         : internalState.DefaultStyle,
                      .UserIdProvider = userIdProvider});
+    UpdateComponent(recentPlayersContainer, {.IsActive = chat.IsRecentPlayersTabActive,
+                                             .RecentPlayersState = currentState.RecentPlayersState,
+                                             .TimeProvider = timeProvider,
+                                             .ClassVisualRegistry = classVisualRegistry,
+                                             .LeaderboardVisualRegistry = leaderboardVisualRegistry,
+                                             .RankVisualRegistry = rankVisualRegistry});
     const bool anyUnseen =
         std::ranges::any_of(chat.Channels, [](const auto& entry) { return !Model::IsViewed(entry.second); });
     UpdateComponent(notifierUIComponent)->IsActive = anyUnseen;
@@ -98,6 +107,8 @@ void ChatRootUIComponent::OnRender() {
     inactiveChatToggler->SetVisible(!expanded);
     recentPlayersTabButton->SetInteractable(!(expanded && recent));
     recentPlayersTabActiveRoot->SetActive(expanded && recent);
+    // The input, and the note that a channel cannot be used, belong to the channels' tabs.
+    inputUIComponent->Owner().SetActive(!recent);
     activeButtonToggler->SetVisible(expanded);
     ChangeViewTogglesState(activateOnDisableChat, !expanded);
     ChangeViewTogglesState(disableOnDisableChat, expanded);
@@ -145,6 +156,10 @@ void ChatRootUIComponent::OnMessageClick(const Canvas::RectTransform& rect, Core
     if (line && !IsSenderLocalUser(*line, *userIdProvider)) {
         OnPlayerClickAsync(line->UserId, Ref<Canvas::RectTransform>(const_cast<Canvas::RectTransform*>(&rect)));
     }
+}
+
+void ChatRootUIComponent::OnRecentPlayerClick(Core::UserId userId, const Canvas::RectTransform& rect) {
+    OnPlayerClickAsync(userId, Ref<Canvas::RectTransform>(const_cast<Canvas::RectTransform*>(&rect)));
 }
 
 // The row that was clicked may be pooled again before the player's states arrive; the card opens at its rectangle all

@@ -5,6 +5,7 @@
 
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "battle/render/hud/recent_players/recent_players.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "client/chat/chat_registries.h"
 #include "client/chat/chat_widgets.h"
 #include "configuration/localization/localization_state.h"
@@ -12,13 +13,24 @@
 #include "model/party/custom_party_states.h"
 #include "model/screens/screen_state.h"
 #include "rules/locations/location_registry.h"
-#include "services/ratings/rating_provider.h"
+#include "rules/ranks/rank_visual_registry.h"
 #include "state/classes/player_class_state.h"
-#include "state/meta_store/meta_store_service.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/input/screen_input.h"
+
+namespace Orvane::State {
+class IMetaStoreService;
+}
+
+namespace Orvane::Services {
+class RatingProvider;
+}
+
+namespace Orvane::Client::RecentPlayers {
+class RecentPlayersTabDynamicScrollContainerUIComponent;
+}
 
 namespace Orvane::Client::Chat {
 
@@ -65,6 +77,7 @@ private:
     void OnMessageClick(const Canvas::RectTransform& rect, Core::ChatChannelId channelId,
                         const Model::IChatMessage& playerMessage);
     Task<> OnPlayerClickAsync(Core::UserId userId, Ref<Canvas::RectTransform> rect);
+    void OnRecentPlayerClick(Core::UserId userId, const Canvas::RectTransform& rect);
     void CollectAndSortChatChannels();
     static void ChangeViewTogglesState(const std::vector<Handle<UI::ViewToggler>>& togglers, bool visible);
 
@@ -78,6 +91,9 @@ private:
     Need<State::IMetaStoreService> metaStoreService;
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Services::RatingProvider> ratingProvider;
+    Need<Battle::ClassVisualRegistry> classVisualRegistry;
+    Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
     Handle<UI::ViewToggler> rootViewToggler;
     Handle<Canvas::RectTransform> viewRect;
     Handle<UI::ViewToggler> expandedChatToggler;
@@ -86,6 +102,7 @@ private:
     Handle<ChatChannelsTabContainerUIComponent> tabsContainerUIComponent;
     Handle<Canvas::Button> recentPlayersTabButton;
     Handle<SceneObject> recentPlayersTabActiveRoot;
+    Handle<RecentPlayers::RecentPlayersTabDynamicScrollContainerUIComponent> recentPlayersContainer;
     Handle<ChatTabUIComponent> currentTabUIComponent;
     Core::ChatMessageStyleId defaultMessageStyleId;
     Handle<Notifiers::NotifierUIComponent> notifierUIComponent;
@@ -98,8 +115,9 @@ private:
 
     ORVANE_FIELDS(screenInput, timeProvider, userIdProvider, chatVisualRegistry, locationRegistry,
                   channelVisualRegistry, messageStyleRegistry, metaStoreService, localizationProvider, ratingProvider,
-                  rootViewToggler, viewRect, expandedChatToggler, inactiveChatToggler, inputUIComponent,
-                  tabsContainerUIComponent, recentPlayersTabButton, recentPlayersTabActiveRoot, currentTabUIComponent,
+                  classVisualRegistry, leaderboardVisualRegistry, rankVisualRegistry, rootViewToggler, viewRect,
+                  expandedChatToggler, inactiveChatToggler, inputUIComponent, tabsContainerUIComponent,
+                  recentPlayersTabButton, recentPlayersTabActiveRoot, recentPlayersContainer, currentTabUIComponent,
                   defaultMessageStyleId, notifierUIComponent, activateOnDisableChat, disableOnDisableChat,
                   lastMessageViewToggler, lastMessageView, openButton, activeButtonToggler)
 };

@@ -6,8 +6,11 @@
 #include "client/chat/chat_registries.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_service_providers.h"
+#include "client/recent_players/recent_players_tab.h"
 #include "configuration/registry/registration.h"
 #include "platform/base/types/registry.h"
+#include "services/ratings/rating_provider.h"
+#include "state/meta_store/meta_store_service.h"
 
 namespace Orvane::Client::Chat {
 

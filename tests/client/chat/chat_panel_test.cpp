@@ -4,6 +4,7 @@
 #include "client/chat/chat_channel_controllers.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_service_providers.h"
+#include "client/recent_players/recent_players_tab.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/screens/notification_state.h"
@@ -209,6 +210,35 @@ TEST_F(ChatPanel, AnotherPlayersLineOpensTheCardAndOwnLinesDoNothing) {
     EXPECT_EQ(players->Loads, 1);
     const auto tooltip = store->Get<UI::InfoTooltipState>();
     EXPECT_TRUE(tooltip && tooltip->TooltipData) << "the card of the player";
+}
+
+} // namespace
+} // namespace Orvane::Client::Chat
+
+namespace Orvane::Client::Chat {
+namespace {
+
+TEST_F(ChatPanel, TheTabOfPlayersMetListsThoseOfTheLocationAndOpensTheirCards) {
+    store->Dispatch(
+        Battle::RecentPlayerStateChangedEvent{.UserId = Mallory, .RecentPlayerState = {.UnitName = "<b>Mal</b>"}},
+        Battle::RecentLocationUserAddedEvent{.UserId = Mallory});
+    Testing::Player::Tap(Named("Open"));
+    StepFrame();
+    Testing::Player::Tap(Named("Recent"));
+    StepFrames(2);
+    EXPECT_TRUE(store->Get<Model::ChatState>()->IsRecentPlayersTabActive);
+    EXPECT_FALSE(IsShown("Field")) << "the input is for channels";
+    const auto rows = Named("List").GetComponentsInChildren<RecentPlayers::RecentPlayerTabElementUIComponent>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->GetComponentsInChildren<Canvas::Text>().back()->GetText(), "<lt>b>Mal<lt>/b>") << "as written";
+    Testing::Picture::Take("client/chat/players_met");
+    Testing::Player::Tap(rows[0]);
+    StepFrames(3);
+    EXPECT_EQ(players->Loads, 1);
+
+    Testing::Player::Tap(Named("Channel"));
+    StepFrame();
+    EXPECT_FALSE(store->Get<Model::ChatState>()->IsRecentPlayersTabActive) << "a channel's tab leaves the players met";
 }
 
 } // namespace

@@ -127,6 +127,8 @@ TEST_F(LocationPanelRoad, TheKeepsPanelTellsOfItsRankAndGearAndEntersTheKeep) {
     EXPECT_TRUE(ShownIn("View/Panel/Header/Battle/Block/Warnings/Line"))
         << "a new player's gear is set against the keep";
     EXPECT_FALSE(TextIn("View/Panel/Header/Battle/Block/Warnings/Line/Message").empty());
+    EXPECT_EQ(TextIn("View/Panel/Header/Parameters/Values/Level"), "Foe level +0")
+        << "the words of the foes' level read right for any number";
     Testing::Picture::Take("client/global_map/keep_panel");
     Render::Screen::SetSize(2400, 1080);
     StepFrames(2);

@@ -308,7 +308,8 @@ TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning)
         shown += bonus->IsActiveSelf();
     }
     EXPECT_EQ(shown, 1) << "rank 9 opens a second part; the hard mode stays as it is";
-    EXPECT_EQ(Text("RankUpgrade/Root/Next/Bonuses/BonusTooltip/Default/Value"), "Foes +1 levels");
+    EXPECT_EQ(Text("RankUpgrade/Root/Next/Bonuses/BonusTooltip/Default/Value"), "Foe level +1")
+        << "one level reads in the singular";
 
     EXPECT_TRUE(Shown("Drops"));
     EXPECT_EQ(Text("Drops/List/HiddenReward/Label"), "Hard mode") << "the hard mode's reward comes first";

@@ -9,7 +9,7 @@ Task<> FriendListUpdater::Start() {
                                             {this, &FriendListUpdater::UpdateFriendList});
 }
 
-Task<> FriendListUpdater::UpdateFriendList(Core::UserId, Ref<IStoredState> data) {
+Task<> FriendListUpdater::UpdateFriendList(Core::UserId, const Ref<IStoredState>& data) {
     const std::uint64_t revision = store->GetSnapshot<State::FriendListState>().Revision;
     store->Dispatch(InitializeState(data, revision + 1));
     return {};

@@ -19,7 +19,7 @@ public:
     Task<> Start();
 
 private:
-    Task<> UpdateFriendList(Core::UserId userId, Ref<IStoredState> data);
+    Task<> UpdateFriendList(Core::UserId userId, const Ref<IStoredState>& data);
 
     Ref<Store> store;
     Ref<Services::ISubscribeService> subscribeService;

@@ -69,8 +69,8 @@ Task<> AnotherUsersDataService::GetDataAsync(Core::UserId userId, std::vector<Ty
     }
 }
 
-Task<> AnotherUsersDataService::OnStateChange(Core::UserId userId, Ref<IStoredState> data) {
-    store->Dispatch(AnotherUserUpdatedEvent{.UserId = userId, .State = std::move(data)});
+Task<> AnotherUsersDataService::OnStateChange(Core::UserId userId, const Ref<IStoredState>& data) {
+    store->Dispatch(AnotherUserUpdatedEvent{.UserId = userId, .State = data});
     return {};
 }
 

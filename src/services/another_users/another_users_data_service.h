@@ -29,7 +29,7 @@ public:
 
 private:
     Task<> GetDataAsync(Core::UserId userId, std::vector<Type> stateTypes);
-    Task<> OnStateChange(Core::UserId userId, Ref<IStoredState> data);
+    Task<> OnStateChange(Core::UserId userId, const Ref<IStoredState>& data);
     ISubscribeService::OnStateChange Listener() { return {this, &AnotherUsersDataService::OnStateChange}; }
 
     Ref<IStore> store;

@@ -104,6 +104,8 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "EnterRewardsState",
         "IGoodsPackEnterRewardsServiceApi",
         "IMetaStoreTransactionOrchestrator",
+        "IMetaStoreService",
+        "RateUsState",
         // The shell's rules and registries that the screens draw with, and its screen queue, input and notifiers.
         "ItemPreviewRegistries",
         "GoodsPackProvider",

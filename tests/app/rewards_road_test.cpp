@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/altar/altar_interaction.h"
+#include "client/altar/altar_screen.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/lootboxes/client_lootbox_service.h"
+#include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/dialogs/yes_no_notification.h"
+#include "model/rewards/reward_screen_states.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/base/exception.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/exchange/exchange_steps.h"
+#include "rules/items/player_items_transfers.h"
+#include "state/rewards/altars_state.h"
+#include "state/rewards/enter_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+namespace Orvane::App {
+namespace {
+
+using Rules::NotificationType;
+using Rules::ScreenType;
+
+// Home in the camp on the real client, played by touches and keys.
+struct RewardsRoad : Road {
+    void GoHome() {
+        StartInTheKeep();
+        GoFromTheKeepToTheCamp();
+    }
+
+    template <class T>
+    static Handle<T> Find() {
+        const auto found = Scenes::FindComponents(TypeId<T>());
+        return found.empty() ? nullptr : found.front().template As<T>();
+    }
+    template <class T>
+    static SceneObject& In(std::string_view path) {
+        const Handle<SceneObject> found = Find<T>()->Owner().FindChild(path);
+        if (!found) {
+            throw KeyNotFoundException("No {0}", path);
+        }
+        return *found;
+    }
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
+    static const State::AltarState& Altar() {
+        return Store()->Get<State::AltarsState>()->Altars.At(Core::IdOf<Core::AltarId>("keep_altar"));
+    }
+    static void LookAtBothSizes(const std::string& name) {
+        Testing::Picture::Take(name);
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name + "_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+};
+
+TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
+    GoHome();
+    Rules::RouteToInventoryOrStorage(*StaticGroup::Instance()->Cast<Rules::IPlayerItems>(),
+                                     {{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 10, .Durability = 1}}, 0, "",
+                                     "");
+    Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 2000);
+    const Handle<Client::Altar::AltarDesiresGroup> altar = Find<Client::Altar::AltarDesiresGroup>();
+    ASSERT_TRUE(altar);
+    EXPECT_TRUE(altar->Owner().FindChild("Dormant")->IsActiveSelf());
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return Screen() == ScreenType::AltarDesires; }, 300);
+    StepFrames(3);
+    using Root = Client::Altar::AltarDesiresRootUIComponent;
+
+    Testing::Player::Tap(In<Root>("Altar/Body/Chance/Buttons/Token"));
+    StepFrames(2);
+    Testing::Player::Tap(In<Root>("Altar/Body/Chance/Buttons/Token"));
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(Altar().AdditionalChance, 0.1f) << "two token steps";
+    Testing::Player::Tap(In<Root>("Altar/Body/Chance/Buttons/Premium"));
+    StepFrames(2);
+    Testing::Player::TapText("Raise");
+    StepFrames(3);
+    EXPECT_TRUE(Altar().IsPaidChanceUsed);
+    EXPECT_FLOAT_EQ(Altar().AdditionalChance, 0.2f);
+    LookAtBothSizes("app/rewards/altar");
+    Testing::Player::Tap(In<Root>("Altar/Close"));
+    StepFrames(2);
+    EXPECT_EQ(Screen(), ScreenType::None);
+    EXPECT_TRUE(altar->Owner().FindChild("Charged")->IsActiveSelf()) << "the altar glows while charged";
+
+    // The wish, a Rare piece of the wardens', drops from the reliquary at last, which uses the altar up.
+    const auto lootboxes = StaticGroup::Instance()->Cast<Client::Lootboxes::ClientLootBoxService>();
+    ASSERT_TRUE(lootboxes);
+    Rules::LootBoxOpenResult opened;
+    for (int tries = 0; tries < 100 && opened.UsedAltars.empty(); ++tries) {
+        opened = Await(lootboxes->OpenLootBoxAsync(Core::IdOf<Core::LootBoxId>("reliquary"), 1, 0, ""));
+    }
+    ASSERT_FALSE(opened.UsedAltars.empty());
+    StepFrames(2);
+    EXPECT_EQ(Altar().AdditionalChance, 0);
+    EXPECT_FALSE(Altar().IsPaidChanceUsed);
+    EXPECT_TRUE(altar->Owner().FindChild("Dormant")->IsActiveSelf());
+}
+
+TEST_F(RewardsRoad, TheDailyRewardIsCollectedInTheCampAndTheNextWaitsForTheDayStart) {
+    StartInTheKeep();
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    GoFromTheKeepToTheCamp();
+    StepUntil([] { return Active() == NotificationType::EnterRewards; }, 600);
+    StepSeconds(0.5);
+    LookAtBothSizes("app/rewards/enter_rewards");
+    using Window = Client::EnterRewards::EnterRewardsNotificationRootUIComponent;
+    Testing::Player::Tap(In<Window>("Window/Body/Footer/Buttons/Collect"));
+    StepUntil([] { return Active() == NotificationType::ItemReceived; }, 300);
+    EXPECT_EQ(Store()->Get<State::EnterRewardsState>()->Day, 1);
+
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    StepFrames(2);
+    using Screen = Client::EnterRewards::EnterRewardsScreenRootUIComponent;
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::EnterRewards});
+    StepFrames(3);
+    EXPECT_TRUE(In<Screen>("Screen/Body/Footer/Buttons/Blocked").IsActiveInHierarchy()) << "tomorrow's waits";
+}
+
+} // namespace
+} // namespace Orvane::App

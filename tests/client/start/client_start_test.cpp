@@ -58,12 +58,15 @@ TEST_F(ClientStart, ALocalStartShowsItsProgressAndReachesTheClassSelection) {
 }
 
 TEST_F(ClientStart, AFailingStepShowsTheFatalDialogAndQuitsWithAFailure) {
-    const Testing::DiskFault full(ENOSPC);
     const Testing::ExpectedLog expected(LogLevel::Error, std::strerror(ENOSPC));
-    Start();
-    StepUntil([] { return Store() && Dialog().IsActive; }, 3000);
-    StepFrames(5);
+    {
+        const Testing::DiskFault full(ENOSPC);
+        Start();
+        StepUntil([] { return Store() && Dialog().IsActive; }, 3000);
+        StepFrames(5);
+    }
     EXPECT_EQ(Dialog().Parameters.HeaderValue, "Initialization Failed");
+    // Taken once the disk has room again, or there would be no folder to write it in.
     Testing::Picture::Take("client_start_fatal");
 
     Testing::Player::TapText(Dialog().Parameters.ApplyButtonText);

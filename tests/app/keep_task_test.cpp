@@ -8,9 +8,14 @@
 
 #include "app/map_road.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/battle_hud/hud_root.h"
 #include "core/ids/id_of_name.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/canvas/ui_canvas.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -88,6 +93,73 @@ TEST_F(KeepTask, TheLocationsCardAndTheFirstQuestCountTheSameFiveKills) {
     StepUntil([] { return Store()->Get<Model::LocationProgressState>()->CanTakeRewards && NoWindow(); }, 1200);
     StepFrames(2);
     EXPECT_TRUE(Testing::Player::FindText("The keep is cleared: open the reward chest"));
+}
+
+// The box of a rectangle on the screen: of the words alone for a text, which stand in the middle of theirs.
+Rect OnTheScreen(const SceneObject& object) {
+    const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(object);
+    Rect box = rect.LocalRect();
+    if (const Handle<Canvas::Text> text = object.GetComponent<Canvas::Text>()) {
+        const Vector2 words(std::min(text->PreferredWidth(), box.Width), std::min(text->PreferredHeight(), box.Height));
+        box = Rect::FromCorners(box.Center() - 0.5f * words, box.Center() + 0.5f * words);
+    }
+    Vector2 low(1e9f), high(-1e9f);
+    for (const Vector2& corner : {box.Min(), box.Max(), Vector2(box.X, box.Max().y), Vector2(box.Max().x, box.Y)}) {
+        const Vector2 point = rect.LocalToScreen(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.X < b.Max().x && b.X < a.Max().x && a.Y < b.Max().y && b.Y < a.Max().y;
+}
+
+// The first quest's hint lies on the ground by the nearest foe, who at the start stands in the corner of the screen
+// that the minimap takes: there it stays away, at either width, until the player stands where it lies in the open.
+TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheMinimap) {
+    StartInTheKeep();
+    StepUntil(NoWindow, 900);
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const SceneObject& minimap = *hud->Owner().FindChild("Root/Minimap");
+    const Vector3 start = PlayerPosition();
+    for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
+        SCOPED_TRACE(name);
+        Render::Screen::SetSize(width, 1080);
+        const auto place = [&](const Vector3& at) {
+            Battle::NavMeshAgentExtensions::SetPosition(
+                World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at, {});
+            StepSeconds(0.5);
+        };
+        place(start);
+        const Rect map = OnTheScreen(minimap);
+        if (const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!")) {
+            EXPECT_FALSE(Overlap(OnTheScreen(hint->Owner()), map)) << "the hint lies under the minimap at the start";
+        }
+        // Below the nearest foe the hint comes into the open, and wherever it shows it is clear of the map.
+        std::vector<Ecs::Entity> foes = Units("skeleton");
+        std::ranges::copy(Units("wolf"), std::back_inserter(foes));
+        ASSERT_FALSE(foes.empty());
+        const auto distance = [&](Ecs::Entity foe) {
+            return glm::length(World().Get<Ecs::LocalTransform>(foe).Position - start);
+        };
+        const Ecs::Entity nearest = *std::ranges::min_element(foes, std::less{}, distance);
+        const Vector3 foe = World().Get<Ecs::LocalTransform>(nearest).Position;
+        int shown = 0;
+        for (const float away : {10.0f, 9.0f, 8.0f, 7.0f}) {
+            place(foe * Vector3(1, 0, 1) - Vector3(0, 0, away));
+            if (const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!")) {
+                ++shown;
+                EXPECT_FALSE(Overlap(OnTheScreen(hint->Owner()), map)) << away << " steps from the foe";
+                Testing::Picture::Take(fmt::format("road_keep_hint_{0}_{1}", name, shown));
+            }
+        }
+        EXPECT_GT(shown, 0) << "the hint never showed on the way to the foe";
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/container/data.h"
 #include "core/container/object_component.h"
 #include "rules/client_core/start_tutorial_registry.h"
@@ -10,6 +12,10 @@ class LocationGroup;
 
 namespace Orvane::Canvas {
 class Text;
+}
+
+namespace Orvane {
+class SceneObject;
 }
 
 namespace Orvane::Client::Tutorial {
@@ -29,6 +35,9 @@ public:
 class GroundTooltip final : public Component {
 public:
     void SetText(std::string_view value);
+    // Whether its words can be read whole where they lie now: all of them on the screen, and none under what the
+    // screen's own interface draws there. `hits` is room for the search, kept from call to call.
+    bool IsClearOnScreen(std::vector<Handle<SceneObject>>& hits) const;
 
 private:
     Handle<Canvas::Text> text;

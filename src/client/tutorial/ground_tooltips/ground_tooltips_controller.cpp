@@ -44,7 +44,8 @@ void GroundTooltipsController::OnFrame() {
         return;
     }
     timer += Clock::DeltaTime();
-    if (timer >= TargetUpdateTime) {
+    const bool due = timer >= TargetUpdateTime;
+    if (due) {
         timer = 0;
         if (!target || !Fits(*target)) {
             target = ChooseTarget();
@@ -52,12 +53,13 @@ void GroundTooltipsController::OnFrame() {
                 tooltip->SetText(localization->GetLocalizedString(tutorialQuest->GroundTooltip.TextKeyId));
             }
         }
-        if (tooltip) {
-            tooltip->Owner().SetActive(IsVisible());
-        }
     }
     // The label hangs below the unit's group, so it is put back beside its target in every frame.
     Place();
+    if (tooltip && due) {
+        // Where the HUD lies over it, or the screen's edge cuts it, it stays away until it can be read whole.
+        tooltip->Owner().SetActive(IsVisible() && tooltip->IsClearOnScreen(hits));
+    }
 }
 
 Core::QuestId GroundTooltipsController::TrackedQuest() const {

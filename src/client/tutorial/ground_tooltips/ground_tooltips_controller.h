@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/container/object_component.h"
 #include "rules/client_core/start_tutorial_registry.h"
 
@@ -73,6 +75,7 @@ private:
     float timer = 0;
     Handle<GroundTooltip> tooltip;
     Handle<GroundTooltipTarget> target;
+    std::vector<Handle<SceneObject>> hits;
 
     ORVANE_FIELDS(networkObjectId, playerInGameState, localizationState, localization, navigation,
                   questTrackingRuntimeState, startTutorialRegistry, interactTargetMarkers, attackTargetMarkers, targets,

@@ -13,6 +13,8 @@ public:
 
     void SetMin(LayoutAxis axis, float value) { Set(axis == Horizontal ? minWidth : minHeight, value); }
     void SetPreferred(LayoutAxis axis, float value) { Set(axis == Horizontal ? width : height, value); }
+    // -1 when none is set.
+    float Preferred(LayoutAxis axis) const { return axis == Horizontal ? width : height; }
     void SetFlexible(LayoutAxis axis, float value) { Set(axis == Horizontal ? flexWidth : flexHeight, value); }
 
     SizeWish Measure(LayoutAxis axis) override;

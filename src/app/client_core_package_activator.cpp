@@ -30,7 +30,7 @@
 #include "client/party/party_activators.h"
 #include "client/prefs_states/prefs_state_activator.h"
 #include "client/recent_players/recent_players_controller.h"
-#include "client/shop_offers/shop_offers_pool.h"
+#include "client/shop_offers/module.h"
 #include "client/shop_purchase/shop_purchase_service.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
@@ -118,7 +118,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     Client::ShopPurchaseServiceActivator::Install(tree);
     tree.Register<Services::WheelOfFortuneServiceActivator>();
     Services::ShopScheduleServiceActivator::Install(tree);
-    tree.Register<Client::ShopOffersPoolActivator>();
+    Client::ShopOffers::InstallShopOffers(tree);
     // The maze's tower, its floors and its season's end read the leaderboards, and badges the players' ranks.
     tree.Register<Client::Leaderboards::LeaderboardActivator>();
     Client::Maze::MazePackageActivator::Install(tree);

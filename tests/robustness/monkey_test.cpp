@@ -40,13 +40,9 @@ struct Place {
 
     auto operator<=>(const Place&) const = default;
 
-    // Over the world the HUD is in play and nothing needs leaving. So it is under the notification of a window that the
-    // game does not have yet: the shop's popups of too little currency and of a failed purchase, which the screens that
-    // charge open when the player is short.
+    // Over the world the HUD is in play and nothing needs leaving.
     bool IsOverTheWorld() const {
-        return Screen == Rules::ScreenType::None && (Notification == Rules::NotificationType::None ||
-                                                     Notification == Rules::NotificationType::ShopPurchaseCurrency ||
-                                                     Notification == Rules::NotificationType::ShopFailedPurchase);
+        return Screen == Rules::ScreenType::None && Notification == Rules::NotificationType::None;
     }
     std::string Name() const {
         return fmt::format("{0}, screen {1}, notification {2}", Scene, static_cast<int>(Screen),

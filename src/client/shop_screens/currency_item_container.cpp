@@ -25,20 +25,26 @@ void CurrencyItemUIComponent::OnRender() {
         }
     }
     icon->SetReference(reference);
+    if (plusIcon) {
+        plusIcon->SetActive(currentState.IsPlusActive);
+    }
 }
 
 void CurrencyItemContainerUIComponent::OnStateChanges() {
-    const int count = currentState.Ids.Count();
+    const int fixed = static_cast<int>(idsToShow.size());
+    const int count = fixed + currentState.Ids.Count();
     GetOrCreateItemViews(count);
     for (int index = 0; index < count; ++index) {
-        const Core::ItemId id = currentState.Ids[index];
+        const Core::ItemId id =
+            index < fixed ? idsToShow[static_cast<std::size_t>(index)] : currentState.Ids[index - fixed];
         std::uint32_t held = 0;
         if (currentState.Currency) {
             if (const std::uint32_t* amount = currentState.Currency->Currency.Find(id)) {
                 held = *amount;
             }
         }
-        UpdateComponent(views[index], {.Id = id,
+        UpdateComponent(views[index], {.IsPlusActive = isPlusActive,
+                                       .Id = id,
                                        .Count = held,
                                        .ItemVisualRegistry = currentState.ItemVisualRegistry,
                                        .OnClick = currentState.OnClick});

@@ -15,6 +15,7 @@
 namespace Orvane::Client::ShopScreens {
 
 struct CurrencyItemCurrentState {
+    bool IsPlusActive = false;
     Core::ItemId Id;
     std::uint32_t Count = 0;
     Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
@@ -33,9 +34,10 @@ private:
 
     Handle<UI::ContentImage> icon;
     Handle<Canvas::Text> countText;
+    Handle<SceneObject> plusIcon;
     Handle<Canvas::Button> button;
 
-    ORVANE_FIELDS(icon, countText, button)
+    ORVANE_FIELDS(icon, countText, plusIcon, button)
 };
 
 struct CurrencyItemContainerCurrentState {
@@ -45,10 +47,15 @@ struct CurrencyItemContainerCurrentState {
     Callback<void(const UI::IInfoTooltipTarget&)> OnClick;
 };
 
-// The balance of some currencies.
+// The balance of some currencies: those that the screen always shows, then those that its state asks for.
 class CurrencyItemContainerUIComponent final
     : public UI::ContainerUIComponent<CurrencyItemContainerCurrentState, UI::None, CurrencyItemUIComponent> {
     void OnStateChanges() override;
+
+    std::vector<Core::ItemId> idsToShow;
+    bool isPlusActive = false;
+
+    ORVANE_FIELDS(idsToShow, isPlusActive)
 };
 
 } // namespace Orvane::Client::ShopScreens

@@ -1,0 +1,125 @@
+#include "client/shop_screens/offer_popup.h"
+
+#include "client/shop_offers/offer_card.h"
+#include "client/shop_offers/offer_card_context.h"
+#include "client/shop_offers/shop_offer_utils.h"
+#include "client/shop_offers/shop_offers_pool.h"
+#include "client/shop_screens/currency_item_container.h"
+#include "client/tooltips/client_info_tooltips.h"
+#include "platform/base/clock.h"
+#include "platform/canvas/button.h"
+#include "rules/shop/config/offer_registries.h"
+#include "services/shop/shop_purchase_service_interface.h"
+#include "ui/notifications/info_tooltip_state.h"
+#include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::ShopScreens {
+
+using Rules::NotificationType;
+
+bool IsDoubleClick(int& lastClickFrame, int frames) {
+    const int frame = Clock::FrameCount();
+    const bool isDouble = frame - lastClickFrame < frames;
+    lastClickFrame = frame;
+    return isDouble;
+}
+
+void ShopOfferNotificationRootUIComponent::OnCreate() {
+    backButton->OnClick.Subscribe(this, &ShopOfferNotificationRootUIComponent::OnBackgroundClick);
+    if (currencyItemContainerComponent) {
+        currencyItemContainerComponent->InitState().OnClick = {this,
+                                                               &ShopOfferNotificationRootUIComponent::OnItemInfoClick};
+    }
+    viewToggler->ForceSetVisible(false);
+}
+
+void ShopOfferNotificationRootUIComponent::OnBackgroundClick() {
+    if (!currentState.ShopNotificationState || !currentState.ShopNotificationState->DisableBackgroundCloseButton) {
+        Back();
+    }
+}
+
+void ShopOfferNotificationRootUIComponent::OnStateChanges() {
+    const bool active = currentState.NotificationState &&
+                        currentState.NotificationState->ActiveNotification == NotificationType::ShopOffer;
+    if (active) {
+        if (!internalState.IsLayoutInitialized) {
+            viewToggler->ForceSetVisible(true);
+            UpdateInternalState()->IsLayoutInitialized = true;
+        }
+        const Core::ShopOfferConfigId selected = currentState.ShopNotificationState
+                                                     ? currentState.ShopNotificationState->SelectedPackId
+                                                     : Core::ShopOfferConfigId();
+        ShopOffers::ShopOfferCardContext& context = *cardContext;
+        if (selected != internalState.ActiveView.Id || !internalState.ActiveView.View) {
+            viewToggler->SetVisible(false);
+            if (const Handle<ShopOffers::ShopOfferUIComponent> old = internalState.ActiveView.View) {
+                context.Pool->Return(internalState.ActiveView.NotificationId.Value, &old->Owner());
+            }
+            const Core::ShopOfferNotificationViewConfigId template_ = context.Visuals->Get(selected).NotificationViewId;
+            const Handle<SceneObject> card = context.Pool->Get(template_, root);
+            UpdateInternalState()->ActiveView = {selected, template_,
+                                                 card->GetComponent<ShopOffers::ShopOfferUIComponent>()};
+        }
+        if (currencyItemContainerComponent) {
+            const auto edit = UpdateComponent(currencyItemContainerComponent);
+            edit->Currency = currentState.CurrencyState;
+            edit->ItemVisualRegistry = context.ItemVisuals;
+        }
+        UpdateComponent(internalState.ActiveView.View,
+                        {.ShopOfferConfigId = selected,
+                         .Position = ShopOffers::OrderType::First,
+                         .OnClick = {this, &ShopOfferNotificationRootUIComponent::OnBuyClick},
+                         .OnItemClick = {this, &ShopOfferNotificationRootUIComponent::OnItemClick},
+                         .OnItemPreviewClick = {this, &ShopOfferNotificationRootUIComponent::OnItemInfoClick},
+                         .OnBackClick = {this, &ShopOfferNotificationRootUIComponent::Back},
+                         .Snapshots = ShopOffers::SnapshotsOf(currentState),
+                         .Context = cardContext});
+    }
+    if (active != internalState.IsActive) {
+        UpdateInternalState()->IsActive = active;
+        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
+    }
+}
+
+void ShopOfferNotificationRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+    const Handle<ShopOffers::ShopOfferUIComponent>& card = internalState.ActiveView.View;
+    if (!card) {
+        return;
+    }
+    card->Owner().SetActive(internalState.IsActive);
+    if (currencyViewToggler) {
+        const ShopOffers::ShopOfferCardContext& context = *cardContext;
+        currencyViewToggler->SetVisible(ShopOffers::ShopOfferUtils::IsCurrencyViewActive(
+            internalState.ActiveView.Id, *context.Hierarchy, *context.Prices));
+    }
+}
+
+void ShopOfferNotificationRootUIComponent::OnBuyClick(Core::ShopOfferConfigId offerId) {
+    if (IsDoubleClick(internalState.LastClickFrame, DoubleClickFrames)) {
+        return;
+    }
+    Back();
+    const ShopOffers::ShopOfferCardContext& context = *cardContext;
+    if (ShopOffers::ShopOfferUtils::IsOfferWithScreenView(offerId, *context.LootBoxOffers)) {
+        ShopOffers::ShopOfferUtils::OpenLootBoxScreen(*store, *this, offerId, *context.LootBoxOffers,
+                                                      *context.LootBoxPacks, "ShopOffer");
+        return;
+    }
+    purchaseService->PurchaseAsync(offerId);
+}
+
+void ShopOfferNotificationRootUIComponent::Back() {
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+}
+
+void ShopOfferNotificationRootUIComponent::OnItemClick(const Tooltips::IGoodsPackElementUIComponent& component) {
+    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, &component);
+}
+
+void ShopOfferNotificationRootUIComponent::OnItemInfoClick(const UI::IInfoTooltipTarget& target) {
+    UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(), target.GetItem(), {}, false);
+}
+
+} // namespace Orvane::Client::ShopScreens

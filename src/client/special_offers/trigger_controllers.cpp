@@ -1,6 +1,8 @@
 #include "client/special_offers/trigger_controllers.h"
 
+#include "client/match_flow/location_exit_service.h"
 #include "configuration/core/location_constant.h"
+#include "model/screens/notification_state.h"
 #include "platform/base/collections/sort.h"
 #include "state/shop/shop_state.h"
 
@@ -36,6 +38,21 @@ void AbstractShopSpecialOfferTriggerController::TryActivateSpecialOffers() {
                                                                  .EndTime = now.AddSeconds(offer.DurationInSeconds)});
         Send(Model::ShopSpecialOfferActivated{.Id = offer.Id});
     }
+}
+
+void ShopSpecialOfferGlobalMapEnterTriggerController::Init() {
+    AbstractShopSpecialOfferTriggerController::Init();
+    TryActivateSpecialOffers();
+}
+
+void ShopSpecialOfferLocationEnterTriggerController::Init() {
+    AbstractShopSpecialOfferTriggerController::Init();
+    TryActivateSpecialOffers();
+}
+
+void ShopSpecialOfferLocationExitTriggerController::Init() {
+    AbstractShopSpecialOfferTriggerController::Init();
+    locationExitService->RegisterOperation(Ref<Model::ILocationExitOperation>(this));
 }
 
 void ShopSpecialOfferRespawnOnHomeLocationTriggerController::Init() {

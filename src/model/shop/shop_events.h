@@ -16,6 +16,9 @@ struct ShopPurchaseCurrencyScreenOpenedEvent : Event {
     std::string Source;
 };
 
+// The preview of the running special offers has been opened.
+struct ShopSpecialOffersPreviewOpenedEvent : Event {};
+
 struct ShopSpecialOfferActivated : Event {
     Core::ShopSpecialOfferId Id;
 };

@@ -122,6 +122,7 @@
 #include "client/screens/module.h"
 #include "client/settings/module.h"
 #include "client/shop_offers/module.h"
+#include "client/shop_purchase/module.h"
 #include "client/shop_screens/module.h"
 #include "client/side_menu/module.h"
 #include "client/skills/module.h"
@@ -332,6 +333,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.lootboxes", &Client::Lootboxes::RegisterLootBoxTypes);
     TypeRegistry::AddModule("orvane.client.items_received", &Client::ItemsReceived::RegisterItemsReceivedTypes);
     TypeRegistry::AddModule("orvane.client.shop_offers", &Client::ShopOffers::RegisterShopOfferTypes);
+    TypeRegistry::AddModule("orvane.client.shop_purchase", &Client::RegisterShopPurchaseTypes);
     TypeRegistry::AddModule("orvane.client.shop_screens", &Client::ShopScreens::RegisterShopScreenTypes);
     TypeRegistry::AddModule("orvane.client.dialogs", &Client::Dialogs::RegisterDialogTypes);
     TypeRegistry::AddModule("orvane.client.settings", &Client::Settings::RegisterSettingsTypes);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client {
+
+void RegisterShopPurchaseTypes(Module& module);
+
+} // namespace Orvane::Client

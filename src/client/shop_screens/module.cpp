@@ -23,6 +23,7 @@
 #include "state/diaries/diary_events.h"
 #include "ui/images/content_image.h"
 #include "ui/tabs/tabs.h"
+#include "ui/text/timer_ui_component.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::ShopScreens {

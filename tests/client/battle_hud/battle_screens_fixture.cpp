@@ -34,6 +34,7 @@
 #include "client/shop_screens/module.h"
 #include "client/skills/module.h"
 #include "client/skills/skill_block_utils.h"
+#include "client/special_offers/module.h"
 #include "client/tutorial/ground_tooltips/module.h"
 #include "client/tutorial/module.h"
 #include "model/battle/player_input_events.h"
@@ -90,6 +91,7 @@ BattleScreens::BattleScreens() {
     TypeRegistry::AddModule("orvane.client.battle_hud", &RegisterBattleHudTypes);
     TypeRegistry::AddModule("orvane.client.common", &Common::RegisterCommonTypes);
     TypeRegistry::AddModule("orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes);
+    TypeRegistry::AddModule("orvane.client.special_offers", &Shop::RegisterSpecialOfferTypes);
     TypeRegistry::AddModule("orvane.client.content_delivery", &ContentDelivery::RegisterContentDeliveryTypes);
     TypeRegistry::AddModule("orvane.client.items", &RegisterItemWidgetTypes);
     TypeRegistry::AddModule("orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes);

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/global_map/global_map_root.h"
+#include "client/shop_offers/offer_card.h"
+#include "client/shop_screens/offer_popup.h"
+#include "client/shop_screens/shop_root.h"
+#include "client/special_offers/special_offers_screens.h"
+#include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
+#include "model/screens/notification_state.h"
+#include "model/shop/shop_screen_states.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
+#include "platform/canvas/scroll_view.h"
+#include "platform/scene/scene.h"
+#include "state/inventory/currency_state.h"
+#include "state/shop/shop_state.h"
+#include "state/shop/special_offers_state.h"
+#include "state/time/player_time_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+#include "ui/notifications/notification_root.h"
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+namespace Orvane::App {
+namespace {
+
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+
+// The shop, by touches: what the player buys in it, and what a purchase that cannot be paid opens.
+struct ShopRoad : Road {
+    // The window of the keep's task comes up as the player arrives and goes by itself a few seconds later.
+    static void WaitForTheKeepsTask() {
+        const auto taskShown = [] { return Notification() == Rules::NotificationType::LocationTask; };
+        StepUntil(taskShown);
+        StepUntil([&] { return !taskShown(); }, 900);
+        StepFrames(2);
+    }
+    static Core::ShopOfferConfigId Offer(std::string_view name) { return Core::IdOf<Core::ShopOfferConfigId>(name); }
+    static int Held(std::string_view currency) {
+        return static_cast<int>(
+            Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>(currency)));
+    }
+    static void SetHeld(std::string_view currency, int count) {
+        Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>(currency),
+                                                            .Delta = count - Held(currency)});
+        StepFrame();
+    }
+    static Rules::NotificationType Notification() {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification;
+    }
+    static Handle<Client::ShopScreens::ShopRootUIComponent> Shop() {
+        return Scenes::FindComponent<Client::ShopScreens::ShopRootUIComponent>(true);
+    }
+    // The cards that the shop's sections show now, in the order of their sections and places.
+    static std::vector<Core::ShopOfferConfigId> ShownCards() {
+        std::vector<Core::ShopOfferConfigId> shown;
+        for (const auto& card : Shop()->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+            shown.push_back(card->OfferId());
+        }
+        return shown;
+    }
+    static Handle<Client::ShopOffers::ShopOfferUIComponent> Card(std::string_view name) {
+        for (const auto& card : Shop()->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+            if (card->OfferId() == Offer(name)) {
+                return card;
+            }
+        }
+        return {};
+    }
+    static bool Shows(std::string_view name) { return Card(name).IsSet(); }
+    static float ScrollPosition() {
+        return In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Scroll")
+            .GetComponent<Canvas::ScrollView>()
+            ->NormalizedPosition()
+            .x;
+    }
+    // Moves the player's clock so that it reads `target` less `early` seconds.
+    static void SetClockTo(const DateTime& target, int early) {
+        const DateTime now = Find<Core::ITimeProvider>()->Current();
+        const auto seconds = static_cast<int>((target - now).TotalSeconds()) - early;
+        Store()->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = seconds});
+        StepFrames(2);
+    }
+    static void OpenOfferAndBuy(std::string_view name) {
+        const Handle<Client::ShopOffers::ShopOfferUIComponent> card = Card(name);
+        ASSERT_TRUE(card) << name << " is not shown";
+        Tap(*card);
+        StepFrames(12);
+        ASSERT_EQ(Notification(), Rules::NotificationType::ShopOffer) << "the card of " << name << " opens no window";
+        Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Price/Root/Button"));
+    }
+};
+
+// In the keep the HUD's shop button opens the shop: its tabs in the order of their sections, a tab that glides the
+// scroll to its section in half a second, a card that opens its window, and a purchase that takes its price, shows what
+// it gave and takes a limited offer off the shelf. Too little gold opens the packs of gold two frames after the window
+// has closed. The summer fair's cache comes onto the open shop as the fair starts and goes as it ends. Out on the world
+// map, the dusk market starts: its bargain opens first of all, its countdown stands on the map, and the map's own shop
+// button opens the shop again.
+TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
+    StartInTheKeep();
+    // A player past the tutorial, whose first step no longer waits for a strike.
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    for (const Model::ActiveStep& step : std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
+        Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
+                                                     *Store()->Get<Model::ActiveTutorialStepsState>());
+    }
+    WaitForTheKeepsTask();
+    SetHeld("gold", 100);
+    SetHeld("gems", 30);
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    Tap(*hud->Owner().FindChild("Root/Buttons/Shop"));
+    StepSeconds(0.5);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the HUD's shop button opens no shop";
+    EXPECT_TRUE(Testing::Player::FindText("Supplies"));
+    EXPECT_TRUE(Testing::Player::FindText("Treasury"));
+    EXPECT_TRUE(Shows("wardens_ration"));
+    EXPECT_FALSE(Shows("dusk_bargain")) << "no special offer runs yet";
+    Testing::Picture::Take("road_shop");
+
+    // The tabs stand in the order of their sections, and a tap on the second glides there in half a second.
+    const auto& tabs = In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs");
+    ASSERT_GE(tabs.ChildCount(), 2);
+    const float start = ScrollPosition();
+    Tap(tabs.Child(1));
+    StepSeconds(0.25);
+    const float halfway = ScrollPosition();
+    StepSeconds(0.35);
+    const float end = ScrollPosition();
+    EXPECT_LT(start, halfway);
+    EXPECT_LT(halfway, end);
+    EXPECT_TRUE(Shows("gold_chest")) << "the treasury's cards are not made as it scrolls into view";
+    Testing::Picture::Take("road_shop_treasury");
+    Tap(tabs.Child(0));
+    StepSeconds(0.7);
+
+    // The warden's ration, limited to one, is bought: its price is taken, what it holds is shown, and it is gone.
+    const int gold = Held("gold");
+    OpenOfferAndBuy("wardens_ration");
+    StepFrames(5);
+    EXPECT_EQ(Held("gold"), gold - 20);
+    EXPECT_EQ(Notification(), Rules::NotificationType::ItemReceived);
+    EXPECT_EQ(Store()->Get<State::ShopState>()->ShopOfferToCurrentPurchaseCount.GetOrDefault(Offer("wardens_ration")),
+              1);
+    Testing::Picture::Take("road_shop_bought");
+    UI::NotificationRoot::Show(*Store(), Rules::NotificationType::None);
+    StepFrames(10);
+    EXPECT_FALSE(Shows("wardens_ration")) << "the limited offer stays on sale";
+
+    // With too little gold for the starter kit, the packs of gold open two frames after the window closed.
+    SetHeld("gold", 10);
+    OpenOfferAndBuy("starter_offer");
+    StepFrame();
+    EXPECT_EQ(Notification(), Rules::NotificationType::None);
+    StepFrame();
+    StepFrame();
+    ASSERT_EQ(Notification(), Rules::NotificationType::ShopPurchaseCurrency);
+    EXPECT_EQ(Held("gold"), 10);
+    EXPECT_TRUE(Testing::Player::FindText("Chest of gold")) << "the gold that covers the shortfall is not offered";
+    Testing::Picture::Take("road_shop_currency");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+
+    // The summer fair begins while the shop is open, and its cache comes in place of the plain crate; then it ends.
+    // The player's clock is moved across each boundary, since the client's clock stands still on the driven one.
+    const DateTime fairStart(2027, 6, 1);
+    const DateTime fairEnd(2027, 8, 31);
+    SetClockTo(fairStart, 600);
+    EXPECT_FALSE(Shows("summer_cache"));
+    EXPECT_TRUE(Shows("potion_crate"));
+    SetClockTo(fairStart, -600);
+    EXPECT_TRUE(Shows("summer_cache")) << "the fair's cache did not come as the fair began";
+    EXPECT_FALSE(Shows("potion_crate"));
+    Testing::Picture::Take("road_shop_fair");
+    SetClockTo(fairEnd, 600);
+    EXPECT_TRUE(Shows("summer_cache"));
+    SetClockTo(fairEnd, -600);
+    EXPECT_FALSE(Shows("summer_cache")) << "the fair's cache stays after the fair "
+                                        << Find<Core::ITimeProvider>()->Current().ToString() << " "
+                                        << Store()->Get<State::PlayerTimeState>()->SecondsOffset;
+    EXPECT_TRUE(Shows("potion_crate"));
+    Store()->Dispatch(State::PlayerTimeOffsetResetEvent{});
+    StepFrames(2);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // Out to the world map: the dusk market starts, and its bargain comes first of all.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {1, 0, 17.5f}, {});
+    StepSeconds(0.3);
+    for (const Ecs::Entity golem : Units("golem")) {
+        World().Write<Battle::HealthChangeRequestElement>(golem).Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
+    }
+    ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
+    StepSeconds(0.5);
+    if (Testing::Player::FindText("Leave now?")) {
+        TapText("Leave");
+        StepFrames(10);
+    }
+    TapText("World map");
+    StepUntil([] { return Scenes::Active().Name() == "GlobalMap"; }, 6000);
+    StepUntil([] { return Store()->Get<State::ShopSpecialOffersState>()->SpecialOfferStates.Count() > 0; }, 600);
+    StepUntil([] { return Notification() == Rules::NotificationType::ShopOffer; }, 900);
+    StepFrames(5);
+    EXPECT_EQ(Store()->Get<Model::ShopNotificationState>()->SelectedPackId, Offer("dusk_bargain"));
+    EXPECT_TRUE(Store()->Get<Model::ShopNotificationState>()->DisableBackgroundCloseButton);
+    EXPECT_TRUE(Testing::Player::FindText("Dusk bargain"));
+    Testing::Picture::Take("road_shop_special_offer");
+    const Handle<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent> countdown =
+        Scenes::FindComponent<Client::Shop::ShopSpecialOfferHudButtonRootUIComponent>();
+    ASSERT_TRUE(countdown);
+    EXPECT_TRUE(countdown->Owner().FindChild("View")->IsActiveSelf()) << "the map shows no countdown";
+    Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Close/Button"));
+    StepFrames(10);
+    EXPECT_NE(Notification(), Rules::NotificationType::ShopOffer) << "the bargain's own cross does not close it";
+
+    // The countdown opens the running special offers; the map's shop button opens the shop, with the bargain in it.
+    Tap(*countdown->Owner().FindChild("View/Button"));
+    StepFrames(10);
+    EXPECT_EQ(Notification(), Rules::NotificationType::ShopSpecialOffersPreview);
+    Testing::Picture::Take("road_shop_special_offers_preview");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    const Handle<Client::GlobalMap::GlobalMapRootUIComponent> map =
+        Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>();
+    ASSERT_TRUE(map);
+    Tap(*map->Owner().FindChild("Toggler/Top/Shop"));
+    StepSeconds(1);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the map's shop button opens no shop";
+    EXPECT_TRUE(Shows("dusk_bargain")) << "the running special offer's bargain is not in the shop";
+    Testing::Picture::Take("road_shop_from_the_map");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+}
+
+} // namespace
+} // namespace Orvane::App

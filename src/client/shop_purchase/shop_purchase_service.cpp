@@ -41,12 +41,24 @@ Task<bool> ShopPurchaseService::PurchaseAsync(Core::ShopOfferConfigId id) {
         co_return false;
     }
     const PurchaseResult result = co_await (*component)->PurchaseAsync(id);
-    if (result.Status != PurchaseStatus::Success) {
+    co_return HandlePurchaseResult(result);
+}
+
+bool ShopPurchaseService::HandlePurchaseResult(const PurchaseResult& result) {
+    switch (result.Status) {
+    case PurchaseStatus::Success:
+        OnSuccessPurchase(result);
+        return true;
+    case PurchaseStatus::InvalidOrder:
+    case PurchaseStatus::GoodsPackError:
         ShowFailNotificationNextFrame(result);
-        co_return false;
+        return false;
+    case PurchaseStatus::Pending:
+        // Neither bought nor refused yet: what it grants comes with the backend's notice of the states it changes, so
+        // the player is told of no failure.
+        return false;
     }
-    OnSuccessPurchase(result);
-    co_return true;
+    return false;
 }
 
 void ShopPurchaseService::OnSuccessPurchase(const PurchaseResult& result) {

@@ -20,6 +20,7 @@ public:
     Task<bool> PurchaseAsync(Core::ShopOfferConfigId id) override;
 
 private:
+    bool HandlePurchaseResult(const Services::PurchaseResult& result);
     void OnSuccessPurchase(const Services::PurchaseResult& result);
     Task<> ShowFailNotificationNextFrame(Services::PurchaseResult result);
 

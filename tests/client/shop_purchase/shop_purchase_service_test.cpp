@@ -95,6 +95,12 @@ TEST_F(ShopPurchase, ReportsARefusalAndPassesOnAnError) {
     EXPECT_THROW(Buy(), IOException);
     EXPECT_FALSE(UI::LoadingNotificationScope::IsActive(store));
 
+    api->Answer = {.Status = PurchaseStatus::Pending};
+    EXPECT_FALSE(Buy());
+    StepFrames(2);
+    EXPECT_EQ(Shown(), NotificationType::None) << "a purchase still pending is no failure";
+    EXPECT_EQ(failures, 0);
+
     api->Answer = {.Status = PurchaseStatus::GoodsPackError};
     EXPECT_FALSE(Buy());
     StepFrames(2);

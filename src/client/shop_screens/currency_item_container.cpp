@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "rules/items/player_items_index.h"
+
 namespace Orvane::Client::ShopScreens {
 
 void CurrencyItemUIComponent::OnCreate() {
@@ -42,6 +44,25 @@ void CurrencyItemContainerUIComponent::OnStateChanges() {
             if (const std::uint32_t* amount = currentState.Currency->Currency.Find(id)) {
                 held = *amount;
             }
+        }
+        UpdateComponent(views[index], {.IsPlusActive = isPlusActive,
+                                       .Id = id,
+                                       .Count = held,
+                                       .ItemVisualRegistry = currentState.ItemVisualRegistry,
+                                       .OnClick = currentState.OnClick});
+    }
+}
+
+void RequiredItemContainerUIComponent::OnStateChanges() {
+    const int fixed = static_cast<int>(idsToShow.size());
+    const int count = fixed + currentState.Ids.Count();
+    GetOrCreateItemViews(count);
+    for (int index = 0; index < count; ++index) {
+        const Core::ItemId id =
+            index < fixed ? idsToShow[static_cast<std::size_t>(index)] : currentState.Ids[index - fixed];
+        std::uint32_t held = 0;
+        if (Rules::IPlayerItems* items = currentState.EquatablePlayerItems.Value.Get()) {
+            held = items->GetCurrencyCount(id) + Rules::GetItemCount(*items, id);
         }
         UpdateComponent(views[index], {.IsPlusActive = isPlusActive,
                                        .Id = id,

@@ -6,6 +6,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rules/client_core/item_visual_registry.h"
+#include "rules/containers/player_items_interface.h"
 #include "state/inventory/currency_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
@@ -50,6 +51,24 @@ struct CurrencyItemContainerCurrentState {
 // The balance of some currencies: those that the screen always shows, then those that its state asks for.
 class CurrencyItemContainerUIComponent final
     : public UI::ContainerUIComponent<CurrencyItemContainerCurrentState, UI::None, CurrencyItemUIComponent> {
+    void OnStateChanges() override;
+
+    std::vector<Core::ItemId> idsToShow;
+    bool isPlusActive = false;
+
+    ORVANE_FIELDS(idsToShow, isPlusActive)
+};
+
+struct RequiredItemContainerCurrentState {
+    Rules::EquatablePlayerItems EquatablePlayerItems;
+    UI::EquatableList<Core::ItemId> Ids;
+    Ref<Rules::ItemVisualRegistry> ItemVisualRegistry;
+    Callback<void(const UI::IInfoTooltipTarget&)> OnClick;
+};
+
+// The same bar for what a price may ask, items as well as currencies: each view counts both of its id.
+class RequiredItemContainerUIComponent final
+    : public UI::ContainerUIComponent<RequiredItemContainerCurrentState, UI::None, CurrencyItemUIComponent> {
     void OnStateChanges() override;
 
     std::vector<Core::ItemId> idsToShow;

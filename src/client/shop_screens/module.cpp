@@ -29,8 +29,8 @@
 namespace Orvane::Client::ShopScreens {
 
 void RegisterShopScreenTypes(Module& module) {
-    module.Add<CurrencyItemUIComponent, CurrencyItemContainerUIComponent, ShopButtonUIComponent,
-               ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController>();
+    module.Add<CurrencyItemUIComponent, CurrencyItemContainerUIComponent, RequiredItemContainerUIComponent,
+               ShopButtonUIComponent, ShopScheduledOffersNotificationRootUIComponent, ShopScheduleShowController>();
     module.Add<ShopRootUIComponent, ShopSoundController, ShopTabUIComponent, ShopTabsContainerUIComponent,
                ShopSectionUIComponent, ShopSectionsContainerUIComponent, ShopScrollUIComponent>();
     module.Add<ShopOfferNotificationRootUIComponent, ShopPurchaseCurrencyNotificationRootUIComponent,

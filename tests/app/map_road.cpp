@@ -15,6 +15,7 @@
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/rate_us/rate_us_screen.h"
 #include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
 #include "model/popups/popup_state.h"
@@ -103,6 +104,14 @@ void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
             battle->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
         ASSERT_TRUE(hud);
         Tap(*hud->Owner().FindChild("Root/Minimap"));
+        // Leaving the camp may first ask the player to rate the game: the player closes the prompt and leaves again.
+        StepFrames(10);
+        if (const auto prompt = Scenes::FindComponent<Client::RateUs::RateUsNotificationRootUIComponent>(true);
+            prompt && Testing::Player::FindText("Enjoying Orvane?")) {
+            Tap(*prompt->Owner().FindChild("View/Panel/Close"));
+            StepFrames(10);
+            Tap(*hud->Owner().FindChild("Root/Minimap"));
+        }
         ChooseTheWayOut(place, false);
         const auto stopped = [] { return bool(Testing::Player::FindText("You were stopped on your way out")); };
         StepUntil([&] { return !battle || stopped(); }, 6000);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/canvas/text.h"
@@ -54,5 +55,10 @@ Handle<Canvas::Text> FindText(std::string_view shown);
 // What a player would find wrong with the visible texts below an object: those that spill out of their rectangle,
 // leave the screen or overlap one another.
 std::vector<std::string> FindTextFaults(const SceneObject& root);
+// Where the rectangle of an object lies on the screen, in pixels from the bottom left corner, once the layout is done.
+Rect ScreenRectOf(const SceneObject& object);
+// Each of the rectangles of the objects of `front` that covers one of those of `back`, said as "FRONT covers BACK".
+// Objects that are switched off are left out.
+std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front, std::span<const Ref<SceneObject>> back);
 
 } // namespace Orvane::Testing::Player

@@ -92,6 +92,26 @@ Handle<Text> FindText(std::string_view shown) {
     return found;
 }
 
+Rect ScreenRectOf(const SceneObject& object) {
+    Layout::Flush();
+    const RectTransform* rect = RectTransform::Of(object);
+    return rect ? OnScreen(*rect, rect->LocalRect()) : Rect();
+}
+
+std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front,
+                                       std::span<const Ref<SceneObject>> back) {
+    std::vector<std::string> coverings;
+    for (const Ref<SceneObject>& over : front) {
+        for (const Ref<SceneObject>& under : back) {
+            if (over->IsActiveInHierarchy() && under->IsActiveInHierarchy() &&
+                ScreenRectOf(*over).Overlaps(ScreenRectOf(*under))) {
+                coverings.push_back(fmt::format("{0} covers {1}", over->Path(), under->Path()));
+            }
+        }
+    }
+    return coverings;
+}
+
 std::vector<std::string> FindTextFaults(const SceneObject& root) {
     auto texts = VisibleTexts();
     std::erase_if(texts, [&](const Handle<Text>& text) { return !text->Owner().IsWithin(root); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -25,6 +26,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_cards.h"
 #include "client/class_change/class_change_screen.h"
+#include "client/class_hub/class_background_group_root.h"
 #include "client/class_level/class_level_screen.h"
 #include "client/class_level/stat_allocation.h"
 #include "client/class_rank/rank_upgrade_amount.h"
@@ -1140,10 +1142,30 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
     Testing::Picture::Take("road_multiclass_level");
+    // Each screen's panels stand clear of the tabs above them, on a common screen and on a wide one.
+    const auto expectTheTabsClearOf = [&](const SceneObject& view) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            EXPECT_THAT(Testing::Player::FindCoverings(
+                            view.Children(),
+                            In<Client::ClassHub::ClassBackgroundGroupRootUIComponent>("View/Tabs/Row").Children()),
+                        testing::IsEmpty())
+                << width << "x1080";
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    };
+    expectTheTabsClearOf(In<Client::ClassLevel::ClassLevelUpgradeRootUIComponent>("View"));
+    TapText("Rank");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    expectTheTabsClearOf(In<Client::ClassRank::ClassRankUpgradeRootUIComponent>("View"));
     TapText("Skills");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassSkillChange) << "the skills tab opens no loadout";
     Testing::Picture::Take("road_multiclass_loadout");
+    expectTheTabsClearOf(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View"));
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
     Testing::Picture::Take("road_multiclass_loadout_wide");

@@ -94,9 +94,6 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     // The three at their spawners, and the watchman whom the beacon's scenario places by the beacon, out of view.
     ASSERT_EQ(folk.size(), 4u) << "each of the camp's folk once";
     EXPECT_EQ(Store()->Get<Model::SpawnedNpcsState>()->Npcs.Count(), 4);
-    for (const char* plate : {"Brann", "Mira", "Oswin"}) {
-        EXPECT_TRUE(FindText(plate)) << plate << " has no plate";
-    }
     // Mira calls out to whoever comes into the camp, in one of her lines, in the bubble over her head.
     const Core::NpcId trader = Core::IdOf<Core::NpcId>("camp_trader");
     const Model::NpcMessage* call = Store()->Get<Model::NpcsMessageState>()->NpcToMessageMap.Find(trader);
@@ -106,6 +103,12 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         << call->Text;
     EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
+    // Each plate as the player comes up to its character: from the way in, the elder stands at the edge of the view.
+    for (const auto& [npc, plate] :
+         {std::pair{"camp_smith", "Brann"}, {"camp_trader", "Mira"}, {"camp_elder", "Oswin"}}) {
+        StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)));
+        EXPECT_TRUE(FindText(plate)) << plate << " has no plate";
+    }
 
     StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(trader));
     Testing::Player::HitKey(Input::Key::F);

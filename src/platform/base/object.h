@@ -119,6 +119,10 @@ public:
     template <class U>
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
     Ref(const Ref<U>& other) : Ref(other.Get(), other.AsObject()) {}
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Ref(Ref<U>&& other) noexcept
+        : pointer(std::exchange(other.pointer, nullptr)), owner(std::exchange(other.owner, nullptr)) {}
 
     Ref& operator=(Ref other) noexcept {
         std::swap(pointer, other.pointer);
@@ -157,6 +161,9 @@ public:
     }
 
 private:
+    template <class>
+    friend class Ref;
+
     T* pointer = nullptr;
     const Object* owner = nullptr;
 };

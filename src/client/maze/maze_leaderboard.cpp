@@ -133,14 +133,18 @@ void MazeLeaderboardItemUIComponent::OnRender() {
 }
 
 const Handle<MazeLeaderboardVariantUIComponent>&
-MazeLeaderboardItemUIComponent::GetVariantByStateType(MazeLeaderboardRecordVariantType type) const {
-    for (const StateTypeToVariant& variant : variants) {
-        if (variant.StateType == type) {
-            return variant.UIComponent;
+MazeLeaderboardItemUIComponent::GetVariantByStateType(MazeLeaderboardItemPoolKey key) {
+    if (looks.empty()) {
+        for (const StateTypeToVariant& variant : variants) {
+            looks.try_emplace(variant.StateType, variant.UIComponent);
         }
     }
-    throw KeyNotFoundException(
-        FormatText("Could not find {0} for {1}", "MazeLeaderboardVariantUIComponent", EnumToString(type)));
+    const auto found = looks.find(key);
+    if (found == looks.end()) {
+        throw KeyNotFoundException(
+            FormatText("Could not find {0} for {1}", "MazeLeaderboardVariantUIComponent", EnumToString(key.Value)));
+    }
+    return found->second;
 }
 
 void MazeLeaderboardUIComponent::OnCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "client/maze/maze_screens_context.h"
@@ -38,6 +39,28 @@ struct LeaderboardDisplayOptions {
 
 enum class MazeLeaderboardRecordVariantType : std::uint8_t { Default = 0, Golden = 1, Silver = 2, Bronze = 3 };
 ORVANE_ENUM(MazeLeaderboardRecordVariantType, Default, Golden, Silver, Bronze)
+
+// The key under which a row keeps its look for one kind of place.
+struct MazeLeaderboardItemPoolKey {
+    constexpr MazeLeaderboardItemPoolKey() = default;
+    constexpr MazeLeaderboardItemPoolKey(MazeLeaderboardRecordVariantType value) : Value(value) {} // NOLINT
+    constexpr operator MazeLeaderboardRecordVariantType() const { return Value; }                  // NOLINT
+
+    bool operator==(const MazeLeaderboardItemPoolKey&) const = default;
+
+    MazeLeaderboardRecordVariantType Value{};
+};
+
+} // namespace Orvane::Client::Maze
+
+template <>
+struct std::hash<Orvane::Client::Maze::MazeLeaderboardItemPoolKey> {
+    std::size_t operator()(Orvane::Client::Maze::MazeLeaderboardItemPoolKey key) const noexcept {
+        return static_cast<std::size_t>(key.Value);
+    }
+};
+
+namespace Orvane::Client::Maze {
 
 using ProfileClicked = Callback<void(const Canvas::RectTransform&, Core::UserId)>;
 
@@ -131,9 +154,11 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
 
-    const Handle<MazeLeaderboardVariantUIComponent>& GetVariantByStateType(MazeLeaderboardRecordVariantType type) const;
+    const Handle<MazeLeaderboardVariantUIComponent>& GetVariantByStateType(MazeLeaderboardItemPoolKey key);
 
     std::vector<StateTypeToVariant> variants;
+    // The looks by their key, the first of each kind in `variants`; filled on first use.
+    std::unordered_map<MazeLeaderboardItemPoolKey, Handle<MazeLeaderboardVariantUIComponent>> looks;
 
     ORVANE_FIELDS(variants)
 };

@@ -21,7 +21,12 @@ struct MazeLeaderboardRecord {
     int PlayerClassRank = 0;
     int PlayerClassLevel = 0;
 
-    bool operator==(const MazeLeaderboardRecord&) const = default;
+    // The same row of a board: whose it is and which floor it was read for do not make a row differ.
+    bool operator==(const MazeLeaderboardRecord& other) const {
+        return LeaderboardRank == other.LeaderboardRank && PlayerName == other.PlayerName && Result == other.Result &&
+               PlayerClassId == other.PlayerClassId && PlayerClassRank == other.PlayerClassRank &&
+               PlayerClassLevel == other.PlayerClassLevel;
+    }
 };
 
 // The side of the ratings that says how far anyone has come.

@@ -268,6 +268,33 @@ TEST_F(MazeEntrance, ABoardThatComesLateForAnEarlierFloorIsDropped) {
     EXPECT_TRUE(Testing::Player::FindText("3"));
 }
 
+// Each row takes the look of its place, and a row shown again for another place changes its look with it.
+TEST_F(MazeEntrance, TheFirstThreePlacesAreGoldSilverAndBronzeAndTheRestPlain) {
+    Open();
+    Answer(0, {RunOf("Brannoc", 40), RunOf("Ysolde", 50), RunOf("Tamsin", 60), RunOf("Odo", 70)});
+    const auto looks = [&] {
+        std::vector<std::string> shown;
+        for (const auto& row : Named("MazeEntrance").GetComponentsInChildren<MazeLeaderboardItemUIComponent>()) {
+            // A row view that the list holds in reserve is switched off by its group.
+            if (!row->Owner().IsActiveInHierarchy() || !row->ViewGroup().IsInteractable()) {
+                continue;
+            }
+            for (const std::string_view look : {"Golden", "Silver", "Bronze", "Default"}) {
+                if (row->Owner().FindChild(look)->IsActiveSelf()) {
+                    shown.emplace_back(look);
+                }
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(looks(), (std::vector<std::string>{"Golden", "Silver", "Bronze", "Default"}));
+
+    Testing::Player::Tap(FloorRow("1"));
+    StepSeconds(0.2);
+    Answer(1, {RunOf("Odo", 70), RunOf("Tamsin", 80)});
+    EXPECT_EQ(looks(), (std::vector<std::string>{"Golden", "Silver"}));
+}
+
 // The map was left while the board of the floor was still on its way: its answer finds no screen and is dropped.
 TEST_F(MazeEntrance, ABoardThatComesAfterTheScreenIsGoneIsDropped) {
     Open();

@@ -28,7 +28,9 @@ void LocationLoadAnalyticsController::SendLoadEvent(std::string_view eventId) {
 
 void LocationProgressAnalyticsController::OnFirstFrame() {
     const Rules::LocationEntry& location = locationRegistry->Get(currentLocationId->Value);
-    isActive = locationKindRegistry->Get(location.LocationKind).SendLocationProgressAnalytics;
+    // A location without a kind reports no progress; a kind that is named but missing is a fault of the data.
+    isActive = location.LocationKind.Value != 0 &&
+               locationKindRegistry->Get(location.LocationKind).SendLocationProgressAnalytics;
     if (!isActive) {
         return;
     }
@@ -103,8 +105,10 @@ void LocationProgressAnalyticsController::SendProgressEvent(std::string_view tri
 }
 
 void CatacombsAnalyticsController::Init() {
+    // A location that is not configured, or that has no kind, has no final box to report.
     const Rules::LocationEntry* location = locationRegistry->TryGet(playerLocationState->CurrentLocationId);
-    isActive = location && locationKindRegistry->Get(location->LocationKind).SendCatacombsAnalytics;
+    const Rules::LocationKindEntry* kind = location ? locationKindRegistry->TryGet(location->LocationKind) : nullptr;
+    isActive = kind && kind->SendCatacombsAnalytics;
 }
 
 void CatacombsAnalyticsController::OnCanTakeRewards(const Model::LocationCanTakeRewardsStateChangedEvent& changed) {

@@ -53,7 +53,7 @@ struct Controllers : Testing::AnalyticsTest {
             R"({"1": {"SendCatacombsAnalytics": true, "SendLocationProgressAnalytics": true}, "2": {}})"));
         group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({"7": {"LocationKind": 1, "Rooms": [
             {"Id": 1, "Spawners": [{}, {}], "Mines": [{}]}, {"Id": 2, "Spawners": [{}, {}], "Mines": [{}]}]},
-            "8": {"LocationKind": 2}})"));
+            "8": {"LocationKind": 2}, "9": {}})"));
         group->Define(Testing::MakeRegistry<Rules::UnitTypeRegistry>(R"({"1": {"SendKillAnalytics": true}, "2": {}})"));
         group->Define(Testing::MakeRegistry<Rules::UnitConfigRegistry>(R"({"5": {"Type": 1}, "6": {"Type": 2}})"));
         DefineNew<Model::CurrentLocationId>(Crypt);
@@ -244,6 +244,27 @@ TEST_F(Controllers, TheFinalBoxIsReportedOnlyWhereTheLocationKindAsksForIt) {
     StepFrame();
     group->Send(Model::CatacombsFinalTerminalInteracted{});
     EXPECT_THAT(Lines("orvane_location_final_box"), SizeIs(1)) << "a location that is not configured reports nothing";
+}
+
+// A location built without a kind, as a maze stage may be, loads with its controllers on and reports neither its
+// progress nor a final box.
+TEST_F(Controllers, ALocationWithoutAKindLoadsAndReportsNothing) {
+    constexpr Core::LocationId kindless{9};
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = kindless});
+    group->Undefine(*group->Cast<Model::CurrentLocationId>());
+    DefineNew<Model::CurrentLocationId>(kindless);
+    DefineNew<Battle::EcsWorld>(MakeRef<Ecs::World>());
+    const Handle<CatacombsAnalyticsController> box = Spawn<CatacombsAnalyticsController>(game);
+    const Handle<LocationProgressAnalyticsController> progress = Spawn<LocationProgressAnalyticsController>(game);
+    StepFrame();
+    ASSERT_TRUE(box->IsSwitchedOn());
+    ASSERT_TRUE(progress->IsSwitchedOn());
+
+    store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = true});
+    SetUnit(Golem, Battle::LifeCycleType::Dead, true);
+    StepFrame();
+    group->Send(Model::BeforeBattleExit::Instance());
+    EXPECT_THAT(analytics->lines, IsEmpty());
 }
 
 TEST_F(Controllers, EveryLegendaryRewardIsReportedAndARarityUpgradeReportsItsItemWhateverItsRarity) {

@@ -8,6 +8,7 @@
 #include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
 #include "model/match/match_is_loading.h"
+#include "platform/base/log.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/items/player_items_index.h"
@@ -152,6 +153,8 @@ Task<> MatchSwitcher::LoadLocationAsync(GoToMatch request) {
         failure = std::current_exception();
     }
     if (failure) {
+        // The dialog tells the player; the log keeps what failed for whoever looks into it.
+        Log::Exception(failure);
         UndefineMatchAndBattle();
         ShowError(failure);
     }

@@ -15,6 +15,7 @@
 #include "rules/maze/maze_registry.h"
 #include "state/global_map/location_enter_price_state.h"
 #include "state/player/player_location_state.h"
+#include "support/expected_log.h"
 #include "support/player_items/test_player.h"
 
 namespace Orvane::Client::MatchFlow {
@@ -163,6 +164,7 @@ TEST_F(MatchSwitcherTest, ADroppedRequestDisconnectsItsRelayClient) {
 }
 
 TEST_F(MatchSwitcherTest, ShowsAFailedLoadAndGoesOnWithTheNext) {
+    const Testing::ExpectedLog logged(LogLevel::Error, "no scene");
     switcher->GoToMatchAsync({.LocationId = Keep});
     switcher->GoToMatchAsync({.LocationId = Crypt});
     loader->Fail("no scene");
@@ -184,6 +186,7 @@ TEST_F(MatchSwitcherTest, ShowsAFailedLoadInThePlayersLanguage) {
     DefineNew<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
         {Core::IdOf<Core::UILocalizationId>("shell.location_load_failed"), "Ort konnte nicht geladen werden"},
         {Core::IdOf<Core::UILocalizationId>("shell.ok"), "OK"}});
+    const Testing::ExpectedLog logged(LogLevel::Error, "no scene");
     switcher->GoToMatchAsync({.LocationId = Keep});
     loader->Fail("no scene");
     StepFrame();

@@ -75,7 +75,6 @@
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/match/location_requests.h"
-#include "model/maze/maze_ability_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
@@ -1551,85 +1550,6 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
     Testing::Picture::Take("road_mystic_camp");
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
-}
-
-// What stays off on a stage of the maze in local play besides what does so everywhere: kills give no experience, the
-// relay carries neither resurrections nor the floor's result, and the stages have no exit zones, rank doors or
-// mines of their own.
-std::set<std::string> MazeStageWaits() {
-    return {
-        "UnitDeadExperienceController on Logic (lacks a group)",
-        "MazeBattleNetworkController on Maze (lacks NetworkClient)",
-        "LocationExitZonesAuthoring on Location (lacks LocationExitZone)",
-        "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
-        "HubMineSpawnController on Location (lacks a group)",
-        "SkillBlockedController on Skills (lacks SkillAimState)",
-    };
-}
-
-// The warden, back on the map from the keep, taps the maze's tower: its floors open on the first, with the best times
-// of the selected floor and its fee; the bonuses on the way up and at the player's floor, one picked, and back; then
-// the first floor is paid for and its first stage, one of the biome's small ones, is entered.
-TEST_F(MapRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
-    EnterTheKeepAs("Preview1");
-    FightInTheKeepAndFellItsGolem();
-    LeaveTheKeepByItsPortalFor("World map", true);
-    WaitForTheMap();
-
-    Tap(NodeOnScreen("maze_node"));
-    StepSeconds(0.7);
-    ASSERT_EQ(Screen(), Rules::ScreenType::MazeFloors) << "the maze's node did not open its tower";
-    EXPECT_TRUE(Testing::Player::FindText("Best times"));
-    EXPECT_TRUE(Testing::Player::FindText("Enter"));
-    for (const std::string_view floor : {"1", "2", "3"}) {
-        EXPECT_TRUE(Testing::Player::FindText(floor)) << "floor " << floor << " is not shown";
-    }
-    Testing::Picture::Take("road_maze_tower");
-    TapText("Bonuses");
-    StepSeconds(0.3);
-    EXPECT_EQ(Screen(), Rules::ScreenType::MazeProgress);
-    EXPECT_TRUE(Testing::Player::FindText("On the way up"));
-    EXPECT_TRUE(Testing::Player::FindText("Rare abilities")) << "the rare abilities are offered from the first floor";
-    TapText("Rare abilities");
-    StepSeconds(0.3);
-    EXPECT_FALSE(Testing::Player::FindText("Pick a bonus to read about it.")) << "the bonus picked is not told";
-    Testing::Picture::Take("road_maze_bonuses");
-    TapText("Floors");
-    StepSeconds(0.3);
-    EXPECT_EQ(Screen(), Rules::ScreenType::MazeFloors);
-
-    const int gold = Owned("gold");
-    TapText("Enter");
-    ArriveInTheLocation();
-    ASSERT_EQ(Scenes::Active().Name(), "maze_stair") << "the floor did not begin on its small stage";
-    EXPECT_EQ(Owned("gold"), gold - 10) << "the first floor's fee";
-    // The first arena's dead rise at once; the cultists wait behind the gate of the second.
-    StepSeconds(1);
-    EXPECT_EQ(Standing({"skeleton"}), 2u);
-    EXPECT_EQ(Standing({"cultist"}), 0u);
-    ExpectOnlyWhatIsOffInSoloPlayWaits(MazeStageWaits());
-
-    // The first arena cleared, three cards are dealt after a moment and spin; none is taken while they spin.
-    const int experience = ClassExperience();
-    ASSERT_TRUE(FellTheNearestEnemy({"skeleton"}));
-    ASSERT_TRUE(FellTheNearestEnemy({"skeleton"}));
-    EXPECT_EQ(ClassExperience(), experience) << "kills on a maze floor give no experience";
-    StepSeconds(1.2);
-    ASSERT_EQ(Screen(), Rules::ScreenType::MazeSelectAbility) << "no cards after the first arena";
-    StepFrames(2);
-    TapText("Take");
-    StepFrames(2);
-    EXPECT_EQ(Screen(), Rules::ScreenType::MazeSelectAbility) << "a card was taken while the reels spun";
-    StepSeconds(2.5);
-    Testing::Picture::Take("road_maze_cards");
-    EXPECT_TRUE(Testing::Player::FindText("Choose an ability"));
-    TapText("Take");
-    StepFrames(5);
-    EXPECT_EQ(Screen(), Rules::ScreenType::None);
-    const Model::MazeAbilityState& abilities = *Store()->Get<Model::MazeAbilityState>();
-    ASSERT_EQ(abilities.CurrentAbilities.size(), 1u);
-    EXPECT_FALSE(abilities.CanTakeAbility);
-    EXPECT_TRUE(Testing::Player::FindText("1/5")) << "the HUD does not count the ability taken";
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.

@@ -43,6 +43,7 @@
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/container/heard.h"
+#include "support/maze/no_maze_locations.h"
 #include "support/render/picture.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
@@ -88,19 +89,6 @@ struct NoPlayers final : State::IMetaStoreService {
         co_return {};
     }
     Task<> StoreAsync(std::vector<State::StoreTask>, CancellationToken) override { co_return; }
-};
-
-// A maze without biomes of its own yet.
-struct NoBioms final : Rules::IMazeLocationsProvider {
-    const LocationSet& AllLocations() const override { return locations; }
-    const OrderedMap<Rules::MazeStage, LocationSet>& StageToLocations() const override { return stages; }
-    const std::vector<Rules::MazeFloorParameters>& FloorLocationsData() const override { return floors; }
-    Task<> InitializeAsync() override { co_return; }
-    std::vector<Core::LocationId> GetLocations(std::uint16_t) override { return {}; }
-
-    LocationSet locations;
-    OrderedMap<Rules::MazeStage, LocationSet> stages;
-    std::vector<Rules::MazeFloorParameters> floors;
 };
 
 Services::TimeLeaderboardUserData RunOf(std::string name, double seconds) {
@@ -155,7 +143,7 @@ struct MazeEntrance : Testing::UITest {
         group->Define(me);
         group->Define(MakeRef<Services::RatingProvider>(boards, me));
         group->Define(MakeRef<NoPlayers>());
-        group->Define(MakeRef<NoBioms>());
+        group->Define(MakeRef<Testing::NoMazeLocations>());
         Build<Rules::RarityProvider>();
         notifiers = Add<Notifiers::ActiveNotifiersProvider>();
         group->Define(

@@ -38,6 +38,7 @@
 #include "support/backend/online_store_test_fixture.h"
 #include "support/backend/wire_bytes.h"
 #include "support/container/heard.h"
+#include "support/maze/no_maze_locations.h"
 #include "support/relay/loopback_relay.h"
 
 // Signed in, a floor of the maze as the backend and the relay carry it: the room and the stages from the maze's room
@@ -70,18 +71,6 @@ struct RecordedMatches final : Model::IMatchSwitcher {
     Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
 
     std::vector<Model::GoToMatch> Requests;
-};
-
-struct NoLocations final : Rules::IMazeLocationsProvider {
-    const LocationSet& AllLocations() const override { return locations; }
-    const OrderedMap<Rules::MazeStage, LocationSet>& StageToLocations() const override { return stages; }
-    const std::vector<Rules::MazeFloorParameters>& FloorLocationsData() const override { return floors; }
-    Task<> InitializeAsync() override { co_return; }
-    std::vector<Core::LocationId> GetLocations(std::uint16_t) override { return {}; }
-
-    LocationSet locations;
-    OrderedMap<Rules::MazeStage, LocationSet> stages;
-    std::vector<Rules::MazeFloorParameters> floors;
 };
 
 struct NoRatings final : Services::IRatingService {
@@ -127,7 +116,7 @@ struct OnlineMazeFloor : Testing::OnlineStoreTest {
         DefineNew<Model::UserStorage>(Model::UserAuthResult{.UserId = user});
         Configure<Rules::MazeRegistry>(R"({"1": {}})");
         Configure<Rules::MazeAbilitiesRegistry>(R"({"1": {}})");
-        DefineNew<NoLocations>();
+        DefineNew<Testing::NoMazeLocations>();
         group->Define(MakeRef<Services::RatingProvider>(MakeRef<NoRatings>(), MakeRef<Model::UserIdProvider>(user)));
         Install([](DependencyTree& tree) {
             tree.Register<Services::MazeRewardServiceApiGrpc>();

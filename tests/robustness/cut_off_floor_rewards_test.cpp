@@ -1,0 +1,126 @@
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <random>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "client/maze/client_maze_reward_services.h"
+#include "client/start/first_scene_activator.h"
+#include "core/errors/exception_data.h"
+#include "core/ids/id_of_name.h"
+#include "model/user/user_storage.h"
+#include "platform/scene/scene.h"
+#include "services/contracts/meta.maze.public.pb.h"
+#include "services/goods_packs/wire/converter.h"
+#include "state/inventory/currency_state.h"
+#include "state/maze/maze_progress_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_users.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/client_start.h"
+#include "support/robustness/long_runs.h"
+
+namespace Orvane::Robustness {
+namespace {
+
+namespace Rewards = meta::goodspack::public_;
+
+constexpr int FloorGold = 25;
+
+Core::ItemId Gold() {
+    return Core::IdOf<Core::ItemId>("gold");
+}
+
+// A player who has not chosen a class yet starts in the class selection; one who has, in a location.
+bool IsFirstSceneChosen() {
+    return Testing::ClientStartTest::Find<Client::FirstSceneActivator::Completed>() ||
+           Scenes::Active().Name() == "ClassSelection";
+}
+
+// Floors finished one after another by a signed-in client that is cut off at a random moment of each floor's reward:
+// before its call leaves, while the backend works on it, or while the answer comes back. The backend stores a floor's
+// end as it would, opening the next floor and paying its gold in one change. After every cut a start on the same
+// device signs in as the same player, finds what the backend holds, and the backend holds exactly what the floors it
+// answered gave: no floor opened without its gold, and none paid twice.
+struct CutOffDuringFloorRewards : Testing::ClientStartTest {
+    CutOffDuringFloorRewards() {
+        ServeTheClient(backend);
+        backend.Serve(Rewards::MazeRewardPublicService::GiveReward, [this](const Rewards::GiveRewardRequest& request,
+                                                                           const Testing::BackendCall& call) {
+            const Core::UserId player = backend.Get<Testing::BackendUsers>().UserOf(call);
+            const int opened = Stored<State::MazeProgressState>(player)->OpenedFloorIndex;
+            const bool opens = request.isnextflooropened() && static_cast<int>(request.floorindex()) == opened;
+            Rewards::GiveRewardResponse reply;
+            *reply.mutable_commonitem() =
+                Services::Converter::Convert(State::Item{.Id = Gold(), .Count = opens ? std::uint32_t{FloorGold} : 0});
+            *reply.mutable_milestoneitem() = Services::Converter::Convert(State::Item{});
+            reply.mutable_classexperiencedeltas();
+            if (!opens) {
+                return reply;
+            }
+            backend.Get<Testing::BackendMetaStore>().Change(
+                player, {State::MazeFloorOpenedEvent{.Delta = 1},
+                         State::PlayerCurrencyChangedEvent{.Id = Gold(), .Delta = FloorGold}});
+            ++served;
+            return reply;
+        });
+    }
+
+    template <class T>
+    Ref<T> Stored(Core::UserId player) {
+        return backend.Get<Testing::BackendMetaStore>().Get<T>(player);
+    }
+    int BackendFloor() { return Stored<State::MazeProgressState>(user)->OpenedFloorIndex; }
+    int BackendGold() { return static_cast<int>(Stored<State::CurrencyState>(user)->Currency.GetOrDefault(Gold())); }
+
+    void ArriveInTheFirstScene() {
+        StepWithBackendUntil(IsFirstSceneChosen);
+        StepUntilFirstScene();
+        ASSERT_FALSE(Find<Core::ExceptionData>()) << Find<Core::ExceptionData>()->ErrorMessage;
+    }
+
+    void FindsWhatTheBackendHolds() {
+        EXPECT_EQ(BackendFloor(), served) << "a floor was opened that the backend did not answer, or answered twice";
+        EXPECT_EQ(BackendGold(), startGold + FloorGold * BackendFloor()) << "a floor's gold was lost or doubled";
+        StepWithBackendUntil(
+            [&] { return Store()->Get<State::MazeProgressState>()->OpenedFloorIndex == BackendFloor(); });
+        EXPECT_EQ(static_cast<int>(Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Gold())), BackendGold());
+    }
+
+    Testing::TestBackend backend;
+    Core::UserId user;
+    int startGold = 0;
+    int served = 0;
+};
+
+TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
+    const int cuts = Testing::IsLongRun() ? 100 : 6;
+    std::mt19937_64 random(Testing::SeedOfThisRun("floor reward cuts"));
+    StartSignedIn(backend);
+    ArriveInTheFirstScene();
+    user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
+    startGold = BackendGold();
+    int unanswered = 0;
+    for (int cut = 1; cut <= cuts && !HasFailure(); ++cut) {
+        SCOPED_TRACE(fmt::format("cut {0}", cut));
+        const int floor = Store()->Get<State::MazeProgressState>()->OpenedFloorIndex;
+        const Task<Rules::MazeFloorRewards> reward = Find<Client::Maze::ClientMazeRewardService>()->GiveRewardAsync(
+            static_cast<std::uint16_t>(floor), {.IsSuccess = true, .IsNextFloorOpened = true});
+        const int frames = std::uniform_int_distribution<int>(0, 30)(random);
+        for (int frame = 0; frame < frames; ++frame) {
+            Testing::TestBackend::StepFrame();
+        }
+        unanswered += reward.IsCompleted() ? 0 : 1;
+        StartAgain(OnlineSettings(backend));
+        ArriveInTheFirstScene();
+        ASSERT_EQ(Find<Model::UserStorage>()->CurrentUserAuthResult.UserId, user) << "the device forgot its player";
+        FindsWhatTheBackendHolds();
+    }
+    std::cout << served << " floors rewarded over " << cuts << " cuts, " << unanswered
+              << " of them before the client had its answer\n";
+}
+
+} // namespace
+} // namespace Orvane::Robustness

@@ -850,7 +850,7 @@ Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> OpenTheRankTab() {
     TapText("Rank");
     Road::StepFrames(20);
     EXPECT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
-    const Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
+    Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
         Road::CurrentBattle()->Owner().GetComponentInChildren<Client::ClassRank::ClassRankUpgradeRootUIComponent>();
     if (!screen || !screen->Owner().FindChild("View")->IsActiveInHierarchy()) {
         ADD_FAILURE() << "the rank screen is not shown";

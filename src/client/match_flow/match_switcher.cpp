@@ -55,8 +55,7 @@ Task<> MatchSwitcher::LoadAfterStageSwitchAsync() {
     const Task<> stage = *stageSwitch;
     try {
         co_await stage;
-    } catch (...) {
-        // The stage's own caller hears of its failure.
+    } catch (...) { // NOLINT(bugprone-empty-catch): the stage's own caller hears of its failure.
     }
     co_await loadTask;
 }

@@ -22,7 +22,6 @@ namespace Orvane::Client::MatchFlow {
 namespace {
 
 using Core::LocationId;
-using Model::GoToMatch;
 
 const LocationId Keep(1);
 const LocationId Crypt(2);

@@ -2,10 +2,12 @@
 
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/tabs.h"
+#include "client/goods_packs/goods_pack_element.h"
 #include "client/leaderboards/leaderboard_filter.h"
 #include "client/maze/maze_leaderboard.h"
 #include "client/maze/maze_screens_context.h"
 #include "client/notifiers/notifiers.h"
+#include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/player_card_loader.h"
 #include "configuration/core/item_registry.h"
@@ -95,6 +97,7 @@ void LeaderboardScreenRootUIComponent::OnCreate() {
     goToMazeButton->OnClick.Subscribe(
         this, [this] { store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::MazeFloors}); });
     leaderboard->InitState().OnClick = {this, &LeaderboardScreenRootUIComponent::OpenPlayerCard};
+    leaderboard->InitState().OnRewardClick = {this, &LeaderboardScreenRootUIComponent::ShowReward};
     if (closeButton) {
         closeButton->OnClick.Subscribe(this, &LeaderboardScreenRootUIComponent::Back);
     }
@@ -240,6 +243,11 @@ void LeaderboardScreenRootUIComponent::OpenPlayerCard(const Canvas::RectTransfor
     const Ref<IDIDestroyTokenSource> quitting = Cast<IDIDestroyTokenSource>();
     Tooltips::ShowPlayerCardAsync(store.Lock(), metaStoreService.Lock(), ratingProvider.Lock(), userId, rect,
                                   std::string(PlayerInfoSource), quitting ? quitting->Token() : CancellationToken());
+}
+
+// A place's reward shows as one pack: the row has room for a few of its things, and the tooltip lists them all.
+void LeaderboardScreenRootUIComponent::ShowReward(const GoodsPacks::GoodsPacksContainerUIComponent& reward) {
+    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, reward.Id(), reward.ElementTypes(), &reward.GetRect());
 }
 
 } // namespace Orvane::Client::Leaderboards

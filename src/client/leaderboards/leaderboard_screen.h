@@ -66,6 +66,10 @@ class TimerUIComponent;
 class ViewToggler;
 } // namespace Orvane::UI
 
+namespace Orvane::Client::GoodsPacks {
+class GoodsPacksContainerUIComponent;
+} // namespace Orvane::Client::GoodsPacks
+
 namespace Orvane::Client::Leaderboards {
 
 class LeaderboardClassFilterUIComponent;
@@ -149,6 +153,7 @@ private:
     Task<> UpdateBoard(Core::ClassId classId);
     void ShowBoard(Core::ClassId classId, bool isLoading);
     void OpenPlayerCard(const Canvas::RectTransform& rect, Core::UserId userId);
+    void ShowReward(const GoodsPacks::GoodsPacksContainerUIComponent& reward);
 
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Services::RatingProvider> ratingProvider;

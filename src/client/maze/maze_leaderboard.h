@@ -40,6 +40,8 @@ enum class MazeLeaderboardRecordVariantType : std::uint8_t { Default = 0, Golden
 ORVANE_ENUM(MazeLeaderboardRecordVariantType, Default, Golden, Silver, Bronze)
 
 using ProfileClicked = Callback<void(const Canvas::RectTransform&, Core::UserId)>;
+// A tap on the reward of a place, with the pack that shows it.
+using RewardClicked = Callback<void(const GoodsPacks::GoodsPacksContainerUIComponent&)>;
 
 struct MazeLeaderboardWreathCurrentState {
     std::optional<Model::MazeLeaderboardRecord> Record;
@@ -63,6 +65,7 @@ struct MazeLeaderboardVariantCurrentState {
     Core::GoodsPackConfigId RewardId;
     Action OnClick; // without one, the profile button does nothing
     ProfileClicked OnProfileClick;
+    RewardClicked OnRewardClick; // without one, a tap on the reward does nothing
     Ref<MazeScreensContext> Context;
 };
 
@@ -112,6 +115,7 @@ struct MazeLeaderboardItemCurrentState {
     Core::GoodsPackConfigId RewardId;
     LeaderboardDisplayOptions DisplayOptions;
     ProfileClicked OnClick;
+    RewardClicked OnRewardClick;
     Ref<MazeScreensContext> Context;
 };
 
@@ -149,6 +153,7 @@ struct MazeLeaderboardCurrentState {
     // Comes with the records.
     UI::Uncompared<std::optional<Rules::SeasonRewardParameters>> SeasonRewardParameters;
     ProfileClicked OnClick;
+    RewardClicked OnRewardClick;
     Ref<MazeScreensContext> Context;
 };
 

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/tooltips/player_tooltip_data.h"
+#include "client/tooltips/tooltip_data.h"
 #include "core/ids/id_of_name.h"
 #include "model/chat/chat_message.h"
 #include "model/screens/notification_state.h"
@@ -55,7 +57,10 @@ struct CardRoad : Road {
         matches::ratings::public_::SeasonParametersResponse season;
         season.set_status(6);
         season.mutable_config()->set_end_time_ms((DateTime::UtcNow() + TimeSpan::FromDays(3)).ToUnixMilliseconds());
-        season.mutable_config()->set_maze_season_entry(R"({"MaxRewardPlacePerPlayer": 3})");
+        season.mutable_config()->set_maze_season_entry(fmt::format(
+            R"({{"MaxRewardPlacePerPlayer": 3, "ClassRewards": {{"Intervals": [)"
+            R"({{"Interval": {{"IncludeStartIndex": 0, "ExcludeEndIndex": 3}}, "Value": {0}}}]}}}})",
+            Core::IdOf<Core::GoodsPackConfigId>("season_laurels").Value));
         backend.Answer(RatingsPublicService::GetMazeSeasonParameters, season);
         backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
                        meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
@@ -223,6 +228,21 @@ TEST_F(CardRoad, ALeaderboardRowOpensTheCardThatReportsModeratesAndUnfriends) {
     Tap(InTheBattleScreens("BattleScreens/SideMenu/View/Panel/Leaderboard"));
     StepWithBackendUntil([] { return static_cast<bool>(FindText("Bram")); });
     const Handle<SceneObject> row = FindText("Bram")->Owner().Parent()->Parent();
+    EXPECT_TRUE(FindText("+5")) << "the first of the place's six rewards, and how many more";
+    Tap(*row->FindChild("Reward/Packs/Cells/Reward"));
+    StepFrames(3);
+    const Ref<UI::InfoTooltipState> tooltip = Store()->Get<UI::InfoTooltipState>();
+    const auto pack = UI::InfoTooltipNotificationUtils::GetTooltipData<Client::Tooltips::GoodsPackGroupTooltipData>(*tooltip);
+    ASSERT_TRUE(pack) << "the whole pack, not its first thing";
+    EXPECT_EQ(pack->Id, Core::IdOf<Core::GoodsPackConfigId>("season_laurels"));
+    EXPECT_TRUE(FindText("Ember Crypt"));
+    EXPECT_TRUE(FindText("Lamplighter"));
+    LookAtBothSizes("road_leaderboard_reward");
+    Tap(*StaticGroup::Instance()->Owner().FindChild("StaticCanvas/Screens/Leaderboard/View/Panel/Title"));
+    StepFrames(3);
+    EXPECT_FALSE(UI::InfoTooltipNotificationUtils::GetTooltipData<Client::Tooltips::GoodsPackGroupTooltipData>(
+        *Store()->Get<UI::InfoTooltipState>()))
+        << "a press beside it closes it";
     OpenTheCardOf(*row);
     EXPECT_EQ(ShownCard()->Source, "leaderboard");
     EXPECT_TRUE(FindText("Unfriend"));

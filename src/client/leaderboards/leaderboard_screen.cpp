@@ -2,6 +2,7 @@
 
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/tabs.h"
+#include "client/goods_packs/goods_pack_context.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/leaderboards/leaderboard_filter.h"
 #include "client/maze/maze_leaderboard.h"
@@ -165,7 +166,9 @@ void LeaderboardScreenRootUIComponent::SelectClass(Core::ClassId classId) {
     UpdateBoard(classId);
 }
 
+// The rewards' widgets come with the client core, which may be defined after this screen.
 void LeaderboardScreenRootUIComponent::ShowBoard(Core::ClassId classId, bool isLoading) {
+    context->GoodsPacks = goodsPackContext;
     std::optional<Model::MazeLeaderboardRecord> self;
     if (!isLoading) {
         const auto found = std::ranges::find(leaderboardRecords, true, &Model::MazeLeaderboardRecord::IsSelfPlayer);
@@ -245,9 +248,13 @@ void LeaderboardScreenRootUIComponent::OpenPlayerCard(const Canvas::RectTransfor
                                   std::string(PlayerInfoSource), quitting ? quitting->Token() : CancellationToken());
 }
 
-// A place's reward shows as one pack: the row has room for a few of its things, and the tooltip lists them all.
+// A place's reward shows as one pack: the row has room for one of its things, and the tooltip lists them all but the
+// kinds that its rows cannot name (currencies, doubled class experience, looks and diaries).
 void LeaderboardScreenRootUIComponent::ShowReward(const GoodsPacks::GoodsPacksContainerUIComponent& reward) {
-    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, reward.Id(), reward.ElementTypes(), &reward.GetRect());
+    using enum Rules::GoodsPackElementType;
+    constexpr int unnamed = static_cast<int>(Currency | ClassExperiencePremium | Customization | DiaryOpen);
+    const auto listed = static_cast<Rules::GoodsPackElementType>(static_cast<int>(reward.ElementTypes()) & ~unnamed);
+    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, reward.Id(), listed, &reward.GetRect());
 }
 
 } // namespace Orvane::Client::Leaderboards

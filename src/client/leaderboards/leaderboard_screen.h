@@ -67,6 +67,7 @@ class ViewToggler;
 } // namespace Orvane::UI
 
 namespace Orvane::Client::GoodsPacks {
+class GoodsPackContext;
 class GoodsPacksContainerUIComponent;
 } // namespace Orvane::Client::GoodsPacks
 
@@ -171,6 +172,7 @@ private:
     Need<Configuration::ItemRegistry> itemRegistry;
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
     Optional<Model::GlobalMapIsActive> globalMapIsActive;
+    Optional<GoodsPacks::GoodsPackContext> goodsPackContext; // without it, the places' rewards are not drawn
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<Tabs::TabButtonUIComponent> mazeTab;
@@ -195,7 +197,7 @@ private:
     ORVANE_FIELDS(localizationProvider, ratingProvider, classVisualRegistry, classQuestsRestrictionRegistry,
                   metaStoreService, userIdProvider, reputationRestrictionsProvider, multiclassService, timeProvider,
                   leaderboardVisualRegistry, classMulticlassPairRegistry, rankVisualRegistry, goodsPackProvider,
-                  itemRegistry, itemVisualRegistry, globalMapIsActive, viewToggler, mazeTab, mazeViewToggler,
+                  itemRegistry, itemVisualRegistry, globalMapIsActive, goodsPackContext, viewToggler, mazeTab, mazeViewToggler,
                   informationButton, informationId, leaderboard, classFilter, goToMazeButton, goToMazeHolder, timer,
                   closeButton)
 };

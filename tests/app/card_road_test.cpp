@@ -3,6 +3,8 @@
 
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/goods_packs/goods_pack_element.h"
+#include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/player_tooltip_data.h"
 #include "client/tooltips/tooltip_data.h"
 #include "core/ids/id_of_name.h"
@@ -57,10 +59,10 @@ struct CardRoad : Road {
         matches::ratings::public_::SeasonParametersResponse season;
         season.set_status(6);
         season.mutable_config()->set_end_time_ms((DateTime::UtcNow() + TimeSpan::FromDays(3)).ToUnixMilliseconds());
-        season.mutable_config()->set_maze_season_entry(fmt::format(
-            R"({{"MaxRewardPlacePerPlayer": 3, "ClassRewards": {{"Intervals": [)"
-            R"({{"Interval": {{"IncludeStartIndex": 0, "ExcludeEndIndex": 3}}, "Value": {0}}}]}}}})",
-            Core::IdOf<Core::GoodsPackConfigId>("season_laurels").Value));
+        season.mutable_config()->set_maze_season_entry(
+            fmt::format(R"({{"MaxRewardPlacePerPlayer": 3, "ClassRewards": {{"Intervals": [)"
+                        R"({{"Interval": {{"IncludeStartIndex": 0, "ExcludeEndIndex": 3}}, "Value": {0}}}]}}}})",
+                        Core::IdOf<Core::GoodsPackConfigId>("season_laurels").Value));
         backend.Answer(RatingsPublicService::GetMazeSeasonParameters, season);
         backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
                        meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
@@ -232,7 +234,8 @@ TEST_F(CardRoad, ALeaderboardRowOpensTheCardThatReportsModeratesAndUnfriends) {
     Tap(*row->FindChild("Reward/Packs/Cells/Reward"));
     StepFrames(3);
     const Ref<UI::InfoTooltipState> tooltip = Store()->Get<UI::InfoTooltipState>();
-    const auto pack = UI::InfoTooltipNotificationUtils::GetTooltipData<Client::Tooltips::GoodsPackGroupTooltipData>(*tooltip);
+    const auto pack =
+        UI::InfoTooltipNotificationUtils::GetTooltipData<Client::Tooltips::GoodsPackGroupTooltipData>(*tooltip);
     ASSERT_TRUE(pack) << "the whole pack, not its first thing";
     EXPECT_EQ(pack->Id, Core::IdOf<Core::GoodsPackConfigId>("season_laurels"));
     EXPECT_TRUE(FindText("Ember Crypt"));
@@ -276,6 +279,50 @@ TEST_F(CardRoad, ALeaderboardRowOpensTheCardThatReportsModeratesAndUnfriends) {
     StepWithBackendUntil([&] { return Friends().Contacts.empty(); });
     EXPECT_TRUE(Meta().Get<State::FriendListState>(bram)->Contacts.empty());
     EXPECT_FALSE(ShownCard());
+}
+
+// In local play the wardens' board is made up, and its first place is promised the season's laurels. A tap lists them
+// all; each of the things they open, as its own reward widget asks for it, shows its own tooltip: the station, the
+// node's tier, the class, the recipe, the place and the shop.
+struct LocalCardRoad : Road {};
+
+TEST_F(LocalCardRoad, EachThingThatTheSeasonsLaurelsOpenHasATooltipOfItsKind) {
+    StartInTheKeep();
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Leaderboard"));
+    StepUntil([] { return static_cast<bool>(FindText("+5")); });
+    Tap(FindText("+5")->Owner().Parent()->Parent()->FindChild("Cells/Reward"));
+    StepFrames(3);
+    const Handle<SceneObject> list = StaticGroup::Instance()->Owner().FindChild(
+        "StaticCanvas/Dialogs/InfoTooltip/TooltipView/GoodsPackGroupInfo/Root/Rows");
+    ASSERT_TRUE(list && list->IsActiveInHierarchy());
+    struct Kind {
+        const char* Root;
+        const char* Name;
+    };
+    const std::vector<Kind> kinds = {{"ClassInfo", "Lamplighter"},         {"NpcShopInfo", "Smith"},
+                                     {"LocationInfo", "Ember Crypt"},      {"NodeTierInfo", "Hollow Crypt"},
+                                     {"RecipeInfo", "Recipe: Iron sword"}, {"EquipmentInfo", "Workbench"}};
+    std::vector<Handle<Client::GoodsPacks::GoodsPackElementUIComponent>> cells;
+    for (const Ref<SceneObject>& row : list->Children()) {
+        if (row->IsActiveInHierarchy()) {
+            cells.push_back(row->FindChild("Cell")->GetComponent<Client::GoodsPacks::GoodsPackElementUIComponent>());
+        }
+    }
+    ASSERT_EQ(cells.size(), kinds.size());
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        SCOPED_TRACE(kinds[index].Root);
+        Client::Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*Store(), cells[index].Get());
+        StepFrames(3);
+        const Handle<SceneObject> kind = StaticGroup::Instance()->Owner().FindChild(
+            std::string("StaticCanvas/Dialogs/InfoTooltip/TooltipView/UnlockTooltips/") + kinds[index].Root + "/Root");
+        ASSERT_TRUE(kind && kind->IsActiveInHierarchy());
+        EXPECT_TRUE(FindText(kinds[index].Name));
+        Testing::Picture::Take(std::string("road_tooltip_") + kinds[index].Root);
+    }
 }
 
 } // namespace

@@ -197,9 +197,9 @@ private:
     ORVANE_FIELDS(localizationProvider, ratingProvider, classVisualRegistry, classQuestsRestrictionRegistry,
                   metaStoreService, userIdProvider, reputationRestrictionsProvider, multiclassService, timeProvider,
                   leaderboardVisualRegistry, classMulticlassPairRegistry, rankVisualRegistry, goodsPackProvider,
-                  itemRegistry, itemVisualRegistry, globalMapIsActive, goodsPackContext, viewToggler, mazeTab, mazeViewToggler,
-                  informationButton, informationId, leaderboard, classFilter, goToMazeButton, goToMazeHolder, timer,
-                  closeButton)
+                  itemRegistry, itemVisualRegistry, globalMapIsActive, goodsPackContext, viewToggler, mazeTab,
+                  mazeViewToggler, informationButton, informationId, leaderboard, classFilter, goToMazeButton,
+                  goToMazeHolder, timer, closeButton)
 };
 
 } // namespace Orvane::Client::Leaderboards

@@ -216,6 +216,20 @@ TEST_F(CardRoad, ALeaderboardRowOpensTheCardThatReportsModeratesAndUnfriends) {
     StepSeconds(1);
     ASSERT_EQ(Friends().Contacts, std::vector{bram});
 
+    OpenTheSideMenu();
+    TapText("Friends");
+    StepWithBackendUntil([] { return static_cast<bool>(FindText("Bram")); });
+    Tap(*FindText("Bram")->Owner().Parent()->Parent()->FindChild("Card"));
+    WaitForTheCard();
+    EXPECT_EQ(ShownCard()->Source, "recent") << "the friend list's card";
+    EXPECT_TRUE(FindText("Unfriend"));
+    TapText("Friends");
+    StepFrames(5);
+    EXPECT_FALSE(ShownCard()) << "a press beside the card closes it";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_FALSE(ShownOnTheStaticCanvas("Screens/FriendList/View"));
+
     matches::ratings::public_::GetFloorLeaderboardResponse board;
     auto* entry = board.add_users();
     const Guid::Bytes bytes = bram.Guid.ToBytes();

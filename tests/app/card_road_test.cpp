@@ -91,7 +91,7 @@ struct CardRoad : Road {
     }
 
     // Bram says something in the global chat, from a client of his own.
-    void BramSays(std::string text) {
+    void BramSays(const std::string& text) {
         chatPeer = backend.Get<Testing::BackendChat>().JoinAnotherMember();
         chatPeer->Writer.AddItem(Relay::NetworkObjectId::CreateRoomObjectId(1), ChatLines,
                                  Model::ChatPlayerMessage{.UserId = bram, .UserName = "Bram", .Message = text});

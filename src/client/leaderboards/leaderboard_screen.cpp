@@ -2,10 +2,13 @@
 
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/tabs.h"
+#include "client/goods_packs/goods_pack_context.h"
+#include "client/goods_packs/goods_pack_element.h"
 #include "client/leaderboards/leaderboard_filter.h"
 #include "client/maze/maze_leaderboard.h"
 #include "client/maze/maze_screens_context.h"
 #include "client/notifiers/notifiers.h"
+#include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/information.h"
 #include "client/tooltips/player_card_loader.h"
 #include "configuration/core/item_registry.h"
@@ -95,6 +98,7 @@ void LeaderboardScreenRootUIComponent::OnCreate() {
     goToMazeButton->OnClick.Subscribe(
         this, [this] { store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::MazeFloors}); });
     leaderboard->InitState().OnClick = {this, &LeaderboardScreenRootUIComponent::OpenPlayerCard};
+    leaderboard->InitState().OnRewardClick = {this, &LeaderboardScreenRootUIComponent::ShowReward};
     if (closeButton) {
         closeButton->OnClick.Subscribe(this, &LeaderboardScreenRootUIComponent::Back);
     }
@@ -162,7 +166,9 @@ void LeaderboardScreenRootUIComponent::SelectClass(Core::ClassId classId) {
     UpdateBoard(classId);
 }
 
+// The rewards' widgets come with the client core, which may be defined after this screen.
 void LeaderboardScreenRootUIComponent::ShowBoard(Core::ClassId classId, bool isLoading) {
+    context->GoodsPacks = goodsPackContext;
     std::optional<Model::MazeLeaderboardRecord> self;
     if (!isLoading) {
         const auto found = std::ranges::find(leaderboardRecords, true, &Model::MazeLeaderboardRecord::IsSelfPlayer);
@@ -240,6 +246,15 @@ void LeaderboardScreenRootUIComponent::OpenPlayerCard(const Canvas::RectTransfor
     const Ref<IDIDestroyTokenSource> quitting = Cast<IDIDestroyTokenSource>();
     Tooltips::ShowPlayerCardAsync(store.Lock(), metaStoreService.Lock(), ratingProvider.Lock(), userId, rect,
                                   std::string(PlayerInfoSource), quitting ? quitting->Token() : CancellationToken());
+}
+
+// A place's reward shows as one pack: the row has room for one of its things, and the tooltip lists them all but the
+// kinds that its rows cannot name (currencies, doubled class experience, looks and diaries).
+void LeaderboardScreenRootUIComponent::ShowReward(const GoodsPacks::GoodsPacksContainerUIComponent& reward) {
+    using enum Rules::GoodsPackElementType;
+    constexpr int unnamed = static_cast<int>(Currency | ClassExperiencePremium | Customization | DiaryOpen);
+    const auto listed = static_cast<Rules::GoodsPackElementType>(static_cast<int>(reward.ElementTypes()) & ~unnamed);
+    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, reward.Id(), listed, &reward.GetRect());
 }
 
 } // namespace Orvane::Client::Leaderboards

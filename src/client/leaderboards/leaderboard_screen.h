@@ -66,6 +66,11 @@ class TimerUIComponent;
 class ViewToggler;
 } // namespace Orvane::UI
 
+namespace Orvane::Client::GoodsPacks {
+class GoodsPackContext;
+class GoodsPacksContainerUIComponent;
+} // namespace Orvane::Client::GoodsPacks
+
 namespace Orvane::Client::Leaderboards {
 
 class LeaderboardClassFilterUIComponent;
@@ -149,6 +154,7 @@ private:
     Task<> UpdateBoard(Core::ClassId classId);
     void ShowBoard(Core::ClassId classId, bool isLoading);
     void OpenPlayerCard(const Canvas::RectTransform& rect, Core::UserId userId);
+    void ShowReward(const GoodsPacks::GoodsPacksContainerUIComponent& reward);
 
     Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Services::RatingProvider> ratingProvider;
@@ -166,6 +172,7 @@ private:
     Need<Configuration::ItemRegistry> itemRegistry;
     Need<Rules::ItemVisualRegistry> itemVisualRegistry;
     Optional<Model::GlobalMapIsActive> globalMapIsActive;
+    Optional<GoodsPacks::GoodsPackContext> goodsPackContext; // without it, the places' rewards are not drawn
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<Tabs::TabButtonUIComponent> mazeTab;
@@ -190,9 +197,9 @@ private:
     ORVANE_FIELDS(localizationProvider, ratingProvider, classVisualRegistry, classQuestsRestrictionRegistry,
                   metaStoreService, userIdProvider, reputationRestrictionsProvider, multiclassService, timeProvider,
                   leaderboardVisualRegistry, classMulticlassPairRegistry, rankVisualRegistry, goodsPackProvider,
-                  itemRegistry, itemVisualRegistry, globalMapIsActive, viewToggler, mazeTab, mazeViewToggler,
-                  informationButton, informationId, leaderboard, classFilter, goToMazeButton, goToMazeHolder, timer,
-                  closeButton)
+                  itemRegistry, itemVisualRegistry, globalMapIsActive, goodsPackContext, viewToggler, mazeTab,
+                  mazeViewToggler, informationButton, informationId, leaderboard, classFilter, goToMazeButton,
+                  goToMazeHolder, timer, closeButton)
 };
 
 } // namespace Orvane::Client::Leaderboards

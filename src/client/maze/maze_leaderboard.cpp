@@ -73,8 +73,9 @@ void MazeLeaderboardVariantUIComponent::OnStateChanges() {
                      .LeaderboardVisualRegistry = context ? context->LeaderboardVisualRegistry : nullptr,
                      .RankVisualRegistry = context ? context->RankVisualRegistry : nullptr});
     UpdateComponent(playerNameComponent, {.UnitName = FixedString128Bytes(record.PlayerName)});
-    UpdateComponent(goodsPacksContainer,
-                    {.Id = currentState.RewardId, .Context = context ? context->GoodsPacks : nullptr});
+    UpdateComponent(goodsPacksContainer, {.Id = currentState.RewardId,
+                                          .OnGoodsPackGroupClick = currentState.OnRewardClick,
+                                          .Context = context ? context->GoodsPacks : nullptr});
     UpdateComponent(wreathUIComponent, {.Record = currentState.Record,
                                         .DisplayOptions = currentState.DisplayOptions,
                                         .Context = currentState.Context});
@@ -123,6 +124,10 @@ void MazeLeaderboardItemUIComponent::OnStateChanges() {
                      .RewardId = currentState.RewardId,
                      .OnProfileClick = {this, [this](const Canvas::RectTransform& rect,
                                                      Core::UserId userId) { currentState.OnClick(rect, userId); }},
+                     .OnRewardClick = {this,
+                                       [this](const GoodsPacks::GoodsPacksContainerUIComponent& reward) {
+                                           currentState.OnRewardClick(reward);
+                                       }},
                      .Context = currentState.Context});
 }
 
@@ -212,6 +217,10 @@ void MazeLeaderboardUIComponent::UpdateView(int index, MazeLeaderboardItemUIComp
                      .DisplayOptions = currentState.DisplayOptions,
                      .OnClick = {this, [this](const Canvas::RectTransform& rect,
                                               Core::UserId userId) { currentState.OnClick(rect, userId); }},
+                     .OnRewardClick = {this,
+                                       [this](const GoodsPacks::GoodsPacksContainerUIComponent& reward) {
+                                           currentState.OnRewardClick(reward);
+                                       }},
                      .Context = currentState.Context});
 }
 
@@ -219,10 +228,15 @@ void MazeLeaderboardUIComponent::UpdateSelf() {
     if (!internalState.IsActive || !currentState.SelfPlayerRecord) {
         return;
     }
-    UpdateComponent(selfPlayerExtraItem, {.Record = currentState.SelfPlayerRecord,
-                                          .DisplayOptions = currentState.DisplayOptions,
-                                          .RewardId = GetReward(*currentState.SelfPlayerRecord),
-                                          .Context = currentState.Context});
+    UpdateComponent(selfPlayerExtraItem,
+                    {.Record = currentState.SelfPlayerRecord,
+                     .DisplayOptions = currentState.DisplayOptions,
+                     .RewardId = GetReward(*currentState.SelfPlayerRecord),
+                     .OnRewardClick = {this,
+                                       [this](const GoodsPacks::GoodsPacksContainerUIComponent& reward) {
+                                           currentState.OnRewardClick(reward);
+                                       }},
+                     .Context = currentState.Context});
 }
 
 // The own row stays pinned while it lies below the rows in view, or is the first of them or above it.

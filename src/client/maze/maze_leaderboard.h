@@ -63,6 +63,8 @@ struct std::hash<Orvane::Client::Maze::MazeLeaderboardItemPoolKey> {
 namespace Orvane::Client::Maze {
 
 using ProfileClicked = Callback<void(const Canvas::RectTransform&, Core::UserId)>;
+// A tap on the reward of a place, with the pack that shows it.
+using RewardClicked = Callback<void(const GoodsPacks::GoodsPacksContainerUIComponent&)>;
 
 struct MazeLeaderboardWreathCurrentState {
     std::optional<Model::MazeLeaderboardRecord> Record;
@@ -86,6 +88,7 @@ struct MazeLeaderboardVariantCurrentState {
     Core::GoodsPackConfigId RewardId;
     Action OnClick; // without one, the profile button does nothing
     ProfileClicked OnProfileClick;
+    RewardClicked OnRewardClick; // without one, a tap on the reward does nothing
     Ref<MazeScreensContext> Context;
 };
 
@@ -135,6 +138,7 @@ struct MazeLeaderboardItemCurrentState {
     Core::GoodsPackConfigId RewardId;
     LeaderboardDisplayOptions DisplayOptions;
     ProfileClicked OnClick;
+    RewardClicked OnRewardClick;
     Ref<MazeScreensContext> Context;
 };
 
@@ -174,6 +178,7 @@ struct MazeLeaderboardCurrentState {
     // Comes with the records.
     UI::Uncompared<std::optional<Rules::SeasonRewardParameters>> SeasonRewardParameters;
     ProfileClicked OnClick;
+    RewardClicked OnRewardClick;
     Ref<MazeScreensContext> Context;
 };
 

@@ -20,12 +20,15 @@ struct ReportTexts {
     Core::UILocalizationId PlayerReportSomethingWentWrongId;
 };
 
-// The report button: a player whose best class is below the configured level is told so; otherwise the backend is
+// Whether the player's best class has come to the level that reports ask for.
+bool IsReportAvailable(const Battle::UIGeneralEntry& uiGeneral, const State::PlayerClassState* ownClasses);
+
+// The report button: a player who may not report yet is told the level that reports ask for; otherwise the backend is
 // asked whether this report may be made, and the report panel opens on the card's player when it may. Nothing happens
-// while the loading overlay is up.
-Task<> TryOpenReportPanelAsync(Ref<IStore> store, Ref<Services::IUserReportsService> reports,
-                               Ref<Battle::UIGeneralRegistry> uiGeneral, Ref<State::PlayerClassState> ownClasses,
-                               Core::UserId target, Ref<Configuration::ILocalizationProvider> localization,
-                               ReportTexts texts);
+// while the loading overlay is up. True when the panel opened.
+Task<bool> TryOpenReportPanelAsync(Ref<IStore> store, Ref<Services::IUserReportsService> reports,
+                                   Ref<Battle::UIGeneralRegistry> uiGeneral, bool isReportAvailable,
+                                   Core::UserId target, Ref<Configuration::ILocalizationProvider> localization,
+                                   ReportTexts texts);
 
 } // namespace Orvane::Client::Moderation::PlayerCardActions

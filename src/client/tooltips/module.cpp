@@ -11,10 +11,12 @@
 #include "client/tooltips/item_analytics.h"
 #include "client/tooltips/item_detailed_info.h"
 #include "client/tooltips/item_info_tooltip.h"
+#include "client/tooltips/player_card.h"
 #include "client/tooltips/skill_tooltip.h"
 #include "client/tooltips/stat_parameter_tooltips.h"
 #include "client/tooltips/talent_tooltip.h"
 #include "client/tooltips/tooltip_kinds.h"
+#include "client/tooltips/unlock_tooltip_kinds.h"
 #include "platform/base/types/registry.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
@@ -44,6 +46,10 @@ void RegisterTooltipTypes(Module& module) {
                HiddenRewardInfoTooltipNotificationRootUIComponent>();
     module.Add<ClassLevelInfoTooltipNotificationRootUIComponent, EnergyKeysInfoTooltipNotificationRootUIComponent>();
     module.Add<TalentTooltipRootUIComponent, SkillTooltipRootUIComponent>();
+    module.Add<LocationInfoTooltipNotificationRootUIComponent, GlobalMapNodeTierTooltipNotificationRootUIComponent,
+               RecipeInfoTooltipNotificationRootUIComponent, EquipmentInfoTooltipNotificationRootUIComponent,
+               NpcShopInfoTooltipNotificationRootUIComponent, ClassInfoTooltipNotificationRootUIComponent>();
+    module.Add<PlayerInfoTooltipNotificationRootUIComponent>();
     module.Add<StatInfoTooltipNotificationRootUIComponent, StatInfoTooltipBonusDescriptionsContainerUIComponent,
                StatInfoTooltipBonusDescriptionUIComponent, UnitParameterInfoTooltipNotificationRootUIComponent,
                UnitParameterValueSourcesContainerUIComponent, UnitParameterValueSourceUIComponent,

@@ -30,10 +30,10 @@ struct TooltipKindInternalState {
     bool IsActive = false;
 };
 
-// The part that every kind shares: it takes the tooltip only when the data is of its class.
-template <class TData>
-class TooltipKindRootUIComponent
-    : public UI::RootUIComponent<TooltipKindCurrentState, TooltipKindInternalState<TData>> {
+// The part that every kind shares: it takes the tooltip only when the data is of its class. A kind that reads more of
+// the store has a state of its own with the tooltip's snapshot as its InfoTooltip.
+template <class TData, class TCurrent = TooltipKindCurrentState>
+class TooltipKindRootUIComponent : public UI::RootUIComponent<TCurrent, TooltipKindInternalState<TData>> {
 protected:
     void OnStateChanges() override {
         const auto edit = this->UpdateInternalState();

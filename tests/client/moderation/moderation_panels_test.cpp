@@ -126,6 +126,10 @@ TEST_F(ModerationPanels, TheModeratorAppliesOneBanTheLongerOneAndThenTheRename) 
     EXPECT_EQ(Active(), NotificationType::ModerationNotification);
 }
 
+bool Available(const Battle::UIGeneralRegistry& ui, const Ref<State::PlayerClassState>& classes) {
+    return PlayerCardActions::IsReportAvailable(ui.GetSingleton(), classes.Get());
+}
+
 TEST_F(ModerationPanels, AReportIsSentAsTypedAndItsAnswerShown) {
     const auto ui = group->Cast<Battle::UIGeneralRegistry>();
     const auto localization = group->Cast<Configuration::ILocalizationProvider>();
@@ -135,7 +139,8 @@ TEST_F(ModerationPanels, AReportIsSentAsTypedAndItsAnswerShown) {
         .PlayerReportSomethingWentWrongId = Core::IdOf<Core::UILocalizationId>("report.failed")};
     auto beginner = MakeRef<State::PlayerClassState>();
     beginner->ClassLevels.Add(Core::ClassId(1), 1);
-    Await(PlayerCardActions::TryOpenReportPanelAsync(store, reports, ui, beginner, Rude, localization, texts));
+    Await(PlayerCardActions::TryOpenReportPanelAsync(store, reports, ui, Available(*ui, beginner), Rude, localization,
+                                                     texts));
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_EQ(Popups(), (std::vector<std::string>{"A class of level 3 may report players."}));
 
@@ -143,11 +148,13 @@ TEST_F(ModerationPanels, AReportIsSentAsTypedAndItsAnswerShown) {
     seasoned->ClassLevels.Add(Core::ClassId(1), 1);
     seasoned->ClassLevels.Add(Core::ClassId(2), 4);
     reports->Answer = Services::UserReportStatus::DenyPair24H;
-    Await(PlayerCardActions::TryOpenReportPanelAsync(store, reports, ui, seasoned, Rude, localization, texts));
+    Await(PlayerCardActions::TryOpenReportPanelAsync(store, reports, ui, Available(*ui, seasoned), Rude, localization,
+                                                     texts));
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_EQ(Popups().back(), "You have reported enough for now; try again later.");
     reports->Answer = Services::UserReportStatus::Allow;
-    Await(PlayerCardActions::TryOpenReportPanelAsync(store, reports, ui, seasoned, Rude, localization, texts));
+    Await(PlayerCardActions::TryOpenReportPanelAsync(store, reports, ui, Available(*ui, seasoned), Rude, localization,
+                                                     texts));
     ASSERT_EQ(Active(), NotificationType::ReportUserNotification);
     StepFrame();
     EXPECT_TRUE(IsShown("ReportUser"));

@@ -57,7 +57,7 @@ BlockBits Column::ChangedAmong(unsigned block, BlockBits candidates, ChangeVersi
 void Column::AllocatePage(unsigned block) {
     if (block >= blockCount) {
         blockCount = block + 1;
-        blocks.resize(blockCount);
+        blocks.resize(blockCount + 1);
         newestTags.resize(blockCount);
     }
     const std::size_t size = sizeof(Page) + std::size_t{BlockSize} * Info->Size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,7 +27,9 @@ struct alignas(64) Page {
     // Right before the values, which a loop reads along with them.
     std::uint8_t Marks[BlockSize] = {};
 
-    std::byte* Value(unsigned slot, std::size_t size) { return reinterpret_cast<std::byte*>(this + 1) + slot * size; }
+    std::byte* Value(std::size_t slot, std::size_t size) {
+        return reinterpret_cast<std::byte*>(this + 1) + slot * size;
+    }
     ChangeVersion StampOf(unsigned slot) const { return Marks[slot] != 0 ? TagVersions[Marks[slot]] : Stamps[slot]; }
 };
 
@@ -48,20 +51,11 @@ public:
     ~Column();
 
     unsigned BlockCount() const { return blockCount; }
-    Block BlockAt(unsigned block) const { return block < blockCount ? blocks[block] : Block(); }
+    // Without a branch, so that a loop of look-ups reads the column's fields once: beyond the last block lies an empty
+    // one.
+    Block BlockAt(unsigned block) const { return blocks[std::min(block, blockCount)]; }
     bool Has(std::int32_t index) const { return BlockAt(BlockOf(index)).Present & BitOf(index); }
     bool IsEnabled(std::int32_t index) const { return BlockAt(BlockOf(index)).Enabled & BitOf(index); }
-
-    // The value of `Size` bytes at an index that has the component, or null: one look at the block for both.
-    template <std::size_t Size>
-    void* PresentValueAt(std::int32_t index) const {
-        const unsigned block = BlockOf(index);
-        if (block >= blockCount) {
-            return nullptr;
-        }
-        const Block& at = blocks[block];
-        return (at.Present & BitOf(index)) != 0 ? at.Values->Value(SlotOf(index), Size) : nullptr;
-    }
 
     // These three need an index that has, or has had, the component.
     void* ValueAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->Value(SlotOf(index), Info->Size); }
@@ -138,7 +132,8 @@ private:
     void NextTag(unsigned block, ChangeVersion version);
 
     unsigned blockCount = 0;
-    std::vector<Block> blocks;
+    // One more than blockCount: the last is the empty block.
+    std::vector<Block> blocks = std::vector<Block>(1);
     std::vector<NewestTag> newestTags;
     BlockLog changes;
 };

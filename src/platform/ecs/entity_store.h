@@ -65,18 +65,23 @@ public:
     }
     void* Get(Entity entity, ComponentType type) const { return ColumnWith(entity, type).ValueAt(entity.Index); }
     // Find and Get for a type whose size is known where they are compiled: the typed look-ups of game code, which
-    // spare the reading of the size and a second look at the column's block.
+    // spare the reading of the size and a second look at the column's block. The column's block is read before the
+    // entity is checked, so that what is read of the store and the column comes before any branch, and a loop of
+    // look-ups reads it once.
     template <std::size_t Size>
     void* FindSized(Entity entity, ComponentType type) const {
-        return Exists(entity) ? FindColumn(type).PresentValueAt<Size>(entity.Index) : nullptr;
+        const Column::Block stored = FindColumn(type).BlockAt(BlockOf(entity.Index));
+        return Exists(entity) && (stored.Present & BitOf(entity.Index)) != 0
+                   ? stored.Values->Value(SlotOf(entity.Index), Size)
+                   : nullptr;
     }
     template <std::size_t Size>
     void* GetSized(Entity entity, ComponentType type) const {
-        void* value = FindSized<Size>(entity, type);
-        if (value == nullptr) [[unlikely]] {
+        const Column::Block stored = FindColumn(type).BlockAt(BlockOf(entity.Index));
+        if (!Exists(entity) || (stored.Present & BitOf(entity.Index)) == 0) [[unlikely]] {
             ThrowMissing(entity, type);
         }
-        return value;
+        return stored.Values->Value(SlotOf(entity.Index), Size);
     }
     void* Write(Entity entity, ComponentType type);
     void* GetObject(Entity entity, ComponentType type) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <iterator>
 #include <utility>
 
@@ -34,7 +35,7 @@ namespace Detail {
 struct Cursor {
     const EntityStore* Store = nullptr;
     std::int32_t FirstIndex = 0;
-    unsigned Slot = 0;
+    std::size_t Slot = 0;
 };
 
 template <class T>
@@ -108,13 +109,17 @@ struct Row {
 template <class List>
 class QueryIterator;
 
+// Walks the matches a run of neighbouring entities at a time. Within a run it only counts the slot up, so that the
+// compiler sees a plain loop over the slots of a page, as it would over an array, and keeps the run's pages in
+// registers.
 template <class... Fetched>
 class QueryIterator<TypeList<Fetched...>> {
 public:
     [[gnu::always_inline]] explicit QueryIterator(QueryLoop* loop) : loop(loop) {
         if (loop) {
             row.At.Store = &loop->Store();
-            Advance();
+            isDone = false;
+            Advance(0);
         }
     }
     QueryIterator(const QueryIterator&) = delete;
@@ -126,7 +131,7 @@ public:
     }
 
     decltype(auto) operator*() {
-        row.At.Slot = __builtin_ctzll(unvisited);
+        row.At.Slot = slot;
         if constexpr (sizeof...(Fetched) == 1) {
             return row.template get<0>();
         } else {
@@ -134,38 +139,51 @@ public:
         }
     }
 
+    // A change to which entities match moves the epoch, and then what is left of the block is looked at again.
     [[gnu::always_inline]] void operator++() {
-        unvisited &= unvisited - 1;
-        if (unvisited == 0 || epoch != row.At.Store->Epoch()) [[unlikely]] {
-            Advance();
+        if (++slot == stop || epoch != row.At.Store->Epoch()) [[unlikely]] {
+            Advance(slot == stop ? rest : (RunFrom(slot) & RunTo(stop)) | rest);
         }
     }
 
-    bool operator==(std::default_sentinel_t) const { return unvisited == 0; }
+    bool operator==(std::default_sentinel_t) const { return isDone; }
 
 private:
+    // The slots from the given one on, and those below the given end.
+    static BlockBits RunFrom(std::size_t first) { return ~BlockBits{0} << first; }
+    static BlockBits RunTo(std::size_t end) { return end == BlockSize ? ~BlockBits{0} : ~(~BlockBits{0} << end); }
+
     // Inlined so that the iterator's address goes nowhere and its fields can live in registers.
-    [[gnu::always_inline]] void Advance() {
-        unvisited = loop->Advance(unvisited);
-        epoch = row.At.Store->Epoch();
-        row.At.FirstIndex = loop->FirstIndex();
-        std::size_t term = 0;
-        std::size_t column = 0;
-        (
-            [&] {
-                if constexpr (!std::is_same_v<Fetched, Entity>) {
+    [[gnu::always_inline]] void Advance(BlockBits unvisited) {
+        if (unvisited == 0 || epoch != row.At.Store->Epoch()) {
+            unvisited = loop->Advance(unvisited);
+            if (unvisited == 0) {
+                isDone = true;
+                return;
+            }
+            epoch = row.At.Store->Epoch();
+            row.At.FirstIndex = loop->FirstIndex();
+            constexpr bool IsEntity[] = {std::is_same_v<Fetched, Entity>...};
+            for (std::size_t term = 0, column = 0; term < sizeof...(Fetched); ++term) {
+                if (!IsEntity[term]) {
                     row.Pages[term] = loop->PageOf(column);
                     row.Tags[term] = loop->TagOf(column);
                     ++column;
                 }
-                ++term;
-            }(),
-            ...);
+            }
+        }
+        slot = static_cast<std::size_t>(std::countr_zero(unvisited));
+        stop = slot + static_cast<std::size_t>(std::countr_one(unvisited >> slot));
+        rest = unvisited & ~RunTo(stop);
     }
 
     QueryLoop* loop;
-    BlockBits unvisited = 0;
     std::uint64_t epoch = 0;
+    // The run of slots [slot, stop) of the block, and the later entities of the block still to visit.
+    std::size_t slot = 0;
+    std::size_t stop = 0;
+    BlockBits rest = 0;
+    bool isDone = true;
     Row<Fetched...> row;
 };
 

@@ -90,9 +90,34 @@ public:
 
     // Adds the component with its default value, unless the entity has it. Either way it ends up switched on.
     void AddDefault(Entity entity, ComponentType type);
-    // Adds the component if need be, switched on, and returns its value, which the caller must overwrite.
-    void* AddToOverwrite(Entity entity, ComponentType type);
-    void Remove(Entity entity, ComponentType type);
+    // Adds the component if need be, switched on, and returns its value, which the caller must overwrite. What is
+    // done most, adding a component that the entity lacks to a block whose page is there, is done where it is called.
+    [[gnu::always_inline]] void* AddToOverwrite(Entity entity, ComponentType type) {
+        Column& column = FindColumn(type);
+        const Column::Block stored = column.BlockAt(BlockOf(entity.Index));
+        if (!Exists(entity) || !stored.Values || (stored.Present & BitOf(entity.Index)) != 0) [[unlikely]] {
+            return AddToOverwriteOtherwise(entity, type);
+        }
+        Attach(entity.Index, column);
+        return stored.Values->Value(SlotOf(entity.Index), column.Info->Size);
+    }
+    // The same for removing a component that has no code to run, from an entity that is not a husk, while nothing
+    // waits for the end of a removal.
+    [[gnu::always_inline]] void Remove(Entity entity, ComponentType type) {
+        Column& column = FindColumn(type);
+        const Column::Block stored = column.BlockAt(BlockOf(entity.Index));
+        if (!Exists(entity) || (stored.Present & BitOf(entity.Index)) == 0) {
+            return;
+        }
+        const ComponentInfo& info = *column.Info;
+        if (info.Traits.IsCleanup || info.Dispose || info.HoldsResources || !toDispose.empty() ||
+            (pins == 0 && (!freedIndexes.empty() || !toReset.empty()))) [[unlikely]] {
+            return RemoveOtherwise(entity.Index, column);
+        }
+        column.Erase(entity.Index);
+        MaskWord(entity.Index, column) &= ~(BlockBits{1} << column.Ordinal % BlockSize);
+        ++epoch;
+    }
 
     // The one visible entity that has the component; null when there are none or several.
     Entity FindSingleton(ComponentType type);
@@ -177,10 +202,22 @@ private:
     unsigned PlacementOfStart();
     std::int32_t TakeIndex(unsigned placement);
     void AddBlock(unsigned placement);
-    BlockBits& MaskWord(std::int32_t index, const Column& column);
+    [[gnu::always_inline]] BlockBits& MaskWord(std::int32_t index, const Column& column) {
+        return masks[index * maskWords + column.Ordinal / BlockSize];
+    }
+    void* AddToOverwriteOtherwise(Entity entity, ComponentType type);
+    void RemoveOtherwise(std::int32_t index, Column& column);
     template <class Visit>
     void ForEachColumnOf(std::int32_t index, Visit visit) const;
-    void Attach(std::int32_t index, Column& column);
+    [[gnu::always_inline]] void Attach(std::int32_t index, Column& column) {
+        column.Insert(index);
+        column.Stamp(index, version);
+        MaskWord(index, column) |= BlockBits{1} << column.Ordinal % BlockSize;
+        if (column.Info->Traits.IsCleanup) {
+            ++lives[index].CleanupCount;
+        }
+        ++epoch;
+    }
     void SwitchOnAdded(std::int32_t index, Column& column);
     void Detach(std::int32_t index, Column& column);
     void Strip(Entity entity);

@@ -13,7 +13,7 @@ template <class T>
 class Writable {
 public:
     // The tag stands for the loop's version in the page of the mark.
-    Writable(ValueOf<T>& value, std::uint8_t& mark, std::uint8_t tag) : value(value), mark(mark), tag(tag) {}
+    Writable(ValueOf<T>& value, PageTag& mark, PageTag tag) : value(value), mark(mark), tag(tag) {}
 
     const ValueOf<T>& operator*() const { return value; }
     const ValueOf<T>* operator->() const { return &value; }
@@ -25,8 +25,8 @@ public:
 
 private:
     ValueOf<T>& value;
-    std::uint8_t& mark;
-    std::uint8_t tag;
+    PageTag& mark;
+    PageTag tag;
 };
 
 namespace Detail {
@@ -54,7 +54,7 @@ template <class T>
 struct Term {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static const ValueOf<T>& Fetch(Page* page, std::uint8_t /*tag*/, const Cursor& at) {
+    static const ValueOf<T>& Fetch(Page* page, PageTag /*tag*/, const Cursor& at) {
         return ValueIn<ValueOf<T>>(page, at);
     }
 };
@@ -63,7 +63,7 @@ template <ObjectComponentClass T>
 struct Term<T> {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static Ref<T> Fetch(Page* page, std::uint8_t /*tag*/, const Cursor& at) {
+    static Ref<T> Fetch(Page* page, PageTag /*tag*/, const Cursor& at) {
         const auto& attached = ValueIn<AttachedObject>(page, at);
         return {static_cast<T*>(attached.IfAlive()), attached.Owner.AsObject()};
     }
@@ -73,7 +73,7 @@ template <class T>
 struct Term<Writable<T>> {
     using Fetched = TypeList<Writable<T>>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Write, ComponentType::Of<T>()); }
-    static Writable<T> Fetch(Page* page, std::uint8_t tag, const Cursor& at) {
+    static Writable<T> Fetch(Page* page, PageTag tag, const Cursor& at) {
         return {ValueIn<ValueOf<T>>(page, at), page->Marks[at.Slot], tag};
     }
 };
@@ -82,7 +82,7 @@ template <>
 struct Term<Entity> {
     using Fetched = TypeList<Entity>;
     static void AddTo(QueryFilter& /*filter*/) {}
-    static Entity Fetch(Page* /*page*/, std::uint8_t /*tag*/, const Cursor& at) {
+    static Entity Fetch(Page* /*page*/, PageTag /*tag*/, const Cursor& at) {
         return at.Store->EntityAt(at.FirstIndex + static_cast<std::int32_t>(at.Slot));
     }
 };
@@ -103,7 +103,7 @@ struct Row {
 
     Cursor At;
     Page* Pages[sizeof...(Fetched)] = {};
-    std::uint8_t Tags[sizeof...(Fetched)] = {};
+    PageTag Tags[sizeof...(Fetched)] = {};
 };
 
 template <class List>

@@ -384,6 +384,7 @@ Column& EntityStore::CreateColumn(ComponentType type) {
     const std::uint32_t id = type.Info().AssignId();
     if (id >= columnsById.size()) {
         columnsById.resize(id + 1, &noColumn);
+        columnIdCount = id + 1;
     }
     if (columns.size() == maskWords * BlockSize) {
         std::vector<BlockBits> wider(versions.size() * (maskWords + 1));
@@ -472,6 +473,7 @@ void EntityStore::AddBlock(unsigned placement) {
     blockPlaces.push_back({placement, static_cast<unsigned>(place.Blocks.size())});
     place.Blocks.push_back(static_cast<unsigned>(taken.size()));
     versions.resize(versions.size() + BlockSize, -1);
+    indexCount = static_cast<std::uint32_t>(versions.size());
     lives.resize(versions.size());
     masks.resize(versions.size() * maskWords);
     existing.push_back(0);

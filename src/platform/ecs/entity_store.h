@@ -48,7 +48,7 @@ public:
     void Destroy(Entity entity);
 
     bool Exists(Entity entity) const {
-        return static_cast<std::size_t>(entity.Index) < versions.size() && versions[entity.Index] == entity.Version;
+        return static_cast<std::uint32_t>(entity.Index) < indexCount && versions[entity.Index] == entity.Version;
     }
     bool IsHusk(Entity entity) const { return Exists(entity) && lives[entity.Index].IsDestroyed; }
     Entity EntityAt(std::int32_t index) const { return {index, versions[index]}; }
@@ -184,7 +184,7 @@ private:
 
     Column& FindColumn(ComponentType type) const {
         const std::uint32_t id = type.Info().Id;
-        return *columnsById[id < columnsById.size() ? id : 0];
+        return *columnsById[id < columnIdCount ? id : 0];
     }
     Column& ColumnWith(Entity entity, ComponentType type) const {
         if (!Has(entity, type)) {
@@ -236,6 +236,9 @@ private:
 
     // By index. A version is negated while its index is free, so that no entity equals it.
     std::vector<std::int32_t> versions;
+    // The sizes of versions and columnsById, kept apart for the look-ups, which need them most.
+    std::uint32_t indexCount = 0;
+    std::uint32_t columnIdCount = 1;
     std::vector<Life> lives;
     std::vector<BlockBits> existing;
     BlockLog existingChanges;

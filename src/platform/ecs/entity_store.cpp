@@ -39,6 +39,19 @@ bool IsCopied(const Column& column) {
     return !column.Info->Traits.IsCleanup && column.Info != &Blueprints.Info();
 }
 
+// Compared type by type, as a plain loop: this is asked at every creation.
+bool IsSameArchetype(std::span<const ComponentType> archetype, std::span<const ComponentType> other) {
+    if (archetype.size() != other.size()) {
+        return false;
+    }
+    for (std::size_t type = 0; type < archetype.size(); ++type) {
+        if (&archetype[type].Info() != &other[type].Info()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::uint64_t Mix(std::uint64_t value) {
     value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
     value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
@@ -84,7 +97,7 @@ Entity EntityStore::Create(std::span<const ComponentType> archetype) {
         return CreateIn(0);
     }
     // Entities of one kind mostly come in runs, and a placement and its columns stay what they are.
-    if (!std::ranges::equal(archetype, lastArchetype)) {
+    if (!IsSameArchetype(archetype, lastArchetype)) {
         lastPlacement = PlacementOf(archetype);
         lastArchetype.assign(archetype.begin(), archetype.end());
         lastColumns.clear();

@@ -33,7 +33,7 @@ void Column::NextTag(unsigned block, ChangeVersion version) {
     constexpr std::uint64_t Lows = Ones * 0x7f;
     for (unsigned word = 0; word < BlockSize / 8; ++word) {
         std::uint64_t marks;
-        std::memcpy(&marks, &page.Marks[word * 8], sizeof(marks));
+        std::memcpy(&marks, &page.Marks[std::size_t{word} * 8], sizeof(marks));
         const std::uint64_t differ = marks ^ (Ones * static_cast<std::uint64_t>(next));
         for (std::uint64_t found = ~(((differ & Lows) + Lows) | differ | Lows); found != 0; found &= found - 1) {
             const unsigned slot = word * 8 + std::countr_zero(found) / 8;

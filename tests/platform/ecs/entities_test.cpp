@@ -361,6 +361,7 @@ TEST(Entities, HoldHundredsOfTypesListedAtRunTime) {
 TEST(Queries, LoopVisitsWhatMatchedAtItsStartAndStillDoes) {
     World world;
     std::vector<Entity> units;
+    units.reserve(150);
     for (int number = 0; number < 150; ++number) {
         units.push_back(world.CreateEntityWith(Health{number}, Shield{}));
     }
@@ -450,6 +451,7 @@ TEST(Queries, ChangesCanBeWatchedFromOutside) {
 TEST(Queries, EveryWriteIsSeenSinceAnyVersion) {
     World world;
     std::vector<Entity> entities;
+    entities.reserve(150);
     for (int index = 0; index < 150; ++index) {
         entities.push_back(world.CreateEntityWith(Health{index}));
     }
@@ -467,7 +469,7 @@ TEST(Queries, EveryWriteIsSeenSinceAnyVersion) {
             }
         }
         if (round % 3 == 0) {
-            const Entity single = entities[(round * 37) % entities.size()];
+            const Entity single = entities[static_cast<std::size_t>(round) * 37 % entities.size()];
             world.Write<Health>(single);
             writtenIn[single] = round;
         }

@@ -13,6 +13,7 @@ void BlockLog::Append(unsigned block) {
         forgotten += dropped;
     }
     entries.push_back({block, revision});
+    lastBlock = block;
 }
 
 bool BlockLog::MarkSince(Cursor& cursor, std::size_t limit, std::vector<BlockBits>& marks) const {

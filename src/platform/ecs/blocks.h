@@ -31,7 +31,7 @@ public:
     void Note(unsigned block) {
         ++revision;
         // Changes come in runs on one block (an entity gets its components one by one); one entry serves them all.
-        if (!entries.empty() && entries.back().Block == block) {
+        if (block == lastBlock) {
             entries.back().Revision = revision;
             return;
         }
@@ -52,6 +52,8 @@ public:
     bool MarkSince(Cursor& cursor, std::size_t limit, std::vector<BlockBits>& marks) const;
 
 private:
+    static constexpr unsigned NoBlock = ~0u;
+
     struct Entry {
         unsigned Block;
         std::uint64_t Revision;
@@ -60,6 +62,8 @@ private:
     void Append(unsigned block);
 
     std::vector<Entry> entries;
+    // That of the last entry; none while there are none.
+    unsigned lastBlock = NoBlock;
     std::uint64_t revision = 0;
     // How many entries have been let go from the front.
     std::uint64_t forgotten = 0;

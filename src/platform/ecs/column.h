@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "platform/ecs/component_type.h"
 
 namespace Orvane::Ecs {
+
+// The tag of one of the last versions in which a loop wrote into a page (see Page). A type of its own rather than a
+// byte, so that the compiler knows that a mark written in a loop changes nothing else that the loop reads.
+enum class PageTag : std::uint8_t { None = 0, First = 1, Last = 15 };
 
 // The values of one component in one block, behind their stamps. A page never moves, and all its values stay
 // constructed for as long as the column exists: that is why no reference to a component can dangle.
@@ -18,16 +23,18 @@ namespace Orvane::Ecs {
 // before a tag stands for a new version, the slots that still bear it are given its version as their stamp. A slot
 // without a mark goes by its stamp.
 struct alignas(64) Page {
-    static constexpr std::uint8_t LastTag = 15;
-
     // By tag; no slot bears tag 0.
-    ChangeVersion TagVersions[LastTag + 1] = {};
+    ChangeVersion TagVersions[static_cast<int>(PageTag::Last) + 1] = {};
     ChangeVersion Stamps[BlockSize] = {};
     // Right before the values, which a loop reads along with them.
-    std::uint8_t Marks[BlockSize] = {};
+    PageTag Marks[BlockSize] = {};
 
-    std::byte* Value(unsigned slot, std::size_t size) { return reinterpret_cast<std::byte*>(this + 1) + slot * size; }
-    ChangeVersion StampOf(unsigned slot) const { return Marks[slot] != 0 ? TagVersions[Marks[slot]] : Stamps[slot]; }
+    std::byte* Value(std::size_t slot, std::size_t size) {
+        return reinterpret_cast<std::byte*>(this + 1) + slot * size;
+    }
+    ChangeVersion StampOf(unsigned slot) const {
+        return Marks[slot] != PageTag::None ? TagVersions[static_cast<int>(Marks[slot])] : Stamps[slot];
+    }
 };
 
 // One component of all the entities of a world, by entity index.
@@ -48,20 +55,11 @@ public:
     ~Column();
 
     unsigned BlockCount() const { return blockCount; }
-    Block BlockAt(unsigned block) const { return block < blockCount ? blocks[block] : Block(); }
+    // Without a branch, so that a loop of look-ups reads the column's fields once: beyond the last block lies an empty
+    // one.
+    Block BlockAt(unsigned block) const { return blocks[std::min(block, blockCount)]; }
     bool Has(std::int32_t index) const { return BlockAt(BlockOf(index)).Present & BitOf(index); }
     bool IsEnabled(std::int32_t index) const { return BlockAt(BlockOf(index)).Enabled & BitOf(index); }
-
-    // The value of `Size` bytes at an index that has the component, or null: one look at the block for both.
-    template <std::size_t Size>
-    void* PresentValueAt(std::int32_t index) const {
-        const unsigned block = BlockOf(index);
-        if (block >= blockCount) {
-            return nullptr;
-        }
-        const Block& at = blocks[block];
-        return (at.Present & BitOf(index)) != 0 ? at.Values->Value(SlotOf(index), Size) : nullptr;
-    }
 
     // These three need an index that has, or has had, the component.
     void* ValueAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->Value(SlotOf(index), Info->Size); }
@@ -74,8 +72,8 @@ public:
             page.Marks[SlotOf(index)] = newest.Tag;
         } else {
             page.Stamps[SlotOf(index)] = version;
-            if (newest.Tag != 0) {
-                page.Marks[SlotOf(index)] = 0;
+            if (newest.Tag != PageTag::None) {
+                page.Marks[SlotOf(index)] = PageTag::None;
             }
         }
         LastWrite = version;
@@ -87,7 +85,7 @@ public:
             NextTag(block, version);
         }
     }
-    std::uint8_t TagAt(unsigned block) const { return block < blockCount ? newestTags[block].Tag : 0; }
+    PageTag TagAt(unsigned block) const { return block < blockCount ? newestTags[block].Tag : PageTag::None; }
 
     // Sets the bits of an absent component. Its value is whatever the slot held before.
     void Insert(std::int32_t index) {
@@ -131,14 +129,15 @@ private:
     // queries read in bulk.
     struct NewestTag {
         ChangeVersion Version = 0;
-        std::uint8_t Tag = 0;
+        PageTag Tag = PageTag::None;
     };
 
     void AllocatePage(unsigned block);
     void NextTag(unsigned block, ChangeVersion version);
 
     unsigned blockCount = 0;
-    std::vector<Block> blocks;
+    // One more than blockCount: the last is the empty block.
+    std::vector<Block> blocks = std::vector<Block>(1);
     std::vector<NewestTag> newestTags;
     BlockLog changes;
 };

@@ -144,7 +144,7 @@ public:
     // Does nothing when the component is absent.
     template <class T>
     void Remove(Entity entity) {
-        Remove(entity, ComponentType::Of<T>());
+        Store().Remove(entity, ComponentType::Of<T>());
     }
     void Remove(Entity entity, ComponentType type) { Store().Remove(entity, type); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <utility>
 
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
@@ -38,6 +39,19 @@ bool IsCopied(const Column& column) {
     return !column.Info->Traits.IsCleanup && column.Info != &Blueprints.Info();
 }
 
+// Compared type by type, as a plain loop: this is asked at every creation.
+bool IsSameArchetype(std::span<const ComponentType> archetype, std::span<const ComponentType> other) {
+    if (archetype.size() != other.size()) {
+        return false;
+    }
+    for (std::size_t type = 0; type < archetype.size(); ++type) {
+        if (&archetype[type].Info() != &other[type].Info()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::uint64_t Mix(std::uint64_t value) {
     value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
     value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
@@ -62,20 +76,6 @@ void EntityStore::ForEachColumnOf(std::int32_t index, Visit visit) const {
     }
 }
 
-inline BlockBits& EntityStore::MaskWord(std::int32_t index, const Column& column) {
-    return masks[index * maskWords + column.Ordinal / BlockSize];
-}
-
-[[gnu::always_inline]] inline void EntityStore::Attach(std::int32_t index, Column& column) {
-    column.Insert(index);
-    column.Stamp(index, version);
-    MaskWord(index, column) |= BlockBits{1} << column.Ordinal % BlockSize;
-    if (column.Info->Traits.IsCleanup) {
-        ++lives[index].CleanupCount;
-    }
-    ++epoch;
-}
-
 // Runs no code of the component: that waits for FinishRemoval, when the store is consistent again.
 [[gnu::always_inline]] inline void EntityStore::Detach(std::int32_t index, Column& column) {
     column.Erase(index);
@@ -97,21 +97,21 @@ Entity EntityStore::Create(std::span<const ComponentType> archetype) {
         return CreateIn(0);
     }
     // Entities of one kind mostly come in runs, and a placement and its columns stay what they are.
-    if (!std::ranges::equal(archetype, lastArchetype)) {
+    if (!IsSameArchetype(archetype, lastArchetype)) {
         lastPlacement = PlacementOf(archetype);
         lastArchetype.assign(archetype.begin(), archetype.end());
         lastColumns.clear();
         for (const ComponentType type : archetype) {
-            lastColumns.push_back(&ColumnOf(type));
+            // A type may be listed twice.
+            if (Column* column = &ColumnOf(type); std::ranges::find(lastColumns, column) == lastColumns.end()) {
+                lastColumns.push_back(column);
+            }
         }
     }
     const Entity entity = CreateIn(lastPlacement);
     for (Column* column : lastColumns) {
-        // A type may be listed twice.
-        if (!column->Has(entity.Index)) {
-            Attach(entity.Index, *column);
-            column->Info->Reset(column->ValueAt(entity.Index));
-        }
+        Attach(entity.Index, *column);
+        column->Info->Reset(column->ValueAt(entity.Index));
     }
     return entity;
 }
@@ -169,8 +169,10 @@ void EntityStore::Strip(Entity entity) {
         return;
     }
     lives[entity.Index].IsDestroyed = true;
-    if (const auto* links = static_cast<const Buffer<LinkedEntity>*>(Find(entity, Links))) {
-        for (const LinkedEntity& link : *links) {
+    // Read off the entity's own mask, which the loops below read anyway.
+    if (const Column& links = FindColumn(Links);
+        links.Info && (MaskWord(entity.Index, links) & BlockBits{1} << links.Ordinal % BlockSize) != 0) {
+        for (const LinkedEntity& link : *static_cast<const Buffer<LinkedEntity>*>(links.ValueAt(entity.Index))) {
             Strip(link.Value);
         }
     }
@@ -185,8 +187,21 @@ void EntityStore::Strip(Entity entity) {
     });
 }
 
+// Detaches every component as Detach does, and then clears the entity's mask and count of cleanup components at once.
 void EntityStore::Free(std::int32_t index) {
-    ForEachColumnOf(index, [&](Column& column) { Detach(index, column); });
+    for (std::size_t word = 0; word < maskWords; ++word) {
+        for (BlockBits rest = std::exchange(masks[index * maskWords + word], 0); rest != 0; rest &= rest - 1) {
+            Column& column = *columns[word * BlockSize + std::countr_zero(rest)];
+            column.Erase(index);
+            if (column.Info->Dispose) [[unlikely]] {
+                toDispose.push_back({&column, index});
+            }
+            if (column.Info->HoldsResources) [[unlikely]] {
+                toReset.push_back({&column, index});
+            }
+        }
+    }
+    lives[index].CleanupCount = 0;
     std::int32_t& slotVersion = versions[index];
     slotVersion = slotVersion == std::numeric_limits<std::int32_t>::max() ? -1 : -(slotVersion + 1);
     existing[BlockOf(index)] &= ~BitOf(index);
@@ -269,7 +284,7 @@ void EntityStore::SwitchOnAdded(std::int32_t index, Column& column) {
     }
 }
 
-void* EntityStore::AddToOverwrite(Entity entity, ComponentType type) {
+void* EntityStore::AddToOverwriteOtherwise(Entity entity, ComponentType type) {
     if (!Exists(entity)) {
         ThrowNonexistent(entity);
     }
@@ -283,15 +298,11 @@ void* EntityStore::AddToOverwrite(Entity entity, ComponentType type) {
     return column.ValueAt(entity.Index);
 }
 
-void EntityStore::Remove(Entity entity, ComponentType type) {
-    Column& column = FindColumn(type);
-    if (!Exists(entity) || !column.Has(entity.Index)) {
-        return;
-    }
-    Detach(entity.Index, column);
+void EntityStore::RemoveOtherwise(std::int32_t index, Column& column) {
+    Detach(index, column);
     // Only the last cleanup component of a husk takes the entity with it.
-    if (column.Info->Traits.IsCleanup && lives[entity.Index].IsDestroyed && lives[entity.Index].CleanupCount == 0) {
-        Free(entity.Index);
+    if (column.Info->Traits.IsCleanup && lives[index].IsDestroyed && lives[index].CleanupCount == 0) {
+        Free(index);
     }
     FinishRemoval();
 }
@@ -386,6 +397,7 @@ Column& EntityStore::CreateColumn(ComponentType type) {
     const std::uint32_t id = type.Info().AssignId();
     if (id >= columnsById.size()) {
         columnsById.resize(id + 1, &noColumn);
+        columnIdCount = id + 1;
     }
     if (columns.size() == maskWords * BlockSize) {
         std::vector<BlockBits> wider(versions.size() * (maskWords + 1));
@@ -474,6 +486,7 @@ void EntityStore::AddBlock(unsigned placement) {
     blockPlaces.push_back({placement, static_cast<unsigned>(place.Blocks.size())});
     place.Blocks.push_back(static_cast<unsigned>(taken.size()));
     versions.resize(versions.size() + BlockSize, -1);
+    indexCount = static_cast<std::uint32_t>(versions.size());
     lives.resize(versions.size());
     masks.resize(versions.size() * maskWords);
     existing.push_back(0);

@@ -48,7 +48,7 @@ public:
     void Destroy(Entity entity);
 
     bool Exists(Entity entity) const {
-        return static_cast<std::size_t>(entity.Index) < versions.size() && versions[entity.Index] == entity.Version;
+        return static_cast<std::uint32_t>(entity.Index) < indexCount && versions[entity.Index] == entity.Version;
     }
     bool IsHusk(Entity entity) const { return Exists(entity) && lives[entity.Index].IsDestroyed; }
     Entity EntityAt(std::int32_t index) const { return {index, versions[index]}; }
@@ -65,18 +65,23 @@ public:
     }
     void* Get(Entity entity, ComponentType type) const { return ColumnWith(entity, type).ValueAt(entity.Index); }
     // Find and Get for a type whose size is known where they are compiled: the typed look-ups of game code, which
-    // spare the reading of the size and a second look at the column's block.
+    // spare the reading of the size and a second look at the column's block. The column's block is read before the
+    // entity is checked, so that what is read of the store and the column comes before any branch, and a loop of
+    // look-ups reads it once.
     template <std::size_t Size>
     void* FindSized(Entity entity, ComponentType type) const {
-        return Exists(entity) ? FindColumn(type).PresentValueAt<Size>(entity.Index) : nullptr;
+        const Column::Block stored = FindColumn(type).BlockAt(BlockOf(entity.Index));
+        return Exists(entity) && (stored.Present & BitOf(entity.Index)) != 0
+                   ? stored.Values->Value(SlotOf(entity.Index), Size)
+                   : nullptr;
     }
     template <std::size_t Size>
     void* GetSized(Entity entity, ComponentType type) const {
-        void* value = FindSized<Size>(entity, type);
-        if (value == nullptr) [[unlikely]] {
+        const Column::Block stored = FindColumn(type).BlockAt(BlockOf(entity.Index));
+        if (!Exists(entity) || (stored.Present & BitOf(entity.Index)) == 0) [[unlikely]] {
             ThrowMissing(entity, type);
         }
-        return value;
+        return stored.Values->Value(SlotOf(entity.Index), Size);
     }
     void* Write(Entity entity, ComponentType type);
     void* GetObject(Entity entity, ComponentType type) const;
@@ -85,9 +90,34 @@ public:
 
     // Adds the component with its default value, unless the entity has it. Either way it ends up switched on.
     void AddDefault(Entity entity, ComponentType type);
-    // Adds the component if need be, switched on, and returns its value, which the caller must overwrite.
-    void* AddToOverwrite(Entity entity, ComponentType type);
-    void Remove(Entity entity, ComponentType type);
+    // Adds the component if need be, switched on, and returns its value, which the caller must overwrite. What is
+    // done most, adding a component that the entity lacks to a block whose page is there, is done where it is called.
+    [[gnu::always_inline]] void* AddToOverwrite(Entity entity, ComponentType type) {
+        Column& column = FindColumn(type);
+        const Column::Block stored = column.BlockAt(BlockOf(entity.Index));
+        if (!Exists(entity) || !stored.Values || (stored.Present & BitOf(entity.Index)) != 0) [[unlikely]] {
+            return AddToOverwriteOtherwise(entity, type);
+        }
+        Attach(entity.Index, column);
+        return stored.Values->Value(SlotOf(entity.Index), column.Info->Size);
+    }
+    // The same for removing a component that has no code to run, from an entity that is not a husk, while nothing
+    // waits for the end of a removal.
+    [[gnu::always_inline]] void Remove(Entity entity, ComponentType type) {
+        Column& column = FindColumn(type);
+        const Column::Block stored = column.BlockAt(BlockOf(entity.Index));
+        if (!Exists(entity) || (stored.Present & BitOf(entity.Index)) == 0) {
+            return;
+        }
+        const ComponentInfo& info = *column.Info;
+        if (info.Traits.IsCleanup || info.Dispose || info.HoldsResources || !toDispose.empty() ||
+            (pins == 0 && (!freedIndexes.empty() || !toReset.empty()))) [[unlikely]] {
+            return RemoveOtherwise(entity.Index, column);
+        }
+        column.Erase(entity.Index);
+        MaskWord(entity.Index, column) &= ~(BlockBits{1} << column.Ordinal % BlockSize);
+        ++epoch;
+    }
 
     // The one visible entity that has the component; null when there are none or several.
     Entity FindSingleton(ComponentType type);
@@ -154,7 +184,7 @@ private:
 
     Column& FindColumn(ComponentType type) const {
         const std::uint32_t id = type.Info().Id;
-        return *columnsById[id < columnsById.size() ? id : 0];
+        return *columnsById[id < columnIdCount ? id : 0];
     }
     Column& ColumnWith(Entity entity, ComponentType type) const {
         if (!Has(entity, type)) {
@@ -172,10 +202,22 @@ private:
     unsigned PlacementOfStart();
     std::int32_t TakeIndex(unsigned placement);
     void AddBlock(unsigned placement);
-    BlockBits& MaskWord(std::int32_t index, const Column& column);
+    [[gnu::always_inline]] BlockBits& MaskWord(std::int32_t index, const Column& column) {
+        return masks[index * maskWords + column.Ordinal / BlockSize];
+    }
+    void* AddToOverwriteOtherwise(Entity entity, ComponentType type);
+    void RemoveOtherwise(std::int32_t index, Column& column);
     template <class Visit>
     void ForEachColumnOf(std::int32_t index, Visit visit) const;
-    void Attach(std::int32_t index, Column& column);
+    [[gnu::always_inline]] void Attach(std::int32_t index, Column& column) {
+        column.Insert(index);
+        column.Stamp(index, version);
+        MaskWord(index, column) |= BlockBits{1} << column.Ordinal % BlockSize;
+        if (column.Info->Traits.IsCleanup) {
+            ++lives[index].CleanupCount;
+        }
+        ++epoch;
+    }
     void SwitchOnAdded(std::int32_t index, Column& column);
     void Detach(std::int32_t index, Column& column);
     void Strip(Entity entity);
@@ -194,6 +236,9 @@ private:
 
     // By index. A version is negated while its index is free, so that no entity equals it.
     std::vector<std::int32_t> versions;
+    // The sizes of versions and columnsById, kept apart for the look-ups, which need them most.
+    std::uint32_t indexCount = 0;
+    std::uint32_t columnIdCount = 1;
     std::vector<Life> lives;
     std::vector<BlockBits> existing;
     BlockLog existingChanges;

@@ -69,7 +69,7 @@ public:
     Query(System& owner, RequiredTag, const QueryFilter& extra = {}) : QueryBase(AddTerms, extra, owner, true) {}
     explicit Query(World& world, const QueryFilter& extra = {}) : QueryBase(AddTerms, extra, world) {}
 
-    Iterator begin() const { return Iterator(BeginLoop()); }
+    [[gnu::always_inline]] Iterator begin() const { return Iterator(BeginLoop()); }
     std::default_sentinel_t end() const { return {}; }
 
 private:

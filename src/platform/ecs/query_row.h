@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <iterator>
 #include <utility>
 
@@ -12,7 +13,7 @@ template <class T>
 class Writable {
 public:
     // The tag stands for the loop's version in the page of the mark.
-    Writable(ValueOf<T>& value, std::uint8_t& mark, std::uint8_t tag) : value(value), mark(mark), tag(tag) {}
+    Writable(ValueOf<T>& value, PageTag& mark, PageTag tag) : value(value), mark(mark), tag(tag) {}
 
     const ValueOf<T>& operator*() const { return value; }
     const ValueOf<T>* operator->() const { return &value; }
@@ -24,8 +25,8 @@ public:
 
 private:
     ValueOf<T>& value;
-    std::uint8_t& mark;
-    std::uint8_t tag;
+    PageTag& mark;
+    PageTag tag;
 };
 
 namespace Detail {
@@ -34,7 +35,7 @@ namespace Detail {
 struct Cursor {
     const EntityStore* Store = nullptr;
     std::int32_t FirstIndex = 0;
-    unsigned Slot = 0;
+    std::size_t Slot = 0;
 };
 
 template <class T>
@@ -53,7 +54,7 @@ template <class T>
 struct Term {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static const ValueOf<T>& Fetch(Page* page, std::uint8_t /*tag*/, const Cursor& at) {
+    static const ValueOf<T>& Fetch(Page* page, PageTag /*tag*/, const Cursor& at) {
         return ValueIn<ValueOf<T>>(page, at);
     }
 };
@@ -62,7 +63,7 @@ template <ObjectComponentClass T>
 struct Term<T> {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static Ref<T> Fetch(Page* page, std::uint8_t /*tag*/, const Cursor& at) {
+    static Ref<T> Fetch(Page* page, PageTag /*tag*/, const Cursor& at) {
         const auto& attached = ValueIn<AttachedObject>(page, at);
         return {static_cast<T*>(attached.IfAlive()), attached.Owner.AsObject()};
     }
@@ -72,7 +73,7 @@ template <class T>
 struct Term<Writable<T>> {
     using Fetched = TypeList<Writable<T>>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Write, ComponentType::Of<T>()); }
-    static Writable<T> Fetch(Page* page, std::uint8_t tag, const Cursor& at) {
+    static Writable<T> Fetch(Page* page, PageTag tag, const Cursor& at) {
         return {ValueIn<ValueOf<T>>(page, at), page->Marks[at.Slot], tag};
     }
 };
@@ -81,7 +82,7 @@ template <>
 struct Term<Entity> {
     using Fetched = TypeList<Entity>;
     static void AddTo(QueryFilter& /*filter*/) {}
-    static Entity Fetch(Page* /*page*/, std::uint8_t /*tag*/, const Cursor& at) {
+    static Entity Fetch(Page* /*page*/, PageTag /*tag*/, const Cursor& at) {
         return at.Store->EntityAt(at.FirstIndex + static_cast<std::int32_t>(at.Slot));
     }
 };
@@ -102,19 +103,23 @@ struct Row {
 
     Cursor At;
     Page* Pages[sizeof...(Fetched)] = {};
-    std::uint8_t Tags[sizeof...(Fetched)] = {};
+    PageTag Tags[sizeof...(Fetched)] = {};
 };
 
 template <class List>
 class QueryIterator;
 
+// Walks the matches a run of neighbouring entities at a time. Within a run it only counts the slot up, so that the
+// compiler sees a plain loop over the slots of a page, as it would over an array, and keeps the run's pages in
+// registers.
 template <class... Fetched>
 class QueryIterator<TypeList<Fetched...>> {
 public:
     [[gnu::always_inline]] explicit QueryIterator(QueryLoop* loop) : loop(loop) {
         if (loop) {
             row.At.Store = &loop->Store();
-            Advance();
+            isDone = false;
+            Advance(0);
         }
     }
     QueryIterator(const QueryIterator&) = delete;
@@ -126,7 +131,7 @@ public:
     }
 
     decltype(auto) operator*() {
-        row.At.Slot = __builtin_ctzll(unvisited);
+        row.At.Slot = slot;
         if constexpr (sizeof...(Fetched) == 1) {
             return row.template get<0>();
         } else {
@@ -134,38 +139,51 @@ public:
         }
     }
 
+    // A change to which entities match moves the epoch, and then what is left of the block is looked at again.
     [[gnu::always_inline]] void operator++() {
-        unvisited &= unvisited - 1;
-        if (unvisited == 0 || epoch != row.At.Store->Epoch()) [[unlikely]] {
-            Advance();
+        if (++slot == stop || epoch != row.At.Store->Epoch()) [[unlikely]] {
+            Advance(slot == stop ? rest : (RunFrom(slot) & RunTo(stop)) | rest);
         }
     }
 
-    bool operator==(std::default_sentinel_t) const { return unvisited == 0; }
+    bool operator==(std::default_sentinel_t) const { return isDone; }
 
 private:
+    // The slots from the given one on, and those below the given end.
+    static BlockBits RunFrom(std::size_t first) { return ~BlockBits{0} << first; }
+    static BlockBits RunTo(std::size_t end) { return end == BlockSize ? ~BlockBits{0} : ~(~BlockBits{0} << end); }
+
     // Inlined so that the iterator's address goes nowhere and its fields can live in registers.
-    [[gnu::always_inline]] void Advance() {
-        unvisited = loop->Advance(unvisited);
-        epoch = row.At.Store->Epoch();
-        row.At.FirstIndex = loop->FirstIndex();
-        std::size_t term = 0;
-        std::size_t column = 0;
-        (
-            [&] {
-                if constexpr (!std::is_same_v<Fetched, Entity>) {
+    [[gnu::always_inline]] void Advance(BlockBits unvisited) {
+        if (unvisited == 0 || epoch != row.At.Store->Epoch()) {
+            unvisited = loop->Advance(unvisited);
+            if (unvisited == 0) {
+                isDone = true;
+                return;
+            }
+            epoch = row.At.Store->Epoch();
+            row.At.FirstIndex = loop->FirstIndex();
+            constexpr bool IsEntity[] = {std::is_same_v<Fetched, Entity>...};
+            for (std::size_t term = 0, column = 0; term < sizeof...(Fetched); ++term) {
+                if (!IsEntity[term]) {
                     row.Pages[term] = loop->PageOf(column);
                     row.Tags[term] = loop->TagOf(column);
                     ++column;
                 }
-                ++term;
-            }(),
-            ...);
+            }
+        }
+        slot = static_cast<std::size_t>(std::countr_zero(unvisited));
+        stop = slot + static_cast<std::size_t>(std::countr_one(unvisited >> slot));
+        rest = unvisited & ~RunTo(stop);
     }
 
     QueryLoop* loop;
-    BlockBits unvisited = 0;
     std::uint64_t epoch = 0;
+    // The run of slots [slot, stop) of the block, and the later entities of the block still to visit.
+    std::size_t slot = 0;
+    std::size_t stop = 0;
+    BlockBits rest = 0;
+    bool isDone = true;
     Row<Fetched...> row;
 };
 

@@ -100,7 +100,7 @@ public:
     std::int32_t FirstIndex() const { return static_cast<std::int32_t>(block * BlockSize); }
     Page* PageOf(std::size_t fetch) const { return state->fetched[fetch]->BlockAt(block).Values; }
     // What a write of the term marks in the page: Advance has made it stand for the loop's version.
-    std::uint8_t TagOf(std::size_t fetch) const { return state->fetched[fetch]->TagAt(block); }
+    PageTag TagOf(std::size_t fetch) const { return state->fetched[fetch]->TagAt(block); }
 
 private:
     EntityStore& store;

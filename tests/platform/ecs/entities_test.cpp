@@ -361,6 +361,7 @@ TEST(Entities, HoldHundredsOfTypesListedAtRunTime) {
 TEST(Queries, LoopVisitsWhatMatchedAtItsStartAndStillDoes) {
     World world;
     std::vector<Entity> units;
+    units.reserve(150);
     for (int number = 0; number < 150; ++number) {
         units.push_back(world.CreateEntityWith(Health{number}, Shield{}));
     }
@@ -381,6 +382,46 @@ TEST(Queries, LoopVisitsWhatMatchedAtItsStartAndStillDoes) {
     }
     EXPECT_EQ(visited, (std::vector{0, 2, 149}));
     EXPECT_EQ(query.Count(), 300);
+}
+
+// A loop walks a block a run of neighbours at a time: what the body does to the rest of its run, to later runs of the
+// block, and to the entity that it is at, must still count.
+TEST(Queries, LoopSeesChangesWithinARunAndAfterIt) {
+    World world;
+    std::vector<Entity> units;
+    std::set<int> matching;
+    for (int number = 0; number < 200; ++number) {
+        units.push_back(world.CreateEntityWith(Health{number}, Shield{}));
+        if (number % 5 == 3 || number % 7 == 0) {
+            world.SetEnabled<Shield>(units.back(), false);
+        } else {
+            matching.insert(number);
+        }
+    }
+    const auto spoiled = [](int number) { return std::vector{number + 1, number + 4, number + 11}; };
+    std::vector<int> expected;
+    for (auto next = matching.begin(); next != matching.end(); next = matching.upper_bound(expected.back())) {
+        expected.push_back(*next);
+        for (const int later : spoiled(*next)) {
+            matching.erase(later);
+        }
+    }
+
+    std::vector<int> visited;
+    for (auto [health, shield] : Query<Writable<Health>, Writable<Shield>>(world)) {
+        visited.push_back(health->Value);
+        for (const int later : spoiled(health->Value)) {
+            if (later < static_cast<int>(units.size())) {
+                world.SetEnabled<Shield>(units[later], false);
+            }
+        }
+        health.Write().Value += 1000;
+        shield.Write().Value = 1;
+    }
+    EXPECT_EQ(visited, expected);
+    for (const int number : expected) {
+        EXPECT_EQ(world.Get<Health>(units[number]).Value, number + 1000);
+    }
 }
 
 TEST(Queries, ChangesCanBeWatchedFromOutside) {
@@ -410,6 +451,7 @@ TEST(Queries, ChangesCanBeWatchedFromOutside) {
 TEST(Queries, EveryWriteIsSeenSinceAnyVersion) {
     World world;
     std::vector<Entity> entities;
+    entities.reserve(150);
     for (int index = 0; index < 150; ++index) {
         entities.push_back(world.CreateEntityWith(Health{index}));
     }
@@ -427,7 +469,7 @@ TEST(Queries, EveryWriteIsSeenSinceAnyVersion) {
             }
         }
         if (round % 3 == 0) {
-            const Entity single = entities[(round * 37) % entities.size()];
+            const Entity single = entities[static_cast<std::size_t>(round) * 37 % entities.size()];
             world.Write<Health>(single);
             writtenIn[single] = round;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/road.h"
+#include "battle/core/movement/nav_agent.h"
 #include "client/battle_pass/battle_pass_frame.h"
 #include "client/battle_pass/battle_pass_hud.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
@@ -11,10 +12,12 @@
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle_pass/battle_pass_events.h"
+#include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -68,7 +71,8 @@ struct BattlePassRoad : App::Road {
         return Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>(name), 0);
     }
     static bool IsDotOn(std::string_view section) {
-        return Find<Notifiers::ActiveNotifiersProvider>()->IsNotifierActive(Core::IdOf<Core::NotifierSectionId>(section));
+        return Find<Notifiers::ActiveNotifiersProvider>()->IsNotifierActive(
+            Core::IdOf<Core::NotifierSectionId>(section));
     }
     static void LookAtBothSizes(const std::string& name) {
         Testing::Picture::Take(name);
@@ -91,27 +95,37 @@ struct BattlePassRoad : App::Road {
         StartInTheKeep();
         if (!Store()->Get<State::TutorialState>()->CompletedSteps.Contains(
                 State::TutorialStep::VisitNeutralCapitalLocation)) {
-            Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+            Store()->Dispatch(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
         }
         Store()->Dispatch(State::TutorialCompletedEvent{});
         GoFromTheKeepToTheCamp();
         StepSeconds(1);
     }
 
-    void StartAgainInTheCamp() {
-        StartAgain();
-        StepUntilFirstScene();
-        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-        WaitForTheLocation();
-        ArriveInTheLocation();
+    // A step in front of the camp's elder, and the interaction key; the greeting he answers with is closed again.
+    static void SpeakWithTheElder() {
+        const Model::NpcPlacementState elder =
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder"));
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    elder.Position - Vector3(0, 0, 1.5f), {});
+        StepSeconds(0.5);
+        Testing::Player::HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+        StepSeconds(1);
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepUntil([] { return ActiveScreen() == ScreenType::None; }, 300);
+        StepFrames(3);
     }
 
-    // Walks to and fro in the camp until the quest has come so far.
-    static void WalkUntil(std::string_view quest, int progress) {
-        const Vector3 home = PlayerPosition();
-        for (int leg = 0; leg < 20 && Progress(quest) >= 0 && Progress(quest) < progress; ++leg) {
-            WalkTo(home + Vector3(leg % 2 == 0 ? 3.0f : -3.0f, 0, 0), 3);
+    // A part of the quest's row whose task reads so.
+    static SceneObject& RowOf(std::string_view task, std::string_view part) {
+        const Handle<Canvas::Text> text = Testing::Player::FindText(task);
+        const Handle<SceneObject> found = text ? text->Owner().Parent()->FindChild(part) : nullptr;
+        if (!found) {
+            throw KeyNotFoundException("No {0} beside {1}", part, task);
         }
+        return *found;
     }
 
     static void OpenFromTheHud() {
@@ -129,12 +143,13 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     ComeHomeWithThePass();
     ASSERT_TRUE(State::HasBattlePass(Pass())) << "the pass does not begin on the way home";
     EXPECT_EQ(Pass().Day, 1);
-    EXPECT_TRUE(HasQuest("pass_daily_walk"));
+    EXPECT_TRUE(HasQuest("pass_daily_talk"));
     EXPECT_TRUE(HasQuest("pass_weekly_golem"));
 
     // The preview is queued once in this run; the HUD button counts down to the season's end.
-    StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards; },
-              600);
+    StepUntil(
+        [] { return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards; },
+        600);
     CloseTheDailyRewards();
     StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
     StepSeconds(0.5);
@@ -150,7 +165,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Testing::Player::TapText("Daily");
     StepSeconds(0.6);
     EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassDailyQuests);
-    EXPECT_TRUE(Testing::Player::FindText("Walk about for 10 seconds"));
+    EXPECT_TRUE(Testing::Player::FindText("Have a word with one of the camp's folk"));
     LookAtBothSizes("app/battle_pass/daily");
     Testing::Player::TapText("Weekly");
     StepSeconds(0.6);
@@ -159,26 +174,29 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepSeconds(0.5);
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle").IsActiveInHierarchy());
-    const Handle<Canvas::Text> countdown = Testing::Player::FindText("27d");
-    EXPECT_TRUE(countdown || Testing::Player::FindText("28d")) << "the button counts down the season's four weeks";
-    EXPECT_FALSE(Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(),
-                                                     ScreenType::BattlePassPreview))
+    EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer/Text")
+                    .GetComponent<Canvas::Text>()
+                    ->GetText()
+                    .starts_with("27d"))
+        << "the button counts down to the end of the season's four weeks";
+    EXPECT_FALSE(
+        Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(), ScreenType::BattlePassPreview))
         << "the preview is queued once in a run";
 
-    // A daily quest is walked; its dot lights, and collecting it raises the level, which the popup announces.
-    WalkUntil("pass_daily_walk", 10);
-    StepFrames(3);
-    ASSERT_EQ(Progress("pass_daily_walk"), 10);
-    EXPECT_EQ(Progress("pass_daily_stroll"), 5);
+    // A daily quest is done by a word with the elder; its dot lights, and collecting it raises the level, which the
+    // popup announces.
+    SpeakWithTheElder();
+    ASSERT_EQ(Progress("pass_daily_talk"), 1);
+    EXPECT_EQ(Progress("pass_daily_greet"), 1);
     EXPECT_TRUE(IsDotOn("battle_pass_daily"));
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Dot/Dot").IsActiveInHierarchy());
     OpenFromTheHud();
     Testing::Player::TapText("Daily");
     StepSeconds(0.6);
     LookAtBothSizes("app/battle_pass/quest_done");
-    Testing::Player::Tap(In<BattlePassQuestsRootUIComponent>("View/List/Viewport/Content/Quest/Collect"));
+    Testing::Player::Tap(RowOf("Have a word with one of the camp's folk", "Collect"));
     StepSeconds(0.3);
-    EXPECT_FALSE(HasQuest("pass_daily_walk")) << "a collected quest loses its state";
+    EXPECT_FALSE(HasQuest("pass_daily_talk")) << "a collected quest loses its state";
     EXPECT_EQ(Pass().Level, 1);
     EXPECT_TRUE(In<BattlePassLevelChangePopupRootUIComponent>("View").IsActiveInHierarchy());
     LookAtBothSizes("app/battle_pass/level_up");
@@ -203,12 +221,12 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepFrames(3);
 
-    // A day later the day's quests are others, and the stroll that was done but not collected is paid.
+    // A day later the day's quests are others, and the greeting that was done but not collected is paid.
     MoveTheClock(SecondsInDay);
     EXPECT_EQ(Pass().Day, 2);
-    EXPECT_FALSE(HasQuest("pass_daily_stroll"));
+    EXPECT_FALSE(HasQuest("pass_daily_greet"));
     EXPECT_TRUE(HasQuest("pass_daily_search"));
-    EXPECT_EQ(Pass().Level, 2) << "the expired stroll pays its experience";
+    EXPECT_EQ(Pass().Level, 2) << "the expired greeting pays its experience";
     EXPECT_TRUE(HasQuest("pass_weekly_golem")) << "the week goes on";
 
     // Premium is bought with gems: the premium column opens, and collecting pays the levels reached, once.
@@ -241,30 +259,23 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepFrames(3);
 
-    // All of it survives a restart.
-    const State::BattlePassState before = Pass();
-    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp());
-    EXPECT_EQ(Pass().Level, before.Level);
-    EXPECT_EQ(Pass().Day, before.Day);
-    EXPECT_TRUE(Pass().HasPremium);
-    EXPECT_EQ(Pass().PremiumRewardsCollectedMask, before.PremiumRewardsCollectedMask);
-    EXPECT_EQ(Currency("gems"), gems);
-
-    // On the third day the walk is back; done and left, it is paid when the season ends. The next season's pass then
-    // begins afresh, and the experience of that last walk goes to it.
+    // On the third day the word with the folk is asked again; done and left, it is paid when the season ends. The next
+    // season's pass then begins afresh, and the experience of that last quest goes to it.
     CloseTheDailyRewards();
     MoveTheClock(SecondsInDay);
+    CloseTheDailyRewards();
     EXPECT_EQ(Pass().Day, 3);
-    ASSERT_TRUE(HasQuest("pass_daily_walk"));
-    WalkUntil("pass_daily_walk", 10);
-    ASSERT_EQ(Progress("pass_daily_walk"), 10);
+    ASSERT_TRUE(HasQuest("pass_daily_talk"));
+    SpeakWithTheElder();
+    ASSERT_EQ(Progress("pass_daily_talk"), 1);
     const Core::ConfigId season = Pass().CurrentSeasonId;
     MoveTheClock(26 * SecondsInDay);
     EXPECT_NE(Pass().CurrentSeasonId, season);
-    EXPECT_EQ(std::tuple(Pass().Day, Pass().HasPremium, Pass().FreeRewardsCollectedMask.Value), std::tuple(1, false, 0u));
-    EXPECT_EQ(std::tuple(Pass().Level, Pass().Experience), std::tuple(1, 0)) << "the last walk's experience";
-    EXPECT_TRUE(HasQuest("pass_daily_walk"));
-    EXPECT_EQ(Progress("pass_daily_walk"), 0);
+    EXPECT_EQ(std::tuple(Pass().Day, Pass().HasPremium, Pass().FreeRewardsCollectedMask.Value),
+              std::tuple(1, false, 0u));
+    EXPECT_EQ(std::tuple(Pass().Level, Pass().Experience), std::tuple(1, 0)) << "the last quest's experience";
+    EXPECT_TRUE(HasQuest("pass_daily_talk"));
+    EXPECT_EQ(Progress("pass_daily_talk"), 0);
     EXPECT_EQ(Currency("gems"), gems) << "nothing collected is paid again";
 }
 

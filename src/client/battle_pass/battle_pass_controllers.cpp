@@ -54,6 +54,13 @@ Task<> BattlePassUpdateController::UpdateBattlePassAsync(bool force) {
     }
 }
 
+Task<> BattlePassPreviewController::AskShowScreenInNextFrame() {
+    co_await NextFrame();
+    if (IsEnabled()) {
+        AskShowScreen();
+    }
+}
+
 void BattlePassPreviewController::AskShowScreen() {
     if (!CanShowBattlePassPreview()) {
         return;

@@ -44,8 +44,10 @@ class BattlePassUpdateController final : public ObjectComponent {
 };
 
 // Queues the season's preview once per season and run of the client, on the map or in a place that is not a battle.
+// It is on while a scene has finished loading, and asks in the first frame of each arrival.
 class BattlePassPreviewController final : public ObjectComponent {
-    void OnFirstFrame() override { AskShowScreen(); }
+    void OnEnabled() override { AskShowScreenInNextFrame(); }
+    Task<> AskShowScreenInNextFrame();
     void OnBattlePssChanged(const State::BattlePassCurrentSeasonIdChangedEvent&) { AskShowScreen(); }
 
     void AskShowScreen();

@@ -31,7 +31,8 @@ struct BattlePassControllers : Testing::UITest {
         Configure<Rules::BattlePassQuestsRegistry>(R"({"9": {
             "DailyQuests": [{"FreeQuests": [{"QuestId": 1}], "PremiumQuests": [{"QuestId": 2}]}],
             "WeeklyQuests": [{"FreeQuests": [{"QuestId": 3}]}]}})");
-        Configure<Rules::QuestRegistry>(R"({"1": {"Type": 0, "Goal": 1}, "2": {"Type": 0, "Goal": 1}, "3": {"Type": 0, "Goal": 1}})");
+        Configure<Rules::QuestRegistry>(
+            R"({"1": {"Type": 0, "Goal": 1}, "2": {"Type": 0, "Goal": 1}, "3": {"Type": 0, "Goal": 1}})");
         Configure<Rules::LocationRegistry>(R"({"camp": {"LocationType": "Home"}, "keep": {"LocationType": "Battle"}})");
         store->Dispatch(InitializeState::Of<State::ActiveNotifiersState>(), InitializeState::Of<Model::ScreenState>(),
                         InitializeState::Of<Model::UIStateQueueState>(),
@@ -42,12 +43,14 @@ struct BattlePassControllers : Testing::UITest {
     }
 
     void StartThePass() {
-        store->Dispatch(State::BattlePassResetEvent{}, State::BattlePassCurrentSeasonIdChangedEvent{.SeasonId = Core::ConfigId(5)});
+        store->Dispatch(State::BattlePassResetEvent{},
+                        State::BattlePassCurrentSeasonIdChangedEvent{.SeasonId = Core::ConfigId(5)});
         store->Dispatch(State::BattlePassCurrentBattlePassIdChangedEvent{.BattlePassId = Core::BattlePassId(9)},
                         State::BattlePassDayChangedEvent{.Day = 3});
     }
     void Give(int quest, int progress) {
-        store->Dispatch(State::QuestAddedEvent{.QuestId = Core::QuestId(quest), .Source = State::QuestSource::BattlePass});
+        store->Dispatch(
+            State::QuestAddedEvent{.QuestId = Core::QuestId(quest), .Source = State::QuestSource::BattlePass});
         store->Dispatch(State::QuestProgressChangedEvent{.QuestId = Core::QuestId(quest), .Delta = progress});
     }
     bool IsOn(NotifierSectionId section) const {

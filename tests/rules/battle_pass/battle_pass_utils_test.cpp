@@ -25,13 +25,14 @@ struct BattlePassClientRules : testing::Test {
     }
 
     void Give(std::string_view quest, int progress) {
-        quests.Quests.Add(Quest(quest), {.IsInited = true, .Progress = progress, .Source = State::QuestSource::BattlePass});
+        quests.Quests.Add(Quest(quest),
+                          {.IsInited = true, .Progress = progress, .Source = State::QuestSource::BattlePass});
     }
     std::vector<std::string> Sorted(ScreenType screen) const {
         const BattlePassQuests preset = BattlePassQuestUtils::GetQuestsPreset(pass, screen, *passQuests);
         std::vector<std::string> names;
-        for (const BattlePassQuestConfig& quest : BattlePassQuestUtils::GetSortedQuests(preset, *visuals, *questRegistry,
-                                                                                          quests)) {
+        for (const BattlePassQuestConfig& quest :
+             BattlePassQuestUtils::GetSortedQuests(preset, *visuals, *questRegistry, quests)) {
             for (const char* name : {"walk", "hunt", "mine", "golem"}) {
                 if (quest.QuestId == Quest(name)) {
                     names.emplace_back(name);

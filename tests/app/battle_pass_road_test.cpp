@@ -11,6 +11,7 @@
 #include "client/shop_screens/offer_popup.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "model/battle_pass/battle_pass_events.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
@@ -21,6 +22,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/battle_pass/battle_pass_registries.h"
 #include "rules/items/player_items_transfers.h"
 #include "state/battle_pass/battle_pass_state.h"
 #include "state/inventory/currency_state.h"
@@ -221,8 +223,16 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepFrames(3);
 
-    // A day later the day's quests are others, and the greeting that was done but not collected is paid.
-    MoveTheClock(SecondsInDay);
+    // The clock moved to half a minute before the next day updates the pass at once, and the day turns by itself 0 to
+    // 20 seconds after its start: the day's quests are others, and the greeting done but not collected is paid.
+    const Rules::BattlePassScheduleEntry& season =
+        Testing::ClientStartTest::Find<Rules::BattlePassScheduleRegistry>()->Get(Pass().CurrentSeasonId);
+    const DateTime now = Testing::ClientStartTest::Find<Core::ITimeProvider>()->Current();
+    MoveTheClock(static_cast<int>((season.StartDate.AddDays(Pass().Day) - now).TotalSeconds()) - 30);
+    EXPECT_EQ(Pass().Day, 1);
+    StepSeconds(28);
+    EXPECT_EQ(Pass().Day, 1) << "not before the day begins";
+    StepSeconds(23);
     EXPECT_EQ(Pass().Day, 2);
     EXPECT_FALSE(HasQuest("pass_daily_greet"));
     EXPECT_TRUE(HasQuest("pass_daily_search"));
@@ -268,9 +278,9 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     ASSERT_TRUE(HasQuest("pass_daily_talk"));
     SpeakWithTheElder();
     ASSERT_EQ(Progress("pass_daily_talk"), 1);
-    const Core::ConfigId season = Pass().CurrentSeasonId;
+    const Core::ConfigId ending = Pass().CurrentSeasonId;
     MoveTheClock(26 * SecondsInDay);
-    EXPECT_NE(Pass().CurrentSeasonId, season);
+    EXPECT_NE(Pass().CurrentSeasonId, ending);
     EXPECT_EQ(std::tuple(Pass().Day, Pass().HasPremium, Pass().FreeRewardsCollectedMask.Value),
               std::tuple(1, false, 0u));
     EXPECT_EQ(std::tuple(Pass().Level, Pass().Experience), std::tuple(1, 0)) << "the last quest's experience";

@@ -3,6 +3,7 @@
 #include "app/start_activators.h"
 #include "battle/client/bootstrap/client_location_loader.h"
 #include "battle/render/hud/unit_ui/unit_status_registries.h"
+#include "client/battle_pass/battle_pass_widgets.h"
 #include "client/class_level/module.h"
 #include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/class_rank/module.h"
@@ -132,6 +133,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::RarityProvider>();
     tree.Register<Client::ItemWidgets::ItemPreviewRegistries>();
     tree.Register<Client::GoodsPacks::GoodsPackContext>();
+    tree.Register<Client::BattlePass::BattlePassWidgets>();
     tree.Register<Client::Lootboxes::LootBoxContext>();
     tree.Register<Battle::UnitStatusRegistries>();
     tree.Register<Client::ClassRank::ClassUpgradeButtonRegistries>();

@@ -51,6 +51,7 @@
 #include "client/altar/module.h"
 #include "client/analytics/module.h"
 #include "client/battle_hud/module.h"
+#include "client/battle_pass/module.h"
 #include "client/chat/module.h"
 #include "client/class_change/module.h"
 #include "client/class_hub/module.h"
@@ -184,6 +185,7 @@
 #include "services/astral_tide/astral_tide_activator.h"
 #include "services/availability/module.h"
 #include "services/battle_pass/battle_pass_activators.h"
+#include "services/battle_pass/module.h"
 #include "services/entrance/module.h"
 #include "services/meta_store/module.h"
 #include "services/moderation/module.h"
@@ -257,6 +259,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.services.entrance", &Services::RegisterEntranceTypes);
     TypeRegistry::AddModule("orvane.services.meta_store", &Services::RegisterMetaStoreServiceTypes);
     TypeRegistry::AddModule("orvane.services.shop", &Services::RegisterShopServiceTypes);
+    TypeRegistry::AddModule("orvane.services.battle_pass", &Services::RegisterBattlePassServiceTypes);
     TypeRegistry::AddModule("orvane.services.ads", &Services::RegisterAdsServiceTypes);
     TypeRegistry::AddModule("orvane.services.astral_tide", &Services::RegisterAstralTideTypes);
     TypeRegistry::AddModule("orvane.services.time", &Services::RegisterTimeServiceTypes);
@@ -366,6 +369,7 @@ void RegisterModules() {
     TypeRegistry::AddModule("orvane.client.tutorial.situational", &Client::Tutorial::RegisterSituationalTutorialTypes);
     TypeRegistry::AddModule("orvane.scenarios.client", &Client::Scenarios::RegisterScenarioTypes);
     TypeRegistry::AddModule("orvane.client.quest_zones", &Client::QuestZones::RegisterQuestZoneTypes);
+    TypeRegistry::AddModule("orvane.client.battle_pass", &Client::BattlePass::RegisterBattlePassTypes);
     TypeRegistry::AddModule("orvane.client.diary", &Client::Diary::RegisterDiaryTypes);
     TypeRegistry::AddModule("orvane.client.start", &Client::RegisterStartTypes);
     TypeRegistry::AddModule("orvane.client.class_selection", &Client::ClassSelection::RegisterClassSelectionTypes);

@@ -137,6 +137,7 @@ void MapRoad::WaitForTheMap() {
     StepUntil(OnTheMap, 6000);
     WaitForTheLoadingScreen();
     StepSeconds(1);
+    PutAwayTheSeasonsPreview();
 }
 
 bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds) {

@@ -18,6 +18,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "client/battle_pass/battle_pass_preview_screen.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -253,6 +254,15 @@ void Road::ExpectTheCompassHiddenNearItsTarget() {
 void Road::ArriveInTheLocation() {
     WaitForTheLocation();
     StepSeconds(1);
+    PutAwayTheSeasonsPreview();
+}
+
+void Road::PutAwayTheSeasonsPreview() {
+    if (ActiveScreen() != Rules::ScreenType::BattlePassPreview) {
+        return;
+    }
+    Testing::Player::Tap(In<Client::BattlePass::BattlePassPreviewRootUIComponent>("View/Panel/Close"));
+    StepFrames(3);
 }
 
 void Road::GoFromTheKeepToTheCamp() {

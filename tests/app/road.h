@@ -56,8 +56,11 @@ struct Road : Testing::TutorialClient {
     static void ExpectTheTrackedQuestPointedOut();
     // Hidden within two metres of the quest's nearest target, shown further away.
     static void ExpectTheCompassHiddenNearItsTarget();
-    // Until a location has loaded with the player in it, and a second more.
+    // Until a location has loaded with the player in it, and a second more; the season's preview of the battle pass,
+    // which the screen queue may open on the way, is closed.
     static void ArriveInTheLocation();
+    // Closes the season's preview when it is the open screen, by its cross.
+    static void PutAwayTheSeasonsPreview();
     // From the battle of the keep home to Lantern Camp, until the player stands in it.
     static void GoFromTheKeepToTheCamp();
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not

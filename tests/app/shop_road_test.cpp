@@ -233,6 +233,8 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     Testing::Picture::Take("road_shop_special_offers_preview");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
+    // The moved clock began the battle pass, whose season's preview the screen queue opens now.
+    PutAwayTheSeasonsPreview();
     const Handle<Client::GlobalMap::GlobalMapRootUIComponent> map =
         Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>();
     ASSERT_TRUE(map);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ids/ids.h"
+#include "platform/base/types/fields.h"
 #include "state/items/modifiers.h"
 
 // What a player wears, as components of the unit. InventoryUtils builds them from the stored inventory.
@@ -56,6 +57,8 @@ struct CustomizationPreset {
     Core::UnitCustomizationId HeadId;
     Core::UnitCustomizationId SuitId;
     Core::UnitCustomizationId BackpackId;
+
+    ORVANE_FIELDS(HeadId, SuitId, BackpackId)
 
     bool operator==(const CustomizationPreset&) const = default;
 };

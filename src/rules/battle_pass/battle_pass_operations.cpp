@@ -113,6 +113,10 @@ BattlePassRewardsError BattlePassRewardOperations::ValidateReward(int rewardInde
     if (isPremium && !state.HasPremium) {
         return NoPremium;
     }
+    // A negative index would name a bit from the top of the masks.
+    if (rewardIndex < 0) {
+        return NoReward;
+    }
     if (rewardIndex >= state.Level) {
         return NotEnoughLevel;
     }

@@ -3,6 +3,7 @@
 #include "configuration/registry/registration.h"
 #include "platform/base/types/type_of.h"
 #include "rules/battle_pass/battle_pass_registries.h"
+#include "rules/battle_pass/battle_pass_visual_registries.h"
 #include "rules/battle_pass/unpacking_components.h"
 
 namespace Orvane::Rules {
@@ -18,6 +19,10 @@ void RegisterBattlePassRuleTypes(Module& module) {
     registries.Add<UnpackingBattlePassLevelConfigRegistry>(packs, "UnpackingBattlePassLevelConfig");
     registries.Add<UnpackingBattlePassPremiumConfigRegistry>(packs, "UnpackingBattlePassPremiumConfig");
     AddBattlePassUnpackingComponents(module);
+
+    const Configuration::PackageRegistries visuals(module, "battlepass.client");
+    visuals.Add<BattlePassVisualRegistry>(passes, "BattlePassVisualEntry");
+    visuals.Add<BattlePassPremiumOfferRegistry>(passes, "BattlePassPremiumOfferEntry");
 }
 
 } // namespace Orvane::Rules

@@ -32,19 +32,44 @@ bool IsUnpacked(const Rewards& rewards) {
 
 } // namespace
 
-bool ClientBattlePassService::IsUpToDate() const {
+bool ClientBattlePassService::Cache::TryGetUpdate(const ClientBattlePassService& service) {
     using namespace BattlePassScheduleOperations;
-    const Ref<BattlePassState> pass = store->Get<BattlePassState>();
-    const DateTime now = time->Current();
-    if (!HasBattlePass(*pass)) {
-        return !TryGetCurrentBattlePassAndSeasonId(now, *availability, *schedule);
+    if (!std::exchange(isInitialized, true)) {
+        return false;
     }
-    const BattlePassScheduleEntry* season = schedule->TryGet(pass->CurrentSeasonId);
-    return season && now <= season->EndDate && GetCurrentDay(pass->CurrentSeasonId, now, *schedule) == pass->Day;
+    const BattlePassState& pass = *service.store->Get<BattlePassState>();
+    const DateTime now = service.time->Current();
+    if (HasBattlePass(pass)) {
+        if (now < nextUpdateTime) {
+            return true;
+        }
+        // The next update is due at the end of the stored day: measured from now, a day that has turned since would
+        // be skipped. A season that the schedule no longer has is left to the rules, which end its pass.
+        const BattlePassScheduleEntry* season = service.schedule->TryGet(pass.CurrentSeasonId);
+        if (!season) {
+            return false;
+        }
+        nextUpdateTime = std::min(season->StartDate.AddDays(pass.Day), season->EndDate);
+        return now < nextUpdateTime;
+    }
+    const auto available = TryGetCurrentBattlePassAndSeasonId(now, *service.availability, *service.schedule);
+    if (!available) {
+        return true;
+    }
+    nextUpdateTime = TryGetNextUpdateTime(available->SeasonId, now, *service.schedule).value_or(now);
+    return false;
+}
+
+void ClientBattlePassService::Cache::Clear() {
+    isInitialized = false;
+    nextUpdateTime = {};
 }
 
 Task<> ClientBattlePassService::UpdateBattlePassAsync(bool force) {
-    if (std::exchange(isInitialized, true) && !force && IsUpToDate()) {
+    if (force) {
+        cache.Clear();
+    }
+    if (cache.TryGetUpdate(*this)) {
         co_return;
     }
     const BattlePassUpdate update = co_await orchestrator->ProcessTransactionAsync<BattlePassUpdate>(

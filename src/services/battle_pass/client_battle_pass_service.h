@@ -20,7 +20,18 @@ public:
     Task<> CollectAllQuestRewardsAsync(bool isDaily);
 
 private:
-    bool IsUpToDate() const;
+    // Knows when the pass next needs the rules, so that the calls between are spared.
+    class Cache {
+    public:
+        // True when no call is needed. The first ask after a start or a clear always calls.
+        bool TryGetUpdate(const ClientBattlePassService& service);
+        void Clear();
+
+    private:
+        bool isInitialized = false;
+        DateTime nextUpdateTime;
+    };
+
     // False when the claim was refused.
     Task<bool> CollectLevelRewards(Callback<Task<Rules::BattlePassRewards>()> command);
     Task<> CollectQuestRewards(Callback<Task<Rules::BattlePassQuestRewards>()> command);
@@ -36,7 +47,7 @@ private:
     Need<Rules::BattlePassLevelsRegistry> levels;
     Need<Rules::BattlePassQuestsRegistry> quests;
     Need<GroupComponent> targetGroup;
-    bool isInitialized = false;
+    Cache cache;
 
     ORVANE_FIELDS(api, store, goodsPacks, orchestrator, availability, time, schedule, levels, quests, targetGroup)
 };

@@ -144,6 +144,9 @@ TEST_F(BattlePass, GivesEachLevelRewardOnce) {
     EXPECT_EQ(rules->CollectRewardByIndex(2, false, {}).Error, NoReward);
     EXPECT_EQ(rules->CollectRewardByIndex(-1, false, {}).Error, NoReward);
     EXPECT_EQ(pass->FreeRewardsCollectedMask.Value, 0u);
+    store->Dispatch(State::BattlePassFreeRewardsCollectedMaskChangedEvent{.Mask = Core::Mask64{1ull << 63}});
+    EXPECT_EQ(rules->CollectRewardByIndex(-1, false, {}).Error, NoReward) << "not the bit at the top of the mask";
+    store->Dispatch(State::BattlePassFreeRewardsCollectedMaskChangedEvent{});
 
     Await(client->CollectRewardByIndexAsync(1, false));
     EXPECT_EQ(packs->Unpacked.back(), Ids{102});

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane {
+class Module;
+}
+
+namespace Orvane::Client::BattlePass {
+
+void RegisterBattlePassTypes(Module& module);
+
+} // namespace Orvane::Client::BattlePass

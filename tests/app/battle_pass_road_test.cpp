@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/battle_pass/battle_pass_frame.h"
+#include "client/battle_pass/battle_pass_hud.h"
+#include "client/battle_pass/battle_pass_preview_screen.h"
+#include "client/battle_pass/battle_pass_quests_screen.h"
+#include "client/battle_pass/battle_pass_rewards_screen.h"
+#include "client/notifiers/notifiers.h"
+#include "client/shop_screens/offer_popup.h"
+#include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
+#include "model/battle_pass/battle_pass_events.h"
+#include "model/npcs/spawned_npcs_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
+#include "platform/base/exception.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/battle_pass/battle_pass_registries.h"
+#include "rules/items/player_items_transfers.h"
+#include "state/battle_pass/battle_pass_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/notifiers/active_notifiers_state.h"
+#include "state/quests/quests_state.h"
+#include "state/time/player_time_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::Client::BattlePass {
+namespace {
+
+using Rules::NotificationType;
+using Rules::ScreenType;
+
+constexpr int SecondsInDay = 24 * 60 * 60;
+
+// The real client in the camp once the tutorial has led the player past the market, where the battle pass begins:
+// played by touches and the stick, with the player's clock moved on as the settings move it.
+struct BattlePassRoad : App::Road {
+    template <class T>
+    static Handle<T> Find() {
+        const auto found = Scenes::FindComponents(TypeId<T>());
+        return found.empty() ? nullptr : found.front().template As<T>();
+    }
+    template <class T>
+    static SceneObject& In(std::string_view path) {
+        const Handle<T> root = Find<T>();
+        const Handle<SceneObject> found = root ? root->Owner().FindChild(path) : nullptr;
+        if (!found) {
+            throw KeyNotFoundException("No {0} below {1}", path, TypeId<T>().Name());
+        }
+        return *found;
+    }
+    static const State::BattlePassState& Pass() { return *Store()->Get<State::BattlePassState>(); }
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static bool HasQuest(std::string_view name) {
+        return Store()->Get<State::QuestsState>()->Quests.Contains(Core::IdOf<Core::QuestId>(name));
+    }
+    static int Progress(std::string_view name) {
+        const auto* quest = Store()->Get<State::QuestsState>()->Quests.Find(Core::IdOf<Core::QuestId>(name));
+        return quest ? quest->Progress : -1;
+    }
+    static std::uint32_t Currency(std::string_view name) {
+        return Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>(name), 0);
+    }
+    static bool IsDotOn(std::string_view section) {
+        return Find<Notifiers::ActiveNotifiersProvider>()->IsNotifierActive(
+            Core::IdOf<Core::NotifierSectionId>(section));
+    }
+    static void LookAtBothSizes(const std::string& name) {
+        Testing::Picture::Take(name);
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name + "_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+    // The prompts that greet a player who comes home: the daily rewards, then the season's preview.
+    static void CloseTheDailyRewards() {
+        if (Active() == NotificationType::EnterRewards) {
+            Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+            StepFrames(3);
+        }
+    }
+
+    // The market has been reached, so that the pass is updated on the next arrival, and the camp is that arrival.
+    void ComeHomeWithThePass() {
+        StartInTheKeep();
+        if (!Store()->Get<State::TutorialState>()->CompletedSteps.Contains(
+                State::TutorialStep::VisitNeutralCapitalLocation)) {
+            Store()->Dispatch(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+        }
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        GoFromTheKeepToTheCamp();
+        StepSeconds(1);
+    }
+
+    // A step in front of the camp's elder, and the interaction key; the greeting he answers with is closed again.
+    static void SpeakWithTheElder() {
+        const Model::NpcPlacementState elder =
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_elder"));
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    elder.Position - Vector3(0, 0, 1.5f), {});
+        StepSeconds(0.5);
+        Testing::Player::HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+        StepSeconds(1);
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepUntil([] { return ActiveScreen() == ScreenType::None; }, 300);
+        StepFrames(3);
+    }
+
+    // A part of the quest's row whose task reads so.
+    static SceneObject& RowOf(std::string_view task, std::string_view part) {
+        const Handle<Canvas::Text> text = Testing::Player::FindText(task);
+        const Handle<SceneObject> found = text ? text->Owner().Parent()->FindChild(part) : nullptr;
+        if (!found) {
+            throw KeyNotFoundException("No {0} beside {1}", part, task);
+        }
+        return *found;
+    }
+
+    static void OpenFromTheHud() {
+        Testing::Player::Tap(In<BattlePassHudButtonRootUIComponent>("Toggle/Button"));
+        StepSeconds(0.5);
+    }
+
+    static void MoveTheClock(int seconds) {
+        Store()->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = seconds});
+        StepSeconds(1);
+    }
+};
+
+TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsColumnOnce) {
+    ComeHomeWithThePass();
+    ASSERT_TRUE(State::HasBattlePass(Pass())) << "the pass does not begin on the way home";
+    EXPECT_EQ(Pass().Day, 1);
+    EXPECT_TRUE(HasQuest("pass_daily_talk"));
+    EXPECT_TRUE(HasQuest("pass_weekly_golem"));
+
+    // The preview is queued once in this run; the HUD button counts down to the season's end.
+    StepUntil(
+        [] { return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards; },
+        600);
+    CloseTheDailyRewards();
+    StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
+    StepSeconds(0.5);
+    EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Pass().CurrentSeasonId);
+    EXPECT_TRUE(Testing::Player::FindText("A new season of the pass"));
+    LookAtBothSizes("app/battle_pass/preview");
+    Testing::Player::TapText("Open the pass");
+    StepSeconds(0.6);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BattlePassRewards);
+    EXPECT_TRUE(Testing::Player::FindText("The Wardens' Pass"));
+    EXPECT_TRUE(Testing::Player::FindText("Level 0"));
+    LookAtBothSizes("app/battle_pass/rewards");
+    Testing::Player::TapText("Daily");
+    StepSeconds(0.6);
+    EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassDailyQuests);
+    EXPECT_TRUE(Testing::Player::FindText("Have a word with one of the camp's folk"));
+    LookAtBothSizes("app/battle_pass/daily");
+    Testing::Player::TapText("Weekly");
+    StepSeconds(0.6);
+    EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassWeeklyQuests);
+    LookAtBothSizes("app/battle_pass/weekly");
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepSeconds(0.5);
+    EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle").IsActiveInHierarchy());
+    EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer/Text")
+                    .GetComponent<Canvas::Text>()
+                    ->GetText()
+                    .starts_with("27d"))
+        << "the button counts down to the end of the season's four weeks";
+    EXPECT_FALSE(
+        Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(), ScreenType::BattlePassPreview))
+        << "the preview is queued once in a run";
+
+    // A daily quest is done by a word with the elder; its dot lights, and collecting it raises the level, which the
+    // popup announces.
+    SpeakWithTheElder();
+    ASSERT_EQ(Progress("pass_daily_talk"), 1);
+    EXPECT_EQ(Progress("pass_daily_greet"), 1);
+    EXPECT_TRUE(IsDotOn("battle_pass_daily"));
+    EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Dot/Dot").IsActiveInHierarchy());
+    OpenFromTheHud();
+    Testing::Player::TapText("Daily");
+    StepSeconds(0.6);
+    LookAtBothSizes("app/battle_pass/quest_done");
+    Testing::Player::Tap(RowOf("Have a word with one of the camp's folk", "Collect"));
+    StepSeconds(0.3);
+    EXPECT_FALSE(HasQuest("pass_daily_talk")) << "a collected quest loses its state";
+    EXPECT_EQ(Pass().Level, 1);
+    EXPECT_TRUE(In<BattlePassLevelChangePopupRootUIComponent>("View").IsActiveInHierarchy());
+    LookAtBothSizes("app/battle_pass/level_up");
+    StepSeconds(3);
+    EXPECT_FALSE(In<BattlePassLevelChangePopupRootUIComponent>("View").IsActiveInHierarchy());
+
+    // The first level's free reward is collected once; a second press shows what it is.
+    Testing::Player::TapText("Rewards");
+    StepSeconds(0.8);
+    const std::uint32_t gold = Currency("gold");
+    Testing::Player::Tap(In<BattlePassRewardsRootUIComponent>("View/List/Viewport/Content/Level/View/Free"));
+    StepSeconds(0.3);
+    EXPECT_TRUE(Pass().FreeRewardsCollectedMask.Contains(0));
+    EXPECT_EQ(Active(), NotificationType::ItemReceived);
+    const std::uint32_t collectedGold = Currency("gold");
+    EXPECT_GT(collectedGold, gold);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    StepFrames(3);
+    Testing::Player::Tap(In<BattlePassRewardsRootUIComponent>("View/List/Viewport/Content/Level/View/Free"));
+    StepSeconds(0.3);
+    EXPECT_EQ(Currency("gold"), collectedGold) << "a level's reward is collected once";
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(3);
+
+    // The clock moved to half a minute before the next day updates the pass at once, and the day turns by itself 0 to
+    // 20 seconds after its start: the day's quests are others, and the greeting done but not collected is paid.
+    const Rules::BattlePassScheduleEntry& season =
+        Testing::ClientStartTest::Find<Rules::BattlePassScheduleRegistry>()->Get(Pass().CurrentSeasonId);
+    const DateTime now = Testing::ClientStartTest::Find<Core::ITimeProvider>()->Current();
+    MoveTheClock(static_cast<int>((season.StartDate.AddDays(Pass().Day) - now).TotalSeconds()) - 30);
+    EXPECT_EQ(Pass().Day, 1);
+    StepSeconds(28);
+    EXPECT_EQ(Pass().Day, 1) << "not before the day begins";
+    StepSeconds(23);
+    EXPECT_EQ(Pass().Day, 2);
+    EXPECT_FALSE(HasQuest("pass_daily_greet"));
+    EXPECT_TRUE(HasQuest("pass_daily_search"));
+    EXPECT_EQ(Pass().Level, 2) << "the expired greeting pays its experience";
+    EXPECT_TRUE(HasQuest("pass_weekly_golem")) << "the week goes on";
+
+    // Premium is bought with gems: the premium column opens, and collecting pays the levels reached, once.
+    Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 150);
+    OpenFromTheHud();
+    Testing::Player::TapText("Get premium");
+    StepSeconds(0.5);
+    ASSERT_EQ(Active(), NotificationType::ShopOffer);
+    LookAtBothSizes("app/battle_pass/premium_offer");
+    Testing::Player::TapText("100");
+    StepSeconds(0.5);
+    ASSERT_TRUE(Pass().HasPremium);
+    EXPECT_EQ(Currency("gems"), 50u);
+    if (Active() != NotificationType::None) {
+        Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+        StepFrames(3);
+    }
+    EXPECT_TRUE(Testing::Player::FindText("Premium"));
+    Testing::Player::TapText("Collect all");
+    StepSeconds(0.3);
+    EXPECT_TRUE(Pass().PremiumRewardsCollectedMask.Contains(0) && Pass().PremiumRewardsCollectedMask.Contains(1));
+    EXPECT_TRUE(Pass().FreeRewardsCollectedMask.Contains(1));
+    const std::uint32_t gems = Currency("gems");
+    EXPECT_GT(gems, 50u);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    StepFrames(3);
+    LookAtBothSizes("app/battle_pass/premium_open");
+    EXPECT_FALSE(In<BattlePassGroupRootUIComponent>("View/CollectAll").IsActiveInHierarchy())
+        << "nothing is left to collect";
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(3);
+
+    // On the third day the word with the folk is asked again; done and left, it is paid when the season ends. The next
+    // season's pass then begins afresh, and the experience of that last quest goes to it.
+    CloseTheDailyRewards();
+    MoveTheClock(SecondsInDay);
+    CloseTheDailyRewards();
+    EXPECT_EQ(Pass().Day, 3);
+    ASSERT_TRUE(HasQuest("pass_daily_talk"));
+    SpeakWithTheElder();
+    ASSERT_EQ(Progress("pass_daily_talk"), 1);
+    const Core::ConfigId ending = Pass().CurrentSeasonId;
+    MoveTheClock(26 * SecondsInDay);
+    EXPECT_NE(Pass().CurrentSeasonId, ending);
+    EXPECT_EQ(std::tuple(Pass().Day, Pass().HasPremium, Pass().FreeRewardsCollectedMask.Value),
+              std::tuple(1, false, 0u));
+    EXPECT_EQ(std::tuple(Pass().Level, Pass().Experience), std::tuple(1, 0)) << "the last quest's experience";
+    EXPECT_TRUE(HasQuest("pass_daily_talk"));
+    EXPECT_EQ(Progress("pass_daily_talk"), 0);
+    EXPECT_EQ(Currency("gems"), gems) << "nothing collected is paid again";
+}
+
+} // namespace
+} // namespace Orvane::Client::BattlePass

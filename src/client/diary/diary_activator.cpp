@@ -1,6 +1,7 @@
 #include "client/diary/diary_activator.h"
 
 #include "client/diary/client_diary_rewards_service.h"
+#include "client/diary/diary_context.h"
 #include "core/container/dependency_tree.h"
 #include "core/store/store_init_state_activator.h"
 #include "model/diaries/diary_notification_states.h"
@@ -19,6 +20,7 @@ void DiaryActivator::Install(DependencyTree& tree) {
     tree.Register<Rules::DiaryProgressService>();
     tree.Register<Rules::DiariesTrackingService>();
     tree.Register<DiaryActivator>();
+    tree.Register<DiaryContext>();
     // What the diary screen and the diaries' windows show starts empty at every start.
     tree.Register<Core::StoreInitStateActivator<Model::DiaryUIState>>();
     tree.Register<Core::StoreInitStateActivator<Model::DiaryNotificationState>>();

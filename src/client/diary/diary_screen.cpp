@@ -227,6 +227,10 @@ void DiaryRootUIComponent::OnDetailsClick() {
         Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::DiaryReputationLevels});
 }
 
+void DiaryRootUIComponent::ShowAllRewards() {
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::DiaryAllReward});
+}
+
 void DiaryRootUIComponent::OnItemClick(const GoodsPacks::GoodsPackElementUIComponent& element) {
     Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, &element);
 }

@@ -45,6 +45,8 @@ class DiaryRootUIComponent final : public UI::RootUIComponent<DiaryScreenCurrent
                                    public Model::IBackTraceTarget {
 public:
     void Back() override;
+    // The window of everything the selected diary gives.
+    void ShowAllRewards();
 
 private:
     void OnCreate() override;
@@ -91,7 +93,7 @@ private:
                   completeStageToUnlockNext, notEnoughSpaceMovedToStorageId, canChangeTrackingDiaryOnlyOnSafeLocation,
                   defaultDiaryId, tabs, diaryFractionProgress, diaryPremium, diaryStageDescription,
                   diaryStageQuestChainsContainer, viewToggler)
-    ORVANE_METHODS(Back)
+    ORVANE_METHODS(Back, ShowAllRewards)
 };
 
 } // namespace Orvane::Client::Diary

@@ -198,7 +198,9 @@ Task<> DiaryRootUIComponent::CollectAsync(Callback<Task<GoodsPackUnpackingResult
     }
     const UI::LoadingNotificationScope loading(store);
     const GoodsPackUnpackingResult result = co_await collect();
-    if (!result.IsSuccess()) {
+    // A collection that completed a stage has opened the stage's window meanwhile, which is not replaced.
+    if (!result.IsSuccess() ||
+        store->Get<Model::NotificationState>()->ActiveNotification == NotificationType::DiaryStageCompletedNew) {
         co_return;
     }
     const std::string message = result.IsInventoryRewardSentToStorage

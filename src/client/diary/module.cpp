@@ -5,6 +5,7 @@
 #include "client/diary/diary_analytics_controller.h"
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
+#include "client/diary/diary_offer_portraits.h"
 #include "client/diary/diary_reward_windows.h"
 #include "client/diary/diary_screen.h"
 #include "client/diary/diary_unlock_controller.h"
@@ -27,7 +28,8 @@ void RegisterDiaryTypes(Module& module) {
     module.Add<DiaryUnlockController, DiariesController, DiaryAnalyticsController, DiaryUnlockNotificationController>();
     module.Add<DiaryRewardUIComponent, DiaryRewardsContainerUIComponent, DiariesHudButtonRootUIComponent,
                DiaryFractionProgressUIComponent, DiaryPremiumUIComponent, DiaryPremiumPortraitPreviewUIComponent,
-               DiaryPremiumPortraitPreviewsContainerUIComponent>();
+               DiaryPremiumPortraitPreviewsContainerUIComponent,
+               ShopOfferDetailsDiaryPremiumPortraitsPreviewUIComponent>();
     module.Add<DiaryTabUIComponent, DiaryTabsUIComponent, DiaryStageButtonUIComponent, DiaryStageDescriptionUIComponent,
                DiaryQuestChainUIComponent, DiaryQuestUIComponent, DiaryStageElementUIComponent,
                DiaryStageElementsDynamicScrollUIComponent, DiaryRootUIComponent>();

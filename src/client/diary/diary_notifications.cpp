@@ -58,6 +58,11 @@ void DiaryUnlockPreviewUIComponent::UpdateAnimationState() {
     delayedPlay = PlayAfterDelay();
 }
 
+Routine DiaryUnlockPreviewUIComponent::UpdateNextFrame() {
+    co_await NextFrame();
+    UpdateAnimationState();
+}
+
 Routine DiaryUnlockPreviewUIComponent::PlayAfterDelay() {
     co_await Delay(startDelay);
     timeline->Play();
@@ -298,6 +303,11 @@ void DiaryPremiumActivatedElementUIComponent::UpdateAnimationState() {
         return;
     }
     timeline->ShowFrameAt(currentState.IsActive ? timeline->Duration() : 0);
+}
+
+Routine DiaryPremiumActivatedElementUIComponent::UpdateNextFrame() {
+    co_await NextFrame();
+    UpdateAnimationState();
 }
 
 Routine DiaryPremiumActivatedElementUIComponent::PlayAfter(float delay) {

@@ -65,8 +65,9 @@ struct DiaryUnlockPreviewCurrentState {
 // The fraction's emblem turning from locked to open: a timeline that starts a little after the widget comes on.
 class DiaryUnlockPreviewUIComponent final : public UI::UIComponent<DiaryUnlockPreviewCurrentState> {
     void OnRender() override;
-    void OnEnabled() override { UpdateAnimationState(); }
+    void OnEnabled() override { deferred = UpdateNextFrame(); }
     void UpdateAnimationState();
+    Routine UpdateNextFrame();
     Routine PlayAfterDelay();
 
     Handle<UI::ContentImage> lockImage;
@@ -76,6 +77,7 @@ class DiaryUnlockPreviewUIComponent final : public UI::UIComponent<DiaryUnlockPr
     Handle<Animation::ParticleSystem> particles;
     float startDelay = 0.5f;
     Routine delayedPlay;
+    Routine deferred;
 
     ORVANE_FIELDS(lockImage, unlockImage, timeline, transitionEffect, particles, startDelay)
 };
@@ -226,8 +228,10 @@ struct DiaryPremiumActivatedElementCurrentState {
 // One diary's emblem in the premium popup: a new premium plays its activation after those before it.
 class DiaryPremiumActivatedElementUIComponent final : public UI::UIComponent<DiaryPremiumActivatedElementCurrentState> {
     void OnRender() override;
-    void OnEnabled() override { UpdateAnimationState(); }
+    // The timeline's own object comes on with this one, so its first picture is set a frame later.
+    void OnEnabled() override { deferred = UpdateNextFrame(); }
     void UpdateAnimationState();
+    Routine UpdateNextFrame();
     Routine PlayAfter(float delay);
 
     Handle<UI::ContentImage> disabledIcon;
@@ -237,6 +241,7 @@ class DiaryPremiumActivatedElementUIComponent final : public UI::UIComponent<Dia
     Handle<Animation::ParticleSystem> particles;
     float startDelay = 0.25f;
     Routine delayedPlay;
+    Routine deferred;
 
     ORVANE_FIELDS(disabledIcon, icon, timeline, transitionEffect, particles, startDelay)
 };

@@ -108,7 +108,7 @@ struct ShopRoad : Road {
 TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     StartInTheKeep();
     // A player past the tutorial, whose first step no longer waits for a strike.
-    Store()->Dispatch(State::TutorialCompletedEvent{});
+    CompleteTheTutorial();
     for (const Model::ActiveStep& step : std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
         Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
                                                      *Store()->Get<Model::ActiveTutorialStepsState>());

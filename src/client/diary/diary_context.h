@@ -46,6 +46,15 @@ public:
                   NpcVisualRegistry, LocalizationProvider, GoodsPackProvider, GoodsPacks)
 };
 
+// The goods-pack widgets' part of a root's state, which follows these states among its own.
+template <class TRootState>
+GoodsPacks::GoodsPackSnapshots SnapshotsOf(const TRootState& state) {
+    return {.PlayerClassState = state.PlayerClassState,
+            .DiariesState = state.DiariesState,
+            .GlobalMapState = state.GlobalMapState,
+            .PlayerState = state.PlayerState};
+}
+
 } // namespace Orvane::Client::Diary
 
 ORVANE_DESCRIBED_ONCE(Orvane::Client::Diary::DiaryContext)

@@ -155,10 +155,7 @@ void DiaryStageCompletedNotificationRootUIComponent::BuildContent() {
     const Rules::DiaryStageData* stage = shared.DiariesProvider->TryGetDiaryStageDataByIndex(diaryId, level - 1);
     UI::UpdateComponent(rewardsUIComponent,
                         {.Id = stage ? stage->DiaryStageEntry->CompleteRewardId : Core::GoodsPackConfigId(),
-                         .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
-                                       .DiariesState = currentState.DiariesState,
-                                       .GlobalMapState = currentState.GlobalMapState,
-                                       .PlayerState = currentState.PlayerState},
+                         .Snapshots = SnapshotsOf(currentState),
                          .Context = shared.GoodsPacks});
     const Battle::FractionVisualEntry& fraction = shared.FractionOf(diaryId);
     for (const Handle<Canvas::Graphic>& graphic : coloredElements) {

@@ -175,10 +175,7 @@ void DiaryRewardNotificationRootUIComponent::OnStateChanges() {
         {
             const auto edit = UI::UpdateComponent(diaryRewardNotificationStage);
             edit->DiaryId = diaryId;
-            edit->Snapshots = {.PlayerClassState = currentState.PlayerClassState,
-                               .DiariesState = currentState.DiariesState,
-                               .GlobalMapState = currentState.GlobalMapState,
-                               .PlayerState = currentState.PlayerState};
+            edit->Snapshots = SnapshotsOf(currentState);
             edit->Context = context;
         }
         const auto edit = UI::UpdateComponent(diaryPremium);
@@ -442,10 +439,7 @@ void DiaryReputationLevelsNotificationRootUIComponent::OnStateChanges() {
     }
     UI::UpdateComponent(details, {.DiaryId = diaryId,
                                   .CurrentStageIndex = State::GetReputationLevel(*currentState.DiariesState, diaryId),
-                                  .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
-                                                .DiariesState = currentState.DiariesState,
-                                                .GlobalMapState = currentState.GlobalMapState,
-                                                .PlayerState = currentState.PlayerState},
+                                  .Snapshots = SnapshotsOf(currentState),
                                   .Context = context});
 }
 

@@ -68,10 +68,7 @@ void DiaryRootUIComponent::OnStateChanges() {
 }
 
 GoodsPacks::GoodsPackSnapshots DiaryRootUIComponent::Snapshots() const {
-    return {.PlayerClassState = currentState.PlayerClassState,
-            .DiariesState = currentState.DiariesState,
-            .GlobalMapState = currentState.GlobalMapState,
-            .PlayerState = currentState.PlayerState};
+    return SnapshotsOf(currentState);
 }
 
 void DiaryRootUIComponent::UpdateChildren(bool screenChanged) {

@@ -23,22 +23,6 @@ using Core::QuestChainId;
 using Rules::GoodsPackUnpackingResult;
 using enum Rules::GoodsPackUnpackStatus;
 
-// Counts what reaches the client's side of a collection.
-class RegisteredResults final : public Model::IClientGoodsPackService {
-public:
-    using IClientGoodsPackService::Unpack;
-    GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>&, Rules::UnpackingSource,
-                                    const Rules::GoodsPackDecorations&) override {
-        return {};
-    }
-    void RegisterUnpackResult(const GoodsPackUnpackingResult& result, Rules::UnpackingSource source) override {
-        EXPECT_EQ(source, Rules::UnpackingSource::Diary);
-        results.push_back(result);
-    }
-
-    std::vector<GoodsPackUnpackingResult> results;
-};
-
 // The diaries of the shared fixture in local play, each reward pack worth its own amount of gold: a chain's free
 // reward 1, its premium one 2, a stage's free reward 10, its premium one 20, its complete reward 100.
 struct DiaryRewards : Testing::GoodsPackTest {
@@ -87,7 +71,7 @@ struct DiaryRewards : Testing::GoodsPackTest {
                                                            .ChainIndexDelta = chain - Progress().ActiveChainIndex});
     }
 
-    Ref<RegisteredResults> registered = MakeRef<RegisteredResults>();
+    Ref<Testing::RegisteredDiaryResults> registered = MakeRef<Testing::RegisteredDiaryResults>();
     Ref<ClientDiaryRewardsService> service;
     Handle<Testing::Heard<Model::DiaryRewardCollectedEvent>> collected;
     Ref<Testing::TestTime> time = DefineNew<Testing::TestTime>();
@@ -107,7 +91,7 @@ TEST_F(DiaryRewards, NothingOpenIsRefusedWithoutACallAndEveryAnswerIsAnnounced) 
           Case{"locked diary", [&] { return service->CollectAllRewardsAsync(DiaryId(2)); }}}) {
         EXPECT_EQ(Await(test.Collect()).Status, InvalidArguments) << test.What;
     }
-    EXPECT_TRUE(registered->results.empty());
+    EXPECT_TRUE(registered->Results.empty());
     EXPECT_TRUE(collected->Events.empty());
 
     MoveTo(0, 1);
@@ -117,7 +101,8 @@ TEST_F(DiaryRewards, NothingOpenIsRefusedWithoutACallAndEveryAnswerIsAnnounced) 
     EXPECT_EQ(Await(service->CollectQuestChainRewardAsync(diary, QuestChainId(100))).Status, InvalidArguments);
     EXPECT_EQ(Await(service->CollectStageRewardAsync(diary, Core::DiaryStageId(10))).Status, InvalidArguments)
         << "the stage is not finished and its one finished chain is collected";
-    EXPECT_EQ(registered->results.size(), 1u);
+    EXPECT_EQ(registered->Results.size(), 1u);
+    EXPECT_EQ(registered->Sources, std::vector{Rules::UnpackingSource::Diary});
     EXPECT_EQ(collected->Events.size(), 1u);
 }
 

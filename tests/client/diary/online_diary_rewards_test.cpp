@@ -22,21 +22,6 @@ namespace Wire = meta::goodspack::public_;
 using Core::DiaryId;
 using Rules::GoodsPackUnpackStatus;
 
-// What reaches the client's side of a collection.
-class RegisteredResults final : public Model::IClientGoodsPackService {
-public:
-    using IClientGoodsPackService::Unpack;
-    Rules::GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>&, Rules::UnpackingSource,
-                                           const Rules::GoodsPackDecorations&) override {
-        return {};
-    }
-    void RegisterUnpackResult(const Rules::GoodsPackUnpackingResult& result, Rules::UnpackingSource) override {
-        statuses.push_back(result.Status);
-    }
-
-    std::vector<GoodsPackUnpackStatus> statuses;
-};
-
 // Diary 1 of the shared fixture, kept by the backend, with its first stage finished; its rewards are collected
 // through the backend's goods-pack service and the meta-store transaction.
 struct OnlineDiaryRewards : Testing::OnlineStoreTest {
@@ -62,7 +47,7 @@ struct OnlineDiaryRewards : Testing::OnlineStoreTest {
         return store->Get<State::DiariesState>()->DiaryProgressStates.At(DiaryId(1));
     }
 
-    Ref<RegisteredResults> registered = MakeRef<RegisteredResults>();
+    Ref<Testing::RegisteredDiaryResults> registered = MakeRef<Testing::RegisteredDiaryResults>();
     Ref<ClientDiaryRewardsService> service;
     Handle<Testing::Heard<Model::DiaryRewardCollectedEvent>> collected;
 };
@@ -99,8 +84,12 @@ TEST_F(OnlineDiaryRewards, EachCollectionUsesItsPathAndFieldsAndItsEffectIsInThe
               "/meta.goodspack.public.GoodsPackDiaryService/CollectAllRewards");
     EXPECT_EQ(Testing::Hex(backend.Calls(Wire::GoodsPackDiaryService::CollectAllRewards).at(0).Request), "08 02");
 
-    EXPECT_EQ(registered->statuses, (std::vector{GoodsPackUnpackStatus::Success, GoodsPackUnpackStatus::NoCurrency,
-                                                 GoodsPackUnpackStatus::Success}));
+    std::vector<GoodsPackUnpackStatus> statuses;
+    for (const Rules::GoodsPackUnpackingResult& result : registered->Results) {
+        statuses.push_back(result.Status);
+    }
+    EXPECT_EQ(statuses, (std::vector{GoodsPackUnpackStatus::Success, GoodsPackUnpackStatus::NoCurrency,
+                                     GoodsPackUnpackStatus::Success}));
     EXPECT_EQ(collected->Events.size(), 3u) << "a refusal is announced as well";
 }
 

@@ -108,12 +108,14 @@ struct ShopRoad : Road {
 TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     StartInTheKeep();
     // A player past the tutorial, whose first step no longer waits for a strike.
-    CompleteTheTutorial();
+    Store()->Dispatch(State::TutorialCompletedEvent{});
     for (const Model::ActiveStep& step : std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
         Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
                                                      *Store()->Get<Model::ActiveTutorialStepsState>());
     }
     WaitForTheKeepsTask();
+    // The diaries that the tutorial's end opens are announced once the keep's task has been told.
+    CloseTheDiaryAnnouncement(600);
     SetHeld("gold", 100);
     SetHeld("gems", 30);
     const Handle<Client::HUD::HUDRootUIComponent> hud =

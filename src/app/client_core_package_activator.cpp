@@ -12,6 +12,7 @@
 #include "client/crafting/player_craft_controller.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/system_messages.h"
+#include "client/diary/diary_activator.h"
 #include "client/friends/friend_list_activator.h"
 #include "client/global_map/location_panel/location_gear_score.h"
 #include "client/global_map/nodes/unlock_controllers.h"
@@ -127,6 +128,7 @@ void ClientCorePackageActivator::InstallClient(DependencyTree& tree) {
     tree.Register<Rules::TutorialQuestChainRestrictionProvider>();
     tree.Register<Client::FractionReputation::ReputationRestrictionsProvider>();
     Client::Npc::InstallNpcDialogues(tree);
+    Client::Diary::DiaryActivator::Install(tree);
     tree.Register<Rules::ClassRankExperienceService>();
     Client::ClassRank::InstallClassRankServices(tree);
     Client::ClassLevel::InstallClassLevelStates(tree);

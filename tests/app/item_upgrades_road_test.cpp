@@ -62,8 +62,7 @@ struct UpgradeRoad : Road {
     void GoHome() {
         StartInTheKeep();
         GoFromTheKeepToTheCamp();
-        Store()->Dispatch(State::TutorialCompletedEvent{});
-        StepFrames(2);
+        CompleteTheTutorial();
     }
 
     // A refusal for too little gold opens the offer of gold for the price.

@@ -193,6 +193,7 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     StepFrames(3);
     Store()->Dispatch(State::TutorialCompletedEvent{});
     StepSeconds(1);
+    CloseTheDiaryAnnouncement();
     EXPECT_TRUE(HearthShows("Lit")) << "the hearth stays cold with the forge open";
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
@@ -232,7 +233,7 @@ TEST_F(CampRoad, TheElderWelcomesThePlayerPageByPage) {
 struct CampShopsRoad : CampRoad {
     void GoShopping() {
         GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
-        Store()->Dispatch(State::TutorialCompletedEvent{});
+        CompleteTheTutorial();
         Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 300});
         State::ItemList carried;
         for (const auto& [name, count] :

@@ -118,7 +118,7 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
 
 TEST_F(RewardsRoad, TheDailyRewardIsCollectedInTheCampAndTheNextWaitsForTheDayStart) {
     StartInTheKeep();
-    Store()->Dispatch(State::TutorialCompletedEvent{});
+    CompleteTheTutorial();
     GoFromTheKeepToTheCamp();
     StepUntil([] { return Active() == NotificationType::EnterRewards; }, 600);
     StepSeconds(0.5);

@@ -19,6 +19,7 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
+#include "client/diary/diary_notifications.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -36,6 +37,7 @@
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/location_registry.h"
 #include "state/classes/player_class_progress_state.h"
@@ -272,6 +274,31 @@ void Road::GoFromTheKeepToTheCamp() {
     StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+}
+
+void Road::CompleteTheTutorial() {
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    StepFrames(2);
+    CloseTheDiaryAnnouncement();
+}
+
+void Road::CloseTheDiaryAnnouncement(int frames) {
+    const auto announced = [] {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification ==
+               Rules::NotificationType::DiaryUnlockNotification;
+    };
+    for (int frame = 0; frame < frames && !announced(); ++frame) {
+        StepFrame();
+    }
+    if (!announced()) {
+        return;
+    }
+    const auto window = Scenes::FindComponent<Client::Diary::DiaryUnlockNotificationRootUIComponent>();
+    for (int tap = 0; tap < 20 && announced(); ++tap) {
+        StepSeconds(0.5);
+        Testing::Player::Tap(*window->Owner().FindChild("View/Dialog/Close"));
+        StepFrames(2);
+    }
 }
 
 bool Road::EnterTheTutorialWithPictures(std::string_view preview) {

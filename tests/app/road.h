@@ -63,6 +63,11 @@ struct Road : Testing::TutorialClient {
     static void PutAwayTheSeasonsPreview();
     // From the battle of the keep home to Lantern Camp, until the player stands in it.
     static void GoFromTheKeepToTheCamp();
+    // Ends the tutorial where the player stands, and closes the window that announces the diary it opens, as soon as
+    // the window lets itself be closed.
+    static void CompleteTheTutorial();
+    // The window of a newly opened diary, if it opens within so many frames, closed once its timeline lets it.
+    static void CloseTheDiaryAnnouncement(int frames = 60);
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
     // the first scene.
     bool EnterTheTutorialWithPictures(std::string_view preview);

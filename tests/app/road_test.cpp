@@ -1191,7 +1191,7 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
 }
 
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'
-// favour. Two skeletons down it still waits for the favour, which the keep's story done in the wardens' diary gives;
+// favour. Two skeletons down it still waits for the favour, which the first stage done in the wardens' diary gives;
 // then it opens and is announced, and the warden becomes a lamplighter with its lantern's skills, whose fraction and
 // role the window of the player's parameters names.
 TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
@@ -1252,6 +1252,8 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     store->Dispatch(State::DiaryStageIndexChangedEvent{.DiaryId = Core::IdOf<Core::DiaryId>("wardens_diary"),
                                                        .StageIndexDelta = 1});
     StepSeconds(0.5);
+    // Past the wardens' first stage, the diaries that wait for its quests open, and are announced.
+    CloseTheDiaryAnnouncement();
     ASSERT_TRUE(isReady()) << "the trial and the favour did not make the lamplighter ready";
     openTheLamplightersDetails();
     TapText("Open class");

@@ -114,6 +114,8 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
                                                      *Store()->Get<Model::ActiveTutorialStepsState>());
     }
     WaitForTheKeepsTask();
+    // The diaries that the tutorial's end opens are announced once the keep's task has been told.
+    CloseTheDiaryAnnouncement(600);
     SetHeld("gold", 100);
     SetHeld("gems", 30);
     const Handle<Client::HUD::HUDRootUIComponent> hud =

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/modules.h"
+#include "content_build/diary_check.h"
 #include "content_build/empty_registries.h"
 #include "content_build/package_builder.h"
 #include "content_build/unreached.h"
@@ -23,6 +24,7 @@ void Build(const Path& content, const Path& data) {
         ContentBuild::DescribeUnreached(ContentBuild::UnreachedComponents(), File::Read(content / "unreached.txt"));
     const Configuration::PackageMap packages =
         ContentBuild::BuildPackages(content / "configuration", ContentBuild::OfferedLanguages());
+    ContentBuild::CheckDiaries(packages);
     Configuration::PackageRoot::Embedded(data).WriteAllConfigs(Core::ClientVersionUtils::GetBuildVersionInt(),
                                                                packages);
     // What the game reads but the content leaves empty, and why, so that a new registry does not go unnoticed.

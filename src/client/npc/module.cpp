@@ -18,7 +18,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/base/types/type_of.h"
 #include "platform/scene/scene_object.h"
-#include "rules/diaries/diaries_tracking.h"
 
 namespace Orvane::Client::Npc {
 
@@ -37,7 +36,6 @@ void InstallNpcDialogues(DependencyTree& tree) {
     tree.Register<NpcDialoguePresetMessagesProvider>();
     tree.Register<NpcShopPresetDialogueOptionsProvider>();
     tree.Register<NpcDiaryDialogueOptionsProvider>();
-    tree.Register<Rules::DiariesTrackingService>();
     tree.RegisterMultiple<IDialogueOptionExecuteComponent, ShowDefaultNpcDialogueOptionExecuteComponent,
                           ShowNpcShopDialogueOptionExecuteComponent, ShowDialogueDialogueOptionExecuteComponent,
                           SpendItemQuestDialogueOptionExecuteComponent, ShowDiaryDialogueOptionExecuteComponent>();

@@ -73,6 +73,16 @@ bool HasAvailableRewardsInStage(const IDiariesProvider& provider, DiaryId diaryI
     return stage && HasAvailableRewardsInStage(*stage, hasPremium, progress);
 }
 
+bool HasAnyAvailableRewards(const IDiariesProvider& provider, DiaryId diaryId, bool hasPremium,
+                            const DiaryProgress& progress) {
+    for (int index = 0; index <= progress.ActiveStageIndex; ++index) {
+        if (HasAvailableRewardsInStage(provider, diaryId, index, hasPremium, progress)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace DiaryUtils
 
 namespace {

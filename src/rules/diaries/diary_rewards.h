@@ -32,6 +32,9 @@ bool HasAvailableRewardsInStage(const DiaryStageData& stage, bool hasPremium, co
 // False for a stage index that the diary does not have.
 bool HasAvailableRewardsInStage(const IDiariesProvider& provider, Core::DiaryId diaryId, int stageIndex,
                                 bool hasPremium, const State::DiaryProgress& progress);
+// Any stage up to the active one with something to collect.
+bool HasAnyAvailableRewards(const IDiariesProvider& provider, Core::DiaryId diaryId, bool hasPremium,
+                            const State::DiaryProgress& progress);
 
 } // namespace DiaryUtils
 

@@ -1,7 +1,6 @@
 #include "services/quests/quests_activator.h"
 
 #include "configuration/packages/config_activators.h"
-#include "rules/diaries/diaries_provider.h"
 #include "services/quests/quest_service.h"
 
 namespace Orvane::Services::QuestsActivator {
@@ -10,7 +9,6 @@ void Install(DependencyTree& tree) {
     tree.Register<Configuration::LoadConfigsActivator>("quests");
     tree.Register<Configuration::LoadConfigsActivator>("quests.client");
     tree.Register<QuestService>();
-    tree.Register<Rules::DiariesProvider>();
 }
 
 } // namespace Orvane::Services::QuestsActivator

@@ -4,7 +4,7 @@
 
 namespace Orvane::Services::QuestsActivator {
 
-// The packages "quests" and "quests.client", the quest service and the index of the diaries.
+// The packages "quests" and "quests.client", and the quest service.
 void Install(DependencyTree& tree);
 
 } // namespace Orvane::Services::QuestsActivator

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "ui/core/ui_component.h"
 #include "ui/scroll/dynamic_scroll_elements.h"
 
@@ -14,6 +16,10 @@ protected:
     DynamicScrollElements& Elements();
     // Binds every view in use again.
     void UpdateActiveViewsData();
+    // In the order of the list; none before the first update.
+    std::span<const View> ActiveViews() const {
+        return elements ? std::span<const View>(elements->ActiveViews()) : std::span<const View>();
+    }
 
     // Takes over the scroll view. It runs once, before there is any view.
     virtual void SetUp() = 0;

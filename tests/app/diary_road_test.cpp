@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/diary/diary_notifications.h"
+#include "client/diary/diary_reward_windows.h"
+#include "client/diary/diary_screen.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/items_received/items_received_popup.h"
+#include "core/ids/id_of_name.h"
+#include "model/npcs/spawned_npcs_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/base/exception.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/items/player_items_transfers.h"
+#include "state/diaries/diaries_state.h"
+#include "state/quests/quests_state.h"
+#include "state/tracking/tracking_states.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+namespace Orvane::App {
+namespace {
+
+using Core::DiaryId;
+using Core::IdOf;
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Testing::Player::FindText;
+using Testing::Player::Tap;
+
+// A player past the keep, in Lantern Camp, whose diaries open with the end of the tutorial.
+struct DiaryRoad : Road {
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
+    static const State::DiaryProgress* Progress(std::string_view diary) {
+        return Store()->Get<State::DiariesState>()->DiaryProgressStates.Find(IdOf<DiaryId>(diary));
+    }
+    static bool HasQuest(std::string_view quest) {
+        return Store()->Get<State::QuestsState>()->Quests.Contains(IdOf<Core::QuestId>(quest));
+    }
+
+    template <class T>
+    static SceneObject& Part(std::string_view path) {
+        const auto found = Scenes::FindComponents(TypeId<T>());
+        if (found.empty()) {
+            throw KeyNotFoundException("No {0}", TypeId<T>().Name());
+        }
+        const Handle<SceneObject> part = found.front().template As<T>()->Owner().FindChild(path);
+        if (!part) {
+            throw KeyNotFoundException("No {0}", path);
+        }
+        return *part;
+    }
+
+    static void LookAtBothSizes(const std::string& name) {
+        Testing::Picture::Take(name);
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name + "_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+
+    // Home, where the tutorial ends, with the day's reward taken out of the way when it is offered.
+    void GoHome() {
+        StartInTheKeep();
+        GoFromTheKeepToTheCamp();
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        StepUntil(
+            [] {
+                return Active() == NotificationType::EnterRewards ||
+                       Active() == NotificationType::DiaryUnlockNotification;
+            },
+            900);
+        if (Active() == NotificationType::EnterRewards) {
+            StepSeconds(0.5);
+            Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>(
+                "Window/Body/Footer/Buttons/Collect"));
+            TapThroughTheReceivedItems();
+        }
+    }
+
+    // Each page of what was received, until the window has closed.
+    static void TapThroughTheReceivedItems() {
+        StepUntil([] { return Active() == NotificationType::ItemReceived; }, 300);
+        for (int page = 0; page < 10 && Active() == NotificationType::ItemReceived; ++page) {
+            StepSeconds(1);
+            Tap(Testing::Player::Spot(200, 200)); // away from the things shown, on the window's tap area
+            StepFrames(3);
+        }
+    }
+
+    // Stands before the character and speaks with it until its dialogue has opened, then leaves it.
+    static void TalkTo(std::string_view npc) {
+        const Model::NpcPlacementState& place =
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>(npc));
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    place.Position - Vector3(0, 0, 1.5f), {});
+        StepSeconds(0.5);
+        Testing::Player::HitKey(Input::Key::F);
+        StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);
+        // The back key first shows the rest of a page that is still typing, and then leaves.
+        for (int press = 0; press < 10 && Screen() != ScreenType::None; ++press) {
+            StepSeconds(0.8);
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(3);
+        }
+        StepFrames(3);
+    }
+
+    // The unlock window of a new diary, once the queue opens it; closed as soon as its timeline lets it.
+    static void CloseTheUnlockWindow(const std::string& picture = {}) {
+        StepUntil([] { return Active() == NotificationType::DiaryUnlockNotification; }, 900);
+        StepSeconds(1.5);
+        if (!picture.empty()) {
+            LookAtBothSizes(picture);
+        }
+        Tap(Part<Client::Diary::DiaryUnlockNotificationRootUIComponent>("View/Dialog/Close"));
+        StepFrames(3);
+    }
+
+    static void OpenTheDiary() {
+        Tap(Part<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
+        StepUntil([] { return Screen() == ScreenType::Diary; }, 60);
+        StepSeconds(0.5);
+    }
+
+    static void CloseTheDiary() {
+        Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+        StepFrames(3);
+    }
+};
+
+// The wardens' and the lantern folk's diaries open with the end of the tutorial, the first of them announced and
+// followed. Speaking with the camp's folk moves the wardens' diary on, quest by quest, and each chain that ends shows
+// its banner; the trader's quest opens the watch's diary. The finished stage waits until its rewards are taken, and
+// then shows its window, and the wardens' reputation rises. The reputation levels show the stage reached, and bought
+// with gems, the diary's premium is announced and opens its premium rewards.
+TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
+    GoHome();
+    ASSERT_TRUE(Progress("wardens_diary"));
+    ASSERT_TRUE(Progress("lantern_folk_diary"));
+    EXPECT_FALSE(Progress("greenwood_watch_diary"));
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<DiaryId>("wardens_diary"));
+    EXPECT_TRUE(HasQuest("greet_the_elder")) << "the followed diary's first quest is not given";
+    CloseTheUnlockWindow("app/diary/unlock");
+    EXPECT_NE(Active(), NotificationType::DiaryUnlockNotification) << "the second diary of the batch is announced";
+
+    OpenTheDiary();
+    EXPECT_TRUE(FindText("A welcome at the lanterns"));
+    EXPECT_TRUE(FindText("Speak with Oswin the elder"));
+    LookAtBothSizes("app/diary/screen");
+    CloseTheDiary();
+
+    TalkTo("camp_elder");
+    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    EXPECT_FALSE(HasQuest("greet_the_elder")) << "the done quest stays";
+    EXPECT_EQ(Progress("wardens_diary")->ActiveQuestIndex, 1);
+
+    TalkTo("camp_trader");
+    StepUntil([] { return Active() == NotificationType::DiaryQuestChainCompleted; }, 600);
+    StepFrames(5);
+    EXPECT_TRUE(FindText("Chain completed"));
+    EXPECT_TRUE(FindText("Faces of the camp"));
+    LookAtBothSizes("app/diary/chain_banner");
+    EXPECT_TRUE(HasQuest("visit_the_smith"));
+    ASSERT_TRUE(Progress("greenwood_watch_diary")) << "the trader's quest does not open the watch's diary";
+    StepUntil([] { return Active() == NotificationType::None; }, 900);
+    CloseTheUnlockWindow();
+
+    TalkTo("camp_smith");
+    StepUntil([] { return Progress("wardens_diary")->ActiveChainIndex == 2; }, 300);
+    StepUntil([] { return Active() == NotificationType::None && Screen() == ScreenType::None; }, 900);
+    EXPECT_EQ(Progress("wardens_diary")->ActiveStageIndex, 0) << "the stage did not wait for its rewards";
+    StepSeconds(1);
+    if (Active() == NotificationType::DiaryUnlockNotification) {
+        CloseTheUnlockWindow();
+    }
+
+    OpenTheDiary();
+    const int gold = Road::OwnedItems();
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/CollectAll"));
+    StepUntil([] { return Active() == NotificationType::DiaryStageCompletedNew; }, 300);
+    EXPECT_EQ(Progress("wardens_diary")->ActiveStageIndex, 1) << "the reputation did not rise";
+    EXPECT_GT(Road::OwnedItems(), gold);
+    StepSeconds(1.5);
+    EXPECT_TRUE(FindText("Stage completed"));
+    LookAtBothSizes("app/diary/stage_completed");
+    Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
+    StepFrames(5);
+    EXPECT_TRUE(FindText("The wardens' vigil")) << "the screen does not follow the new stage";
+
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Progress/Details"));
+    StepUntil([] { return Active() == NotificationType::DiaryReputationLevels; }, 60);
+    StepSeconds(1);
+    LookAtBothSizes("app/diary/reputation_levels");
+    Tap(Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Close"));
+    StepFrames(3);
+
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/AllRewards"));
+    StepUntil([] { return Active() == NotificationType::DiaryAllReward; }, 60);
+    StepSeconds(0.5);
+    LookAtBothSizes("app/diary/all_rewards");
+    Tap(Part<Client::Diary::DiaryRewardNotificationRootUIComponent>("View/Dialog/Close"));
+    StepFrames(3);
+
+    Rules::AddCurrency(*Store(), IdOf<Core::ItemId>("gems"), 40);
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Premium/Buy"));
+    StepUntil([] { return Active() == NotificationType::ShopOffer; }, 60);
+    StepSeconds(0.5);
+    Testing::Picture::Take("app/diary/premium_offer");
+    Testing::Player::TapText("20");
+    StepUntil([] { return State::HasPremium(*Store()->Get<State::DiariesState>(), IdOf<DiaryId>("wardens_diary")); },
+              300);
+    StepSeconds(0.3);
+    EXPECT_TRUE(FindText("Premium activated"));
+    LookAtBothSizes("app/diary/premium_activated");
+}
+
+} // namespace
+} // namespace Orvane::App

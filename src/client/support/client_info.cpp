@@ -36,7 +36,7 @@ Task<> ClientInfoActivator::ActivateAsync(DependencyTree&, CancellationTokenSour
     state->UserId = userId;
     state->DeviceMapKey = user.DeviceMapKey.value_or("");
     state->ClusterName = EnumToString(dataCenter);
-    store->Dispatch(InitializeState(std::move(state)));
+    store->Dispatch(InitializeState(state));
     if (!urlSettings || !urlSettings->EmbeddedServer()) {
         WaitForDeviceMapKeyAsync(store, userStorage, cancellation.Token());
     }

@@ -95,6 +95,28 @@ struct ClientRun final : Testing::TutorialClient {
         StepFrames(60);
     }
 
+    // From the entry scene into the tutorial, and from there to the camp.
+    void EnterTheCamp() {
+        Start();
+        StepUntilFirstScene();
+        EnterTheTutorial();
+        GoToTheCamp();
+    }
+
+    // Matched into the camp, as its node on the map sends the player, until its loading screen has gone.
+    static void GoToTheCamp() {
+        const Handle<Battle::BattleGroup> left = CurrentBattle();
+        StaticGroup::Instance()->Send(
+            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        StepUntil([&] { return !left && InBattle(); }, 6000);
+        WaitForTheLoadingScreen();
+    }
+
+    // The calls of operator new in a frame, over 60 frames.
+    static double AllocationsPerFrame() {
+        return static_cast<double>(CountAllocations([] { StepFrames(60); })) / 60;
+    }
+
     // Skeletons in a ring around the player, until 30 units stand in the battle.
     static void FillToThirtyUnits() {
         const Vector3 center = World().Get<Ecs::LocalTransform>(PlayerUnit()).Position;
@@ -117,12 +139,12 @@ struct ClientRun final : Testing::TutorialClient {
         }
     }
 
-    // The median of 600 frames of the fight, in milliseconds.
-    static double MedianFrame() {
+    // The median of `count` frames, in milliseconds, the player kept up.
+    static double MedianFrame(int count = 600) {
         Ecs::World& world = World();
         const Ecs::Entity player = PlayerUnit();
         std::vector<double> frames;
-        for (int frame = 0; frame < 600; ++frame) {
+        for (int frame = 0; frame < count; ++frame) {
             const Clock::time_point start = Clock::now();
             StepFrame();
             frames.push_back(Milliseconds(Clock::now() - start));
@@ -389,11 +411,7 @@ void SwitchTheLocation(benchmark::State& state) {
         run.EnterTheTutorial();
         std::vector<double> switches;
         for (int time = 0; time < 3; ++time) {
-            const Handle<Battle::BattleGroup> keep = ClientRun::CurrentBattle();
-            StaticGroup::Instance()->Send(
-                Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-            ClientRun::StepUntil([&] { return !keep && ClientRun::InBattle(); }, 6000);
-            ClientRun::WaitForTheLoadingScreen();
+            ClientRun::GoToTheCamp();
             StaticGroup::Instance()->Send(Model::ExitFromLocationStartedEvent{});
             ClientRun::StepUntil([] { return static_cast<bool>(Testing::Player::FindText("Where to?")); }, 60);
             const Handle<Battle::BattleGroup> camp = ClientRun::CurrentBattle();
@@ -421,28 +439,12 @@ BENCHMARK(SwitchTheLocation)->Unit(benchmark::kMillisecond)->Iterations(1)->UseR
 void OpenTheCampShops(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
-        run.Start();
-        ClientRun::StepUntilFirstScene();
-        run.EnterTheTutorial();
-        const Handle<Battle::BattleGroup> keep = ClientRun::CurrentBattle();
-        StaticGroup::Instance()->Send(
-            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        ClientRun::StepUntil([&] { return !keep && ClientRun::InBattle(); }, 6000);
-        ClientRun::WaitForTheLoadingScreen();
+        run.EnterTheCamp();
         const Ref<IStore> store = ClientRun::Store();
         store->Dispatch(State::TutorialCompletedEvent{});
         ClientRun::StepFrames(30);
-        const auto medianFrame = [] {
-            std::vector<double> frames;
-            for (int frame = 0; frame < 300; ++frame) {
-                const Clock::time_point start = Clock::now();
-                ClientRun::StepFrame();
-                frames.push_back(Milliseconds(Clock::now() - start));
-            }
-            return ClientRun::Median(frames);
-        };
-        const double camp = medianFrame();
-        const double campAllocations = static_cast<double>(CountAllocations([] { ClientRun::StepFrames(60); })) / 60;
+        const double camp = ClientRun::MedianFrame(300);
+        const double campAllocations = ClientRun::AllocationsPerFrame();
         double dearest = 0;
         double mostAllocations = 0;
         struct Shop {
@@ -468,9 +470,8 @@ void OpenTheCampShops(benchmark::State& state) {
             if (!Testing::Player::FindText(name)) {
                 throw std::runtime_error(fmt::format("the shop screen of {0} did not open", shop));
             }
-            dearest = std::max(dearest, medianFrame());
-            mostAllocations = std::max(mostAllocations,
-                                       static_cast<double>(CountAllocations([] { ClientRun::StepFrames(60); })) / 60);
+            dearest = std::max(dearest, ClientRun::MedianFrame(300));
+            mostAllocations = std::max(mostAllocations, ClientRun::AllocationsPerFrame());
             store->Dispatch(Model::SelectedNpcShopChangedEvent{});
             store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
             ClientRun::StepFrames(10);
@@ -488,26 +489,10 @@ BENCHMARK(OpenTheCampShops)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRe
 void OpenTheCampStations(benchmark::State& state) {
     for (auto _ : state) {
         ClientRun run;
-        run.Start();
-        ClientRun::StepUntilFirstScene();
-        run.EnterTheTutorial();
-        const Handle<Battle::BattleGroup> keep = ClientRun::CurrentBattle();
-        StaticGroup::Instance()->Send(
-            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        ClientRun::StepUntil([&] { return !keep && ClientRun::InBattle(); }, 6000);
-        ClientRun::WaitForTheLoadingScreen();
+        run.EnterTheCamp();
         const Ref<IStore> store = ClientRun::Store();
         ClientRun::StepFrames(30);
-        const auto medianFrame = [] {
-            std::vector<double> frames;
-            for (int frame = 0; frame < 300; ++frame) {
-                const Clock::time_point start = Clock::now();
-                ClientRun::StepFrame();
-                frames.push_back(Milliseconds(Clock::now() - start));
-            }
-            return ClientRun::Median(frames);
-        };
-        const double camp = medianFrame();
+        const double camp = ClientRun::MedianFrame(300);
         constexpr int Workbench = 101;
         double dearest = 0;
         double mostAllocations = 0;
@@ -518,9 +503,8 @@ void OpenTheCampStations(benchmark::State& state) {
             if (ClientRun::ActiveScreen() != screen) {
                 throw std::runtime_error(fmt::format("the screen {0} did not open", EnumToString(screen)));
             }
-            dearest = std::max(dearest, medianFrame());
-            mostAllocations = std::max(mostAllocations,
-                                       static_cast<double>(CountAllocations([] { ClientRun::StepFrames(60); })) / 60);
+            dearest = std::max(dearest, ClientRun::MedianFrame(300));
+            mostAllocations = std::max(mostAllocations, ClientRun::AllocationsPerFrame());
             store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
             ClientRun::StepFrames(10);
         };

@@ -278,10 +278,10 @@ constexpr ClassCase Warden{"Preview1", false};
 constexpr ClassCase Ranger{"Preview2", true};
 constexpr ClassCase Mystic{"Preview3", true};
 
-// Careless with nine tenths of the health it started with, the most that the rooms before leave a careless player,
-// it still falls; watchful with three quarters of it, it still wins.
+// Careless, it falls even unhurt, with all the health it started with; watchful with three quarters of it, what the
+// rooms before leave a player who fought them with care, it still wins.
 void FallsIfCareless(KeepGolem& test, const ClassCase& of) {
-    test.MeetTheGolemAs(of.Preview, 0.9f);
+    test.MeetTheGolemAs(of.Preview, 1.0f);
     const Fight fight = test.Careless();
     test.Report("careless", fight);
     EXPECT_FALSE(fight.PlayerStands) << "a player who only holds attack beat the golem";

@@ -3,48 +3,35 @@
 #include <optional>
 
 #include "client/accessory_disassembly/client_accessory_disassemble_service.h"
+#include "client/declarations.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
 #include "platform/base/async/task.h"
+#include "platform/canvas/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Canvas {
-class Button;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class IInfoTooltipTarget;
-class ViewToggler;
-} // namespace Orvane::UI
 namespace Orvane::Model {
 struct FreeCraftRecipesState;
-struct NotificationState;
-struct ScreenState;
 struct SelectedNpcShopState;
 } // namespace Orvane::Model
 namespace Orvane::State {
 struct ActiveNotifiersState;
-struct CurrencyState;
-struct PlayerClassState;
-struct PlayerInventoryState;
-} // namespace Orvane::State
+}
 namespace Orvane::Rules {
 struct ItemCategoryVisualRegistry;
 }
 namespace Orvane::Client::Common {
-class CurrencyButtonUIComponent;
 class CurrencyButtonWithAvailableCountUIComponent;
-} // namespace Orvane::Client::Common
+}
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewUIComponent;
-}
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
 }
 
 namespace Orvane::Client::AccessoryDisassembly {

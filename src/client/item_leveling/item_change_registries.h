@@ -4,10 +4,7 @@
 #include "core/container/data.h"
 #include "core/container/injected.h"
 #include "platform/base/types/described_once.h"
-
-namespace Orvane::Rules {
-struct ClassConfigRegistry;
-}
+#include "rules/declarations.h"
 
 namespace Orvane::Client::ItemLeveling {
 

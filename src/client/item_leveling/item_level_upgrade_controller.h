@@ -3,6 +3,7 @@
 #include "configuration/declarations.h"
 #include "core/container/object_component.h"
 #include "core/declarations.h"
+#include "model/declarations.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/item_upgrades/item_level_upgrade_requests.h"
 #include "model/item_upgrades/item_level_upgrade_select_request.h"
@@ -12,7 +13,6 @@
 
 namespace Orvane::Model {
 struct ItemLevelUpgradeState;
-struct NotificationState;
 struct SelectedNpcShopState;
 } // namespace Orvane::Model
 

@@ -1,25 +1,21 @@
 #pragma once
 
+#include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/item_leveling/level_upgrade_details.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
+#include "ui/declarations.h"
 
-namespace Orvane::UI {
-class IInfoTooltipTarget;
-class ViewToggler;
-} // namespace Orvane::UI
 namespace Orvane::Model {
 struct FreeCraftRecipesState;
-struct NotificationState;
-struct ScreenState;
 struct SelectedNpcShopState;
 } // namespace Orvane::Model
 namespace Orvane::State {
 struct ActiveNotifiersState;
-struct CurrencyState;
-struct PlayerClassState;
-struct PlayerInventoryState;
 struct PlayerStorageState;
 } // namespace Orvane::State
 namespace Orvane::Rules {
@@ -27,12 +23,6 @@ struct NpcItemTypedRankUpgradeRegistry;
 struct ItemDonationRegistry;
 struct ItemLevelDonationPresetRegistry;
 } // namespace Orvane::Rules
-namespace Orvane::Battle {
-struct FractionVisualRegistry;
-}
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-}
 namespace Orvane::Client::Tabs {
 class ItemTypeTabsContainerUIComponent;
 }

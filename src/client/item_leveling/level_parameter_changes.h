@@ -6,6 +6,7 @@
 #include "client/tooltips/item_parameters_utils.h"
 #include "platform/content/asset_reference.h"
 #include "rules/battle/battle_parameters.h"
+#include "rules/declarations.h"
 
 namespace Orvane::UI {
 class ITooltipData;
@@ -13,7 +14,6 @@ class ITooltipData;
 namespace Orvane::Rules {
 struct ItemInfoVisualRegistry;
 struct StatVisualRegistry;
-struct WeaponRegistry;
 } // namespace Orvane::Rules
 namespace Orvane::Client::UnitParameters {
 class UnitParametersProvider;

@@ -2,17 +2,11 @@
 
 #include "client/item_leveling/level_parameter_changes.h"
 #include "platform/base/callback.h"
+#include "platform/canvas/declarations.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Canvas {
-class Button;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-}
 namespace Orvane::Client::Tooltips {
 class ItemInfoTooltipParametersContainerUIComponent;
 }

@@ -2,11 +2,11 @@
 
 #include "configuration/core/item_registry.h"
 #include "rules/containers/target_item.h"
+#include "rules/declarations.h"
 #include "ui/core/equatable_list.h"
 
 namespace Orvane::Rules {
 class IItemComparer;
-class IPlayerItems;
 struct ItemDonationRegistry;
 struct ItemLevelingRegistry;
 } // namespace Orvane::Rules

@@ -2,23 +2,16 @@
 
 #include <optional>
 
+#include "client/declarations.h"
 #include "client/item_leveling/item_change_registries.h"
 #include "client/item_leveling/level_parameter_rows.h"
 #include "client/item_leveling/level_upgrade_result.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/item_leveling_registry.h"
+#include "state/declarations.h"
+#include "ui/declarations.h"
 #include "ui/images/rank_preview.h"
-
-namespace Orvane::State {
-struct PlayerState;
-}
-namespace Orvane::UI {
-class ProgressUIComponent;
-}
-namespace Orvane::Client::Common {
-class CurrencyButtonUIComponent;
-}
 
 namespace Orvane::Client::ItemLeveling {
 

@@ -3,32 +3,27 @@
 #include "client/item_leveling/item_change_registries.h"
 #include "client/item_leveling/level_parameter_rows.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/item_level_notification_states.h"
 #include "model/item_upgrades/item_level_upgrade_state.h"
 #include "model/item_upgrades/item_upgrade_events.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/math/curve.h"
 #include "platform/scene/routine.h"
 #include "rules/exchange/config/item_donation_registries.h"
 #include "rules/items/item_leveling_registry.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class TimelinePlayer;
-}
 namespace Orvane::Model {
-struct NotificationState;
 struct SelectedNpcShopState;
-} // namespace Orvane::Model
-namespace Orvane::State {
-struct PlayerClassState;
-struct PlayerState;
-} // namespace Orvane::State
+}
 namespace Orvane::UI {
 class SliderUIComponent;
-class ViewToggler;
-} // namespace Orvane::UI
+}
 namespace Orvane::Client::Tooltips {
 class ItemInfoTooltipParametersContainerUIComponent;
 }

@@ -7,17 +7,10 @@
 #include "model/item_upgrades/item_level_upgrade_state.h"
 #include "model/item_upgrades/item_upgrade_events.h"
 #include "platform/base/callback.h"
+#include "platform/canvas/declarations.h"
 #include "platform/content/asset_reference.h"
 #include "ui/core/ui_component.h"
-
-namespace Orvane::Canvas {
-class Button;
-class RectTransform;
-} // namespace Orvane::Canvas
-
-namespace Orvane::UI {
-class ContentImage;
-}
+#include "ui/declarations.h"
 
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewUIComponent;

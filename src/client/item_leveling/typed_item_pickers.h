@@ -4,15 +4,9 @@
 #include "client/item_widgets/item_preview_registries.h"
 #include "platform/base/callback.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "rules/class_rank/experience_modifier_registries.h"
 #include "ui/core/container_ui_component.h"
-
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class Image;
-class Text;
-} // namespace Orvane::Canvas
 
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewUIComponent;

@@ -2,30 +2,19 @@
 
 #include "client/analytics/analytics_controller_base.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/item_level_notification_states.h"
 #include "model/item_upgrades/rarity_extraction_state.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class ParticleSystem;
-class TimelinePlayer;
-} // namespace Orvane::Animation
 namespace Orvane::Canvas {
 class Graphic;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class BaseCooldownUIComponent;
-class PressedButton;
-class ViewToggler;
-} // namespace Orvane::UI
-namespace Orvane::Model {
-struct NotificationState;
-}
-namespace Orvane::State {
-struct PlayerClassState;
 }
 namespace Orvane::Core {
 class ITimeProvider;

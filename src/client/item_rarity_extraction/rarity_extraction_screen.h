@@ -2,64 +2,47 @@
 
 #include <optional>
 
+#include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/item_leveling/fuse_candidates.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/rarity_extraction_state.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class ClipPlayer;
-}
 namespace Orvane::Canvas {
-class Button;
 class Graphic;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class IInfoTooltipTarget;
-class ViewToggler;
-} // namespace Orvane::UI
+}
 namespace Orvane::Model {
 struct FreeCraftRecipesState;
-struct NotificationState;
-struct ScreenState;
 struct SelectedNpcShopState;
 } // namespace Orvane::Model
 namespace Orvane::State {
 struct ActiveNotifiersState;
-struct CurrencyState;
-struct PlayerClassState;
-struct PlayerInventoryState;
 struct PlayerStorageState;
 } // namespace Orvane::State
 namespace Orvane::Rules {
 class IItemComparer;
-struct ClassConfigRegistry;
 struct ClassEntry;
 struct ItemLevelingRegistry;
 struct NpcItemTypedRankUpgradeEntry;
 struct NpcItemTypedRankUpgradeRegistry;
 } // namespace Orvane::Rules
-namespace Orvane::Battle {
-struct FractionVisualRegistry;
-}
-namespace Orvane::Client::Common {
-class CurrencyButtonUIComponent;
-}
 namespace Orvane::Client::ItemLeveling {
 class ItemTypedFuseTierGroupsContainerUIComponent;
 }
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewUIComponent;
-}
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
 }
 namespace Orvane::Client::Tabs {
 class ItemTypeTabsContainerUIComponent;

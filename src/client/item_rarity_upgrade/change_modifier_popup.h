@@ -1,24 +1,19 @@
 #pragma once
 
 #include "configuration/declarations.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/item_modifier_change_state.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Canvas {
-class Button;
-class Image;
-} // namespace Orvane::Canvas
 namespace Orvane::UI {
 class IScreenInput;
-class ViewToggler;
-} // namespace Orvane::UI
-namespace Orvane::Model {
-struct NotificationState;
 }
 namespace Orvane::Rules {
 class IItemModifierService;
 class IPlayerContainers;
-class RarityProvider;
 } // namespace Orvane::Rules
 namespace Orvane::Battle {
 struct ItemModifierVisualRegistry;

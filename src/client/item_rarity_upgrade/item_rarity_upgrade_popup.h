@@ -1,32 +1,20 @@
 #pragma once
 
 #include "client/item_widgets/item_preview_registries.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/item_rarity_upgrade_state.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class ParticleSystem;
-class TimelinePlayer;
-} // namespace Orvane::Animation
 namespace Orvane::Canvas {
-class Button;
 class Graphic;
-class Image;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-class ViewToggler;
-} // namespace Orvane::UI
-namespace Orvane::Model {
-struct NotificationState;
-}
-namespace Orvane::State {
-struct PlayerClassState;
 }
 namespace Orvane::Client {
 class IItemModifierVisualInfoProvider;

@@ -4,20 +4,15 @@
 
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "rules/exchange/rarity_upgrade.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class ClipPlayer;
-}
 namespace Orvane::Canvas {
 class Graphic;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ViewToggler;
 }
 namespace Orvane::Client::Crafting {
 class RecipeRequirementItemUIComponent;

@@ -5,29 +5,19 @@
 
 #include "battle/render/hud/effects/effect_ui_utils.h"
 #include "configuration/declarations.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/callback.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
+#include "rules/declarations.h"
 #include "state/items/modifiers.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class TimelinePlayer;
-}
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
 namespace Orvane::UI {
 class IScreenInput;
-class ViewToggler;
-} // namespace Orvane::UI
-namespace Orvane::Rules {
-class RarityProvider;
 }
 namespace Orvane::Battle {
 struct ItemModifierVisualRegistry;

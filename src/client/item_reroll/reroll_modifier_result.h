@@ -3,29 +3,19 @@
 #include "client/analytics/analytics_controller_base.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/item_upgrades/reroll_modifier_state.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/animation/declarations.h"
+#include "platform/canvas/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class ParticleSystem;
-class TimelinePlayer;
-} // namespace Orvane::Animation
 namespace Orvane::Canvas {
-class Button;
 class Graphic;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-class ViewToggler;
-} // namespace Orvane::UI
-namespace Orvane::Model {
-struct NotificationState;
-}
-namespace Orvane::State {
-struct PlayerClassState;
 }
 namespace Orvane::Client {
 class IItemModifierVisualInfoProvider;

@@ -2,37 +2,31 @@
 
 #include <optional>
 
+#include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/item_leveling/fuse_candidates.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/reroll_modifier_state.h"
 #include "model/screens/back_trace_state.h"
 #include "platform/base/async/task.h"
+#include "platform/canvas/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Canvas {
-class Button;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
 namespace Orvane::UI {
-class IInfoTooltipTarget;
 class IScreenInput;
-class ViewToggler;
-} // namespace Orvane::UI
+}
 namespace Orvane::Model {
 struct FreeCraftRecipesState;
-struct NotificationState;
-struct ScreenState;
 struct SelectedNpcShopState;
 } // namespace Orvane::Model
 namespace Orvane::State {
 struct ActiveNotifiersState;
-struct CurrencyState;
-struct PlayerClassState;
-struct PlayerInventoryState;
 struct PlayerStorageState;
 } // namespace Orvane::State
 namespace Orvane::Rules {
@@ -43,16 +37,12 @@ struct NpcItemTypedRankUpgradeEntry;
 struct NpcItemTypedRankUpgradeRegistry;
 } // namespace Orvane::Rules
 namespace Orvane::Battle {
-struct FractionVisualRegistry;
 struct ItemModifierVisualRegistry;
-} // namespace Orvane::Battle
+}
 namespace Orvane::Client {
 class IItemModifierProvider;
 class IItemModifierVisualInfoProvider;
 } // namespace Orvane::Client
-namespace Orvane::Client::Common {
-class CurrencyButtonUIComponent;
-}
 namespace Orvane::Client::Crafting {
 class RecipeRequirementItemUIComponent;
 }
@@ -62,9 +52,6 @@ class ItemTypedFuseTierGroupsContainerUIComponent;
 } // namespace Orvane::Client::ItemLeveling
 namespace Orvane::Client::ItemRarityUpgrade {
 class ChangeModifierContainerUIComponent;
-}
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
 }
 namespace Orvane::Client::Tabs {
 class ItemTypeTabsContainerUIComponent;

@@ -1,24 +1,15 @@
 #pragma once
 
 #include "client/item_widgets/item_preview_registries.h"
+#include "model/declarations.h"
 #include "model/item_upgrades/item_tier_upgrade_state.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/canvas/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Canvas {
-class Button;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ViewToggler;
-}
-namespace Orvane::Model {
-struct NotificationState;
-}
-namespace Orvane::State {
-struct PlayerClassState;
-}
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewUIComponent;
 }

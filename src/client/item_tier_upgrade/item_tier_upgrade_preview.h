@@ -4,21 +4,16 @@
 
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
+#include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "rules/exchange/tier_upgrade.h"
 #include "rules/items/item_modifier_service.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Animation {
-class ClipPlayer;
-}
 namespace Orvane::Canvas {
 class Graphic;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ViewToggler;
 }
 namespace Orvane::Client::Crafting {
 class RecipeRequirementItemUIComponent;

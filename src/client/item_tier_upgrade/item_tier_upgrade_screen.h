@@ -1,48 +1,36 @@
 #pragma once
 
+#include "battle/declarations.h"
+#include "client/declarations.h"
 #include "client/item_leveling/fuse_candidates.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
 #include "platform/base/async/task.h"
+#include "platform/canvas/declarations.h"
 #include "rules/exchange/tier_upgrade.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
+#include "ui/declarations.h"
 
-namespace Orvane::Canvas {
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class IInfoTooltipTarget;
-class ViewToggler;
-} // namespace Orvane::UI
 namespace Orvane::Model {
 struct FreeCraftRecipesState;
 struct ItemTierUpgradeState;
-struct ScreenState;
 struct SelectedNpcShopState;
 } // namespace Orvane::Model
 namespace Orvane::State {
-struct CurrencyState;
-struct DiariesState;
-struct PlayerInventoryState;
 struct PlayerStorageState;
-} // namespace Orvane::State
+}
 namespace Orvane::Rules {
 class IItemModifierService;
 struct NpcShopVisualRegistry;
 } // namespace Orvane::Rules
-namespace Orvane::Battle {
-struct FractionVisualRegistry;
-}
 namespace Orvane::Client::ItemLeveling {
 class ItemLevelUpgradeResultSlotUIComponent;
 class ItemTypedFuseTierGroupsContainerUIComponent;
 } // namespace Orvane::Client::ItemLeveling
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-}
 namespace Orvane::Client::Tabs {
 class ItemTypeTabsContainerUIComponent;
 }

@@ -138,7 +138,8 @@ std::string LoadingScreenRootUIComponent::ProgressText() {
 // The support configuration is its one entry: a registry without it, as in a game that has no support, is none.
 bool LoadingScreenRootUIComponent::IsSupportReady() const {
     return localizationProvider && supportConfigRegistry && supportConfigRegistry->Count() == 1 &&
-           currentState.ClientInfoState && currentState.PlayerState && currentState.LocalizationState;
+           Model::ClientInfoStateUtils::IsKnown(currentState.ClientInfoState) && currentState.PlayerState &&
+           currentState.LocalizationState;
 }
 
 void LoadingScreenRootUIComponent::SetUpCommunityButton() {

@@ -5,26 +5,17 @@
 
 #include "client/item_widgets/item_preview_state.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/exchange/npc_shop_rows.h"
 #include "state/diaries/diaries_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
-
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
+#include "ui/declarations.h"
 
 namespace Orvane::Battle {
 struct FractionVisualEntry;
 } // namespace Orvane::Battle
-
-namespace Orvane::UI {
-class ViewToggler;
-} // namespace Orvane::UI
 
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewUIComponent;

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "client/declarations.h"
 #include "client/npc_shops/exchanger_widgets.h"
+#include "model/declarations.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
@@ -14,26 +16,11 @@
 #include "state/tutorial/tutorial_state.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 
 namespace Orvane::Rules {
 class ITutorialQuestChainRestrictionProvider;
 } // namespace Orvane::Rules
-
-namespace Orvane::Model {
-class IReputationRestrictionsProvider;
-} // namespace Orvane::Model
-
-namespace Orvane::UI {
-class IInfoTooltipTarget;
-} // namespace Orvane::UI
-
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
-} // namespace Orvane::Client::ItemWidgets
-
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-} // namespace Orvane::Client::ShopScreens
 
 namespace Orvane::Client::NpcShops {
 

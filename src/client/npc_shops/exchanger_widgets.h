@@ -4,25 +4,17 @@
 
 #include "client/item_widgets/item_preview_state.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "rules/exchange/npc_shop_rows.h"
 #include "state/diaries/diaries_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
+#include "ui/declarations.h"
 
 namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
 class Graphic;
-class RectTransform;
-class Slider;
-class Text;
-} // namespace Orvane::Canvas
-
-namespace Orvane::UI {
-class ContentImage;
-class ViewToggler;
-} // namespace Orvane::UI
+}
 
 namespace Orvane::Client::Tabs {
 class TabButtonUIComponent;

@@ -2,13 +2,16 @@
 
 #include <optional>
 
+#include "client/declarations.h"
 #include "client/item_widgets/item_preview_state.h"
 #include "client/npc_shops/repair_energy_bar.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_state.h"
+#include "model/declarations.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/declarations.h"
 #include "rules/client_core/npc_registries.h"
 #include "rules/containers/target_item.h"
 #include "rules/exchange/config/price_table_registries.h"
@@ -23,36 +26,15 @@
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
-
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class Text;
-} // namespace Orvane::Canvas
+#include "ui/declarations.h"
 
 namespace Orvane::Rules {
 class ITutorialQuestChainRestrictionProvider;
 } // namespace Orvane::Rules
 
-namespace Orvane::Model {
-class IReputationRestrictionsProvider;
-} // namespace Orvane::Model
-
-namespace Orvane::UI {
-class ContentImage;
-class IInfoTooltipTarget;
-class ProgressUIComponent;
-class ViewToggler;
-} // namespace Orvane::UI
-
 namespace Orvane::Client::ItemWidgets {
-class ItemPreviewRegistries;
 class ItemPreviewUIComponent;
-} // namespace Orvane::Client::ItemWidgets
-
-namespace Orvane::Client::ShopScreens {
-class CurrencyItemContainerUIComponent;
-} // namespace Orvane::Client::ShopScreens
+}
 
 namespace Orvane::Client::FractionReputation {
 class FractionReputationLevelUIComponent;

@@ -8,6 +8,7 @@
 #include "platform/base/async/waits.h"
 #include "platform/base/text/format.h"
 #include "platform/base/text/strings.h"
+#include "platform/base/text/unicode.h"
 #include "platform/base/types/scalars.h"
 #include "platform/device/application.h"
 
@@ -22,9 +23,10 @@ constexpr std::string_view BackendDomainSuffix = ".orvane.example";
 
 Task<> ClientInfoActivator::ActivateAsync(DependencyTree&, CancellationTokenSource cancellation) {
     const Model::UserStorage& user = *userStorage;
+    // In the capitals of the support id, so that the letter to support gives the player's id as the screens show it.
     const std::string userId = user.CurrentUserAuthResult.UserId.IsDefault()
                                    ? std::string("editor")
-                                   : user.CurrentUserAuthResult.UserId.Guid.ToString();
+                                   : ToUpper(user.CurrentUserAuthResult.UserId.Guid.ToString());
     const Core::DataCenter dataCenter = serverSelection->DataCenter;
     const std::string url = urlSettings ? urlSettings->GetUrlForDc(dataCenter) : std::string();
     auto state = MakeRef<Model::ClientInfoState>();
@@ -34,7 +36,7 @@ Task<> ClientInfoActivator::ActivateAsync(DependencyTree&, CancellationTokenSour
     state->UserId = userId;
     state->DeviceMapKey = user.DeviceMapKey.value_or("");
     state->ClusterName = EnumToString(dataCenter);
-    store->Dispatch(InitializeState(std::move(state)));
+    store->Dispatch(InitializeState(state));
     if (!urlSettings || !urlSettings->EmbeddedServer()) {
         WaitForDeviceMapKeyAsync(store, userStorage, cancellation.Token());
     }
@@ -72,7 +74,7 @@ void ClientInfoUIComponent::OnCreate() {
 
 void ClientInfoUIComponent::OnStateChanges() {
     shouldShow = !currentState.LoadOperations || !currentState.LoadOperations->IsGameLogicLoaded;
-    clientInfoCreated = static_cast<bool>(currentState.ClientInfo);
+    clientInfoCreated = Model::ClientInfoStateUtils::IsKnown(currentState.ClientInfo);
 }
 
 void ClientInfoUIComponent::OnRender() {

@@ -8,6 +8,7 @@
 #include "model/flow/load_operations_state.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
+#include "services/entrance/entrance_activators.h"
 #include "ui/core/root_ui_component.h"
 
 namespace Orvane::Client::Support {
@@ -19,7 +20,8 @@ struct ClientVersionSettings {
     ORVANE_FIELDS(BundleVersion)
 };
 
-// Gathers what support staff ask about once the player is signed in, and the device key when it arrives.
+// Gathers what support staff ask about once the player is signed in and the device is mapped, so that the support id
+// never reads as the user id first and the device-map key after; the wait for the key then finds it at once.
 class ClientInfoActivator final : public SceneDependencyActivator {
 public:
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override;
@@ -33,10 +35,12 @@ private:
     Need<IStore> store;
     Need<Model::UserStorage> userStorage;
     Need<Model::ServerSelectionState> serverSelection;
+    // In local play at once.
+    Need<Services::DeviceMapActivator::Completed> deviceMapped;
     ClientVersionSettings clientSettings;
     Ref<Core::RouterUrlSettings> urlSettings;
 
-    ORVANE_FIELDS(store, userStorage, serverSelection, clientSettings, urlSettings)
+    ORVANE_FIELDS(store, userStorage, serverSelection, deviceMapped, clientSettings, urlSettings)
 };
 
 struct ClientInfoCurrentState {

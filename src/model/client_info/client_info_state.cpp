@@ -3,21 +3,22 @@
 #include "configuration/localization/localization_provider.h"
 #include "core/ids/id_of_name.h"
 #include "platform/base/text/unicode.h"
-#include "platform/device/device.h"
 
 namespace Orvane::Model::ClientInfoStateUtils {
 
-std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot) {
+bool IsKnown(const Snapshot<ClientInfoState>& snapshot) {
     // The store makes a blank state when one is read before the start fills it in, and a filled one always has a user
     // id ("editor" at the least): a blank state is no state yet.
-    if (!snapshot || (snapshot->UserId.empty() && snapshot->ClientVersion.empty())) {
-        return ToUpper(Device::UniqueIdentifier());
+    return snapshot && !(snapshot->UserId.empty() && snapshot->ClientVersion.empty());
+}
+
+std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot) {
+    // One id reads one way wherever the player sees it, and only once it is the player's: the device's own identifier
+    // would read as a second id that changes at sign-in.
+    if (!IsKnown(snapshot)) {
+        return {};
     }
-    // One id reads one way wherever the player sees it: the user id, a GUID, in the case of the device-map key.
-    if (snapshot->DeviceMapKey.empty()) {
-        return ToUpper(snapshot->UserId);
-    }
-    return ToUpper(snapshot->DeviceMapKey);
+    return ToUpper(snapshot->DeviceMapKey.empty() ? snapshot->UserId : snapshot->DeviceMapKey);
 }
 
 std::string GetServerDisplayName(const std::string& server, const Configuration::ILocalizationProvider* provider) {

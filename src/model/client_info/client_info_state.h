@@ -28,7 +28,9 @@ struct DeviceMapKeyChangedEvent : EventSource<ClientInfoState> {
 
 namespace ClientInfoStateUtils {
 
-// The device-map key, else the user id, in upper case; the device's identifier in upper case while nothing is known.
+// Whether the start has filled the state in: the player is known.
+bool IsKnown(const Snapshot<ClientInfoState>& snapshot);
+// The support id: the device-map key, else the user id, in upper case; the empty text while the player is not known.
 std::string GetUserIdentifier(const Snapshot<ClientInfoState>& snapshot);
 // "embedded" and "localhost" are names for developers: the player reads the text "client_info.server.NAME" where there
 // is one, and the name otherwise.

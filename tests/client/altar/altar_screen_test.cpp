@@ -2,51 +2,32 @@
 
 #include "client/altar/altar_screen.h"
 #include "client/altar/module.h"
-#include "client/common/module.h"
-#include "client/item_widgets/item_preview_registries.h"
-#include "client/item_widgets/module.h"
 #include "client/shop_screens/module.h"
-#include "configuration/localization/localization_state.h"
 #include "core/ids/id_of_name.h"
 #include "model/crafting/free_craft_state.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/popups/popup_state.h"
 #include "model/rewards/reward_screen_states.h"
-#include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/shop/available_offers_interface.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
-#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
-#include "rules/classes/class_config_registry.h"
-#include "rules/client_core/rarity_visual_registry.h"
-#include "rules/containers/equipment_update_contexts.h"
-#include "rules/containers/inventory_update_contexts.h"
-#include "rules/containers/storage_update_contexts.h"
 #include "rules/exchange/altar_desires.h"
 #include "rules/exchange/exchange_steps.h"
-#include "rules/items/armor_registry.h"
 #include "rules/items/item_creation_service.h"
 #include "rules/rewards/loot_box_service.h"
 #include "services/exchange/exchange_apis.h"
 #include "services/meta_store/transaction_orchestrator_interface.h"
-#include "services/player_items/player_items.h"
-#include "state/classes/player_class_state.h"
-#include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
-#include "state/inventory/load_handler.h"
 #include "state/player/player_state.h"
 #include "state/rewards/altars_state.h"
 #include "state/rewards/loot_box_state.h"
-#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/item_screens/item_screen_fixture.h"
 #include "support/render/picture.h"
-#include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
-#include "ui/notifications/info_tooltip_state.h"
-#include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::Altar {
 namespace {
@@ -74,46 +55,15 @@ struct RawItems final : Rules::IItemCreationService {
 };
 
 // The camp's altar of Rare gear on the sample game's registries and blueprint.
-struct AltarScreen : Testing::UITest {
-    AltarScreen() {
-        Render::Screen::SetSize(1920, 1080);
-        Testing::DefineBuiltContent(*group);
-        for (const auto& [name, registrar] :
-             {std::pair{"orvane.client.common", &Common::RegisterCommonTypes},
-              std::pair{"orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes},
-              std::pair{"orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes},
-              std::pair{"orvane.client.altar", &RegisterAltarTypes}}) {
-            TypeRegistry::AddModule(name, registrar);
-        }
-        auto classes = MakeRef<State::PlayerClassState>();
-        classes->CurrentClassId = Core::ClassId(226754721); // the warden, fixed in the content
-        store->Dispatch(
-            InitializeState(classes), InitializeState::Of<Model::ScreenState>(),
-            InitializeState::Of<Model::AltarDesiresUIState>(), InitializeState::Of<State::AltarsState>(),
-            InitializeState::Of<State::PlayerState>(), InitializeState::Of<State::PlayerInventoryState>(),
-            InitializeState::Of<State::PlayerStorageState>(), InitializeState::Of<State::CurrencyState>(),
-            InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<State::LootBoxState>(),
-            InitializeState::Of<Model::PopupState>(), InitializeState::Of<Model::BackTraceState>(),
-            InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::YesNoNotificationState>(),
-            InitializeState::Of<Model::FreeCraftRecipesState>(), InitializeState::Of<UI::InfoTooltipState>(),
-            InitializeState::Of<Configuration::LocalizationState>(),
-            InitializeState::Of<UI::LoadingNotificationState>());
-        store->Dispatch(State::PlayerInventoryLoadHandler().GetCreateEvents());
-        DefineNew<Testing::TestTime>();
-        const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
-        const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
-            store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::EquipmentItemRegistry>(),
-            group->Cast<Rules::EquipmentConfigRegistry>(), group->Cast<Rules::ContainerSlotsConfigRegistry>(),
-            store->Get<State::EquipmentsState>());
-        const auto storage =
-            MakeRef<Rules::PlayerStorageUpdateContexts>(store, store->Get<State::PlayerStorageState>());
-        group->Define(equipment);
-        group->Define(storage);
-        playerItems =
-            MakeRef<Services::PlayerItems>(*store, equipment, inventory, storage, store->Get<State::CurrencyState>());
-        group->Define(playerItems);
-        Build<Rules::RarityProvider>();
-        Build<ItemWidgets::ItemPreviewRegistries>();
+struct AltarScreen : Testing::ItemScreenTest {
+    AltarScreen()
+        : ItemScreenTest({{"orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes},
+                          {"orvane.client.altar", &RegisterAltarTypes}}) {
+        store->Dispatch(InitializeState::Of<Model::AltarDesiresUIState>(), InitializeState::Of<State::AltarsState>(),
+                        InitializeState::Of<State::PlayerState>(), InitializeState::Of<State::LootBoxState>(),
+                        InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Model::YesNoNotificationState>(),
+                        InitializeState::Of<Model::FreeCraftRecipesState>());
         DefineNew<Services::StubMetaStoreTransactionOrchestrator>();
         service = DefineNew<LocalAltarService>(store, group->Cast<Rules::AltarDesiresRegistry>());
         group->Define(Ref<Model::IAvailableShopOffersService>(MakeRef<NoOffers>()));
@@ -126,9 +76,6 @@ struct AltarScreen : Testing::UITest {
         bool IsOfferAvailable(Core::ShopOfferConfigId) const override { return false; }
     };
 
-    void Carry(std::string_view name, std::uint32_t count) {
-        Rules::ExchangeSteps::Deliver(*playerItems, {{.Id = Core::IdOf<Core::ItemId>(name), .Count = count}});
-    }
     void Open() {
         store->Dispatch(Model::SelectedAltarChangedEvent{.Id = Altar});
         store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::AltarDesires});
@@ -143,7 +90,6 @@ struct AltarScreen : Testing::UITest {
     const State::AltarState& Wish() const { return store->Get<State::AltarsState>()->Altars.At(Altar); }
 
     const Core::AltarId Altar = Core::IdOf<Core::AltarId>("keep_altar");
-    Ref<Services::PlayerItems> playerItems;
     Ref<LocalAltarService> service;
 };
 

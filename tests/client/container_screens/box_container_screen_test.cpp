@@ -1,50 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "client/common/module.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/container_screens/module.h"
 #include "client/inventory/module.h"
-#include "client/item_widgets/item_preview_registries.h"
-#include "client/item_widgets/module.h"
 #include "client/location_state/location_container_update_contexts.h"
-#include "configuration/localization/localization_state.h"
 #include "core/ids/id_of_name.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/items/interactable_object_selection_state.h"
 #include "model/items/inventory_selection_state.h"
 #include "model/locations/location_state_provider.h"
 #include "model/locations/runtime_location_state.h"
-#include "model/popups/popup_state.h"
-#include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
-#include "platform/render/screen.h"
 #include "rules/client_core/container_slots_config_registry.h"
-#include "rules/client_core/rarity_visual_registry.h"
-#include "rules/containers/equipment_update_contexts.h"
-#include "rules/containers/inventory_update_contexts.h"
-#include "rules/containers/storage_update_contexts.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/inventory/move_to_container_service.h"
 #include "rules/items/player_containers.h"
-#include "services/player_items/player_items.h"
-#include "state/classes/player_class_state.h"
 #include "state/containers/container_updates.h"
 #include "state/inventory/currency_state.h"
-#include "state/inventory/load_handler.h"
-#include "state/inventory/player_inventory_state.h"
-#include "state/inventory/player_storage_state.h"
 #include "state/locations/locations_state.h"
 #include "state/player/player_location_state.h"
-#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/item_screens/item_screen_fixture.h"
 #include "support/player_items/test_player.h"
-#include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/drag_and_drop/drag_and_drop_state.h"
 #include "ui/input/screen_input.h"
-#include "ui/notifications/info_tooltip_state.h"
-#include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::ContainerScreens {
 namespace {
@@ -55,31 +36,15 @@ using State::ContainerReference;
 constexpr int Box = 77;
 
 // A box of the location beside the pockets of a warden, on the sample game's own registries and blueprints.
-struct BoxScreen : Testing::UITest {
-    BoxScreen() {
-        Render::Screen::SetSize(1920, 1080);
-        Testing::DefineBuiltContent(*group);
-        for (const auto& [name, registrar] :
-             {std::pair{"orvane.client.common", &Common::RegisterCommonTypes},
-              std::pair{"orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes},
-              std::pair{"orvane.client.inventory", &Inventory::RegisterInventoryTypes},
-              std::pair{"orvane.client.container_screens", &RegisterContainerScreenTypes}}) {
-            TypeRegistry::AddModule(name, registrar);
-        }
-        auto classes = MakeRef<State::PlayerClassState>();
-        classes->CurrentClassId = Core::ClassId(226754721); // the warden, fixed in the content
+struct BoxScreen : Testing::ItemScreenTest {
+    BoxScreen()
+        : ItemScreenTest({{"orvane.client.inventory", &Inventory::RegisterInventoryTypes},
+                          {"orvane.client.container_screens", &RegisterContainerScreenTypes}}) {
         store->Dispatch(
-            InitializeState::Of<Model::ScreenState>(), InitializeState::Of<Model::RuntimeLocationState>(),
-            InitializeState::Of<State::LocationsState>(), InitializeState::Of<State::PlayerLocationState>(),
-            InitializeState::Of<Model::InventorySelectionState>(), InitializeState::Of<UI::DragAndDropState>(),
-            InitializeState::Of<Model::InteractableObjectSelectionState>(),
-            InitializeState::Of<State::PlayerInventoryState>(), InitializeState::Of<Model::ActiveUIContainerState>(),
-            InitializeState(classes), InitializeState::Of<Model::PopupState>(),
-            InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<UI::InfoTooltipState>(),
-            InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<State::PlayerStorageState>(),
-            InitializeState::Of<State::CurrencyState>(), InitializeState::Of<Configuration::LocalizationState>(),
-            InitializeState::Of<UI::LoadingNotificationState>());
-        store->Dispatch(State::PlayerInventoryLoadHandler().GetCreateEvents());
+            InitializeState::Of<Model::RuntimeLocationState>(), InitializeState::Of<State::LocationsState>(),
+            InitializeState::Of<State::PlayerLocationState>(), InitializeState::Of<Model::InventorySelectionState>(),
+            InitializeState::Of<UI::DragAndDropState>(), InitializeState::Of<Model::InteractableObjectSelectionState>(),
+            InitializeState::Of<Model::ActiveUIContainerState>());
         DefineServices();
         Show(R"(<UICanvas name="Screens" order="12"><Use from="ui/container_screens/box_container"/>
                   <Use from="ui/container_screens/unit_container"/></UICanvas>)");
@@ -87,17 +52,7 @@ struct BoxScreen : Testing::UITest {
     }
 
     void DefineServices() {
-        DefineNew<Testing::TestTime>();
         DefineNew<UI::MobileInput>();
-        const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
-        const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
-            store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::EquipmentItemRegistry>(),
-            group->Cast<Rules::EquipmentConfigRegistry>(), group->Cast<Rules::ContainerSlotsConfigRegistry>(),
-            store->Get<State::EquipmentsState>());
-        const auto storage =
-            MakeRef<Rules::PlayerStorageUpdateContexts>(store, store->Get<State::PlayerStorageState>());
-        group->Define(equipment);
-        group->Define(storage);
         location = DefineNew<Model::LocationStateProvider>();
         const auto runtime = store->Get<Model::RuntimeLocationState>();
         location->State = Ref<const State::LocationState>(&runtime->Location, runtime.Get());
@@ -105,12 +60,7 @@ struct BoxScreen : Testing::UITest {
             store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::ContainerSlotsConfigRegistry>(),
             location);
         group->Define(contexts);
-        playerItems =
-            MakeRef<Services::PlayerItems>(*store, equipment, inventory, storage, store->Get<State::CurrencyState>());
         playerItems->Location = contexts;
-        group->Define(playerItems);
-        Build<Rules::RarityProvider>();
-        Build<ItemWidgets::ItemPreviewRegistries>();
         Build<Rules::ItemComparer>();
         Build<Rules::MoveToContainerService>();
     }
@@ -137,7 +87,6 @@ struct BoxScreen : Testing::UITest {
 
     Ref<Model::LocationStateProvider> location;
     Ref<LocationState::RuntimeLocationContainerUpdateContexts> contexts;
-    Ref<Services::PlayerItems> playerItems;
 };
 
 TEST_F(BoxScreen, ShowsThirtySlotsTakesAllAndClosesOnceEmptied) {

@@ -11,6 +11,7 @@
 #include "client/meta_store/module.h"
 #include "client/screens/module.h"
 #include "client/shop_screens/module.h"
+#include "client/support/module.h"
 #include "client/support/support_config_registry.h"
 #include "configuration/localization/localization_state.h"
 #include "core/container/exceptions.h"
@@ -126,6 +127,25 @@ TEST_F(LoadingScreens, OffersToWriteToSupportOnceThePlayerIsKnown) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
     EXPECT_NE(opened[0].find("subject=Player%20%23AB12"), std::string::npos) << opened[0];
+}
+
+// The corner gives one support id, the player's in capitals, and none while the start does not know the player: a
+// state read before it is filled in is blank.
+TEST_F(LoadingScreens, TheCornerShowsTheSupportIdOnceThePlayerIsKnown) {
+    TypeRegistry::AddModule("orvane.client.support", &Support::RegisterSupportTypes);
+    store->Dispatch(InitializeState::Of<Model::ClientInfoState>());
+    Show(R"(<Use from="ui/loading/client_info"/>)");
+    StepFrame();
+    EXPECT_FALSE(IsShown("User"));
+    EXPECT_FALSE(IsShown("Server"));
+
+    const auto client = MakeRef<Model::ClientInfoState>();
+    client->ClientVersion = "0.2.1";
+    client->UserId = "5B0F2A4E-8C1D-4F3A-9E27-6D4C3B2A1F00";
+    store->Dispatch(InitializeState(client, 0));
+    StepFrame();
+    ASSERT_TRUE(IsShown("User"));
+    EXPECT_EQ(TextOf("User"), "Support ID: 5B0F2A4E-8C1D-4F3A-9E27-6D4C3B2A1F00");
 }
 
 // The support button wears the side menu's question mark on the screens of loading too: the envelope is the game's

@@ -1,50 +1,30 @@
 #include <gtest/gtest.h>
 
-#include "client/common/module.h"
-#include "client/item_widgets/item_preview_registries.h"
-#include "client/item_widgets/module.h"
 #include "client/npc_shops/exchanger_root.h"
 #include "client/npc_shops/module.h"
 #include "client/npc_shops/npc_shop_services.h"
 #include "client/shop_screens/module.h"
-#include "configuration/localization/localization_state.h"
 #include "core/ids/id_of_name.h"
 #include "model/crafting/free_craft_state.h"
 #include "model/items/item_received_state.h"
 #include "model/popups/popup_state.h"
-#include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
-#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "rules/classes/class_config_registry.h"
-#include "rules/client_core/rarity_visual_registry.h"
-#include "rules/containers/equipment_update_contexts.h"
-#include "rules/containers/inventory_update_contexts.h"
-#include "rules/containers/storage_update_contexts.h"
 #include "rules/exchange/exchange_steps.h"
-#include "rules/items/armor_registry.h"
 #include "rules/quests/tutorial_quest_chain_restrictions.h"
 #include "services/meta_store/transaction_orchestrator_interface.h"
-#include "services/player_items/player_items.h"
-#include "state/classes/player_class_state.h"
 #include "state/diaries/diaries_state.h"
-#include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
-#include "state/inventory/load_handler.h"
-#include "state/inventory/player_inventory_state.h"
-#include "state/inventory/player_storage_state.h"
 #include "state/tutorial/tutorial_state.h"
-#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/item_screens/item_screen_fixture.h"
 #include "support/reputation/open_reputation.h"
-#include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
-#include "ui/notifications/info_tooltip_state.h"
 #include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::NpcShops {
@@ -76,46 +56,14 @@ struct PendingExchanger final : Services::IExchangerServiceApi {
 };
 
 // The camp trader's two exchangers on the sample game's registries and blueprints, over a backend that waits.
-struct ExchangerScreens : Testing::UITest {
-    ExchangerScreens() {
-        Render::Screen::SetSize(1920, 1080);
-        Testing::DefineBuiltContent(*group);
-        for (const auto& [name, registrar] :
-             {std::pair{"orvane.client.common", &Common::RegisterCommonTypes},
-              std::pair{"orvane.client.item_widgets", &ItemWidgets::RegisterItemWidgetTypes},
-              std::pair{"orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes},
-              std::pair{"orvane.client.npc_shops", &RegisterNpcShopTypes}}) {
-            TypeRegistry::AddModule(name, registrar);
-        }
-        auto classes = MakeRef<State::PlayerClassState>();
-        classes->CurrentClassId = Core::ClassId(226754721); // the warden, fixed in the content
-        store->Dispatch(
-            InitializeState(classes), InitializeState::Of<Model::ScreenState>(),
-            InitializeState::Of<Model::SelectedNpcShopState>(), InitializeState::Of<State::DiariesState>(),
-            InitializeState::Of<State::PlayerInventoryState>(), InitializeState::Of<State::PlayerStorageState>(),
-            InitializeState::Of<State::CurrencyState>(), InitializeState::Of<State::TutorialState>(),
-            InitializeState::Of<State::EquipmentsState>(), InitializeState::Of<Model::PopupState>(),
-            InitializeState::Of<Model::BackTraceState>(), InitializeState::Of<Model::NotificationState>(),
-            InitializeState::Of<Model::ItemReceivedNotificationState>(),
-            InitializeState::Of<Model::FreeCraftRecipesState>(), InitializeState::Of<UI::InfoTooltipState>(),
-            InitializeState::Of<Configuration::LocalizationState>(),
-            InitializeState::Of<UI::LoadingNotificationState>());
-        store->Dispatch(State::PlayerInventoryLoadHandler().GetCreateEvents());
-        DefineNew<Testing::TestTime>();
-        const auto inventory = Build<Rules::PlayerInventoryUpdateContexts>();
-        const auto equipment = MakeRef<Rules::EquipmentContainerUpdateContexts>(
-            store, group->Cast<Configuration::ItemRegistry>(), group->Cast<Rules::EquipmentItemRegistry>(),
-            group->Cast<Rules::EquipmentConfigRegistry>(), group->Cast<Rules::ContainerSlotsConfigRegistry>(),
-            store->Get<State::EquipmentsState>());
-        const auto storage =
-            MakeRef<Rules::PlayerStorageUpdateContexts>(store, store->Get<State::PlayerStorageState>());
-        group->Define(equipment);
-        group->Define(storage);
-        playerItems =
-            MakeRef<Services::PlayerItems>(*store, equipment, inventory, storage, store->Get<State::CurrencyState>());
-        group->Define(playerItems);
-        Build<Rules::RarityProvider>();
-        Build<ItemWidgets::ItemPreviewRegistries>();
+struct ExchangerScreens : Testing::ItemScreenTest {
+    ExchangerScreens()
+        : ItemScreenTest({{"orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes},
+                          {"orvane.client.npc_shops", &RegisterNpcShopTypes}}) {
+        store->Dispatch(InitializeState::Of<Model::SelectedNpcShopState>(), InitializeState::Of<State::DiariesState>(),
+                        InitializeState::Of<State::TutorialState>(), InitializeState::Of<Model::NotificationState>(),
+                        InitializeState::Of<Model::ItemReceivedNotificationState>(),
+                        InitializeState::Of<Model::FreeCraftRecipesState>());
         DefineNew<Testing::OpenReputation>();
         Build<Rules::TutorialQuestChainRestrictionProvider>();
         group->Define(backend);
@@ -126,9 +74,6 @@ struct ExchangerScreens : Testing::UITest {
         StepFrame();
     }
 
-    void Carry(std::string_view name, std::uint32_t count) {
-        Rules::ExchangeSteps::Deliver(*playerItems, {{.Id = Core::IdOf<Core::ItemId>(name), .Count = count}});
-    }
     void Pay(int gold) {
         store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = gold});
     }
@@ -145,7 +90,6 @@ struct ExchangerScreens : Testing::UITest {
     }
 
     Ref<PendingExchanger> backend = MakeRef<PendingExchanger>();
-    Ref<Services::PlayerItems> playerItems;
 };
 
 // While a trade waits for its answer a second press sends nothing; the answer shows what came of it.

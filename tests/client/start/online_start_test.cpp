@@ -7,6 +7,7 @@
 #include "client/start/first_scene_activator.h"
 #include "core/time/time_provider_interface.h"
 #include "model/chat/chat_moderator_state.h"
+#include "model/client_info/client_info_state.h"
 #include "model/dialogs/yes_no_notification.h"
 #include "model/match/server_selection_state.h"
 #include "model/shop/purchase_analytics_parameters.h"
@@ -67,6 +68,11 @@ struct OnlineStart : Testing::ClientStartTest {
 
 TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFirstScene) {
     StartAndAcceptTheServer(backend);
+    // The support id reads one way from the first frame in which the client knows it: the device is mapped before.
+    StepWithBackendUntil(
+        [] { return Model::ClientInfoStateUtils::IsKnown(Store()->GetSnapshot<Model::ClientInfoState>()); });
+    EXPECT_EQ(Model::ClientInfoStateUtils::GetUserIdentifier(Store()->GetSnapshot<Model::ClientInfoState>()),
+              Find<Model::UserStorage>()->DeviceMapKey.value_or("no key"));
     StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
     EXPECT_TRUE(Find<Model::UserStorage>());
     EXPECT_FALSE(Find<FirstSceneActivator::Completed>());

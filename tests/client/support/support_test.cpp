@@ -11,10 +11,9 @@ namespace {
 
 using Configuration::Locale;
 
-// What support asks the player for: the device until the start knows the player, then the user id, then the
-// device-map key, each shown in capitals.
-TEST(SupportId, IsTheDeviceThenTheUserThenTheDeviceMapKey) {
-    const std::string device = ToUpper(Device::UniqueIdentifier());
+// What support asks the player for: nothing until the start knows the player (a blank state is not yet filled in),
+// then the user id, then the device-map key, each in capitals.
+TEST(SupportId, IsNoneUntilThePlayerIsKnownThenTheUserThenTheDeviceMapKey) {
     const auto state = [](std::string userId, std::string key) {
         auto info = MakeRef<Model::ClientInfoState>();
         info->ClientVersion = userId.empty() ? "" : "0.2.1";
@@ -23,8 +22,8 @@ TEST(SupportId, IsTheDeviceThenTheUserThenTheDeviceMapKey) {
         return Snapshot<Model::ClientInfoState>{1, info};
     };
     const std::string user = "5f0c4a0e-8a53-4c6e-9a63-0d3f1b3c2a10";
-    for (const auto& [snapshot, expected] : {std::pair{Snapshot<Model::ClientInfoState>{}, device},
-                                             {state("", ""), device},
+    for (const auto& [snapshot, expected] : {std::pair{Snapshot<Model::ClientInfoState>{}, std::string()},
+                                             {state("", ""), std::string()},
                                              {state(user, ""), ToUpper(user)},
                                              {state(user, "#a1b2c3"), std::string("#A1B2C3")},
                                              {state("editor", ""), std::string("EDITOR")}}) {

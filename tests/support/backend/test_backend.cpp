@@ -211,4 +211,17 @@ void TestBackend::StepFrame() {
     SceneTest::StepFrame(0);
 }
 
+void TestBackend::Serve(std::chrono::milliseconds wait) {
+    const auto listening = std::ranges::find_if(Backends(), [](TestBackend* backend) { return !!backend->server; });
+    if (listening != Backends().end()) {
+        (*listening)->server->Poll(wait);
+    }
+    for (TestBackend* backend : Backends()) {
+        if (backend->server) {
+            backend->server->Poll({});
+            backend->RunPostponed();
+        }
+    }
+}
+
 } // namespace Orvane::Testing

@@ -1,0 +1,130 @@
+#include "app/client_processes.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/exception.h"
+#include "support/backend/test_backend.h"
+#include "support/robustness/child_process.h"
+
+namespace Orvane::App {
+namespace {
+
+constexpr const char* NameVariable = "ORVANE_CLIENT_NAME";
+constexpr const char* BackendVariable = "ORVANE_CLIENT_BACKEND";
+constexpr const char* FolderVariable = "ORVANE_CLIENT_FOLDER";
+constexpr std::string_view ReachedMark = "[reached] ";
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+ClientProcess::ClientProcess(std::string name, std::string_view test, const Testing::TestBackend& backend,
+                             const Path& folder)
+    : name(std::move(name)), log(folder / (this->name + ".log")) {
+    std::filesystem::create_directories(folder);
+    const std::string program = "/proc/self/exe";
+    std::vector<std::string> arguments = {program, "--gtest_filter=" + std::string(test),
+                                          "--gtest_also_run_disabled_tests", "--gtest_brief=1"};
+    std::vector<std::string> environment = Testing::EnvironmentWith(
+        {{NameVariable, this->name}, {BackendVariable, backend.Address()}, {FolderVariable, folder.string()}});
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    const int error = posix_spawn(&child, program.c_str(), &files, nullptr, Testing::Pointers(arguments).data(),
+                                  Testing::Pointers(environment).data());
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0) {
+        throw IOException("Could not start the client {0}: {1}", this->name, std::strerror(error));
+    }
+}
+
+ClientProcess::~ClientProcess() {
+    Kill();
+}
+
+bool ClientProcess::HasEnded() {
+    if (child > 0 && waitpid(child, &status, WNOHANG) == child) {
+        child = 0;
+    }
+    return child <= 0;
+}
+
+bool ClientProcess::Passed() {
+    return HasEnded() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string ClientProcess::Log() const {
+    return File::TryRead(log).value_or("");
+}
+
+bool ClientProcess::HasReached(std::string_view step) const {
+    return Log().find(std::string(ReachedMark) + std::string(step) + '\n') != std::string::npos;
+}
+
+void ClientProcess::Kill() {
+    if (child <= 0) {
+        return;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    child = 0;
+}
+
+bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::seconds limit,
+                     const std::function<void()>& between) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto allEnded = [&] {
+        return std::ranges::all_of(clients, [](ClientProcess* client) { return client->HasEnded(); });
+    };
+    while (!allEnded()) {
+        if (std::chrono::steady_clock::now() > end) {
+            for (ClientProcess* client : clients) {
+                client->Kill();
+            }
+            return false;
+        }
+        Testing::TestBackend::Serve(std::chrono::milliseconds(5));
+        if (between) {
+            between();
+        }
+    }
+    return true;
+}
+
+namespace ClientProcessChild {
+
+std::string Name() {
+    return Variable(NameVariable);
+}
+
+std::string BackendAddress() {
+    return Variable(BackendVariable);
+}
+
+Path Folder() {
+    return Variable(FolderVariable);
+}
+
+void Reached(std::string_view step) {
+    std::fprintf(stdout, "%.*s%.*s\n", static_cast<int>(ReachedMark.size()), ReachedMark.data(),
+                 static_cast<int>(step.size()), step.data());
+    std::fflush(stdout);
+}
+
+} // namespace ClientProcessChild
+
+} // namespace Orvane::App

@@ -97,6 +97,12 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
             }
             return false;
         }
+        // The others would wait in vain for one that failed.
+        if (std::ranges::any_of(clients, [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); })) {
+            for (ClientProcess* client : clients) {
+                client->Kill();
+            }
+        }
         Testing::TestBackend::Serve(std::chrono::milliseconds(5));
         if (between) {
             between();

@@ -43,8 +43,8 @@ private:
     int status = -1;
 };
 
-// Lets the backends of this process serve until every client has ended; `between` runs between the rounds. False when
-// they had not ended after the limit of the machine's time, when the rest are killed.
+// Lets the backends of this process serve until every client has ended; `between` runs between the rounds. Once one
+// has failed, or the limit of the machine's time has passed, the rest are killed; false in the latter case.
 bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::seconds limit,
                      const std::function<void()>& between = {});
 

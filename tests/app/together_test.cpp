@@ -12,6 +12,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
+#include "model/screens/notification_state.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -22,10 +23,13 @@
 #include "model/user/user_storage.h"
 #include "platform/base/process_state.h"
 #include "platform/scene/scene_object.h"
+#include "services/contracts/matches.ratings.public.pb.h"
+#include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "state/friends/friend_list_state.h"
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
+#include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -88,6 +92,7 @@ struct TogetherClient : MapRoad {
         StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
         TapText("Accept");
         StepUntilFirstScene();
+        ClientProcessChild::Reached("signed in");
         WaitForTheLoadingScreen();
         ChooseTheClass("Preview1");
         ASSERT_TRUE(GiveTheName(name));
@@ -110,6 +115,7 @@ struct TogetherClient : MapRoad {
         ArriveInTheLocation();
         ClientProcessChild::Reached("camp");
     }
+
 
     // Frames until the condition holds, for as long as the other client may take to get somewhere too.
     static void StepUntilTheOther(const std::function<bool()>& condition) {
@@ -275,7 +281,13 @@ TEST_F(TogetherClient, DISABLED_Follower) {
 // The test's own process is the backend: it starts the two clients, makes them friends once both have names, and reads
 // from their logs how far each came.
 struct TogetherRoad : Testing::ClientStartTest {
-    TogetherRoad() { ServeTheClient(backend); }
+    TogetherRoad() {
+        ServeTheClient(backend);
+        namespace ratings = matches::ratings::public_;
+        backend.Answer(ratings::RatingsPublicService::GetAllRanksForUser, ratings::GetAllRanksForUserResponse());
+        backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
+                       meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
+    }
 
     // The user that the client said it signed in as.
     static std::optional<Core::UserId> UserOf(const ClientProcess& client) {
@@ -297,7 +309,9 @@ struct TogetherRoad : Testing::ClientStartTest {
             State::TutorialCompletedEvent{},
             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
             State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-            State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()}};
+            State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
+            // Today's reward for coming back is collected: the test backend hands out none.
+            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}};
         if (!other.IsDefault()) {
             events.push_back(State::FriendAddedEvent{.User = other});
         }

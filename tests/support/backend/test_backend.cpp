@@ -192,6 +192,12 @@ int TestBackend::RestingCalls() const {
 }
 
 void TestBackend::StepFrame() {
+    // A client whose backend is in another process cannot tell a call that travels from one that rests there, such as
+    // its stream of notices: its clock goes on.
+    if (Backends().empty()) {
+        SceneTest::StepFrame();
+        return;
+    }
     int resting = 0;
     for (TestBackend* backend : Backends()) {
         if (backend->server) {

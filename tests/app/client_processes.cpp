@@ -98,7 +98,8 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
             return false;
         }
         // The others would wait in vain for one that failed.
-        if (std::ranges::any_of(clients, [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); })) {
+        if (std::ranges::any_of(clients,
+                                [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); })) {
             for (ClientProcess* client : clients) {
                 client->Kill();
             }

@@ -12,7 +12,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
-#include "model/screens/notification_state.h"
+#include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
@@ -20,8 +20,10 @@
 #include "model/chat/chat_state.h"
 #include "model/party/custom_party_events.h"
 #include "model/party/custom_party_states.h"
+#include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/process_state.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
@@ -116,7 +118,6 @@ struct TogetherClient : MapRoad {
         ClientProcessChild::Reached("camp");
     }
 
-
     // Frames until the condition holds, for as long as the other client may take to get somewhere too.
     static void StepUntilTheOther(const std::function<bool()>& condition) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
@@ -147,9 +148,11 @@ struct TogetherClient : MapRoad {
     // The other's request into the crypt shows with its countdown; nobody declines, and the party's match loads.
     static void FollowTheRequestIntoTheCrypt(std::string_view leader) {
         StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/LocationRequest/RequestView"); });
-        EXPECT_TRUE(FindText(fmt::format("{0} leads the party into Ember Crypt", leader)) ||
-                    FindText(fmt::format("You lead the party into Ember Crypt")))
-            << "the request does not say who leads it where";
+        const Handle<SceneObject> request = Client::StaticUIActivator::CanvasInstance()->FindChild(
+            "Party/PartyPopups/LocationRequest/RequestView/Panel/RequestText");
+        EXPECT_TRUE(request->GetComponent<Canvas::Text>()->GetText().starts_with(
+            fmt::format("{0} leads the party into Ember Crypt", leader)))
+            << request->GetComponent<Canvas::Text>()->GetText();
         Testing::Picture::Take(fmt::format("together_request_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("request");
         StepWithBackendUntil([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; });
@@ -169,8 +172,9 @@ struct TogetherClient : MapRoad {
     }
 
     static SceneObject& OnTheChat(std::string_view path) {
-        SceneObject& chat = In<Client::Chat::ChatRootUIComponent>("");
-        const Handle<SceneObject> found = chat.FindChild(path);
+        const Handle<Client::Chat::ChatRootUIComponent> chat =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::Chat::ChatRootUIComponent>();
+        const Handle<SceneObject> found = chat ? chat->Owner().FindChild(path) : nullptr;
         if (!found) {
             throw InvalidOperationException("The chat has no {0}", path);
         }
@@ -205,6 +209,18 @@ struct TogetherClient : MapRoad {
         return lines;
     }
 
+    // The texts of the speech bubbles shown over units.
+    static std::vector<std::string> ShownBubbles() {
+        std::vector<std::string> shown;
+        for (const Handle<Component>& bubble : Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
+            const Handle<SceneObject> view = bubble->Owner().FindChild("View");
+            if (view && view->IsActiveInHierarchy()) {
+                shown.push_back(view->FindChild("Text")->GetComponent<Canvas::Text>()->GetText());
+            }
+        }
+        return shown;
+    }
+
     // Until the other's line has come in this channel; in the location's, it shows over their unit too.
     static void Hear(Core::ChatChannelId channel, Core::UserId other, std::string_view line) {
         StepUntilTheOther([&] { return !Lines(channel, other).empty(); });
@@ -215,7 +231,8 @@ struct TogetherClient : MapRoad {
                                          return entry.second.Text == line;
                                      });
             EXPECT_TRUE(overTheUnit) << "no bubble over the speaker's unit";
-            EXPECT_TRUE(FindText(line)) << "the bubble is not shown";
+            StepFrames(2);
+            EXPECT_EQ(ShownBubbles(), std::vector<std::string>{std::string(line)});
         }
         Testing::Picture::Take(fmt::format("together_heard_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached(fmt::format("heard {0}", line));

@@ -1,18 +1,13 @@
 #include "app/client_processes.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/base/exception.h"
 #include "support/backend/test_backend.h"
 #include "support/robustness/child_process.h"
 
@@ -40,16 +35,8 @@ ClientProcess::ClientProcess(std::string name, std::string_view test, const Test
                                           "--gtest_also_run_disabled_tests", "--gtest_brief=1"};
     std::vector<std::string> environment = Testing::EnvironmentWith(
         {{NameVariable, this->name}, {BackendVariable, backend.Address()}, {FolderVariable, folder.string()}});
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawn(&child, program.c_str(), &files, nullptr, Testing::Pointers(arguments).data(),
-                                  Testing::Pointers(environment).data());
-    posix_spawn_file_actions_destroy(&files);
-    if (error != 0) {
-        throw IOException("Could not start the client {0}: {1}", this->name, std::strerror(error));
-    }
+    child = Testing::Spawn(program, std::move(arguments), std::move(environment), log.string(),
+                           Testing::LogWrite::Replace);
 }
 
 ClientProcess::~ClientProcess() {

@@ -24,8 +24,11 @@
 #include "model/user/user_storage.h"
 #include "platform/base/process_state.h"
 #include "platform/canvas/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "services/contracts/matches.ratings.public.pb.h"
+#include "services/grpc/cluster_connector.h"
+#include "services/rooms/room_services_grpc.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "state/friends/friend_list_state.h"
 #include "state/player/last_online_time_state.h"
@@ -33,6 +36,7 @@
 #include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_group_search.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_party.h"
@@ -129,6 +133,15 @@ struct TogetherClient : MapRoad {
         }
     }
 
+    // At 20:9, and then at 16:9, where the client goes on.
+    static void Look(const std::string& name) {
+        for (const auto& [width, suffix] : {std::pair{2400, "_wide"}, std::pair{1920, ""}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            Testing::Picture::Take(name + suffix);
+        }
+    }
+
     static Core::UserId Friend() {
         const auto& contacts = Store()->Get<State::FriendListState>()->Contacts;
         return contacts.empty() ? Core::UserId() : contacts.front();
@@ -141,7 +154,7 @@ struct TogetherClient : MapRoad {
     // Until the party panel lists the other player.
     static void WaitForTheParty(std::string_view other) {
         StepUntilTheOther([&] { return ShownOnThePartyCanvas("PartyPanel/PanelView") && FindText(other); });
-        Testing::Picture::Take(fmt::format("together_party_{0}", ClientProcessChild::Name()));
+        Look(fmt::format("together_party_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("party");
     }
 
@@ -153,7 +166,7 @@ struct TogetherClient : MapRoad {
         EXPECT_TRUE(request->GetComponent<Canvas::Text>()->GetText().starts_with(
             fmt::format("{0} leads the party into Ember Crypt", leader)))
             << request->GetComponent<Canvas::Text>()->GetText();
-        Testing::Picture::Take(fmt::format("together_request_{0}", ClientProcessChild::Name()));
+        Look(fmt::format("together_request_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("request");
         StepWithBackendUntil([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; });
         WaitForTheLocation();
@@ -167,7 +180,7 @@ struct TogetherClient : MapRoad {
             return met && std::ranges::count(met->BattleLocationUserIds, other) > 0;
         });
         StepSeconds(1);
-        Testing::Picture::Take(fmt::format("together_crypt_{0}", ClientProcessChild::Name()));
+        Look(fmt::format("together_crypt_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("sees the other");
     }
 
@@ -234,7 +247,7 @@ struct TogetherClient : MapRoad {
             StepFrames(2);
             EXPECT_EQ(ShownBubbles(), std::vector<std::string>{std::string(line)});
         }
-        Testing::Picture::Take(fmt::format("together_heard_{0}", ClientProcessChild::Name()));
+        Look(fmt::format("together_heard_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached(fmt::format("heard {0}", line));
     }
 };
@@ -273,7 +286,7 @@ TEST_F(TogetherClient, DISABLED_Follower) {
     const Core::UserId leader = Friend();
     StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); });
     EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", Leader)));
-    Testing::Picture::Take("together_invitation");
+    Look("together_invitation");
     TapText("Accept");
     ClientProcessChild::Reached("accepted");
     WaitForTheParty(Leader);
@@ -291,7 +304,7 @@ TEST_F(TogetherClient, DISABLED_Follower) {
     Tap(OnTheChat("View/Expanded/Tabs/Recent"));
     StepFrames(3);
     EXPECT_TRUE(FindText(Leader)) << "the leader is not among the players met";
-    Testing::Picture::Take("together_players_met");
+    Look("together_players_met");
     ClientProcessChild::Reached("met the leader");
 }
 
@@ -338,6 +351,61 @@ struct TogetherRoad : Testing::ClientStartTest {
     Testing::TestBackend backend;
     Testing::BackendParty& party = backend.Get<Testing::BackendParty>();
 };
+
+// The group search of the backend, as the client's own service asks it, for three players at once: two who search for
+// the crypt are given seats in one room, and one who searches for the pines alone waits until the search is withdrawn.
+TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
+    auto& users = backend.Get<Testing::BackendUsers>();
+    auto& search = backend.Get<Testing::BackendGroupSearch>();
+    const auto player = [&] {
+        const auto connector = MakeRef<Services::ClusterConnector>(backend.Address(), 5);
+        connector->SetUserToken(users.IssueToken(users.Register()));
+        return MakeRef<Services::GroupRoomsMatchmakingServiceGrpc>(connector);
+    };
+    const auto await = [](const auto& task) {
+        for (int frame = 0; frame < 3000 && !task.IsCompleted(); ++frame) {
+            Testing::TestBackend::StepFrame();
+        }
+        EXPECT_TRUE(task.IsCompleted()) << "the backend did not answer";
+    };
+    const Core::LocationId pines = Core::IdOf<Core::LocationId>("whispering_pines");
+    const auto first = player();
+    const auto alone = player();
+    const auto second = player();
+    CancellationTokenSource withdrawn;
+    const auto crypt = first->MatchAsync({{.Id = Crypt, .Tier = 1, .LocationUserRank = 1}}, {});
+    const auto wood = alone->MatchAsync({{.Id = pines, .Tier = 1, .LocationUserRank = 1}}, withdrawn.Token());
+    for (int frame = 0; frame < 120; ++frame) {
+        Testing::TestBackend::StepFrame();
+    }
+    EXPECT_FALSE(crypt.IsCompleted()) << "one player is no group";
+    const auto count = first->GetCountTickets();
+    await(count);
+    EXPECT_EQ(count.Result(), 2u);
+
+    const auto joined = second->MatchAsync({{.Id = Crypt, .Tier = 1, .LocationUserRank = 1}}, {});
+    await(crypt);
+    await(joined);
+    ASSERT_TRUE(crypt.Result() && joined.Result());
+    EXPECT_EQ(crypt.Result()->LocationId, Crypt);
+    ASSERT_TRUE(crypt.Result()->Connection && joined.Result()->Connection);
+    EXPECT_EQ(crypt.Result()->Connection->RoomId, joined.Result()->Connection->RoomId);
+    EXPECT_NE(crypt.Result()->Connection->MemberId, joined.Result()->Connection->MemberId);
+    EXPECT_FALSE(wood.IsCompleted());
+
+    withdrawn.Cancel();
+    for (int frame = 0; frame < 3000 && !wood.IsCompleted(); ++frame) {
+        Testing::TestBackend::StepFrame();
+    }
+    EXPECT_THROW(wood.Result(), OperationCanceledException);
+    const auto none = alone->GetCountTickets();
+    await(none);
+    EXPECT_EQ(none.Result(), 0u) << "the withdrawn ticket still waits";
+    EXPECT_EQ(std::ranges::count_if(search.Tickets, [](const auto& entry) {
+                  return entry.second.State == Testing::BackendGroupSearch::Ticket::Stage::Cancelled;
+              }),
+              1);
+}
 
 // For playing together by hand, in two or three windows of the game on this backend, until it is killed: it says how
 // to start them. A player who has chosen a class and a name and then closed the game is made one who has been through

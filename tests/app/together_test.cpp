@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/client_processes.h"
 #include "app/map_road.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "battle/render/hud/recent_players/recent_players.h"
@@ -27,9 +26,9 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "services/contracts/matches.ratings.public.pb.h"
+#include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/grpc/cluster_connector.h"
 #include "services/rooms/room_services_grpc.h"
-#include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "state/friends/friend_list_state.h"
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
@@ -44,13 +43,16 @@
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "support/robustness/client_processes.h"
 
 // Two players, each the real client in a process of its own, on one backend: they form a party, enter its match
 // together and talk there.
 namespace Orvane::App {
 namespace {
 
+using Testing::ClientProcess;
 using Testing::Player::FindText;
+namespace ClientProcessChild = Testing::ClientProcessChild;
 using Testing::Player::Tap;
 using Testing::Player::TapText;
 
@@ -401,9 +403,11 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
     const auto none = alone->GetCountTickets();
     await(none);
     EXPECT_EQ(none.Result(), 0u) << "the withdrawn ticket still waits";
-    EXPECT_EQ(std::ranges::count_if(search.Tickets, [](const auto& entry) {
-                  return entry.second.State == Testing::BackendGroupSearch::Ticket::Stage::Cancelled;
-              }),
+    EXPECT_EQ(std::ranges::count_if(search.Tickets,
+                                    [](const auto& entry) {
+                                        return entry.second.State ==
+                                               Testing::BackendGroupSearch::Ticket::Stage::Cancelled;
+                                    }),
               1);
 }
 
@@ -449,7 +453,7 @@ TEST_F(TogetherRoad, TwoPlayersFormAPartyMeetInItsMatchAndTalk) {
     ClientProcess follower(std::string(Follower), "TogetherClient.DISABLED_Follower", backend, folder);
     bool seeded = false;
     const std::array clients = {&leader, &follower};
-    const bool ended = ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
         if (seeded || !leader.HasReached("stopped") || !follower.HasReached("stopped")) {
             return;
         }

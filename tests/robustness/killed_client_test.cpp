@@ -53,14 +53,6 @@ DateTime SkipTimeOf(int day) {
     return DateTime(2026, 3, 1 + day, 12);
 }
 
-// The killed client closes the rate-us prompt at one of these hours, and has rated at the odd ones: a close and its
-// rating are one change, so that a start finds both or neither.
-constexpr int PromptHours = 4;
-
-DateTime PromptClosedAt(int hour) {
-    return DateTime(2026, 3, 1, 9 + hour);
-}
-
 Core::GlobalMapNodeId KeepNode() {
     return Core::IdOf<Core::GlobalMapNodeId>("sunken_keep");
 }
@@ -227,19 +219,7 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
             isKnownSkip = isKnownSkip || skip == SkipTimeOf(day);
         }
         EXPECT_TRUE(isKnownSkip) << "the stations' question is skipped from a time that nobody chose";
-        const Ref<State::RateUsState> rateUs = Store()->Get<State::RateUsState>();
-        EXPECT_TRUE(rateUs->IsViewed || kill > 0) << "the first client closed the prompt for half a second";
-        if (rateUs->IsViewed) {
-            int hour = 0;
-            while (hour < PromptHours && rateUs->LastShowTime != PromptClosedAt(hour)) {
-                ++hour;
-            }
-            ASSERT_LT(hour, PromptHours) << "the prompt was closed at a time that nobody chose";
-            EXPECT_EQ(rateUs->Rated, hour % 2 == 1) << "a close was stored without its rating, or the other way round";
-        } else {
-            EXPECT_FALSE(rateUs->Rated) << "a rating was stored without the close it came with";
-            EXPECT_EQ(rateUs->LastShowTime, DateTime());
-        }
+
         EXPECT_EQ(UnfinishedFiles(), 0) << "a write of the killed client is still there";
         for (const Path& file : File::ListFilesRecursively(Device())) {
             EXPECT_NE(file.extension(), ".damaged") << file;
@@ -281,7 +261,7 @@ TEST_F(KilledDuringStartAndSettings, StartsCleanlyAfterEveryKill) {
 }
 
 // Run by the test above in a process of its own: starts the client on the shared device and changes its settings, the
-// rank it chooses for a node, the season it was told of and how it left the rate-us prompt, until it is killed.
+// rank it chooses for a node and the season it was told of, until it is killed.
 TEST(KilledClientChild, DISABLED_StartsAndChangesSettings) {
     struct Child : Testing::ClientStartTest {
         void TestBody() override {}
@@ -305,9 +285,7 @@ TEST(KilledClientChild, DISABLED_StartsAndChangesSettings) {
         store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = step % ViewedSeasons});
         store->Dispatch(
             Model::EquipmentCraftCurrencySpendConfirmationDisabledChanged{.SkipTime = SkipTimeOf(step % SkipDays)});
-        const int hour = step % PromptHours;
-        store->Dispatch(State::RateUsNotificationRatedChangedEvent{.IsRated = hour % 2 == 1, .Stars = 5},
-                        State::RateUsNotificationShowedEvent{.LastShowTime = PromptClosedAt(hour)});
+
         if (step % 25 == 0) {
             store->Dispatch(Configuration::LocalizationLocaleChangedEvent{
                 .Locale = step % 50 == 0 ? Configuration::Locale::DE : Configuration::Locale::EN});

@@ -30,33 +30,32 @@ BackendGroupSearch::BackendGroupSearch(TestBackend& backend)
                       Match();
                       return id;
                   });
-    backend.Serve(group::GroupRoomsMatchmaking::GetTicketStatus,
-                  [this](const group::TicketId& id, const BackendCall& call) {
-                      const auto found = Tickets.find(id.id());
-                      if (found == Tickets.end() || found->second.User != this->backend.Get<BackendUsers>().UserOf(call)) {
-                          throw Services::RpcException(Services::StatusCode::NotFound, "No such ticket");
-                      }
-                      const Ticket& ticket = found->second;
-                      group::TicketStatus status;
-                      if (ticket.State == Ticket::Stage::Waiting) {
-                          status.set_notready(true);
-                      } else if (ticket.State == Ticket::Stage::Cancelled) {
-                          status.set_canceled(true);
-                      } else {
-                          group::GroupRoomsConnectionParams& ready = *status.mutable_ready();
-                          *ready.mutable_connection() =
-                              Services::ToWire({.OstrelServerGameHost = ticket.Seat.ServerUdpHost,
-                                                .OstrelServerGamePort = ticket.Seat.ServerUdpPort,
-                                                .PrivateMemberKey = ticket.Seat.PrivateUserKey,
-                                                .MemberId = ticket.Seat.MemberId,
-                                                .RoomId = ticket.Seat.RoomId,
-                                                .ConnectionId = ticket.Seat.ConnectionId});
-                          ready.set_locationid(ticket.Location);
-                          ready.set_locationtier(1);
-                          ready.set_locationrank(1);
-                      }
-                      return status;
-                  });
+    backend.Serve(
+        group::GroupRoomsMatchmaking::GetTicketStatus, [this](const group::TicketId& id, const BackendCall& call) {
+            const auto found = Tickets.find(id.id());
+            if (found == Tickets.end() || found->second.User != this->backend.Get<BackendUsers>().UserOf(call)) {
+                throw Services::RpcException(Services::StatusCode::NotFound, "No such ticket");
+            }
+            const Ticket& ticket = found->second;
+            group::TicketStatus status;
+            if (ticket.State == Ticket::Stage::Waiting) {
+                status.set_notready(true);
+            } else if (ticket.State == Ticket::Stage::Cancelled) {
+                status.set_canceled(true);
+            } else {
+                group::GroupRoomsConnectionParams& ready = *status.mutable_ready();
+                *ready.mutable_connection() = Services::ToWire({.OstrelServerGameHost = ticket.Seat.ServerUdpHost,
+                                                                .OstrelServerGamePort = ticket.Seat.ServerUdpPort,
+                                                                .PrivateMemberKey = ticket.Seat.PrivateUserKey,
+                                                                .MemberId = ticket.Seat.MemberId,
+                                                                .RoomId = ticket.Seat.RoomId,
+                                                                .ConnectionId = ticket.Seat.ConnectionId});
+                ready.set_locationid(ticket.Location);
+                ready.set_locationtier(1);
+                ready.set_locationrank(1);
+            }
+            return status;
+        });
     backend.Serve(group::GroupRoomsMatchmaking::CancelTicket,
                   [this](const group::TicketId& id, const BackendCall& call) {
                       const auto found = Tickets.find(id.id());
@@ -107,8 +106,8 @@ bool BackendGroupSearch::FormGroup() {
 }
 
 std::uint32_t BackendGroupSearch::Waiting() const {
-    return static_cast<std::uint32_t>(std::ranges::count_if(
-        Tickets, [](const auto& entry) { return entry.second.State == Ticket::Stage::Waiting; }));
+    return static_cast<std::uint32_t>(
+        std::ranges::count_if(Tickets, [](const auto& entry) { return entry.second.State == Ticket::Stage::Waiting; }));
 }
 
 } // namespace Orvane::Testing

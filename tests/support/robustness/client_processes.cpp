@@ -1,4 +1,4 @@
-#include "app/client_processes.h"
+#include "support/robustness/client_processes.h"
 
 #include <csignal>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "support/backend/test_backend.h"
 #include "support/robustness/child_process.h"
 
-namespace Orvane::App {
+namespace Orvane::Testing {
 namespace {
 
 constexpr const char* NameVariable = "ORVANE_CLIENT_NAME";
@@ -26,17 +26,15 @@ std::string Variable(const char* name) {
 
 } // namespace
 
-ClientProcess::ClientProcess(std::string name, std::string_view test, const Testing::TestBackend& backend,
-                             const Path& folder)
+ClientProcess::ClientProcess(std::string name, std::string_view test, const TestBackend& backend, const Path& folder)
     : name(std::move(name)), log(folder / (this->name + ".log")) {
     std::filesystem::create_directories(folder);
     const std::string program = "/proc/self/exe";
     std::vector<std::string> arguments = {program, "--gtest_filter=" + std::string(test),
                                           "--gtest_also_run_disabled_tests", "--gtest_brief=1"};
-    std::vector<std::string> environment = Testing::EnvironmentWith(
+    std::vector<std::string> environment = EnvironmentWith(
         {{NameVariable, this->name}, {BackendVariable, backend.Address()}, {FolderVariable, folder.string()}});
-    child = Testing::Spawn(program, std::move(arguments), std::move(environment), log.string(),
-                           Testing::LogWrite::Replace);
+    child = Spawn(program, std::move(arguments), std::move(environment), log.string(), LogWrite::Replace);
 }
 
 ClientProcess::~ClientProcess() {
@@ -91,7 +89,7 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
                 client->Kill();
             }
         }
-        Testing::TestBackend::Serve(std::chrono::milliseconds(5));
+        TestBackend::Serve(std::chrono::milliseconds(5));
         if (between) {
             between();
         }
@@ -121,4 +119,4 @@ void Reached(std::string_view step) {
 
 } // namespace ClientProcessChild
 
-} // namespace Orvane::App
+} // namespace Orvane::Testing

@@ -11,17 +11,15 @@
 #include "platform/base/file.h"
 
 namespace Orvane::Testing {
-class TestBackend;
-}
 
-namespace Orvane::App {
+class TestBackend;
 
 // A client of a process of its own: this test program again, running one of its disabled tests, which plays the real
 // client on the sample game against the backend of this process. It is told its name and the backend's address, and
 // what it logs goes to a file of its own, from which the test reads what it reached.
 class ClientProcess {
 public:
-    ClientProcess(std::string name, std::string_view test, const Testing::TestBackend& backend, const Path& folder);
+    ClientProcess(std::string name, std::string_view test, const TestBackend& backend, const Path& folder);
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;
     // Kills it when it is still running.
@@ -61,4 +59,4 @@ void Reached(std::string_view step);
 
 } // namespace ClientProcessChild
 
-} // namespace Orvane::App
+} // namespace Orvane::Testing

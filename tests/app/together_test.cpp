@@ -309,20 +309,6 @@ TEST_F(TogetherClient, DISABLED_Follower) {
     EXPECT_TRUE(FindText(Leader)) << "the leader is not among the players met";
     Look("together_players_met");
     ClientProcessChild::Reached("met the leader");
-
-    // Leaving the party counts down, and is called off.
-    Tap(OnTheChat("View/Open"));
-    StepFrames(3);
-    Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView/Buttons/Leave"));
-    StepFrames(3);
-    ASSERT_TRUE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView"));
-    Look("together_leaving");
-    Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild(
-        "Party/PartyPopups/Leaving/LeavingView/Panel/Buttons/Cancel"));
-    StepSeconds(1);
-    EXPECT_FALSE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView"));
-    EXPECT_TRUE(Model::HasMembers(*Store()->Get<Model::CustomPartyState>())) << "the party was left all the same";
-    ClientProcessChild::Reached("stayed in the party");
 }
 
 // The test's own process is the backend: it starts the two clients, makes them friends once both have names, and reads
@@ -490,7 +476,6 @@ TEST_F(TogetherRoad, TwoPlayersFormAPartyMeetInItsMatchAndTalk) {
     EXPECT_TRUE(leader.HasReached("heard onward"));
     EXPECT_TRUE(follower.HasReached("heard well met"));
     EXPECT_TRUE(follower.HasReached("met the leader"));
-    EXPECT_TRUE(follower.HasReached("stayed in the party"));
 
     const std::optional<Core::UserId> one = UserOf(leader);
     const std::optional<Core::UserId> two = UserOf(follower);

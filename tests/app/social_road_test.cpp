@@ -84,6 +84,9 @@ TEST_F(SocialRoad, AFriendRequestLightsItsTabAndIsAcceptedIntoBothLists) {
     EXPECT_TRUE(IsLit(Client::Friends::FriendListController::AddFriendTabNotifier));
 
     OpenTheSideMenu();
+    EXPECT_TRUE(
+        CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Friends/Dot/Dot")->IsActiveInHierarchy())
+        << "the side menu's way to the friends has no dot";
     TapText("Friends");
     StepFrames(10);
     ASSERT_TRUE(ShownOnTheStaticCanvas("Screens/FriendList/View"));

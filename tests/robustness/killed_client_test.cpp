@@ -2,7 +2,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -11,10 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +25,7 @@
 #include "platform/base/json/json_value.h"
 #include "platform/device/data_folders.h"
 #include "platform/scene/scene.h"
+#include "state/rate_us/rate_us_state.h"
 #include "state/settings/settings_state.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/client_start.h"
@@ -109,17 +107,8 @@ public:
             Testing::EnvironmentWith({{KilledDeviceVariable, device.string()},
                                       {DataFolders::ReadOnlyVariable, copy.Content.string()},
                                       {"TMPDIR", device.parent_path().string()}});
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
         const std::string log = (device.parent_path() / "killed_client.log").string();
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        const int error = posix_spawn(&child, program.c_str(), &files, nullptr, Testing::Pointers(arguments).data(),
-                                      Testing::Pointers(environment).data());
-        posix_spawn_file_actions_destroy(&files);
-        if (error != 0) {
-            throw IOException("Could not start {0}: {1}", program, std::strerror(error));
-        }
+        child = Testing::Spawn(program, std::move(arguments), std::move(environment), log, Testing::LogWrite::Append);
     }
     KilledClient(const KilledClient&) = delete;
     KilledClient& operator=(const KilledClient&) = delete;
@@ -230,6 +219,7 @@ struct KilledDuringStartAndSettings : Testing::ClientStartTest {
             isKnownSkip = isKnownSkip || skip == SkipTimeOf(day);
         }
         EXPECT_TRUE(isKnownSkip) << "the stations' question is skipped from a time that nobody chose";
+
         EXPECT_EQ(UnfinishedFiles(), 0) << "a write of the killed client is still there";
         for (const Path& file : File::ListFilesRecursively(Device())) {
             EXPECT_NE(file.extension(), ".damaged") << file;
@@ -295,6 +285,7 @@ TEST(KilledClientChild, DISABLED_StartsAndChangesSettings) {
         store->Dispatch(Model::AstralTideStartNotificationViewedIndexChangedEvent{.ViewedIndex = step % ViewedSeasons});
         store->Dispatch(
             Model::EquipmentCraftCurrencySpendConfirmationDisabledChanged{.SkipTime = SkipTimeOf(step % SkipDays)});
+
         if (step % 25 == 0) {
             store->Dispatch(Configuration::LocalizationLocaleChangedEvent{
                 .Locale = step % 50 == 0 ? Configuration::Locale::DE : Configuration::Locale::EN});

@@ -45,6 +45,10 @@ bool BackendNotifications::IsIdle() const {
     return !awaited && std::ranges::all_of(streams, [](const auto& open) { return !open.second.Unacknowledged; });
 }
 
+bool BackendNotifications::HasStream(Core::UserId user) const {
+    return std::ranges::any_of(streams, [&](const auto& open) { return open.second.User == user; });
+}
+
 void BackendNotifications::OnOpened(const BackendCall& call) {
     const auto user = backend.Get<BackendUsers>().FindUser(call);
     if (!user) {

@@ -22,6 +22,8 @@ public:
     void CloseStreams(Services::StatusCode status);
 
     int OpenStreams() const { return static_cast<int>(streams.size()); }
+    // Whether the user has a stream open now.
+    bool HasStream(Core::UserId user) const;
     // Whether every batch has been sent and acknowledged. What waits for a player who has never opened a stream, such
     // as the other side of a friend request, is not waited for.
     bool IsIdle() const;

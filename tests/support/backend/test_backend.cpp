@@ -192,6 +192,12 @@ int TestBackend::RestingCalls() const {
 }
 
 void TestBackend::StepFrame() {
+    // A client whose backend is in another process cannot tell a call that travels from one that rests there, such as
+    // its stream of notices: its clock goes on.
+    if (Backends().empty()) {
+        SceneTest::StepFrame();
+        return;
+    }
     int resting = 0;
     for (TestBackend* backend : Backends()) {
         if (backend->server) {
@@ -209,6 +215,19 @@ void TestBackend::StepFrame() {
         (*listening)->server->Poll(std::chrono::milliseconds(1));
     }
     SceneTest::StepFrame(0);
+}
+
+void TestBackend::Serve(std::chrono::milliseconds wait) {
+    const auto listening = std::ranges::find_if(Backends(), [](TestBackend* backend) { return !!backend->server; });
+    if (listening != Backends().end()) {
+        (*listening)->server->Poll(wait);
+    }
+    for (TestBackend* backend : Backends()) {
+        if (backend->server) {
+            backend->server->Poll({});
+            backend->RunPostponed();
+        }
+    }
 }
 
 } // namespace Orvane::Testing

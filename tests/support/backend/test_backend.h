@@ -101,8 +101,12 @@ public:
     }
 
     // Lets every backend of the process work, and runs a frame. The clock stands still while anything is travelling
-    // between client and backend, so that a busy machine never looks like a slow backend.
+    // between client and backend, so that a busy machine never looks like a slow backend; in a process with no backend
+    // of its own it goes on.
     static void StepFrame();
+    // Lets every backend of the process work for up to so long, with no frame: for clients of other processes, whose
+    // clocks are their own.
+    static void Serve(std::chrono::milliseconds wait);
 
 private:
     struct Fault {

@@ -1,0 +1,158 @@
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <regex>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "client/start/first_scene_activator.h"
+#include "core/version/build_settings.h"
+#include "model/user/user_storage.h"
+#include "platform/device/data_folders.h"
+#include "state/rate_us/rate_us_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+#include "support/client_start/client_start.h"
+#include "support/robustness/client_processes.h"
+#include "support/robustness/long_runs.h"
+
+// The rate-us prompt's progress is stored on the backend, so its kills need a client signed in to a backend: a client
+// of a process of its own, on a backend of this one.
+namespace Orvane::Robustness {
+namespace {
+
+using Testing::ClientProcess;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+// The killed client closes the prompt at one of these hours, and has rated at the odd ones: a close and its rating are
+// one change, so that the backend keeps both or neither.
+constexpr int PromptHours = 4;
+
+DateTime PromptClosedAt(int hour) {
+    return DateTime(2026, 3, 1, 9 + hour);
+}
+
+// The hour of the close that the state holds, or -1 for a close that nobody made; PromptHours when it holds none.
+int HourOf(const State::RateUsState& state) {
+    if (!state.IsViewed) {
+        return state.Rated || state.LastShowTime != DateTime() ? -1 : PromptHours;
+    }
+    for (int hour = 0; hour < PromptHours; ++hour) {
+        if (state.LastShowTime == PromptClosedAt(hour)) {
+            return state.Rated == (hour % 2 == 1) ? hour : -1;
+        }
+    }
+    return -1;
+}
+
+struct KilledWhileClosingThePrompt : Testing::ClientStartTest {
+    KilledWhileClosingThePrompt() { ServeTheClient(backend); }
+
+    // What the client said of itself after "[reached] KEY ".
+    static std::optional<std::string> Said(const ClientProcess& client, std::string_view key) {
+        const std::regex line(fmt::format(R"(\[reached\] {0} ([^\n]*)\n)", key));
+        std::smatch match;
+        const std::string log = client.Log();
+        if (!std::regex_search(log, match, line)) {
+            return {};
+        }
+        return match[1].str();
+    }
+
+    // Serves until the client says so, or has ended, or a few minutes of the machine's time have passed.
+    static bool ServeUntilReached(ClientProcess& client, std::string_view step) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (!client.HasReached(step) && !client.HasEnded() && std::chrono::steady_clock::now() < limit) {
+            Testing::TestBackend::Serve(std::chrono::milliseconds(5));
+        }
+        return client.HasReached(step);
+    }
+
+    static void ServeFor(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            Testing::TestBackend::Serve(std::chrono::milliseconds(5));
+        }
+    }
+
+    Testing::TestBackend backend;
+};
+
+// Killed at random moments while it closes the prompt again and again, each time with the rating that goes with the
+// close: the backend keeps every close together with its rating, and the next start finds what the backend kept.
+TEST_F(KilledWhileClosingThePrompt, TheBackendKeepsEachCloseWithItsRating) {
+    const int kills = Testing::IsLongRun() ? 50 : 3;
+    std::mt19937_64 random(Testing::SeedOfThisRun("prompt kill moments"));
+    const Path folder = device / "prompt";
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    std::optional<Core::UserId> user;
+    int kept = PromptHours;
+    std::string hours;
+    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("start {0}", kill));
+        ClientProcess client("prompt", "KilledPromptChild.DISABLED_ClosesThePromptAgainAndAgain", backend, folder);
+        ASSERT_TRUE(ServeUntilReached(client, "closing")) << client.Log();
+        const std::optional<std::string> signedIn = Said(client, "user");
+        ASSERT_TRUE(signedIn);
+        const Core::UserId now{Guid::Parse(*signedIn)};
+        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
+        user = now;
+        EXPECT_EQ(Said(client, "found"), std::to_string(kept)) << "the start did not find what the backend kept";
+        // The first client closes the prompt for a second, the others until a moment of up to as long.
+        ServeFor(kill == 0 ? 1.0 : std::uniform_real_distribution<double>(0, 1)(random));
+        EXPECT_FALSE(client.HasEnded()) << client.Log();
+        client.Kill();
+        // What had reached the backend whole before the kill is still answered.
+        ServeFor(0.2);
+        kept = HourOf(*meta.Get<State::RateUsState>(*user));
+        EXPECT_GE(kept, 0) << "a close was kept without its rating, or at a time that nobody chose";
+        EXPECT_TRUE(kept < PromptHours || kill > 0) << "nothing was kept of a second of closes";
+        hours += fmt::format(" {0}", kept);
+    }
+    std::cout << "the hour of the close kept after each kill:" << hours << '\n';
+}
+
+// Run by the test above in a process of its own: signs in on the shared device, says what it found of the prompt, and
+// closes it, rated and not, until it is killed.
+TEST(KilledPromptChild, DISABLED_ClosesThePromptAgainAndAgain) {
+    struct Child : Testing::ClientStartTest {
+        void TestBody() override {}
+    };
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Child client;
+    const Path device = ClientProcessChild::Folder() / "device";
+    std::filesystem::create_directories(device);
+    setenv(DataFolders::WritableVariable, device.c_str(), 1);
+    Core::BuildSettings settings;
+    settings.LocalPlay = false;
+    settings.SignedBuild = true;
+    const std::string address = ClientProcessChild::BackendAddress();
+    settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = address;
+    client.Start(settings);
+    // The server and the terms are asked for on the first start only.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!Child::Find<Client::FirstSceneActivator::Completed>()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the client did not start";
+        for (const std::string_view asked : {"ServerSelection/Screen", "Privacy/Screen"}) {
+            if (Child::ShownOnTheStaticCanvas(asked)) {
+                Testing::Player::TapText("Accept");
+            }
+        }
+        Testing::TestBackend::StepFrame();
+    }
+    Child::StepUntilFirstScene();
+    ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    ClientProcessChild::Reached(fmt::format("found {0}", HourOf(*Child::Store()->Get<State::RateUsState>())));
+    ClientProcessChild::Reached("closing");
+    for (int step = 0;; ++step) {
+        const int hour = step % PromptHours;
+        Child::Store()->Dispatch(State::RateUsNotificationRatedChangedEvent{.IsRated = hour % 2 == 1, .Stars = 5},
+                                 State::RateUsNotificationShowedEvent{.LastShowTime = PromptClosedAt(hour)});
+        Testing::TestBackend::StepFrame();
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

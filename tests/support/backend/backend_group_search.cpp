@@ -1,0 +1,113 @@
+#include "support/backend/backend_group_search.h"
+
+#include <fmt/format.h>
+
+#include "services/contracts/matches.grouprooms.pb.h"
+#include "services/rooms/connection_wire.h"
+#include "support/backend/backend_basics.h"
+#include "support/backend/backend_users.h"
+#include "support/relay/loopback_relay.h"
+
+namespace Orvane::Testing {
+namespace {
+
+namespace group = matches::grouprooms;
+
+} // namespace
+
+BackendGroupSearch::BackendGroupSearch(TestBackend& backend)
+    : backend(backend), relay(std::make_unique<LoopbackRelay>()) {
+    backend.Get<BackendBasics>();
+    backend.Serve(group::GroupRoomsMatchmaking::CreateTicket,
+                  [this](const group::LocationRules& rules, const BackendCall& call) {
+                      Ticket ticket{.User = this->backend.Get<BackendUsers>().UserOf(call)};
+                      for (const group::LocationRule& rule : rules.locations()) {
+                          ticket.Locations.push_back(rule.locationid());
+                      }
+                      group::TicketId id;
+                      id.set_id(fmt::format("ticket-{0}", ++issued));
+                      Tickets.emplace(id.id(), std::move(ticket));
+                      Match();
+                      return id;
+                  });
+    backend.Serve(
+        group::GroupRoomsMatchmaking::GetTicketStatus, [this](const group::TicketId& id, const BackendCall& call) {
+            const auto found = Tickets.find(id.id());
+            if (found == Tickets.end() || found->second.User != this->backend.Get<BackendUsers>().UserOf(call)) {
+                throw Services::RpcException(Services::StatusCode::NotFound, "No such ticket");
+            }
+            const Ticket& ticket = found->second;
+            group::TicketStatus status;
+            if (ticket.State == Ticket::Stage::Waiting) {
+                status.set_notready(true);
+            } else if (ticket.State == Ticket::Stage::Cancelled) {
+                status.set_canceled(true);
+            } else {
+                group::GroupRoomsConnectionParams& ready = *status.mutable_ready();
+                *ready.mutable_connection() = Services::ToWire({.OstrelServerGameHost = ticket.Seat.ServerUdpHost,
+                                                                .OstrelServerGamePort = ticket.Seat.ServerUdpPort,
+                                                                .PrivateMemberKey = ticket.Seat.PrivateUserKey,
+                                                                .MemberId = ticket.Seat.MemberId,
+                                                                .RoomId = ticket.Seat.RoomId,
+                                                                .ConnectionId = ticket.Seat.ConnectionId});
+                ready.set_locationid(ticket.Location);
+                ready.set_locationtier(1);
+                ready.set_locationrank(1);
+            }
+            return status;
+        });
+    backend.Serve(group::GroupRoomsMatchmaking::CancelTicket,
+                  [this](const group::TicketId& id, const BackendCall& call) {
+                      const auto found = Tickets.find(id.id());
+                      if (found != Tickets.end() && found->second.State == Ticket::Stage::Waiting &&
+                          found->second.User == this->backend.Get<BackendUsers>().UserOf(call)) {
+                          found->second.State = Ticket::Stage::Cancelled;
+                          this->backend.Get<BackendBasics>().GroupSearchers = Waiting();
+                      }
+                      return group::Empty();
+                  });
+    backend.Serve(group::GroupRoomsMatchmaking::DisconnectFromBattle,
+                  [this](const group::Empty&, const BackendCall& call) {
+                      Disconnected.push_back(this->backend.Get<BackendUsers>().UserOf(call));
+                      return group::Empty();
+                  });
+}
+
+BackendGroupSearch::~BackendGroupSearch() = default;
+
+void BackendGroupSearch::Match() {
+    while (FormGroup()) {
+    }
+    backend.Get<BackendBasics>().GroupSearchers = Waiting();
+}
+
+bool BackendGroupSearch::FormGroup() {
+    std::map<std::int32_t, std::vector<Ticket*>> byLocation;
+    for (auto& [id, ticket] : Tickets) {
+        if (ticket.State != Ticket::Stage::Waiting) {
+            continue;
+        }
+        for (const std::int32_t location : ticket.Locations) {
+            std::vector<Ticket*>& waiting = byLocation[location];
+            waiting.push_back(&ticket);
+            if (waiting.size() < GroupSize) {
+                continue;
+            }
+            const std::uint16_t room = relay->AddRoom();
+            for (Ticket* member : waiting) {
+                member->State = Ticket::Stage::Ready;
+                member->Location = location;
+                member->Seat = relay->AddMemberTo(room);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+std::uint32_t BackendGroupSearch::Waiting() const {
+    return static_cast<std::uint32_t>(
+        std::ranges::count_if(Tickets, [](const auto& entry) { return entry.second.State == Ticket::Stage::Waiting; }));
+}
+
+} // namespace Orvane::Testing

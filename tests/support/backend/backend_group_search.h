@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ids/user_id.h"
+#include "relay/network_client.h"
+#include "support/backend/test_backend.h"
+
+namespace Orvane::Testing {
+
+class LoopbackRelay;
+
+// The group search of the backend, for as many clients as sign in: each ticket names the locations its player would
+// go to, and waits until as many tickets as a group holds name one location; they are then all given seats in one
+// room of a relay of its own, in the order the tickets came. A withdrawn ticket reads as cancelled.
+class BackendGroupSearch final {
+public:
+    // As many as a group that the search forms holds.
+    static constexpr std::size_t GroupSize = 2;
+
+    explicit BackendGroupSearch(TestBackend& backend);
+    ~BackendGroupSearch();
+
+    struct Ticket {
+        Core::UserId User;
+        std::vector<std::int32_t> Locations;
+        enum class Stage { Waiting, Ready, Cancelled } State = Stage::Waiting;
+        std::int32_t Location = 0;
+        Relay::ConnectionParameters Seat;
+    };
+
+    // By their ids, which are the backend's bytes.
+    std::map<std::string, Ticket> Tickets;
+    // Who left a battle of the search.
+    std::vector<Core::UserId> Disconnected;
+
+private:
+    // Forms a group wherever enough tickets wait for one location.
+    void Match();
+    bool FormGroup();
+    std::uint32_t Waiting() const;
+
+    TestBackend& backend;
+    std::unique_ptr<LoopbackRelay> relay;
+    int issued = 0;
+};
+
+} // namespace Orvane::Testing

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/ids/user_id.h"
+#include "relay/network_client.h"
+#include "support/backend/test_backend.h"
+
+namespace Orvane::Testing {
+
+class LoopbackRelay;
+
+// The custom parties of the backend, for as many clients as sign in, each in a process of its own or not: groups that
+// form by invitation, the location requests that take a whole group into one match, and each group's chat. The
+// matches and the chats are rooms of a relay of its own, which every member is given a seat in.
+class BackendParty final {
+public:
+    // As many as a group holds.
+    static constexpr std::size_t GroupSize = 3;
+    // How long a location request waits for its members to decline before they join.
+    static constexpr double RequestSeconds = 6;
+
+    explicit BackendParty(TestBackend& backend);
+    ~BackendParty();
+
+    struct Request {
+        Guid Invite;
+        std::int32_t Location = 0;
+        std::int32_t Tier = 0;
+        std::int32_t Rank = 0;
+        bool IsDeclined = false;
+        std::chrono::steady_clock::time_point Sent;
+        std::uint16_t Room = 0;
+    };
+
+    struct Group {
+        std::vector<Core::UserId> Members;
+        std::optional<Request> LastRequest;
+        std::uint16_t ChatRoom = 0;
+    };
+
+    // The group the user is in, when any.
+    const Group* GroupOf(Core::UserId user) const;
+    // The seats given out in the matches, by user, the latest last.
+    std::map<Core::UserId, std::vector<Relay::ConnectionParameters>> MatchSeats;
+
+private:
+    struct Invitation {
+        Core::UserId From;
+        Core::UserId To;
+    };
+
+    Group* FindGroup(Core::UserId user);
+    void Join(Core::UserId inviter, Core::UserId invited);
+    void Leave(Core::UserId user);
+    // Every member learns that the group changed, and asks who is in it now.
+    void TellMembersChanged(const std::vector<Core::UserId>& members);
+    void Notify(const std::vector<Core::UserId>& members, std::string_view type, const std::string& json);
+
+    void ServeGroups();
+    void ServeMatches();
+    void ServeChat();
+
+    TestBackend& backend;
+    std::unique_ptr<LoopbackRelay> relay;
+    std::vector<std::unique_ptr<Group>> groups;
+    std::map<Guid, Invitation> invitations;
+};
+
+} // namespace Orvane::Testing

@@ -1,0 +1,122 @@
+#include "support/robustness/client_processes.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/backend/test_backend.h"
+#include "support/robustness/child_process.h"
+
+namespace Orvane::Testing {
+namespace {
+
+constexpr const char* NameVariable = "ORVANE_CLIENT_NAME";
+constexpr const char* BackendVariable = "ORVANE_CLIENT_BACKEND";
+constexpr const char* FolderVariable = "ORVANE_CLIENT_FOLDER";
+constexpr std::string_view ReachedMark = "[reached] ";
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+ClientProcess::ClientProcess(std::string name, std::string_view test, const TestBackend& backend, const Path& folder)
+    : name(std::move(name)), log(folder / (this->name + ".log")) {
+    std::filesystem::create_directories(folder);
+    const std::string program = "/proc/self/exe";
+    std::vector<std::string> arguments = {program, "--gtest_filter=" + std::string(test),
+                                          "--gtest_also_run_disabled_tests", "--gtest_brief=1"};
+    std::vector<std::string> environment = EnvironmentWith(
+        {{NameVariable, this->name}, {BackendVariable, backend.Address()}, {FolderVariable, folder.string()}});
+    child = Spawn(program, std::move(arguments), std::move(environment), log.string(), LogWrite::Replace);
+}
+
+ClientProcess::~ClientProcess() {
+    Kill();
+}
+
+bool ClientProcess::HasEnded() {
+    if (child > 0 && waitpid(child, &status, WNOHANG) == child) {
+        child = 0;
+    }
+    return child <= 0;
+}
+
+bool ClientProcess::Passed() {
+    return HasEnded() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string ClientProcess::Log() const {
+    return File::TryRead(log).value_or("");
+}
+
+bool ClientProcess::HasReached(std::string_view step) const {
+    return Log().find(std::string(ReachedMark) + std::string(step) + '\n') != std::string::npos;
+}
+
+void ClientProcess::Kill() {
+    if (child <= 0) {
+        return;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    child = 0;
+}
+
+bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::seconds limit,
+                     const std::function<void()>& between) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto allEnded = [&] {
+        return std::ranges::all_of(clients, [](ClientProcess* client) { return client->HasEnded(); });
+    };
+    while (!allEnded()) {
+        if (std::chrono::steady_clock::now() > end) {
+            for (ClientProcess* client : clients) {
+                client->Kill();
+            }
+            return false;
+        }
+        // The others would wait in vain for one that failed.
+        if (std::ranges::any_of(clients,
+                                [](ClientProcess* client) { return client->HasEnded() && !client->Passed(); })) {
+            for (ClientProcess* client : clients) {
+                client->Kill();
+            }
+        }
+        TestBackend::Serve(std::chrono::milliseconds(5));
+        if (between) {
+            between();
+        }
+    }
+    return true;
+}
+
+namespace ClientProcessChild {
+
+std::string Name() {
+    return Variable(NameVariable);
+}
+
+std::string BackendAddress() {
+    return Variable(BackendVariable);
+}
+
+Path Folder() {
+    return Variable(FolderVariable);
+}
+
+void Reached(std::string_view step) {
+    std::fprintf(stdout, "%.*s%.*s\n", static_cast<int>(ReachedMark.size()), ReachedMark.data(),
+                 static_cast<int>(step.size()), step.data());
+    std::fflush(stdout);
+}
+
+} // namespace ClientProcessChild
+
+} // namespace Orvane::Testing

@@ -99,7 +99,7 @@ void ShopRootUIComponent::OnStateChanges() {
     }
     UpdateComponent(sectionsContainer, {.ActiveSections = internalState.ActiveSections,
                                         .ActiveOffers = available,
-                                        .Cards = {.OnClick = {this, &ShopRootUIComponent::ShowOfferPopup},
+                                        .Cards = {.OnClick = {this, &ShopRootUIComponent::OnOfferClick},
                                                   .OnItemClick = {this, &ShopRootUIComponent::OnItemClick},
                                                   .OnItemPreviewClick = {this, &ShopRootUIComponent::OnItemInfoClick},
                                                   .Snapshots = ShopOffers::SnapshotsOf(currentState),
@@ -148,11 +148,22 @@ void ShopRootUIComponent::OnTabClick(Core::ConfigId configId) {
     HandleStateChange();
 }
 
-void ShopRootUIComponent::ShowOfferPopup(Core::ShopOfferConfigId offerId) {
+void ShopRootUIComponent::OnOfferClick(Core::ShopOfferConfigId offerId) {
     const int frame = Clock::FrameCount();
     const bool isDouble = frame - internalState.LastClickTime < DoubleClickFrames;
     internalState.LastClickTime = frame;
     if (isDouble) {
+        return;
+    }
+    const ShopOffers::ShopOfferCardContext& context = *cardContext;
+    if (const Rules::ShopOfferAdsConfig* ad = context.AdOffers->TryGet(offerId)) {
+        store->Dispatch(Model::WheelOfFortuneTargetChangedEvent{.LootBoxId = ad->LootBoxId},
+                        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::WheelOfFortune});
+        return;
+    }
+    if (ShopOffers::ShopOfferUtils::IsOfferWithScreenView(offerId, *context.LootBoxOffers)) {
+        ShopOffers::ShopOfferUtils::OpenLootBoxScreen(*store, *this, offerId, *context.LootBoxOffers,
+                                                      *context.LootBoxPacks, std::string(Source));
         return;
     }
     store->Dispatch(

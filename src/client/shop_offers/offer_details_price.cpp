@@ -41,6 +41,8 @@ void ShopOfferDetailsBuyButtonUIComponent::OnStateChanges() {
     rootViewToggler->SetVisible(true);
     if (ShopOfferUtils::IsOfferWithScreenView(offer, *context.LootBoxOffers)) {
         valueText->SetText(context.Texts->GetLocalizedString(openId));
+        // The open label stands alone: no currency is asked here.
+        SetCurrencyIcon(currencyIcon, {});
         validRoot->SetVisible(true);
         invalidRoot->SetVisible(false);
         previousToggler->SetVisible(false);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -17,10 +21,12 @@
 #include "model/shop/shop_screen_states.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
+#include "platform/base/collections/sort.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/shop/config/catalogue_registries.h"
 #include "state/inventory/currency_state.h"
 #include "state/shop/shop_state.h"
 #include "state/shop/special_offers_state.h"
@@ -121,19 +127,20 @@ struct ShopRoad : Road {
         StepSeconds(0.5);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the HUD's shop button opens no shop";
     }
-    // The tab of that title, and the glide of the scroll to its section.
-    static void GoToTab(std::string_view title) {
-        SceneObject& tabs = In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs");
-        for (int index = 0; index < tabs.ChildCount(); ++index) {
-            for (const auto& text : tabs.Child(index).GetComponentsInChildren<Canvas::Text>()) {
-                if (text->GetText() == title) {
-                    Tap(tabs.Child(index));
-                    StepSeconds(0.7);
-                    return;
-                }
-            }
+    // The tab of that section, and the glide of the scroll to it. The tabs show icons alone, in the order of their
+    // sections.
+    static void GoToTab(std::string_view section) {
+        std::vector<std::pair<int, Core::ConfigId>> sections;
+        for (const auto& [id, entry] : *Find<Rules::ShopSectionsRegistry>()) {
+            sections.emplace_back(entry.OrderIndex, id);
         }
-        FAIL() << "the shop has no tab " << title;
+        StableSortBy(sections, [](const std::pair<int, Core::ConfigId>& row) { return row.first; });
+        const auto tab =
+            std::ranges::find(sections, Core::IdOf<Core::ConfigId>(section), &std::pair<int, Core::ConfigId>::second);
+        ASSERT_NE(tab, sections.end()) << "the shop has no section " << section;
+        Tap(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs")
+                .Child(static_cast<int>(tab - sections.begin())));
+        StepSeconds(0.7);
     }
     static void LookAtBothSizes(const std::string& name) {
         Testing::Picture::Take(name);
@@ -306,7 +313,7 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     const SceneObject& row =
         In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Contents/Row/Cells");
     int shown = 0;
-    for (const SceneObject* cell : row.Children()) {
+    for (const auto& cell : row.Children()) {
         shown += cell->IsActiveSelf() ? 1 : 0;
     }
     EXPECT_GT(shown, 0) << "the window of the crate lists nothing of what it holds";
@@ -315,7 +322,7 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     StepFrames(12);
 
     // The reliquaries stand in the treasury, a column high, with five legendary finds and the count of one more.
-    GoToTab("Treasury");
+    GoToTab("treasury");
     const Handle<Client::ShopOffers::ShopOfferUIComponent> reliquaries = Card("reliquary_offer");
     ASSERT_TRUE(reliquaries) << "the treasury has no card of the reliquaries";
     SceneObject& legendary = *reliquaries->Owner().FindChild("Legendary/Root");
@@ -324,7 +331,7 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     EXPECT_TRUE(legendary.FindChild("More")->IsActiveSelf());
     EXPECT_TRUE(Testing::Player::FindText("+1"));
     LookAtBothSizes("road_shop_reliquaries");
-    Tap(*reliquaries->Owner().FindChild("Header"));
+    Tap(*reliquaries->Owner().FindChild("Price/Root/Button"));
     StepFrames(3);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::LootBox) << "the reliquaries' card opens no lootbox screen";
     EXPECT_EQ(Store()->Get<Model::LootBoxUIState>()->PackId, Core::IdOf<Core::LootBoxPackId>("reliquary_pack"));
@@ -333,10 +340,10 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
 
     // The wheel's card opens the wheel on its lootbox; with ads off, its button says so and nothing is spun.
     ReopenTheShop();
-    GoToTab("Fortune");
+    GoToTab("fortune");
     const Handle<Client::ShopOffers::ShopOfferUIComponent> wheel = Card("fortune_spin");
     ASSERT_TRUE(wheel) << "the fortune tab has no card of the wheel";
-    Tap(*wheel->Owner().FindChild("Header"));
+    Tap(*wheel->Owner().FindChild("Ads/Button"));
     StepFrames(3);
     ASSERT_EQ(Notification(), Rules::NotificationType::WheelOfFortune) << "the wheel's card opens no wheel";
     EXPECT_EQ(Store()->Get<Model::WheelOfFortuneUIState>()->Target, Core::IdOf<Core::LootBoxId>("fortune_wheel"));

@@ -77,8 +77,9 @@ void ShopOfferDetailsBuyButtonUIComponent::SetCurrencyIcon(const Handle<UI::Cont
         return;
     }
     image->Owner().SetActive(cost.Type == CostType::Currency);
+    static const AssetReference none;
     const Rules::ItemVisualEntry* visual = currentState.Context->ItemVisuals->TryGet(cost.CurrencyItemId);
-    image->SetReference(visual ? visual->GetByRank(0).Icon : AssetReference());
+    image->SetReference(visual ? visual->GetByRank(0).Icon : none);
 }
 
 void ShopOfferDetailsAdsButtonUIComponent::OnCreate() {

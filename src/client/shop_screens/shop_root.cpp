@@ -72,10 +72,13 @@ void ShopRootUIComponent::OnStateChanges() {
     if (!active) {
         return;
     }
-    const OrderedSet<Core::ShopOfferConfigId> availableSet = availableShopOffersService->GetAvailableOffers();
-    const UI::SharedList<Core::ShopOfferConfigId> available(
-        std::vector<Core::ShopOfferConfigId>(availableSet.begin(), availableSet.end()));
-    CollectSections(available);
+    // A tab that the scroll reached changes no offer: what is on sale is gathered again only for a change of state.
+    if (opened || !isTabChangeOnly) {
+        const OrderedSet<Core::ShopOfferConfigId> availableSet = availableShopOffersService->GetAvailableOffers();
+        available = UI::SharedList<Core::ShopOfferConfigId>(
+            std::vector<Core::ShopOfferConfigId>(availableSet.begin(), availableSet.end()));
+        CollectSections(available);
+    }
     Core::ConfigId activeTab = internalState.ActiveTabId;
     if (opened && currentState.ShopVisualState && currentState.ShopVisualState->ActiveSectionId) {
         activeTab = *currentState.ShopVisualState->ActiveSectionId;
@@ -145,7 +148,14 @@ void ShopRootUIComponent::OnRender() {
 
 void ShopRootUIComponent::OnTabClick(Core::ConfigId configId) {
     UpdateInternalState()->ActiveTabId = configId;
-    HandleStateChange();
+    isTabChangeOnly = true;
+    try {
+        HandleStateChange();
+    } catch (...) {
+        isTabChangeOnly = false;
+        throw;
+    }
+    isTabChangeOnly = false;
 }
 
 void ShopRootUIComponent::OnOfferClick(Core::ShopOfferConfigId offerId) {

@@ -108,6 +108,10 @@ private:
     Handle<ShopScrollUIComponent> scroll;
     Handle<UI::TabsSelectionUIComponent> tabsSelection;
 
+    // The offers on sale, as the last change of state found them.
+    UI::SharedList<Core::ShopOfferConfigId> available;
+    bool isTabChangeOnly = false;
+
     ORVANE_FIELDS(shopScheduleService, availableShopOffersService, shopSectionsRegistry, cardContext, timeProvider,
                   viewToggler, tabsContainer, sectionsContainer, currencyItemContainer, scroll, tabsSelection)
     ORVANE_METHODS(Back)

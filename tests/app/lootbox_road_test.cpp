@@ -63,14 +63,6 @@ struct LootBoxRoad : App::Road {
             Core::IdOf<Core::LootBoxGroupId>("reliquaries"));
         return group ? group->GetOrDefault(Core::RarityType::Legendary, 0) : 0;
     }
-    static void LookAtBothSizes(const std::string& name) {
-        Testing::Picture::Take(name);
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(name + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
 };
 
 TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuaranteeMoves) {

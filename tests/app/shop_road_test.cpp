@@ -107,8 +107,8 @@ struct ShopRoad : Road {
         ASSERT_EQ(Notification(), Rules::NotificationType::ShopOffer) << "the card of " << name << " opens no window";
         Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Price/Root/Button"));
     }
-    // A player past the tutorial, in the keep once its task has gone, with the HUD's shop open.
-    void OpenTheShopInTheKeep() {
+    // A player past the tutorial, in the keep once its task has gone.
+    void EnterPastTheTutorial() {
         StartInTheKeep();
         Store()->Dispatch(State::TutorialCompletedEvent{});
         for (const Model::ActiveStep& step :
@@ -117,7 +117,6 @@ struct ShopRoad : Road {
                                                          *Store()->Get<Model::ActiveTutorialStepsState>());
         }
         WaitForTheKeepsTask();
-        ReopenTheShop();
     }
     static void ReopenTheShop() {
         const Handle<Client::HUD::HUDRootUIComponent> hud =
@@ -142,14 +141,6 @@ struct ShopRoad : Road {
                 .Child(static_cast<int>(tab - sections.begin())));
         StepSeconds(0.7);
     }
-    static void LookAtBothSizes(const std::string& name) {
-        Testing::Picture::Take(name);
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(name + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
 };
 
 // In the keep the HUD's shop button opens the shop: its tabs in the order of their sections, a tab that glides the
@@ -159,22 +150,10 @@ struct ShopRoad : Road {
 // map, the dusk market starts: its bargain opens first of all, its countdown stands on the map, and the map's own shop
 // button opens the shop again.
 TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
-    StartInTheKeep();
-    // A player past the tutorial, whose first step no longer waits for a strike.
-    Store()->Dispatch(State::TutorialCompletedEvent{});
-    for (const Model::ActiveStep& step : std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
-        Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
-                                                     *Store()->Get<Model::ActiveTutorialStepsState>());
-    }
-    WaitForTheKeepsTask();
+    EnterPastTheTutorial();
     SetHeld("gold", 100);
     SetHeld("gems", 30);
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    ASSERT_TRUE(hud);
-    Tap(*hud->Owner().FindChild("Root/Buttons/Shop"));
-    StepSeconds(0.5);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the HUD's shop button opens no shop";
+    ReopenTheShop();
     EXPECT_TRUE(Testing::Player::FindText("Supplies"));
     EXPECT_TRUE(Testing::Player::FindText("Treasury"));
     EXPECT_TRUE(Shows("wardens_ration"));
@@ -302,7 +281,8 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
 // shows a few of their legendary finds and opens the lootbox screen, and the card of the wheel opens the wheel on its
 // lootbox, whose spin waits for an ad that this build has none of.
 TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
-    OpenTheShopInTheKeep();
+    EnterPastTheTutorial();
+    ReopenTheShop();
 
     // The crate's window lists its potions, element by element.
     const Handle<Client::ShopOffers::ShopOfferUIComponent> crate = Card("potion_crate");

@@ -36,7 +36,7 @@ struct ShopClient final : Testing::TutorialClient {
 
 // The sample game's crate offered 200 times over, in the first section, so that the shop is one long row of cards.
 void StockTheShop() {
-    const auto copyOf = [](auto registry, Core::ShopOfferConfigId from, Core::ShopOfferConfigId to) {
+    const auto copyOf = [](const auto& registry, Core::ShopOfferConfigId from, Core::ShopOfferConfigId to) {
         if (const auto* entry = registry->TryGet(from)) {
             registry->Add(to, *entry);
         }

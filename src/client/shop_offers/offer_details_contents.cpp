@@ -43,7 +43,8 @@ void ShopOfferDetailsGoodsPackUIComponent::OnStateChanges() {
 }
 
 void ShopOfferDetailsLootboxItemsUIComponent::OnCreate() {
-    itemsContainer->InitState().OnClick = {this, [this](Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> cell) {
+    itemsContainer->InitState().OnClick = {this,
+                                           [this](const Handle<ItemWidgets::ItemPreviewWithInfoUIComponent>& cell) {
                                                if (cell) {
                                                    currentState.OnItemPreviewClick(*cell);
                                                }

@@ -6,6 +6,7 @@
 #include "client/lootboxes/lootbox_hud.h"
 #include "client/lootboxes/lootbox_result.h"
 #include "client/lootboxes/lootbox_screen.h"
+#include "client/lootboxes/lootbox_utils.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
@@ -15,6 +16,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
+#include "platform/base/collections/sort.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
@@ -61,14 +63,6 @@ struct LootBoxRoad : App::Road {
             Core::IdOf<Core::LootBoxGroupId>("reliquaries"));
         return group ? group->GetOrDefault(Core::RarityType::Legendary, 0) : 0;
     }
-    static void LookAtBothSizes(const std::string& name) {
-        Testing::Picture::Take(name);
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(name + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
 };
 
 TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuaranteeMoves) {
@@ -107,8 +101,14 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     LookAtBothSizes("client/lootboxes/first_page");
     // Each tap after a page has played shows the next; pages rise in rarity. A long press jumps to the first
     // legendary one, and the taps go on to the final list.
+    const Handle<LootBoxResultBigItemUIComponent> big =
+        Below(*result, "ResultView/Final/Initial/Change/Big").GetComponent<LootBoxResultBigItemUIComponent>();
+    State::ItemList pages = Store()->Get<Model::LootBoxUiNotificationState>()->Items;
+    StableSortBy(pages, [](const State::Item& item) { return LootBoxUtils::GetLootBoxItemRarity(item.Rarity); });
+    EXPECT_EQ(big->GetItem(), pages[0]) << "the first page shows the lowest item";
     Testing::Player::Tap(Vector2{240, 900});
     StepSeconds(0.6);
+    EXPECT_EQ(big->GetItem(), pages[1]) << "the change-item signal of the page's timeline gives the next item";
     Testing::Player::Hold(Vector2{240, 900}, 0.8);
     StepSeconds(0.6);
     EXPECT_FALSE(Below(*result, "ResultView/Skip").IsActiveInHierarchy()) << "a skip is used up";

@@ -58,14 +58,6 @@ struct RewardsRoad : Road {
     static const State::AltarState& Altar() {
         return Store()->Get<State::AltarsState>()->Altars.At(Core::IdOf<Core::AltarId>("keep_altar"));
     }
-    static void LookAtBothSizes(const std::string& name) {
-        Testing::Picture::Take(name);
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(name + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
 };
 
 TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {

@@ -36,6 +36,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -87,6 +88,15 @@ int Road::ClassExperience() {
     const Core::ClassId current = Store()->Get<State::PlayerClassState>()->CurrentClassId;
     const int* experience = progress ? progress->ClassLevelExperiences.Find(current) : nullptr;
     return experience ? *experience : 0;
+}
+
+void Road::LookAtBothSizes(const std::string& name) {
+    Testing::Picture::Take(name);
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take(name + "_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 int Road::OwnedItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Road : Testing::TutorialClient {
     // A finger on the stick steers the player straight at the point; false if it does not get there in time.
     static bool WalkTo(const Vector3& target, double seconds = 12);
     static bool IsPlayerDead();
+    // Saves a picture of the screen as NAME at 16:9, and as NAME_wide at 20:9.
+    static void LookAtBothSizes(const std::string& name);
     // Listens, from now on, for the team signals that the local player sends.
     static Handle<Testing::Heard<Battle::SendTeamSignalEvent>> HearTeamSignals();
     // Alone in a battle there is nobody to tell of a fall: no signal went out, none is active, and no line of the

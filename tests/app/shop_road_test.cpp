@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -9,14 +13,20 @@
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
 #include "client/special_offers/special_offers_screens.h"
+#include "client/wheel_of_fortune/wheel_of_fortune_screen.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
+#include "model/rewards/reward_screen_states.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
+#include "platform/base/collections/sort.h"
 #include "platform/canvas/scroll_view.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/shop/config/catalogue_registries.h"
 #include "state/inventory/currency_state.h"
 #include "state/shop/shop_state.h"
 #include "state/shop/special_offers_state.h"
@@ -97,6 +107,42 @@ struct ShopRoad : Road {
         ASSERT_EQ(Notification(), Rules::NotificationType::ShopOffer) << "the card of " << name << " opens no window";
         Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Price/Root/Button"));
     }
+    // A player past the tutorial, in the keep once its task has gone.
+    void EnterPastTheTutorial() {
+        StartInTheKeep();
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        for (const Model::ActiveStep& step :
+             std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
+            Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
+                                                         *Store()->Get<Model::ActiveTutorialStepsState>());
+        }
+        WaitForTheKeepsTask();
+        // The diaries that the tutorial's end opens are announced once the keep's task has been told.
+        CloseTheDiaryAnnouncement(600);
+    }
+    static void ReopenTheShop() {
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        ASSERT_TRUE(hud);
+        Tap(*hud->Owner().FindChild("Root/Buttons/Shop"));
+        StepSeconds(0.5);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the HUD's shop button opens no shop";
+    }
+    // The tab of that section, and the glide of the scroll to it. The tabs show icons alone, in the order of their
+    // sections.
+    static void GoToTab(std::string_view section) {
+        std::vector<std::pair<int, Core::ConfigId>> sections;
+        for (const auto& [id, entry] : *Find<Rules::ShopSectionsRegistry>()) {
+            sections.emplace_back(entry.OrderIndex, id);
+        }
+        StableSortBy(sections, [](const std::pair<int, Core::ConfigId>& row) { return row.first; });
+        const auto tab =
+            std::ranges::find(sections, Core::IdOf<Core::ConfigId>(section), &std::pair<int, Core::ConfigId>::second);
+        ASSERT_NE(tab, sections.end()) << "the shop has no section " << section;
+        Tap(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs")
+                .Child(static_cast<int>(tab - sections.begin())));
+        StepSeconds(0.7);
+    }
 };
 
 // In the keep the HUD's shop button opens the shop: its tabs in the order of their sections, a tab that glides the
@@ -106,24 +152,10 @@ struct ShopRoad : Road {
 // map, the dusk market starts: its bargain opens first of all, its countdown stands on the map, and the map's own shop
 // button opens the shop again.
 TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
-    StartInTheKeep();
-    // A player past the tutorial, whose first step no longer waits for a strike.
-    Store()->Dispatch(State::TutorialCompletedEvent{});
-    for (const Model::ActiveStep& step : std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
-        Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
-                                                     *Store()->Get<Model::ActiveTutorialStepsState>());
-    }
-    WaitForTheKeepsTask();
-    // The diaries that the tutorial's end opens are announced once the keep's task has been told.
-    CloseTheDiaryAnnouncement(600);
+    EnterPastTheTutorial();
     SetHeld("gold", 100);
     SetHeld("gems", 30);
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    ASSERT_TRUE(hud);
-    Tap(*hud->Owner().FindChild("Root/Buttons/Shop"));
-    StepSeconds(0.5);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the HUD's shop button opens no shop";
+    ReopenTheShop();
     EXPECT_TRUE(Testing::Player::FindText("Supplies"));
     EXPECT_TRUE(Testing::Player::FindText("Treasury"));
     EXPECT_TRUE(Shows("wardens_ration"));
@@ -247,6 +279,72 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     Testing::Picture::Take("road_shop_from_the_map");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
+}
+
+// What the cards of the shop hold and where they lead: an offer's window lists what it grants, the reliquaries' card
+// shows a few of their legendary finds and opens the lootbox screen, and the card of the wheel opens the wheel on its
+// lootbox, whose spin waits for an ad that this build has none of.
+TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
+    EnterPastTheTutorial();
+    ReopenTheShop();
+
+    // The crate's window lists its potions, element by element.
+    const Handle<Client::ShopOffers::ShopOfferUIComponent> crate = Card("potion_crate");
+    ASSERT_TRUE(crate);
+    Tap(*crate);
+    StepFrames(12);
+    ASSERT_EQ(Notification(), Rules::NotificationType::ShopOffer);
+    const SceneObject& row =
+        In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Contents/Row/Cells");
+    int shown = 0;
+    for (const auto& cell : row.Children()) {
+        shown += cell->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_GT(shown, 0) << "the window of the crate lists nothing of what it holds";
+    LookAtBothSizes("road_shop_offer_contents");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(12);
+
+    // The reliquaries stand in the treasury, a column high, with five legendary finds and the count of one more.
+    GoToTab("treasury");
+    const Handle<Client::ShopOffers::ShopOfferUIComponent> reliquaries = Card("reliquary_offer");
+    ASSERT_TRUE(reliquaries) << "the treasury has no card of the reliquaries";
+    SceneObject& legendary = *reliquaries->Owner().FindChild("Legendary/Root");
+    EXPECT_TRUE(legendary.IsActiveSelf());
+    EXPECT_EQ(legendary.FindChild("Items")->ChildCount(), 5);
+    EXPECT_TRUE(legendary.FindChild("More")->IsActiveSelf());
+    EXPECT_TRUE(Testing::Player::FindText("+1"));
+    LookAtBothSizes("road_shop_reliquaries");
+    Tap(*reliquaries->Owner().FindChild("Price/Root/Button"));
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::LootBox) << "the reliquaries' card opens no lootbox screen";
+    EXPECT_EQ(Store()->Get<Model::LootBoxUIState>()->PackId, Core::IdOf<Core::LootBoxPackId>("reliquary_pack"));
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(12);
+
+    // The wheel's card opens the wheel on its lootbox; with ads off, its button says so and nothing is spun.
+    ReopenTheShop();
+    GoToTab("fortune");
+    const Handle<Client::ShopOffers::ShopOfferUIComponent> wheel = Card("fortune_spin");
+    ASSERT_TRUE(wheel) << "the fortune tab has no card of the wheel";
+    Tap(*wheel->Owner().FindChild("Ads/Button"));
+    StepFrames(3);
+    ASSERT_EQ(Notification(), Rules::NotificationType::WheelOfFortune) << "the wheel's card opens no wheel";
+    EXPECT_EQ(Store()->Get<Model::WheelOfFortuneUIState>()->Target, Core::IdOf<Core::LootBoxId>("fortune_wheel"));
+    StepSeconds(0.5);
+    const SceneObject& spin = In<Client::WheelOfFortune::WheelOfFortuneNotificationRootUIComponent>("Wheel/Panel/Spin");
+    ASSERT_TRUE(spin.IsActiveInHierarchy());
+    const int items = Road::OwnedItems();
+    Tap(spin);
+    StepFrames(3);
+    EXPECT_TRUE(Testing::Player::FindText("Ads are off")) << "the wheel's button does not say why it cannot spin";
+    LookAtBothSizes("road_shop_wheel");
+    StepSeconds(1);
+    EXPECT_EQ(Notification(), Rules::NotificationType::WheelOfFortune);
+    EXPECT_EQ(Road::OwnedItems(), items);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    EXPECT_NE(Notification(), Rules::NotificationType::WheelOfFortune);
 }
 
 } // namespace

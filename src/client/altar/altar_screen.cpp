@@ -4,6 +4,7 @@
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/lootbox/lootbox_screen_utils.h"
 #include "client/shop_purchase/shop_screen_utils.h"
+#include "client/shop_screens/currency_item_container.h"
 #include "configuration/core/item_registry.h"
 #include "model/popups/popup_state.h"
 #include "model/rewards/reward_events.h"
@@ -42,6 +43,9 @@ void AltarDesiresRootUIComponent::OnDefined() {
 
 void AltarDesiresRootUIComponent::OnCreate() {
     lootBoxButton->OnClick.Subscribe(this, &AltarDesiresRootUIComponent::ShowLootBoxScreen);
+    if (requiredItemContainerUIComponent) {
+        requiredItemContainerUIComponent->InitState().OnClick = {this, &AltarDesiresRootUIComponent::OnItemClick};
+    }
 }
 
 const Rules::FractionToItems* AltarDesiresRootUIComponent::SelectedGroup() const {
@@ -76,6 +80,13 @@ void AltarDesiresRootUIComponent::OnStateChanges() {
             const auto edit = UpdateInternalState();
             edit->SelectedFraction = item ? item->Fraction : Core::FractionId();
             edit->SelectedItem = target;
+        }
+        if (requiredItemContainerUIComponent) {
+            const auto bar = UI::UpdateComponent(requiredItemContainerUIComponent);
+            bar->EquatablePlayerItems = Rules::EquatablePlayerItems(playerItems.Lock());
+            bar->Ids.SetData({altar->IncreaseCost.Item.Id, altar->PaidIncreaseCost.Item.Id},
+                             currentState.AltarDesiresUIState.Revision);
+            bar->ItemVisualRegistry = itemVisualRegistry;
         }
         const ItemWidgets::ItemPreviewCurrentState previews = itemPreviewRegistries->Preview();
         UI::UpdateComponent(itemView, {.AltarId = selected,

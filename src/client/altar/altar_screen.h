@@ -36,6 +36,10 @@ namespace Orvane::UI {
 class ViewToggler;
 }
 
+namespace Orvane::Client::ShopScreens {
+class RequiredItemContainerUIComponent;
+}
+
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewRegistries;
 }
@@ -107,6 +111,7 @@ private:
     Handle<UI::ViewToggler> viewToggler;
     Handle<UI::ContentImage> background;
     Handle<Canvas::Text> headerRarityText;
+    Handle<ShopScreens::RequiredItemContainerUIComponent> requiredItemContainerUIComponent;
     Handle<AltarDesiresTabsContainerUIComponent> tabsContainer;
     Handle<AltarDesiresItemUIComponent> itemView;
     Handle<AltarDesiresProgressUIComponent> progressView;
@@ -120,8 +125,9 @@ private:
     ORVANE_FIELDS(playerItems, localizationProvider, rarityProvider, availableShopOffersService, altarDesiresServiceApi,
                   transactionOrchestrator, shopOfferLootBoxConfigRegistry, lootBoxPackRegistry, lootBoxVisualRegistry,
                   altarDesiresRegistry, altarDesiresVisualRegistry, itemRegistry, fractionVisualRegistry,
-                  itemVisualRegistry, itemPreviewRegistries, viewToggler, background, headerRarityText, tabsContainer,
-                  itemView, progressView, lootBoxButton, notEnoughResourcesId, paidIncreaseYesNoDialogue)
+                  itemVisualRegistry, itemPreviewRegistries, viewToggler, background, headerRarityText,
+                  requiredItemContainerUIComponent, tabsContainer, itemView, progressView, lootBoxButton,
+                  notEnoughResourcesId, paidIncreaseYesNoDialogue)
     ORVANE_METHODS(Back, ShowLootBoxScreen)
 };
 

@@ -7,12 +7,6 @@
 
 namespace Orvane::Client::Gifts {
 
-void RewardPackUIComponent::OnCreate() {
-    if (infoButton) {
-        infoButton->OnClick.Subscribe(this, [this] { currentState.OnClick(*this); });
-    }
-}
-
 void RewardPackUIComponent::OnStateChanges() {
     const RewardPack* pack = currentState.RewardPack.Get();
     const auto edit = UpdateInternalState();
@@ -36,10 +30,6 @@ void RewardPackUIComponent::OnRender() {
     if (experienceCountText && pack) {
         experienceCountText->SetText(std::to_string(pack->Experience));
     }
-}
-
-Canvas::RectTransform& RewardPackUIComponent::GetRectTransform() const {
-    return rootRect ? *rootRect : GetRect();
 }
 
 } // namespace Orvane::Client::Gifts

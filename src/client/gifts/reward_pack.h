@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/item_widgets/item_info_cell.h"
 #include "client/item_widgets/item_preview_state.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/declarations.h"
@@ -38,24 +39,22 @@ struct RewardPackInternalState {
 };
 
 // A reward pack: its experience, or the first of its items, which a tap shows in the item's tooltip.
-class RewardPackUIComponent final : public UI::UIComponent<RewardPackCurrentState, RewardPackInternalState>,
-                                    public UI::IInfoTooltipTarget {
+class RewardPackUIComponent final
+    : public ItemWidgets::ItemInfoCellUIComponent<RewardPackCurrentState, RewardPackInternalState> {
 public:
-    Canvas::RectTransform& GetRectTransform() const override;
     State::Item GetItem() const override { return internalState.PreviewItem; }
 
 private:
-    void OnCreate() override;
+    const Handle<Canvas::Button>& TapArea() const override { return infoButton; }
     void OnStateChanges() override;
     void OnRender() override;
 
-    Handle<Canvas::RectTransform> rootRect;
     Handle<Canvas::Button> infoButton;
     Handle<ItemWidgets::ItemPreviewUIComponent> itemPreviewUIComponent;
     Handle<SceneObject> experienceRoot;
     Handle<Canvas::Text> experienceCountText;
 
-    ORVANE_FIELDS(rootRect, infoButton, itemPreviewUIComponent, experienceRoot, experienceCountText)
+    ORVANE_FIELDS(infoButton, itemPreviewUIComponent, experienceRoot, experienceCountText)
 };
 
 } // namespace Orvane::Client::Gifts

@@ -27,12 +27,6 @@ void LootBoxVFXUIComponent::OnRender() {
     }
 }
 
-void LootBoxItemPreviewUIComponent::OnCreate() {
-    if (infoButton) {
-        infoButton->OnClick.Subscribe(this, [this] { currentState.OnClick(*this); });
-    }
-}
-
 void LootBoxItemPreviewUIComponent::OnStateChanges() {
     if (itemPreview && currentState.Context) {
         ItemWidgets::ItemPreviewCurrentState preview = currentState.Context->Previews();
@@ -45,10 +39,6 @@ void LootBoxItemPreviewUIComponent::OnStateChanges() {
     if (altarMarker) {
         altarMarker->SetActive(currentState.IsSelectedItem);
     }
-}
-
-Canvas::RectTransform& LootBoxItemPreviewUIComponent::GetRectTransform() const {
-    return rootRect ? *rootRect : GetRect();
 }
 
 void LootBoxItemPreviewContainerUIComponent::OnStateChanges() {

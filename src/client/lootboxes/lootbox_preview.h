@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/item_widgets/item_info_cell.h"
 #include "client/lootboxes/lootbox_context.h"
 #include "core/ids/rarity_type.h"
 #include "platform/base/types/described_once.h"
@@ -42,23 +43,21 @@ struct LootBoxItemPreviewCurrentState {
 };
 
 // One item that a lootbox may give; the altar's target is marked.
-class LootBoxItemPreviewUIComponent final : public UI::UIComponent<LootBoxItemPreviewCurrentState>,
-                                            public UI::IInfoTooltipTarget {
+class LootBoxItemPreviewUIComponent final
+    : public ItemWidgets::ItemInfoCellUIComponent<LootBoxItemPreviewCurrentState> {
 public:
-    Canvas::RectTransform& GetRectTransform() const override;
     State::Item GetItem() const override { return currentState.Item; }
 
 private:
-    void OnCreate() override;
+    const Handle<Canvas::Button>& TapArea() const override { return infoButton; }
     void OnStateChanges() override;
 
-    Handle<Canvas::RectTransform> rootRect;
     Handle<Canvas::Button> infoButton;
     Handle<ItemWidgets::ItemPreviewUIComponent> itemPreview;
     Handle<SceneObject> altarMarker;
     Handle<LootBoxVFXUIComponent> vfx;
 
-    ORVANE_FIELDS(rootRect, infoButton, itemPreview, altarMarker, vfx)
+    ORVANE_FIELDS(infoButton, itemPreview, altarMarker, vfx)
 };
 
 struct LootBoxItemPreviewContainerCurrentState {

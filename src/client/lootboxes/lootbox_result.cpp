@@ -41,12 +41,6 @@ void ShowItem(const Handle<ItemWidgets::ItemPreviewUIComponent>& preview, const 
 
 } // namespace
 
-void LootBoxResultBigItemUIComponent::OnCreate() {
-    if (itemButton) {
-        itemButton->OnClick.Subscribe(this, [this] { currentState.OnClick(*this); });
-    }
-}
-
 void LootBoxResultBigItemUIComponent::OnStateChanges() {
     ShowItem(itemPreviewUIComponent, currentState);
 }
@@ -63,16 +57,6 @@ void LootBoxResultBigItemUIComponent::OnRender() {
     }
     for (const Handle<Canvas::Text>& name : itemNames) {
         name->SetText(caption);
-    }
-}
-
-Canvas::RectTransform& LootBoxResultBigItemUIComponent::GetRectTransform() const {
-    return rootRect ? *rootRect : GetRect();
-}
-
-void LootBoxResultItemUIComponent::OnCreate() {
-    if (infoButton) {
-        infoButton->OnClick.Subscribe(this, [this] { currentState.OnClick(*this); });
     }
 }
 
@@ -96,10 +80,6 @@ void LootBoxResultItemUIComponent::OnRender() {
     if (legendaryGlowRoot) {
         legendaryGlowRoot->SetActive(rarity == Legendary);
     }
-}
-
-Canvas::RectTransform& LootBoxResultItemUIComponent::GetRectTransform() const {
-    return rootRect ? *rootRect : GetRect();
 }
 
 void LootBoxResultItemsContainerUIComponent::OnStateChanges() {

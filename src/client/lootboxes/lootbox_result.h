@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/item_widgets/item_info_cell.h"
 #include "client/lootboxes/lootbox_context.h"
 #include "model/rewards/reward_screen_states.h"
 #include "model/screens/back_trace_state.h"
@@ -43,46 +44,41 @@ struct LootBoxResultItemCurrentState {
 };
 
 // The item of the page, large, with its name and count.
-class LootBoxResultBigItemUIComponent final : public UI::UIComponent<LootBoxResultItemCurrentState>,
-                                              public UI::IInfoTooltipTarget {
+class LootBoxResultBigItemUIComponent final
+    : public ItemWidgets::ItemInfoCellUIComponent<LootBoxResultItemCurrentState> {
 public:
-    Canvas::RectTransform& GetRectTransform() const override;
     State::Item GetItem() const override { return currentState.Item; }
 
 private:
-    void OnCreate() override;
+    const Handle<Canvas::Button>& TapArea() const override { return itemButton; }
     void OnStateChanges() override;
     void OnRender() override;
 
-    Handle<Canvas::RectTransform> rootRect;
     Handle<ItemWidgets::ItemPreviewUIComponent> itemPreviewUIComponent;
     Handle<Canvas::Button> itemButton;
     std::vector<Handle<Canvas::Text>> itemNames;
     std::string caption;
 
-    ORVANE_FIELDS(rootRect, itemPreviewUIComponent, itemButton, itemNames)
+    ORVANE_FIELDS(itemPreviewUIComponent, itemButton, itemNames)
 };
 
 // One item of the final list, on the colours of its rarity.
-class LootBoxResultItemUIComponent final : public UI::UIComponent<LootBoxResultItemCurrentState>,
-                                           public UI::IInfoTooltipTarget {
+class LootBoxResultItemUIComponent final : public ItemWidgets::ItemInfoCellUIComponent<LootBoxResultItemCurrentState> {
 public:
-    Canvas::RectTransform& GetRectTransform() const override;
     State::Item GetItem() const override { return currentState.Item; }
 
 private:
-    void OnCreate() override;
+    const Handle<Canvas::Button>& TapArea() const override { return infoButton; }
     void OnStateChanges() override;
     void OnRender() override;
 
-    Handle<Canvas::RectTransform> rootRect;
     Handle<Canvas::Button> infoButton;
     Handle<ItemWidgets::ItemPreviewUIComponent> itemPreviewUIComponent;
     Handle<UI::ContentImage> background;
     std::vector<Handle<Canvas::Graphic>> rarityElements;
     Handle<SceneObject> legendaryGlowRoot;
 
-    ORVANE_FIELDS(rootRect, infoButton, itemPreviewUIComponent, background, rarityElements, legendaryGlowRoot)
+    ORVANE_FIELDS(infoButton, itemPreviewUIComponent, background, rarityElements, legendaryGlowRoot)
 };
 
 struct LootBoxResultItemsContainerCurrentState {

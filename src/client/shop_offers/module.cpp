@@ -3,9 +3,13 @@
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/common_buttons.h"
+#include "client/goods_packs/goods_pack_context.h"
+#include "client/goods_packs/goods_pack_element.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/shop_offers/offer_card.h"
 #include "client/shop_offers/offer_card_context.h"
 #include "client/shop_offers/offer_details_class.h"
+#include "client/shop_offers/offer_details_contents.h"
 #include "client/shop_offers/offer_details_looks.h"
 #include "client/shop_offers/offer_details_nested.h"
 #include "client/shop_offers/offer_details_price.h"
@@ -54,7 +58,8 @@ void RegisterShopOfferTypes(Module& module) {
     module.Add<ShopOfferDetailsTimerUIComponent, ShopOfferDetailsLimitUIComponent, ShopOfferDetailsLimitSoldUIComponent,
                ShopOfferDetailsClassExperiencePremiumTimerUIComponent, ShopOfferDetailsNewClassUIComponent,
                ShopOfferDetailsPortraitUIComponent, ShopOfferDetailsClassRankChangeUIComponent,
-               ShopOfferDetailsGoodPacksUIComponent>();
+               ShopOfferDetailsGoodPacksUIComponent, ShopOfferDetailsGoodsPackUIComponent,
+               ShopOfferDetailsLootboxItemsUIComponent>();
 }
 
 void InstallShopOffers(DependencyTree& tree) {

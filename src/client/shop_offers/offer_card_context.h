@@ -25,6 +25,7 @@ class GoodsPackProvider;
 struct HierarchicalShopOfferConfigRegistry;
 class IClassRankExperienceService;
 struct LootBoxPackRegistry;
+struct LootBoxRegistry;
 struct ShopLabelsVisualRegistry;
 struct ShopOfferAdsConfigRegistry;
 struct ShopOfferAvailabilityRegistry;
@@ -42,6 +43,10 @@ struct UnpackingInventoryItemsConfigRegistry;
 
 namespace Orvane::Client {
 class ShopOffersPool;
+}
+
+namespace Orvane::Client::GoodsPacks {
+class GoodsPackContext;
 }
 
 namespace Orvane::Client::ShopOffers {
@@ -64,6 +69,7 @@ public:
     Need<Rules::AvailabilityByShopOfferLimitPurchaseCountRegistry> LimitRules;
     Need<Rules::AvailabilityByShopSpecialOfferActivityRegistry> SpecialOfferRules;
     Need<Rules::LootBoxPackRegistry> LootBoxPacks;
+    Need<Rules::LootBoxRegistry> LootBoxes;
     Need<Rules::UnpackingClassConfigRegistry> ClassUnlocks;
     Need<Rules::UnpackingClassExperiencePremiumConfigRegistry> ExperiencePremiums;
     Need<Rules::UnpackingInventoryItemsConfigRegistry> PackItems;
@@ -81,11 +87,14 @@ public:
     Need<Core::ITimeProvider> Time;
     Need<Configuration::ILocalizationProvider> Texts;
     Need<ShopOffersPool> Pool;
+    // What the offer grants is drawn as every other reward preview is.
+    Need<GoodsPacks::GoodsPackContext> GoodsPackPreviews;
 
     ORVANE_FIELDS(Offers, Prices, Sales, LootBoxOffers, AdOffers, Visuals, Labels, Hierarchy, Views, GoodsPacks,
-                  OfferRules, LimitRules, SpecialOfferRules, LootBoxPacks, ClassUnlocks, ExperiencePremiums, PackItems,
-                  ItemVisuals, Classes, ClassVisuals, RankVisuals, LeaderboardVisuals, AdsVisuals, GoodsPackProvider,
-                  AvailableOffers, Schedule, ClassRankExperience, Ads, Time, Texts, Pool)
+                  OfferRules, LimitRules, SpecialOfferRules, LootBoxPacks, LootBoxes, ClassUnlocks, ExperiencePremiums,
+                  PackItems, ItemVisuals, Classes, ClassVisuals, RankVisuals, LeaderboardVisuals, AdsVisuals,
+                  GoodsPackProvider, AvailableOffers, Schedule, ClassRankExperience, Ads, Time, Texts, Pool,
+                  GoodsPackPreviews)
 };
 
 } // namespace Orvane::Client::ShopOffers

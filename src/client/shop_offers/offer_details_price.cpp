@@ -41,6 +41,8 @@ void ShopOfferDetailsBuyButtonUIComponent::OnStateChanges() {
     rootViewToggler->SetVisible(true);
     if (ShopOfferUtils::IsOfferWithScreenView(offer, *context.LootBoxOffers)) {
         valueText->SetText(context.Texts->GetLocalizedString(openId));
+        // The open label stands alone: no currency is asked here.
+        SetCurrencyIcon(currencyIcon, {});
         validRoot->SetVisible(true);
         invalidRoot->SetVisible(false);
         previousToggler->SetVisible(false);
@@ -75,8 +77,9 @@ void ShopOfferDetailsBuyButtonUIComponent::SetCurrencyIcon(const Handle<UI::Cont
         return;
     }
     image->Owner().SetActive(cost.Type == CostType::Currency);
+    static const AssetReference none;
     const Rules::ItemVisualEntry* visual = currentState.Context->ItemVisuals->TryGet(cost.CurrencyItemId);
-    image->SetReference(visual ? visual->GetByRank(0).Icon : AssetReference());
+    image->SetReference(visual ? visual->GetByRank(0).Icon : none);
 }
 
 void ShopOfferDetailsAdsButtonUIComponent::OnCreate() {

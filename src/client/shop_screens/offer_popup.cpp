@@ -84,16 +84,7 @@ void ShopOfferNotificationRootUIComponent::OnStateChanges() {
 
 void ShopOfferNotificationRootUIComponent::OnRender() {
     viewToggler->SetVisible(internalState.IsActive);
-    const Handle<ShopOffers::ShopOfferUIComponent>& card = internalState.ActiveView.View;
-    if (!card) {
-        return;
-    }
-    card->Owner().SetActive(internalState.IsActive);
-    if (currencyViewToggler) {
-        const ShopOffers::ShopOfferCardContext& context = *cardContext;
-        currencyViewToggler->SetVisible(ShopOffers::ShopOfferUtils::IsCurrencyViewActive(
-            internalState.ActiveView.Id, *context.Hierarchy, *context.Prices));
-    }
+    OfferWindow::RenderCard(internalState.ActiveView, internalState.IsActive, currencyViewToggler, *cardContext);
 }
 
 void ShopOfferNotificationRootUIComponent::OnBuyClick(Core::ShopOfferConfigId offerId) {
@@ -111,15 +102,40 @@ void ShopOfferNotificationRootUIComponent::OnBuyClick(Core::ShopOfferConfigId of
 }
 
 void ShopOfferNotificationRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    OfferWindow::Close(*store);
 }
 
 void ShopOfferNotificationRootUIComponent::OnItemClick(const Tooltips::IGoodsPackElementUIComponent& component) {
-    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, &component);
+    OfferWindow::ShowElementInfo(*store, component);
 }
 
 void ShopOfferNotificationRootUIComponent::OnItemInfoClick(const UI::IInfoTooltipTarget& target) {
-    UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(), target.GetItem(), {}, false);
+    OfferWindow::ShowItemInfo(*store, target);
+}
+
+void OfferWindow::ShowElementInfo(IStore& store, const Tooltips::IGoodsPackElementUIComponent& component) {
+    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(store, &component);
+}
+
+void OfferWindow::ShowItemInfo(IStore& store, const UI::IInfoTooltipTarget& target) {
+    UI::IntoTooltipUtils::ShowItemInfo(store, target.GetRectTransform(), target.GetItem(), {}, false);
+}
+
+void OfferWindow::Close(IStore& store) {
+    store.Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+}
+
+void OfferWindow::RenderCard(const ShopOfferNotificationView& view, bool isActive,
+                             const Handle<UI::ViewToggler>& currencyViewToggler,
+                             const ShopOffers::ShopOfferCardContext& context) {
+    if (!view.View) {
+        return;
+    }
+    view.View->Owner().SetActive(isActive);
+    if (currencyViewToggler) {
+        currencyViewToggler->SetVisible(
+            ShopOffers::ShopOfferUtils::IsCurrencyViewActive(view.Id, *context.Hierarchy, *context.Prices));
+    }
 }
 
 } // namespace Orvane::Client::ShopScreens

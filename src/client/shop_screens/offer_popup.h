@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shop_offers/offer_card_state.h"
+#include "core/declarations.h"
 #include "model/ads/ads_runtime_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
@@ -100,5 +101,18 @@ private:
 
 // Whether a click comes too soon after the last one, which it then replaces.
 bool IsDoubleClick(int& lastClickFrame, int frames);
+
+// What the windows of one offer's card do alike: the offer popup and the special offers' preview.
+namespace OfferWindow {
+
+// The tooltip of what a widget of the card was tapped for: an element of a goods pack, or an item.
+void ShowElementInfo(IStore& store, const Tooltips::IGoodsPackElementUIComponent& component);
+void ShowItemInfo(IStore& store, const UI::IInfoTooltipTarget& target);
+void Close(IStore& store);
+// The card is shown while its window is open, and the currency bar with an offer that is priced in a currency.
+void RenderCard(const ShopOfferNotificationView& view, bool isActive,
+                const Handle<UI::ViewToggler>& currencyViewToggler, const ShopOffers::ShopOfferCardContext& context);
+
+} // namespace OfferWindow
 
 } // namespace Orvane::Client::ShopScreens

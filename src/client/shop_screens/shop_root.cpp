@@ -72,10 +72,13 @@ void ShopRootUIComponent::OnStateChanges() {
     if (!active) {
         return;
     }
-    const OrderedSet<Core::ShopOfferConfigId> availableSet = availableShopOffersService->GetAvailableOffers();
-    const UI::SharedList<Core::ShopOfferConfigId> available(
-        std::vector<Core::ShopOfferConfigId>(availableSet.begin(), availableSet.end()));
-    CollectSections(available);
+    // A tab that the scroll reached changes no offer: what is on sale is gathered again only for a change of state.
+    if (opened || !isTabChangeOnly) {
+        const OrderedSet<Core::ShopOfferConfigId> availableSet = availableShopOffersService->GetAvailableOffers();
+        available = UI::SharedList<Core::ShopOfferConfigId>(
+            std::vector<Core::ShopOfferConfigId>(availableSet.begin(), availableSet.end()));
+        CollectSections(available);
+    }
     Core::ConfigId activeTab = internalState.ActiveTabId;
     if (opened && currentState.ShopVisualState && currentState.ShopVisualState->ActiveSectionId) {
         activeTab = *currentState.ShopVisualState->ActiveSectionId;
@@ -99,7 +102,7 @@ void ShopRootUIComponent::OnStateChanges() {
     }
     UpdateComponent(sectionsContainer, {.ActiveSections = internalState.ActiveSections,
                                         .ActiveOffers = available,
-                                        .Cards = {.OnClick = {this, &ShopRootUIComponent::ShowOfferPopup},
+                                        .Cards = {.OnClick = {this, &ShopRootUIComponent::OnOfferClick},
                                                   .OnItemClick = {this, &ShopRootUIComponent::OnItemClick},
                                                   .OnItemPreviewClick = {this, &ShopRootUIComponent::OnItemInfoClick},
                                                   .Snapshots = ShopOffers::SnapshotsOf(currentState),
@@ -145,14 +148,32 @@ void ShopRootUIComponent::OnRender() {
 
 void ShopRootUIComponent::OnTabClick(Core::ConfigId configId) {
     UpdateInternalState()->ActiveTabId = configId;
-    HandleStateChange();
+    isTabChangeOnly = true;
+    try {
+        HandleStateChange();
+    } catch (...) {
+        isTabChangeOnly = false;
+        throw;
+    }
+    isTabChangeOnly = false;
 }
 
-void ShopRootUIComponent::ShowOfferPopup(Core::ShopOfferConfigId offerId) {
+void ShopRootUIComponent::OnOfferClick(Core::ShopOfferConfigId offerId) {
     const int frame = Clock::FrameCount();
     const bool isDouble = frame - internalState.LastClickTime < DoubleClickFrames;
     internalState.LastClickTime = frame;
     if (isDouble) {
+        return;
+    }
+    const ShopOffers::ShopOfferCardContext& context = *cardContext;
+    if (const Rules::ShopOfferAdsConfig* ad = context.AdOffers->TryGet(offerId)) {
+        store->Dispatch(Model::WheelOfFortuneTargetChangedEvent{.LootBoxId = ad->LootBoxId},
+                        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::WheelOfFortune});
+        return;
+    }
+    if (ShopOffers::ShopOfferUtils::IsOfferWithScreenView(offerId, *context.LootBoxOffers)) {
+        ShopOffers::ShopOfferUtils::OpenLootBoxScreen(*store, *this, offerId, *context.LootBoxOffers,
+                                                      *context.LootBoxPacks, std::string(Source));
         return;
     }
     store->Dispatch(

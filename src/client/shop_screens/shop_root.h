@@ -75,7 +75,8 @@ struct ShopInternalState {
 };
 
 // The shop: a tab for each section that has an offer on sale, the sections side by side in one scroll, and the
-// player's currencies. A card opens its offer's popup; buying happens there. Offers come and go with their schedules
+// player's currencies. A card of rewarded ads opens the wheel of fortune on its lootbox, a card of lootboxes the
+// lootbox screen, and any other card its offer's popup, where buying happens. Offers come and go with their schedules
 // while the screen is open.
 class ShopRootUIComponent final : public UI::RootUIComponent<ShopCurrentState, ShopInternalState>,
                                   public Model::IBackTraceTarget {
@@ -84,7 +85,7 @@ public:
     static constexpr int DoubleClickFrames = 10;
 
     void OnTabClick(Core::ConfigId configId);
-    void ShowOfferPopup(Core::ShopOfferConfigId offerId);
+    void OnOfferClick(Core::ShopOfferConfigId offerId);
     void OnItemClick(const Tooltips::IGoodsPackElementUIComponent& component);
     void OnItemInfoClick(const UI::IInfoTooltipTarget& target);
     void Back() override;
@@ -106,6 +107,10 @@ private:
     Handle<CurrencyItemContainerUIComponent> currencyItemContainer;
     Handle<ShopScrollUIComponent> scroll;
     Handle<UI::TabsSelectionUIComponent> tabsSelection;
+
+    // The offers on sale, as the last change of state found them.
+    UI::SharedList<Core::ShopOfferConfigId> available;
+    bool isTabChangeOnly = false;
 
     ORVANE_FIELDS(shopScheduleService, availableShopOffersService, shopSectionsRegistry, cardContext, timeProvider,
                   viewToggler, tabsContainer, sectionsContainer, currencyItemContainer, scroll, tabsSelection)

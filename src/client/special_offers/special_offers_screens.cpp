@@ -183,16 +183,8 @@ void ShopSpecialOffersPreviewRootUIComponent::OnRender() {
     if (controllersRoot) {
         controllersRoot->SetActive(internalState.ActiveOffersCount > 1);
     }
-    const Handle<ShopOffers::ShopOfferUIComponent>& card = internalState.ActiveView.View;
-    if (!card) {
-        return;
-    }
-    card->Owner().SetActive(internalState.IsActive);
-    if (currencyViewToggler) {
-        const ShopOffers::ShopOfferCardContext& context = *cardContext;
-        currencyViewToggler->SetVisible(ShopOffers::ShopOfferUtils::IsCurrencyViewActive(
-            internalState.ActiveView.Id, *context.Hierarchy, *context.Prices));
-    }
+    ShopScreens::OfferWindow::RenderCard(internalState.ActiveView, internalState.IsActive, currencyViewToggler,
+                                         *cardContext);
 }
 
 void ShopSpecialOffersPreviewRootUIComponent::OnBuyClick(Core::ShopOfferConfigId offer) {
@@ -211,15 +203,15 @@ void ShopSpecialOffersPreviewRootUIComponent::OnBuyClick(Core::ShopOfferConfigId
 }
 
 void ShopSpecialOffersPreviewRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    ShopScreens::OfferWindow::Close(*store);
 }
 
 void ShopSpecialOffersPreviewRootUIComponent::OnItemClick(const Tooltips::IGoodsPackElementUIComponent& component) {
-    Tooltips::ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, &component);
+    ShopScreens::OfferWindow::ShowElementInfo(*store, component);
 }
 
 void ShopSpecialOffersPreviewRootUIComponent::OnItemInfoClick(const UI::IInfoTooltipTarget& target) {
-    UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(), target.GetItem(), {}, false);
+    ShopScreens::OfferWindow::ShowItemInfo(*store, target);
 }
 
 } // namespace Orvane::Client::Shop

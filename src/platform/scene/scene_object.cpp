@@ -5,6 +5,7 @@
 #include "platform/base/async/waits.h"
 #include "platform/base/exception.h"
 #include "platform/scene/destruction.h"
+#include "platform/scene/reused_list.h"
 #include "platform/scene/scene.h"
 
 namespace Orvane {
@@ -112,10 +113,28 @@ void SceneObject::SetActive(bool value) {
 }
 
 // Every flag is settled before the first hook runs, so a hook finds the whole tree as it is going to be.
+namespace {
+
+thread_local std::vector<std::vector<Ref<Component>>> spareLists;
+
+} // namespace
+
+ReusedComponentList::ReusedComponentList() {
+    if (!spareLists.empty()) {
+        list = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
+}
+
+ReusedComponentList::~ReusedComponentList() {
+    list.clear();
+    spareLists.push_back(std::move(list));
+}
+
 void SceneObject::ApplyActivity() {
-    ComponentList affected;
-    UpdateActivity(affected);
-    RunActivityHooks(affected);
+    ReusedComponentList affected;
+    UpdateActivity(*affected);
+    RunActivityHooks(*affected);
 }
 
 void SceneObject::UpdateActivity(ComponentList& affected) {

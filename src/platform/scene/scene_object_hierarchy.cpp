@@ -3,6 +3,7 @@
 
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
+#include "platform/scene/reused_list.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
@@ -44,12 +45,12 @@ void SceneObject::SetParent(const SceneParent& newParent, bool worldPositionStay
     }
 
     // Only those that knew the former parent are told, not those that the move instantiates.
-    ComponentList moved;
+    ReusedComponentList moved;
     if (isActiveInHierarchy) {
-        CollectTree(moved);
+        CollectTree(*moved);
     }
     ApplyActivity();
-    for (const auto& component : moved) {
+    for (const auto& component : *moved) {
         if (component->HearsAnnouncements()) {
             Log::Guarded([&] { component->OnParentChanged(); });
         }
@@ -93,7 +94,9 @@ void SceneObject::AnnounceChildrenChanged() {
     if (!isActiveInHierarchy) {
         return;
     }
-    for (const auto& component : ComponentList(components)) {
+    ReusedComponentList listening;
+    (*listening).assign(components.begin(), components.end());
+    for (const auto& component : *listening) {
         if (component->HearsAnnouncements()) {
             Log::Guarded([&] { component->OnChildrenChanged(); });
         }

@@ -15,12 +15,12 @@ void TimeProvider::InitStartTime(const DateTime& newStartTime, const Configurati
                                  const State::PlayerTimeState& state) {
     timeEntry = entry;
     startTime = newStartTime;
-    startSeconds = Clock::RealTime();
+    startSeconds = Clock::PreciseRealTime();
     UpdateOffset(state);
 }
 
 void TimeProvider::UpdateOffset(const State::PlayerTimeState& state) {
-    cachedOffset = static_cast<float>(state.SecondsOffset);
+    cachedOffset = state.SecondsOffset;
 }
 
 void TimeProvider::OnStateChange(const StateChanged<State::PlayerTimeState>& change) {
@@ -36,8 +36,8 @@ void TimeProvider::UnregisterBattleTimeProvider(const Handle<Core::IBattleTimePr
 }
 
 DateTime TimeProvider::Current() const {
-    const float elapsed = (Clock::RealTime() - startSeconds) + cachedOffset;
-    return startTime.AddSeconds(elapsed).ClockAsUtc();
+    const double elapsed = Clock::PreciseRealTime() - startSeconds;
+    return startTime.AddSeconds(elapsed).AddSeconds(cachedOffset).ClockAsUtc();
 }
 
 double TimeProvider::CurrentBattleTime() const {

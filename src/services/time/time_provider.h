@@ -35,9 +35,10 @@ private:
 
     Handle<Core::IBattleTimeProvider> battleTimeProvider;
     Configuration::TimeEntry timeEntry;
-    float cachedOffset = 0.0f;
+    // Whole seconds, added apart from the real time: summed in a float, an offset of days would round the clock.
+    int cachedOffset = 0;
     DateTime startTime;
-    float startSeconds = 0.0f;
+    double startSeconds = 0.0;
 
     ORVANE_HANDLERS(OnStateChange)
 };

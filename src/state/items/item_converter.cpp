@@ -1,62 +1,66 @@
+#include <algorithm>
+#include <initializer_list>
+
 #include "platform/base/json/json.h"
 #include "state/items/item.h"
 
 namespace Orvane::State {
 namespace {
 
-// Takes the members of an object in the one order they are written in. One that is unknown or comes too late is never
-// taken, and so hides all that follow it.
+// Takes the members of an object by name, in whatever order they are written. A member that is not one of the names
+// asked for is an error: read silently, a misspelt "Rarity" would give a common item.
 class MemberCursor {
 public:
-    MemberCursor(const JsonValue& json, std::string_view subject) {
+    MemberCursor(const JsonValue& json, std::string_view subject, std::initializer_list<std::string_view> known)
+        : json(json) {
         if (json.Kind() != JsonKind::Object) {
             throw JsonException("{0} does not start with a curly bracer", subject);
         }
-        members = json.Members();
-    }
-
-    const JsonValue* Peek() const { return members.empty() ? nullptr : &members.front(); }
-
-    const JsonValue* Take(std::string_view name) {
-        const JsonValue* next = Peek();
-        if (!next || next->Name() != name) {
-            return nullptr;
+        for (const JsonValue& member : json.Members()) {
+            if (std::find(known.begin(), known.end(), member.Name()) == known.end()) {
+                throw JsonException("{0} has no member '{1}'", subject, member.Name());
+            }
         }
-        members = members.subspan(1);
-        return next;
     }
+
+    const JsonValue* Take(std::string_view name) const { return json.Find(name); }
 
     template <class Number>
-    Number TakeOrZero(std::string_view name) {
+    Number TakeOrZero(std::string_view name) const {
         const JsonValue* member = Take(name);
         return member ? member->AsNumber<Number>() : Number{};
     }
 
     // Through the options, so that content may give it by name.
     template <class Id>
-    Id TakeId(const JsonOptions& options) {
+    Id TakeId(const JsonOptions& options) const {
         const JsonValue* member = Take("Id");
         return member ? ReadJson<Id>(*member, options) : Id();
     }
 
 private:
-    std::span<const JsonValue> members;
+    const JsonValue& json;
 };
 
 std::string ModifierName(int index) {
     return fmt::format("Modifier{0}", index);
 }
 
+// The slots are written from the first on, with none left out between them.
 Modifiers ReadModifiers(const JsonValue& json, const JsonOptions& options) {
     Modifiers modifiers;
-    MemberCursor slots(json, "Item 'Modifiers' property");
-    for (int index = 0; index < MaxModifiers && slots.Peek(); ++index) {
+    const MemberCursor slots(json, "Item 'Modifiers' property",
+                             {"Modifier0", "Modifier1", "Modifier2", "Modifier3", "Modifier4", "Modifier5"});
+    const std::span<const JsonValue> written = json.Members();
+    for (int index = 0; index < static_cast<int>(written.size()); ++index) {
         const std::string name = ModifierName(index);
         const JsonValue* slot = slots.Take(name);
         if (!slot) {
-            throw JsonException("Expected {0} but got {1}", name, slots.Peek()->Name());
+            const auto beyond = std::find_if(written.begin(), written.end(),
+                                             [&](const JsonValue& member) { return member.Name() > name; });
+            throw JsonException("Expected {0} but got {1}", name, beyond->Name());
         }
-        MemberCursor members(*slot, "Item " + name);
+        const MemberCursor members(*slot, "Item " + name, {"Id", "NormalizedValue"});
         modifiers[index] = {.Id = members.TakeId<Core::ItemModifierId>(options),
                             .NormalizedValue = members.TakeOrZero<float>("NormalizedValue")};
     }
@@ -87,7 +91,9 @@ void WriteModifiers(JsonWriter& writer, const Modifiers& modifiers) {
 // The compact form of an item, in which whatever is zero is left out.
 class ItemConverter final : public TypedJsonConverter<Item> {
     void ReadValue(const JsonValue& json, Item& item, const JsonOptions& options) const override {
-        MemberCursor members(json, "Item");
+        const MemberCursor members(
+            json, "Item",
+            {"Id", "Count", "Rank", "Rarity", "NormalizedExperience", "Durability", "Flags", "Modifiers"});
         item.Id = members.TakeId<Core::ItemId>(options);
         item.Count = members.TakeOrZero<std::uint32_t>("Count");
         item.Rank = members.TakeOrZero<std::uint16_t>("Rank");

@@ -1,3 +1,6 @@
+#include <optional>
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "client/enter_rewards/enter_rewards_analytics.h"
@@ -177,6 +180,32 @@ TEST_F(EnterRewardsOffer, ASecondRequestOrOneWithNothingReadyOnlyClosesTheWindow
     Collect();
     EXPECT_EQ(api->Indexes, std::vector{0}) << "nothing was asked for";
     EXPECT_EQ(Shown(), NotificationType::None);
+}
+
+// A seeded run of collections at random hours over a week and more: a collection gives the next purse exactly when a
+// day has begun since the last one and a purse is left; any other changes nothing.
+TEST_F(EnterRewardsOffer, ASeededRunOfCollectionsGivesEachDaysPurseOnce) {
+    Start();
+    std::mt19937 seeded(20261232);
+    std::uint32_t gold = 0;
+    int day = 0;
+    std::optional<DateTime> last;
+    for (int step = 0; step < 40; ++step) {
+        StepFrame(std::uniform_int_distribution<int>(0, 30)(seeded) * 3600);
+        StepFrame();
+        const DateTime now = time->Current();
+        const bool ready = day < 3 && (!last || now.Date() > last->Date());
+        Collect();
+        if (ready) {
+            ++day;
+            gold += static_cast<std::uint32_t>(day);
+            last = now;
+        }
+        ASSERT_EQ(player.Count("gold"), gold) << "step " << step << " at " << now.ToString();
+        ASSERT_EQ(store->Get<State::EnterRewardsState>()->Day, day) << "step " << step;
+        CloseAll();
+    }
+    EXPECT_EQ(day, 3) << "the run never came to the last purse";
 }
 
 TEST_F(EnterRewardsOffer, AFullWeekOffersNothingMoreEvenUnderANewVersion) {

@@ -26,6 +26,13 @@ TEST_F(TimeProviderTest, FollowsRealTimeAndThePlayersOffset) {
     EXPECT_EQ(time->Current(), noon.AddSeconds(90));
 }
 
+TEST_F(TimeProviderTest, KeepsEverySecondAtAnOffsetOfMonths) {
+    Clock::Advance(90.5);
+    const int offset = 400 * 86'400 + 3;
+    store->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = offset});
+    EXPECT_EQ(time->Current(), noon.AddSeconds(90.5).AddSeconds(offset));
+}
+
 TEST_F(TimeProviderTest, KnowsWhenTheDayTurns) {
     EXPECT_EQ(time->NextDayStart(), DateTime(2030, 6, 2, 3));
     EXPECT_EQ(time->SecondsTilNextDay(), 15 * 3600);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "rules/items/item_creation_service.h"
@@ -62,6 +64,34 @@ TEST_F(LocalWheel, AnUnknownLootboxIsRefusedAndChangesNothing) {
     EXPECT_EQ(Spin(9), (LootBoxOpenResult{.Error = LootBoxOpenError::UnknownLootBox, .HasFitInInventory = true}));
     EXPECT_EQ(store->GetSnapshot<State::PlayerInventoryState>().Revision, before);
     EXPECT_EQ(player.Count("gems"), 0u);
+}
+
+// A seeded run of spins of the two wheels and of one that is not configured, with full pockets: a spin gives exactly
+// its one prize, a currency to the balance and an item to a kit of the storage, and a refused one changes nothing;
+// nothing is ever charged.
+TEST_F(LocalWheel, ASeededRunOfSpinsChangesOnlyWhatTheyGrant) {
+    std::mt19937 seeded(20261231);
+    std::uint32_t wood = 0;
+    std::uint32_t gems = 0;
+    std::size_t kits = 0;
+    player.FillPockets(Testing::ItemOf("ore"));
+    for (int step = 0; step < 60; ++step) {
+        const int box = std::uniform_int_distribution<int>(1, 3)(seeded);
+        const LootBoxOpenResult result = Spin(box == 3 ? 9 : box);
+        if (box == 3) {
+            ASSERT_EQ(result.Error, LootBoxOpenError::UnknownLootBox) << "step " << step;
+            EXPECT_TRUE(result.Rewards.empty());
+        } else {
+            ASSERT_EQ(result.Error, LootBoxOpenError::None) << "step " << step;
+            ASSERT_EQ(result.Rewards.size(), 1u) << "step " << step;
+            (box == 1 ? wood : gems) += box == 1 ? 3 : 4;
+            kits += box == 1 && !result.HasFitInInventory ? 1 : 0;
+        }
+        ASSERT_EQ(player.Count("gems"), gems) << "step " << step;
+        ASSERT_EQ(player.Count("wood"), wood) << "step " << step;
+        ASSERT_EQ(player.Kits().size(), kits) << "step " << step;
+    }
+    EXPECT_GT(kits, 0u) << "no prize went to the storage";
 }
 
 struct OnlineWheel : Testing::BackendTest {

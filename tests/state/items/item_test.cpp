@@ -68,10 +68,15 @@ TEST(ItemJson, LeavesOutWhatIsZero) {
     EXPECT_EQ(FromJson<Item>(ToJson(FullItem())), FullItem());
 }
 
-TEST(ItemJson, ReadsMembersOnlyInTheirOrder) {
-    EXPECT_EQ(FromJson<Item>(R"({"Count":5,"Id":3})"), Stack(0, 5));
-    EXPECT_EQ(FromJson<Item>(R"({"Id":1,"New":[{}],"Count":2,"Modifiers":3})"), Stack(1, 0));
-    EXPECT_EQ(FromJson<Item>(R"({"Id":1,"Modifiers":{},"Flags":1})"), Stack(1, 0));
+TEST(ItemJson, ReadsMembersInAnyOrder) {
+    EXPECT_EQ(FromJson<Item>(R"({"Count":5,"Id":3})"), Stack(3, 5));
+    EXPECT_EQ(FromJson<Item>(R"({"Rarity":300,"Rank":2,"Id":1,"Count":1})"),
+              (Item{.Id = Core::ItemId(1), .Count = 1, .Rank = 2, .Rarity = 300}));
+    Item modified;
+    modified.Modifiers[0] = {.Id = Core::ItemModifierId(3), .NormalizedValue = 0};
+    modified.Modifiers[1] = {.Id = Core::ItemModifierId(4), .NormalizedValue = 0.5f};
+    EXPECT_EQ(FromJson<Item>(R"({"Modifiers":{"Modifier1":{"NormalizedValue":0.5,"Id":4},"Modifier0":{"Id":3}}})"),
+              modified);
 }
 
 TEST(ItemJson, SaysWhatIsWrong) {
@@ -80,6 +85,9 @@ TEST(ItemJson, SaysWhatIsWrong) {
         {R"({"Modifiers":[]})", "Item 'Modifiers' property does not start with a curly bracer"},
         {R"({"Modifiers":{"Modifier1":{}}})", "Expected Modifier0 but got Modifier1"},
         {R"({"Modifiers":{"Modifier0":1}})", "Item Modifier0 does not start with a curly bracer"},
+        {R"({"Id":1,"Rarty":300})", "Item has no member 'Rarty'"},
+        {R"({"Modifiers":{"Modifier0":{"Value":1}}})", "Item Modifier0 has no member 'Value'"},
+        {R"({"Modifiers":{"Modifier0":{},"Modifier9":{}}})", "Item 'Modifiers' property has no member 'Modifier9'"},
         {R"({"Rank":65536})", "The number 65536 does not fit at $.Rank"}};
     for (const auto& [json, message] : cases) {
         try {

@@ -2,6 +2,7 @@
 
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_reward_windows.h"
 #include "client/diary/diary_screen.h"

@@ -2,14 +2,27 @@
 
 #include <algorithm>
 
+#include "client/diary/client_diary_rewards_service.h"
+#include "client/diary/diary_hud_widgets.h"
+#include "client/diary/diary_stage_description.h"
+#include "client/diary/diary_stage_elements.h"
+#include "client/diary/diary_tabs.h"
 #include "client/tooltips/client_info_tooltips.h"
+#include "model/diaries/diary_ui_state.h"
 #include "model/items/item_received_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "platform/base/clock.h"
+#include "rules/diaries/diaries_tracking.h"
+#include "rules/locations/location_registry.h"
+#include "state/classes/player_class_state.h"
+#include "state/global_map/global_map_state.h"
+#include "state/player/player_location_state.h"
 #include "ui/core/ui_component_core.h"
 #include "ui/notifications/loading_notification.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Diary {
 

@@ -1,20 +1,46 @@
 #pragma once
 
-#include "client/diary/client_diary_rewards_service.h"
-#include "client/diary/diary_hud_widgets.h"
-#include "client/diary/diary_stage_description.h"
-#include "client/diary/diary_stage_elements.h"
-#include "client/diary/diary_tabs.h"
-#include "model/diaries/diary_ui_state.h"
+#include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
-#include "model/screens/screen_state.h"
-#include "rules/diaries/diaries_tracking.h"
-#include "rules/locations/location_registry.h"
-#include "state/classes/player_class_state.h"
-#include "state/global_map/global_map_state.h"
-#include "state/player/player_location_state.h"
+#include "platform/base/async/task.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/declarations.h"
+
+namespace Orvane::Model {
+struct DiaryUIState;
+} // namespace Orvane::Model
+
+namespace Orvane::Rules {
+class IDiariesTrackingService;
+struct GoodsPackUnpackingResult;
+} // namespace Orvane::Rules
+
+namespace Orvane::State {
+struct DiariesTrackingState;
+struct QuestTrackingState;
+} // namespace Orvane::State
+
+namespace Orvane::Client::GoodsPacks {
+class GoodsPackElementUIComponent;
+struct GoodsPackSnapshots;
+} // namespace Orvane::Client::GoodsPacks
+
+namespace Orvane::Client::Notifiers {
+class ActiveNotifiersProvider;
+} // namespace Orvane::Client::Notifiers
+
+namespace Orvane::Client::Diary {
+class ClientDiaryRewardsService;
+class DiaryContext;
+class DiaryFractionProgressUIComponent;
+class DiaryPremiumUIComponent;
+class DiaryStageDescriptionUIComponent;
+class DiaryStageElementsDynamicScrollUIComponent;
+class DiaryTabsUIComponent;
+} // namespace Orvane::Client::Diary
 
 namespace Orvane::Client::Diary {
 

@@ -1,6 +1,7 @@
 #include "client/diary/module.h"
 
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "client/diary/client_diary_rewards_service.h"
 #include "client/diary/diaries_controller.h"
 #include "client/diary/diary_analytics_controller.h"
 #include "client/diary/diary_hud_widgets.h"
@@ -23,6 +24,8 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
+#include "rules/diaries/diaries_tracking.h"
+#include "rules/locations/location_registry.h"
 #include "ui/images/content_image.h"
 
 namespace Orvane::Client::Diary {

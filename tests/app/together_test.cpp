@@ -121,6 +121,8 @@ struct TogetherClient : MapRoad {
         ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
         WaitForTheLocation();
         ArriveInTheLocation();
+        // The diaries that the tutorial's end opened are announced on the first arrival in the camp.
+        CloseTheDiaryAnnouncement(600);
         ClientProcessChild::Reached("camp");
     }
 

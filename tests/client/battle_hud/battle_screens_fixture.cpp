@@ -15,6 +15,7 @@
 #include "client/battle_hud/battle_screens_registries.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_hud/module.h"
+#include "client/battle_pass/module.h"
 #include "client/class_progress/module.h"
 #include "client/class_rank/class_upgrade_button_registries.h"
 #include "client/class_rank/module.h"
@@ -23,6 +24,7 @@
 #include "client/death/module.h"
 #include "client/death/respawn.h"
 #include "client/dialogs/module.h"
+#include "client/diary/module.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/item_widgets/module.h"
 #include "client/items/module.h"
@@ -30,6 +32,7 @@
 #include "client/location_state/module.h"
 #include "client/minimap/minimap_icons_ui.h"
 #include "client/minimap/module.h"
+#include "client/notifiers/module.h"
 #include "client/notifiers/notifiers.h"
 #include "client/shop_screens/module.h"
 #include "client/skills/module.h"
@@ -54,13 +57,17 @@
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "rules/battle_pass/battle_pass_registries.h"
 #include "rules/class_rank/class_rank_experience_service.h"
 #include "rules/containers/equipment_update_contexts.h"
 #include "rules/containers/storage_update_contexts.h"
 #include "rules/items/armor_registry.h"
 #include "services/player_items/player_items.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/classes/player_class_state.h"
+#include "state/diaries/diaries_state.h"
 #include "state/notifiers/active_notifiers_state.h"
+#include "state/time/player_time_state.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/configuration/texts.h"
@@ -102,6 +109,14 @@ BattleScreens::BattleScreens() {
     TypeRegistry::AddModule("orvane.client.location_results", &LocationResults::RegisterLocationResultsTypes);
     TypeRegistry::AddModule("orvane.client.class_rank", &ClassRank::RegisterClassRankTypes);
     TypeRegistry::AddModule("orvane.client.tutorial", &Tutorial::RegisterTutorialTypes);
+    TypeRegistry::AddModule("orvane.client.notifiers", &Notifiers::RegisterNotifierTypes);
+    TypeRegistry::AddModule("orvane.client.battle_pass", &BattlePass::RegisterBattlePassTypes);
+    TypeRegistry::AddModule("orvane.client.diary", &Diary::RegisterDiaryTypes);
+    // No season runs and no diary is open: the HUD's buttons of both stand hidden.
+    Configure<Rules::BattlePassScheduleRegistry>("{}");
+    Configure<Rules::BattlePassLevelsRegistry>("{}");
+    store->Dispatch(InitializeState::Of<State::BattlePassState>(), InitializeState::Of<State::PlayerTimeState>(),
+                    InitializeState::Of<State::DiariesState>());
     DefineStates();
     DefineBattleScreensRegistries(*this);
     DefineServices();

@@ -40,6 +40,7 @@
 #include "client/minimap/module.h"
 #include "client/tutorial/ground_tooltips/module.h"
 #include "client/tutorial/location_tutorials/module.h"
+#include "client/tutorial/situational/module.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/module.h"
 #include "configuration/localization/localization_loader.h"
@@ -128,9 +129,10 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders, 
                   &RegisterLocationModifierTypes, &RegisterClientLocationTypes, &Client::RegisterLocationEntryTypes,
                   // The minimap's references stand on the units' visuals, and with the container id on boxes; so
                   // do the targets of the tutorial's ground hints, and the mark of its first fight. The tutorial's
-                  // triggers stand in the logic of some locations.
+                  // triggers and the camp's tutorials stand in the logic of some locations.
                   &Client::Minimap::RegisterMinimapTypes, &Client::Tutorial::RegisterGroundTooltipTypes,
-                  &Client::Tutorial::RegisterLocationTutorialTypes, &Client::LocationState::RegisterLocationStateTypes,
+                  &Client::Tutorial::RegisterLocationTutorialTypes, &Client::Tutorial::RegisterSituationalTutorialTypes,
+                  &Client::LocationState::RegisterLocationStateTypes,
                   // The glows of loot objects.
                   &Client::LootEffects::RegisterLootEffectTypes, &Services::RegisterAstralTideTypes, &RegisterAllyTypes,
                   &RegisterArenaTypes, &RegisterMazeBattleTypes, &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes,

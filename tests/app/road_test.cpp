@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/camp_tutorials_road.h"
 #include "app/map_road.h"
 #include "app/modules.h"
 #include "app/road.h"
@@ -2417,7 +2418,8 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_TRUE(ExitShut()) << "the way out opens before the stone was read";
     }
 
-    // Up to the stone, which can be used once; reading it opens the way out, and the elder sends the player on.
+    // Up to the stone, which can be used once; once it is read, the trader asks for the camp's chest before the
+    // player goes, and the way out stays shut.
     static void ReadTheStone() {
         StepSeconds(0.5);
         ExpectPointedAt(Stone());
@@ -2426,13 +2428,12 @@ struct NewPlayerRoad : MapRoad {
         StepSeconds(0.3);
         EXPECT_TRUE(InteractButtonGlows()) << "the interact button does not glow over the stone";
         Testing::Player::Tap(*InteractButton()->Owner().FindChild("View/Press"));
-        StepUntil([] { return Tutorial()->ActiveQuestId == Quest("reach_greywatch"); }, 300);
-        EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("reach_greywatch")) << "reading the stone did not count";
-        EXPECT_FALSE(ExitShut()) << "the way out stays shut after the stone was read";
+        StepUntil([] { return Tutorial()->ActiveQuestId == Quest("mend_the_chest"); }, 300);
+        EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("mend_the_chest")) << "reading the stone did not count";
+        EXPECT_TRUE(ExitShut()) << "the way out opens before the camp's work is done";
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
         StepSeconds(6);
-        EXPECT_TRUE(ShowsTextBeginning("You cleared the keep, and the camp sleeps easier for it."))
-            << "the elder does not send the player on";
+        EXPECT_TRUE(ShowsTextBeginning("Before you head north, warden")) << "the trader does not ask for the chest";
         ReadTheDialogueToItsEnd();
         // The player says what the stone told once the dialogue has left the view free.
         StepSeconds(0.2);
@@ -2440,6 +2441,19 @@ struct NewPlayerRoad : MapRoad {
             Store()->Get<Battle::UnitsMessageState>()->LastMessages.Find(Find<Model::PlayerInGameState>()->Id);
         EXPECT_EQ(line ? line->Text : std::string(),
                   "The stone names the wardens of old. Greywatch will want to hear of it.");
+    }
+
+    // The camp's work (app/camp_tutorials_road.h), after which the elder sends the player on and the way out opens.
+    static void DoTheCampsWork() {
+        CampTutorials::MendTheChest("road_camp");
+        CampTutorials::WorkTheBench("road_camp");
+        CampTutorials::RaiseTheBlade("road_camp");
+        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+        StepSeconds(6);
+        EXPECT_TRUE(ShowsTextBeginning("You cleared the keep, and the camp sleeps easier for it."))
+            << "the elder does not send the player on";
+        ReadTheDialogueToItsEnd();
+        EXPECT_FALSE(ExitShut()) << "the way out stays shut after the camp's work";
     }
 
     // Out of the camp to the map, which chooses the market's node.
@@ -2458,6 +2472,7 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
     ASSERT_NO_FATAL_FAILURE(PlayTheKeep("Preview2"));
     ASSERT_NO_FATAL_FAILURE(SpeakWithTheElder());
     ASSERT_NO_FATAL_FAILURE(ReadTheStone());
+    ASSERT_NO_FATAL_FAILURE(DoTheCampsWork());
     GoToTheMap();
     Testing::Picture::Take("road_map_chooses_the_market");
     OpenThePanelOf("greywatch_market");

@@ -1,0 +1,274 @@
+#include "app/camp_tutorials_road.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/core/movement/nav_agent.h"
+#include "client/container_screens/equipment_container_root.h"
+#include "client/crafting/stations/craft_screen.h"
+#include "client/crafting/stations/equipment_providers.h"
+#include "client/crafting/stations/repair_screen.h"
+#include "client/item_leveling/item_level_upgrade_screen.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/npc_dialogue/dialogue_screen.h"
+#include "core/ids/id_of_name.h"
+#include "core/store/store.h"
+#include "model/crafting/free_craft_state.h"
+#include "model/item_upgrades/item_level_upgrade_state.h"
+#include "model/npcs/spawned_npcs_state.h"
+#include "model/screens/notification_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/base/exception.h"
+#include "platform/scene/component_search.h"
+#include "rules/items/player_containers.h"
+#include "state/equipment/equipments_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+
+namespace Orvane::App {
+namespace {
+
+using Rules::ScreenType;
+using Testing::Player::Tap;
+
+Vector3 PlaceOf(int id) {
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+        if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == id) {
+            return found->GetTransform().Position();
+        }
+    }
+    throw Exception(fmt::format("The camp has no station {0}", id));
+}
+
+const State::EquipmentState& Station(int id) {
+    return Road::Store()->Get<State::EquipmentsState>()->Equipments.At(id);
+}
+
+void SetPlayerAt(const Vector3& point) {
+    Battle::NavMeshAgentExtensions::SetPosition(
+        Road::World(), Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()), point, {});
+    Road::StepSeconds(0.5);
+}
+
+void TapTheInteractButton() {
+    const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+    ASSERT_TRUE(interact) << "there is no interact button";
+    Tap(*interact->Owner().FindChild("View/Press"));
+}
+
+// Whether a visible text begins so.
+bool Shows(std::string_view start) {
+    return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
+        return text->GetText().starts_with(start);
+    });
+}
+
+bool IsFree() {
+    const std::vector<ScreenType>& free = Road::Store()->Get<Model::FreeCraftRecipesState>()->ScreenTypes;
+    return std::ranges::find(free, ScreenType::NpcItemLevelUpgrade) != free.end();
+}
+
+// A tap on what the overlay frames, where the player sees it: through the overlay's hole, or on the overlay itself
+// when the step takes the tap.
+void TapTheFramed(SceneObject& target) {
+    Road::StepSeconds(0.3);
+    const Rect area = Testing::Player::ScreenRectOf(target);
+    Tap(Vector2(area.X + area.Width / 2, area.Y + area.Height / 2));
+    Road::StepFrames(3);
+}
+
+} // namespace
+
+bool CampTutorials::IsActive(std::string_view step) {
+    for (const Model::ActiveStep& active : Road::Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps) {
+        if (active.Id == Core::IdOf<Core::TutorialStepId>(step)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CampTutorials::Viewed(std::string_view tutorial) {
+    return State::IsTutorialViewed(*Road::Store()->Get<State::TutorialState>(), std::string(tutorial));
+}
+
+Core::QuestId CampTutorials::ActiveQuest() {
+    return Road::Store()->Get<State::TutorialState>()->ActiveQuestId;
+}
+
+void CampTutorials::ReadTheDialogueToItsEnd() {
+    Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+    const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+    ASSERT_TRUE(pages) << "no dialogue is open";
+    for (int turn = 0; turn < 10 && pages && Road::ActiveScreen() == ScreenType::NpcDialogue; ++turn) {
+        Road::StepSeconds(8);
+        Tap(*pages->Owner().FindChild("Swap/Return/Panel/Next"));
+        Road::StepSeconds(1.1);
+    }
+    EXPECT_EQ(Road::ActiveScreen(), ScreenType::None) << "the dialogue does not close";
+}
+
+void CampTutorials::Use(int station, const Vector3& side) {
+    SetPlayerAt(PlaceOf(station) + side * 1.5f);
+    TapTheInteractButton();
+    Road::StepSeconds(1.2);
+}
+
+void CampTutorials::MendTheChest(const std::string& pictures) {
+    ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("mend_the_chest"));
+    ASSERT_FALSE(Station(Chest).IsRepaired);
+    // The trader asks for the chest as soon as the view is free, unless the player has read it already.
+    for (int frame = 0; frame < 120 && Road::ActiveScreen() != ScreenType::NpcDialogue; ++frame) {
+        Road::StepFrame();
+    }
+    if (Road::ActiveScreen() == ScreenType::NpcDialogue) {
+        ReadTheDialogueToItsEnd();
+    }
+
+    Use(Chest, Vector3(0, 0, -1));
+    ASSERT_EQ(Road::ActiveScreen(), ScreenType::EquipmentRepair);
+    EXPECT_FALSE(IsActive("chest_intro")) << "the chest's tutorial began before the chest was mended";
+    Tap(Road::In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
+    Road::StepSeconds(0.5);
+    ASSERT_TRUE(Station(Chest).IsRepaired);
+    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench")) << "mending the chest did not count";
+
+    // The mended chest opens by itself on its tutorial: what it is for, over the whole screen, then its take-all.
+    Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::EquipmentContainer; }, 120);
+    Road::StepSeconds(0.5);
+    ASSERT_TRUE(IsActive("chest_intro"));
+    EXPECT_TRUE(Shows("Your chest at home keeps what you leave in it"));
+    Road::LookAtBothSizes(pictures + "_chest_intro");
+    using ChestScreen = Client::ContainerScreens::EquipmentContainerRootUIComponent;
+    TapTheFramed(Road::In<ChestScreen>("View/Panel/Slots"));
+    EXPECT_FALSE(IsActive("chest_intro")) << "a tap on the overlay does not go on";
+    ASSERT_TRUE(IsActive("chest_take"));
+    Road::StepSeconds(0.5);
+    EXPECT_TRUE(Shows("The workbench wants its wood and ore: take everything out."));
+    Road::LookAtBothSizes(pictures + "_chest_take");
+    TapTheFramed(Road::In<ChestScreen>("View/Panel/Bar/TakeAll"));
+    EXPECT_FALSE(IsActive("chest_take"));
+    EXPECT_TRUE(Viewed("repaired_home_chest")) << "the chest's tutorial is not stored as seen";
+    EXPECT_FALSE(Station(Chest).Container.Items.empty() || Station(Chest).Container.Items[0])
+        << "the take-all did not empty the chest";
+
+    // Closed, the trader's thanks follow.
+    Testing::Player::HitKey(Input::Key::Escape);
+    Road::StepFrames(3);
+    ReadTheDialogueToItsEnd();
+}
+
+void CampTutorials::WorkTheBench(const std::string& pictures) {
+    ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("work_the_bench"));
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(Road::ActiveScreen(), ScreenType::EquipmentRepair);
+    Tap(Road::In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
+    Road::StepFrames(3);
+    ASSERT_TRUE(Station(Workbench).IsRepaired) << "the chest's wood did not mend the bench";
+    EXPECT_FALSE(IsActive("craft_start")) << "the repair screen began the bench's tutorial";
+
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(Road::ActiveScreen(), ScreenType::EquipmentCraft);
+    Road::StepSeconds(0.5);
+    ASSERT_TRUE(IsActive("craft_start"));
+    EXPECT_TRUE(Shows("The workbench works on while you are away."));
+    Road::LookAtBothSizes(pictures + "_craft_start");
+    using Craft = Client::Crafting::EquipmentCraftRootUIComponent;
+    TapTheFramed(Road::In<Craft>("View/Details/Craft/Button"));
+    ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "the framed button started no order";
+    EXPECT_TRUE(Road::Store()->Get<State::TutorialState>()->CompletedSteps.Contains(
+        State::TutorialStep::EquipmentCraftStarted));
+    ASSERT_TRUE(IsActive("craft_speed_up"));
+    Road::StepSeconds(0.5);
+    Road::LookAtBothSizes(pictures + "_craft_speed_up");
+
+    // The hurry is left alone: it ends by itself when the ingot would be ready anyway, which ends the tutorial.
+    Road::StepSeconds(31);
+    EXPECT_FALSE(IsActive("craft_speed_up")) << "the hurry stays after the order has finished";
+    EXPECT_TRUE(Viewed("equipment_craft_tutorial"));
+    Tap(Road::In<Craft>("View/Details/Progress/Collect"));
+    Road::StepSeconds(1);
+    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("raise_your_blade")) << "the smelted ingot did not count";
+    Road::Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    Road::StepFrames(2);
+    Testing::Player::HitKey(Input::Key::Escape);
+    Road::StepFrames(3);
+    EXPECT_EQ(Road::ActiveScreen(), ScreenType::None);
+
+    // Opened again, the started order only ends the free recipe.
+    Use(Workbench, Vector3(-1, 0, 0));
+    EXPECT_FALSE(IsActive("craft_start"));
+    Testing::Player::HitKey(Input::Key::Escape);
+    Road::StepFrames(3);
+}
+
+void CampTutorials::RaiseTheBlade(const std::string& pictures) {
+    ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("raise_your_blade"));
+    const Model::NpcPlacementState& smith =
+        Road::Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_smith"));
+    SetPlayerAt(smith.Position - Vector3(0, 0, 1.5f));
+    TapTheInteractButton();
+    Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+    Road::StepSeconds(1);
+    // A first talk greets the newcomer page by page; the answers, and the tutorial's first step, come on the last.
+    const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+    ASSERT_TRUE(pages) << "the smith's dialogue shows no pages";
+    for (int page = 0; page < 6 && pages && !Shows("Brann raises the level"); ++page) {
+        Road::StepSeconds(1.6);
+        pages->OnNextClick();
+        Road::StepSeconds(1);
+    }
+    ASSERT_TRUE(IsActive("level_open"));
+    EXPECT_TRUE(Shows("Brann raises the level of weapons and armour. Ask him to."));
+    Road::LookAtBothSizes(pictures + "_level_open");
+    Testing::Player::TapText("Raise gear");
+    Road::StepSeconds(0.5);
+    ASSERT_EQ(Road::ActiveScreen(), ScreenType::NpcItemLevelUpgrade);
+    EXPECT_FALSE(IsActive("level_open"));
+    EXPECT_TRUE(IsFree()) << "the upgrade is not free while the tutorial runs";
+
+    using Root = Client::ItemLeveling::ItemLevelUpgradeRootUIComponent;
+    ASSERT_TRUE(IsActive("level_target"));
+    EXPECT_TRUE(Shows("First the weapon to raise"));
+    Road::LookAtBothSizes(pictures + "_level_target");
+    TapTheFramed(Road::In<Root>("View/Content/Items/Scroll"));
+    EXPECT_FALSE(IsActive("level_target"));
+    const auto& upgrade = *Road::Store()->Get<Model::ItemLevelUpgradeState>();
+    ASSERT_FALSE(upgrade.TargetItemSlot.IsStack()) << "the framed tap chose no weapon";
+    EXPECT_NE(upgrade.TargetItemSlot.Item.Id, Core::ItemId());
+
+    Road::StepSeconds(0.5);
+    ASSERT_TRUE(IsActive("level_donor"));
+    Road::LookAtBothSizes(pictures + "_level_donor");
+    TapTheFramed(Road::In<Root>("View/Content/Details/Donors"));
+    EXPECT_FALSE(IsActive("level_donor"));
+    ASSERT_EQ(Road::Store()->Get<Model::ItemLevelUpgradeState>()->IgniteItems.size(), 1u);
+    EXPECT_EQ(Road::Store()->Get<Model::ItemLevelUpgradeState>()->IgniteItems[0].Item.Id,
+              Core::IdOf<Core::ItemId>("iron_ingot"));
+
+    Road::StepSeconds(0.5);
+    ASSERT_TRUE(IsActive("level_raise"));
+    Road::LookAtBothSizes(pictures + "_level_raise");
+    TapTheFramed(Road::In<Root>("View/Content/Details/Upgrade"));
+    Road::StepSeconds(0.5);
+    EXPECT_FALSE(IsActive("level_raise"));
+    EXPECT_TRUE(Viewed("item_level_upgrade"));
+    EXPECT_FALSE(IsFree()) << "the upgrade stays free after the tutorial";
+    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch")) << "the raised level did not count";
+    BackToTheWorld();
+}
+
+void CampTutorials::BackToTheWorld() {
+    for (int press = 0; press < 8 && Road::ActiveScreen() != ScreenType::None; ++press) {
+        if (Road::Store()->Get<Model::NotificationState>()->ActiveNotification != Rules::NotificationType::None) {
+            Road::StepSeconds(3);
+        }
+        Testing::Player::HitKey(Input::Key::Escape);
+        Road::StepFrames(3);
+    }
+    EXPECT_EQ(Road::ActiveScreen(), ScreenType::None);
+}
+
+} // namespace Orvane::App

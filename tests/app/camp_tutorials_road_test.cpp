@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "app/camp_tutorials_road.h"
+#include "core/ids/id_of_name.h"
+#include "core/store/store.h"
+#include "rules/quests/quest_registry.h"
+#include "services/quests/quest_service.h"
+#include "state/quests/quests_state.h"
+#include "state/tutorial/tutorial_state.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+// A new warden home in Lantern Camp, with the start tutorial's quests before the camp's work done as they would be.
+struct CampTutorialsRoad : Road {
+    void ComeHomeForTheCampsWork() {
+        StartInTheKeep();
+        GoFromTheKeepToTheCamp();
+        const Core::QuestId chest = Core::IdOf<Core::QuestId>("mend_the_chest");
+        for (int quest = 0; quest < 8 && CampTutorials::ActiveQuest() != chest; ++quest) {
+            Services::AddFullQuestProgress(*Find<Services::IQuestService>(), CampTutorials::ActiveQuest(),
+                                           *Find<Rules::QuestRegistry>(), *Store()->Get<State::QuestsState>());
+            StepFrames(3);
+        }
+        ASSERT_EQ(CampTutorials::ActiveQuest(), chest);
+    }
+};
+
+// The trader asks for the chest; mended, it opens on its two steps, and the trader's thanks follow. The workbench's
+// first order shows its button and then its hurry, which ends by itself once the ingot is ready. At the smith's
+// anvil the answer, the weapon and the ingot are framed in turn and the level is raised for nothing; each tutorial is
+// stored as seen, and the road north is the next quest.
+TEST_F(CampTutorialsRoad, TheChestTheWorkbenchAndTheAnvilEachExplainThemselvesOnce) {
+    ComeHomeForTheCampsWork();
+    ASSERT_NO_FATAL_FAILURE(CampTutorials::MendTheChest("camp_tutorials"));
+    ASSERT_NO_FATAL_FAILURE(CampTutorials::WorkTheBench("camp_tutorials"));
+    ASSERT_NO_FATAL_FAILURE(CampTutorials::RaiseTheBlade("camp_tutorials"));
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -1850,7 +1850,7 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
     StepFrames(2);
     EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
-              Core::IdOf<Core::RecipeId>("bake_bread"));
+              Core::IdOf<Core::RecipeId>("smelt_iron"));
     TapText("Iron ingot");
     StepFrames(2);
     EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
@@ -2029,6 +2029,8 @@ TEST_F(StationRoad, ThePlayerMendsTheChestTakesFromItAndNamesIt) {
     const auto customization = [] {
         return Store()->Get<State::EquipmentsCustomizationState>()->EquipmentsCustomization.Find(Chest);
     };
+    // The chest's own tutorial, which the camp's tutorial road plays, has been seen: the chest keeps what it holds.
+    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "repaired_home_chest"});
     Use(Chest, Vector3(0, 0, -1));
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
     Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));

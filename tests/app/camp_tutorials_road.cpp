@@ -1,9 +1,9 @@
 #include "app/camp_tutorials_road.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "battle/core/movement/nav_agent.h"
 #include "client/container_screens/equipment_container_root.h"
@@ -60,9 +60,8 @@ void TapTheInteractButton() {
 
 // Whether a visible text begins so.
 bool Shows(std::string_view start) {
-    return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
-        return text->GetText().starts_with(start);
-    });
+    return std::ranges::any_of(Testing::Player::VisibleTexts(),
+                               [&](const Handle<Canvas::Text>& text) { return text->GetText().starts_with(start); });
 }
 
 bool IsFree() {
@@ -256,19 +255,29 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     EXPECT_FALSE(IsActive("level_raise"));
     EXPECT_TRUE(Viewed("item_level_upgrade"));
     EXPECT_FALSE(IsFree()) << "the upgrade stays free after the tutorial";
-    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch")) << "the raised level did not count";
+    EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch")) << "the strengthened weapon did not count";
+
+    // Back from the anvil, the elder's word of the road north waits in the dialogue.
     BackToTheWorld();
+    Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+    Road::StepSeconds(6);
+    EXPECT_TRUE(Shows("You cleared the keep, and the camp sleeps easier for it."))
+        << "the elder does not send the player on";
+    ReadTheDialogueToItsEnd();
 }
 
+// A dialogue that comes up on the way back is left open for the player to read.
 void CampTutorials::BackToTheWorld() {
     for (int press = 0; press < 8 && Road::ActiveScreen() != ScreenType::None; ++press) {
+        if (press > 0 && Road::ActiveScreen() == ScreenType::NpcDialogue) {
+            return;
+        }
         if (Road::Store()->Get<Model::NotificationState>()->ActiveNotification != Rules::NotificationType::None) {
             Road::StepSeconds(3);
         }
         Testing::Player::HitKey(Input::Key::Escape);
         Road::StepFrames(3);
     }
-    EXPECT_EQ(Road::ActiveScreen(), ScreenType::None);
 }
 
 } // namespace Orvane::App

@@ -20,7 +20,8 @@ struct CampTutorials {
     // The workbench mended with the chest's wood, its first order started at the framed button, the hurry left to end
     // by itself, and the ingot collected; the smith's quest is then the active one.
     static void WorkTheBench(const std::string& pictures);
-    // The smith's answer, the weapon and the ingot chosen by the framed taps, and the level raised for nothing.
+    // The smith's answer, the weapon and the ingot chosen by the framed taps, and the weapon strengthened for nothing;
+    // back from the anvil, the elder's word of the road north is read.
     static void RaiseTheBlade(const std::string& pictures);
 
     static bool IsActive(std::string_view step);
@@ -28,7 +29,7 @@ struct CampTutorials {
     static Core::QuestId ActiveQuest();
     // Taps the open dialogue's next button, as a reader does once each page has typed out, until it closes.
     static void ReadTheDialogueToItsEnd();
-    // Closes what is open, by the back key, until the world is in view.
+    // Closes what is open, by the back key, until the world or a dialogue that came up on the way is in view.
     static void BackToTheWorld();
     // A step away from the station, and a tap of the interact button.
     static void Use(int station, const Vector3& side);

@@ -2450,11 +2450,6 @@ struct NewPlayerRoad : MapRoad {
         CampTutorials::MendTheChest("road_camp");
         CampTutorials::WorkTheBench("road_camp");
         CampTutorials::RaiseTheBlade("road_camp");
-        StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
-        StepSeconds(6);
-        EXPECT_TRUE(ShowsTextBeginning("You cleared the keep, and the camp sleeps easier for it."))
-            << "the elder does not send the player on";
-        ReadTheDialogueToItsEnd();
         EXPECT_FALSE(ExitShut()) << "the way out stays shut after the camp's work";
     }
 

@@ -32,8 +32,12 @@ Routine TabsSelectionUIComponent::Move(Handle<Canvas::RectTransform> target, flo
         selectionRect->SetPosition(Vector3(place, 0));
         co_await NextFrame();
     }
-    if (target) {
-        selectionRect->SetPosition(target->Position());
+    // The tabs move when the screen changes its size, and the marker stays on its own.
+    while (target) {
+        if (Distance(selectionRect->Position(), target->Position()) > 0.01f) {
+            selectionRect->SetPosition(target->Position());
+        }
+        co_await NextFrame();
     }
 }
 

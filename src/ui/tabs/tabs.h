@@ -40,7 +40,7 @@ struct TabsSelectionCurrentState {
     Handle<Canvas::RectTransform> TargetRect;
 };
 
-// The marker that glides to the selected tab.
+// The marker that glides to the selected tab, and stays on it while it moves.
 class TabsSelectionUIComponent final : public UIComponent<TabsSelectionCurrentState> {
     void OnRender() override { StartMovement(focusDuration); }
     void OnEnabled() override { StartMovement(0); }

@@ -23,6 +23,7 @@ void TabsSelectionUIComponent::StartMovement(float duration) {
 }
 
 Routine TabsSelectionUIComponent::Move(Handle<Canvas::RectTransform> target, float duration) {
+    isMoving = true;
     Canvas::Layout::MarkDirty(*targetsRoot);
     co_await NextFrame();
     co_await NextFrame();
@@ -32,12 +33,17 @@ Routine TabsSelectionUIComponent::Move(Handle<Canvas::RectTransform> target, flo
         selectionRect->SetPosition(Vector3(place, 0));
         co_await NextFrame();
     }
-    // The tabs move when the screen changes its size, and the marker stays on its own.
-    while (target) {
-        if (Distance(selectionRect->Position(), target->Position()) > 0.01f) {
-            selectionRect->SetPosition(target->Position());
-        }
-        co_await NextFrame();
+    if (target) {
+        selectionRect->SetPosition(target->Position());
+    }
+    isMoving = false;
+}
+
+// The tabs move when the screen changes its size, and the marker stays on its own.
+void TabsSelectionUIComponent::OnFrame() {
+    const Handle<Canvas::RectTransform>& target = currentState.TargetRect;
+    if (!isMoving && target && Distance(selectionRect->Position(), target->Position()) > 0.01f) {
+        selectionRect->SetPosition(target->Position());
     }
 }
 

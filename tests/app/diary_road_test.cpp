@@ -13,6 +13,8 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphic_effect.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -120,6 +122,14 @@ struct DiaryRoad : Road {
     static void CloseTheUnlockWindow(const std::string& picture = {}) {
         StepUntil([] { return Active() == NotificationType::DiaryUnlockNotification; }, 900);
         StepSeconds(1.5);
+        // The timeline has turned the locked emblem into the open one: gone, and whole and shown.
+        SceneObject& open = Part<Client::Diary::DiaryUnlockNotificationRootUIComponent>("View/Dialog/Preview/Open");
+        EXPECT_EQ(open.GetComponent<Canvas::GraphicEffect>()->TransitionRate(), 0);
+        EXPECT_EQ(open.GetComponent<Canvas::CanvasGroup>()->Alpha(), 1);
+        EXPECT_EQ(Part<Client::Diary::DiaryUnlockNotificationRootUIComponent>("View/Dialog/Preview/Locked")
+                      .GetComponent<Canvas::CanvasGroup>()
+                      ->Alpha(),
+                  0);
         if (!picture.empty()) {
             LookAtBothSizes(picture);
         }

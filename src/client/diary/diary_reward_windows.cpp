@@ -104,9 +104,9 @@ void DiaryRewardNotificationStageRewardsContainerUIComponent::CollectQuestChains
 }
 
 void DiaryRewardNotificationStageRewardsContainerUIComponent::CollectItems(Core::GoodsPackConfigId id) {
-    for (GoodsPackElement& element :
+    for (const GoodsPackElement& element :
          currentState.Context->GoodsPackProvider->GetGoodsPackElements(id, {.Mask = elementType})) {
-        elements.push_back(std::move(element));
+        elements.push_back(element);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/items_received/items_received_popup.h"
-#include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
@@ -246,16 +245,6 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
 struct SignedInDiaryRoad : DiaryRoad {
     SignedInDiaryRoad() { ServeTheClient(backend); }
 
-    void StartAgainInTheCamp() {
-        StartAgain(OnlineSettings(backend));
-        StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-        StepUntilFirstScene();
-        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-        WaitForTheLocation();
-        ArriveInTheLocation();
-        StepSeconds(2);
-    }
-
     Testing::TestBackend backend;
 };
 
@@ -275,7 +264,8 @@ TEST_F(SignedInDiaryRoad, TheOpenedDiariesAndTheirProgressAreKeptAcrossARestart)
     ASSERT_EQ(wardens.ActiveQuestIndex, 1);
     const std::size_t opened = Store()->Get<State::DiariesState>()->DiaryProgressStates.Count();
 
-    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp());
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+    StepSeconds(2);
     ASSERT_TRUE(Progress("wardens_diary"));
     EXPECT_EQ(Progress("wardens_diary")->ActiveQuestIndex, wardens.ActiveQuestIndex);
     EXPECT_EQ(Progress("wardens_diary")->ActiveChainIndex, wardens.ActiveChainIndex);

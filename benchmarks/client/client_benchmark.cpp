@@ -41,6 +41,7 @@
 #include "model/items/interactable_object_selection_state.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/types/scalars.h"
@@ -527,6 +528,58 @@ void OpenTheCampStations(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenTheCampStations)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same for the battle pass and the diaries: the camp after the tutorial, once the pass has begun on the way home
+// and the warden's diary has opened, with the pass's rewards, daily and weekly screens open, and then the diary; the
+// dearest of the pass's screens, and the diary, against the camp alone. The windows that greet the player come home
+// are closed first.
+void OpenThePassAndTheDiary(benchmark::State& state) {
+    for (auto _ : state) {
+        ClientRun run;
+        run.Start();
+        ClientRun::StepUntilFirstScene();
+        run.EnterTheTutorial();
+        const Ref<IStore> store = ClientRun::Store();
+        store->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+        store->Dispatch(State::TutorialCompletedEvent{});
+        ClientRun::GoToTheCamp();
+        for (int prompt = 0; prompt < 20; ++prompt) {
+            ClientRun::StepFrames(60);
+            store->Dispatch(Model::ActiveNotificationChangedEvent{});
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+        }
+        ClientRun::StepFrames(30);
+        const double camp = ClientRun::MedianFrame(300);
+        const double campAllocations = ClientRun::AllocationsPerFrame();
+        const auto timeScreen = [&](Rules::ScreenType screen, const char* shown, double& frame, double& allocations) {
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = screen});
+            ClientRun::StepFrames(30);
+            if (ClientRun::ActiveScreen() != screen || !Testing::Player::FindText(shown)) {
+                throw std::runtime_error(fmt::format("the screen {0} did not open", EnumToString(screen)));
+            }
+            frame = std::max(frame, ClientRun::MedianFrame(300));
+            allocations = std::max(allocations, ClientRun::AllocationsPerFrame());
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+            ClientRun::StepFrames(10);
+        };
+        double pass = 0;
+        double passAllocations = 0;
+        timeScreen(Rules::ScreenType::BattlePassRewards, "Free", pass, passAllocations);
+        timeScreen(Rules::ScreenType::BattlePassDailyQuests, "Have a word with one of the camp's folk", pass,
+                   passAllocations);
+        timeScreen(Rules::ScreenType::BattlePassWeeklyQuests, "Weekly", pass, passAllocations);
+        double diary = 0;
+        double diaryAllocations = 0;
+        timeScreen(Rules::ScreenType::Diary, "Speak with Oswin the elder", diary, diaryAllocations);
+        ReportFigure("client.pass_camp_frame_undrawn_ms", camp);
+        ReportFigure("client.pass_screen_frame_undrawn_ms", pass);
+        ReportFigure("client.diary_screen_frame_undrawn_ms", diary);
+        ReportFigure("client.pass_camp_frame_allocations", campAllocations);
+        ReportFigure("client.pass_screen_frame_allocations", passAllocations);
+        ReportFigure("client.diary_screen_frame_allocations", diaryAllocations);
+    }
+}
+BENCHMARK(OpenThePassAndTheDiary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The live heap after the 30th load of the tutorial location, each a restart after the player fell, against that
 // after the 3rd, taken in a process of its own like the peak memory: what other benchmarks of this program keep on the

@@ -185,6 +185,12 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
         Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(), ScreenType::BattlePassPreview))
         << "the preview is queued once in a run";
 
+    // The weekly walk counts the frames that the stick steers the player through the camp.
+    const int steps = Progress("pass_weekly_steps");
+    ASSERT_GE(steps, 0);
+    WalkTo(PlayerPosition() + Vector3(2, 0, 0), 2);
+    EXPECT_GT(Progress("pass_weekly_steps"), steps) << "the walk in the camp is not counted";
+
     // A daily quest is done by a word with the elder; its dot lights, and collecting it raises the level, which the
     // popup announces.
     SpeakWithTheElder();

@@ -12,7 +12,10 @@
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphic_effect.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -21,6 +24,7 @@
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -72,6 +76,10 @@ struct DiaryRoad : Road {
     // Home, where the tutorial ends, with the day's reward taken out of the way when it is offered.
     void GoHome() {
         StartInTheKeep();
+        ComeHomeAtTheTutorialsEnd();
+    }
+
+    static void ComeHomeAtTheTutorialsEnd() {
         GoFromTheKeepToTheCamp();
         Store()->Dispatch(State::TutorialCompletedEvent{});
         StepUntil(
@@ -120,6 +128,14 @@ struct DiaryRoad : Road {
     static void CloseTheUnlockWindow(const std::string& picture = {}) {
         StepUntil([] { return Active() == NotificationType::DiaryUnlockNotification; }, 900);
         StepSeconds(1.5);
+        // The timeline has turned the locked emblem into the open one: gone, and whole and shown.
+        SceneObject& open = Part<Client::Diary::DiaryUnlockNotificationRootUIComponent>("View/Dialog/Preview/Open");
+        EXPECT_EQ(open.GetComponent<Canvas::GraphicEffect>()->TransitionRate(), 0);
+        EXPECT_EQ(open.GetComponent<Canvas::CanvasGroup>()->Alpha(), 1);
+        EXPECT_EQ(Part<Client::Diary::DiaryUnlockNotificationRootUIComponent>("View/Dialog/Preview/Locked")
+                      .GetComponent<Canvas::CanvasGroup>()
+                      ->Alpha(),
+                  0);
         if (!picture.empty()) {
             LookAtBothSizes(picture);
         }
@@ -223,6 +239,43 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepSeconds(0.3);
     EXPECT_TRUE(FindText("Premium activated"));
     LookAtBothSizes("app/diary/premium_activated");
+}
+
+// Signed in, so that the backend keeps the diaries across a restart of the client: local play keeps no player state.
+struct SignedInDiaryRoad : DiaryRoad {
+    SignedInDiaryRoad() { ServeTheClient(backend); }
+
+    Testing::TestBackend backend;
+};
+
+// The diaries that the end of the tutorial opened, the one followed and its quest done by a word with the elder all
+// come back after a restart: nothing is opened or announced again, and the next quest still waits.
+TEST_F(SignedInDiaryRoad, TheOpenedDiariesAndTheirProgressAreKeptAcrossARestart) {
+    StartSignedIn(backend);
+    StepUntilFirstScene();
+    EnterTheTutorial();
+    StepSeconds(1);
+    ComeHomeAtTheTutorialsEnd();
+    ASSERT_TRUE(Progress("wardens_diary"));
+    CloseTheUnlockWindow();
+    TalkTo("camp_elder");
+    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    const State::DiaryProgress wardens = *Progress("wardens_diary");
+    ASSERT_EQ(wardens.ActiveQuestIndex, 1);
+    const std::size_t opened = Store()->Get<State::DiariesState>()->DiaryProgressStates.Count();
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+    StepSeconds(2);
+    ASSERT_TRUE(Progress("wardens_diary"));
+    EXPECT_EQ(Progress("wardens_diary")->ActiveQuestIndex, wardens.ActiveQuestIndex);
+    EXPECT_EQ(Progress("wardens_diary")->ActiveChainIndex, wardens.ActiveChainIndex);
+    EXPECT_EQ(Store()->Get<State::DiariesState>()->DiaryProgressStates.Count(), opened);
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<DiaryId>("wardens_diary"));
+    EXPECT_TRUE(HasQuest("greet_the_trader"));
+    EXPECT_FALSE(HasQuest("greet_the_elder"));
+    EXPECT_NE(Active(), NotificationType::DiaryUnlockNotification) << "an open diary is announced again";
+    EXPECT_FALSE(Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(),
+                                                     NotificationType::DiaryUnlockNotification));
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/rate_us/rate_us_screen.h"
-#include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
@@ -25,7 +24,6 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
-#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
 
@@ -122,15 +120,6 @@ void MapRoad::LeaveByTheMinimapFor(std::string_view place) {
         StepSeconds(2.5);
     }
     ADD_FAILURE() << "the way out was broken off again and again";
-}
-
-void MapRoad::StartAgainInTheCamp(const Testing::TestBackend& backend) {
-    StartAgain(OnlineSettings(backend));
-    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-    StepUntilFirstScene();
-    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-    WaitForTheLocation();
-    ArriveInTheLocation();
 }
 
 void MapRoad::WaitForTheMap() {

@@ -38,9 +38,6 @@ struct MapRoad : Road {
     static void LeaveByTheMinimapFor(std::string_view place);
     // Until the global map is loaded and its camera has settled.
     static void WaitForTheMap();
-    // Starts the client again, signed in to the backend, and arrives in the camp, where a player who has left the
-    // keep begins.
-    void StartAgainInTheCamp(const Testing::TestBackend& backend);
 
     // The nearest living enemy, of these kinds when they are given: walked up to, first along the player's own row and
     // then straight at it, and felled by a finger held on the attack button. False when it did not fall.

@@ -29,6 +29,7 @@
 #include "client/quests/quest_tracking_screens.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/content_start_activators.h"
+#include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
@@ -64,6 +65,15 @@ Road::Road() {
 void Road::StartAgain(const Core::BuildSettings& settings) {
     TutorialClient::StartAgain(settings);
     Testing::RoadRecord::Continue();
+}
+
+void Road::StartAgainInTheCamp(const Testing::TestBackend& backend) {
+    StartAgain(OnlineSettings(backend));
+    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    WaitForTheLocation();
+    ArriveInTheLocation();
 }
 
 bool Road::WaitsForAPlayersAction(const std::string& waiting) {

@@ -14,6 +14,9 @@
 namespace Orvane::Battle {
 struct SendTeamSignalEvent;
 } // namespace Orvane::Battle
+namespace Orvane::Testing {
+class TestBackend;
+}
 
 namespace Orvane::App {
 
@@ -25,6 +28,9 @@ struct Road : Testing::TutorialClient {
     Road();
     // Starts the client again, and goes on recording.
     void StartAgain(const Core::BuildSettings& settings = {});
+    // Starts the client again, signed in to the backend, and arrives in the camp, where a player who has left the
+    // keep begins.
+    void StartAgainInTheCamp(const Testing::TestBackend& backend);
 
     // Components that wait, in every location, for what only a player's own action makes: the shop that a character
     // opens, the modifier chosen to change, the floor of the maze entered.

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/base/file.h"
 #include "platform/base/types/registry.h"
+#include "platform/content/markup/styles.h"
 #include "platform/render/screen.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/canvas_test_fixture.h"
@@ -37,6 +39,42 @@ struct Theme : CanvasTest {
         Render::Screen::SetSize(1920, 1080);
     }
 };
+
+// The objects of `element` that are stretched across their parent and take a size from a style, which then adds to the
+// parent's: a round button of the HUD drew at twice its place.
+void FindStretchedAndStyledToASize(const Markup::Element& element, const Markup::Styles& styles,
+                                   std::vector<std::string>& found) {
+    const Markup::Attribute* anchor = element.Find("anchor");
+    const Markup::Attribute* style = element.Find("style");
+    if (anchor && anchor->Text == "Stretch" && style && !element.Find("size") && !element.Find("margin")) {
+        Markup::Element styled{.Tag = element.Tag, .Attributes = {*style}};
+        styles.Apply(styled);
+        if (const Markup::Attribute* size = styled.Find("size")) {
+            found.push_back(fmt::format("{0}: {1} style=\"{2}\" gives it the size {3}", element.Where.ToString(),
+                                        element.Tag, style->Text, size->Text));
+        }
+    }
+    for (const Markup::Element& child : element.Children) {
+        FindStretchedAndStyledToASize(child, styles, found);
+    }
+}
+
+TEST(ThemeStyles, AnObjectStretchedAcrossItsParentTakesNoSizeFromItsStyle) {
+    Markup::Element theme = Markup::Parse("theme.styles", File::Read(Assets / "ui/theme.styles"));
+    Markup::Styles shared;
+    shared.Collect(theme);
+    std::vector<std::string> found;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Assets)) {
+        if (file.path().extension() != ".blueprint" && file.path().extension() != ".scene") {
+            continue;
+        }
+        Markup::Element root = Markup::Parse(file.path().string(), File::Read(file.path()));
+        Markup::Styles own(&shared);
+        own.Collect(root);
+        FindStretchedAndStyledToASize(root, own, found);
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+}
 
 TEST_F(Theme, EveryIconFillsItsPlace) {
     const std::vector<std::string> icons = IconsIn("icons");

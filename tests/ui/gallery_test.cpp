@@ -75,6 +75,17 @@ TEST_F(UIGallery, TabsSwitchAndTheMarkerFollows) {
     }
 }
 
+TEST_F(UIGallery, TheMarkerStaysOnItsTabWhenTheScreenWidens) {
+    Open();
+    Player::TapText("Rings");
+    StepSeconds(0.5);
+    const float before = PlaceOf("Rings").x;
+    Render::Screen::SetSize(1600, 720);
+    StepFrames(3);
+    ASSERT_GT(std::abs(PlaceOf("Rings").x - before), 1) << "the tabs do not move, so this shows nothing";
+    EXPECT_NEAR(Part("Marker").GetTransform().Position().x, PlaceOf("Rings").x, 0.1f);
+}
+
 TEST_F(UIGallery, TheDropDownPicksAndClosesOnAPressElsewhere) {
     Open();
     Player::TapText("English");

@@ -29,8 +29,7 @@ void ClassExperiencePremiumRootUIComponent::OnCreate() {
 void ClassExperiencePremiumRootUIComponent::OnStateChanges() {
     const bool active =
         currentState.Notification->ActiveNotification == Rules::NotificationType::ClassExperiencePremiumActivated;
-    Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
-    UpdateInternalState()->IsActive = active;
+    SetOpen(active);
     if (!active) {
         return;
     }
@@ -47,7 +46,7 @@ void ClassExperiencePremiumRootUIComponent::OnRender() {
 
 void ClassExperiencePremiumRootUIComponent::Back() {
     if (viewToggler->IsVisible()) {
-        UI::NotificationRoot::Show(*store, Rules::NotificationType::None);
+        CloseNotification();
     }
 }
 

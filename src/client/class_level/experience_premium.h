@@ -5,11 +5,10 @@
 #include "core/container/object_component.h"
 #include "core/declarations.h"
 #include "model/declarations.h"
-#include "model/screens/back_trace_state.h"
 #include "platform/canvas/declarations.h"
 #include "state/declarations.h"
-#include "ui/core/root_ui_component.h"
 #include "ui/declarations.h"
+#include "ui/notifications/notification_window.h"
 
 namespace Orvane::State {
 struct PlayerClassExperiencePremiumEndTimeChangedEvent;
@@ -38,15 +37,10 @@ struct ClassExperiencePremiumCurrentState {
     Snapshot<State::PlayerTimeState> PlayerTimeState;
 };
 
-struct ClassExperiencePremiumInternalState {
-    bool IsActive = false;
-};
-
 // The window that announces the class experience premium and counts down what is left of it. It stays open when the
 // premium ends, until the player closes it.
 class ClassExperiencePremiumRootUIComponent final
-    : public UI::RootUIComponent<ClassExperiencePremiumCurrentState, ClassExperiencePremiumInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<ClassExperiencePremiumCurrentState> {
 public:
     // The close button and the back action, while the window shows.
     void Back() override;

@@ -3,7 +3,6 @@
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
 #include "battle/render/sound/ui_sound_controllers.h"
 #include "client/tooltips/client_info_tooltips.h"
-#include "platform/animation/particles/particle_system.h"
 #include "platform/animation/timeline_player.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/graphic.h"
@@ -22,10 +21,6 @@ namespace {
 // The unlock window waits behind every other queued screen and window.
 constexpr int UnlockPriority = std::numeric_limits<int>::min() + 1;
 
-void CloseNotification(IStore& store) {
-    store.Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
-}
-
 } // namespace
 
 void DiaryUnlockNotificationController::OnDiaryProgressCreated(const State::DiaryProgressCreatedEvent& created) {
@@ -37,35 +32,10 @@ void DiaryUnlockNotificationController::OnDiaryProgressCreated(const State::Diar
                                                     .Priority = UnlockPriority});
 }
 
-void DiaryUnlockPreviewUIComponent::OnRender() {
-    lockImage->SetReference(currentState.LockIcon);
-    unlockImage->SetReference(currentState.UnlockIcon);
-    transitionEffect->SetTransitionColor(currentState.Color);
-    particles->SetStartColor(Animation::ColorRange(currentState.Color));
-    if (IsSwitchedOn()) {
-        UpdateAnimationState();
-    }
-}
-
 void DiaryUnlockPreviewUIComponent::UpdateAnimationState() {
-    if (!Inited()) {
-        return;
-    }
-    timeline->Stop();
-    timeline->ShowFrameAt(0);
+    StopAt(0);
     transitionEffect->SetTransitionRate(1);
-    delayedPlay.Stop();
-    delayedPlay = PlayAfterDelay();
-}
-
-Routine DiaryUnlockPreviewUIComponent::UpdateNextFrame() {
-    co_await NextFrame();
-    UpdateAnimationState();
-}
-
-Routine DiaryUnlockPreviewUIComponent::PlayAfterDelay() {
-    co_await Delay(startDelay);
-    timeline->Play();
+    PlayAfter(startDelay);
 }
 
 void DiaryUnlockNotificationRootUIComponent::OnCreate() {
@@ -104,13 +74,8 @@ void DiaryUnlockNotificationRootUIComponent::OnStateChanges() {
 }
 
 void DiaryUnlockNotificationRootUIComponent::UpdateActiveState(bool isActive) {
-    Model::BackTraceTargetExtension::TrySetBackTraceTargetActive(Handle<Model::IBackTraceTarget>(this), isActive,
-                                                                 *store);
-    if (isActive != internalState.IsActive) {
-        UpdateInternalState()->IsActive = isActive;
-        if (isActive && timeline) {
-            timeline->Restart();
-        }
+    if (SetOpen(isActive) && isActive && timeline) {
+        timeline->Restart();
     }
 }
 
@@ -126,7 +91,7 @@ void DiaryUnlockNotificationRootUIComponent::Back() {
     }
     UpdateActiveState(false);
     store->Dispatch(Model::RemoveNewUnlockedDiaryEvent{.DiaryId = internalState.UnlockedDiaryId});
-    CloseNotification(*store);
+    CloseNotification();
 }
 
 void DiaryStageCompletedNotificationRootUIComponent::OnCreate() {
@@ -137,12 +102,7 @@ void DiaryStageCompletedNotificationRootUIComponent::OnCreate() {
 
 void DiaryStageCompletedNotificationRootUIComponent::OnStateChanges() {
     const bool active = currentState.NotificationState->ActiveNotification == NotificationType::DiaryStageCompletedNew;
-    if (active == internalState.IsActive) {
-        return;
-    }
-    UpdateInternalState()->IsActive = active;
-    Model::BackTraceTargetExtension::SetBackTraceTargetActive(Handle<Model::IBackTraceTarget>(this), active, *store);
-    if (active) {
+    if (SetOpen(active) && active) {
         BuildContent();
     }
 }
@@ -183,7 +143,7 @@ void DiaryStageCompletedNotificationRootUIComponent::OnRender() {
 
 void DiaryStageCompletedNotificationRootUIComponent::Back() {
     if (!internalState.IsAnimating) {
-        CloseNotification(*store);
+        CloseNotification();
     }
 }
 
@@ -232,7 +192,7 @@ void DiaryQuestChainCompletedNotificationRootUIComponent::PlayPreview() {
     if (notificationParametersQueue.empty()) {
         UpdateInternalState()->IsActive = false;
         if (store->Get<Model::NotificationState>()->ActiveNotification == NotificationType::DiaryQuestChainCompleted) {
-            CloseNotification(*store);
+            UI::NotificationRoot::Show(*store, NotificationType::None);
         }
         return;
     }
@@ -278,40 +238,18 @@ void DiaryPremiumActivatedElementUIComponent::OnRender() {
         return;
     }
     const Battle::FractionVisualEntry& fraction = currentState.Context->FractionOf(currentState.DiaryId);
-    disabledIcon->SetReference(fraction.ReputationBackgroundWithLogoDesaturatedReference);
-    icon->SetReference(fraction.ReputationIconWithPremiumBorderReference);
-    transitionEffect->SetTransitionColor(fraction.Color);
-    particles->SetStartColor(Animation::ColorRange(fraction.Color));
-    if (IsSwitchedOn()) {
-        UpdateAnimationState();
-    }
+    Paint(fraction.ReputationBackgroundWithLogoDesaturatedReference, fraction.ReputationIconWithPremiumBorderReference,
+          fraction.Color);
 }
 
 // A new premium plays after those before it; any other emblem shows its first or last picture at once.
 void DiaryPremiumActivatedElementUIComponent::UpdateAnimationState() {
-    if (!Inited()) {
+    if (!currentState.IsActivated) {
+        StopAt(currentState.IsActive ? Duration() : 0);
         return;
     }
-    delayedPlay.Stop();
-    timeline->Stop();
-    if (currentState.IsActivated) {
-        timeline->ShowFrameAt(0);
-        delayedPlay = PlayAfter(startDelay * static_cast<float>(currentState.Index));
-        return;
-    }
-    timeline->ShowFrameAt(currentState.IsActive ? timeline->Duration() : 0);
-}
-
-Routine DiaryPremiumActivatedElementUIComponent::UpdateNextFrame() {
-    co_await NextFrame();
-    UpdateAnimationState();
-}
-
-Routine DiaryPremiumActivatedElementUIComponent::PlayAfter(float delay) {
-    if (delay > 0) {
-        co_await Delay(delay);
-    }
-    timeline->Play();
+    StopAt(0);
+    PlayAfter(startDelay * static_cast<float>(currentState.Index));
 }
 
 void DiaryPremiumActivatedElementsContainerUIComponent::OnStateChanges() {
@@ -361,7 +299,7 @@ void DiaryPremiumActivatedPopupRootUIComponent::OnStateChanges() {
         }
     }
     const bool active = !newIds.IsEmpty();
-    UpdateActiveState(active);
+    SetOpen(active);
     if (active) {
         UI::UpdateComponent(
             previews,
@@ -373,19 +311,13 @@ void DiaryPremiumActivatedPopupRootUIComponent::OnStateChanges() {
     UpdateActivePremiumIds();
 }
 
-void DiaryPremiumActivatedPopupRootUIComponent::UpdateActiveState(bool isActive) {
-    Model::BackTraceTargetExtension::TrySetBackTraceTargetActive(Handle<Model::IBackTraceTarget>(this), isActive,
-                                                                 *store);
-    UpdateInternalState()->IsActive = isActive;
-}
-
 void DiaryPremiumActivatedPopupRootUIComponent::OnRender() {
     viewToggler->SetVisible(internalState.IsActive);
 }
 
 void DiaryPremiumActivatedPopupRootUIComponent::Back() {
     if (!IsRevealing()) {
-        UpdateActiveState(false);
+        SetOpen(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "client/diary/diary_context.h"
+#include "client/diary/diary_emblem_timeline.h"
 #include "client/diary/diary_reward_widgets.h"
 #include "core/container/object_component.h"
 #include "core/store/store.h"
@@ -22,12 +23,12 @@
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/notifications/notification_window.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Animation {
-class ParticleSystem;
 class TimelinePlayer;
-} // namespace Orvane::Animation
+}
 namespace Orvane::Battle {
 struct UIGeneralEntry;
 struct UIGeneralRegistry;
@@ -35,7 +36,6 @@ struct UIGeneralRegistry;
 namespace Orvane::Canvas {
 class Button;
 class Graphic;
-class GraphicEffect;
 class Image;
 class Text;
 } // namespace Orvane::Canvas
@@ -63,23 +63,10 @@ struct DiaryUnlockPreviewCurrentState {
 };
 
 // The fraction's emblem turning from locked to open: a timeline that starts a little after the widget comes on.
-class DiaryUnlockPreviewUIComponent final : public UI::UIComponent<DiaryUnlockPreviewCurrentState> {
-    void OnRender() override;
-    void OnEnabled() override { deferred = UpdateNextFrame(); }
-    void UpdateAnimationState();
-    Routine UpdateNextFrame();
-    Routine PlayAfterDelay();
-
-    Handle<UI::ContentImage> lockImage;
-    Handle<UI::ContentImage> unlockImage;
-    Handle<Animation::TimelinePlayer> timeline;
-    Handle<Canvas::GraphicEffect> transitionEffect;
-    Handle<Animation::ParticleSystem> particles;
-    float startDelay = 0.5f;
-    Routine delayedPlay;
-    Routine deferred;
-
-    ORVANE_FIELDS(lockImage, unlockImage, timeline, transitionEffect, particles, startDelay)
+class DiaryUnlockPreviewUIComponent final
+    : public UI::UIComponent<DiaryUnlockPreviewCurrentState, UI::None, DiaryEmblemTimelineBase> {
+    void OnRender() override { Paint(currentState.LockIcon, currentState.UnlockIcon, currentState.Color); }
+    void UpdateAnimationState() override;
 };
 
 struct DiaryUnlockNotificationCurrentState {
@@ -97,8 +84,8 @@ struct DiaryUnlockNotificationInternalState {
 // Announces a newly opened diary with its fraction's name and emblem. It shows the first of the diaries announced and
 // cannot be closed while its timeline plays.
 class DiaryUnlockNotificationRootUIComponent final
-    : public UI::RootUIComponent<DiaryUnlockNotificationCurrentState, DiaryUnlockNotificationInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<DiaryUnlockNotificationCurrentState,
+                                                   DiaryUnlockNotificationInternalState> {
 public:
     void Back() override;
 
@@ -137,9 +124,8 @@ struct DiaryStageCompletedNotificationInternalState {
 // Celebrates a completed stage: the fraction's new level, the stage's name and its complete reward, while a timeline
 // plays. What it shows is written as it opens and stays while it is open.
 class DiaryStageCompletedNotificationRootUIComponent final
-    : public UI::RootUIComponent<DiaryStageCompletedNotificationCurrentState,
-                                 DiaryStageCompletedNotificationInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<DiaryStageCompletedNotificationCurrentState,
+                                                   DiaryStageCompletedNotificationInternalState> {
 public:
     void Back() override;
 
@@ -226,24 +212,14 @@ struct DiaryPremiumActivatedElementCurrentState {
 };
 
 // One diary's emblem in the premium popup: a new premium plays its activation after those before it.
-class DiaryPremiumActivatedElementUIComponent final : public UI::UIComponent<DiaryPremiumActivatedElementCurrentState> {
+class DiaryPremiumActivatedElementUIComponent final
+    : public UI::UIComponent<DiaryPremiumActivatedElementCurrentState, UI::None, DiaryEmblemTimelineBase> {
+public:
+    DiaryPremiumActivatedElementUIComponent() { startDelay = 0.25f; }
+
+private:
     void OnRender() override;
-    // The timeline's own object comes on with this one, so its first picture is set a frame later.
-    void OnEnabled() override { deferred = UpdateNextFrame(); }
-    void UpdateAnimationState();
-    Routine UpdateNextFrame();
-    Routine PlayAfter(float delay);
-
-    Handle<UI::ContentImage> disabledIcon;
-    Handle<UI::ContentImage> icon;
-    Handle<Animation::TimelinePlayer> timeline;
-    Handle<Canvas::GraphicEffect> transitionEffect;
-    Handle<Animation::ParticleSystem> particles;
-    float startDelay = 0.25f;
-    Routine delayedPlay;
-    Routine deferred;
-
-    ORVANE_FIELDS(disabledIcon, icon, timeline, transitionEffect, particles, startDelay)
+    void UpdateAnimationState() override;
 };
 
 struct DiaryPremiumActivatedElementsCurrentState {
@@ -263,15 +239,10 @@ struct DiaryPremiumActivatedPopupCurrentState {
     Snapshot<State::DiariesState> DiariesState;
 };
 
-struct DiaryPremiumActivatedPopupInternalState {
-    bool IsActive = false;
-};
-
 // Opens by itself when a diary's premium becomes active, and plays the activation of each new one. Premiums that were
 // there when it came up are never announced.
 class DiaryPremiumActivatedPopupRootUIComponent final
-    : public UI::RootUIComponent<DiaryPremiumActivatedPopupCurrentState, DiaryPremiumActivatedPopupInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<DiaryPremiumActivatedPopupCurrentState> {
 public:
     void Back() override;
 
@@ -281,7 +252,6 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void UpdateActivePremiumIds();
-    void UpdateActiveState(bool isActive);
     bool IsRevealing() const;
 
     Need<DiaryContext> context;

@@ -104,9 +104,9 @@ void DiaryRewardNotificationStageRewardsContainerUIComponent::CollectQuestChains
 }
 
 void DiaryRewardNotificationStageRewardsContainerUIComponent::CollectItems(Core::GoodsPackConfigId id) {
-    for (GoodsPackElement& element :
+    for (const GoodsPackElement& element :
          currentState.Context->GoodsPackProvider->GetGoodsPackElements(id, {.Mask = elementType})) {
-        elements.push_back(std::move(element));
+        elements.push_back(element);
     }
 }
 
@@ -183,11 +183,7 @@ void DiaryRewardNotificationRootUIComponent::OnStateChanges() {
         edit->DiariesState = currentState.DiariesState;
         edit->Context = context;
     }
-    if (active != internalState.IsActive) {
-        UpdateInternalState()->IsActive = active;
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(Handle<Model::IBackTraceTarget>(this), active,
-                                                                  *store);
-    }
+    SetOpen(active);
 }
 
 void DiaryRewardNotificationRootUIComponent::OnRender() {
@@ -211,7 +207,7 @@ void DiaryRewardNotificationRootUIComponent::OnBuyPremiumClick() {
 }
 
 void DiaryRewardNotificationRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    CloseNotification();
 }
 
 void DiaryReputationLevelUIComponent::OnCreate() {
@@ -423,12 +419,7 @@ void DiaryReputationLevelsNotificationRootUIComponent::OnCreate() {
 
 void DiaryReputationLevelsNotificationRootUIComponent::OnStateChanges() {
     const bool active = currentState.NotificationState->ActiveNotification == NotificationType::DiaryReputationLevels;
-    if (active == internalState.IsActive) {
-        return;
-    }
-    UpdateInternalState()->IsActive = active;
-    Model::BackTraceTargetExtension::SetBackTraceTargetActive(Handle<Model::IBackTraceTarget>(this), active, *store);
-    if (!active) {
+    if (!SetOpen(active) || !active) {
         return;
     }
     const Core::DiaryId diaryId = currentState.DiaryUIState->SelectedDiaryId;
@@ -460,7 +451,7 @@ void DiaryReputationLevelsNotificationRootUIComponent::OnElementClick(
 }
 
 void DiaryReputationLevelsNotificationRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    CloseNotification();
 }
 
 } // namespace Orvane::Client::Diary

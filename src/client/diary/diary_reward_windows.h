@@ -13,6 +13,7 @@
 #include "state/global_map/global_map_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/notifications/notification_window.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Canvas {
@@ -112,14 +113,9 @@ struct DiaryRewardNotificationCurrentState {
     Snapshot<State::PlayerState> PlayerState;
 };
 
-struct DiaryRewardNotificationInternalState {
-    bool IsActive = false;
-};
-
 // Everything the selected diary grants, stage by stage, free beside premium, with the premium block. It only shows.
 class DiaryRewardNotificationRootUIComponent final
-    : public UI::RootUIComponent<DiaryRewardNotificationCurrentState, DiaryRewardNotificationInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<DiaryRewardNotificationCurrentState> {
 public:
     void Back() override;
 
@@ -291,9 +287,8 @@ struct DiaryReputationLevelsNotificationInternalState {
 
 // The reputation levels of the selected diary's fraction, one per stage, with the reward of reaching the selected one.
 class DiaryReputationLevelsNotificationRootUIComponent final
-    : public UI::RootUIComponent<DiaryReputationLevelsNotificationCurrentState,
-                                 DiaryReputationLevelsNotificationInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<DiaryReputationLevelsNotificationCurrentState,
+                                                   DiaryReputationLevelsNotificationInternalState> {
 public:
     void Back() override;
 

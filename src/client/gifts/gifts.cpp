@@ -37,14 +37,14 @@ void GiftNotificationRootUIComponent::OnStateChanges() {
     const bool isActive = currentState.NotificationState &&
                           currentState.NotificationState->ActiveNotification == NotificationType::Gift &&
                           currentState.GiftState && currentState.GiftState->GoodsPackId.Value != 0;
-    Model::BackTraceTargetExtension::TrySetBackTraceTargetActive(this, isActive, *store);
-    const auto edit = UpdateInternalState();
-    edit->IsActive = isActive;
+    const Core::GoodsPackConfigId gift = isActive ? currentState.GiftState->GoodsPackId : Core::GoodsPackConfigId();
+    if (isActive) {
+        UpdateInternalState()->Config = &goodsPackConfigRegistry->Get(gift);
+    }
+    SetOpen(isActive);
     if (!isActive) {
         return;
     }
-    const Core::GoodsPackConfigId gift = currentState.GiftState->GoodsPackId;
-    edit->Config = &goodsPackConfigRegistry->Get(gift);
     UpdateComponent(containerUIComponent, {.Id = gift,
                                            .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
                                                          .DiariesState = currentState.DiariesState,

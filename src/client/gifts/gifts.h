@@ -4,7 +4,6 @@
 #include "core/container/object_component.h"
 #include "model/goods_packs/active_gift_state.h"
 #include "model/goods_packs/gift_received.h"
-#include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/types/described_once.h"
@@ -14,8 +13,8 @@
 #include "state/diaries/diaries_state.h"
 #include "state/global_map/global_map_state.h"
 #include "state/player/player_state.h"
-#include "ui/core/root_ui_component.h"
 #include "ui/declarations.h"
+#include "ui/notifications/notification_window.h"
 
 namespace Orvane::Model {
 class IClientGoodsPackService;
@@ -55,8 +54,7 @@ struct GiftNotificationInternalState {
 
 // The window of a gift: its title, its description, what it holds, and a warning when the inventory was full.
 class GiftNotificationRootUIComponent final
-    : public UI::RootUIComponent<GiftNotificationCurrentState, GiftNotificationInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<GiftNotificationCurrentState, GiftNotificationInternalState> {
 public:
     void Back() override;
 

@@ -26,11 +26,9 @@ void HealQuestProgressController::OnHeal(const Battle::HealQuestsProgressEvent& 
 MoveQuestProgressController::MoveQuestProgressController(Ref<Services::IQuestService> questService,
                                                          Ref<State::QuestsState> questsState,
                                                          Ref<State::PlayerLocationState> playerLocation,
-                                                         Handle<Common::FrameTickController> tickController,
-                                                         Handle<Battle::IPlayerInputActions> inputActions)
+                                                         Handle<Common::FrameTickController> tickController)
     : LocatedQuestProgressController(std::move(questService), std::move(questsState), std::move(playerLocation)),
-      tickController(std::move(tickController)),
-      inputActions(std::move(inputActions)) {}
+      tickController(std::move(tickController)) {}
 
 void MoveQuestProgressController::OnActivated() {
     if (tick || !tickController) {

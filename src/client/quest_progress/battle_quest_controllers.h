@@ -51,13 +51,13 @@ private:
     ORVANE_HANDLERS(OnSkillCast)
 };
 
-// One a frame while the player steers in the quest's location.
+// One a frame while the player steers in the quest's location. The stick comes with the battle's HUD, after the quests
+// of the scene have their controllers, and goes with it, so it is taken whenever it is there.
 class MoveQuestProgressController final : public LocatedQuestProgressController<Rules::MoveQuestParameters> {
 public:
     MoveQuestProgressController(Ref<Services::IQuestService> questService, Ref<State::QuestsState> questsState,
                                 Ref<State::PlayerLocationState> playerLocation,
-                                Handle<Common::FrameTickController> tickController,
-                                Handle<Battle::IPlayerInputActions> inputActions);
+                                Handle<Common::FrameTickController> tickController);
 
 private:
     void OnActivated() override;
@@ -65,8 +65,10 @@ private:
     void OnTick();
 
     Handle<Common::FrameTickController> tickController;
-    Handle<Battle::IPlayerInputActions> inputActions;
+    Optional<Battle::IPlayerInputActions> inputActions;
     Common::FrameTickController::Handler tick;
+
+    ORVANE_FIELDS(inputActions)
 };
 
 } // namespace Orvane::Client::QuestProgress

@@ -8,6 +8,7 @@ namespace Orvane::UI {
 void DynamicScrollContainerBase::SetUp() {
     const Callback<void(Vector2)> onScrollUpdate{this, &DynamicScrollContainerBase::OnScroll};
     dynamicScroll = MakeRef<DynamicScroll>(*dynamicScrollRect, onScrollUpdate);
+    dynamicScrollRect->Resized.Subscribe(this, &DynamicScrollContainerBase::OnResized);
 }
 
 float DynamicScrollContainerBase::MinLengthOf(const View& view) const {
@@ -103,6 +104,33 @@ void DynamicScrollContainerBase::UpdateViewsPositions(int focus) {
 void DynamicScrollContainerBase::UpdateScrollLimits() {
     dynamicScroll->UpdateScrollLimits(Elements().GetFirstView().Get(), Elements().GetLastView().Get(),
                                       totalElementsCount);
+}
+
+// Views that stretch across the content take its new width or height once the layouts have settled; the first in use
+// keeps its place, and the others follow it.
+void DynamicScrollContainerBase::OnResized() {
+    if (forceExpand && Elements().Count() > 0) {
+        RefitAfterResizeAsync();
+    }
+}
+
+Task<> DynamicScrollContainerBase::RefitAfterResizeAsync() {
+    const int rebuild = rebuildCount;
+    co_await EndOfFrame();
+    if (!IsAlive() || rebuild != rebuildCount || Elements().Count() == 0) {
+        co_return;
+    }
+    for (const View& view : Elements().ActiveViews()) {
+        UpdateViewSize(view);
+    }
+    Canvas::Layout::Flush();
+    const std::vector<View>& views = Elements().ActiveViews();
+    for (std::size_t position = 1; position < views.size(); ++position) {
+        const View& placed = views[position - 1];
+        Place(views[position], OffsetOf(placed->ViewRect()) + LengthOf(placed) + dynamicScroll->Spacing());
+    }
+    UpdateScrollLimits();
+    FillLastElements();
 }
 
 void DynamicScrollContainerBase::OnScroll(Vector2 delta) {

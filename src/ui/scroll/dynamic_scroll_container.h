@@ -29,6 +29,8 @@ private:
     void UpdateScrollLimits();
 
     void OnScroll(Vector2 delta);
+    void OnResized();
+    Task<> RefitAfterResizeAsync();
     void FillLastElements();
     void FillFirstElements();
     View AddView(int index, bool isFirst);

@@ -22,6 +22,11 @@ void DynamicScrollRect::FindParts() {
     ScrollView::OnInstantiated();
 }
 
+void DynamicScrollRect::OnResized() {
+    ScrollView::OnResized();
+    Resized.Emit();
+}
+
 Vector2 DynamicScrollRect::Offset(const Vector2& delta) const {
     if (!NeedElasticReturn) {
         return {};

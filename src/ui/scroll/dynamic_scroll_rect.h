@@ -21,6 +21,8 @@ public:
 
     DynamicScrollRectEvent DragBegan;
     DynamicScrollRectEvent DragEnded;
+    // Its rectangle has a new size, as the screen's does when it turns or is resized.
+    Signal<> Resized;
     // The movement that the blueprint asked for; the scroll view's own is unrestricted.
     Canvas::ScrollMovement RealMovementType = Canvas::ScrollMovement::Unrestricted;
     bool NeedElasticReturn = false;
@@ -30,6 +32,7 @@ public:
 private:
     void OnInstantiated() override { FindParts(); }
     void OnLateFrame() override;
+    void OnResized() override;
 
     bool IsElastic() const { return RealMovementType == Canvas::ScrollMovement::Elastic; }
     // The way back to the clamped position, were the content moved by `delta`.

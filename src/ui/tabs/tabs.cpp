@@ -23,6 +23,7 @@ void TabsSelectionUIComponent::StartMovement(float duration) {
 }
 
 Routine TabsSelectionUIComponent::Move(Handle<Canvas::RectTransform> target, float duration) {
+    isMoving = true;
     Canvas::Layout::MarkDirty(*targetsRoot);
     co_await NextFrame();
     co_await NextFrame();
@@ -33,6 +34,15 @@ Routine TabsSelectionUIComponent::Move(Handle<Canvas::RectTransform> target, flo
         co_await NextFrame();
     }
     if (target) {
+        selectionRect->SetPosition(target->Position());
+    }
+    isMoving = false;
+}
+
+// The tabs move when the screen changes its size, and the marker stays on its own.
+void TabsSelectionUIComponent::OnFrame() {
+    const Handle<Canvas::RectTransform>& target = currentState.TargetRect;
+    if (!isMoving && target && Distance(selectionRect->Position(), target->Position()) > 0.01f) {
         selectionRect->SetPosition(target->Position());
     }
 }

@@ -40,10 +40,11 @@ struct TabsSelectionCurrentState {
     Handle<Canvas::RectTransform> TargetRect;
 };
 
-// The marker that glides to the selected tab.
+// The marker that glides to the selected tab, and stays on it while it moves.
 class TabsSelectionUIComponent final : public UIComponent<TabsSelectionCurrentState> {
     void OnRender() override { StartMovement(focusDuration); }
     void OnEnabled() override { StartMovement(0); }
+    void OnFrame() override;
     void StartMovement(float duration);
     Routine Move(Handle<Canvas::RectTransform> target, float duration);
 
@@ -52,6 +53,7 @@ class TabsSelectionUIComponent final : public UIComponent<TabsSelectionCurrentSt
     float focusDuration = 0.2f;
     Curve focusCurve = Curve::Eased();
     Routine movement;
+    bool isMoving = false;
 
     ORVANE_FIELDS(selectionRect, targetsRoot, focusDuration, focusCurve)
 };

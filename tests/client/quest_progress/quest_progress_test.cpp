@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/client/input/input_devices.h"
+#include "client/common/utilities.h"
 #include "client/death/life_status_controllers.h"
 #include "client/quest_progress/active_quests_provider.h"
 #include "client/quest_progress/completed_quest_controller.h"
@@ -137,6 +139,34 @@ TEST_F(QuestProgressMachinery, AControllerWhoseInputIsMissingIsNotMadeAndItsQues
     EXPECT_FALSE(Quest(SlayTwo).IsInited);
     questService->RemoveQuest(SlayTwo);
     EXPECT_FALSE(store->Get<State::QuestsState>()->Quests.Contains(SlayTwo));
+}
+
+// The stick of the battle's HUD, steered one way or let go.
+struct Stick final : Battle::IPlayerInputActions {
+    Vector2 MoveIntent() const override { return intent; }
+    Vector2 intent{};
+};
+
+// The HUD with its stick comes after the scene's quests have their controllers, and goes while a screen hides it.
+TEST_F(QuestProgressMachinery, AWalkCountsEachSteeredFrameOnceTheStickIsThere) {
+    ConfigureQuests(R"({"walk": {"Type": 24, "Goal": 1000}})");
+    const QuestId walk = IdOf<QuestId>("walk");
+    Add<Common::FrameTickController>();
+    StartQuestsInScene();
+    AddQuest(walk);
+    ASSERT_NE(manager->FindController(walk), nullptr);
+    StepFrames(3);
+    EXPECT_EQ(Progress(walk), 0);
+
+    const Ref<Stick> stick = DefineNew<Stick>();
+    StepFrames(3);
+    EXPECT_EQ(Progress(walk), 0) << "a stick at rest";
+    stick->intent = {0.5f, 0};
+    StepFrames(3);
+    EXPECT_EQ(Progress(walk), 3);
+    group->Undefine(stick);
+    StepFrames(3);
+    EXPECT_EQ(Progress(walk), 3);
 }
 
 // The owner of a quest removes it and adds the next while the completion is still being delivered.

@@ -77,6 +77,25 @@ TEST_F(LongLists, AListThatGrowsKeepsItsPlaceAndReachesTheNewElements) {
     EXPECT_NEAR(TopOf(13) - 64, Bottom, 1);
 }
 
+// A list that stretches its views across it fits them again when it is resized, as a list on a screen that turns.
+TEST_F(LongLists, AStretchedListFitsItsViewsToItsNewWidthAndKeepsThemInLine) {
+    const auto list = ShowList({.Count = 40});
+    const auto widthOf = [](int index) { return Player::FindText(fmt::format("#{0}", index))->GetRect().Width(); };
+    ASSERT_FLOAT_EQ(widthOf(0), 300);
+
+    list->GetRect().SetSize({520, 400});
+    StepFrames(2);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_FLOAT_EQ(widthOf(index), 520) << index;
+        EXPECT_FLOAT_EQ(TopOf(index) - TopOf(index + 1), 72) << index;
+    }
+    EXPECT_FLOAT_EQ(TopOf(0), Top) << "the list keeps its place";
+    for (int fling = 0; fling < 4; ++fling) {
+        Fling(250);
+    }
+    EXPECT_FLOAT_EQ(widthOf(39), 520) << "views made after the resize";
+}
+
 TEST_F(LongLists, AClampedRowStopsAtItsPadding) {
     const auto row = ShowWidget<Gallery::GalleryList>(R"(
       <Use from="gallery/list" size="400 80" horizontal="true" vertical="false" movement="Clamped">

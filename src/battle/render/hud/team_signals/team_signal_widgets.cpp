@@ -70,10 +70,7 @@ void TeamSignalsPopupRootUIComponent::OnStateChanges() {
         edit->TeamSignals = teamSignals;
         edit->LocalizationProvider = Handle<Configuration::ILocalizationProvider>(localizationProvider);
     }
-    if (isActive != internalState.IsActive) {
-        UpdateInternalState()->IsActive = isActive;
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, isActive, *store);
-    }
+    SetOpen(isActive);
 }
 
 void TeamSignalsPopupRootUIComponent::OnRender() {
@@ -83,7 +80,7 @@ void TeamSignalsPopupRootUIComponent::OnRender() {
 }
 
 void TeamSignalsPopupRootUIComponent::Back() {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    CloseNotification();
 }
 
 void TeamSignalsPopupRootUIComponent::Choose(Core::TeamSignalId signal) {

@@ -15,6 +15,7 @@
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/images/content_image.h"
+#include "ui/notifications/notification_window.h"
 #include "ui/progress/cooldown_ui_component.h"
 #include "ui/togglers/view_toggler.h"
 
@@ -58,14 +59,9 @@ struct TeamSignalsPopupCurrentState {
     Snapshot<Model::NotificationState> Notification;
 };
 
-struct TeamSignalsPopupInternalState {
-    bool IsActive = false;
-};
-
 // The popup from which the player picks a signal; the back action closes it.
 class TeamSignalsPopupRootUIComponent final
-    : public UI::RootUIComponent<TeamSignalsPopupCurrentState, TeamSignalsPopupInternalState>,
-      public Model::IBackTraceTarget {
+    : public UI::NotificationWindowRootUIComponent<TeamSignalsPopupCurrentState> {
 public:
     void Back() override;
 

@@ -1,15 +1,20 @@
 #include "support/backend/backend_rules.h"
 
+#include "configuration/core/core_registries.h"
 #include "configuration/packages/package_root.h"
 #include "configuration/registry/config_registry_factory.h"
 #include "configuration/registry/config_serializer.h"
 #include "configuration/registry/registration.h"
 #include "core/store/bindings.h"
 #include "core/store/state.h"
+#include "model/geo/geo_service_interface.h"
 #include "platform/scene/scene_object.h"
 #include "rules/goods_packs/unpacking_service.h"
 #include "rules/items/item_creation_service_activator.h"
 #include "services/player_items/player_items_activator.h"
+#include "services/time/time_provider.h"
+#include "state/time/player_time_state.h"
+#include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 
 namespace Orvane::Testing {
@@ -30,6 +35,22 @@ public:
 
 private:
     Store& store;
+};
+
+// Where the backend places the player: where it tells the client it is.
+class CallerCountry final : public Model::IGeoService {
+public:
+    explicit CallerCountry(std::string countryCode) : countryCode(std::move(countryCode)) {}
+
+    Task<std::optional<Model::GeoInfo>> GetGeoInfoAsync() override {
+        if (countryCode.empty()) {
+            co_return std::nullopt;
+        }
+        co_return Model::GeoInfo{.CountryCode = countryCode, .Ip = "127.0.0.1"};
+    }
+
+private:
+    std::string countryCode;
 };
 
 void BuildAll(DependencyTree& tree) {
@@ -84,6 +105,13 @@ void BackendRules::RunOperation(Core::UserId user, const Installer& install,
     }
     const auto recorder = MakeRef<StoredEventRecorder>(*store);
     store->AddMiddleware(Ref<IEventMiddleware>(recorder));
+
+    // The player's clock, as local play has it: the backend's time with the player's own offset.
+    const Handle<Services::TimeProvider> time = object->AddComponent<Services::TimeProvider>();
+    time->InitStartTime(DateTime::UtcNow(), group.Cast<Configuration::TimeRegistry>()->GetSingleton(),
+                        *store->Get<State::PlayerTimeState>());
+    group.Define(time);
+    group.Define(Ref<Model::IGeoService>(MakeRef<CallerCountry>(backend.Get<BackendBasics>().CountryCode)));
 
     const auto tree = MakeRef<DependencyTree>(group);
     Rules::ItemCreationServiceActivator::Install(*tree);

@@ -2,8 +2,10 @@
 
 #include "model/rewards/lootbox_api.h"
 #include "rules/rewards/loot_box_service.h"
+#include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/contracts/meta.lootbox.public.pb.h"
 #include "services/contracts/meta.shop.pb.h"
+#include "services/goods_packs/embedded_apis.h"
 #include "services/goods_packs/wire/converter.h"
 #include "services/lootbox/lootbox_apis.h"
 #include "services/shop/purchase_services.h"
@@ -34,6 +36,7 @@ Lootboxes::OpenResponse ToMessage(const Rules::LootBoxOpenResult& result) {
 BackendShop::BackendShop(TestBackend& backend) : backend(backend) {
     ServePurchases();
     ServeLootBoxes();
+    ServeEnterRewards();
 }
 
 void BackendShop::ServePurchases() {
@@ -91,6 +94,24 @@ void BackendShop::ServeLootBoxes() {
         Spins += result.Error == Rules::LootBoxOpenError::None ? 1 : 0;
         return ToMessage(result);
     });
+}
+
+void BackendShop::ServeEnterRewards() {
+    namespace Wire = meta::goodspack::public_;
+    backend.Serve(
+        Wire::GoodsPackEnterRewardsService::CollectEnterRewards,
+        [this](const Wire::CollectEnterRewardsRequest& request, const BackendCall& call) {
+            const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+            const Rules::GoodsPackUnpackingResult result =
+                backend.Get<BackendRules>()
+                    .Call<Services::IGoodsPackEnterRewardsServiceApi, Rules::GoodsPackUnpackingResult>(
+                        user, [](DependencyTree& tree) { tree.Register<Services::EmbeddedEnterRewardsServiceApi>(); },
+                        [&](Services::IGoodsPackEnterRewardsServiceApi& api) {
+                            return api.CollectRewardsAsync(request.rewardindex());
+                        });
+            EnterRewards += result.IsSuccess() ? 1 : 0;
+            return Services::Converter::Convert(result);
+        });
 }
 
 } // namespace Orvane::Testing

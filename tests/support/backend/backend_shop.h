@@ -4,8 +4,8 @@
 
 namespace Orvane::Testing {
 
-// The shop's purchases for in-game currency, lootbox openings and the wheel's turns, by the game's own rules on the
-// states that the backend holds (BackendRules).
+// The shop's purchases for in-game currency, lootbox openings, the wheel's turns and the daily enter rewards, by the
+// game's own rules on the states that the backend holds (BackendRules).
 class BackendShop {
 public:
     explicit BackendShop(TestBackend& backend);
@@ -13,10 +13,12 @@ public:
     int Purchases = 0;
     int Openings = 0;
     int Spins = 0;
+    int EnterRewards = 0;
 
 private:
     void ServePurchases();
     void ServeLootBoxes();
+    void ServeEnterRewards();
 
     TestBackend& backend;
 };

@@ -39,6 +39,19 @@ BackendShop::BackendShop(TestBackend& backend) : backend(backend) {
     ServeEnterRewards();
 }
 
+void BackendShop::Grant(const State::ItemList& items) {
+    for (const State::Item& item : items) {
+        Granted[item.Id] += item.Count;
+    }
+}
+
+void BackendShop::Grant(const Rules::GoodsPackUnpackingResult& result) {
+    Grant(result.NewItems);
+    for (const Configuration::CurrencyItem& currency : result.NewCurrency) {
+        Granted[currency.Id] += currency.Count;
+    }
+}
+
 void BackendShop::ServePurchases() {
     backend.Serve(meta::shop::PurchaseService::PurchaseForCurrency,
                   [this](const meta::shop::PurchaseForCurrencyRequest& request, const BackendCall& call) {
@@ -55,7 +68,10 @@ void BackendShop::ServePurchases() {
                       response.set_errormessage(result.ErrorMessage.value_or(""));
                       *response.mutable_goodspackunpackresult() =
                           Services::Converter::Convert(result.GoodsPackUnpackingResult);
-                      Purchases += result.Status == Services::PurchaseStatus::Success ? 1 : 0;
+                      if (result.Status == Services::PurchaseStatus::Success) {
+                          ++Purchases;
+                          Grant(result.GoodsPackUnpackingResult);
+                      }
                       return response;
                   });
 }
@@ -75,7 +91,10 @@ void BackendShop::ServeLootBoxes() {
                                   return api.OpenLootBoxAsync(Core::LootBoxId(request.id()), request.count(),
                                                               request.label(), request.iconguid());
                               });
-                      Openings += result.Error == Rules::LootBoxOpenError::None ? 1 : 0;
+                      if (result.Error == Rules::LootBoxOpenError::None) {
+                          ++Openings;
+                          Grant(result.Rewards);
+                      }
                       return ToMessage(result);
                   });
     backend.Serve(Lootboxes::WheelOfFortunePublicService::GetRewards, [this](const Lootboxes::OpenRequest& request,

@@ -1,0 +1,186 @@
+#include <iostream>
+#include <map>
+#include <random>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "client/lootboxes/client_lootbox_service.h"
+#include "configuration/core/location_constant.h"
+#include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/match/location_requests.h"
+#include "model/user/user_storage.h"
+#include "services/player_items/player_items.h"
+#include "services/shop/shop_purchase_service_interface.h"
+#include "state/inventory/currency_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_shop.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/robustness/client_processes.h"
+#include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
+
+// Purchases and openings are made by the backend, so their kills need a client signed in to a backend: a client of a
+// process of its own, on a backend of this one.
+namespace Orvane::Robustness {
+namespace {
+
+using Testing::ClientProcess;
+namespace Child = Testing::SignedInChild;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+// Of each item and currency, what the player holds; none are left out.
+using Holdings = std::map<Core::ItemId, std::int64_t>;
+
+// What the sample game charges, in gems, as its shop and its lootboxes are configured.
+constexpr std::int64_t PursePrice = 5;
+constexpr std::int64_t ReliquaryPrice = 10;
+// What the test gives whenever the player runs low, so that every start has a few seconds of spending.
+constexpr std::int64_t GemsGiven = 400;
+// The file of the shared folder by which the test lets the client spend.
+constexpr std::string_view GoAhead = "go_ahead";
+
+Core::ItemId Gems() {
+    return Core::IdOf<Core::ItemId>("gems");
+}
+
+Holdings WithoutNone(Holdings holdings) {
+    std::erase_if(holdings, [](const auto& held) { return held.second == 0; });
+    return holdings;
+}
+
+// As the backend's states have it, read through the rules' own view of the player's items.
+Holdings HeldBy(Testing::TestBackend& backend, Core::UserId user) {
+    return backend.Get<Testing::BackendRules>().Run<Holdings>(
+        user, [](DependencyTree&) {},
+        [](GroupComponent& group) {
+            Holdings held;
+            for (const auto& [id, index] : group.Cast<Services::PlayerItems>()->GetAllItems()) {
+                held[id] += index.TotalAmount;
+            }
+            for (const auto& [id, count] : group.Cast<State::CurrencyState>()->Currency) {
+                held[id] += count;
+            }
+            return WithoutNone(held);
+        });
+}
+
+std::string DescribeCurrency(const State::CurrencyState& currency) {
+    return fmt::format("gems {0} gold {1}", currency.Currency.GetOrDefault(Gems()),
+                       currency.Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold")));
+}
+
+struct KilledWhileShopping : Testing::ClientStartTest {
+    KilledWhileShopping() {
+        ServeTheClient(backend);
+        backend.Get<Testing::BackendShop>();
+    }
+
+    Testing::TestBackend backend;
+};
+
+// Killed at random moments while it buys purses of gold and opens reliquaries, one after the other: after each kill the
+// player holds exactly what the start held, and what was given, plus what the backend's answers granted, less the
+// prices of the purchases and openings it answered. Every start finds what the backend holds.
+TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCharge) {
+    const int kills = Testing::IsLongRun() ? 30 : 3;
+    std::mt19937_64 random(Testing::SeedOfThisRun("shop kill moments"));
+    const Path folder = device / "shop";
+    auto& shop = backend.Get<Testing::BackendShop>();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    std::optional<Core::UserId> user;
+    Holdings given;
+    std::string afterKill;
+    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("start {0}", kill));
+        ClientProcess client("shop", "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain", backend, folder);
+        ASSERT_TRUE(Child::ServeUntilReached(client, "started")) << client.Log();
+        const Core::UserId now{Guid::Parse(Child::Said(client, "user").value_or(""))};
+        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
+        if (!user) {
+            user = now;
+            given = HeldBy(backend, now);
+        }
+        EXPECT_EQ(Child::Said(client, "found"), DescribeCurrency(*meta.Get<State::CurrencyState>(*user)))
+            << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
+            << shop.Openings << " after the kill " << afterKill;
+        if (HeldBy(backend, *user)[Gems()] < GemsGiven / 2) {
+            meta.Change(*user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
+            given[Gems()] += GemsGiven;
+        }
+        File::Write(folder / GoAhead, "");
+        ASSERT_TRUE(Child::ServeUntilReached(client, "spending")) << client.Log();
+        Child::ServeFor(kill == 0 ? 2.0 : std::uniform_real_distribution<double>(0, 2)(random));
+        EXPECT_FALSE(client.HasEnded()) << client.Log();
+        client.Kill();
+        // What had reached the backend whole before the kill is still answered.
+        Child::ServeFor(0.2);
+
+        Holdings expected = given;
+        expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;
+        for (const auto& [id, count] : shop.Granted) {
+            expected[id] += count;
+        }
+        afterKill =
+            fmt::format("{0} with purchases {1} openings {2}", DescribeCurrency(*meta.Get<State::CurrencyState>(*user)),
+                        shop.Purchases, shop.Openings);
+        EXPECT_EQ(HeldBy(backend, *user), WithoutNone(expected))
+            << "something was lost, doubled, or given unearned, in " << Child::Said(client, "scene").value_or("");
+    }
+    EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
+    std::cout << shop.Purchases << " purses bought and " << shop.Openings << " reliquaries opened over " << kills
+              << " kills\n";
+}
+
+// Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
+// what it found, waits for gems and then buys a purse of gold and opens a reliquary, again and again, until it is
+// killed.
+TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
+    struct Shopper : Testing::TutorialClient {
+        void TestBody() override {}
+    };
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Shopper shopper;
+    Child::Start(shopper);
+    // A new player chooses a class, which gives the items a place, and goes home past the tutorial: a start in its keep
+    // would give back the class's first pockets in place of what they hold.
+    if (Scenes::Active().Name() == "ClassSelection") {
+        shopper.EnterTheTutorial();
+        Shopper::Store()->Dispatch(State::TutorialCompletedEvent{});
+        StaticGroup::Instance()->Send(
+            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        Shopper::StepUntil([] { return Scenes::Active().Name() == "lantern_camp" && Shopper::InBattle(); }, 6000);
+        Shopper::WaitForTheLocation();
+    }
+    const Ref<IStore> store = Shopper::Store();
+    ClientProcessChild::Reached("user " +
+                                Shopper::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    ClientProcessChild::Reached("found " + DescribeCurrency(*store->Get<State::CurrencyState>()));
+    ClientProcessChild::Reached("scene " + Scenes::Active().Name());
+    ClientProcessChild::Reached("started");
+    // Once the test has looked at what it found, and given gems.
+    const Path goAhead = ClientProcessChild::Folder() / GoAhead;
+    Shopper::StepWithBackendUntil([&] {
+        return File::Exists(goAhead) &&
+               store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gems()) >= PursePrice + ReliquaryPrice;
+    });
+    File::Delete(goAhead);
+    ClientProcessChild::Reached("spending");
+    const Core::ShopOfferConfigId purse = Core::IdOf<Core::ShopOfferConfigId>("gold_purse");
+    const Core::LootBoxId reliquary = Core::IdOf<Core::LootBoxId>("reliquary");
+    for (;;) {
+        const Task<bool> purchase = Shopper::Find<Services::IShopPurchaseService>()->PurchaseAsync(purse);
+        Shopper::StepWithBackendUntil([&] { return purchase.IsCompleted(); });
+        const Task<Rules::LootBoxOpenResult> opening =
+            Shopper::Find<Orvane::Client::Lootboxes::ClientLootBoxService>()->OpenLootBoxAsync(reliquary, 1, 0, "");
+        Shopper::StepWithBackendUntil([&] { return opening.IsCompleted(); });
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

@@ -1,0 +1,68 @@
+#include "support/robustness/signed_in_child.h"
+
+#include <chrono>
+#include <regex>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "client/start/first_scene_activator.h"
+#include "core/version/build_settings.h"
+#include "platform/device/data_folders.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+
+namespace Orvane::Testing::SignedInChild {
+
+void Start(ClientStartTest& client) {
+    const Path device = ClientProcessChild::Folder() / "device";
+    std::filesystem::create_directories(device);
+    setenv(DataFolders::WritableVariable, device.c_str(), 1);
+    Core::BuildSettings settings;
+    settings.LocalPlay = false;
+    settings.SignedBuild = true;
+    const std::string address = ClientProcessChild::BackendAddress();
+    settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = address;
+    client.Start(settings);
+    // The server and the terms are asked for on the first start only.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!ClientStartTest::Find<Client::FirstSceneActivator::Completed>()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            throw TimeoutException("The client did not start");
+        }
+        for (const std::string_view asked : {"ServerSelection/Screen", "Privacy/Screen"}) {
+            if (ClientStartTest::ShownOnTheStaticCanvas(asked)) {
+                Player::TapText("Accept");
+            }
+        }
+        TestBackend::StepFrame();
+    }
+    ClientStartTest::StepUntilFirstScene();
+}
+
+std::optional<std::string> Said(const ClientProcess& client, std::string_view key) {
+    const std::regex line(fmt::format(R"(\[reached\] {0} ([^\n]*)\n)", key));
+    const std::string log = client.Log();
+    std::optional<std::string> latest;
+    for (auto match = std::sregex_iterator(log.begin(), log.end(), line); match != std::sregex_iterator(); ++match) {
+        latest = (*match)[1].str();
+    }
+    return latest;
+}
+
+bool ServeUntilReached(ClientProcess& client, std::string_view step) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!client.HasReached(step) && !client.HasEnded() && std::chrono::steady_clock::now() < limit) {
+        TestBackend::Serve(std::chrono::milliseconds(5));
+    }
+    return client.HasReached(step);
+}
+
+void ServeFor(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        TestBackend::Serve(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace Orvane::Testing::SignedInChild

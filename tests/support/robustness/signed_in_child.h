@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/client_start/client_start.h"
+#include "support/robustness/client_processes.h"
+
+// What the kill tests of a client signed in to the backend of the test share: the child's start, and the test's reading
+// of what the child said.
+namespace Orvane::Testing::SignedInChild {
+
+// In a ClientProcess: starts the client on the shared device, signed in to the test's backend, accepts the server and
+// the terms on the first start, and waits for the first scene.
+void Start(ClientStartTest& client);
+
+// What the client said of itself after "[reached] KEY ", the latest time it said it.
+std::optional<std::string> Said(const ClientProcess& client, std::string_view key);
+
+// Serves until the client says so, or has ended, or a few minutes of the machine's time have passed.
+bool ServeUntilReached(ClientProcess& client, std::string_view step);
+
+void ServeFor(double seconds);
+
+} // namespace Orvane::Testing::SignedInChild

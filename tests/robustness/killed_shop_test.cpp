@@ -6,15 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "client/lootboxes/client_lootbox_service.h"
-#include "configuration/core/location_constant.h"
-#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
-#include "model/match/location_requests.h"
 #include "model/user/user_storage.h"
-#include "services/player_items/player_items.h"
 #include "services/shop/shop_purchase_service_interface.h"
 #include "state/inventory/currency_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
@@ -42,8 +37,6 @@ constexpr std::int64_t PursePrice = 5;
 constexpr std::int64_t ReliquaryPrice = 10;
 // What the test gives whenever the player runs low, so that every start has a few seconds of spending.
 constexpr std::int64_t GemsGiven = 400;
-// The file of the shared folder by which the test lets the client spend.
-constexpr std::string_view GoAhead = "go_ahead";
 
 Core::ItemId Gems() {
     return Core::IdOf<Core::ItemId>("gems");
@@ -52,22 +45,6 @@ Core::ItemId Gems() {
 Holdings WithoutNone(Holdings holdings) {
     std::erase_if(holdings, [](const auto& held) { return held.second == 0; });
     return holdings;
-}
-
-// As the backend's states have it, read through the rules' own view of the player's items.
-Holdings HeldBy(Testing::TestBackend& backend, Core::UserId user) {
-    return backend.Get<Testing::BackendRules>().Run<Holdings>(
-        user, [](DependencyTree&) {},
-        [](GroupComponent& group) {
-            Holdings held;
-            for (const auto& [id, index] : group.Cast<Services::PlayerItems>()->GetAllItems()) {
-                held[id] += index.TotalAmount;
-            }
-            for (const auto& [id, count] : group.Cast<State::CurrencyState>()->Currency) {
-                held[id] += count;
-            }
-            return WithoutNone(held);
-        });
 }
 
 std::string DescribeCurrency(const State::CurrencyState& currency) {
@@ -93,6 +70,7 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
     const Path folder = device / "shop";
     auto& shop = backend.Get<Testing::BackendShop>();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
+    auto& rules = backend.Get<Testing::BackendRules>();
     std::optional<Core::UserId> user;
     Holdings given;
     std::string afterKill;
@@ -104,16 +82,16 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
         if (!user) {
             user = now;
-            given = HeldBy(backend, now);
+            given = rules.Holdings(now);
         }
         EXPECT_EQ(Child::Said(client, "found"), DescribeCurrency(*meta.Get<State::CurrencyState>(*user)))
             << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
             << shop.Openings << " after the kill " << afterKill;
-        if (HeldBy(backend, *user)[Gems()] < GemsGiven / 2) {
+        if (rules.Holdings(*user)[Gems()] < GemsGiven / 2) {
             meta.Change(*user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
             given[Gems()] += GemsGiven;
         }
-        File::Write(folder / GoAhead, "");
+        Child::GoAhead(folder);
         ASSERT_TRUE(Child::ServeUntilReached(client, "spending")) << client.Log();
         Child::ServeFor(kill == 0 ? 2.0 : std::uniform_real_distribution<double>(0, 2)(random));
         EXPECT_FALSE(client.HasEnded()) << client.Log();
@@ -123,13 +101,13 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
 
         Holdings expected = given;
         expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;
-        for (const auto& [id, count] : shop.Granted) {
+        for (const auto& [id, count] : rules.Granted) {
             expected[id] += count;
         }
         afterKill =
             fmt::format("{0} with purchases {1} openings {2}", DescribeCurrency(*meta.Get<State::CurrencyState>(*user)),
                         shop.Purchases, shop.Openings);
-        EXPECT_EQ(HeldBy(backend, *user), WithoutNone(expected))
+        EXPECT_EQ(rules.Holdings(*user), WithoutNone(expected))
             << "something was lost, doubled, or given unearned, in " << Child::Said(client, "scene").value_or("");
     }
     EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
@@ -146,30 +124,17 @@ TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
     };
     ASSERT_FALSE(ClientProcessChild::Name().empty());
     Shopper shopper;
-    Child::Start(shopper);
-    // A new player chooses a class, which gives the items a place, and goes home past the tutorial: a start in its keep
-    // would give back the class's first pockets in place of what they hold.
-    if (Scenes::Active().Name() == "ClassSelection") {
-        shopper.EnterTheTutorial();
-        Shopper::Store()->Dispatch(State::TutorialCompletedEvent{});
-        StaticGroup::Instance()->Send(
-            Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-        Shopper::StepUntil([] { return Scenes::Active().Name() == "lantern_camp" && Shopper::InBattle(); }, 6000);
-        Shopper::WaitForTheLocation();
-    }
+    Child::StartAtHome(shopper);
     const Ref<IStore> store = Shopper::Store();
     ClientProcessChild::Reached("user " +
                                 Shopper::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
     ClientProcessChild::Reached("found " + DescribeCurrency(*store->Get<State::CurrencyState>()));
     ClientProcessChild::Reached("scene " + Scenes::Active().Name());
     ClientProcessChild::Reached("started");
-    // Once the test has looked at what it found, and given gems.
-    const Path goAhead = ClientProcessChild::Folder() / GoAhead;
+    Child::WaitForTheGoAhead();
     Shopper::StepWithBackendUntil([&] {
-        return File::Exists(goAhead) &&
-               store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gems()) >= PursePrice + ReliquaryPrice;
+        return store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gems()) >= PursePrice + ReliquaryPrice;
     });
-    File::Delete(goAhead);
     ClientProcessChild::Reached("spending");
     const Core::ShopOfferConfigId purse = Core::IdOf<Core::ShopOfferConfigId>("gold_purse");
     const Core::LootBoxId reliquary = Core::IdOf<Core::LootBoxId>("reliquary");

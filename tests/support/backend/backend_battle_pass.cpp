@@ -62,8 +62,11 @@ BackendBattlePass::BackendBattlePass(TestBackend& backend) : backend(backend) {
         using Result = std::decay_t<decltype(collect(std::declval<Api&>()).Result())>;
         const Result result = this->backend.Get<BackendRules>().Call<Api, Result>(
             this->backend.Get<BackendUsers>().UserOf(call), InstallThePass, collect);
-        if constexpr (!std::is_same_v<Result, Rules::BattlePassUpdate>) {
-            Collections += result.Error == Rules::BattlePassRewardsError::None ? 1 : 0;
+        if constexpr (std::is_same_v<Result, Rules::BattlePassUpdate>) {
+            this->backend.Get<BackendRules>().Grant(result.Rewards.UnpackingResult);
+        } else if (result.Error == Rules::BattlePassRewardsError::None) {
+            ++Collections;
+            this->backend.Get<BackendRules>().Grant(result.UnpackingResult);
         }
         return ToMessage(result);
     };

@@ -28,7 +28,10 @@ BackendDiaries::BackendDiaries(TestBackend& backend) : backend(backend) {
                 tree.Register<Services::EmbeddedGoodsPackDiaryServiceApi>();
             },
             collect);
-        Collections += result.IsSuccess() ? 1 : 0;
+        if (result.IsSuccess()) {
+            ++Collections;
+            this->backend.Get<BackendRules>().Grant(result);
+        }
         return Services::Converter::Convert(result);
     };
     backend.Serve(Wire::GoodsPackDiaryService::CollectDiaryStageRewards,

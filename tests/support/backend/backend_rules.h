@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "configuration/registry/config_registry.h"
 #include "core/container/dependency_tree.h"
 #include "core/ids/user_id.h"
+#include "rules/goods_packs/unpacking_result.h"
 #include "support/backend/test_backend.h"
 
 namespace Orvane::Testing {
@@ -44,8 +46,18 @@ public:
         });
     }
 
+    // Of each item and currency, what the player holds as the backend's states say, read through the rules' own view of
+    // the player's items; none are left out.
+    std::map<Core::ItemId, std::int64_t> Holdings(Core::UserId user);
+
     // How many operations have changed the backend's states.
     std::size_t Operations = 0;
+
+    // What the operations that the backend answered gave, of each item and currency, as their results say. Its
+    // services note it; a test holds the states against it.
+    std::map<Core::ItemId, std::int64_t> Granted;
+    void Grant(const State::ItemList& items);
+    void Grant(const Rules::GoodsPackUnpackingResult& result);
 
 private:
     void RunOperation(Core::UserId user, const Installer& install, const std::function<void(GroupComponent&)>& rule);

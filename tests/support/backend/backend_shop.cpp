@@ -39,19 +39,6 @@ BackendShop::BackendShop(TestBackend& backend) : backend(backend) {
     ServeEnterRewards();
 }
 
-void BackendShop::Grant(const State::ItemList& items) {
-    for (const State::Item& item : items) {
-        Granted[item.Id] += item.Count;
-    }
-}
-
-void BackendShop::Grant(const Rules::GoodsPackUnpackingResult& result) {
-    Grant(result.NewItems);
-    for (const Configuration::CurrencyItem& currency : result.NewCurrency) {
-        Granted[currency.Id] += currency.Count;
-    }
-}
-
 void BackendShop::ServePurchases() {
     backend.Serve(meta::shop::PurchaseService::PurchaseForCurrency,
                   [this](const meta::shop::PurchaseForCurrencyRequest& request, const BackendCall& call) {
@@ -70,7 +57,7 @@ void BackendShop::ServePurchases() {
                           Services::Converter::Convert(result.GoodsPackUnpackingResult);
                       if (result.Status == Services::PurchaseStatus::Success) {
                           ++Purchases;
-                          Grant(result.GoodsPackUnpackingResult);
+                          backend.Get<BackendRules>().Grant(result.GoodsPackUnpackingResult);
                       }
                       return response;
                   });
@@ -93,7 +80,7 @@ void BackendShop::ServeLootBoxes() {
                               });
                       if (result.Error == Rules::LootBoxOpenError::None) {
                           ++Openings;
-                          Grant(result.Rewards);
+                          backend.Get<BackendRules>().Grant(result.Rewards);
                       }
                       return ToMessage(result);
                   });
@@ -110,7 +97,10 @@ void BackendShop::ServeLootBoxes() {
                 [&](Services::IWheelOfFortuneServiceApi& api) {
                     return api.GetRewardsAsync(Core::LootBoxId(request.id()), request.label(), request.iconguid());
                 });
-        Spins += result.Error == Rules::LootBoxOpenError::None ? 1 : 0;
+        if (result.Error == Rules::LootBoxOpenError::None) {
+            ++Spins;
+            backend.Get<BackendRules>().Grant(result.Rewards);
+        }
         return ToMessage(result);
     });
 }
@@ -128,7 +118,10 @@ void BackendShop::ServeEnterRewards() {
                         [&](Services::IGoodsPackEnterRewardsServiceApi& api) {
                             return api.CollectRewardsAsync(request.rewardindex());
                         });
-            EnterRewards += result.IsSuccess() ? 1 : 0;
+            if (result.IsSuccess()) {
+                ++EnterRewards;
+                backend.Get<BackendRules>().Grant(result);
+            }
             return Services::Converter::Convert(result);
         });
 }

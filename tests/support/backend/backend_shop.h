@@ -1,9 +1,5 @@
 #pragma once
 
-#include <map>
-
-#include "core/ids/ids.h"
-#include "rules/goods_packs/unpacking_result.h"
 #include "support/backend/test_backend.h"
 
 namespace Orvane::Testing {
@@ -18,11 +14,6 @@ public:
     int Openings = 0;
     int Spins = 0;
     int EnterRewards = 0;
-    // What the operations that it answered gave, of each item and currency, as their results say.
-    std::map<Core::ItemId, std::int64_t> Granted;
-
-    void Grant(const State::ItemList& items);
-    void Grant(const Rules::GoodsPackUnpackingResult& result);
 
 private:
     void ServePurchases();

@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "client/start/first_scene_activator.h"
+#include "configuration/core/location_constant.h"
+#include "core/container/static_group.h"
 #include "core/version/build_settings.h"
+#include "model/match/location_requests.h"
 #include "platform/device/data_folders.h"
+#include "platform/scene/scene.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 
@@ -38,6 +43,39 @@ void Start(ClientStartTest& client) {
         TestBackend::StepFrame();
     }
     ClientStartTest::StepUntilFirstScene();
+}
+
+namespace {
+
+constexpr std::string_view GoAheadFile = "go_ahead";
+
+} // namespace
+
+void StartAtHome(TutorialClient& client) {
+    Start(client);
+    if (Scenes::Active().Name() != "ClassSelection") {
+        return;
+    }
+    client.EnterTheTutorial();
+    // The market counts as seen, as the tutorial's end has it, so that the battle pass begins on the way home.
+    ClientStartTest::Store()->Dispatch(
+        State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+        State::TutorialCompletedEvent{});
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    TutorialClient::StepUntil([] { return Scenes::Active().Name() == "lantern_camp" && TutorialClient::InBattle(); },
+                              6000);
+    TutorialClient::WaitForTheLocation();
+}
+
+void GoAhead(const Path& folder) {
+    File::Write(folder / GoAheadFile, "");
+}
+
+void WaitForTheGoAhead() {
+    const Path file = ClientProcessChild::Folder() / GoAheadFile;
+    ClientStartTest::StepWithBackendUntil([&] { return File::Exists(file); });
+    File::Delete(file);
 }
 
 std::optional<std::string> Said(const ClientProcess& client, std::string_view key) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
 
 // What the kill tests of a client signed in to the backend of the test share: the child's start, and the test's reading
@@ -14,6 +15,14 @@ namespace Orvane::Testing::SignedInChild {
 // In a ClientProcess: starts the client on the shared device, signed in to the test's backend, accepts the server and
 // the terms on the first start, and waits for the first scene.
 void Start(ClientStartTest& client);
+
+// The same, and on the first start a class is taken and the player goes home past the tutorial, where every later
+// start begins: a start in the tutorial's keep gives back the class's first pockets in place of what they hold.
+void StartAtHome(TutorialClient& client);
+
+// The test lets the client go on once it has looked at what the start found.
+void GoAhead(const Path& folder);
+void WaitForTheGoAhead();
 
 // What the client said of itself after "[reached] KEY ", the latest time it said it.
 std::optional<std::string> Said(const ClientProcess& client, std::string_view key);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/road.h"
+#include "app/map_road.h"
 #include "battle/core/movement/nav_agent.h"
 #include "client/battle_pass/battle_pass_hud.h"
 #include "client/battle_pass/battle_pass_rewards_screen.h"
@@ -8,7 +8,6 @@
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
-#include "client/start/first_scene_activator.h"
 #include "core/ids/id_of_name.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
@@ -46,7 +45,7 @@ using Testing::Player::Tap;
 
 // A player signed in to a backend that runs the game's own rules of the battle pass, the diaries and the daily enter
 // rewards, who comes home to Lantern Camp past the tutorial.
-struct SignedInLongGoalsRoad : Road {
+struct SignedInLongGoalsRoad : MapRoad {
     SignedInLongGoalsRoad() {
         ServeTheClient(backend);
         backend.Get<Testing::BackendShop>();
@@ -143,15 +142,6 @@ struct SignedInLongGoalsRoad : Road {
         StepFrames(3);
     }
 
-    void StartAgainInTheCamp() {
-        StartAgain(OnlineSettings(backend));
-        StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
-        StepUntilFirstScene();
-        ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
-        WaitForTheLocation();
-        ArriveInTheLocation();
-    }
-
     Testing::TestBackend backend;
     Core::UserId user;
 };
@@ -202,7 +192,7 @@ TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepFrames(3);
 
-    StartAgainInTheCamp();
+    StartAgainInTheCamp(backend);
     const State::BattlePassState& pass = *Store()->Get<State::BattlePassState>();
     EXPECT_EQ(pass.Level, 1);
     EXPECT_TRUE(pass.FreeRewardsCollectedMask.Contains(0)) << "the restart forgot the collected reward";
@@ -244,7 +234,7 @@ TEST_F(SignedInLongGoalsRoad, ADiaryCollectionIsTheBackendsAndARestartKeepsIt) {
     Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
     StepFrames(5);
 
-    StartAgainInTheCamp();
+    StartAgainInTheCamp(backend);
     EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()), progress(*Stored<State::DiariesState>()));
     EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveStageIndex, 1)
         << "the restart forgot the stage reached";

@@ -6,6 +6,8 @@
 #include "core/ids/id_of_name.h"
 #include "model/rewards/reward_screen_states.h"
 #include "model/user/user_storage.h"
+#include "services/contracts/meta.lootbox.public.pb.h"
+#include "services/contracts/meta.shop.pb.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/rewards/loot_box_state.h"
@@ -13,6 +15,7 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_shop.h"
 #include "support/backend/test_backend.h"
+#include "support/backend/wire_bytes.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 #include "ui/notifications/notification_root.h"
@@ -101,6 +104,17 @@ TEST_F(SignedInShopRoad, APurchaseAndAnOpeningAreMadeByTheBackend) {
                    Stored<State::LootBoxState>()->GroupToCategoryMissCount;
     });
     EXPECT_EQ(Store()->Get<Model::LootBoxUiNotificationState>()->Items.size(), 1u);
+
+    // Each call took the path of its service, with the offer, or the lootbox and the count of one, in field 1 and 2.
+    const std::vector<Testing::BackendCall> purchases = backend.Calls(meta::shop::PurchaseService::PurchaseForCurrency);
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].Path, "/meta.shop.PurchaseService/PurchaseForCurrency");
+    EXPECT_TRUE(Testing::Hex(purchases[0].Request).starts_with("08 ")) << "the offer is not in field 1";
+    const std::vector<Testing::BackendCall> openings =
+        backend.Calls(meta::lootbox::public_::LootboxPublicService::OpenLootBox);
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].Path, "/meta.lootbox.public.LootboxPublicService/OpenLootBox");
+    EXPECT_NE(Testing::Hex(openings[0].Request).find(" 10 01"), std::string::npos) << "the count is not in field 2";
 }
 
 } // namespace

@@ -75,10 +75,9 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
         SCOPED_TRACE(fmt::format("start {0}", kill));
         ClientProcess client("collector", "KilledCollectorChild.DISABLED_CollectsAgainAndAgain", backend, folder);
         ASSERT_TRUE(Child::ServeUntilReached(client, "started")) << client.Log();
-        const Core::UserId now{Guid::Parse(Child::Said(client, "user").value_or(""))};
-        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
-        if (!user) {
-            user = now;
+        const bool isFirst = !user;
+        const Core::UserId now = Child::SignedInAs(client, user);
+        if (isFirst) {
             start = rules.Holdings(now);
         }
         const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(*user);
@@ -88,11 +87,7 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
         OfferAgain(*user);
         Child::GoAhead(folder);
         ASSERT_TRUE(Child::ServeUntilReached(client, "collecting")) << client.Log();
-        Child::ServeFor(kill == 0 ? 2.0 : std::uniform_real_distribution<double>(0, 2)(random));
-        EXPECT_FALSE(client.HasEnded()) << client.Log();
-        client.Kill();
-        // What had reached the backend whole before the kill is still answered.
-        Child::ServeFor(0.2);
+        Child::KillAtRandom(client, kill == 0, random);
 
         Holdings expected = start;
         for (const auto& [id, count] : rules.Granted) {

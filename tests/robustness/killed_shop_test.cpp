@@ -10,6 +10,7 @@
 #include "model/user/user_storage.h"
 #include "services/shop/shop_purchase_service_interface.h"
 #include "state/inventory/currency_state.h"
+#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
@@ -56,6 +57,8 @@ struct KilledWhileShopping : Testing::ClientStartTest {
     KilledWhileShopping() {
         ServeTheClient(backend);
         backend.Get<Testing::BackendShop>();
+        // The way home past the tutorial begins the pass.
+        backend.Get<Testing::BackendBattlePass>();
     }
 
     Testing::TestBackend backend;
@@ -78,10 +81,9 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         SCOPED_TRACE(fmt::format("start {0}", kill));
         ClientProcess client("shop", "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain", backend, folder);
         ASSERT_TRUE(Child::ServeUntilReached(client, "started")) << client.Log();
-        const Core::UserId now{Guid::Parse(Child::Said(client, "user").value_or(""))};
-        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
-        if (!user) {
-            user = now;
+        const bool isFirst = !user;
+        const Core::UserId now = Child::SignedInAs(client, user);
+        if (isFirst) {
             given = rules.Holdings(now);
         }
         EXPECT_EQ(Child::Said(client, "found"), DescribeCurrency(*meta.Get<State::CurrencyState>(*user)))
@@ -93,11 +95,7 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         }
         Child::GoAhead(folder);
         ASSERT_TRUE(Child::ServeUntilReached(client, "spending")) << client.Log();
-        Child::ServeFor(kill == 0 ? 2.0 : std::uniform_real_distribution<double>(0, 2)(random));
-        EXPECT_FALSE(client.HasEnded()) << client.Log();
-        client.Kill();
-        // What had reached the backend whole before the kill is still answered.
-        Child::ServeFor(0.2);
+        Child::KillAtRandom(client, kill == 0, random);
 
         Holdings expected = given;
         expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;

@@ -17,6 +17,7 @@ namespace Orvane::Testing {
 namespace {
 
 namespace Lootboxes = meta::lootbox::public_;
+using Installer = BackendRules::Installer;
 
 Lootboxes::OpenResponse ToMessage(const Rules::LootBoxOpenResult& result) {
     Lootboxes::OpenResponse response;
@@ -64,45 +65,43 @@ void BackendShop::ServePurchases() {
 }
 
 void BackendShop::ServeLootBoxes() {
-    backend.Serve(Lootboxes::LootboxPublicService::OpenLootBox,
-                  [this](const Lootboxes::OpenRequest& request, const BackendCall& call) {
-                      const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
-                      const Rules::LootBoxOpenResult result =
-                          backend.Get<BackendRules>().Call<Model::ILootBoxServiceApi, Rules::LootBoxOpenResult>(
-                              user,
-                              [](DependencyTree& tree) {
-                                  tree.Register<Rules::LootBoxService>();
-                                  tree.Register<Services::EmbeddedLootBoxServiceApi>();
-                              },
-                              [&](Model::ILootBoxServiceApi& api) {
-                                  return api.OpenLootBoxAsync(Core::LootBoxId(request.id()), request.count(),
-                                                              request.label(), request.iconguid());
-                              });
-                      if (result.Error == Rules::LootBoxOpenError::None) {
-                          ++Openings;
-                          backend.Get<BackendRules>().Grant(result.Rewards);
-                      }
-                      return ToMessage(result);
-                  });
-    backend.Serve(Lootboxes::WheelOfFortunePublicService::GetRewards, [this](const Lootboxes::OpenRequest& request,
-                                                                             const BackendCall& call) {
-        const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
-        const Rules::LootBoxOpenResult result =
-            backend.Get<BackendRules>().Call<Services::IWheelOfFortuneServiceApi, Rules::LootBoxOpenResult>(
-                user,
-                [](DependencyTree& tree) {
-                    tree.Register<Rules::WheelOfFortuneService>();
-                    tree.Register<Services::EmbeddedWheelOfFortuneServiceApi>();
-                },
-                [&](Services::IWheelOfFortuneServiceApi& api) {
-                    return api.GetRewardsAsync(Core::LootBoxId(request.id()), request.label(), request.iconguid());
-                });
+    // An opening and a turn of the wheel speak the same messages, and differ only by the API that rolls.
+    const auto serve = [this]<class Api>(const BackendCall& call, int& count, const Installer& install,
+                                         const std::function<Task<Rules::LootBoxOpenResult>(Api&)>& roll) {
+        const Rules::LootBoxOpenResult result = backend.Get<BackendRules>().Call<Api, Rules::LootBoxOpenResult>(
+            backend.Get<BackendUsers>().UserOf(call), install, roll);
         if (result.Error == Rules::LootBoxOpenError::None) {
-            ++Spins;
+            ++count;
             backend.Get<BackendRules>().Grant(result.Rewards);
         }
         return ToMessage(result);
-    });
+    };
+    backend.Serve(Lootboxes::LootboxPublicService::OpenLootBox,
+                  [this, serve](const Lootboxes::OpenRequest& request, const BackendCall& call) {
+                      return serve.template operator()<Model::ILootBoxServiceApi>(
+                          call, Openings,
+                          [](DependencyTree& tree) {
+                              tree.Register<Rules::LootBoxService>();
+                              tree.Register<Services::EmbeddedLootBoxServiceApi>();
+                          },
+                          [&](Model::ILootBoxServiceApi& api) {
+                              return api.OpenLootBoxAsync(Core::LootBoxId(request.id()), request.count(),
+                                                          request.label(), request.iconguid());
+                          });
+                  });
+    backend.Serve(Lootboxes::WheelOfFortunePublicService::GetRewards,
+                  [this, serve](const Lootboxes::OpenRequest& request, const BackendCall& call) {
+                      return serve.template operator()<Services::IWheelOfFortuneServiceApi>(
+                          call, Spins,
+                          [](DependencyTree& tree) {
+                              tree.Register<Rules::WheelOfFortuneService>();
+                              tree.Register<Services::EmbeddedWheelOfFortuneServiceApi>();
+                          },
+                          [&](Services::IWheelOfFortuneServiceApi& api) {
+                              return api.GetRewardsAsync(Core::LootBoxId(request.id()), request.label(),
+                                                         request.iconguid());
+                          });
+                  });
 }
 
 void BackendShop::ServeEnterRewards() {

@@ -103,4 +103,20 @@ void ServeFor(double seconds) {
     }
 }
 
+Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>& first) {
+    const Core::UserId user{Guid::Parse(Said(client, "user").value_or(""))};
+    EXPECT_TRUE(!first || user == *first) << "the start signed in as another player";
+    if (!first) {
+        first = user;
+    }
+    return user;
+}
+
+void KillAtRandom(ClientProcess& client, bool isFirst, std::mt19937_64& random) {
+    ServeFor(isFirst ? 2.0 : std::uniform_real_distribution<double>(0, 2)(random));
+    EXPECT_FALSE(client.HasEnded()) << client.Log();
+    client.Kill();
+    ServeFor(0.2);
+}
+
 } // namespace Orvane::Testing::SignedInChild

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
+#include "core/ids/user_id.h"
 #include "support/client_start/client_start.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
@@ -31,5 +33,12 @@ std::optional<std::string> Said(const ClientProcess& client, std::string_view ke
 bool ServeUntilReached(ClientProcess& client, std::string_view step);
 
 void ServeFor(double seconds);
+
+// The player whom the client said it signed in as, which must be the first start's; `first` takes the first one.
+Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>& first);
+
+// Lets the client work for up to two seconds (the first start for two), kills it, and lets the backend answer what had
+// reached it whole before the kill.
+void KillAtRandom(ClientProcess& client, bool isFirst, std::mt19937_64& random);
 
 } // namespace Orvane::Testing::SignedInChild

@@ -34,6 +34,9 @@ public:
         return EntryOf(user, TypeOf<T>()).Revision;
     }
 
+    // A copy of the state as the backend holds it, for a rule to work on.
+    Ref<IStoredState> Copy(Core::UserId user, Type stateType);
+
     // What a command does: applies the events, raises each state they touch by one and tells its owner and watchers.
     void Change(Core::UserId user, const StoreEvents& events, Notice notice = Notice::Sent);
 

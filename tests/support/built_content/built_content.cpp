@@ -37,15 +37,33 @@ void MountBuiltContent() {
     MountBuiltAssets();
 }
 
-void DefineBuiltContent(GroupComponent& group) {
+namespace {
+
+std::vector<Ref<IConfigRegistry>> ReadBuiltRegistries() {
     MountBuiltContent();
     const BuiltPackages packages;
+    std::vector<Ref<IConfigRegistry>> registries;
     for (const std::string_view name : PackageNames()) {
         const ConfigPackage package{std::string(name)};
         for (const auto& registry :
              packages.Read(package, ConfigRegistryFactoryUtils::GetConfigRegistryTypes(package))) {
-            group.Define(registry);
+            registries.push_back(registry);
         }
+    }
+    return registries;
+}
+
+} // namespace
+
+const std::vector<Ref<IConfigRegistry>>& BuiltRegistries() {
+    // Kept to the end of the process, past every reset of the client.
+    static const auto* registries = new std::vector<Ref<IConfigRegistry>>(ReadBuiltRegistries());
+    return *registries;
+}
+
+void DefineBuiltContent(GroupComponent& group) {
+    for (const auto& registry : ReadBuiltRegistries()) {
+        group.Define(registry);
     }
     group.Define(MakeRef<LocalizationProvider>(*group.Cast<UILocalizedStringRegistry>(), Locale::EN));
 }

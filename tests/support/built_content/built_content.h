@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/localization/localization_provider.h"
+#include "configuration/registry/config_registry.h"
 #include "core/container/group_component.h"
 
 // The sample game, as the content build leaves it beside the programs. Including this header makes a program wait for
@@ -12,6 +13,9 @@ void MountBuiltContent();
 
 // The same, and defines every registry and the English texts in the group. Nothing is written.
 void DefineBuiltContent(GroupComponent& group);
+
+// Every registry of the sample game, read once and shared: for a test backend, which has no group of its own.
+const std::vector<Ref<Configuration::IConfigRegistry>>& BuiltRegistries();
 
 // The sample game's English texts, for a screen test that keeps its own registries but shows the real words; a text
 // of the test's own replaces the sample game's of the same id.

@@ -19,6 +19,8 @@
 #include "rules/classes/class_config_registry.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_items_transfers.h"
+#include "services/contracts/meta.battlepass.public.pb.h"
+#include "services/meta_store/event_queue.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/load_handler.h"
@@ -76,6 +78,7 @@ const Holdings& BreadBakedByHand() {
 struct KilledDuringExchanges : Testing::ClientStartTest {
     KilledDuringExchanges() {
         ServeTheClient(backend);
+        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
         backend.Get<Testing::BackendTrade>();
         backend.Get<Testing::BackendUpgrades>();
         backend.Get<Testing::BackendCrafting>();
@@ -124,17 +127,28 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         working.Commit();
     }
 
+    std::vector<const std::vector<Holdings>*> Logs() {
+        return {&backend.Get<Testing::BackendTrade>().Exchanges, &backend.Get<Testing::BackendUpgrades>().Upgrades,
+                &backend.Get<Testing::BackendCrafting>().Crafts};
+    }
+
     // What the backend carried out, as its rules reported it.
     Holdings Served() {
         Holdings served;
-        for (const auto* log :
-             {&backend.Get<Testing::BackendTrade>().Exchanges, &backend.Get<Testing::BackendUpgrades>().Upgrades,
-              &backend.Get<Testing::BackendCrafting>().Crafts}) {
+        for (const std::vector<Holdings>* log : Logs()) {
             for (const Holdings& change : *log) {
                 Testing::Add(served, change);
             }
         }
         return served;
+    }
+
+    std::size_t ServedCount() {
+        std::size_t count = 0;
+        for (const std::vector<Holdings>* log : Logs()) {
+            count += log->size();
+        }
+        return count;
     }
 
     // The part of the player's holdings that the backend did not make is a whole number of breads baked by hand.
@@ -162,7 +176,7 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
 // exactly what its start and the operations it carried out give, with any craft made by hand either stored whole or not
 // at all, and the next start finds what the backend holds.
 TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
-    const int kills = Testing::IsLongRun() ? 40 : 3;
+    const int kills = Testing::IsLongRun() ? 40 : 4;
     std::mt19937_64 random(Testing::SeedOfThisRun("exchange kill moments"));
     const Path folder = device / "exchanges";
     std::optional<Core::UserId> user;
@@ -170,6 +184,7 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
     for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("start {0}", kill));
         std::filesystem::create_directories(folder);
+        std::filesystem::remove(folder / "go");
         std::ofstream(folder / "seed") << random();
         ClientProcess client("exchanges", "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain", backend, folder);
         ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
@@ -178,24 +193,27 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
         const Core::UserId now{Guid::Parse(*signedIn)};
         EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
         user = now;
-        // The first start only registers the player, who is then made ready for the others.
+        // The first start only registers the player, who is then made ready for the others; the second's arrival in
+        // the camp places the camp's stations with what they hold.
         if (kill == 0) {
             client.Kill();
             ServeFor(0.2);
             Supply(*user);
-            start = Testing::HoldingsOf(meta(), *user);
             continue;
-        } else {
-            EXPECT_EQ(Said(client, "holds"), Testing::ToString(Testing::HoldingsOf(meta(), *user)))
-                << "the start did not find what the backend kept";
         }
+        if (kill == 1) {
+            start = Testing::HoldingsOf(meta(), *user);
+        }
+        EXPECT_EQ(Said(client, "holds"), Testing::ToString(Testing::HoldingsOf(meta(), *user)))
+            << "the start did not find what the backend kept";
+        std::ofstream(folder / "go") << "go";
         ASSERT_TRUE(ServeUntilReached(client, "exchanging")) << client.Log();
         ServeFor(std::uniform_real_distribution<double>(0.2, 2.0)(random));
         EXPECT_FALSE(client.HasEnded()) << client.Log();
         client.Kill();
         ServeFor(0.2);
         const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), *user));
-        counts += fmt::format(" {0}/{1}", Served().size(), breads);
+        counts += fmt::format(" {0}/{1}", ServedCount(), breads);
     }
     std::cout << "operations of the backend / breads baked by hand, after each kill:" << counts << '\n';
 }
@@ -292,12 +310,23 @@ TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
         Testing::TestBackend::StepFrame();
     }
     Child::StepUntilFirstScene();
+    // What the arrival stores, such as the stations that the camp places with what they hold, is stored first.
+    const auto queue = Child::Find<Services::MetaStoreEventSourcingMiddleware>();
+    for (int frame = 0; frame < 120 || queue->EventsSent() != queue->EventsQueued(); ++frame) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the arrival was not stored";
+        Testing::TestBackend::StepFrame();
+    }
     const Ref<IStore> store = Child::Store();
     ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*store)));
     ClientProcessChild::Reached("started");
     while (store->Get<State::CurrencyState>()->Currency.GetOrDefault(Item("gold")) == 0) {
         ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the supplies did not come";
+        Testing::TestBackend::StepFrame();
+    }
+    // The test compares what the start found with what the backend holds before anything changes it.
+    while (!std::filesystem::exists(ClientProcessChild::Folder() / "go")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the test did not say go";
         Testing::TestBackend::StepFrame();
     }
     std::uint64_t seed = 0;

@@ -38,6 +38,7 @@
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
 #include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
 
 // The trades, upgrades and crafts that the backend carries out change the player's stored items, so their kills need a
 // client signed in to a backend: a client of a process of its own, on a backend of this one that runs the shared rules.
@@ -46,6 +47,9 @@ namespace {
 
 using Testing::ClientProcess;
 using Testing::Holdings;
+using Testing::Said;
+using Testing::ServeFor;
+using Testing::ServeUntilReached;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
 Core::ItemId Item(std::string_view name) {
@@ -82,31 +86,6 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         backend.Get<Testing::BackendTrade>();
         backend.Get<Testing::BackendUpgrades>();
         backend.Get<Testing::BackendCrafting>();
-    }
-
-    static std::optional<std::string> Said(const ClientProcess& client, std::string_view key) {
-        const std::regex line(fmt::format(R"(\[reached\] {0} ([^\n]*)\n)", key));
-        std::smatch match;
-        const std::string log = client.Log();
-        if (!std::regex_search(log, match, line)) {
-            return {};
-        }
-        return match[1].str();
-    }
-
-    static bool ServeUntilReached(ClientProcess& client, std::string_view step) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-        while (!client.HasReached(step) && !client.HasEnded() && std::chrono::steady_clock::now() < limit) {
-            Testing::TestBackend::Serve(std::chrono::milliseconds(5));
-        }
-        return client.HasReached(step);
-    }
-
-    static void ServeFor(double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            Testing::TestBackend::Serve(std::chrono::milliseconds(5));
-        }
     }
 
     // Makes the newly registered player one of the first class, who has left the tutorial and stands in the camp, and
@@ -290,26 +269,9 @@ TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
     };
     ASSERT_FALSE(ClientProcessChild::Name().empty());
     Child client;
-    const Path device = ClientProcessChild::Folder() / "device";
-    std::filesystem::create_directories(device);
-    setenv(DataFolders::WritableVariable, device.c_str(), 1);
-    Core::BuildSettings settings;
-    settings.LocalPlay = false;
-    settings.SignedBuild = true;
-    const std::string address = ClientProcessChild::BackendAddress();
-    settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = address;
-    client.Start(settings);
+    Testing::StartTheChildSignedIn(client);
+    ASSERT_FALSE(Child::HasFatalFailure());
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!Child::Find<Client::FirstSceneActivator::Completed>()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the client did not start";
-        for (const std::string_view asked : {"ServerSelection/Screen", "Privacy/Screen"}) {
-            if (Child::ShownOnTheStaticCanvas(asked)) {
-                Testing::Player::TapText("Accept");
-            }
-        }
-        Testing::TestBackend::StepFrame();
-    }
-    Child::StepUntilFirstScene();
     // What the arrival stores, such as the stations that the camp places with what they hold, is stored first.
     const auto queue = Child::Find<Services::MetaStoreEventSourcingMiddleware>();
     for (int frame = 0; frame < 120 || queue->EventsSent() != queue->EventsQueued(); ++frame) {

@@ -74,19 +74,19 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
     for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("start {0}", kill));
         ClientProcess client("collector", "KilledCollectorChild.DISABLED_CollectsAgainAndAgain", backend, folder);
-        ASSERT_TRUE(Child::ServeUntilReached(client, "started")) << client.Log();
+        ASSERT_TRUE(Testing::ServeUntilReached(client, "started")) << client.Log();
         const bool isFirst = !user;
         const Core::UserId now = Child::SignedInAs(client, user);
         if (isFirst) {
             start = rules.Holdings(now);
         }
         const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(*user);
-        EXPECT_EQ(Child::Said(client, "pass"),
+        EXPECT_EQ(Testing::Said(client, "pass"),
                   fmt::format("level {0} mask {1}", pass.Level, pass.FreeRewardsCollectedMask.Value))
             << "the start did not find the backend's pass";
         OfferAgain(*user);
         Child::GoAhead(folder);
-        ASSERT_TRUE(Child::ServeUntilReached(client, "collecting")) << client.Log();
+        ASSERT_TRUE(Testing::ServeUntilReached(client, "collecting")) << client.Log();
         Child::KillAtRandom(client, kill == 0, random);
 
         Holdings expected = start;

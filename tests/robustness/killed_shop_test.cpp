@@ -80,13 +80,13 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
     for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("start {0}", kill));
         ClientProcess client("shop", "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain", backend, folder);
-        ASSERT_TRUE(Child::ServeUntilReached(client, "started")) << client.Log();
+        ASSERT_TRUE(Testing::ServeUntilReached(client, "started")) << client.Log();
         const bool isFirst = !user;
         const Core::UserId now = Child::SignedInAs(client, user);
         if (isFirst) {
             given = rules.Holdings(now);
         }
-        EXPECT_EQ(Child::Said(client, "found"), DescribeCurrency(*meta.Get<State::CurrencyState>(*user)))
+        EXPECT_EQ(Testing::Said(client, "found"), DescribeCurrency(*meta.Get<State::CurrencyState>(*user)))
             << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
             << shop.Openings << " after the kill " << afterKill;
         if (rules.Holdings(*user)[Gems()] < GemsGiven / 2) {
@@ -94,7 +94,7 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
             given[Gems()] += GemsGiven;
         }
         Child::GoAhead(folder);
-        ASSERT_TRUE(Child::ServeUntilReached(client, "spending")) << client.Log();
+        ASSERT_TRUE(Testing::ServeUntilReached(client, "spending")) << client.Log();
         Child::KillAtRandom(client, kill == 0, random);
 
         Holdings expected = given;
@@ -106,7 +106,7 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
             fmt::format("{0} with purchases {1} openings {2}", DescribeCurrency(*meta.Get<State::CurrencyState>(*user)),
                         shop.Purchases, shop.Openings);
         EXPECT_EQ(rules.Holdings(*user), WithoutNone(expected))
-            << "something was lost, doubled, or given unearned, in " << Child::Said(client, "scene").value_or("");
+            << "something was lost, doubled, or given unearned, in " << Testing::Said(client, "scene").value_or("");
     }
     EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
     std::cout << shop.Purchases << " purses bought and " << shop.Openings << " reliquaries opened over " << kills

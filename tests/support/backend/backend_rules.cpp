@@ -20,12 +20,11 @@
 #include "support/backend/backend_meta_store.h"
 
 namespace Orvane::Testing {
-namespace {
 
 // Keeps every event that reaches a stored state, in the order of dispatch.
-class StoredEventRecorder final : public IEventMiddleware {
+class BackendOperation::StoredEventRecorder final : public IEventMiddleware {
 public:
-    explicit StoredEventRecorder(Store& store) : store(store) {}
+    explicit StoredEventRecorder(EventSourcing::Store& store) : store(store) {}
 
     void Invoke(const EventView& newEvent, const Ref<StoreTaskCompletionSource>&) override {
         if (dynamic_cast<IStoredState*>(store.Get(newEvent.GetStateType()).Get())) {
@@ -36,8 +35,10 @@ public:
     StoreEvents Events;
 
 private:
-    Store& store;
+    EventSourcing::Store& store;
 };
+
+namespace {
 
 // Where the backend places the player: where it tells the client it is.
 class CallerCountry final : public Model::IGeoService {
@@ -123,19 +124,27 @@ const std::vector<Ref<Configuration::IConfigRegistry>>& BackendRules::Registries
 
 void BackendRules::RunOperation(Core::UserId user, const Installer& install,
                                 const std::function<void(GroupComponent&)>& rule) {
-    BackendMetaStore& meta = backend.Get<BackendMetaStore>();
-    const Ref<SceneObject> object = SceneObject::CreateDetached("Backend rules");
-    GroupComponent& group = *object->AddComponent<GroupComponent>();
-    const auto store = MakeRef<Store>();
+    BackendOperation operation(*this, user, install);
+    rule(operation.Group());
+    operation.Commit();
+}
+
+BackendOperation::BackendOperation(BackendRules& rules, Core::UserId user, const BackendRules::Installer& install)
+    : rules(rules),
+      user(user),
+      object(SceneObject::CreateDetached("Backend rules")),
+      group(*object->AddComponent<GroupComponent>()),
+      store(MakeRef<EventSourcing::Store>()) {
+    BackendMetaStore& meta = rules.backend.Get<BackendMetaStore>();
     EventSourcingActivator::CreateMiddlewares(*store, group);
     group.Define(store);
-    for (const Ref<Configuration::IConfigRegistry>& registry : Registries()) {
+    for (const Ref<Configuration::IConfigRegistry>& registry : rules.Registries()) {
         group.Define(registry);
     }
     for (const Type stateType : TypeRegistry::Implementations(TypeId<IStoredState>())) {
         store->Dispatch(InitializeState(Ref<IMutableState>(meta.Copy(user, stateType))));
     }
-    const auto recorder = MakeRef<StoredEventRecorder>(*store);
+    recorder = MakeRef<StoredEventRecorder>(*store);
     store->AddMiddleware(Ref<IEventMiddleware>(recorder));
 
     // The player's clock, as local play has it: the backend's time with the player's own offset.
@@ -143,19 +152,32 @@ void BackendRules::RunOperation(Core::UserId user, const Installer& install,
     time->InitStartTime(DateTime::UtcNow(), group.Cast<Configuration::TimeRegistry>()->GetSingleton(),
                         *store->Get<State::PlayerTimeState>());
     group.Define(time);
-    group.Define(Ref<Model::IGeoService>(MakeRef<CallerCountry>(backend.Get<BackendBasics>().CountryCode)));
+    group.Define(Ref<Model::IGeoService>(MakeRef<CallerCountry>(rules.backend.Get<BackendBasics>().CountryCode)));
 
     const auto tree = MakeRef<DependencyTree>(group);
     Rules::ItemCreationServiceActivator::Install(*tree);
     Services::PlayerItemsActivator::Install(*tree);
     Rules::GoodsPackUnpackingServiceActivator::Install(*tree);
-    install(*tree);
+    if (install) {
+        install(*tree);
+    }
     BuildAll(*tree);
+}
 
-    rule(group);
+BackendOperation::~BackendOperation() = default;
+
+IStore& BackendOperation::Store() {
+    return *store;
+}
+
+Rules::IPlayerItems& BackendOperation::Items() {
+    return *group.Cast<Services::PlayerItems>();
+}
+
+void BackendOperation::Commit() {
     if (!recorder->Events.empty()) {
-        meta.Change(user, recorder->Events);
-        ++Operations;
+        rules.backend.Get<BackendMetaStore>().Change(user, std::exchange(recorder->Events, {}));
+        ++rules.Operations;
     }
 }
 

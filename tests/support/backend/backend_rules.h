@@ -6,6 +6,9 @@
 #include "configuration/registry/config_registry.h"
 #include "core/container/dependency_tree.h"
 #include "core/ids/user_id.h"
+#include "core/store/store.h"
+#include "platform/scene/scene_object.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/goods_packs/unpacking_result.h"
 #include "support/backend/test_backend.h"
 
@@ -17,6 +20,8 @@ namespace Orvane::Testing {
 // to stored states becomes one change of the backend's states; when it throws, nothing changes.
 // Ask for it after the modules are registered, with the sample game's content mounted.
 class BackendRules {
+    friend class BackendOperation;
+
 public:
     using Installer = std::function<void(DependencyTree&)>;
 
@@ -50,6 +55,17 @@ public:
     // the player's items; none are left out.
     std::map<Core::ItemId, std::int64_t> Holdings(Core::UserId user);
 
+    // The sample game's registry of this type; throws when it has none.
+    template <class Registry>
+    Ref<Registry> Get() {
+        for (const Ref<Configuration::IConfigRegistry>& registry : Registries()) {
+            if (Ref<Registry> found = registry.As<Registry>()) {
+                return found;
+            }
+        }
+        throw InvalidOperationException("The sample game has no registry {0}", TypeOf<Registry>().Name());
+    }
+
     // How many operations have changed the backend's states.
     std::size_t Operations = 0;
 
@@ -65,6 +81,37 @@ private:
 
     TestBackend& backend;
     std::vector<Ref<Configuration::IConfigRegistry>> registries;
+};
+
+// One operation of the rules on one player's states, for a rule that works on them itself: what BackendRules::Run
+// gives a rule, held open. Nothing reaches the backend's states before Commit, which stores what the rule dispatched
+// to stored states as one change; an operation dropped uncommitted changes nothing.
+class BackendOperation {
+public:
+    BackendOperation(BackendRules& rules, Core::UserId user, const BackendRules::Installer& install = {});
+    BackendOperation(const BackendOperation&) = delete;
+    BackendOperation& operator=(const BackendOperation&) = delete;
+    ~BackendOperation();
+
+    GroupComponent& Group() { return group; }
+    IStore& Store();
+    Rules::IPlayerItems& Items();
+    template <class T>
+    const T& Get() {
+        return *Store().Get<T>();
+    }
+
+    void Commit();
+
+private:
+    class StoredEventRecorder;
+
+    BackendRules& rules;
+    Core::UserId user;
+    Ref<SceneObject> object;
+    GroupComponent& group;
+    Ref<EventSourcing::Store> store;
+    Ref<StoredEventRecorder> recorder;
 };
 
 } // namespace Orvane::Testing

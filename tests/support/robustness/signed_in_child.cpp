@@ -1,9 +1,7 @@
 #include "support/robustness/signed_in_child.h"
 
 #include <chrono>
-#include <regex>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/start/first_scene_activator.h"
@@ -76,31 +74,6 @@ void WaitForTheGoAhead() {
     const Path file = ClientProcessChild::Folder() / GoAheadFile;
     ClientStartTest::StepWithBackendUntil([&] { return File::Exists(file); });
     File::Delete(file);
-}
-
-std::optional<std::string> Said(const ClientProcess& client, std::string_view key) {
-    const std::regex line(fmt::format(R"(\[reached\] {0} ([^\n]*)\n)", key));
-    const std::string log = client.Log();
-    std::optional<std::string> latest;
-    for (auto match = std::sregex_iterator(log.begin(), log.end(), line); match != std::sregex_iterator(); ++match) {
-        latest = (*match)[1].str();
-    }
-    return latest;
-}
-
-bool ServeUntilReached(ClientProcess& client, std::string_view step) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (!client.HasReached(step) && !client.HasEnded() && std::chrono::steady_clock::now() < limit) {
-        TestBackend::Serve(std::chrono::milliseconds(5));
-    }
-    return client.HasReached(step);
-}
-
-void ServeFor(double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        TestBackend::Serve(std::chrono::milliseconds(5));
-    }
 }
 
 Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>& first) {

@@ -26,14 +26,6 @@ void StartAtHome(TutorialClient& client);
 void GoAhead(const Path& folder);
 void WaitForTheGoAhead();
 
-// What the client said of itself after "[reached] KEY ", the latest time it said it.
-std::optional<std::string> Said(const ClientProcess& client, std::string_view key);
-
-// Serves until the client says so, or has ended, or a few minutes of the machine's time have passed.
-bool ServeUntilReached(ClientProcess& client, std::string_view step);
-
-void ServeFor(double seconds);
-
 // The player whom the client said it signed in as, which must be the first start's; `first` takes the first one.
 Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>& first);
 

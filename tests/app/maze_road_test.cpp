@@ -469,5 +469,34 @@ TEST_F(MazeRoad, AWardenWhoFallsRisesForFloorTimeUntilNoneIsLeftAndTheFloorEnds)
     EXPECT_EQ(Progress().OpenedFloorIndex, 0) << "a floor given up opened the next";
 }
 
+// A warden who falls in the first arena before striking, while the tutorial still asks for the first blow over the
+// attack button: the death notice comes in front of the tutorial's step, where it can be read and answered.
+TEST_F(MazeRoad, AWardenWhoFallsBeforeTheFirstBlowCanStillReadAndAnswerTheNotice) {
+    OpenTheTowerFromTheMap();
+    EnterTheSelectedFloor();
+    StepUntil([] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); }, 600);
+    ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial did not ask for the first blow";
+    const std::vector<Ecs::Entity> enemies = LivingEnemies(World());
+    ASSERT_FALSE(enemies.empty());
+    World()
+        .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+        .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = enemies.front()});
+    StepUntil(IsPlayerDead, 120);
+    StepSeconds(1);
+    ASSERT_TRUE(Testing::Player::FindText("Rise for time"));
+    EXPECT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial no longer asks for the first blow";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("road_maze_death_before_the_first_blow_{0}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    // A tap reaches the notice's button only when nothing lies over it: the tutorial's step blocks the screen.
+    TapText("Rise for time");
+    StepSeconds(2);
+    EXPECT_FALSE(IsPlayerDead()) << "the warden did not rise";
+}
+
 } // namespace
 } // namespace Orvane::App

@@ -2010,6 +2010,24 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     EXPECT_EQ(Owned("iron_ingot"), 0u) << "the sword did not take its three ingots";
     EXPECT_EQ(swords(), swordsBefore + 1);
     EXPECT_TRUE(wornSword()) << "the crafted sword is not worn";
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    StepFrames(3);
+
+    // A craft for gold takes the recipe's items as well, so without its ingots the sword is not offered for gold, and
+    // a tap on its price changes nothing.
+    Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gold"), 100);
+    select("forge_iron_sword");
+    SceneObject& forGold =
+        In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/ForGold/Button");
+    ASSERT_TRUE(forGold.IsActiveInHierarchy());
+    EXPECT_FALSE(forGold.GetComponent<Canvas::Button>()->IsInteractable()) << "the sword is offered for gold alone";
+    const std::uint32_t gold =
+        Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold"));
+    Tap(forGold);
+    StepSeconds(1.5);
+    EXPECT_EQ(swords(), swordsBefore + 1);
+    EXPECT_EQ(Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold")), gold);
+    Testing::Picture::Take("player_craft_road_no_ingots");
 }
 
 // The chest, mended for its wood, opens beside the pockets under its name and tier, with as many slots as its tier

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/road.h"
+#include "app/shop_road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "client/battle_hud/hud_root.h"
@@ -43,107 +43,6 @@ namespace {
 
 using Testing::Player::Tap;
 using Testing::Player::TapText;
-
-// The shop, by touches: what the player buys in it, and what a purchase that cannot be paid opens.
-struct ShopRoad : Road {
-    // The window of the keep's task comes up as the player arrives and goes by itself a few seconds later.
-    static void WaitForTheKeepsTask() {
-        const auto taskShown = [] { return Notification() == Rules::NotificationType::LocationTask; };
-        StepUntil(taskShown);
-        StepUntil([&] { return !taskShown(); }, 900);
-        StepFrames(2);
-    }
-    static Core::ShopOfferConfigId Offer(std::string_view name) { return Core::IdOf<Core::ShopOfferConfigId>(name); }
-    static int Held(std::string_view currency) {
-        return static_cast<int>(
-            Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>(currency)));
-    }
-    static void SetHeld(std::string_view currency, int count) {
-        Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>(currency),
-                                                            .Delta = count - Held(currency)});
-        StepFrame();
-    }
-    static Rules::NotificationType Notification() {
-        return Store()->Get<Model::NotificationState>()->ActiveNotification;
-    }
-    static Handle<Client::ShopScreens::ShopRootUIComponent> Shop() {
-        return Scenes::FindComponent<Client::ShopScreens::ShopRootUIComponent>(true);
-    }
-    // The cards that the shop's sections show now, in the order of their sections and places.
-    static std::vector<Core::ShopOfferConfigId> ShownCards() {
-        std::vector<Core::ShopOfferConfigId> shown;
-        for (const auto& card : Shop()->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
-            shown.push_back(card->OfferId());
-        }
-        return shown;
-    }
-    static Handle<Client::ShopOffers::ShopOfferUIComponent> Card(std::string_view name) {
-        for (const auto& card : Shop()->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
-            if (card->OfferId() == Offer(name)) {
-                return card;
-            }
-        }
-        return {};
-    }
-    static bool Shows(std::string_view name) { return Card(name).IsSet(); }
-    static float ScrollPosition() {
-        return In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Scroll")
-            .GetComponent<Canvas::ScrollView>()
-            ->NormalizedPosition()
-            .x;
-    }
-    // Moves the player's clock so that it reads `target` less `early` seconds.
-    static void SetClockTo(const DateTime& target, int early) {
-        const DateTime now = Find<Core::ITimeProvider>()->Current();
-        const auto seconds = static_cast<int>((target - now).TotalSeconds()) - early;
-        Store()->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = seconds});
-        StepFrames(2);
-    }
-    static void OpenOfferAndBuy(std::string_view name) {
-        const Handle<Client::ShopOffers::ShopOfferUIComponent> card = Card(name);
-        ASSERT_TRUE(card) << name << " is not shown";
-        Tap(*card);
-        StepFrames(12);
-        ASSERT_EQ(Notification(), Rules::NotificationType::ShopOffer) << "the card of " << name << " opens no window";
-        Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Price/Root/Button"));
-    }
-    // A player past the tutorial, in the keep once its task has gone.
-    void EnterPastTheTutorial() {
-        StartInTheKeep();
-        Store()->Dispatch(State::TutorialCompletedEvent{});
-        for (const Model::ActiveStep& step :
-             std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
-            Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
-                                                         *Store()->Get<Model::ActiveTutorialStepsState>());
-        }
-        WaitForTheKeepsTask();
-        // The diaries that the tutorial's end opens are announced once the keep's task has been told.
-        CloseTheDiaryAnnouncement(600);
-    }
-    static void ReopenTheShop() {
-        const Handle<Client::HUD::HUDRootUIComponent> hud =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-        ASSERT_TRUE(hud);
-        Tap(*hud->Owner().FindChild("Root/Buttons/Shop"));
-        StepSeconds(0.5);
-        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the HUD's shop button opens no shop";
-    }
-    // The tab of that section, and the glide of the scroll to it. The tabs show icons alone, in the order of their
-    // sections.
-    static void GoToTab(std::string_view section) {
-        std::vector<std::pair<int, Core::ConfigId>> sections;
-        for (const auto& [id, entry] : *Find<Rules::ShopSectionsRegistry>()) {
-            sections.emplace_back(entry.OrderIndex, id);
-        }
-        StableSortBy(sections, [](const std::pair<int, Core::ConfigId>& row) { return row.first; });
-        const auto tab =
-            std::ranges::find(sections, Core::IdOf<Core::ConfigId>(section), &std::pair<int, Core::ConfigId>::second);
-        ASSERT_NE(tab, sections.end()) << "the shop has no section " << section;
-        Tap(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs")
-                .Child(static_cast<int>(tab - sections.begin())));
-        StepSeconds(0.7);
-    }
-};
 
 // In the keep the HUD's shop button opens the shop: its tabs in the order of their sections, a tab that glides the
 // scroll to its section in half a second, a card that opens its window, and a purchase that takes its price, shows what

@@ -12,12 +12,10 @@
 #include "core/ids/id_of_name.h"
 #include "model/user/user_storage.h"
 #include "platform/scene/scene.h"
-#include "services/contracts/meta.maze.public.pb.h"
-#include "services/goods_packs/wire/converter.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
+#include "support/backend/backend_maze_rewards.h"
 #include "support/backend/backend_meta_store.h"
-#include "support/backend/backend_users.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/long_runs.h"
@@ -25,9 +23,7 @@
 namespace Orvane::Robustness {
 namespace {
 
-namespace Rewards = meta::goodspack::public_;
-
-constexpr int FloorGold = 25;
+constexpr int FloorGold = Testing::BackendMazeRewards::FloorGold;
 
 Core::ItemId Gold() {
     return Core::IdOf<Core::ItemId>("gold");
@@ -47,25 +43,7 @@ bool IsFirstSceneChosen() {
 struct CutOffDuringFloorRewards : Testing::ClientStartTest {
     CutOffDuringFloorRewards() {
         ServeTheClient(backend);
-        backend.Serve(Rewards::MazeRewardPublicService::GiveReward, [this](const Rewards::GiveRewardRequest& request,
-                                                                           const Testing::BackendCall& call) {
-            const Core::UserId player = backend.Get<Testing::BackendUsers>().UserOf(call);
-            const int opened = Stored<State::MazeProgressState>(player)->OpenedFloorIndex;
-            const bool opens = request.isnextflooropened() && static_cast<int>(request.floorindex()) == opened;
-            Rewards::GiveRewardResponse reply;
-            *reply.mutable_commonitem() =
-                Services::Converter::Convert(State::Item{.Id = Gold(), .Count = opens ? std::uint32_t{FloorGold} : 0});
-            *reply.mutable_milestoneitem() = Services::Converter::Convert(State::Item{});
-            reply.mutable_classexperiencedeltas();
-            if (!opens) {
-                return reply;
-            }
-            backend.Get<Testing::BackendMetaStore>().Change(
-                player, {State::MazeFloorOpenedEvent{.Delta = 1},
-                         State::PlayerCurrencyChangedEvent{.Id = Gold(), .Delta = FloorGold}});
-            ++served;
-            return reply;
-        });
+        backend.Get<Testing::BackendMazeRewards>();
     }
 
     template <class T>
@@ -82,17 +60,18 @@ struct CutOffDuringFloorRewards : Testing::ClientStartTest {
     }
 
     void FindsWhatTheBackendHolds() {
-        EXPECT_EQ(BackendFloor(), served) << "a floor was opened that the backend did not answer, or answered twice";
+        EXPECT_EQ(BackendFloor(), Served()) << "a floor was opened that the backend did not answer, or answered twice";
         EXPECT_EQ(BackendGold(), startGold + FloorGold * BackendFloor()) << "a floor's gold was lost or doubled";
         StepWithBackendUntil(
             [&] { return Store()->Get<State::MazeProgressState>()->OpenedFloorIndex == BackendFloor(); });
         EXPECT_EQ(static_cast<int>(Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Gold())), BackendGold());
     }
 
+    int Served() { return backend.Get<Testing::BackendMazeRewards>().Served; }
+
     Testing::TestBackend backend;
     Core::UserId user;
     int startGold = 0;
-    int served = 0;
 };
 
 TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
@@ -118,7 +97,7 @@ TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
         ASSERT_EQ(Find<Model::UserStorage>()->CurrentUserAuthResult.UserId, user) << "the device forgot its player";
         FindsWhatTheBackendHolds();
     }
-    std::cout << served << " floors rewarded over " << cuts << " cuts, " << unanswered
+    std::cout << Served() << " floors rewarded over " << cuts << " cuts, " << unanswered
               << " of them before the client had its answer\n";
 }
 

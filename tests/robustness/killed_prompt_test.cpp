@@ -17,6 +17,7 @@
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
 #include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
 
 // The rate-us prompt's progress is stored on the backend, so its kills need a client signed in to a backend: a client
 // of a process of its own, on a backend of this one.
@@ -24,6 +25,9 @@ namespace Orvane::Robustness {
 namespace {
 
 using Testing::ClientProcess;
+using Testing::Said;
+using Testing::ServeFor;
+using Testing::ServeUntilReached;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
 // The killed client closes the prompt at one of these hours, and has rated at the odd ones: a close and its rating are
@@ -49,33 +53,6 @@ int HourOf(const State::RateUsState& state) {
 
 struct KilledWhileClosingThePrompt : Testing::ClientStartTest {
     KilledWhileClosingThePrompt() { ServeTheClient(backend); }
-
-    // What the client said of itself after "[reached] KEY ".
-    static std::optional<std::string> Said(const ClientProcess& client, std::string_view key) {
-        const std::regex line(fmt::format(R"(\[reached\] {0} ([^\n]*)\n)", key));
-        std::smatch match;
-        const std::string log = client.Log();
-        if (!std::regex_search(log, match, line)) {
-            return {};
-        }
-        return match[1].str();
-    }
-
-    // Serves until the client says so, or has ended, or a few minutes of the machine's time have passed.
-    static bool ServeUntilReached(ClientProcess& client, std::string_view step) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-        while (!client.HasReached(step) && !client.HasEnded() && std::chrono::steady_clock::now() < limit) {
-            Testing::TestBackend::Serve(std::chrono::milliseconds(5));
-        }
-        return client.HasReached(step);
-    }
-
-    static void ServeFor(double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            Testing::TestBackend::Serve(std::chrono::milliseconds(5));
-        }
-    }
 
     Testing::TestBackend backend;
 };
@@ -122,27 +99,8 @@ TEST(KilledPromptChild, DISABLED_ClosesThePromptAgainAndAgain) {
     };
     ASSERT_FALSE(ClientProcessChild::Name().empty());
     Child client;
-    const Path device = ClientProcessChild::Folder() / "device";
-    std::filesystem::create_directories(device);
-    setenv(DataFolders::WritableVariable, device.c_str(), 1);
-    Core::BuildSettings settings;
-    settings.LocalPlay = false;
-    settings.SignedBuild = true;
-    const std::string address = ClientProcessChild::BackendAddress();
-    settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = address;
-    client.Start(settings);
-    // The server and the terms are asked for on the first start only.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!Child::Find<Client::FirstSceneActivator::Completed>()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the client did not start";
-        for (const std::string_view asked : {"ServerSelection/Screen", "Privacy/Screen"}) {
-            if (Child::ShownOnTheStaticCanvas(asked)) {
-                Testing::Player::TapText("Accept");
-            }
-        }
-        Testing::TestBackend::StepFrame();
-    }
-    Child::StepUntilFirstScene();
+    Testing::SignedInChild::Start(client);
+    ASSERT_FALSE(Child::HasFatalFailure());
     ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     ClientProcessChild::Reached(fmt::format("found {0}", HourOf(*Child::Store()->Get<State::RateUsState>())));
     ClientProcessChild::Reached("closing");

@@ -7,6 +7,15 @@
 
 namespace Orvane::Client::Crafting {
 
+bool HasRequiredItems(const Rules::EquatablePlayerItems& playerItems, const Rules::RecipeEntry& recipe) {
+    if (!playerItems.Value) {
+        return true;
+    }
+    return std::ranges::all_of(recipe.RequirementItems, [&](const Configuration::ItemPrice& price) {
+        return Rules::IsEnoughItems(*playerItems, price);
+    });
+}
+
 void CraftingRecipeUIComponent::OnCreate() {
     craftButton->OnClick.Subscribe(this, [this] { currentState.OnCraftClick(); });
     UpdateComponent(currencyButtonUIComponent)->OnClick = {this, [this] { currentState.OnCurrencyCraftClick(); }};
@@ -49,6 +58,8 @@ void CraftingRecipeUIComponent::OnStateChanges() {
     edit->CurrencyItem = price;
     edit->IsFree = isFree;
     edit->IsEnoughItems = held >= price.Count;
+    // A currency craft takes the recipe's items too: without them it is not offered.
+    edit->IsDisable = !isFree && !HasRequiredItems(currentState.PlayerItems, recipe);
     edit->ItemVisualRegistry = currentState.ItemVisualRegistry;
 }
 
@@ -62,12 +73,7 @@ void CraftingRecipeUIComponent::OnRender() {
     blockedText->SetText(currentState.BlockedMessage);
     progressRoot->SetActive(currentState.CraftState.IsCrafting);
     buttonsRoot->SetActive(!currentState.CraftState.IsCrafting);
-    bool isEnough = true;
-    if (currentState.PlayerItems.Value) {
-        for (const Configuration::ItemPrice& price : internalState.RecipeEntry->RequirementItems) {
-            isEnough = isEnough && Rules::IsEnoughItems(*currentState.PlayerItems, price);
-        }
-    }
+    const bool isEnough = HasRequiredItems(currentState.PlayerItems, *internalState.RecipeEntry);
     craftButton->SetInteractable(!isBlocked && (internalState.IsFreeCraft || isEnough));
     currencyPriceToggler->SetVisible(!isBlocked && currentState.CurrencyPrice.Id.Value != 0);
 }

@@ -44,6 +44,9 @@ struct CraftingRecipeInternalState {
     const Rules::RecipeEntry* RecipeEntry = nullptr;
 };
 
+// Whether the player holds every item that one craft of the recipe takes; true while the items are not known.
+bool HasRequiredItems(const Rules::EquatablePlayerItems& playerItems, const Rules::RecipeEntry& recipe);
+
 // A recipe's price in items beside its craft button and its price in currency, the progress while it is crafted, or
 // the reason why it cannot be.
 class CraftingRecipeUIComponent final

@@ -21,10 +21,12 @@ CraftValidation PlayerCraftController::Validate(Core::RecipeId recipeId, PlayerC
         return CraftValidation::NotEnoughSpace;
     }
     const Rules::PlayerCraftRecipeEntry& playerRecipe = playerCraftRecipeRegistry->Get(recipeId);
-    const bool isEnough =
-        type == PlayerCraftType::Currency
-            ? playerItems->GetCurrencyCount(playerRecipe.CurrencyPrice.Id) >= playerRecipe.CurrencyPrice.Count
-            : Rules::IsEnoughItems(*playerItems, recipe.RequirementItems, 1);
+    // The shared rule takes a currency craft's items as well as its price, so without them it is refused.
+    const bool hasItems = Rules::IsEnoughItems(*playerItems, recipe.RequirementItems, 1);
+    const bool isEnough = type == PlayerCraftType::Currency
+                              ? hasItems && playerItems->GetCurrencyCount(playerRecipe.CurrencyPrice.Id) >=
+                                                playerRecipe.CurrencyPrice.Count
+                              : hasItems;
     return isEnough || playerItems->IsFree(recipeId) ? CraftValidation::Valid : CraftValidation::NotEnoughRequiredItems;
 }
 

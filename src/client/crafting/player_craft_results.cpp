@@ -2,6 +2,7 @@
 
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/currency_buttons.h"
+#include "client/crafting/crafting_recipe.h"
 #include "client/tooltips/item_detailed_info.h"
 #include "client/tooltips/item_parameters_utils.h"
 #include "configuration/core/item_registry.h"
@@ -151,10 +152,7 @@ void PlayerCraftRecipeSetUIComponent::OnStateChanges() {
     const Rules::RecipeEntry& recipe = context.RecipeRegistry->Get(currentState.SelectedRecipe);
     const Rules::PlayerCraftRecipeEntry& playerRecipe =
         context.PlayerCraftRecipeRegistry->Get(currentState.SelectedRecipe);
-    bool canCraft = true;
-    for (const Configuration::ItemPrice& price : recipe.RequirementItems) {
-        canCraft = canCraft && Rules::IsEnoughItems(*currentState.PlayerItems, price);
-    }
+    const bool canCraft = HasRequiredItems(currentState.PlayerItems, recipe);
     {
         const auto edit = UpdateInternalState();
         edit->RecipeEntry = &recipe;
@@ -180,6 +178,8 @@ void PlayerCraftRecipeSetUIComponent::OnStateChanges() {
     edit->IsFree = currentState.PlayerItems->IsFree(currentState.SelectedRecipe);
     edit->CurrencyItem = price;
     edit->IsEnoughItems = currentState.PlayerItems->GetCurrencyCount(price.Id) >= price.Count;
+    // A currency craft takes the recipe's items too: without them it is not offered.
+    edit->IsDisable = !edit->IsFree && !canCraft;
     edit->ItemVisualRegistry = context.ItemVisualRegistry;
 }
 

@@ -125,6 +125,11 @@ void PlayerCraftRootUIComponent::ShowMessage(Core::UILocalizationId id) {
                                                   .Message = localizationProvider->GetLocalizedString(id)}});
 }
 
+bool PlayerCraftRootUIComponent::HasCurrencyPrice(Core::RecipeId recipe) const {
+    const Rules::PlayerCraftRecipeEntry* entry = playerCraftRecipeRegistry->TryGet(recipe);
+    return !entry || playerItems->GetCurrencyCount(entry->CurrencyPrice.Id) >= entry->CurrencyPrice.Count;
+}
+
 void PlayerCraftRootUIComponent::ShowCurrencyPurchase(Core::RecipeId recipe) {
     const Rules::PlayerCraftRecipeEntry* entry = playerCraftRecipeRegistry->TryGet(recipe);
     if (entry && entry->CurrencyPrice.Id.Value != 0) {
@@ -293,7 +298,8 @@ void PlayerCraftRootUIComponent::AskStartCrafting(PlayerCraftType craftType) {
         ShowMessage(notEnoughSpaceInInventoryId);
         return;
     case CraftValidation::NotEnoughRequiredItems:
-        if (craftType == PlayerCraftType::Currency) {
+        // A currency craft is refused for too little currency or for missing items; only the first is bought.
+        if (craftType == PlayerCraftType::Currency && !HasCurrencyPrice(selected)) {
             ShowCurrencyPurchase(selected);
         } else {
             ShowMessage(notEnoughResourcesToCraftId);

@@ -119,6 +119,7 @@ private:
     Core::RecipeId SelectedRecipe() const;
     std::string BlockMessageOf(Core::RecipeId recipe) const;
     void ShowMessage(Core::UILocalizationId id);
+    bool HasCurrencyPrice(Core::RecipeId recipe) const;
     void ShowCurrencyPurchase(Core::RecipeId recipe);
     void OnTabClick(Core::FractionId fraction);
     void OnSelectRecipeClick(Core::RecipeId recipe);

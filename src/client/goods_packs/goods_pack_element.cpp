@@ -315,7 +315,7 @@ Ref<UI::ITooltipData> GoodsPackElementUIComponent::TooltipData() const {
     case GlobalMapNodeTier:
         return MakeRef<Tooltips::GlobalMapTierData>(element.GlobalMapNodeId, element.GlobalMapNodeTier);
     }
-    throw NotSupportedException("Not implemented goodspack element type {0}", static_cast<int>(element.Type));
+    throw NotSupportedException("Unknown goods-pack element type {0}", static_cast<int>(element.Type));
 }
 
 } // namespace Orvane::Client::GoodsPacks

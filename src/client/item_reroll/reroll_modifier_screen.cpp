@@ -70,8 +70,10 @@ void RerollModifierDetailsUIComponent::OnStateChanges() {
     }
     {
         const auto edit = UpdateComponent(currencySlot);
-        edit->Price = info ? info->Config.RequiredEssence : Configuration::ItemPrice();
-        edit->OwnedCount = info ? info->AvailableAmount : 0;
+        const Configuration::ItemPrice essence = info ? info->Config.RequiredEssence : Configuration::ItemPrice();
+        edit->Item = {.Id = essence.Id, .Count = essence.Count};
+        edit->RequiredAmount = essence.Count;
+        edit->AvailableAmount = info ? info->AvailableAmount : 0;
         edit->ItemVisualRegistry = currentState.Previews->Preview().ItemVisualRegistry;
     }
     std::optional<Configuration::CurrencyItem> price;

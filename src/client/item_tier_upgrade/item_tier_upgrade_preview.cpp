@@ -37,8 +37,9 @@ void ItemTierUpgradePreviewUIComponent::OnStateChanges() {
     }
     {
         const auto edit = UpdateComponent(requiredEssenceSlot);
-        edit->Price = {recipe.Essence.Id, currentState.RequiredAmount};
-        edit->OwnedCount = currentState.AvailableAmount;
+        edit->Item = {.Id = recipe.Essence.Id, .Count = currentState.RequiredAmount};
+        edit->RequiredAmount = currentState.RequiredAmount;
+        edit->AvailableAmount = currentState.AvailableAmount;
         edit->ItemVisualRegistry = currentState.Previews->Preview().ItemVisualRegistry;
     }
 

@@ -87,9 +87,14 @@ TEST_F(PlayerCraft, ANormalCraftTakesFromThePocketsBeforeWhatIsWornAndAnnouncesI
 TEST_F(PlayerCraft, ValidationTellsWhatIsMissing) {
     player.Give("gold", 30);
     EXPECT_EQ(controller->Validate(Potion, PlayerCraftType::Normal, false), CraftValidation::NotEnoughRequiredItems);
-    EXPECT_EQ(controller->Validate(Potion, PlayerCraftType::Currency, false), CraftValidation::Valid)
-        << "a currency craft is checked for its currency only";
-    EXPECT_EQ(controller->Validate(Helmet, PlayerCraftType::Currency, false), CraftValidation::NotEnoughRequiredItems);
+    EXPECT_EQ(controller->Validate(Potion, PlayerCraftType::Currency, false), CraftValidation::NotEnoughRequiredItems)
+        << "a currency craft takes its items too, so without them the backend would refuse it";
+    player.Put(InPocket(0), ItemOf("ore", 2));
+    EXPECT_EQ(controller->Validate(Potion, PlayerCraftType::Currency, false), CraftValidation::Valid);
+    player.Put(InPocket(1), ItemOf("wood", 6));
+    EXPECT_EQ(controller->Validate(Helmet, PlayerCraftType::Currency, false), CraftValidation::NotEnoughRequiredItems)
+        << "with its items but too little gold";
+    RemoveByReference(*player.PlayerItems, InPocket(1));
 
     store->Dispatch(Model::FreeCraftRecipeAddedEvent{.Recipe = Helmet});
     EXPECT_EQ(controller->Validate(Helmet, PlayerCraftType::Normal, false), CraftValidation::Valid);

@@ -43,6 +43,11 @@ void BackendMetaStore::Change(Core::UserId user, const StoreEvents& events, Noti
     }
 }
 
+Ref<IStoredState> BackendMetaStore::Copy(Core::UserId user, Type stateType) {
+    const std::string json = serializer.Serialize(Value(EntryOf(user, stateType).State));
+    return serializer.Deserialize(AsBytes(json), stateType).AsRef<IStoredState>();
+}
+
 BackendMetaStore::Key BackendMetaStore::KeyOf(const meta::store::StateKey& key, const BackendCall& call) const {
     const Core::UserId caller = backend.Get<BackendUsers>().UserOf(call);
     return {key.current() ? caller : Core::UserId{Guid::FromBytes(key.userguid())},

@@ -33,6 +33,11 @@ public:
     std::uint64_t Revision(Core::UserId user) {
         return EntryOf(user, TypeOf<T>()).Revision;
     }
+    Ref<IStoredState> Get(Core::UserId user, Type stateType) { return EntryOf(user, stateType).State; }
+    std::uint64_t Revision(Core::UserId user, Type stateType) { return EntryOf(user, stateType).Revision; }
+
+    // A copy of the state as the backend holds it, for a rule to work on.
+    Ref<IStoredState> Copy(Core::UserId user, Type stateType);
 
     // What a command does: applies the events, raises each state they touch by one and tells its owner and watchers.
     void Change(Core::UserId user, const StoreEvents& events, Notice notice = Notice::Sent);

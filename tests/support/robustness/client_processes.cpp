@@ -97,6 +97,32 @@ bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::secon
     return true;
 }
 
+bool ServeUntilReached(ClientProcess& client, std::string_view step) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!client.HasReached(step) && !client.HasEnded() && std::chrono::steady_clock::now() < limit) {
+        TestBackend::Serve(std::chrono::milliseconds(5));
+    }
+    return client.HasReached(step);
+}
+
+void ServeFor(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        TestBackend::Serve(std::chrono::milliseconds(5));
+    }
+}
+
+std::optional<std::string> Said(const ClientProcess& client, std::string_view key) {
+    const std::string log = client.Log();
+    const std::string mark = std::string(ReachedMark) + std::string(key) + ' ';
+    const std::size_t start = log.rfind(mark);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = start + mark.size();
+    return log.substr(from, log.find('\n', from) - from);
+}
+
 namespace ClientProcessChild {
 
 std::string Name() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,13 @@ private:
 // has failed, or the limit of the machine's time has passed, the rest are killed; false in the latter case.
 bool ServeUntilEnded(std::span<ClientProcess* const> clients, std::chrono::seconds limit,
                      const std::function<void()>& between = {});
+
+// Lets the backends of this process serve until the client says that it reached the step, or has ended, or a few
+// minutes of the machine's time have passed.
+bool ServeUntilReached(ClientProcess& client, std::string_view step);
+void ServeFor(double seconds);
+// What the client said of itself after "[reached] KEY "; empty when it said nothing of the kind.
+std::optional<std::string> Said(const ClientProcess& client, std::string_view key);
 
 // What a client of a process of its own is told by the test that started it.
 namespace ClientProcessChild {

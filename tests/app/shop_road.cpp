@@ -1,0 +1,143 @@
+#include "app/shop_road.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "client/battle_hud/hud_root.h"
+#include "client/shop_offers/offer_card.h"
+#include "client/shop_screens/offer_popup.h"
+#include "client/shop_screens/shop_root.h"
+#include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
+#include "model/screens/notification_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
+#include "platform/base/collections/sort.h"
+#include "platform/canvas/scroll_view.h"
+#include "platform/scene/scene.h"
+#include "rules/shop/config/catalogue_registries.h"
+#include "state/inventory/currency_state.h"
+#include "state/time/player_time_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+
+namespace Orvane::App {
+
+using Testing::Player::Tap;
+
+void ShopRoad::WaitForTheKeepsTask() {
+    const auto taskShown = [] { return Notification() == Rules::NotificationType::LocationTask; };
+    StepUntil(taskShown);
+    StepUntil([&] { return !taskShown(); }, 900);
+    StepFrames(2);
+}
+
+Core::ShopOfferConfigId ShopRoad::Offer(std::string_view name) {
+    return Core::IdOf<Core::ShopOfferConfigId>(name);
+}
+
+int ShopRoad::Held(std::string_view currency) {
+    return static_cast<int>(
+        Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>(currency)));
+}
+
+void ShopRoad::SetHeld(std::string_view currency, int count) {
+    Store()->Dispatch(
+        State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>(currency), .Delta = count - Held(currency)});
+    StepFrame();
+}
+
+Rules::NotificationType ShopRoad::Notification() {
+    return Store()->Get<Model::NotificationState>()->ActiveNotification;
+}
+
+Handle<Client::ShopScreens::ShopRootUIComponent> ShopRoad::Shop() {
+    return Scenes::FindComponent<Client::ShopScreens::ShopRootUIComponent>(true);
+}
+
+std::vector<Core::ShopOfferConfigId> ShopRoad::ShownCards() {
+    std::vector<Core::ShopOfferConfigId> shown;
+    for (const auto& card : Shop()->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+        shown.push_back(card->OfferId());
+    }
+    return shown;
+}
+
+Handle<Client::ShopOffers::ShopOfferUIComponent> ShopRoad::Card(std::string_view name) {
+    for (const auto& card : Shop()->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+        if (card->OfferId() == Offer(name)) {
+            return card;
+        }
+    }
+    return {};
+}
+
+bool ShopRoad::Shows(std::string_view name) {
+    return Card(name).IsSet();
+}
+
+float ShopRoad::ScrollPosition() {
+    return In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Scroll")
+        .GetComponent<Canvas::ScrollView>()
+        ->NormalizedPosition()
+        .x;
+}
+
+void ShopRoad::SetClockTo(const DateTime& target, int early) {
+    const DateTime now = Find<Core::ITimeProvider>()->Current();
+    const auto seconds = static_cast<int>((target - now).TotalSeconds()) - early;
+    Store()->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = seconds});
+    StepFrames(2);
+}
+
+void ShopRoad::OpenOfferAndBuy(std::string_view name) {
+    const Handle<Client::ShopOffers::ShopOfferUIComponent> card = Card(name);
+    ASSERT_TRUE(card) << name << " is not shown";
+    Tap(*card);
+    StepFrames(12);
+    ASSERT_EQ(Notification(), Rules::NotificationType::ShopOffer) << "the card of " << name << " opens no window";
+    Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Price/Root/Button"));
+}
+
+void ShopRoad::EnterPastTheTutorial() {
+    StartInTheKeep();
+    PassTheTutorial();
+}
+
+void ShopRoad::PassTheTutorial() {
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    for (const Model::ActiveStep& step : std::vector(Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps)) {
+        Model::TutorialUtils::DeactivateTutorialStep(step.Id, *Store(),
+                                                     *Store()->Get<Model::ActiveTutorialStepsState>());
+    }
+    WaitForTheKeepsTask();
+    // The diaries that the tutorial's end opens are announced once the keep's task has been told.
+    CloseTheDiaryAnnouncement(600);
+}
+
+void ShopRoad::ReopenTheShop() {
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    Tap(*hud->Owner().FindChild("Root/Buttons/Shop"));
+    StepSeconds(0.5);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Shop) << "the HUD's shop button opens no shop";
+}
+
+void ShopRoad::GoToTab(std::string_view section) {
+    std::vector<std::pair<int, Core::ConfigId>> sections;
+    for (const auto& [id, entry] : *Find<Rules::ShopSectionsRegistry>()) {
+        sections.emplace_back(entry.OrderIndex, id);
+    }
+    StableSortBy(sections, [](const std::pair<int, Core::ConfigId>& row) { return row.first; });
+    const auto tab =
+        std::ranges::find(sections, Core::IdOf<Core::ConfigId>(section), &std::pair<int, Core::ConfigId>::second);
+    ASSERT_NE(tab, sections.end()) << "the shop has no section " << section;
+    Tap(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs")
+            .Child(static_cast<int>(tab - sections.begin())));
+    StepSeconds(0.7);
+}
+
+} // namespace Orvane::App

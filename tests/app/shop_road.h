@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/road.h"
+#include "core/ids/ids.h"
+#include "platform/base/time/date_time.h"
+#include "rules/screens/notification_type.h"
+
+namespace Orvane::Client::ShopOffers {
+class ShopOfferUIComponent;
+}
+namespace Orvane::Client::ShopScreens {
+class ShopRootUIComponent;
+}
+
+namespace Orvane::App {
+
+// The shop, by touches: what the player buys in it, and what a purchase that cannot be paid opens.
+struct ShopRoad : Road {
+    // The window of the keep's task comes up as the player arrives and goes by itself a few seconds later.
+    static void WaitForTheKeepsTask();
+    static Core::ShopOfferConfigId Offer(std::string_view name);
+    static int Held(std::string_view currency);
+    static void SetHeld(std::string_view currency, int count);
+    static Rules::NotificationType Notification();
+    static Handle<Client::ShopScreens::ShopRootUIComponent> Shop();
+    // The cards that the shop's sections show now, in the order of their sections and places.
+    static std::vector<Core::ShopOfferConfigId> ShownCards();
+    static Handle<Client::ShopOffers::ShopOfferUIComponent> Card(std::string_view name);
+    static bool Shows(std::string_view name);
+    static float ScrollPosition();
+    // Moves the player's clock so that it reads `target` less `early` seconds.
+    static void SetClockTo(const DateTime& target, int early);
+    static void OpenOfferAndBuy(std::string_view name);
+    // A player past the tutorial, in the keep once its task has gone.
+    void EnterPastTheTutorial();
+    // The same for a player who has just entered the tutorial.
+    static void PassTheTutorial();
+    static void ReopenTheShop();
+    // The tab of that section, and the glide of the scroll to it. The tabs show icons alone, in the order of their
+    // sections.
+    static void GoToTab(std::string_view section);
+};
+
+} // namespace Orvane::App

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "app/map_road.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/battle_pass/battle_pass_hud.h"
+#include "client/battle_pass/battle_pass_rewards_screen.h"
+#include "client/diary/diary_hud_widgets.h"
+#include "client/diary/diary_notifications.h"
+#include "client/diary/diary_screen.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
+#include "core/ids/id_of_name.h"
+#include "model/npcs/spawned_npcs_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "model/user/user_storage.h"
+#include "platform/base/exception.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "services/contracts/meta.battlepass.public.pb.h"
+#include "services/contracts/meta.goodspack.public.pb.h"
+#include "state/battle_pass/battle_pass_state.h"
+#include "state/diaries/diaries_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/quests/quests_state.h"
+#include "state/rewards/enter_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_diaries.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_shop.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+#include "ui/notifications/loading_notification.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using Core::IdOf;
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Testing::Player::Tap;
+
+// A player signed in to a backend that runs the game's own rules of the battle pass, the diaries and the daily enter
+// rewards, who comes home to Lantern Camp past the tutorial.
+struct SignedInLongGoalsRoad : MapRoad {
+    SignedInLongGoalsRoad() {
+        ServeTheClient(backend);
+        backend.Get<Testing::BackendShop>();
+        backend.Get<Testing::BackendBattlePass>();
+        backend.Get<Testing::BackendDiaries>();
+    }
+
+    // Until the call that a screen made has come back and its loading notification has gone.
+    static void WaitForTheCall() {
+        StepWithBackendUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
+        StepFrames(3);
+    }
+
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+
+    template <class T>
+    static SceneObject& Part(std::string_view path) {
+        const Handle<T> root = Scenes::FindComponent<T>();
+        const Handle<SceneObject> found = root ? root->Owner().FindChild(path) : nullptr;
+        if (!found) {
+            throw KeyNotFoundException("No {0} below {1}", path, TypeId<T>().Name());
+        }
+        return *found;
+    }
+
+    template <class T>
+    Ref<T> Stored() {
+        return backend.Get<Testing::BackendMetaStore>().Get<T>(user);
+    }
+    // What the backend holds of the state and what the client holds are the same.
+    template <class T>
+    bool Agree(const auto& part) {
+        return part(*Stored<T>()) == part(*Store()->Get<T>());
+    }
+    int Gold(const State::CurrencyState& currency) {
+        return static_cast<int>(currency.Currency.GetOrDefault(IdOf<Core::ItemId>("gold")));
+    }
+
+    // The market counts as seen and the tutorial as done, so that the pass begins on the way home and the day's reward
+    // is offered on arrival.
+    void ComeHome() {
+        StartSignedIn(backend);
+        EnterTheTutorial();
+        StepSeconds(1);
+        user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
+        Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+        Store()->Dispatch(State::TutorialCompletedEvent{});
+        GoFromTheKeepToTheCamp();
+        StepSeconds(1);
+    }
+
+    // The day's reward is collected from its window, through the backend, and the items it brought are tapped away.
+    void CollectTheDailyReward() {
+        StepUntil([] { return Active() == NotificationType::EnterRewards; }, 900);
+        StepSeconds(0.5);
+        Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>("Window/Body/Footer/Buttons/Collect"));
+        StepWithBackendUntil([] { return Active() == NotificationType::ItemReceived; });
+        for (int page = 0; page < 10 && Active() == NotificationType::ItemReceived; ++page) {
+            StepSeconds(1);
+            Tap(Testing::Player::Spot(200, 200));
+            StepFrames(3);
+        }
+        EXPECT_EQ(backend.Get<Testing::BackendShop>().EnterRewards, 1);
+        EXPECT_EQ(Stored<State::EnterRewardsState>()->Day, 1) << "the backend did not keep the day's reward";
+    }
+
+    // Windows that the queue opens on arrival, closed until none is left for a second.
+    void CloseWhatTheArrivalOpens() {
+        for (int round = 0; round < 20; ++round) {
+            StepSeconds(1);
+            if (ActiveScreen() == ScreenType::BattlePassPreview) {
+                PutAwayTheSeasonsPreview();
+            } else if (Active() == NotificationType::DiaryUnlockNotification) {
+                CloseTheDiaryAnnouncement();
+            } else if (Active() == NotificationType::None && ActiveScreen() == ScreenType::None) {
+                return;
+            }
+        }
+    }
+
+    static void TalkTo(std::string_view npc) {
+        const Model::NpcPlacementState& place =
+            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>(npc));
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    place.Position - Vector3(0, 0, 1.5f), {});
+        StepSeconds(0.5);
+        Testing::Player::HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);
+        for (int press = 0; press < 10 && ActiveScreen() != ScreenType::None; ++press) {
+            StepSeconds(0.8);
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(3);
+        }
+        StepFrames(3);
+    }
+
+    Testing::TestBackend backend;
+    Core::UserId user;
+};
+
+// Signed in, the pass begins on the way home by the backend's update; the day's reward is the backend's to give. A
+// daily quest done with the elder is collected for its experience, and the first level's free reward for its gold,
+// each by the backend, which the client then agrees with. A start on the same device finds all of it again.
+TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
+    ComeHome();
+    StepWithBackendUntil([&] { return State::HasBattlePass(*Stored<State::BattlePassState>()); });
+    EXPECT_EQ(backend.Calls(meta::battlepass::public_::BattlePassPublicService::Update).front().Path,
+              "/meta.battlepass.public.BattlePassPublicService/Update");
+    CollectTheDailyReward();
+    CloseWhatTheArrivalOpens();
+    ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>()));
+
+    TalkTo("camp_elder");
+    const Core::QuestId talk = IdOf<Core::QuestId>("pass_daily_talk");
+    ASSERT_EQ(Store()->Get<State::QuestsState>()->Quests.At(talk).Progress, 1);
+    StepWithBackendUntil([&] {
+        const State::QuestState* stored = Stored<State::QuestsState>()->Quests.Find(talk);
+        return stored && stored->Progress == 1;
+    });
+
+    Tap(Part<Client::BattlePass::BattlePassHudButtonRootUIComponent>("Toggle/Button"));
+    StepSeconds(0.5);
+    Testing::Player::TapText("Daily");
+    StepSeconds(0.6);
+    const Handle<Canvas::Text> task = Testing::Player::FindText("Have a word with one of the camp's folk");
+    ASSERT_TRUE(task);
+    Tap(*task->Owner().Parent()->FindChild("Collect"));
+    StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->Level == 1; });
+    EXPECT_EQ(backend.Get<Testing::BackendBattlePass>().Collections, 1);
+    EXPECT_FALSE(Stored<State::QuestsState>()->Quests.Contains(talk)) << "the backend kept the collected quest";
+    StepWithBackendUntil([&] { return Store()->Get<State::BattlePassState>()->Level == 1; });
+    WaitForTheCall();
+
+    Testing::Player::TapText("Rewards");
+    StepSeconds(0.8);
+    const int gold = Gold(*Stored<State::CurrencyState>());
+    Tap(Part<Client::BattlePass::BattlePassRewardsRootUIComponent>("View/List/Viewport/Content/Level/View/Free"));
+    StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->FreeRewardsCollectedMask.Contains(0); });
+    WaitForTheCall();
+    EXPECT_GT(Gold(*Stored<State::CurrencyState>()), gold) << "the level's gold did not reach the backend";
+    StepWithBackendUntil([&] { return Agree<State::CurrencyState>([&](const auto& held) { return Gold(held); }); });
+    EXPECT_EQ(Active(), NotificationType::ItemReceived);
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(3);
+
+    StartAgainInTheCamp(backend);
+    const State::BattlePassState& pass = *Store()->Get<State::BattlePassState>();
+    EXPECT_EQ(pass.Level, 1);
+    EXPECT_TRUE(pass.FreeRewardsCollectedMask.Contains(0)) << "the restart forgot the collected reward";
+    EXPECT_FALSE(Store()->Get<State::QuestsState>()->Quests.Contains(talk));
+    EXPECT_EQ(Gold(*Store()->Get<State::CurrencyState>()), Gold(*Stored<State::CurrencyState>()));
+}
+
+// Signed in, the wardens' first stage is played with the camp's folk, and its rewards are collected from the diary by
+// the backend: the reputation rises once they are taken, and a start on the same device finds the diary as it was.
+TEST_F(SignedInLongGoalsRoad, ADiaryCollectionIsTheBackendsAndARestartKeepsIt) {
+    ComeHome();
+    CollectTheDailyReward();
+    CloseWhatTheArrivalOpens();
+    const Core::DiaryId wardens = IdOf<Core::DiaryId>("wardens_diary");
+    const auto progress = [&](const State::DiariesState& diaries) { return diaries.DiaryProgressStates.At(wardens); };
+    ASSERT_TRUE(Store()->Get<State::DiariesState>()->DiaryProgressStates.Contains(wardens));
+    for (const std::string_view npc : {"camp_elder", "camp_trader", "camp_smith"}) {
+        TalkTo(npc);
+        CloseWhatTheArrivalOpens();
+        StepSeconds(2);
+        CloseWhatTheArrivalOpens();
+    }
+    ASSERT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveChainIndex, 2);
+    EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveStageIndex, 0);
+
+    Tap(Part<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
+    StepUntil([] { return ActiveScreen() == ScreenType::Diary; }, 60);
+    StepSeconds(0.5);
+    const int gold = Gold(*Stored<State::CurrencyState>());
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/CollectAll"));
+    StepWithBackendUntil([] { return Active() == NotificationType::DiaryStageCompletedNew; });
+    EXPECT_GT(backend.Get<Testing::BackendDiaries>().Collections, 0);
+    EXPECT_EQ(backend.Calls(meta::goodspack::public_::GoodsPackDiaryService::CollectAllRewards).size() +
+                  backend.Calls(meta::goodspack::public_::GoodsPackDiaryService::CollectDiaryStageRewards).size(),
+              1u);
+    EXPECT_GT(Gold(*Stored<State::CurrencyState>()), gold) << "the stage's rewards did not reach the backend";
+    EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveStageIndex, 1) << "the reputation did not rise";
+    StepWithBackendUntil([&] { return Agree<State::DiariesState>(progress); });
+    Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
+    StepFrames(5);
+
+    StartAgainInTheCamp(backend);
+    EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()), progress(*Stored<State::DiariesState>()));
+    EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveStageIndex, 1)
+        << "the restart forgot the stage reached";
+    EXPECT_EQ(Gold(*Store()->Get<State::CurrencyState>()), Gold(*Stored<State::CurrencyState>()));
+}
+
+} // namespace
+} // namespace Orvane::App

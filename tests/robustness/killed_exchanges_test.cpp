@@ -1,0 +1,306 @@
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <regex>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "client/crafting/player_craft_controller.h"
+#include "client/item_leveling/client_item_level_upgrade_service.h"
+#include "client/npc_shops/npc_shop_services.h"
+#include "client/start/first_scene_activator.h"
+#include "configuration/core/location_constant.h"
+#include "core/ids/id_of_name.h"
+#include "core/version/build_settings.h"
+#include "model/user/user_storage.h"
+#include "platform/device/data_folders.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_transfers.h"
+#include "services/contracts/meta.battlepass.public.pb.h"
+#include "services/meta_store/event_queue.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/load_handler.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/player/player_location_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_crafting.h"
+#include "support/backend/backend_holdings.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_trade.h"
+#include "support/backend/backend_upgrades.h"
+#include "support/backend/backend_users.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+#include "support/client_start/client_start.h"
+#include "support/robustness/client_processes.h"
+#include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
+
+// The trades, upgrades and crafts that the backend carries out change the player's stored items, so their kills need a
+// client signed in to a backend: a client of a process of its own, on a backend of this one that runs the shared rules.
+namespace Orvane::Robustness {
+namespace {
+
+using Testing::ClientProcess;
+using Testing::Holdings;
+using Testing::Said;
+using Testing::ServeFor;
+using Testing::ServeUntilReached;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+Core::ItemId Item(std::string_view name) {
+    return Core::IdOf<Core::ItemId>(name);
+}
+
+// What the player is given before the first trade: bones for the trophy trader, ore, herbs and wood for the crafts,
+// swords to raise and to give up, and gold for the prices.
+const State::ItemList& Supplies() {
+    static const State::ItemList supplies = [] {
+        State::ItemList items{{.Id = Item("bone"), .Count = 40},
+                              {.Id = Item("iron_ore"), .Count = 30},
+                              {.Id = Item("herb"), .Count = 20},
+                              {.Id = Item("wood"), .Count = 20}};
+        for (int sword = 0; sword < 5; ++sword) {
+            items.push_back({.Id = Item("iron_sword"), .Count = 1, .Durability = 1});
+        }
+        return items;
+    }();
+    return supplies;
+}
+constexpr int SuppliedGold = 300;
+
+// A normal craft is the client's own change, which the meta store carries to the backend like any other.
+const Holdings& BreadBakedByHand() {
+    static const Holdings change{{Item("herb"), -1}, {Item("wood"), -1}, {Item("bread"), 2}};
+    return change;
+}
+
+struct KilledDuringExchanges : Testing::ClientStartTest {
+    KilledDuringExchanges() {
+        ServeTheClient(backend);
+        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
+        backend.Get<Testing::BackendTrade>();
+        backend.Get<Testing::BackendUpgrades>();
+        backend.Get<Testing::BackendCrafting>();
+    }
+
+    // Makes the newly registered player one of the first class, who has left the tutorial and stands in the camp, and
+    // gives the supplies, as a goods pack would.
+    void Supply(Core::UserId player) {
+        if (meta().Revision<State::PlayerInventoryState>(player) == 0) {
+            meta().Change(player, State::PlayerInventoryLoadHandler().GetCreateEvents());
+        }
+        const auto [first, entry] = *backend.Get<Testing::BackendRules>().Get<Rules::ClassConfigRegistry>()->begin();
+        meta().Change(
+            player,
+            {State::PlayerClassOpenedEvent{.ClassId = first}, State::PlayerClassChangedEvent{.ClassId = first},
+             State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId}});
+        Testing::BackendOperation working(backend.Get<Testing::BackendRules>(), player);
+        Rules::RouteToInventoryOrStorage(working.Items(), Supplies(), 0, "", "");
+        working.Store().Dispatch(State::PlayerCurrencyChangedEvent{.Id = Item("gold"), .Delta = SuppliedGold});
+        working.Commit();
+    }
+
+    std::vector<const std::vector<Holdings>*> Logs() {
+        return {&backend.Get<Testing::BackendTrade>().Exchanges, &backend.Get<Testing::BackendUpgrades>().Upgrades,
+                &backend.Get<Testing::BackendCrafting>().Crafts};
+    }
+
+    // What the backend carried out, as its rules reported it.
+    Holdings Served() {
+        Holdings served;
+        for (const std::vector<Holdings>* log : Logs()) {
+            for (const Holdings& change : *log) {
+                Testing::Add(served, change);
+            }
+        }
+        return served;
+    }
+
+    std::size_t ServedCount() {
+        std::size_t count = 0;
+        for (const std::vector<Holdings>* log : Logs()) {
+            count += log->size();
+        }
+        return count;
+    }
+
+    // The part of the player's holdings that the backend did not make is a whole number of breads baked by hand.
+    int BreadsBakedByHand(const Holdings& stored) {
+        Holdings made = start;
+        Testing::Add(made, Served());
+        const Holdings rest = Testing::Difference(stored, made);
+        const std::int64_t breads = rest.contains(Item("bread")) ? rest.at(Item("bread")) / 2 : 0;
+        Holdings baked;
+        for (const auto& [id, count] : BreadBakedByHand()) {
+            baked[id] = count * breads;
+        }
+        EXPECT_EQ(Testing::ToString(rest), Testing::ToString(Testing::Difference(baked, {})))
+            << "the stored items differ from what the rules gave and took";
+        return static_cast<int>(breads);
+    }
+
+    Testing::BackendMetaStore& meta() { return backend.Get<Testing::BackendMetaStore>(); }
+
+    Testing::TestBackend backend;
+    Holdings start;
+};
+
+// Killed at random moments while it trades, upgrades and crafts in a seeded order: after every kill the backend holds
+// exactly what its start and the operations it carried out give, with any craft made by hand either stored whole or not
+// at all, and the next start finds what the backend holds.
+TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
+    const int kills = Testing::IsLongRun() ? 40 : 4;
+    std::mt19937_64 random(Testing::SeedOfThisRun("exchange kill moments"));
+    const Path folder = device / "exchanges";
+    std::optional<Core::UserId> user;
+    std::string counts;
+    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("start {0}", kill));
+        std::filesystem::create_directories(folder);
+        std::filesystem::remove(folder / "go");
+        std::ofstream(folder / "seed") << random();
+        ClientProcess client("exchanges", "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain", backend, folder);
+        ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
+        const std::optional<std::string> signedIn = Said(client, "user");
+        ASSERT_TRUE(signedIn);
+        const Core::UserId now{Guid::Parse(*signedIn)};
+        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
+        user = now;
+        // The first start only registers the player, who is then made ready for the others; the second's arrival in
+        // the camp places the camp's stations with what they hold.
+        if (kill == 0) {
+            client.Kill();
+            ServeFor(0.2);
+            Supply(*user);
+            continue;
+        }
+        if (kill == 1) {
+            start = Testing::HoldingsOf(meta(), *user);
+        }
+        EXPECT_EQ(Said(client, "holds"), Testing::ToString(Testing::HoldingsOf(meta(), *user)))
+            << "the start did not find what the backend kept";
+        std::ofstream(folder / "go") << "go";
+        ASSERT_TRUE(ServeUntilReached(client, "exchanging")) << client.Log();
+        ServeFor(std::uniform_real_distribution<double>(0.2, 2.0)(random));
+        EXPECT_FALSE(client.HasEnded()) << client.Log();
+        client.Kill();
+        ServeFor(0.2);
+        const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), *user));
+        counts += fmt::format(" {0}/{1}", ServedCount(), breads);
+    }
+    std::cout << "operations of the backend / breads baked by hand, after each kill:" << counts << '\n';
+}
+
+// The child's one player action at a time, each awaited.
+class Exchanger {
+public:
+    explicit Exchanger(std::uint64_t seed) : random(seed) {}
+
+    void ExchangeOnce() {
+        switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+        case 0:
+            Await(Find<Client::NpcShops::ClientExchangeService>()->ExchangeItemsAsync(
+                Core::IdOf<Core::NpcShopId>("trader_trophies"), 0, 0, Count(3)));
+            break;
+        case 1:
+            Await(Find<Client::NpcShops::ClientExchangeService>()->ExchangeAllAsync(
+                Core::IdOf<Core::NpcShopId>("trader_trophies"), 0, 0));
+            break;
+        case 2:
+            Craft(Count(2) == 1 ? "smelt_iron" : "bake_bread", Rules::PlayerCraftType::Currency);
+            break;
+        case 3:
+            Craft("bake_bread", Rules::PlayerCraftType::Normal);
+            break;
+        default:
+            RaiseASword();
+            break;
+        }
+    }
+
+private:
+    template <class T>
+    static Ref<T> Find() {
+        return Testing::ClientStartTest::Find<T>();
+    }
+
+    std::uint32_t Count(int most) { return std::uniform_int_distribution<std::uint32_t>(1, most)(random); }
+
+    template <class T>
+    static T Await(Task<T> task) {
+        while (!task.IsCompleted()) {
+            Testing::TestBackend::StepFrame();
+        }
+        return task.Result();
+    }
+
+    void Craft(std::string_view recipe, Rules::PlayerCraftType type) {
+        const auto controller = Find<Client::Crafting::PlayerCraftController>();
+        const auto id = Core::IdOf<Core::RecipeId>(recipe);
+        if (controller->Validate(id, type, false) == Client::Crafting::CraftValidation::Valid) {
+            Await(controller->CraftAsync(id, type, false));
+        }
+    }
+
+    // One sword absorbs another.
+    void RaiseASword() {
+        const Rules::PlayerItemIndex* swords = Rules::TryFindItem(*Find<Rules::IPlayerItems>(), Item("iron_sword"));
+        if (!swords || swords->References.size() < 2) {
+            return;
+        }
+        const std::vector<State::SlotReference> slots = swords->References;
+        Await(Find<Client::ItemLeveling::ClientItemLevelUpgradeService>()->LevelUpItemAsync(slots[0], {slots[1]}, {}));
+    }
+
+    std::mt19937_64 random;
+};
+
+// Run by the test above in a process of its own: signs in on the shared device, says what the player holds, waits for
+// the supplies on the first start, and trades, upgrades and crafts until it is killed.
+TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
+    struct Child : Testing::ClientStartTest {
+        void TestBody() override {}
+    };
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Child client;
+    Testing::SignedInChild::Start(client);
+    ASSERT_FALSE(Child::HasFatalFailure());
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    // What the arrival stores, such as the stations that the camp places with what they hold, is stored first.
+    const auto queue = Child::Find<Services::MetaStoreEventSourcingMiddleware>();
+    for (int frame = 0; frame < 120 || queue->EventsSent() != queue->EventsQueued(); ++frame) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the arrival was not stored";
+        Testing::TestBackend::StepFrame();
+    }
+    const Ref<IStore> store = Child::Store();
+    ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*store)));
+    ClientProcessChild::Reached("started");
+    while (store->Get<State::CurrencyState>()->Currency.GetOrDefault(Item("gold")) == 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the supplies did not come";
+        Testing::TestBackend::StepFrame();
+    }
+    // The test compares what the start found with what the backend holds before anything changes it.
+    while (!std::filesystem::exists(ClientProcessChild::Folder() / "go")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the test did not say go";
+        Testing::TestBackend::StepFrame();
+    }
+    std::uint64_t seed = 0;
+    std::ifstream(ClientProcessChild::Folder() / "seed") >> seed;
+    Exchanger exchanger(seed);
+    ClientProcessChild::Reached("exchanging");
+    for (;;) {
+        exchanger.ExchangeOnce();
+        Testing::TestBackend::StepFrame();
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

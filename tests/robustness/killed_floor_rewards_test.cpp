@@ -1,0 +1,111 @@
+#include <iostream>
+#include <random>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "client/maze/client_maze_reward_services.h"
+#include "core/ids/id_of_name.h"
+#include "model/user/user_storage.h"
+#include "services/contracts/meta.battlepass.public.pb.h"
+#include "state/inventory/currency_state.h"
+#include "state/maze/maze_progress_state.h"
+#include "support/backend/backend_maze_rewards.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/client_start.h"
+#include "support/robustness/client_processes.h"
+#include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
+
+// The floors of the maze rewarded one after another by a signed-in client of a process of its own, which is killed with
+// SIGKILL at random moments: before a reward's call leaves, while the backend works on it, or while its answer and
+// the change notice come back.
+namespace Orvane::Robustness {
+namespace {
+
+using Testing::BackendMazeRewards;
+using Testing::ClientProcess;
+using Testing::Said;
+using Testing::ServeFor;
+using Testing::ServeUntilReached;
+
+Core::ItemId Gold() {
+    return Core::IdOf<Core::ItemId>("gold");
+}
+
+struct KilledDuringFloorRewards : Testing::ClientStartTest {
+    KilledDuringFloorRewards() {
+        ServeTheClient(backend);
+        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
+        backend.Get<BackendMazeRewards>();
+    }
+
+    template <class T>
+    Ref<T> Stored() {
+        return backend.Get<Testing::BackendMetaStore>().Get<T>(*user);
+    }
+    int BackendFloor() { return Stored<State::MazeProgressState>()->OpenedFloorIndex; }
+    int BackendGold() { return static_cast<int>(Stored<State::CurrencyState>()->Currency.GetOrDefault(Gold())); }
+
+    Testing::TestBackend backend;
+    std::optional<Core::UserId> user;
+};
+
+// After every kill the backend has opened exactly the floors that it answered, each with its gold and none twice, and
+// the next start on the same device finds the floor and the gold that the backend holds.
+TEST_F(KilledDuringFloorRewards, NoFloorIsOpenedWithoutItsGoldOrTwice) {
+    const int kills = Testing::IsLongRun() ? 50 : 4;
+    std::mt19937_64 random(Testing::SeedOfThisRun("floor reward kill moments"));
+    const Path folder = device / "floors";
+    std::string floors;
+    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("start {0}", kill));
+        ClientProcess client("floors", "KilledFloorRewardsChild.DISABLED_FinishesFloorAfterFloor", backend, folder);
+        ASSERT_TRUE(ServeUntilReached(client, "rewarding")) << client.Log();
+        const Core::UserId now{Guid::Parse(Said(client, "user").value_or(""))};
+        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
+        user = now;
+        EXPECT_EQ(Said(client, "holds"), fmt::format("floor {0} gold {1}", BackendFloor(), BackendGold()))
+            << "the start did not find what the backend kept";
+        ServeFor(std::uniform_real_distribution<double>(0.1, 1.5)(random));
+        EXPECT_FALSE(client.HasEnded()) << client.Log();
+        client.Kill();
+        ServeFor(0.2);
+        const int served = backend.Get<BackendMazeRewards>().Served;
+        EXPECT_EQ(BackendFloor(), served) << "a floor was opened that the backend did not answer, or answered twice";
+        EXPECT_EQ(BackendGold(), BackendMazeRewards::FloorGold * served) << "a floor's gold was lost or doubled";
+        floors += fmt::format(" {0}", served);
+    }
+    std::cout << "floors opened after each kill:" << floors << '\n';
+}
+
+// Run by the test above in a process of its own: signs in on the shared device, says what it found, and has the
+// highest opened floor rewarded as finished, again and again, until it is killed.
+TEST(KilledFloorRewardsChild, DISABLED_FinishesFloorAfterFloor) {
+    struct Child : Testing::ClientStartTest {
+        void TestBody() override {}
+    };
+    ASSERT_FALSE(Testing::ClientProcessChild::Name().empty());
+    Child client;
+    Testing::SignedInChild::Start(client);
+    ASSERT_FALSE(Child::HasFatalFailure());
+    const Ref<IStore> store = Child::Store();
+    const auto floor = [&] { return store->Get<State::MazeProgressState>()->OpenedFloorIndex; };
+    Testing::ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    Testing::ClientProcessChild::Reached(fmt::format(
+        "holds floor {0} gold {1}", floor(), store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gold())));
+    Testing::ClientProcessChild::Reached("rewarding");
+    const auto rewards = Child::Find<Client::Maze::ClientMazeRewardService>();
+    for (;;) {
+        const Task<Rules::MazeFloorRewards> reward = rewards->GiveRewardAsync(
+            static_cast<std::uint16_t>(floor()), {.IsSuccess = true, .IsNextFloorOpened = true});
+        while (!reward.IsCompleted()) {
+            Testing::TestBackend::StepFrame();
+        }
+        Testing::TestBackend::StepFrame();
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

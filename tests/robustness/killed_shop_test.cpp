@@ -1,0 +1,149 @@
+#include <iostream>
+#include <map>
+#include <random>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "client/lootboxes/client_lootbox_service.h"
+#include "core/ids/id_of_name.h"
+#include "model/user/user_storage.h"
+#include "services/shop/shop_purchase_service_interface.h"
+#include "state/inventory/currency_state.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_shop.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/client_start.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/robustness/client_processes.h"
+#include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
+
+// Purchases and openings are made by the backend, so their kills need a client signed in to a backend: a client of a
+// process of its own, on a backend of this one.
+namespace Orvane::Robustness {
+namespace {
+
+using Testing::ClientProcess;
+namespace Child = Testing::SignedInChild;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+// Of each item and currency, what the player holds; none are left out.
+using Holdings = std::map<Core::ItemId, std::int64_t>;
+
+// What the sample game charges, in gems, as its shop and its lootboxes are configured.
+constexpr std::int64_t PursePrice = 5;
+constexpr std::int64_t ReliquaryPrice = 10;
+// What the test gives whenever the player runs low, so that every start has a few seconds of spending.
+constexpr std::int64_t GemsGiven = 400;
+
+Core::ItemId Gems() {
+    return Core::IdOf<Core::ItemId>("gems");
+}
+
+Holdings WithoutNone(Holdings holdings) {
+    std::erase_if(holdings, [](const auto& held) { return held.second == 0; });
+    return holdings;
+}
+
+std::string DescribeCurrency(const State::CurrencyState& currency) {
+    return fmt::format("gems {0} gold {1}", currency.Currency.GetOrDefault(Gems()),
+                       currency.Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold")));
+}
+
+struct KilledWhileShopping : Testing::ClientStartTest {
+    KilledWhileShopping() {
+        ServeTheClient(backend);
+        backend.Get<Testing::BackendShop>();
+        // The way home past the tutorial begins the pass.
+        backend.Get<Testing::BackendBattlePass>();
+    }
+
+    Testing::TestBackend backend;
+};
+
+// Killed at random moments while it buys purses of gold and opens reliquaries, one after the other: after each kill the
+// player holds exactly what the start held, and what was given, plus what the backend's answers granted, less the
+// prices of the purchases and openings it answered. Every start finds what the backend holds.
+TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCharge) {
+    const int kills = Testing::IsLongRun() ? 30 : 3;
+    std::mt19937_64 random(Testing::SeedOfThisRun("shop kill moments"));
+    const Path folder = device / "shop";
+    auto& shop = backend.Get<Testing::BackendShop>();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    auto& rules = backend.Get<Testing::BackendRules>();
+    std::optional<Core::UserId> user;
+    Holdings given;
+    std::string afterKill;
+    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("start {0}", kill));
+        ClientProcess client("shop", "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain", backend, folder);
+        ASSERT_TRUE(Testing::ServeUntilReached(client, "started")) << client.Log();
+        const bool isFirst = !user;
+        const Core::UserId now = Child::SignedInAs(client, user);
+        if (isFirst) {
+            given = rules.Holdings(now);
+        }
+        EXPECT_EQ(Testing::Said(client, "found"), DescribeCurrency(*meta.Get<State::CurrencyState>(*user)))
+            << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
+            << shop.Openings << " after the kill " << afterKill;
+        if (rules.Holdings(*user)[Gems()] < GemsGiven / 2) {
+            meta.Change(*user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
+            given[Gems()] += GemsGiven;
+        }
+        Child::GoAhead(folder);
+        ASSERT_TRUE(Testing::ServeUntilReached(client, "spending")) << client.Log();
+        Child::KillAtRandom(client, kill == 0, random);
+
+        Holdings expected = given;
+        expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;
+        for (const auto& [id, count] : rules.Granted) {
+            expected[id] += count;
+        }
+        afterKill =
+            fmt::format("{0} with purchases {1} openings {2}", DescribeCurrency(*meta.Get<State::CurrencyState>(*user)),
+                        shop.Purchases, shop.Openings);
+        EXPECT_EQ(rules.Holdings(*user), WithoutNone(expected))
+            << "something was lost, doubled, or given unearned, in " << Testing::Said(client, "scene").value_or("");
+    }
+    EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
+    std::cout << shop.Purchases << " purses bought and " << shop.Openings << " reliquaries opened over " << kills
+              << " kills\n";
+}
+
+// Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
+// what it found, waits for gems and then buys a purse of gold and opens a reliquary, again and again, until it is
+// killed.
+TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
+    struct Shopper : Testing::TutorialClient {
+        void TestBody() override {}
+    };
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Shopper shopper;
+    Child::StartAtHome(shopper);
+    const Ref<IStore> store = Shopper::Store();
+    ClientProcessChild::Reached("user " +
+                                Shopper::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    ClientProcessChild::Reached("found " + DescribeCurrency(*store->Get<State::CurrencyState>()));
+    ClientProcessChild::Reached("scene " + Scenes::Active().Name());
+    ClientProcessChild::Reached("started");
+    Child::WaitForTheGoAhead();
+    Shopper::StepWithBackendUntil([&] {
+        return store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gems()) >= PursePrice + ReliquaryPrice;
+    });
+    ClientProcessChild::Reached("spending");
+    const Core::ShopOfferConfigId purse = Core::IdOf<Core::ShopOfferConfigId>("gold_purse");
+    const Core::LootBoxId reliquary = Core::IdOf<Core::LootBoxId>("reliquary");
+    for (;;) {
+        const Task<bool> purchase = Shopper::Find<Services::IShopPurchaseService>()->PurchaseAsync(purse);
+        Shopper::StepWithBackendUntil([&] { return purchase.IsCompleted(); });
+        const Task<Rules::LootBoxOpenResult> opening =
+            Shopper::Find<Orvane::Client::Lootboxes::ClientLootBoxService>()->OpenLootBoxAsync(reliquary, 1, 0, "");
+        Shopper::StepWithBackendUntil([&] { return opening.IsCompleted(); });
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

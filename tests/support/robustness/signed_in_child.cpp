@@ -1,0 +1,95 @@
+#include "support/robustness/signed_in_child.h"
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "client/start/first_scene_activator.h"
+#include "configuration/core/location_constant.h"
+#include "core/container/static_group.h"
+#include "core/version/build_settings.h"
+#include "model/match/location_requests.h"
+#include "platform/device/data_folders.h"
+#include "platform/scene/scene.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+
+namespace Orvane::Testing::SignedInChild {
+
+void Start(ClientStartTest& client) {
+    const Path device = ClientProcessChild::Folder() / "device";
+    std::filesystem::create_directories(device);
+    setenv(DataFolders::WritableVariable, device.c_str(), 1);
+    Core::BuildSettings settings;
+    settings.LocalPlay = false;
+    settings.SignedBuild = true;
+    const std::string address = ClientProcessChild::BackendAddress();
+    settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = address;
+    client.Start(settings);
+    // The server and the terms are asked for on the first start only.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!ClientStartTest::Find<Client::FirstSceneActivator::Completed>()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            throw TimeoutException("The client did not start");
+        }
+        for (const std::string_view asked : {"ServerSelection/Screen", "Privacy/Screen"}) {
+            if (ClientStartTest::ShownOnTheStaticCanvas(asked)) {
+                Player::TapText("Accept");
+            }
+        }
+        TestBackend::StepFrame();
+    }
+    ClientStartTest::StepUntilFirstScene();
+}
+
+namespace {
+
+constexpr std::string_view GoAheadFile = "go_ahead";
+
+} // namespace
+
+void StartAtHome(TutorialClient& client) {
+    Start(client);
+    if (Scenes::Active().Name() != "ClassSelection") {
+        return;
+    }
+    client.EnterTheTutorial();
+    // The market counts as seen, as the tutorial's end has it, so that the battle pass begins on the way home.
+    ClientStartTest::Store()->Dispatch(
+        State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+        State::TutorialCompletedEvent{});
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
+    TutorialClient::StepUntil([] { return Scenes::Active().Name() == "lantern_camp" && TutorialClient::InBattle(); },
+                              6000);
+    TutorialClient::WaitForTheLocation();
+}
+
+void GoAhead(const Path& folder) {
+    File::Write(folder / GoAheadFile, "");
+}
+
+void WaitForTheGoAhead() {
+    const Path file = ClientProcessChild::Folder() / GoAheadFile;
+    ClientStartTest::StepWithBackendUntil([&] { return File::Exists(file); });
+    File::Delete(file);
+}
+
+Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>& first) {
+    const Core::UserId user{Guid::Parse(Said(client, "user").value_or(""))};
+    EXPECT_TRUE(!first || user == *first) << "the start signed in as another player";
+    if (!first) {
+        first = user;
+    }
+    return user;
+}
+
+void KillAtRandom(ClientProcess& client, bool isFirst, std::mt19937_64& random) {
+    ServeFor(isFirst ? 2.0 : std::uniform_real_distribution<double>(0, 2)(random));
+    EXPECT_FALSE(client.HasEnded()) << client.Log();
+    client.Kill();
+    ServeFor(0.2);
+}
+
+} // namespace Orvane::Testing::SignedInChild

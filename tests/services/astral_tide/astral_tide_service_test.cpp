@@ -1,8 +1,11 @@
 #include "model/locations/astral_tide_state.h"
+#include "rules/locations/astral_tide_registry.h"
 #include "services/astral_tide/astral_tide_activator.h"
 #include "services/contracts/meta.liveops.public.pb.h"
 #include "services/grpc/cluster_connector.h"
 #include "support/backend/backend_test_fixture.h"
+#include "support/configuration/registries.h"
+#include "support/time/test_time.h"
 
 namespace Orvane::Services {
 namespace {
@@ -48,10 +51,26 @@ TEST_F(AstralTideService, RefusesAReplyThatLacksASeason) {
                  InvalidOperationException);
 }
 
-TEST_F(AstralTideService, HasNoSeasonInLocalPlay) {
+// Local play runs the backend's schedule on the configuration once, at the start, and answers from the store.
+TEST_F(AstralTideService, PlaysTheSeasonOfTheScheduleInLocalPlay) {
     DefineNew<AnonymousConnector>();
+    const auto time = DefineNew<Testing::TestTime>();
+    time->JumpTo(DateTime::Parse("2025-01-04T00:00:00Z"));
+    group->Define(Testing::MakeSingletonRegistry<Rules::AstralTideRegistry>(R"({
+        "Groups": [{"LabelId": 3, "LocationParameters": [{"LocationIds": [7],
+            "LocationTierRange": {"IncludeStartIndex": 0, "ExcludeEndIndex": 1},
+            "LocationRankRange": {"IncludeStartIndex": 1, "ExcludeEndIndex": 3}}]}],
+        "TimeParameters": {"StartTime": {"DayOfWeek": 5, "Hours": 18}, "EndTime": {"DayOfWeek": 1, "Hours": 6}}})"));
     Install(&AstralTideActivator::Install);
-    EXPECT_FALSE(group->Cast<Rules::IAstralTideProvider>()->TryGetAstralTideParameters(DateTime::UtcNow()));
+
+    EXPECT_EQ(Season().Index, 2870);
+    EXPECT_EQ(Season().Start, DateTime::Parse("2025-01-03T18:00:00Z"));
+    EXPECT_EQ(Season().LocationsParameters.at(0).Ranks.Value, 0b110u);
+    const auto* active = group->Cast<Rules::IAstralTideProvider>()->TryGetAstralTideParameters(time->Current());
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->DescriptionId.Value, 3);
+    EXPECT_EQ(Await(group->Cast<IAstralTideService>()->GetAstralTideParametersAsync()),
+              store->Get<Model::AstralTideState>()->Seasons);
 }
 
 } // namespace

@@ -83,6 +83,8 @@ void GlobalMapRootUIComponent::OnStateChanges() {
         const auto edit = UpdateComponent(astralTidePreviewUIComponent);
         edit->AstralTide = currentState.AstralTideState;
         edit->PlayerLocation = currentState.PlayerLocationState;
+        edit->GlobalMap = currentState.GlobalMapState;
+        edit->Diaries = currentState.DiariesState;
         edit->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
         edit->GlobalMapNodeDataProvider = globalMapNodeDataProvider;
         edit->AstralTideVisualRegistry = astralTideVisualRegistry;

@@ -3,7 +3,9 @@
 #include "services/astral_tide/astral_tide_activator.h"
 #include "services/contracts/meta.liveops.public.pb.h"
 #include "services/grpc/cluster_connector.h"
+#include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_test_fixture.h"
+#include "support/backend/wire_bytes.h"
 #include "support/configuration/registries.h"
 #include "support/time/test_time.h"
 
@@ -43,6 +45,52 @@ TEST_F(AstralTideService, TheStoreFollowsTheBackendFromLocationToLocation) {
     AnswerWithSeason(3);
     DefineNew<Model::CurrentLocationData>(Core::LocationId(1), 0, 0, DateTime());
     StepUntil([&] { return Season().Index == 3; });
+}
+
+// The backend's seasons of a schedule, as they go over the wire: the path and the bytes of the answer held by hand.
+TEST_F(AstralTideService, TheBackendsScheduleGoesOverTheWireWithItsPlaces) {
+    backend.Get<Testing::BackendAstralTide>().Follow(*Testing::MakeSingletonRegistry<Rules::AstralTideRegistry>(R"({
+        "Groups": [{"LabelId": 6, "InformationId": 9, "LocationParameters": [{"LocationIds": [7],
+            "LocationTierRange": {"IncludeStartIndex": 0, "ExcludeEndIndex": 2},
+            "LocationRankRange": {"IncludeStartIndex": 2, "ExcludeEndIndex": 5}, "LocationModifierIds": [4, 5]}]}],
+        "TimeParameters": {"StartTime": {"DayOfWeek": 4}, "EndTime": {"DayOfWeek": 5}}})"));
+    const Rules::AstralTideSeasons seasons =
+        Await(MakeRef<GrpcAstralTideService>(connector)->GetAstralTideParametersAsync());
+
+    const auto calls = backend.Calls(Method);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Path, "/meta.liveops.public.AstralTidePublicService/GetAstralTideData");
+    EXPECT_EQ(Testing::Hex(calls[0].Request), "");
+    // Seasons start on Thursdays, the first on 1970-01-01 with index 0: the current one is the last that has started.
+    const std::int64_t weeks =
+        (DateTime::UtcNow() - DateTime::FromUnixSeconds(0)).Ticks() / (7 * TimeSpan::TicksPerDay);
+    EXPECT_EQ(seasons.CurrentParameters.Index, static_cast<std::uint16_t>(weeks));
+    EXPECT_EQ(seasons.CurrentParameters.Start, DateTime::FromUnixSeconds(weeks * 7 * 24 * 3600));
+    EXPECT_EQ(seasons.CurrentParameters.End - seasons.CurrentParameters.Start, TimeSpan::FromDays(1));
+    const Rules::AstralTideLocationParameters& place = seasons.CurrentParameters.LocationsParameters.at(0);
+    EXPECT_EQ(place.LocationId, Core::LocationId(7));
+    EXPECT_EQ(place.Tiers.Value, 0b11u);
+    EXPECT_EQ(place.Ranks.Value, 0b11100u);
+
+    // prevConfig (1) and currentConfig (2), each {startTimeMs 1, endTimeMs 2, index 3, DescriptionId 4,
+    // InformationId 5, LocationsParameters 6 {LocationId 1, TiersMask 2, RanksMask 3, LocationModifierIds 4 packed}}.
+    meta::liveops::shared::GetAstralTideResponse wire;
+    ASSERT_TRUE(wire.ParseFromString(
+        std::string("\x0a\x00\x12\x17\x08\x01\x10\x88\x27\x18\x03\x20\x06\x28\x09\x32\x0a\x08\x07\x10\x03\x18\x1c"
+                    "\x22\x02\x04\x05",
+                    27)));
+    backend.Answer(Method, wire);
+    const Rules::AstralTideParameters read =
+        Await(MakeRef<GrpcAstralTideService>(connector)->GetAstralTideParametersAsync()).CurrentParameters;
+    EXPECT_EQ(
+        read,
+        (Rules::AstralTideParameters{
+            3,
+            DateTime::FromUnixMilliseconds(1),
+            DateTime::FromUnixMilliseconds(5000),
+            Core::UILocalizationId(6),
+            Core::InformationId(9),
+            {{Core::LocationId(7), {0b11}, {0b11100}, {Core::LocationModifierId(4), Core::LocationModifierId(5)}}}}));
 }
 
 TEST_F(AstralTideService, RefusesAReplyThatLacksASeason) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::int64_t TicksPerWeek = 7 * TimeSpan::TicksPerDay;
 // Sunday 1969-12-28 00:00 UTC, four days before the Unix epoch.
-const DateTime FirstWeek = DateTime::FromUnixSeconds(-4 * 24 * 3600);
+const DateTime FirstWeek = DateTime::FromUnixSeconds(0) + TimeSpan::FromDays(-4);
 
 std::int64_t FloorModulo(std::int64_t value, std::int64_t divisor) {
     const std::int64_t remainder = value % divisor;

@@ -1,5 +1,7 @@
 #include "client/global_map/global_map_root.h"
 
+#include <optional>
+
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/fraction_reputation.h"
 #include "client/content_delivery/download_button.h"
@@ -11,6 +13,7 @@
 #include "client/tooltips/information.h"
 #include "configuration/core/location_constant.h"
 #include "configuration/localization/localization_provider.h"
+#include "model/diaries/diary_ui_state.h"
 #include "model/shop/available_offers_interface.h"
 #include "model/shop/shop_schedule_interface.h"
 #include "platform/base/log.h"
@@ -80,6 +83,8 @@ void GlobalMapRootUIComponent::OnStateChanges() {
         const auto edit = UpdateComponent(astralTidePreviewUIComponent);
         edit->AstralTide = currentState.AstralTideState;
         edit->PlayerLocation = currentState.PlayerLocationState;
+        edit->GlobalMap = currentState.GlobalMapState;
+        edit->Diaries = currentState.DiariesState;
         edit->TimeProvider = Handle<Core::ITimeProvider>(timeProvider);
         edit->GlobalMapNodeDataProvider = globalMapNodeDataProvider;
         edit->AstralTideVisualRegistry = astralTideVisualRegistry;
@@ -101,8 +106,17 @@ void GlobalMapRootUIComponent::OnItemClick(const UI::IInfoTooltipTarget& target)
     UI::IntoTooltipUtils::ShowItemInfo(*store, target.GetRectTransform(), target.GetItem(), {}, false);
 }
 
-void GlobalMapRootUIComponent::OnReputationClick(Core::FractionId, const Handle<Canvas::RectTransform>&) {
-    Log::Warning("Not implemented OnReputationClick");
+// A fraction's reputation is the progress of its diary: the window of that diary's levels tells where the player
+// stands and what each level gives.
+void GlobalMapRootUIComponent::OnReputationClick(Core::FractionId fraction, const Handle<Canvas::RectTransform>&) {
+    const std::optional<Core::DiaryId> diary = Rules::TryGetDiaryOfFraction(*diaryRegistry, fraction);
+    if (!diary) {
+        Log::Warning("No diary holds the reputation of {0}", fraction);
+        return;
+    }
+    store->Dispatch(
+        Model::DiarySelectedDiaryIdChangedEvent{.DiaryId = *diary},
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::DiaryReputationLevels});
 }
 
 void GlobalMapRootUIComponent::OnEnergyKeysClick(const Handle<Canvas::RectTransform>& rect) {

@@ -22,6 +22,7 @@
 #include "rules/diaries/diary_registry.h"
 #include "state/diaries/diaries_state.h"
 #include "state/energy/energy_state.h"
+#include "state/global_map/global_map_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_location_state.h"
@@ -42,6 +43,7 @@ struct GlobalMapRootCurrentState {
     Snapshot<State::EnergyState> EnergyState;
     Snapshot<State::PlayerTimeState> PlayerTimeState;
     Snapshot<Model::AstralTideState> AstralTideState;
+    Snapshot<State::GlobalMapState> GlobalMapState;
 };
 
 // The hub over the map: the player's currencies, reputations, energy keys, the shop and the download. It shows over the

@@ -1,17 +1,36 @@
 #include "services/astral_tide/astral_tide_activator.h"
 
 #include "core/container/service.h"
+#include "core/time/time_provider_interface.h"
 #include "model/locations/astral_tide_state.h"
 #include "platform/base/types/registry.h"
+#include "rules/locations/astral_tide/astral_tide_schedule.h"
 #include "services/grpc/cluster_connector.h"
 
 namespace Orvane::Services {
 namespace {
 
+// Local play has no backend to run the seasons. The backend's schedule, run here once at the start, fills the state
+// that the embedded service answers from, before that service is there to be asked.
+class LocalAstralTideSeasonsActivator final : public IDependencyActivator {
+    Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource) override {
+        store->Dispatch(Model::AstralTideStateChangedEvent{
+            .Seasons = Rules::AstralTideSchedule(*registry).SeasonsAt(timeProvider->Current())});
+        tree.Register<EmbeddedAstralTideService>();
+        return {};
+    }
+
+    Need<IStore> store;
+    Need<Core::ITimeProvider> timeProvider;
+    Need<Rules::AstralTideRegistry> registry;
+
+    ORVANE_FIELDS(store, timeProvider, registry)
+};
+
 class AstralTideServiceActivator final : public IDependencyActivator {
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource) override {
         if (connector->IsLocalPlay()) {
-            tree.Register<EmbeddedAstralTideService>();
+            tree.Register<LocalAstralTideSeasonsActivator>();
         } else {
             tree.Register<GrpcAstralTideService>(connector->Value);
         }

@@ -26,7 +26,7 @@ private:
     Ref<ClusterConnector> clusterConnector;
 };
 
-// Answers with the seasons that the store has already: none, after a launch.
+// Answers with the seasons that the store has already; in local play, those of the schedule at the start.
 class EmbeddedAstralTideService final : public IAstralTideService {
 public:
     Task<Rules::AstralTideSeasons> GetAstralTideParametersAsync() override;

@@ -189,6 +189,7 @@ TEST_F(AstralTideDisplay, ThePreviewShowsWhileTheSeasonReachesAnOpenedPlace) {
         UpdateComponent(preview, {.OnClick = [&](Core::InformationId id) { clicked.push_back(id.Value); },
                                   .AstralTide = store->GetSnapshot<Model::AstralTideState>(),
                                   .PlayerLocation = store->GetSnapshot<State::PlayerLocationState>(),
+                                  .GlobalMap = store->GetSnapshot<State::GlobalMapState>(),
                                   .TimeProvider = Handle<Core::ITimeProvider>(time),
                                   .GlobalMapNodeDataProvider = group->Cast<Services::GlobalMapNodeDataProvider>(),
                                   .AstralTideVisualRegistry = group->Cast<Rules::AstralTideVisualRegistry>(),
@@ -200,8 +201,8 @@ TEST_F(AstralTideDisplay, ThePreviewShowsWhileTheSeasonReachesAnOpenedPlace) {
     StartSeason();
     feed();
     EXPECT_FALSE(IsShown("TidePanel")) << "rank 1 is not reached";
+    // A rank raised into the season shows it, in the same season.
     SetRank(3);
-    StartSeason();
     feed();
     ASSERT_TRUE(IsShown("TidePanel"));
     EXPECT_EQ(TextOf("TideLabel"), "Stars fall on the keep");

@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "client/common/fraction_reputation.h"
+#include "client/diary/diary_reward_windows.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_icon_shader.h"
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/global_map/nodes/transitions.h"
 #include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/diaries/diary_ui_state.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/selection_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/graphic.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/diaries/diary_registry.h"
 #include "state/global_map/global_map_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
@@ -88,6 +94,30 @@ TEST_F(GlobalMapRoad, TheMapOpensOnTheKeepPansUnderADragAndOpensATappedNode) {
     Testing::Picture::Take("client/global_map/opened_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(2);
+
+    // The hub holds a reputation for each fraction; a tap on the watch's opens the levels of the watch's diary, where
+    // the player stands and what each level gives, and its cross closes them.
+    const Handle<FractionReputation::FractionReputationsContainerUIComponent> reputations =
+        Scenes::FindComponents(TypeId<FractionReputation::FractionReputationsContainerUIComponent>())
+            .front()
+            .As<FractionReputation::FractionReputationsContainerUIComponent>();
+    ASSERT_EQ(reputations->Owner().Children().size(), 4U);
+    Testing::Player::Tap(*reputations->Owner().Children()[1]);
+    StepFrames(2);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification,
+              Rules::NotificationType::DiaryReputationLevels);
+    EXPECT_EQ(Store()->Get<Model::DiaryUIState>()->SelectedDiaryId,
+              Rules::TryGetDiaryOfFraction(*StaticGroup::Instance()->Cast<Rules::DiaryRegistry>(),
+                                           Core::IdOf<Core::FractionId>("greenwood_watch")));
+    EXPECT_TRUE(Testing::Player::FindText("Favour of the watch"));
+    Testing::Picture::Take("client/global_map/reputation_levels");
+    Testing::Player::Tap(*Scenes::FindComponents(TypeId<Diary::DiaryReputationLevelsNotificationRootUIComponent>())
+                              .front()
+                              .As<ObjectComponent>()
+                              ->Owner()
+                              .FindChild("View/Dialog/Close"));
+    StepFrames(2);
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None);
 
     // A drag across the ground moves the map with the finger, and it glides on after the release.
     const Vector3 before = Target();

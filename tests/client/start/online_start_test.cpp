@@ -5,10 +5,12 @@
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/privacy/privacy_accept_check.h"
 #include "client/start/first_scene_activator.h"
+#include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "model/chat/chat_moderator_state.h"
 #include "model/client_info/client_info_state.h"
 #include "model/dialogs/yes_no_notification.h"
+#include "model/locations/astral_tide_state.h"
 #include "model/match/server_selection_state.h"
 #include "model/shop/purchase_analytics_parameters.h"
 #include "model/user/user_storage.h"
@@ -99,6 +101,11 @@ TEST_F(OnlineStart, ChoosesTheServerSignsInAsksForThePrivacyTermsAndReachesTheFi
               Client::Analytics::Kits::AttributionKit::Get().InstallationId());
     // The backend has said whether the player moderates the chat.
     EXPECT_EQ(Store()->GetSnapshot<Model::ChatModeratorState>().Revision, 1u);
+    // And it has sent the week's astral tide of the sample game, with the places it reaches.
+    const Rules::AstralTideParameters& season = Store()->Get<Model::AstralTideState>()->Seasons.CurrentParameters;
+    EXPECT_TRUE(Rules::IsActive(season, DateTime::UtcNow()));
+    ASSERT_FALSE(season.LocationsParameters.empty());
+    EXPECT_EQ(season.LocationsParameters.front().LocationId, Core::IdOf<Core::LocationId>("hollow_crypt"));
 }
 
 TEST_F(OnlineStart, TheAcceptedPrivacyTermsAreStoredOnTheBackendAndNotAskedForAgain) {

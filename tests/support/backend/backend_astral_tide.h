@@ -1,13 +1,23 @@
 #pragma once
 
+#include <optional>
+
+#include "rules/locations/astral_tide/astral_tide_schedule.h"
 #include "support/backend/test_backend.h"
 
 namespace Orvane::Testing {
 
-// The astral tide's seasons: one that has ended, and the current one, which runs until 2100.
+// The astral tide's seasons. At first: one that has ended, and the current one, which runs until 2100, at no place.
+// Once it follows a configuration: the two seasons that its schedule names at the time of each call, as the
+// live-operations backend sends them.
 class BackendAstralTide final {
 public:
     explicit BackendAstralTide(TestBackend& backend);
+
+    void Follow(const Rules::AstralTideRegistry& registry);
+
+private:
+    std::optional<Rules::AstralTideSchedule> schedule;
 };
 
 } // namespace Orvane::Testing

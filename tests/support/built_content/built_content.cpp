@@ -50,6 +50,19 @@ void DefineBuiltContent(GroupComponent& group) {
     group.Define(MakeRef<LocalizationProvider>(*group.Cast<UILocalizedStringRegistry>(), Locale::EN));
 }
 
+Ref<IConfigRegistry> BuiltRegistry(Type type) {
+    MountBuiltContent();
+    const std::array types{type};
+    for (const std::string_view name : PackageNames()) {
+        const ConfigPackage package{std::string(name)};
+        const std::vector<Type> held = ConfigRegistryFactoryUtils::GetConfigRegistryTypes(package);
+        if (std::ranges::find(held, type) != held.end()) {
+            return BuiltPackages().Read(package, types).front();
+        }
+    }
+    throw InvalidOperationException("No package of the sample game holds {0}", type.Name());
+}
+
 Ref<LocalizationProvider> BuiltEnglishTexts(LocalizationProvider::Table own) {
     MountBuiltContent();
     const std::array textsType{TypeOf<UILocalizedStringRegistry>()};

@@ -109,7 +109,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendMetaStore>();
     backend.Get<BackendNotifications>();
     backend.Get<BackendConfiguration>();
-    backend.Get<BackendAstralTide>();
+    backend.Get<BackendAstralTide>().Follow(*BuiltRegistry<Rules::AstralTideRegistry>());
     backend.Get<BackendRatings>();
     backend.Get<BackendChat>();
 }

@@ -6,6 +6,8 @@
 #include "platform/canvas/text.h"
 #include "rules/client_core/location_visual_registries.h"
 #include "services/global_map/node_data_provider.h"
+#include "state/diaries/diaries_state.h"
+#include "state/global_map/global_map_state.h"
 #include "state/player/player_location_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/images/content_image.h"
@@ -33,6 +35,9 @@ struct AstralTidePreviewCurrentState {
     Callback<void(Core::InformationId)> OnClick;
     Snapshot<Model::AstralTideState> AstralTide;
     Snapshot<State::PlayerLocationState> PlayerLocation;
+    // Whether the season reaches an opened node changes with the nodes' ranks and the player's reputation.
+    Snapshot<State::GlobalMapState> GlobalMap;
+    Snapshot<State::DiariesState> Diaries;
     Handle<Core::ITimeProvider> TimeProvider;
     Ref<Services::GlobalMapNodeDataProvider> GlobalMapNodeDataProvider;
     Ref<Rules::AstralTideVisualRegistry> AstralTideVisualRegistry;

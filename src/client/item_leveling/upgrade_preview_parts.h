@@ -59,6 +59,21 @@ protected:
     void WireClicks(const Object& owner, const Clicks& clicks);
     // Whether the upgrade can go: an item is chosen and enough essence is held.
     bool ShowParts(const Shown& shown);
+    // The same from a preview's state and its recipe, which name these fields alike.
+    template <class TState, class TRecipe>
+    bool ShowParts(const TState& state, const TRecipe& recipe, const std::optional<State::Item>& result,
+                   bool isButtonActive) {
+        return ShowParts(Shown{.HasItem = state.HasItem,
+                               .SelectedItem = state.SelectedItem,
+                               .Result = result,
+                               .SelectedType = state.SelectedType,
+                               .Essence = recipe.Essence.Id,
+                               .AvailableAmount = state.AvailableAmount,
+                               .RequiredAmount = state.RequiredAmount,
+                               .Currency = recipe.Currency,
+                               .IsButtonActive = isButtonActive,
+                               .Previews = state.Previews});
+    }
     void ShowTintAndAreas(bool hasItem, bool canUpgrade, const std::optional<State::Item>& result,
                           const ItemWidgets::ItemPreviewRegistries& previews);
 

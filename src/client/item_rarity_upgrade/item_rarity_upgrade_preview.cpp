@@ -35,16 +35,7 @@ void RarityUpgradePreviewUIComponent::OnStateChanges() {
     const Rules::UpgradeRarityRecipe& recipe = currentState.UpgradeRarityRecipe;
     const std::optional<State::Item> preview =
         ResultOf(currentState.SelectedItem, recipe, currentState.DecreaseItemRank);
-    const bool canUpgrade = ShowParts({.HasItem = currentState.HasItem,
-                                       .SelectedItem = currentState.SelectedItem,
-                                       .Result = preview,
-                                       .SelectedType = currentState.SelectedType,
-                                       .Essence = recipe.Essence.Id,
-                                       .AvailableAmount = currentState.AvailableAmount,
-                                       .RequiredAmount = currentState.RequiredAmount,
-                                       .Currency = recipe.Currency,
-                                       .IsButtonActive = true,
-                                       .Previews = currentState.Previews});
+    const bool canUpgrade = ShowParts(currentState, recipe, preview, true);
     const auto edit = UpdateInternalState();
     edit->CanUpgrade = canUpgrade;
     if (preview != internalState.PreviewItem) {

@@ -20,16 +20,7 @@ void ItemTierUpgradePreviewUIComponent::OnStateChanges() {
             currentState.ItemModifierService->ReplaceOrCreateUniqueModifiers(*preview);
         }
     }
-    const bool canUpgrade = ShowParts({.HasItem = currentState.HasItem,
-                                       .SelectedItem = currentState.SelectedItem,
-                                       .Result = preview,
-                                       .SelectedType = currentState.SelectedType,
-                                       .Essence = recipe.Essence.Id,
-                                       .AvailableAmount = currentState.AvailableAmount,
-                                       .RequiredAmount = currentState.RequiredAmount,
-                                       .Currency = recipe.Currency,
-                                       .IsButtonActive = currentState.HasItem,
-                                       .Previews = currentState.Previews});
+    const bool canUpgrade = ShowParts(currentState, recipe, preview, currentState.HasItem);
     const auto edit = UpdateInternalState();
     edit->CanUpgrade = canUpgrade;
     if (preview != internalState.PreviewItem) {

@@ -2,7 +2,10 @@
 
 #include "model/item_upgrades/item_level_upgrade_state.h"
 #include "platform/base/collections/sort.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/exchange/level_upgrade.h"
+#include "rules/inventory/item_comparer.h"
+#include "rules/items/player_containers.h"
 
 namespace Orvane::Client::ItemLevelingUtils {
 
@@ -122,6 +125,43 @@ UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(const std::vector<TargetIt
     UI::EquatableList<ItemTypedFuseTierGroup> list;
     list.SetData(std::move(groups), revision);
     return list;
+}
+
+std::vector<TargetItem> GetSingleItemsOfTypes(Rules::IPlayerItems& playerItems,
+                                              const Configuration::ItemRegistry& items,
+                                              std::span<const Configuration::ItemType> types,
+                                              const std::function<bool(const State::Item&)>& isSuitable) {
+    std::vector<TargetItem> candidates;
+    for (const auto& [id, held] : playerItems.GetAllItems()) {
+        const Configuration::ItemEntry& entry = items.Get(id);
+        if (entry.StackSize >= 2 || std::ranges::find(types, entry.Type) == types.end()) {
+            continue;
+        }
+        for (const State::SlotReference reference : held.References) {
+            const State::Slot item = Rules::TryGetItem(playerItems, reference);
+            if (item && isSuitable(*item)) {
+                candidates.push_back(TargetItem::Slot(*item, reference));
+            }
+        }
+    }
+    return candidates;
+}
+
+int CompareWornFirst(const TargetItem& first, const TargetItem& second, const Rules::IItemComparer& comparer) {
+    if (first.IsEquipped() != second.IsEquipped()) {
+        return first.IsEquipped() ? -1 : 1;
+    }
+    return comparer.CompareItems(first.Item, second.Item, false);
+}
+
+UI::EquatableList<ItemTypedFuseTierGroup> SortWornFirstAndGroupByTier(std::vector<TargetItem> source,
+                                                                      const Rules::IItemComparer& comparer,
+                                                                      const Configuration::ItemRegistry& items,
+                                                                      std::int64_t revision) {
+    InsertionSort(source, [&](const TargetItem& first, const TargetItem& second) {
+        return CompareWornFirst(first, second, comparer) < 0;
+    });
+    return GroupByTier(source, items, revision);
 }
 
 UI::EquatableList<ItemTypedFuseTierGroup> Restamped(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,

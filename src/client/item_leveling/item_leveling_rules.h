@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -11,6 +13,11 @@
 namespace Orvane::Model {
 struct ItemLevelUpgradeState;
 }
+
+namespace Orvane::Rules {
+class IItemComparer;
+class IPlayerItems;
+} // namespace Orvane::Rules
 
 // What the level upgrade screens show of the shared leveling rules: where the chosen donors take the target, how much
 // experience is missing, and how the candidates are grouped.
@@ -49,6 +56,20 @@ UI::EquatableList<ItemTypedFuseTierGroup> SortAndGroup(const UI::EquatableList<R
 // By ascending tier, each group in the order given; the groups and the list carry the revision.
 UI::EquatableList<ItemTypedFuseTierGroup> GroupByTier(const std::vector<Rules::TargetItem>& ordered,
                                                       const Configuration::ItemRegistry& items, std::int64_t revision);
+// What the rarity and tier upgrades offer: each of the player's items that does not stack, of one of the types, that
+// `isSuitable` takes, slot by slot.
+std::vector<Rules::TargetItem> GetSingleItemsOfTypes(Rules::IPlayerItems& playerItems,
+                                                     const Configuration::ItemRegistry& items,
+                                                     std::span<const Configuration::ItemType> types,
+                                                     const std::function<bool(const State::Item&)>& isSuitable);
+// What is worn first; on a tie the shared item order, the tier not inverted. Negative when `first` comes first.
+int CompareWornFirst(const Rules::TargetItem& first, const Rules::TargetItem& second,
+                     const Rules::IItemComparer& comparer);
+// Sorted by CompareWornFirst, then grouped by ascending tier; the groups and the list carry the revision.
+UI::EquatableList<ItemTypedFuseTierGroup> SortWornFirstAndGroupByTier(std::vector<Rules::TargetItem> source,
+                                                                      const Rules::IItemComparer& comparer,
+                                                                      const Configuration::ItemRegistry& items,
+                                                                      std::int64_t revision);
 // The same groups, all carrying the stamp instead, so that a picker draws them anew although the items are the same.
 UI::EquatableList<ItemTypedFuseTierGroup> Restamped(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,
                                                     std::int64_t stamp);

@@ -21,21 +21,9 @@ Rules::UpgradeRarityRecipe ClientItemRarityUpgradeService::GetUpgradeRarityRecip
 UI::EquatableList<ItemTypedFuseTierGroup>
 ClientItemRarityUpgradeService::GetItemsForUpgradeRarity(Core::NpcShopId shopId,
                                                          std::span<const Configuration::ItemType> suitableTypes) {
-    std::vector<TargetItem> candidates;
-    for (const auto& [id, held] : playerItems->GetAllItems()) {
-        const Configuration::ItemEntry& entry = itemRegistry->Get(id);
-        if (entry.StackSize >= 2) {
-            continue;
-        }
-        for (const State::SlotReference reference : held.References) {
-            const State::Slot item = Rules::TryGetItem(*playerItems, reference);
-            if (!item || std::ranges::find(suitableTypes, entry.Type) == suitableTypes.end() ||
-                !IsSuitableItem(*item, shopId)) {
-                continue;
-            }
-            candidates.push_back(TargetItem::Slot(*item, reference));
-        }
-    }
+    std::vector<TargetItem> candidates =
+        ItemLevelingUtils::GetSingleItemsOfTypes(*playerItems, *itemRegistry, suitableTypes,
+                                                 [&](const State::Item& item) { return IsSuitableItem(item, shopId); });
     return SortAndGroup(std::move(candidates), static_cast<std::int64_t>(playerItems->Revision()));
 }
 
@@ -55,16 +43,11 @@ bool ClientItemRarityUpgradeService::IsSuitableItem(const State::Item& item, Cor
 
 UI::EquatableList<ItemTypedFuseTierGroup> ClientItemRarityUpgradeService::SortAndGroup(std::vector<TargetItem> source,
                                                                                        std::int64_t revision) const {
-    InsertionSort(source,
-                  [&](const TargetItem& first, const TargetItem& second) { return CompareItem(first, second) < 0; });
-    return ItemLevelingUtils::GroupByTier(source, *itemRegistry, revision);
+    return ItemLevelingUtils::SortWornFirstAndGroupByTier(std::move(source), *itemComparer, *itemRegistry, revision);
 }
 
 int ClientItemRarityUpgradeService::CompareItem(const TargetItem& item1, const TargetItem& item2) const {
-    if (item1.IsEquipped() != item2.IsEquipped()) {
-        return item1.IsEquipped() ? -1 : 1;
-    }
-    return itemComparer->CompareItems(item1.Item, item2.Item, false);
+    return ItemLevelingUtils::CompareWornFirst(item1, item2, *itemComparer);
 }
 
 Task<RerollResult> ClientItemRarityUpgradeService::UpgradeItemRarityAsync(State::SlotReference reference,

@@ -2,27 +2,10 @@
 
 #include <optional>
 
-#include "client/item_widgets/item_preview_registries.h"
-#include "configuration/core/item_registry.h"
-#include "platform/animation/declarations.h"
-#include "platform/base/math/color.h"
-#include "platform/canvas/declarations.h"
+#include "client/item_leveling/upgrade_preview_parts.h"
 #include "rules/exchange/rarity_upgrade.h"
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
-
-namespace Orvane::Canvas {
-class Graphic;
-}
-namespace Orvane::Client::Crafting {
-class RecipeRequirementItemUIComponent;
-}
-namespace Orvane::Client::NpcShops {
-class PriceButton;
-}
-namespace Orvane::Client::ItemLeveling {
-class ItemLevelUpgradeResultSlotUIComponent;
-}
 
 namespace Orvane::Client::ItemRarityUpgrade {
 
@@ -51,24 +34,14 @@ struct RarityUpgradePreviewInternalState {
 // The chosen item, the essence that its upgrade asks, the item one rarity up with the levels it loses, and the button
 // with the price. Only the first modifier of the result is shown: the others are rolled by the upgrade.
 class RarityUpgradePreviewUIComponent final
-    : public UI::UIComponent<RarityUpgradePreviewCurrentState, RarityUpgradePreviewInternalState> {
+    : public UI::UIComponent<RarityUpgradePreviewCurrentState, RarityUpgradePreviewInternalState>,
+      ItemLeveling::UpgradePreviewParts {
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
 
-    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> sourceSlot;
-    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> resultSlot;
-    Handle<UI::ViewToggler> sourceSlotActiveRoot;
-    Handle<UI::ViewToggler> recipeSlotActiveRoot;
-    Handle<UI::ViewToggler> resultSlotActiveRoot;
-    Handle<Crafting::RecipeRequirementItemUIComponent> requiredEssenceSlot;
-    std::vector<Handle<Canvas::Graphic>> coloredElements;
-    Color defaultColor;
-    Handle<Animation::ClipPlayer> animation;
-    Handle<Canvas::Text> toolTipText;
-    Handle<NpcShops::PriceButton> upgradeButton;
-    Core::UILocalizationId selectItemTooltipId; // "{0}": the level that the shop asks
-    Core::UILocalizationId loseLevelTooltipId;  // "{0}": the levels that the upgrade takes
+    // selectItemTooltipId takes "{0}", the level that the shop asks
+    Core::UILocalizationId loseLevelTooltipId; // "{0}": the levels that the upgrade takes
 
     ORVANE_FIELDS(sourceSlot, resultSlot, sourceSlotActiveRoot, recipeSlotActiveRoot, resultSlotActiveRoot,
                   requiredEssenceSlot, coloredElements, defaultColor, animation, toolTipText, upgradeButton,

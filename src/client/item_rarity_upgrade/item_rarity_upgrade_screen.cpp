@@ -3,8 +3,8 @@
 #include "client/common/fraction_reputation.h"
 #include "client/common/tabs.h"
 #include "client/item_leveling/item_leveling_rules.h"
-#include "client/item_leveling/level_upgrade_result.h"
 #include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_leveling/upgrade_screen_utils.h"
 #include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_preview.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_utils.h"
@@ -36,7 +36,6 @@ namespace Orvane::Client::ItemRarityUpgrade {
 
 using Configuration::ItemType;
 using Rules::ExchangeStatus;
-using Rules::NotificationType;
 using Rules::ScreenType;
 using Rules::TargetItem;
 
@@ -55,18 +54,10 @@ void RarityUpgradeRootUIComponent::OnCreate() {
         picker.BlockDelegate = {this, &RarityUpgradeRootUIComponent::IsSourceSlotBlocked};
         picker.BonusTypeDelegate = {this, [](const State::Item&) { return Rules::FuseBonusType::None; }};
     }
-    using ItemLeveling::ItemLevelUpgradeResultSlotUIComponent;
     RarityUpgradePreviewCurrentState& preview = previewUIComponent->InitState();
     preview.OnClearClick = {this, &RarityUpgradeRootUIComponent::ResetSelectedItem};
-    preview.OnSourceClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
-                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), true);
-                             }};
-    preview.OnResultClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
-                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), false);
-                             }};
-    preview.OnRecipeClick = {this, [this](Core::ItemId id, const Handle<Canvas::RectTransform>& rect) {
-                                 OnItemInfoClick(*rect, State::Item{.Id = id, .Count = 1}, true);
-                             }};
+    UpgradeScreenUtils::WireItemInfoClicks(*this, store.Lock(), preview.OnSourceClick, preview.OnResultClick,
+                                           preview.OnRecipeClick);
     preview.OnUpgradeClick = {this, &RarityUpgradeRootUIComponent::OnUpgradeClick};
 }
 
@@ -179,8 +170,8 @@ void RarityUpgradeRootUIComponent::OnRender() {
     if (!internalState.IsActive) {
         return;
     }
-    const Rules::NpcShopVisualEntry* visual = npcShopVisualRegistry->TryGet(internalState.NpcShopId);
-    shopHeader->SetText(visual ? localizationProvider->GetLocalizedString(visual->NameStringId) : std::string());
+    shopHeader->SetText(
+        UpgradeScreenUtils::GetShopName(*npcShopVisualRegistry, *localizationProvider, internalState.NpcShopId));
     noItemsTooltipToggler->SetVisible(internalState.GroupedItems.IsEmpty());
 }
 
@@ -210,16 +201,12 @@ void RarityUpgradeRootUIComponent::ResetSelectedItem() {
 }
 
 void RarityUpgradeRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = {target.GetItem().Id, 0}});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+    UpgradeScreenUtils::OpenCurrencyPurchase(*store, {target.GetItem().Id, 0});
 }
 
 void RarityUpgradeRootUIComponent::OnItemInfoClick(const Canvas::RectTransform& rect,
                                                    const std::optional<State::Item>& item, bool isCreated) {
-    if (item && item->Id != Core::ItemId()) {
-        UI::IntoTooltipUtils::ShowItemInfo(*store, rect, *item, {}, isCreated);
-    }
+    UpgradeScreenUtils::ShowItemInfo(*store, rect, item, isCreated);
 }
 
 void RarityUpgradeRootUIComponent::OnUpgradeClick() {
@@ -237,9 +224,7 @@ void RarityUpgradeRootUIComponent::OnUpgradeClick() {
 void RarityUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeRarityRecipe& recipe, ExchangeStatus status) {
     switch (status) {
     case ExchangeStatus::NoResources:
-        store->Dispatch(Model::PopupMessageAddedEvent{
-            .Message = {.Position = Model::MessagePopupPosition::Bot,
-                        .Message = localizationProvider->GetLocalizedString(noResourcesMessageId)}});
+        UpgradeScreenUtils::ShowNoResources(*store, *localizationProvider, noResourcesMessageId);
         return;
     case ExchangeStatus::NoCurrency:
         Send<StaticGroup>(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = recipe.Currency.Id,
@@ -252,9 +237,7 @@ void RarityUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeRarityRec
 }
 
 void RarityUpgradeRootUIComponent::ShowCurrencyScreen(Configuration::CurrencyItem item) {
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+    UpgradeScreenUtils::OpenCurrencyPurchase(*store, item);
 }
 
 Task<> RarityUpgradeRootUIComponent::UpgradeRarityAsync(State::SlotReference reference,

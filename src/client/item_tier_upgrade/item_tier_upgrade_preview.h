@@ -2,28 +2,11 @@
 
 #include <optional>
 
-#include "client/item_widgets/item_preview_registries.h"
-#include "configuration/core/item_registry.h"
-#include "platform/animation/declarations.h"
-#include "platform/base/math/color.h"
-#include "platform/canvas/declarations.h"
+#include "client/item_leveling/upgrade_preview_parts.h"
 #include "rules/exchange/tier_upgrade.h"
 #include "rules/items/item_modifier_service.h"
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
-
-namespace Orvane::Canvas {
-class Graphic;
-}
-namespace Orvane::Client::Crafting {
-class RecipeRequirementItemUIComponent;
-}
-namespace Orvane::Client::NpcShops {
-class PriceButton;
-}
-namespace Orvane::Client::ItemLeveling {
-class ItemLevelUpgradeResultSlotUIComponent;
-}
 
 namespace Orvane::Client::ItemTierUpgrade {
 
@@ -51,23 +34,12 @@ struct ItemTierUpgradePreviewInternalState {
 // The chosen item, the essence that its upgrade asks, an example of what it becomes, and the button with the price.
 // The unique modifiers of the example are drawn anew, so they may differ from the real result.
 class ItemTierUpgradePreviewUIComponent final
-    : public UI::UIComponent<ItemTierUpgradePreviewCurrentState, ItemTierUpgradePreviewInternalState> {
+    : public UI::UIComponent<ItemTierUpgradePreviewCurrentState, ItemTierUpgradePreviewInternalState>,
+      ItemLeveling::UpgradePreviewParts {
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
 
-    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> sourceSlot;
-    Handle<ItemLeveling::ItemLevelUpgradeResultSlotUIComponent> resultSlot;
-    Handle<UI::ViewToggler> sourceSlotActiveRoot;
-    Handle<UI::ViewToggler> recipeSlotActiveRoot;
-    Handle<UI::ViewToggler> resultSlotActiveRoot;
-    Handle<Crafting::RecipeRequirementItemUIComponent> requiredEssenceSlot;
-    std::vector<Handle<Canvas::Graphic>> coloredElements;
-    Color defaultColor;
-    Handle<Animation::ClipPlayer> animation;
-    Handle<Canvas::Text> toolTipText;
-    Handle<NpcShops::PriceButton> upgradeButton;
-    Core::UILocalizationId selectItemTooltipId;
     Core::UILocalizationId selectedItemTooltipId;
 
     ORVANE_FIELDS(sourceSlot, resultSlot, sourceSlotActiveRoot, recipeSlotActiveRoot, resultSlotActiveRoot,

@@ -2,8 +2,8 @@
 
 #include "client/common/tabs.h"
 #include "client/item_leveling/item_leveling_rules.h"
-#include "client/item_leveling/level_upgrade_result.h"
 #include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_leveling/upgrade_screen_utils.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_preview.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_utils.h"
@@ -53,18 +53,10 @@ void ItemTierUpgradeRootUIComponent::OnCreate() {
         picker.BlockDelegate = {this, &ItemTierUpgradeRootUIComponent::IsSourceSlotBlocked};
         picker.BonusTypeDelegate = {this, [](const State::Item&) { return Rules::FuseBonusType::None; }};
     }
-    using ItemLeveling::ItemLevelUpgradeResultSlotUIComponent;
     ItemTierUpgradePreviewCurrentState& preview = previewUIComponent->InitState();
     preview.OnClearClick = {this, &ItemTierUpgradeRootUIComponent::ResetSelectedItem};
-    preview.OnSourceClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
-                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), true);
-                             }};
-    preview.OnResultClick = {this, [this](const ItemLevelUpgradeResultSlotUIComponent& slot) {
-                                 OnItemInfoClick(slot.RootRect(), slot.TargetItem(), false);
-                             }};
-    preview.OnRecipeClick = {this, [this](Core::ItemId id, const Handle<Canvas::RectTransform>& rect) {
-                                 OnItemInfoClick(*rect, State::Item{.Id = id, .Count = 1}, true);
-                             }};
+    UpgradeScreenUtils::WireItemInfoClicks(*this, store.Lock(), preview.OnSourceClick, preview.OnResultClick,
+                                           preview.OnRecipeClick);
     preview.OnUpgradeClick = {this, &ItemTierUpgradeRootUIComponent::OnUpgradeClick};
 }
 
@@ -159,8 +151,8 @@ void ItemTierUpgradeRootUIComponent::OnRender() {
     if (!internalState.IsActive) {
         return;
     }
-    const Rules::NpcShopVisualEntry* visual = npcShopVisualRegistry->TryGet(internalState.NpcShopId);
-    shopHeader->SetText(visual ? localizationProvider->GetLocalizedString(visual->NameStringId) : std::string());
+    shopHeader->SetText(
+        UpgradeScreenUtils::GetShopName(*npcShopVisualRegistry, *localizationProvider, internalState.NpcShopId));
     noItemsTooltipToggler->SetVisible(internalState.GroupedItems.IsEmpty());
 }
 
@@ -183,16 +175,12 @@ void ItemTierUpgradeRootUIComponent::ResetSelectedItem() {
 }
 
 void ItemTierUpgradeRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = {target.GetItem().Id, 0}});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+    UpgradeScreenUtils::OpenCurrencyPurchase(*store, {target.GetItem().Id, 0});
 }
 
 void ItemTierUpgradeRootUIComponent::OnItemInfoClick(const Canvas::RectTransform& rect,
                                                      const std::optional<State::Item>& item, bool isCreated) {
-    if (item && item->Id != Core::ItemId()) {
-        UI::IntoTooltipUtils::ShowItemInfo(*store, rect, *item, {}, isCreated);
-    }
+    UpgradeScreenUtils::ShowItemInfo(*store, rect, item, isCreated);
 }
 
 void ItemTierUpgradeRootUIComponent::OnUpgradeClick() {
@@ -210,16 +198,12 @@ void ItemTierUpgradeRootUIComponent::OnUpgradeClick() {
 void ItemTierUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeTierRecipe& recipe, ExchangeStatus status) {
     switch (status) {
     case ExchangeStatus::NoResources:
-        store->Dispatch(Model::PopupMessageAddedEvent{
-            .Message = {.Position = Model::MessagePopupPosition::Bot,
-                        .Message = localizationProvider->GetLocalizedString(noResourcesMessageId)}});
+        UpgradeScreenUtils::ShowNoResources(*store, *localizationProvider, noResourcesMessageId);
         return;
     case ExchangeStatus::NoCurrency:
         Send<StaticGroup>(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = recipe.Currency.Id,
                                                                        .Source = std::string(CurrencySource)});
-        store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = recipe.Currency});
-        store->Dispatch(
-            Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+        UpgradeScreenUtils::OpenCurrencyPurchase(*store, recipe.Currency);
         return;
     default:
         return;

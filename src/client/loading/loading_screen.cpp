@@ -9,9 +9,7 @@
 #include "core/ids/id_of_name.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/text/format.h"
-#include "platform/base/text/unicode.h"
 #include "platform/device/application.h"
-#include "platform/device/device.h"
 #include "rules/global_map/global_map_provider.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
@@ -160,11 +158,9 @@ void LoadingScreenRootUIComponent::OpenSupport() {
     if (!IsSupportReady()) {
         return;
     }
-    const Model::ClientInfoState& client = *currentState.ClientInfoState;
     Application::OpenLink(Support::SupportUtils::GetSupportMessageEmailLink(
-        currentState.PlayerState->Name, ToUpper(Device::UniqueIdentifier()), client.UserId,
-        Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfoState), client.ClientVersion,
-        client.ClusterName, supportConfigRegistry->GetSingleton(), *localizationProvider));
+        Support::SupportUtils::GetLetterArguments(currentState.PlayerState.State.Get(), currentState.ClientInfoState),
+        supportConfigRegistry->GetSingleton(), *localizationProvider));
 }
 
 } // namespace Orvane::Client::Loading

@@ -10,9 +10,7 @@
 #include "core/container/group_builder.h"
 #include "core/numbers/numbers_utils.h"
 #include "model/global_map/global_map_node_utils.h"
-#include "platform/base/text/unicode.h"
 #include "platform/device/application.h"
-#include "platform/device/device.h"
 #include "rules/classes/class_utils.h"
 #include "rules/global_map/global_map_provider.h"
 #include "ui/buttons/buttons.h"
@@ -160,12 +158,9 @@ void StageTransitionRootUIComponent::OpenSupport() {
     if (!currentState.ClientInfo || supportConfigRegistry->Count() == 0) {
         return;
     }
-    const Ref<State::PlayerState> player = store->Get<State::PlayerState>();
-    const Model::ClientInfoState& client = *currentState.ClientInfo;
     Application::OpenLink(Support::SupportUtils::GetSupportMessageEmailLink(
-        player ? player->Name : std::string(), ToUpper(Device::UniqueIdentifier()), client.UserId,
-        Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfo), client.ClientVersion,
-        client.ClusterName, supportConfigRegistry->GetSingleton(), *localizationProvider));
+        Support::SupportUtils::GetLetterArguments(store->Get<State::PlayerState>().Get(), currentState.ClientInfo),
+        supportConfigRegistry->GetSingleton(), *localizationProvider));
 }
 
 } // namespace Orvane::Client::Loading

@@ -2,9 +2,7 @@
 
 #include "client/rate_us/rate_us_controllers.h"
 #include "client/support/support_utils.h"
-#include "platform/base/text/unicode.h"
 #include "platform/device/application.h"
-#include "platform/device/device.h"
 #include "platform/scene/scene_object.h"
 #include "ui/notifications/notification_root.h"
 
@@ -123,12 +121,9 @@ void RateUsNotificationRootUIComponent::OpenLink() {
 }
 
 std::string RateUsNotificationRootUIComponent::GetSupportLink(const Support::SupportConfigEntry& supportConfig) const {
-    const Model::ClientInfoState none;
-    const Model::ClientInfoState& info = currentState.ClientInfoState ? *currentState.ClientInfoState : none;
     return Support::SupportUtils::GetRateUsMessageEmailLink(
-        currentState.PlayerState ? currentState.PlayerState->Name : std::string(), ToUpper(Device::UniqueIdentifier()),
-        info.UserId, Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfoState), info.ClientVersion,
-        info.ClusterName, supportConfig, *localizationProvider);
+        Support::SupportUtils::GetLetterArguments(currentState.PlayerState.State.Get(), currentState.ClientInfoState),
+        supportConfig, *localizationProvider);
 }
 
 } // namespace Orvane::Client::RateUs

@@ -8,9 +8,7 @@
 #include "model/diaries/diary_screen_shown.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
-#include "platform/base/text/unicode.h"
 #include "platform/device/application.h"
-#include "platform/device/device.h"
 #include "platform/scene/scene_object.h"
 
 namespace Orvane::Client::SideMenu {
@@ -158,11 +156,9 @@ void SideMenuNotificationRootUIComponent::OnSupportApplyClick() {
     if (!HasSupport()) {
         return;
     }
-    const Model::ClientInfoState& client = *currentState.ClientInfo;
     Application::OpenLink(Support::SupportUtils::GetSupportMessageEmailLink(
-        currentState.Player->Name, ToUpper(Device::UniqueIdentifier()), client.UserId,
-        Model::ClientInfoStateUtils::GetUserIdentifier(currentState.ClientInfo), client.ClientVersion,
-        client.ClusterName, supportConfigRegistry->GetSingleton(), *localizationProvider));
+        Support::SupportUtils::GetLetterArguments(currentState.Player.State.Get(), currentState.ClientInfo),
+        supportConfigRegistry->GetSingleton(), *localizationProvider));
 }
 
 void SoundMuteRootUIComponent::OnCreate() {

@@ -7,6 +7,7 @@
 #include "platform/base/text/unicode.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
+#include "state/player/player_state.h"
 
 namespace Orvane::Client::Support::SupportUtils {
 
@@ -72,6 +73,31 @@ std::string GetRateUsMessageEmailLink(std::string_view nickname, std::string_vie
                         localization.GetLocalizedString(support.SupportEmailId),
                         localization.GetLocalizedString(support.SupportEmailRateUsSubjectMaskId),
                         localization.GetLocalizedString(support.SupportEmailRateUsBodyMaskId));
+}
+
+LetterArguments GetLetterArguments(const State::PlayerState* player,
+                                   const Snapshot<Model::ClientInfoState>& clientInfo) {
+    LetterArguments arguments{.Nickname = player ? player->Name : std::string(),
+                              .DeviceId = ToUpper(Device::UniqueIdentifier()),
+                              .DeviceMapKey = Model::ClientInfoStateUtils::GetUserIdentifier(clientInfo)};
+    if (clientInfo) {
+        arguments.UserId = clientInfo->UserId;
+        arguments.BuildVersion = clientInfo->ClientVersion;
+        arguments.Cluster = clientInfo->ClusterName;
+    }
+    return arguments;
+}
+
+std::string GetSupportMessageEmailLink(const LetterArguments& arguments, const SupportConfigEntry& support,
+                                       const Configuration::ILocalizationProvider& localization) {
+    return GetSupportMessageEmailLink(arguments.Nickname, arguments.DeviceId, arguments.UserId, arguments.DeviceMapKey,
+                                      arguments.BuildVersion, arguments.Cluster, support, localization);
+}
+
+std::string GetRateUsMessageEmailLink(const LetterArguments& arguments, const SupportConfigEntry& support,
+                                      const Configuration::ILocalizationProvider& localization) {
+    return GetRateUsMessageEmailLink(arguments.Nickname, arguments.DeviceId, arguments.UserId, arguments.DeviceMapKey,
+                                     arguments.BuildVersion, arguments.Cluster, support, localization);
 }
 
 const CommunityReference& GetCommunityReference(const SupportConfigRegistry& registry, Configuration::Locale locale) {

@@ -164,12 +164,17 @@ void EquipmentInfoTooltipNotificationRootUIComponent::OnActiveRender(const Equip
     ShowTier(data.EquipmentUpgradeConfig.Tier);
 }
 
+template <class TData, class TCurrent>
+void NamedTooltipKindRootUIComponent<TData, TCurrent>::ShowName(Core::UILocalizationId id) {
+    nameText->SetText(localizationProvider->GetLocalizedString(id));
+}
+
 void NpcShopInfoTooltipNotificationRootUIComponent::OnActiveStateChanges(const NpcShopTooltipData& data) {
     const Rules::NpcShopVisualEntry& visual = npcShopVisualRegistry->Get(data.NpcShopId);
     UpdateComponent(
         npcShopPreview,
         {.TierVisualRegistry = tierVisualRegistry.Lock(), .NpcShopVisualEntry = &visual, .Tier = data.Tier});
-    nameText->SetText(localizationProvider->GetLocalizedString(visual.NameStringId));
+    ShowName(visual.NameStringId);
 }
 
 void ClassInfoTooltipNotificationRootUIComponent::OnActiveStateChanges(const ClassTooltipData& data) {
@@ -182,7 +187,7 @@ void ClassInfoTooltipNotificationRootUIComponent::OnActiveStateChanges(const Cla
 
 void ClassInfoTooltipNotificationRootUIComponent::OnActiveRender(const ClassTooltipData& data) {
     const Battle::ClassVisualEntry& visual = classVisualRegistry->Get(data.ClassId);
-    nameText->SetText(localizationProvider->GetLocalizedString(visual.NameKeyId));
+    ShowName(visual.NameKeyId);
     descriptionText->SetText(localizationProvider->GetLocalizedString(visual.DescriptionKeyId));
 }
 

@@ -145,15 +145,23 @@ class EquipmentInfoTooltipNotificationRootUIComponent final
                   tierRoot, tierValue, fractionLabel, fractionIcon)
 };
 
-// An NPC's shop that a reward raises to a tier.
-class NpcShopInfoTooltipNotificationRootUIComponent final : public TooltipKindRootUIComponent<NpcShopTooltipData> {
-    void OnActiveStateChanges(const NpcShopTooltipData& data) override;
+// A kind that shows what it is about under its name, in the player's language.
+template <class TData, class TCurrent = TooltipKindCurrentState>
+class NamedTooltipKindRootUIComponent : public TooltipKindRootUIComponent<TData, TCurrent> {
+protected:
+    void ShowName(Core::UILocalizationId id);
 
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Handle<Canvas::Text> nameText;
+};
+
+// An NPC's shop that a reward raises to a tier.
+class NpcShopInfoTooltipNotificationRootUIComponent final : public NamedTooltipKindRootUIComponent<NpcShopTooltipData> {
+    void OnActiveStateChanges(const NpcShopTooltipData& data) override;
+
     Need<Rules::NpcShopVisualRegistry> npcShopVisualRegistry;
     Need<Battle::TierVisualRegistry> tierVisualRegistry;
     Handle<NpcShops::NpcShopPreviewUIComponent> npcShopPreview;
-    Handle<Canvas::Text> nameText;
 
     ORVANE_FIELDS(root, localizationProvider, npcShopVisualRegistry, tierVisualRegistry, npcShopPreview, nameText)
 };
@@ -166,14 +174,12 @@ struct ClassInfoTooltipCurrentState {
 
 // A class that a reward opens: its portrait, its name and what it plays like.
 class ClassInfoTooltipNotificationRootUIComponent final
-    : public TooltipKindRootUIComponent<ClassTooltipData, ClassInfoTooltipCurrentState> {
+    : public NamedTooltipKindRootUIComponent<ClassTooltipData, ClassInfoTooltipCurrentState> {
     void OnActiveStateChanges(const ClassTooltipData& data) override;
     void OnActiveRender(const ClassTooltipData& data) override;
 
-    Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
     Handle<GoodsPacks::ClassSmallPreviewUIComponent> classSmallPreview;
-    Handle<Canvas::Text> nameText;
     Handle<Canvas::Text> descriptionText;
 
     ORVANE_FIELDS(root, localizationProvider, classVisualRegistry, classSmallPreview, nameText, descriptionText)

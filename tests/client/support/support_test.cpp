@@ -3,6 +3,7 @@
 #include "platform/base/exception.h"
 #include "platform/base/text/unicode.h"
 #include "platform/device/device.h"
+#include "state/player/player_state.h"
 #include "support/configuration/registries.h"
 #include "support/ui/ui_test_fixture.h"
 
@@ -45,6 +46,32 @@ TEST(SupportLinks, FillTheSubjectAndBodyInTheirOrder) {
     EXPECT_EQ(link, "mailto:help%40orvane.test?subject=Ann%20%7cuser%200.2.1%20%23KEY"
                     "&body=Ann%3b%3buser%3b0.2.1%3bEU%3bLinux%3b%23KEY");
     EXPECT_THROW(SupportUtils::GetEmailLink("", "", "", "", "", "", "a", "{5}", ""), FormatException);
+}
+
+// Every screen that writes to support fills the letter the same way, with or without the player and the client info.
+TEST(SupportLinks, TakeTheLetterFromThePlayerAndTheClientInfo) {
+    auto info = MakeRef<Model::ClientInfoState>();
+    info->UserId = "5f0c4a0e";
+    info->DeviceMapKey = "#a1b2";
+    info->ClientVersion = "0.2.1";
+    info->ClusterName = "EU";
+    auto player = MakeRef<State::PlayerState>();
+    player->Name = "Ann";
+    const std::string device = ToUpper(Device::UniqueIdentifier());
+
+    const SupportUtils::LetterArguments known =
+        SupportUtils::GetLetterArguments(player.Get(), Snapshot<Model::ClientInfoState>{1, info});
+    EXPECT_EQ(known.Nickname, "Ann");
+    EXPECT_EQ(known.DeviceId, device);
+    EXPECT_EQ(known.UserId, "5f0c4a0e");
+    EXPECT_EQ(known.DeviceMapKey, "#A1B2");
+    EXPECT_EQ(known.BuildVersion, "0.2.1");
+    EXPECT_EQ(known.Cluster, "EU");
+
+    const SupportUtils::LetterArguments unknown = SupportUtils::GetLetterArguments(nullptr, {});
+    EXPECT_EQ(unknown.Nickname, "");
+    EXPECT_EQ(unknown.DeviceId, device);
+    EXPECT_EQ(unknown.UserId + unknown.DeviceMapKey + unknown.BuildVersion + unknown.Cluster, "");
 }
 
 struct CommunityButton : Testing::UITest {

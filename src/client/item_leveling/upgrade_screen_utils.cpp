@@ -1,0 +1,52 @@
+#include "client/item_leveling/upgrade_screen_utils.h"
+
+#include "client/item_leveling/level_upgrade_result.h"
+#include "configuration/localization/localization_provider.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "model/shop/shop_screen_states.h"
+#include "rules/client_core/npc_registries.h"
+#include "ui/notifications/info_tooltip_state.h"
+
+namespace Orvane::Client::UpgradeScreenUtils {
+
+using ItemLeveling::ItemLevelUpgradeResultSlotUIComponent;
+
+void ShowItemInfo(IStore& store, const Canvas::RectTransform& rect, const std::optional<State::Item>& item,
+                  bool isCreated) {
+    if (item && item->Id != Core::ItemId()) {
+        UI::IntoTooltipUtils::ShowItemInfo(store, rect, *item, {}, isCreated);
+    }
+}
+
+void WireItemInfoClicks(const Object& owner, const Ref<IStore>& store, SlotClick& onSourceClick,
+                        SlotClick& onResultClick, RecipeClick& onRecipeClick) {
+    onSourceClick = {&owner, [store](const ItemLevelUpgradeResultSlotUIComponent& slot) {
+                         ShowItemInfo(*store, slot.RootRect(), slot.TargetItem(), true);
+                     }};
+    onResultClick = {&owner, [store](const ItemLevelUpgradeResultSlotUIComponent& slot) {
+                         ShowItemInfo(*store, slot.RootRect(), slot.TargetItem(), false);
+                     }};
+    onRecipeClick = {&owner, [store](Core::ItemId id, const Handle<Canvas::RectTransform>& rect) {
+                         ShowItemInfo(*store, *rect, State::Item{.Id = id, .Count = 1}, true);
+                     }};
+}
+
+void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item) {
+    store.Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
+    store.Dispatch(
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ShopPurchaseCurrency});
+}
+
+void ShowNoResources(IStore& store, const Configuration::ILocalizationProvider& texts, Core::UILocalizationId message) {
+    store.Dispatch(Model::PopupMessageAddedEvent{
+        .Message = {.Position = Model::MessagePopupPosition::Bot, .Message = texts.GetLocalizedString(message)}});
+}
+
+std::string GetShopName(const Rules::NpcShopVisualRegistry& visuals, const Configuration::ILocalizationProvider& texts,
+                        Core::NpcShopId shopId) {
+    const Rules::NpcShopVisualEntry* visual = visuals.TryGet(shopId);
+    return visual ? texts.GetLocalizedString(visual->NameStringId) : std::string();
+}
+
+} // namespace Orvane::Client::UpgradeScreenUtils

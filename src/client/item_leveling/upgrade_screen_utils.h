@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "configuration/core/currency_item.h"
+#include "configuration/declarations.h"
+#include "core/store/store.h"
+#include "platform/base/callback.h"
+#include "platform/canvas/declarations.h"
+#include "state/items/item.h"
+
+namespace Orvane::Rules {
+struct NpcShopVisualRegistry;
+}
+namespace Orvane::Client::ItemLeveling {
+class ItemLevelUpgradeResultSlotUIComponent;
+}
+
+// What the rarity and tier upgrade screens do alike around their previews.
+namespace Orvane::Client::UpgradeScreenUtils {
+
+using SlotClick = Callback<void(const ItemLeveling::ItemLevelUpgradeResultSlotUIComponent&)>;
+using RecipeClick = Callback<void(Core::ItemId, const Handle<Canvas::RectTransform>&)>;
+
+// The item's tooltip beside the rectangle, for a slot that holds an item.
+void ShowItemInfo(IStore& store, const Canvas::RectTransform& rect, const std::optional<State::Item>& item,
+                  bool isCreated);
+// A tap on the chosen item, on the result or on the essence shows its tooltip; the result is shown as not yet made.
+void WireItemInfoClicks(const Object& owner, const Ref<IStore>& store, SlotClick& onSourceClick,
+                        SlotClick& onResultClick, RecipeClick& onRecipeClick);
+// The currency purchase, asking for `item`.
+void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item);
+// The message at the bottom of the screen that the essence is short.
+void ShowNoResources(IStore& store, const Configuration::ILocalizationProvider& texts, Core::UILocalizationId message);
+// The shop's name, or nothing for a shop without a look.
+std::string GetShopName(const Rules::NpcShopVisualRegistry& visuals, const Configuration::ILocalizationProvider& texts,
+                        Core::NpcShopId shopId);
+
+} // namespace Orvane::Client::UpgradeScreenUtils

@@ -114,6 +114,15 @@ struct MazeRoad : MapRoad {
         return std::stoi(std::string(shown.substr(0, 2))) * 60 + std::stoi(std::string(shown.substr(3, 2)));
     }
 
+    // The enemy nearest ends the player with one blow, as the golem of the keep is laid low.
+    static void LayThePlayerLow() {
+        const std::vector<Ecs::Entity> enemies = LivingEnemies(World());
+        ASSERT_FALSE(enemies.empty());
+        World()
+            .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+            .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = enemies.front()});
+    }
+
     // The arena the player stands in, fought until the stage counts it cleared; its waves come one after another.
     static void ClearTheArena() {
         const int cleared = CompletedArenas();
@@ -427,16 +436,12 @@ TEST_F(MazeRoad, AWardenWhoFallsRisesForFloorTimeUntilNoneIsLeftAndTheFloorEnds)
     StepSeconds(1);
     // A warden of the tutorial's first quest is asked to strike before anything else.
     StrikeWhenTheTutorialAsks();
-    // The dead of the stair strike a warden who stands still; the one nearest ends it, as the golem of the keep is
-    // laid low, so that the road need not wait for the many blows a warden takes.
+    // The dead of the stair strike a warden who stands still; the one nearest ends it, so that the road need not wait
+    // for the many blows a warden takes.
     const auto fall = [] {
         StepSeconds(4);
         if (!IsPlayerDead()) {
-            const std::vector<Ecs::Entity> enemies = LivingEnemies(World());
-            ASSERT_FALSE(enemies.empty());
-            World()
-                .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
-                .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = enemies.front()});
+            LayThePlayerLow();
         }
         StepUntil(IsPlayerDead, 120);
         ASSERT_TRUE(IsPlayerDead()) << "the warden did not fall";
@@ -476,11 +481,7 @@ TEST_F(MazeRoad, AWardenWhoFallsBeforeTheFirstBlowCanStillReadAndAnswerTheNotice
     EnterTheSelectedFloor();
     StepUntil([] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); }, 600);
     ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial did not ask for the first blow";
-    const std::vector<Ecs::Entity> enemies = LivingEnemies(World());
-    ASSERT_FALSE(enemies.empty());
-    World()
-        .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
-        .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = enemies.front()});
+    LayThePlayerLow();
     StepUntil(IsPlayerDead, 120);
     StepSeconds(1);
     ASSERT_TRUE(Testing::Player::FindText("Rise for time"));

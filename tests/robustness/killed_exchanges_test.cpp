@@ -15,6 +15,7 @@
 #include "core/ids/id_of_name.h"
 #include "core/version/build_settings.h"
 #include "model/user/user_storage.h"
+#include "platform/base/file.h"
 #include "platform/device/data_folders.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/containers/player_items_interface.h"
@@ -26,10 +27,13 @@
 #include "state/inventory/load_handler.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
+#include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_crafting.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_notifications.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_trade.h"
 #include "support/backend/backend_upgrades.h"
@@ -198,6 +202,41 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
     std::cout << "operations of the backend / breads baked by hand, after each kill:" << counts << '\n';
 }
 
+// Serves a window of the game for hand play against the backend of the shared rules: choose a class and a name and
+// close the window; the next start comes to the camp with the supplies, past the tutorial, where the trader, the smith,
+// the stations and the crafting screen are the backend's.
+TEST_F(KilledDuringExchanges, DISABLED_ServesAWindowForHandPlay) {
+    const Path settings = device / "online_settings.json";
+    File::Write(settings, fmt::format(R"({{"LocalPlay": false, "SignedBuild": true, "UrlForRu": "{0}", )"
+                                      R"("UrlForUsa": "{0}", "UrlForEurope": "{0}", "UrlForAsia": "{0}"}})",
+                                      backend.Address()));
+    std::fprintf(stdout, "serving: start the window with ./run --settings %s\n", settings.c_str());
+    std::fflush(stdout);
+    auto& users = backend.Get<Testing::BackendUsers>();
+    auto& streams = backend.Get<Testing::BackendNotifications>();
+    std::vector<Core::UserId> made;
+    for (;;) {
+        Testing::TestBackend::Serve(std::chrono::milliseconds(10));
+        for (const Core::UserId player : users.Registered) {
+            if (std::ranges::count(made, player) > 0 || meta().Get<State::PlayerState>(player)->Name.empty() ||
+                streams.HasStream(player)) {
+                continue;
+            }
+            meta().Change(
+                player,
+                {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
+                 State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
+                 State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
+                Testing::BackendMetaStore::Notice::Withheld);
+            Supply(player);
+            made.push_back(player);
+            std::fprintf(stdout, "%s is in the camp with the supplies\n",
+                         meta().Get<State::PlayerState>(player)->Name.c_str());
+            std::fflush(stdout);
+        }
+    }
+}
+
 // The child's one player action at a time, each awaited.
 class Exchanger {
 public:
@@ -234,7 +273,7 @@ private:
     std::uint32_t Count(int most) { return std::uniform_int_distribution<std::uint32_t>(1, most)(random); }
 
     template <class T>
-    static T Await(Task<T> task) {
+    static T Await(const Task<T>& task) {
         while (!task.IsCompleted()) {
             Testing::TestBackend::StepFrame();
         }

@@ -50,7 +50,7 @@ void RecipeRequirementItemsContainerUIComponent::OnStateChanges() {
             slot.RequiredAmount = required;
             slot.Item = {.Id = price.Id, .Count = price.Count};
         }
-        UpdateComponent(views[index], std::move(slot));
+        UpdateComponent(views[index], slot);
     }
 }
 

@@ -49,7 +49,8 @@ struct LocationTutorialsRoad : Road {
     // The day's reward, offered on arrival once the start tutorial is done, is collected and its window closed.
     static void CollectTheDailyReward() {
         const auto offered = [] {
-            return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::EnterRewards;
+            return Store()->Get<Model::NotificationState>()->ActiveNotification ==
+                   Rules::NotificationType::EnterRewards;
         };
         StepUntil(offered, 300);
         if (!offered()) {

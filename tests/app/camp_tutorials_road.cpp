@@ -257,8 +257,19 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     EXPECT_FALSE(IsFree()) << "the upgrade stays free after the tutorial";
     EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch")) << "the strengthened weapon did not count";
 
+    // The way back is pointed out, and the framed back button takes the player out of the anvil's screen.
+    Road::StepSeconds(0.5);
+    ASSERT_TRUE(IsActive("level_back")) << "no step points at the way back";
+    EXPECT_TRUE(Shows("Your weapon is stronger. Go back now"));
+    Road::LookAtBothSizes(pictures + "_level_back");
+    TapTheFramed(Road::In<Root>("View/Content/Items/Header/Back"));
+    EXPECT_FALSE(IsActive("level_back")) << "the back button did not end its step";
+    EXPECT_NE(Road::ActiveScreen(), ScreenType::NpcItemLevelUpgrade) << "the framed back button did not leave";
+
     // Back from the anvil, the elder's word of the road north waits in the dialogue.
-    BackToTheWorld();
+    if (Road::ActiveScreen() != ScreenType::NpcDialogue) {
+        BackToTheWorld();
+    }
     Road::StepUntil([] { return Road::ActiveScreen() == ScreenType::NpcDialogue; }, 300);
     Road::StepSeconds(6);
     EXPECT_TRUE(Shows("You cleared the keep, and the camp sleeps easier for it."))

@@ -1,5 +1,9 @@
+#include <initializer_list>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/camp_tutorials_road.h"
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
 #include "client/accessory_disassembly/accessory_disassembly_screen.h"
@@ -63,6 +67,22 @@ struct UpgradeRoad : Road {
         StartInTheKeep();
         GoFromTheKeepToTheCamp();
         CompleteTheTutorial();
+    }
+
+    // The tutorial of a screen opened for the first time: each of its steps pictured and tapped away on the overlay,
+    // which keeps the tap from the screen, until the tutorial is stored as seen.
+    static void ReadTheScreensTutorial(std::initializer_list<std::string_view> steps, const std::string& tutorial) {
+        const ScreenType screen = ActiveScreen();
+        for (const std::string_view step : steps) {
+            StepSeconds(0.5);
+            ASSERT_TRUE(CampTutorials::IsActive(step)) << "the step " << step << " is not shown";
+            LookAtBothSizes(fmt::format("upgrades_tutorial_{0}", step));
+            Testing::Player::Tap(Testing::Player::Spot(960, 1040));
+            StepFrames(3);
+            EXPECT_FALSE(CampTutorials::IsActive(step)) << "a tap on the overlay does not end " << step;
+        }
+        EXPECT_TRUE(CampTutorials::Viewed(tutorial)) << tutorial << " is not stored as seen";
+        EXPECT_EQ(ActiveScreen(), screen) << "a tap on the overlay reached the screen";
     }
 
     // A refusal for too little gold opens the offer of gold for the price.
@@ -320,6 +340,10 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
 
     OpenTheSmiths("Raise rarity");
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityUpgrade);
+    // Opened the first time, the whetstone explains itself: the items it takes, then what the raise makes of one.
+    StepSeconds(0.5);
+    EXPECT_TRUE(FindText("A piece of gear of level 2 or more can be raised to a higher rarity. Choose it here."));
+    ASSERT_NO_FATAL_FAILURE(ReadTheScreensTutorial({"rarity_items", "rarity_result"}, "upgradeRarity_tutorial"));
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, IdOf<Core::NpcShopId>("camp_smith_rarity"));
     EXPECT_TRUE(FindText("Brann's whetstone"));
     EXPECT_TRUE(FindText("Choose an item of level 2 or more"));
@@ -426,6 +450,7 @@ TEST_F(UpgradeRoad, TheTraderRerollsASwordsModifierAndOnlyThatSlotAgain) {
 
     OpenTheSmiths("Reroll a modifier", "camp_trader");
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemReroll);
+    ASSERT_NO_FATAL_FAILURE(ReadTheScreensTutorial({"reroll_items"}, "rerollModificator_tutorial"));
     EXPECT_TRUE(FindText("Reroll a weapon"));
     EXPECT_TRUE(FindText("Choose an item of rare rarity or above"));
     using Root = Client::ItemReroll::RerollModifierRootUIComponent;
@@ -503,6 +528,7 @@ TEST_F(UpgradeRoad, TheTraderExtractsCrystalsFromARareSword) {
 
     OpenTheSmiths("Extract essence", "camp_trader");
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityExtraction);
+    ASSERT_NO_FATAL_FAILURE(ReadTheScreensTutorial({"extraction_items"}, "rarity_extraction_tutorial"));
     EXPECT_TRUE(FindText("Extract from a weapon"));
     using Root = Client::RarityExtraction::RarityExtractionRootUIComponent;
     auto rare = Candidate<Root>("iron_sword");

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/camp_tutorials_road.h"
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
 #include "client/common/tabs.h"
@@ -374,6 +375,8 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     CloseTheItemsReceived();
     Leave();
 
+    // As a player who has had the repairs' tutorial, which the road after this one plays.
+    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "npcRepair_tutorial"});
     OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
     TakeBothPictures("npc_shops_repair");
     const int worn = WornItems();
@@ -396,6 +399,42 @@ TEST_F(CampShopsRoad, TheSmithForgesAWeaponAndMendsWornGear) {
     StepFrames(3);
     EXPECT_EQ(RepairEnergy().CurrentEnergy, spent.CurrentEnergy + 1);
     EXPECT_TRUE(FindText(fmt::format("{0}/4", spent.CurrentEnergy + 1)));
+    Leave();
+}
+
+// The first time the smith's repairs open, their tutorial shows the worn gear and the energy, each tapped away, and
+// then frames the mend button, whose tap mends the chosen piece and ends it; the repairs opened again show no step.
+TEST_F(CampShopsRoad, TheSmithsRepairsExplainThemselvesTheFirstTimeTheyOpen) {
+    GoShopping();
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_items"));
+    EXPECT_TRUE(
+        FindText("Gear wears with every fight. What of yours is worn is listed here; the first piece is chosen."));
+    TakeBothPictures("npc_shops_repair_tutorial_items");
+    Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    EXPECT_FALSE(CampTutorials::IsActive("repair_items")) << "a tap on the overlay does not go on";
+    ASSERT_TRUE(CampTutorials::IsActive("repair_energy"));
+    StepSeconds(0.5);
+    TakeBothPictures("npc_shops_repair_tutorial_energy");
+    Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_mend"));
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::NpcRepair) << "a tap on the overlay reached the screen";
+    StepSeconds(0.5);
+    TakeBothPictures("npc_shops_repair_tutorial_mend");
+    const int worn = WornItems();
+    Tap(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details/Preview/Mend"));
+    StepFrames(3);
+    EXPECT_FALSE(CampTutorials::IsActive("repair_mend")) << "the framed button did not end its step";
+    EXPECT_EQ(WornItems(), worn - 1) << "the framed button mended nothing";
+    EXPECT_TRUE(CampTutorials::Viewed("npcRepair_tutorial")) << "the repairs' tutorial is not stored as seen";
+    Leave();
+
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    EXPECT_FALSE(CampTutorials::IsActive("repair_items")) << "the repairs' tutorial runs a second time";
     Leave();
 }
 

@@ -66,6 +66,8 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
                                      {{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 10, .Durability = 1}}, 0, "",
                                      "");
     Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 2000);
+    // As a player who has had the altar's tutorial, which the screen tutorials' road plays.
+    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "AltarDesires"});
     const Handle<Client::Altar::AltarDesiresGroup> altar = Find<Client::Altar::AltarDesiresGroup>();
     ASSERT_TRUE(altar);
     EXPECT_TRUE(altar->Owner().FindChild("Dormant")->IsActiveSelf());

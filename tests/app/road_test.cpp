@@ -264,6 +264,9 @@ void Road::Play(std::string_view preview) {
     // With an enemy in reach, the first quest's step frames the attack button, the only control that takes a tap.
     FollowTheFirstTutorialStep(preview);
     Testing::Player::Press(*attack);
+    // The first blow that lands ends the step, while the finger is still held.
+    StepUntil([&] { return !Testing::Player::FindText(FirstStepInstruction); }, 600);
+    EXPECT_FALSE(Testing::Player::FindText(FirstStepInstruction)) << "the blow that landed did not end the step";
     StepUntil([&] { return LivingEnemies(world).size() < standing; }, 1200);
     Testing::Player::Release();
     EXPECT_EQ(LivingEnemies(world).size(), standing - 1) << "the attack button did not fell the enemy";

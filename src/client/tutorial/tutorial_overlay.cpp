@@ -146,10 +146,23 @@ void TutorialStepUIComponent::OnStateChanges() {
     isActive = currentStepEntry && currentState.InteractionAreaProviderWrapper.has_value();
     toggler->SetVisible(false);
     UpdateComponents(false);
+    laidOut = false;
     transition.Stop();
     if (isActive) {
         transition = Transition();
     }
+}
+
+// A window resized, or a phone turned, while a step is shown moves its target: the step is laid out again.
+void TutorialStepUIComponent::OnFrame() {
+    if (!laidOut || !rootRect || rootRect->Size() == currentParameters.RootWidthHeight) {
+        return;
+    }
+    laidOut = false;
+    relayout = true;
+    transition.Stop();
+    transition = Transition();
+    relayout = false;
 }
 
 void TutorialStepUIComponent::UpdateComponents(bool active) {
@@ -174,13 +187,15 @@ void TutorialStepUIComponent::UpdateComponents(bool active) {
 }
 
 Routine TutorialStepUIComponent::Transition() {
+    // Laid out again for a new size, the step moves at once, with no delay or slide.
+    const bool moveAtOnce = relayout;
     toggler->SetVisible(false);
     const TutorialInteractionAreaProviderWrapper wrapper = *currentState.InteractionAreaProviderWrapper;
     while (!wrapper.IsProviderReady()) {
         co_await NextFrame();
     }
     const Rules::TutorialStepEntry& entry = *currentStepEntry;
-    if (entry.StartDelay > 0) {
+    if (entry.StartDelay > 0 && !moveAtOnce) {
         co_await Delay(entry.StartDelay);
     }
     const Handle<Canvas::RectTransform> area = AreaOf(*wrapper.Provider);
@@ -194,6 +209,7 @@ Routine TutorialStepUIComponent::Transition() {
     if (!entry.ShowInteractionAreaBorder) {
         selectionRoot->SetActive(false);
         UpdateComponents(true);
+        laidOut = true;
         co_return;
     }
 
@@ -209,13 +225,14 @@ Routine TutorialStepUIComponent::Transition() {
     const Vector2 toCentre = currentParameters.SelectionOffset;
     selectionRoot->SetActive(true);
     const Vector2 root = currentParameters.RootWidthHeight;
-    for (float t = 0; t < 1; t += Clock::DeltaTime() / transitionDuration) {
+    for (float t = 0; t < 1 && !moveAtOnce; t += Clock::DeltaTime() / transitionDuration) {
         UpdateSelectionMaterial(0, root, Lerp(fromSize, toSize, t), Lerp(fromCentre, toCentre, t),
                                 {corner, corner, corner, corner});
         co_await NextFrame();
     }
     UpdateSelectionMaterial(entry.RoundSelection ? 1 : 0, root, toSize, toCentre, {});
     UpdateComponents(true);
+    laidOut = true;
 }
 
 void TutorialStepUIComponent::UpdateSelectionMaterial(int selectionType, const Vector2& rootSize,

@@ -198,6 +198,7 @@ public:
 private:
     void OnCreate() override;
     void OnStateChanges() override;
+    void OnFrame() override;
     void UpdateComponents(bool active);
     Routine Transition();
 
@@ -217,6 +218,10 @@ private:
     TutorialUIParamerters previousParameters;
     TutorialUIParamerters currentParameters;
     Routine transition;
+    // Set once the shown step is laid out over its target, for the size of the root it was measured in.
+    bool laidOut = false;
+    // Set while the shown step is laid out again for a new size of the root.
+    bool relayout = false;
 
     ORVANE_FIELDS(toggler, rootRect, description, interactiveArea, effects, transitionDuration, selectionRoot,
                   selectionImage)

@@ -10,6 +10,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
+#include "platform/render/screen.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/built_assets/built_assets.h"
 #include "support/configuration/texts.h"
@@ -136,6 +137,21 @@ TEST_F(TutorialOverlay, ABlockingStepLetsOnlyItsTargetBePressedAndThatEndsIt) {
     EXPECT_FALSE(IsShown("Shown"));
     TapAt(ScreenRectOf("Other"));
     EXPECT_EQ(other->Count, 1);
+}
+
+// A wider window while the step is shown: the step is laid out again, so its box stays beside the target in the
+// corner and the control that moved with the far edge is still held off.
+TEST_F(TutorialOverlay, AStepShownWhenTheWindowWidensIsLaidOutAgain) {
+    Activate("block");
+    const Rect before = ScreenRectOf("Box");
+    Render::Screen::SetSize(2400, 1080);
+    StepSeconds(0.5);
+    const Rect after = ScreenRectOf("Box");
+    Render::Screen::SetSize(1920, 1080);
+    EXPECT_NEAR(after.X, before.X, 1) << "the box was left where the narrower window had it";
+    EXPECT_TRUE(IsShown("Shown"));
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 0);
 }
 
 TEST_F(TutorialOverlay, ASkippableStepEndsAtATapAnywhere) {

@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/camp_tutorials_road.h"
+#include "app/road.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/tutorial/location_tutorials/tutorial_step_triggers.h"
+#include "configuration/core/location_constant.h"
+#include "core/ids/id_of_name.h"
+#include "core/store/store.h"
+#include "model/flow/flow_events.h"
+#include "model/match/location_requests.h"
+#include "model/screens/notification_state.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "state/locations/location_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using Configuration::LocationConstant::HomeLocationId;
+using Configuration::LocationConstant::TutorialCatacombId;
+
+const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
+
+// A player past the start tutorial, sent from place to place as the map's panels send it.
+struct LocationTutorialsRoad : Road {
+    static void GoTo(Core::LocationId location, std::string_view scene) {
+        const Handle<Battle::BattleGroup> from = CurrentBattle();
+        StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = location});
+        StepUntil([&] { return !from && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+        ArriveInTheLocation();
+        ASSERT_EQ(Scenes::Active().Name(), scene);
+    }
+
+    static bool Shows(std::string_view start) {
+        return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
+            return text->GetText().starts_with(start);
+        });
+    }
+
+    // The day's reward, offered on arrival once the start tutorial is done, is collected and its window closed.
+    static void CollectTheDailyReward() {
+        const auto offered = [] {
+            return Store()->Get<Model::NotificationState>()->ActiveNotification ==
+                   Rules::NotificationType::EnterRewards;
+        };
+        StepUntil(offered, 300);
+        if (!offered()) {
+            return;
+        }
+        StepSeconds(0.5);
+        const auto window = Scenes::FindComponent<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>();
+        ASSERT_TRUE(window);
+        Testing::Player::Tap(*window->Owner().FindChild("Window/Body/Footer/Buttons/Collect"));
+        const auto shown = [] {
+            return Store()->Get<Model::NotificationState>()->ActiveNotification != Rules::NotificationType::None;
+        };
+        for (int press = 0; press < 8 && shown(); ++press) {
+            StepSeconds(1.5);
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(3);
+        }
+        EXPECT_FALSE(shown()) << "the day's reward leaves a window open";
+    }
+
+    static bool CryptWon() {
+        return State::IsStepComplete(*Store()->Get<State::TutorialState>(), State::TutorialStep::CatacombCompleted);
+    }
+
+    static bool BannerStands() {
+        const auto greetings = Scenes::FindComponent<Client::Tutorial::TutorialObjectEnablerController>();
+        const Handle<SceneObject> banner = greetings ? greetings->Owner().FindChild("WardensBanner") : nullptr;
+        return banner && banner->IsActiveInHierarchy();
+    }
+};
+
+// The Hollow Crypt's reward taken, the crypt is stored as won. Home in Lantern Camp, the elder hears of it in a
+// dialogue of its own, which is stored as seen for that location; the keep's reward, taken before and greeted by no
+// one, holds it back in nothing. The wardens' banner stands by the fire from then on, and the next homecoming brings
+// no second greeting.
+TEST_F(LocationTutorialsRoad, HomeFromTheCryptTheElderHearsOfItOnceAndItsBannerStands) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    Store()->Dispatch(State::LocationRewardCollectedEvent{.LocationId = TutorialCatacombId});
+    ASSERT_NO_FATAL_FAILURE(GoTo(HomeLocationId, "lantern_camp"));
+    EXPECT_FALSE(BannerStands()) << "the banner stands before the crypt is won";
+    StepSeconds(2);
+    EXPECT_NE(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "the keep's reward brought a greeting";
+
+    ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
+    EXPECT_FALSE(CryptWon());
+    // What the crypt's final chest stores when its rewards are taken.
+    Store()->Dispatch(State::LocationRewardCollectedEvent{.LocationId = Crypt});
+    StepFrames(2);
+    EXPECT_TRUE(CryptWon()) << "taking the crypt's reward did not store it as won";
+
+    ASSERT_NO_FATAL_FAILURE(GoTo(HomeLocationId, "lantern_camp"));
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "the elder does not greet the player";
+    StepSeconds(8);
+    EXPECT_TRUE(Shows("You came back from the Hollow Crypt"));
+    LookAtBothSizes("location_tutorials_elder");
+    const std::string viewed = fmt::format("location_tutorial_completed_{0}", Crypt.Value);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    EXPECT_TRUE(CampTutorials::Viewed(viewed)) << "the crypt's greeting is not stored as seen";
+    EXPECT_TRUE(BannerStands()) << "the wardens' banner does not stand by the fire";
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    Testing::Picture::Take("location_tutorials_banner");
+
+    ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(HomeLocationId, "lantern_camp"));
+    StepSeconds(3);
+    EXPECT_NE(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "the elder greets the player twice";
+    EXPECT_TRUE(BannerStands());
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "app/road.h"
+#include "client/diary/diary_hud_widgets.h"
+#include "client/diary/diary_notifications.h"
+#include "client/diary/diary_screen.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
+#include "core/ids/id_of_name.h"
+#include "core/store/store.h"
+#include "model/flow/flow_events.h"
+#include "model/match/location_requests.h"
+#include "model/quests/quest_tracking_runtime_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/base/exception.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/quests/quest_registry.h"
+#include "services/quests/quest_service.h"
+#include "state/quests/quests_state.h"
+#include "state/tracking/tracking_states.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using Core::IdOf;
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Testing::Player::Tap;
+
+// A player home in Lantern Camp at the end of the tutorial, following the lantern folk's diary.
+struct RaidQuestRoad : Road {
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
+    static bool HasQuest(std::string_view quest) {
+        return Store()->Get<State::QuestsState>()->Quests.Contains(IdOf<Core::QuestId>(quest));
+    }
+    static Core::QuestId Tracked() {
+        return Model::QuestTrackingUtils::GetCurrentTrackingQuest(*Store()->Get<Model::QuestTrackingRuntimeState>());
+    }
+
+    template <class T>
+    static SceneObject& Part(std::string_view path) {
+        const auto found = Scenes::FindComponent<T>();
+        const Handle<SceneObject> part = found ? found->Owner().FindChild(path) : nullptr;
+        if (!part) {
+            throw KeyNotFoundException("No {0}", path);
+        }
+        return *part;
+    }
+
+    // Each page of what was received, until the window has closed.
+    static void TapThroughTheReceivedItems() {
+        StepUntil([] { return Active() == NotificationType::ItemReceived; }, 300);
+        for (int page = 0; page < 10 && Active() == NotificationType::ItemReceived; ++page) {
+            StepSeconds(1);
+            Tap(Testing::Player::Spot(200, 200));
+            StepFrames(3);
+        }
+    }
+
+    // The day's reward and the new diaries' windows, as they come on the tutorial's end, each closed.
+    static void PutAwayWhatTheEndOfTheTutorialBrings() {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (Active() == NotificationType::EnterRewards) {
+                StepSeconds(0.5);
+                Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>(
+                    "Window/Body/Footer/Buttons/Collect"));
+                TapThroughTheReceivedItems();
+            } else if (Active() == NotificationType::DiaryUnlockNotification) {
+                CloseTheDiaryAnnouncement();
+            }
+            StepFrame();
+        }
+    }
+};
+
+// The lantern folk's diary, followed after the tutorial, leads from its first stage into the Ember Crypt: once the
+// stage's rewards are taken, its next quest sends the player down into the raid and is the one tracked, and entering
+// the raid completes it and gives the next.
+TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
+    StartInTheKeep();
+    GoFromTheKeepToTheCamp();
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    PutAwayWhatTheEndOfTheTutorialBrings();
+    Store()->Dispatch(State::DiaryTrackingIdChangedEvent{.DiaryId = IdOf<Core::DiaryId>("lantern_folk_diary")});
+    StepUntil([] { return HasQuest("folk_skeletons"); }, 300);
+    ASSERT_TRUE(HasQuest("folk_skeletons")) << "the folk's diary gives no first quest";
+
+    // The first stage's skeletons felled, its chain is done; its rewards taken in the diary open the next stage.
+    Services::AddFullQuestProgress(*Find<Services::IQuestService>(), IdOf<Core::QuestId>("folk_skeletons"),
+                                   *Find<Rules::QuestRegistry>(), *Store()->Get<State::QuestsState>());
+    StepUntil([] { return Active() == NotificationType::DiaryQuestChainCompleted; }, 600);
+    StepUntil([] { return Active() == NotificationType::None; }, 900);
+    EXPECT_FALSE(HasQuest("folk_crypt_visit")) << "the next stage came before its rewards were taken";
+    Tap(Part<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
+    StepUntil([] { return Screen() == ScreenType::Diary; }, 60);
+    StepSeconds(0.5);
+    Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/CollectAll"));
+    StepUntil([] { return Active() == NotificationType::DiaryStageCompletedNew; }, 300);
+    ASSERT_EQ(Active(), NotificationType::DiaryStageCompletedNew) << "taking the stage's rewards completes nothing";
+    StepSeconds(1.5);
+    Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
+    StepFrames(5);
+    StepUntil([] { return HasQuest("folk_crypt_visit"); }, 300);
+    ASSERT_TRUE(HasQuest("folk_crypt_visit")) << "the second stage does not lead into the raid";
+    EXPECT_TRUE(Testing::Player::FindText("Go down into the Ember Crypt"))
+        << "the diary does not show the raid's quest";
+    LookAtBothSizes("raid_quest_diary");
+    for (int press = 0; press < 4 && Screen() != ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+    }
+    EXPECT_EQ(Tracked(), IdOf<Core::QuestId>("folk_crypt_visit")) << "the raid's quest is not the tracked one";
+
+    // Into the raid, as the crypt's panel on the map sends the player.
+    const Handle<Battle::BattleGroup> camp = CurrentBattle();
+    StaticGroup::Instance()->Send(
+        Model::LocationMatchMakingRequest{.LocationId = IdOf<Core::LocationId>("ember_crypt")});
+    StepUntil([&] { return !camp && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "ember_crypt");
+    StepUntil([] { return !HasQuest("folk_crypt_visit") || HasQuest("folk_deep"); }, 300);
+    EXPECT_TRUE(HasQuest("folk_deep")) << "entering the raid did not complete its quest";
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -328,17 +328,22 @@ TEST_F(CardRoad, TheCardsInvitationFormsAPartyWhenBramAccepts) {
 
 struct LocalCardRoad : Road {
     static void LookAtBothSizes(std::string_view name) { CardRoad::LookAtBothSizes(name); }
+
+    // A new player in the tutorial's keep opens the leaderboard from the side menu.
+    void OpenTheBoardInTheKeep() {
+        StartInTheKeep();
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+        Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Leaderboard"));
+    }
 };
 
 // In local play the players of the made-up boards are players too: a tap on a row of the wardens' board opens that
 // player's card, with the row's class, level and name, and its buttons answer.
 TEST_F(LocalCardRoad, ARowOfTheMadeUpBoardOpensItsPlayersCard) {
-    StartInTheKeep();
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-    StepFrames(10);
-    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Leaderboard"));
+    OpenTheBoardInTheKeep();
     StepUntil([] { return static_cast<bool>(FindText("user3")); });
     StepUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
     Tap(*FindText("user3")->Owner().Parent()->Parent()->FindChild("Profile"));
@@ -363,14 +368,8 @@ TEST_F(LocalCardRoad, ARowOfTheMadeUpBoardOpensItsPlayersCard) {
 // In local play the wardens' board is made up, and its first place is promised the season's laurels. A tap lists them
 // all; each of the things they open, as its own reward widget asks for it, shows its own tooltip: the station, the
 // node's tier, the class, the recipe, the place and the shop.
-
 TEST_F(LocalCardRoad, EachThingThatTheSeasonsLaurelsOpenHasATooltipOfItsKind) {
-    StartInTheKeep();
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-    StepFrames(10);
-    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Leaderboard"));
+    OpenTheBoardInTheKeep();
     StepUntil([] { return static_cast<bool>(FindText("+5")); });
     Tap(FindText("+5")->Owner().Parent()->Parent()->FindChild("Cells/Reward"));
     StepFrames(3);

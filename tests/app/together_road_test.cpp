@@ -14,6 +14,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
+#include "client/match_making/fast_party_search.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
@@ -34,6 +35,7 @@
 #include "services/grpc/cluster_connector.h"
 #include "services/rooms/room_services_grpc.h"
 #include "state/friends/friend_list_state.h"
+#include "state/global_map/global_map_state.h"
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
@@ -67,6 +69,9 @@ using Testing::Player::TapText;
 constexpr std::string_view Leader = "Aldric";
 constexpr std::string_view Follower = "Brannoc";
 constexpr std::string_view Third = "Cerdic";
+// The two who find each other by the quick group search on the map.
+constexpr std::string_view FirstSearcher = "Dunstan";
+constexpr std::string_view SecondSearcher = "Edric";
 
 const Core::ChatChannelId PartyChannel = Core::IdOf<Core::ChatChannelId>("party");
 const Core::ChatChannelId LocationChannel = Core::IdOf<Core::ChatChannelId>("location");
@@ -427,6 +432,92 @@ TEST_F(TogetherClient, DISABLED_Follower) {
     ClientProcessChild::Reached("met the leader");
 }
 
+// The quick group search of the global map: its button, the search's window, and the location that it finds.
+struct QuickGroup : TogetherClient {
+    static Handle<Client::MatchMaking::FastPartySearchRootUIComponent> Button() {
+        const auto found = Scenes::FindComponents(TypeId<Client::MatchMaking::FastPartySearchRootUIComponent>());
+        return found.empty() ? nullptr : found.front().As<Client::MatchMaking::FastPartySearchRootUIComponent>();
+    }
+
+    static bool ButtonShown() {
+        const auto button = Button();
+        return button && button->Owner().FindChild("View")->IsActiveInHierarchy();
+    }
+
+    static bool Searching() { return ShownOnTheStaticCanvas("GroupSearch/View/Panel/Searching"); }
+
+    // From the camp to the map, by the minimap and "Where to?", until the button shows.
+    static void GoToTheMap() {
+        Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/Minimap"));
+        StepFrames(10);
+        Look(fmt::format("together_quick_group_where_to_{0}", ClientProcessChild::Name()));
+        TapText("World map");
+        StepFrames(30);
+        Look(fmt::format("together_quick_group_leaving_{0}", ClientProcessChild::Name()));
+        StepUntilTheOther([] { return Scenes::Active().Name() == "GlobalMap"; });
+        WaitForTheMap();
+        Look(fmt::format("together_quick_group_map_{0}", ClientProcessChild::Name()));
+        const auto map = Store()->Get<State::GlobalMapState>();
+        const State::NodeState* pines = map->NodeStates.Find(Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"));
+        ASSERT_TRUE(pines && pines->IsEnabled && !pines->IsLocked) << "the pines are not open on the map";
+        ASSERT_TRUE(Button()) << "the map has no quick group button";
+        StepUntilTheOther(ButtonShown);
+        ClientProcessChild::Reached("on the map");
+    }
+
+    static void Search() {
+        Tap(*Button()->Owner().FindChild("View/Search"));
+        StepUntilTheOther(Searching);
+    }
+
+    // Until the search has found the others, and the location it found has loaded with the other player in it.
+    static void MeetTheOther() {
+        StepUntilTheOther([] { return !Searching(); });
+        StepWithBackendUntil([] { return InBattle(); });
+        WaitForTheLocation();
+        ClientProcessChild::Reached(fmt::format("entered {0}", Scenes::Active().Name()));
+        EXPECT_FALSE(Store()->Get<State::PlayerLocationState>()->IsGlobalMapActive) << "the map is still active here";
+        StepUntilTheOther([] { return OtherPlayers().size() == 1; });
+        StepSeconds(1);
+        Look(fmt::format("together_quick_group_{0}", ClientProcessChild::Name()));
+        ClientProcessChild::Reached("met by the search");
+    }
+};
+
+// The first searcher: searches alone, where the count of searchers says one; cancels; and searches again, until the
+// second comes.
+TEST_F(TogetherClient, DISABLED_FirstSearcher) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(FirstSearcher));
+    ASSERT_NO_FATAL_FAILURE(QuickGroup::GoToTheMap());
+    QuickGroup::Search();
+    StepUntilTheOther([] {
+        return QuickGroup::Button()
+                   ->Owner()
+                   .FindChild("View/Search/Count/Value")
+                   ->GetComponent<Canvas::Text>()
+                   ->GetText() == "1";
+    });
+    Look("together_quick_group_searching");
+    TapText("Cancel");
+    StepUntilTheOther([] { return !QuickGroup::Searching(); });
+    ClientProcessChild::Reached("cancelled");
+    StepSeconds(1);
+    QuickGroup::Search();
+    ClientProcessChild::Reached("searching again");
+    QuickGroup::MeetTheOther();
+}
+
+// The second searcher: searches once the first searches again, and meets the first in the location found.
+TEST_F(TogetherClient, DISABLED_SecondSearcher) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(SecondSearcher));
+    ASSERT_NO_FATAL_FAILURE(QuickGroup::GoToTheMap());
+    WaitForTheGo("searching again");
+    QuickGroup::Search();
+    ClientProcessChild::Reached("searching");
+    QuickGroup::MeetTheOther();
+}
+
 // The third: declines the leader's invitation, and stays out of the party.
 TEST_F(TogetherClient, DISABLED_Third) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Third));
@@ -469,13 +560,14 @@ struct TogetherRoad : Testing::ClientStartTest {
     void TearDown() override {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         std::vector<Path> records;
-        for (const std::string_view name : {Leader, Follower, Third}) {
+        for (const std::string_view name : {Leader, Follower, Third, FirstSearcher, SecondSearcher}) {
             records.push_back(RecordOf(device / "clients", name));
         }
         Testing::RoadRecord::Merge(fmt::format("{0}.{1}", test.test_suite_name(), test.name()), records);
     }
 
-    // A player who has been through the tutorial, who stands in the camp, and whose friends the others are.
+    // A player who has been through the tutorial, who stands in the camp, and whose friends the others are. The map's
+    // crypt and pines are open, as they are once the way to them has been found.
     void Seed(Core::UserId user, const std::vector<Core::UserId>& others) {
         auto& meta = backend.Get<Testing::BackendMetaStore>();
         StoreEvents events = {
@@ -485,7 +577,11 @@ struct TogetherRoad : Testing::ClientStartTest {
             State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
             State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
             // Today's reward for coming back is collected: the test backend hands out none.
-            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}};
+            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
+            State::NodeInitEvent{
+                .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true},
+            State::NodeInitEvent{
+                .NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"), .StartRank = 1, .IsEnabled = true}};
         for (const Core::UserId other : others) {
             events.push_back(State::FriendAddedEvent{.User = other});
         }
@@ -584,6 +680,54 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
             std::fflush(stdout);
         }
     }
+}
+
+// Two players search for a group by the button on the map, one at first alone and then again after cancelling, and
+// the backend's search seats both in one room of one location.
+TEST_F(TogetherRoad, TwoFindEachOtherByTheQuickGroupSearch) {
+    const auto& tickets = backend.Get<Testing::BackendGroupSearch>().Tickets;
+    const Path folder = device / "clients";
+    ClientProcess first(std::string(FirstSearcher), "TogetherClient.DISABLED_FirstSearcher", backend, folder);
+    ClientProcess second(std::string(SecondSearcher), "TogetherClient.DISABLED_SecondSearcher", backend, folder);
+    const std::array clients = {&first, &second};
+    bool seeded = false;
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        if (first.HasReached("searching again") && !File::Exists(GoMarker(folder, "searching again"))) {
+            File::Write(GoMarker(folder, "searching again"), "");
+        }
+        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
+            return;
+        }
+        Seed(UserOf(first).value(), {});
+        Seed(UserOf(second).value(), {});
+        File::Write(SeededMarker(folder, first.Name()), "");
+        File::Write(SeededMarker(folder, second.Name()), "");
+        seeded = true;
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(client->HasReached("met by the search")) << client->Name();
+    }
+    EXPECT_TRUE(first.HasReached("cancelled"));
+    EXPECT_EQ(std::ranges::count_if(tickets,
+                                    [](const auto& entry) {
+                                        return entry.second.State ==
+                                               Testing::BackendGroupSearch::Ticket::Stage::Cancelled;
+                                    }),
+              1)
+        << "the first search was withdrawn";
+    std::vector<const Testing::BackendGroupSearch::Ticket*> seated;
+    for (const auto& [id, ticket] : tickets) {
+        if (ticket.State == Testing::BackendGroupSearch::Ticket::Stage::Ready) {
+            seated.push_back(&ticket);
+        }
+    }
+    ASSERT_EQ(seated.size(), 2u);
+    EXPECT_EQ(seated[0]->Location, Core::IdOf<Core::LocationId>("whispering_pines").Value);
+    EXPECT_EQ(seated[1]->Location, seated[0]->Location);
+    EXPECT_EQ(seated[0]->Seat.RoomId, seated[1]->Seat.RoomId);
+    EXPECT_NE(seated[0]->User, seated[1]->User);
 }
 
 TEST_F(TogetherRoad, TwoOfThreeFormAPartyMeetInItsMatchAndTalk) {

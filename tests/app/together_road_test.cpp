@@ -199,6 +199,13 @@ struct TogetherClient : MapRoad {
         Testing::Player::HitKey(Input::Key::Escape);
     }
 
+    // Until the leader's invitation to the party shows, with its countdown.
+    static void WaitForTheLeadersInvitation(const std::string& picture) {
+        StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); });
+        EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", Leader)));
+        Look(picture);
+    }
+
     static bool RequestShown() { return ShownOnThePartyCanvas("PartyPopups/LocationRequest/RequestView"); }
 
     // The other players' units that this client sees in its battle.
@@ -405,9 +412,7 @@ TEST_F(TogetherClient, DISABLED_Leader) {
 // the players met.
 TEST_F(TogetherClient, DISABLED_Follower) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Follower));
-    StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); });
-    EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", Leader)));
-    Look("together_invitation");
+    WaitForTheLeadersInvitation("together_invitation");
     TapText("Accept");
     ClientProcessChild::Reached("accepted");
     WaitForTheParty(Leader);
@@ -521,9 +526,7 @@ TEST_F(TogetherClient, DISABLED_SecondSearcher) {
 // The third: declines the leader's invitation, and stays out of the party.
 TEST_F(TogetherClient, DISABLED_Third) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Third));
-    StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); });
-    EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", Leader)));
-    Look("together_invitation_to_decline");
+    WaitForTheLeadersInvitation("together_invitation_to_decline");
     TapText("Decline");
     StepFrames(3);
     EXPECT_FALSE(ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"));

@@ -47,6 +47,10 @@ foreach(source ${ORVANE_SPLIT_SOURCES})
     endforeach()
     foreach(test ${tests})
         string(REGEX REPLACE "^\n(TEST|TEST_F)\\([ \n]*([A-Za-z0-9_]+),[ \n]*([A-Za-z0-9_]+)\\)$" "\\2.\\3" test "${test}")
+        # A disabled test is run only when asked for by name, such as by the test that starts it in a process of its own.
+        if(test MATCHES "\\.DISABLED_")
+            continue()
+        endif()
         add_test(${name}/${test} ${ORVANE_TEST_PROGRAM} --gtest_brief=1 --source=${source} --test=${test})
         set_tests_properties(${name}/${test} PROPERTIES WORKING_DIRECTORY ${ORVANE_SOURCE_DIR} LABELS ${folder}
             TIMEOUT 600 ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}")

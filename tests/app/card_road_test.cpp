@@ -1,18 +1,23 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/another_player.h"
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/player_tooltip_data.h"
 #include "client/tooltips/tooltip_data.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/chat/chat_message.h"
+#include "model/party/custom_party_states.h"
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/time/date_time.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "relay/field_id.h"
 #include "services/contracts/matches.ratings.public.pb.h"
@@ -22,10 +27,14 @@
 #include "state/friends/friend_list_state.h"
 #include "state/maze/maze_progress_state.h"
 #include "state/player/last_online_time_state.h"
+#include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
+#include "state/rewards/enter_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_chat.h"
 #include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_party.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -53,36 +62,20 @@ constexpr Relay::FieldId::Items ChatLines{1};
 
 // A player signed in to the backend, in the tutorial's keep, and Bram, another player of the backend: a warden of
 // level 7 and rank 3 who has also opened the ranger, fourth on the wardens' board and four floors into the maze.
-struct CardRoad : Road {
-    CardRoad() {
-        ServeTheClient(backend);
-        matches::ratings::public_::SeasonParametersResponse season;
-        season.set_status(6);
-        season.mutable_config()->set_end_time_ms((DateTime::UtcNow() + TimeSpan::FromDays(3)).ToUnixMilliseconds());
-        season.mutable_config()->set_maze_season_entry(
-            fmt::format(R"({{"MaxRewardPlacePerPlayer": 3, "ClassRewards": {{"Intervals": [)"
-                        R"({{"Interval": {{"IncludeStartIndex": 0, "ExcludeEndIndex": 3}}, "Value": {0}}}]}}}})",
-                        Core::IdOf<Core::GoodsPackConfigId>("season_laurels").Value));
-        backend.Answer(RatingsPublicService::GetMazeSeasonParameters, season);
-        backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
-                       meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
-    }
+struct CardRoad : AnotherPlayerRoad {
+    CardRoad()
+        : AnotherPlayerRoad(
+              fmt::format(R"({{"MaxRewardPlacePerPlayer": 3, "ClassRewards": {{"Intervals": [)"
+                          R"({{"Interval": {{"IncludeStartIndex": 0, "ExcludeEndIndex": 3}}, "Value": {0}}}]}}}})",
+                          Core::IdOf<Core::GoodsPackConfigId>("season_laurels").Value)) {}
 
     void Enter() {
-        StartSignedIn(backend);
-        EnterTheTutorial("Preview1");
-        StepSeconds(1);
-        self = Find<Model::IUserIdProvider>()->GetUserId();
-        bram = backend.Get<Testing::BackendUsers>().Register();
-        Meta().Change(
-            bram,
-            {State::NameChangedEvent{.Name = "Bram"}, State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-             State::PlayerClassOpenedEvent{.ClassId = Warden}, State::PlayerClassOpenedEvent{.ClassId = Ranger},
-             State::PlayerClassChangedEvent{.ClassId = Warden},
-             State::PlayerClassLevelChangedEvent{.ClassId = Warden, .LevelDelta = 6},
-             State::PlayerClassRankChangedEvent{.ClassId = Warden, .LevelDelta = 2},
-             State::MazeFloorOpenedEvent{.Delta = 4}},
-            BackendMetaStore::Notice::Withheld);
+        AnotherPlayerRoad::Enter({State::PlayerClassOpenedEvent{.ClassId = Warden},
+                                  State::PlayerClassOpenedEvent{.ClassId = Ranger},
+                                  State::PlayerClassChangedEvent{.ClassId = Warden},
+                                  State::PlayerClassLevelChangedEvent{.ClassId = Warden, .LevelDelta = 6},
+                                  State::PlayerClassRankChangedEvent{.ClassId = Warden, .LevelDelta = 2},
+                                  State::MazeFloorOpenedEvent{.Delta = 4}});
         matches::ratings::public_::GetAllRanksForUserResponse ranks;
         auto* rank = ranks.add_ranks();
         rank->set_user_class_id(Warden.Value);
@@ -143,23 +136,12 @@ struct CardRoad : Road {
         StepFrames(3);
     }
 
-    void OpenTheSideMenu() {
-        const Handle<Client::HUD::HUDRootUIComponent> hud =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-        StepFrames(10);
-    }
-
     static NotificationType ActiveNotification() {
         return Store()->Get<Model::NotificationState>()->ActiveNotification;
     }
     static const State::FriendListState& Friends() { return *Store()->Get<State::FriendListState>(); }
-    BackendMetaStore& Meta() { return backend.Get<BackendMetaStore>(); }
 
-    Testing::TestBackend backend;
     Ref<Relay::NetworkClient> chatPeer;
-    Core::UserId self;
-    Core::UserId bram;
 };
 
 // Bram's line in the chat opens his card: his warden with its level, rank and place, both his classes and his maze
@@ -295,18 +277,99 @@ TEST_F(CardRoad, ALeaderboardRowOpensTheCardThatReportsModeratesAndUnfriends) {
     EXPECT_FALSE(ShownCard());
 }
 
+// A player who has been through the tutorial, in the camp, opens Bram's card from his chat line and invites him; Bram
+// accepts on his own client, and the party forms: the backend's group holds both, and the panel lists Bram.
+TEST_F(CardRoad, TheCardsInvitationFormsAPartyWhenBramAccepts) {
+    Enter();
+    Meta().Change(
+        self, {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
+               State::TutorialCompletedEvent{},
+               State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
+               State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
+               State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}});
+    StartAgain(OnlineSettings(backend));
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    CloseTheDiaryAnnouncement(600);
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+
+    BramSays("a party, anyone?");
+    Tap(InTheBattleScreens("BattleScreens/Chat/View/Open"));
+    StepWithBackendUntil([] { return static_cast<bool>(FindTextWith("a party, anyone?")); });
+    Tap(FindTextWith("a party, anyone?"));
+    WaitForTheCard();
+    TapText("Invite");
+    auto& party = backend.Get<Testing::BackendParty>();
+    StepWithBackendUntil([&] { return party.AcceptFor(bram); });
+    StepWithBackendUntil([] {
+        return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView") && static_cast<bool>(FindText("Bram"));
+    });
+    ASSERT_TRUE(party.GroupOf(self));
+    EXPECT_EQ(party.GroupOf(self)->Members, (std::vector{self, bram}));
+    EXPECT_EQ(Store()->Get<Model::CustomPartyState>()->Members, std::vector{bram});
+    LookAtBothSizes("road_card_party");
+
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Minimap"));
+    StepFrames(5);
+    ASSERT_TRUE(FindText("Where to?"));
+    const auto rightOf = [](const SceneObject& object) {
+        return object.GetComponent<Canvas::RectTransform>()->WorldCorners()[2].x;
+    };
+    const auto leftOf = [](const SceneObject& object) {
+        return object.GetComponent<Canvas::RectTransform>()->WorldCorners()[0].x;
+    };
+    EXPECT_LT(rightOf(*StaticGroup::Instance()->Owner().FindChild("StaticCanvas/PartyMembers/PartyPanel")),
+              leftOf(InTheBattleScreens("BattleScreens/LocationExit/View/Panel")))
+        << "the party panel reaches under the window at 16:9";
+    LookAtBothSizes("road_card_party_where_to");
+}
+
+struct LocalCardRoad : Road {
+    static void LookAtBothSizes(std::string_view name) { CardRoad::LookAtBothSizes(name); }
+
+    // A new player in the tutorial's keep opens the leaderboard from the side menu.
+    void OpenTheBoardInTheKeep() {
+        StartInTheKeep();
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+        Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Leaderboard"));
+    }
+};
+
+// In local play the players of the made-up boards are players too: a tap on a row of the wardens' board opens that
+// player's card, with the row's class, level and name, and its buttons answer.
+TEST_F(LocalCardRoad, ARowOfTheMadeUpBoardOpensItsPlayersCard) {
+    OpenTheBoardInTheKeep();
+    StepUntil([] { return static_cast<bool>(FindText("user3")); });
+    StepUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
+    Tap(*FindText("user3")->Owner().Parent()->Parent()->FindChild("Profile"));
+    StepUntil([] { return CardRoad::ShownCard() && FindText("Report"); });
+    StepFrames(3);
+    const Ref<Client::Tooltips::PlayerTooltipData> card = CardRoad::ShownCard();
+    EXPECT_EQ(card->Source, "leaderboard");
+    EXPECT_EQ(card->PlayerState->Name, "user3");
+    EXPECT_EQ(card->PlayerClassState->CurrentClassId, Store()->Get<State::PlayerClassState>()->CurrentClassId)
+        << "the board of the player's class";
+    EXPECT_EQ(card->LeaderboardRanks.size(), 1u);
+    EXPECT_GE(std::ranges::count_if(Testing::Player::VisibleTexts(),
+                                    [](const auto& text) { return text->GetText() == "user3"; }),
+              2)
+        << "the card names the row's player";
+    LookAtBothSizes("road_card_local");
+    TapText("Invite");
+    StepFrames(3);
+    EXPECT_TRUE(FindText("Finish your first steps to form a party."));
+}
+
 // In local play the wardens' board is made up, and its first place is promised the season's laurels. A tap lists them
 // all; each of the things they open, as its own reward widget asks for it, shows its own tooltip: the station, the
 // node's tier, the class, the recipe, the place and the shop.
-struct LocalCardRoad : Road {};
-
 TEST_F(LocalCardRoad, EachThingThatTheSeasonsLaurelsOpenHasATooltipOfItsKind) {
-    StartInTheKeep();
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-    StepFrames(10);
-    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/SideMenu/View/Panel/Leaderboard"));
+    OpenTheBoardInTheKeep();
     StepUntil([] { return static_cast<bool>(FindText("+5")); });
     Tap(FindText("+5")->Owner().Parent()->Parent()->FindChild("Cells/Reward"));
     StepFrames(3);

@@ -2551,7 +2551,9 @@ TEST(RoadRecords, WhatNoRoadReachesIsListedWithItsReason) {
         const testing::TestSuite& suite = *all.GetTestSuite(suiteIndex);
         for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
             const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
-            if (!IsARoad(test.file()) || std::string_view(suite.name()) == "RoadRecords") {
+            // A disabled test is no road of its own: the test that starts it records what it reached.
+            if (!IsARoad(test.file()) || std::string_view(suite.name()) == "RoadRecords" ||
+                std::string_view(test.name()).starts_with("DISABLED_")) {
                 continue;
             }
             const Path record =

@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/road.h"
-#include "client/battle_hud/hud_root.h"
+#include "app/another_player.h"
 #include "client/friends/friend_list_controller.h"
-#include "model/user/user_storage.h"
-#include "platform/base/time/date_time.h"
 #include "platform/scene/scene_object.h"
 #include "services/contracts/matches.ratings.public.pb.h"
-#include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "state/classes/player_class_state.h"
 #include "state/friends/friend_list_state.h"
 #include "state/notifiers/active_notifiers_state.h"
-#include "state/player/last_online_time_state.h"
-#include "state/player/player_state.h"
 #include "support/backend/backend_meta_store.h"
-#include "support/backend/backend_users.h"
-#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -29,49 +21,13 @@ using Testing::Player::FindText;
 using Testing::Player::Tap;
 using Testing::Player::TapText;
 
-// A player signed in to the backend, in the tutorial's keep, and Bram, another player of the backend who is online.
-struct SocialRoad : Road {
-    SocialRoad() {
-        ServeTheClient(backend);
-        matches::ratings::public_::SeasonParametersResponse season;
-        season.set_status(6);
-        season.mutable_config()->set_end_time_ms((DateTime::UtcNow() + TimeSpan::FromDays(3)).ToUnixMilliseconds());
-        season.mutable_config()->set_maze_season_entry(R"({"MaxRewardPlacePerPlayer": 3})");
-        backend.Answer(matches::ratings::public_::RatingsPublicService::GetMazeSeasonParameters, season);
-        backend.Answer(matches::ratings::public_::RatingsPublicService::GetAllRanksForUser,
-                       matches::ratings::public_::GetAllRanksForUserResponse());
-        backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
-                       meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
-    }
-
-    void Enter() {
-        StartSignedIn(backend);
-        EnterTheTutorial("Preview1");
-        StepSeconds(1);
-        self = Find<Model::IUserIdProvider>()->GetUserId();
-        bram = backend.Get<Testing::BackendUsers>().Register();
-        Meta().Change(
-            bram,
-            {State::NameChangedEvent{.Name = "Bram"}, State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()}},
-            BackendMetaStore::Notice::Withheld);
-    }
-
-    void OpenTheSideMenu() {
-        const Handle<Client::HUD::HUDRootUIComponent> hud =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-        StepFrames(10);
-    }
+struct SocialRoad : AnotherPlayerRoad {
+    SocialRoad() : AnotherPlayerRoad(R"({"MaxRewardPlacePerPlayer": 3})") {}
 
     static bool IsLit(Core::NotifierSectionId section) {
         return Store()->Get<State::ActiveNotifiersState>()->Notifiers.Find(section) != nullptr;
     }
     static const State::FriendListState& Friends() { return *Store()->Get<State::FriendListState>(); }
-    BackendMetaStore& Meta() { return backend.Get<BackendMetaStore>(); }
-
-    Testing::TestBackend backend;
-    Core::UserId self;
-    Core::UserId bram;
 };
 
 // Bram asks the player to be friends: his request writes both lists, and the backend tells the player, whose requests

@@ -26,6 +26,10 @@ void MetaStoreServiceStub::SetUserState(Core::UserId userId, const Ref<IStoredSt
     }
 }
 
+void MetaStoreServiceStub::RemoveUser(Core::UserId userId) {
+    std::erase_if(storage, [&](const Entry& entry) { return entry.Key.Owner.UserGuid == userId; });
+}
+
 void MetaStoreServiceStub::Put(const State::StateOwner& owner, const Ref<IStoredState>& state, std::uint64_t revision) {
     const Type stateType = ClassOf(*state);
     const Entry entry{{stateType, owner}, {stateType, owner.UserGuid.value_or(Core::UserId()), state, revision}};

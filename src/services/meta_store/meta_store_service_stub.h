@@ -19,6 +19,8 @@ public:
     void SetSelfState(const Ref<IStoredState>& state, std::uint64_t revision);
     // Also tells that player's subscribers.
     void SetUserState(Core::UserId userId, const Ref<IStoredState>& state);
+    // Forgets every state of that player.
+    void RemoveUser(Core::UserId userId);
 
 private:
     struct Entry {

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "platform/base/random/random.h"
+#include "services/meta_store/meta_store_service_stub.h"
 #include "services/ratings/rating_service.h"
 
 namespace Orvane::Services {
 
-// The ratings of local play: made-up boards, and a season that has always just started.
+// The ratings of local play: made-up boards, and a season that has always just started. The players of the last few
+// boards are players of local play: the local meta store holds their names, classes and maze progress, so that their
+// cards open.
 class StubRatingService final : public IRatingService {
 public:
-    explicit StubRatingService(Ref<Rules::MazeSeasonRegistry> seasons) : seasons(std::move(seasons)) {}
+    StubRatingService(Ref<Rules::MazeSeasonRegistry> seasons, Ref<MetaStoreServiceStub> players)
+        : seasons(std::move(seasons)), players(std::move(players)) {}
 
     Task<std::vector<TimeLeaderboardUserData>> GetTimeLeaderboardAsync(int floor) override;
     Task<std::vector<FloorLeaderboardUserData>> GetFloorLeaderboardAsync() override {
@@ -22,8 +29,12 @@ public:
 private:
     // Of all classes when none is given.
     std::vector<FloorLeaderboardUserData> GenerateRows(int count, Core::ClassId playerClass);
+    // The rows' players join local play, and those of the oldest board kept leave it.
+    void MakePlayersOf(const std::vector<FloorLeaderboardUserData>& rows);
 
     Ref<Rules::MazeSeasonRegistry> seasons;
+    Ref<MetaStoreServiceStub> players;
+    std::deque<std::vector<Core::UserId>> made;
     Random random;
 };
 

@@ -61,7 +61,8 @@ struct FriendListWindow : Testing::UITest {
         const auto subscriptions = MakeRef<Services::SubscriberServiceStub>();
         group->Define(MakeRef<Services::AnotherUsersDataService>(store, metaStore, subscriptions, CancellationToken()));
         group->Define(MakeRef<Services::RatingProvider>(
-            MakeRef<Services::StubRatingService>(group->Cast<Rules::MazeSeasonRegistry>()),
+            MakeRef<Services::StubRatingService>(group->Cast<Rules::MazeSeasonRegistry>(),
+                                                 MakeRef<Services::MetaStoreServiceStub>(subscriptions)),
             MakeRef<Model::UserIdProvider>(Self)));
         store->Dispatch(InitializeState::Of<Model::NotificationState>());
         store->Dispatch(InitializeState::Of<Configuration::LocalizationState>());

@@ -98,7 +98,7 @@ struct OnlineParty : Testing::NotifiedBackendTest, protected Testing::TestCanvas
         const auto subscriber = DefineNew<Services::SubscriberServiceStub>();
         metaStore = DefineNew<Services::MetaStoreServiceStub>(subscriber);
         DefineNew<Services::RatingProvider>(Ref<Services::IRatingService>(MakeRef<Services::StubRatingService>(
-                                                group->Cast<Rules::MazeSeasonRegistry>())),
+                                                group->Cast<Rules::MazeSeasonRegistry>(), metaStore)),
                                             Ref<Model::IUserIdProvider>(MakeRef<SignedIn>(user)));
         auto player = MakeRef<State::PlayerState>();
         player->Name = "Ann";

@@ -80,9 +80,9 @@ struct PartyScreens : Testing::UITest {
         time = DefineNew<Testing::TestTime>();
         group->Define(matches);
         const auto subscriber = MakeRef<Services::SubscriberServiceStub>();
-        DefineNew<Services::MetaStoreServiceStub>(subscriber);
+        const auto players = DefineNew<Services::MetaStoreServiceStub>(subscriber);
         DefineNew<Services::RatingProvider>(Ref<Services::IRatingService>(MakeRef<Services::StubRatingService>(
-                                                group->Cast<Rules::MazeSeasonRegistry>())),
+                                                group->Cast<Rules::MazeSeasonRegistry>(), players)),
                                             Ref<Model::IUserIdProvider>(MakeRef<Player>()));
         auto tutorial = MakeRef<State::TutorialState>();
         tutorial->IsTutorialCompleted = true;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "services/contracts/matches.ratings.public.pb.h"
+#include "services/meta_store/meta_store_service_stub.h"
 #include "services/ratings/rating_provider.h"
 #include "services/ratings/rating_services_activator.h"
+#include "state/classes/player_class_state.h"
+#include "state/maze/maze_progress_state.h"
+#include "state/player/player_state.h"
 #include "support/configuration/registries.h"
 #include "support/rooms/notified_backend_test_fixture.h"
 
@@ -57,13 +61,33 @@ TEST_F(Ratings, RanksAndSeason) {
     EXPECT_THROW(Await(ratings->GetMazeSeasonParametersAsync()), NullReferenceException);
 }
 
+// The players of the made-up boards are players of local play, whose cards load, until three newer boards are made.
 TEST_F(Ratings, LocalPlayMakesThemUp) {
     group->Cast<AnonymousConnector>()->Value = nullptr;
     group->Define(Testing::MakeSingletonRegistry<Rules::MazeSeasonRegistry>("{}"));
+    const auto players = DefineNew<MetaStoreServiceStub>(MakeRef<SubscriberServiceStub>());
     const auto ratings = Start();
-    EXPECT_EQ(Await(ratings->GetTimeLeaderboardAsync(1)).back().PlayerName, "user9");
-    EXPECT_EQ(Await(ratings->GetFloorLeaderboardByClassAsync(Core::ClassId(3))).at(99).PlayerClassId.Value, 3);
+    const auto times = Await(ratings->GetTimeLeaderboardAsync(1));
+    EXPECT_EQ(times.back().PlayerName, "user9");
+    const auto board = Await(ratings->GetFloorLeaderboardByClassAsync(Core::ClassId(3)));
+    EXPECT_EQ(board.at(99).PlayerClassId.Value, 3);
     EXPECT_EQ(Await(ratings->GetMazeSeasonParametersAsync()).Status, MazeSeasonStatus::Started);
+
+    const auto [player, classes, maze] =
+        Await(State::LoadStatesForUser<State::PlayerState, State::PlayerClassState, State::MazeProgressState>(
+            *players, board.at(7).UserId, {}));
+    ASSERT_TRUE(player && classes && maze);
+    EXPECT_EQ(player->Name, "user7");
+    EXPECT_EQ(classes->CurrentClassId.Value, 3);
+    EXPECT_EQ(classes->ClassLevels.At(Core::ClassId(3)), board.at(7).PlayerClassLevel);
+    EXPECT_EQ(classes->ClassRanks.At(Core::ClassId(3)), board.at(7).PlayerClassRank);
+
+    Await(ratings->GetFloorLeaderboardAsync());
+    Await(ratings->GetFloorLeaderboardAsync());
+    const auto kept = Await(State::LoadStatesForUserOrDefault<State::PlayerState>(*players, board.at(7).UserId, {}));
+    EXPECT_TRUE(kept) << "a board shown beside another keeps its players";
+    EXPECT_FALSE(Await(State::LoadStatesForUserOrDefault<State::PlayerState>(*players, times.at(0).UserId, {})))
+        << "the oldest of four boards is forgotten";
 }
 
 } // namespace

@@ -62,6 +62,22 @@ const BackendParty::Group* BackendParty::GroupOf(Core::UserId user) const {
     return nullptr;
 }
 
+bool BackendParty::AcceptFor(Core::UserId invited) {
+    const auto waiting =
+        std::ranges::find_if(invitations, [&](const auto& entry) { return entry.second.To == invited; });
+    if (waiting == invitations.end() || GroupOf(invited)) {
+        return false;
+    }
+    const Invitation accepted = waiting->second;
+    const Group* joined = GroupOf(accepted.From);
+    if (joined && joined->Members.size() >= GroupSize) {
+        return false;
+    }
+    invitations.erase(waiting);
+    Join(accepted.From, invited);
+    return true;
+}
+
 BackendParty::Group* BackendParty::FindGroup(Core::UserId user) {
     return const_cast<Group*>(std::as_const(*this).GroupOf(user));
 }

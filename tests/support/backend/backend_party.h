@@ -45,6 +45,9 @@ public:
 
     // The group the user is in, when any.
     const Group* GroupOf(Core::UserId user) const;
+    // Accepts an invitation that waits for this user, as that user's own client would; false when none waits or the
+    // group is full.
+    bool AcceptFor(Core::UserId invited);
     // The seats given out in the matches, by user, the latest last.
     std::map<Core::UserId, std::vector<Relay::ConnectionParameters>> MatchSeats;
 

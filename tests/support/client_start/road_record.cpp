@@ -17,7 +17,7 @@ namespace {
 
 // Outlives the resets of the process, which a road makes when it starts the client again.
 struct Recording {
-    std::string Name;
+    Path File;
     std::set<std::string> Reached;
 };
 
@@ -26,20 +26,24 @@ Recording& Current() {
     return recording;
 }
 
+void Write(const Path& file, const std::set<std::string>& reached) {
+    std::string text;
+    for (const std::string& line : reached) {
+        text += line + '\n';
+    }
+    File::Write(file, text);
+}
+
 // At a reset, once the scenes and with them the worlds have gone and before the process-wide values go.
 void TakeInTheEndedWorlds() {
     Recording& recording = Current();
-    if (recording.Name.empty()) {
+    if (recording.File.empty()) {
         return;
     }
     for (const std::string& system : ProcessState::Get<Ecs::SystemsAtWork>().Names) {
         recording.Reached.insert("system/" + system);
     }
-    std::string text;
-    for (const std::string& line : recording.Reached) {
-        text += line + '\n';
-    }
-    File::Write(Folder() / fmt::format("{0}.reached", recording.Name), text);
+    Write(recording.File, recording.Reached);
 }
 
 } // namespace
@@ -50,7 +54,11 @@ Path Folder() {
 }
 
 void Begin(std::string_view name) {
-    Current() = {.Name = std::string(name), .Reached = {}};
+    BeginInto(Folder() / fmt::format("{0}.reached", name));
+}
+
+void BeginInto(const Path& file) {
+    Current() = {.File = file, .Reached = {}};
     Continue();
 }
 
@@ -62,7 +70,7 @@ void NoteFrame() {
     Recording& recording = Current();
     const Handle<StaticGroup> group = StaticGroup::Instance();
     const Ref<IStore> store = group ? group->Cast<IStore>() : nullptr;
-    if (recording.Name.empty() || !store) {
+    if (recording.File.empty() || !store) {
         return;
     }
     const Rules::ScreenType screen = store->Get<Model::ScreenState>()->ActiveScreen;
@@ -80,6 +88,16 @@ std::set<std::string> Read(const Path& file) {
         }
     }
     return lines;
+}
+
+void Merge(std::string_view name, const std::vector<Path>& records) {
+    std::set<std::string> reached;
+    for (const Path& record : records) {
+        if (File::Exists(record)) {
+            reached.merge(Read(record));
+        }
+    }
+    Write(Folder() / fmt::format("{0}.reached", name), reached);
 }
 
 } // namespace Orvane::Testing::RoadRecord

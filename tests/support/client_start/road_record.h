@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/file.h"
 
@@ -19,6 +20,8 @@ Path Folder();
 
 // Records from now to the end of the test, into Folder()/NAME.reached.
 void Begin(std::string_view name);
+// The same into this file, such as for a client in a process of its own, whose road is its parent's.
+void BeginInto(const Path& file);
 // Once more after a reset that the test makes itself, such as starting the client again.
 void Continue();
 // The client's frames call this; it notes the open screen while a record is begun.
@@ -26,6 +29,8 @@ void NoteFrame();
 
 // The lines of a written record.
 std::set<std::string> Read(const Path& file);
+// Writes what these records hold, together, as the record of the road NAME.
+void Merge(std::string_view name, const std::vector<Path>& records);
 
 } // namespace RoadRecord
 } // namespace Orvane::Testing

@@ -15,6 +15,7 @@
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/traps/trap_template.h"
 #include "battle/core/units/unit_tags.h"
+#include "platform/base/clock.h"
 #include "rules/battle/effect_chain_registry.h"
 #include "rules/battle/equipment_presets.h"
 #include "rules/battle/location_rank_modifier_registry.h"
@@ -110,6 +111,29 @@ TEST_F(Spawning, APlayerAppearsInAZoneOrAtItsCentreWhenThatIsOffTheMesh) {
 
     world.Write<LocalTransform>(zone).Position = {70, 0, 70};
     EXPECT_EQ(PositionOf(world, Enter(world)), Vector3(70, 0, 70));
+}
+
+// The members of a party load their match at one moment by their clocks, and still do not stand on one spot.
+TEST_F(Spawning, MembersWhoEnterAtOneMomentStandApart) {
+    const std::int64_t moment = Clock::UtcTicks();
+    std::vector<Ecs::World*> members;
+    for (int member = 0; member < 3; ++member) {
+        Clock::Drive(moment);
+        Ecs::World& world = Member();
+        world.CreateEntityWith(SpawnZone{{4, 2, 0}}, Player{}, LocalTransform{{10, 0, 12}});
+        members.push_back(&world);
+    }
+    std::vector<Vector3> places;
+    for (Ecs::World* world : members) {
+        places.push_back(PositionOf(*world, Enter(*world)));
+    }
+    for (std::size_t one = 0; one < places.size(); ++one) {
+        for (std::size_t other = one + 1; other < places.size(); ++other) {
+            EXPECT_GT(Distance(places[one], places[other]), 0.5f)
+                << one << " and " << other << ": " << places[one].x << " " << places[one].z << " and "
+                << places[other].x << " " << places[other].z;
+        }
+    }
 }
 
 TEST_F(Spawning, TheSpawnEffectIsRolledOnceInEachLife) {

@@ -4,6 +4,7 @@
 #include "battle/core/life/systems/declarations.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/systems/declarations.h"
+#include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/replica.h"
 #include "battle/core/spawning/on_spawn_effect_created_tag.h"
 #include "battle/core/spawning/spawn_components.h"
@@ -27,6 +28,7 @@ class SpawnAtRandomSpawnerSystem final : public System {
     void OnCreate() override { Require<NavMeshOffset>(); }
 
     void OnUpdate() override {
+        TakeInTheMember();
         const std::vector<Entity> candidates = zones.Entities();
         for (const SpawnRequest& request : requests) {
             Set(request.Entity, DrawPlaceIn(At(candidates, random.NextInt(CountOf(candidates)))));
@@ -45,7 +47,26 @@ class SpawnAtRandomSpawnerSystem final : public System {
         return {SpawnUtils::PointOr(reached, center.Position), center.Rotation};
     }
 
+    // The members of a party load one match at nearly the same moment, and their clocks may read alike to the
+    // millisecond: each member's draws start from its own place in the sequence, so that they stand apart. In local
+    // play there is no relay client, and the draws are the clock's alone.
+    void TakeInTheMember() {
+        const auto* client = FindSingleton<NetworkClientComponent>();
+        if (memberTakenIn || !client || !client->Value) {
+            return;
+        }
+        memberTakenIn = true;
+        const auto member = static_cast<std::uint32_t>(client->Value->MemberId);
+        for (std::uint32_t step = 0; step < member % MemberSpread; ++step) {
+            random.NextFloat();
+            random.NextFloat();
+        }
+    }
+
+    static constexpr std::uint32_t MemberSpread = 61;
+
     XorshiftRandom random = Core::RandomUtils::CreateFromDateTime();
+    bool memberTakenIn = false;
     Query<With<SpawnZone, Player, LocalTransform>> zones{*this, Required};
     Query<SpawnRequest, With<SpawnAtRandomSpawner>> requests{*this, Required};
 };

@@ -226,6 +226,7 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     GoToTab("fortune");
     const Handle<Client::ShopOffers::ShopOfferUIComponent> wheel = Card("fortune_spin");
     ASSERT_TRUE(wheel) << "the fortune tab has no card of the wheel";
+    EXPECT_TRUE(Testing::Player::FindText("No ad right now")) << "the card's ad button says nothing with ads off";
     Tap(*wheel->Owner().FindChild("Ads/Button"));
     StepFrames(3);
     ASSERT_EQ(Notification(), Rules::NotificationType::WheelOfFortune) << "the wheel's card opens no wheel";

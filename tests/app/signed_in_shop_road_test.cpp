@@ -17,7 +17,7 @@
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
 #include "support/canvas/player.h"
-#include "support/render/picture.h"
+#include "ui/notifications/loading_notification.h"
 #include "ui/notifications/notification_root.h"
 
 // Each test of this file is a CTest entry of its own
@@ -81,8 +81,10 @@ TEST_F(SignedInShopRoad, APurchaseAndAnOpeningAreMadeByTheBackend) {
     EXPECT_EQ(Shop().Purchases, 1);
     EXPECT_EQ(StoredHeld("gold"), 80) << "the backend did not take the ration's price";
     EXPECT_EQ(Stored<State::ShopState>()->ShopOfferToCurrentPurchaseCount.GetOrDefault(Offer("wardens_ration")), 1);
-    StepWithBackendUntil([&] { return Held("gold") == 80 && PocketsAgree(); });
-    Testing::Picture::Take("road_signed_in_shop_bought");
+    StepWithBackendUntil(
+        [&] { return Held("gold") == 80 && PocketsAgree() && !UI::LoadingNotificationScope::IsActive(Store()); });
+    StepFrames(10);
+    LookAtBothSizes("road_signed_in_shop_bought");
     UI::NotificationRoot::Show(*Store(), Rules::NotificationType::None);
     StepFrames(10);
     EXPECT_FALSE(Shows("wardens_ration")) << "the limited offer stays on sale";

@@ -1699,8 +1699,8 @@ struct SignedInMapRoad : MapRoad {
 
 // The crypt is played solo, so from its second visit on what falls there is stored player state, which the backend
 // keeps: after a restart, which starts the player in the camp, the crypt comes back without the dead of its last
-// visit, and with the body searched then still opened and as emptied. The first visit's dead are not kept, as the
-// record only begins with it.
+// visit, and with the body searched then still opened and holding what was left. The first visit's dead are not kept,
+// as the record only begins with it.
 TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     StartSignedIn(backend);
     EnterTheTutorial("Preview1");
@@ -1724,7 +1724,7 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     EXPECT_EQ(CryptFoes(), whole) << "the first visit's dead did not come back";
     ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist"}));
     EXPECT_GE(CryptRecord()->KilledUnits.Count(), 1) << "the second visit's dead are not kept";
-    // The body of the one felled is searched and emptied: its container is opened, and stays so.
+    // The body of the one felled is searched: its container is opened, and stays so, with what was left in it.
     const auto target = [] { return Store()->Get<Battle::InteractionTargetState>(); };
     StepUntil([&] { return target() && target()->HasTarget; }, 300);
     ASSERT_TRUE(target() && target()->HasTarget) << "the felled foe left no body in reach";
@@ -1735,10 +1735,18 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     const Handle<Client::ContainerScreens::UnitContainerRootUIComponent> remains =
         CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::UnitContainerRootUIComponent>();
     ASSERT_TRUE(remains);
-    for (int tap = 0; tap < 3 && Screen() == Rules::ScreenType::UnitContainer; ++tap) {
-        Tap(*remains->Owner().FindChild("View/Panel/Bar/TakeAll"));
+    StepFrames(5);
+    const Handle<SceneObject> takeAll = remains->Owner().FindChild("View/Panel/Bar/TakeAll");
+    for (int tap = 0; tap < 3 && Screen() == Rules::ScreenType::UnitContainer && takeAll->IsActiveInHierarchy();
+         ++tap) {
+        Tap(*takeAll);
         StepFrames(5);
     }
+    if (Screen() == Rules::ScreenType::UnitContainer) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(5);
+    }
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the body's screen did not close";
     const OrderedSet<int> opened = CryptRecord()->OpenedContainers;
     ASSERT_FALSE(opened.empty()) << "the searched body is not kept as opened";
     const int body = *opened.begin();

@@ -1702,7 +1702,8 @@ struct SignedInMapRoad : MapRoad {
 
 // The crypt is played solo, so from its second visit on what falls there is stored player state, which the backend
 // keeps: after a restart, which starts the player in the camp, the crypt comes back without the dead of its last
-// visit. The first visit's dead are not kept, as the record only begins with it.
+// visit, and with the body searched then still opened and holding what was left. The first visit's dead are not kept,
+// as the record only begins with it.
 TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     StartSignedIn(backend);
     EnterTheTutorial("Preview1");
@@ -1726,6 +1727,34 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     EXPECT_EQ(CryptFoes(), whole) << "the first visit's dead did not come back";
     ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "cultist"}));
     EXPECT_GE(CryptRecord()->KilledUnits.Count(), 1) << "the second visit's dead are not kept";
+    // The body of the one felled is searched: its container is opened, and stays so, with what was left in it.
+    const auto target = [] { return Store()->Get<Battle::InteractionTargetState>(); };
+    StepUntil([&] { return target() && target()->HasTarget; }, 300);
+    ASSERT_TRUE(target() && target()->HasTarget) << "the felled foe left no body in reach";
+    ASSERT_EQ(target()->InteractionId, Core::IdOf<Core::InteractionId>("search_body"));
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return Screen() == Rules::ScreenType::UnitContainer; }, 600);
+    ASSERT_EQ(Screen(), Rules::ScreenType::UnitContainer) << "the search opened no screen";
+    const Handle<Client::ContainerScreens::UnitContainerRootUIComponent> remains =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::UnitContainerRootUIComponent>();
+    ASSERT_TRUE(remains);
+    StepFrames(5);
+    const Handle<SceneObject> takeAll = remains->Owner().FindChild("View/Panel/Bar/TakeAll");
+    for (int tap = 0; tap < 3 && Screen() == Rules::ScreenType::UnitContainer && takeAll->IsActiveInHierarchy();
+         ++tap) {
+        Tap(*takeAll);
+        StepFrames(5);
+    }
+    if (Screen() == Rules::ScreenType::UnitContainer) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(5);
+    }
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the body's screen did not close";
+    const OrderedSet<int> opened = CryptRecord()->OpenedContainers;
+    ASSERT_FALSE(opened.empty()) << "the searched body is not kept as opened";
+    const int body = *opened.begin();
+    ASSERT_TRUE(CryptRecord()->Containers.Find(body));
+    const State::SlotList left = CryptRecord()->Containers.At(body).Items;
     // Leaving may take another fight, when blows break off the countdown.
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
@@ -1739,6 +1768,9 @@ TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
     ASSERT_TRUE(CryptRecord());
     EXPECT_EQ(CryptRecord()->KilledUnits.Count(), fallen);
     EXPECT_EQ(CryptFoes(), whole - fallen) << "the crypt's dead came back after the restart";
+    EXPECT_EQ(CryptRecord()->OpenedContainers, opened) << "the opened containers were not kept across the restart";
+    ASSERT_TRUE(CryptRecord()->Containers.Find(body)) << "the searched body's container was lost in the restart";
+    EXPECT_EQ(CryptRecord()->Containers.At(body).Items, left) << "the searched body was filled afresh";
     Testing::Picture::Take("road_restart_crypt");
 }
 

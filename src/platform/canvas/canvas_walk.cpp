@@ -17,6 +17,11 @@ const Roles& RolesOf(const SceneObject& object) {
     return rect ? rect->GetRoles() : none;
 }
 
+// Whether a canvas on a child leaves it out of its parent's canvas.
+bool LeavesOut(const UICanvas* canvas) {
+    return canvas && (!canvas->IsSwitchedOn() || canvas->StandsAlone());
+}
+
 // The roles of a child that is drawn and hit as part of its parent's canvas; null for one that is not. Both walks
 // read the roles of a child once, from here.
 const Roles* RolesInParentCanvas(const SceneObject& object) {
@@ -24,15 +29,10 @@ const Roles* RolesInParentCanvas(const SceneObject& object) {
         return nullptr;
     }
     const Roles& roles = RolesOf(object);
-    const UICanvas* canvas = roles.Canvas.Get();
-    if (canvas && (!canvas->IsSwitchedOn() || canvas->StandsAlone())) {
-        return nullptr;
-    }
-    return &roles;
+    return LeavesOut(roles.Canvas.Get()) ? nullptr : &roles;
 }
 
-Placement PlaceInParent(const SceneObject& object) {
-    const Transform& transform = object.GetTransform();
+Placement PlaceInParent(const Transform& transform) {
     Placement place{.Origin = Vector2(transform.LocalPosition())};
     if (transform.LocalRotation() != IdentityRotation) {
         place.Right = Vector2(transform.LocalRotation() * Axis::Right);
@@ -43,54 +43,99 @@ Placement PlaceInParent(const SceneObject& object) {
     return place;
 }
 
-struct Inherited {
-    Placement Place;
-    float Alpha = 1;
-    int Clip = -1;
-};
-
-void PaintGraphics(const Roles& roles, const Inherited& state, Painter& painter) {
-    for (const Handle<Graphic>& handle : roles.Graphics) {
-        Graphic* graphic = SwitchedOn(handle);
-        if (!graphic) {
-            continue;
-        }
-        DrawItem item = graphic->Describe();
-        item.Place = state.Place;
-        item.Tint.a *= state.Alpha;
-        item.Clip = state.Clip;
-        if (item.Tint.a > 0 && !item.Mesh->IsEmpty()) {
-            painter.Add(item);
-        }
-    }
+Placement PlaceInParent(const SceneObject& object) {
+    return PlaceInParent(object.GetTransform());
 }
 
-void Paint(const SceneObject& object, const Roles& roles, Inherited state, Painter& painter) {
-    if (const CanvasGroup* group = SwitchedOn(roles.Group)) {
-        state.Alpha *= group->Alpha();
-    }
-    if (state.Alpha <= 0 || state.Place.IsFlat()) {
+void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha, int clip, Painter& painter) {
+    Graphic* graphic = SwitchedOn(handle);
+    if (!graphic) {
         return;
     }
-
-    const Mask* mask = SwitchedOn(roles.Mask);
-    if (!mask || !mask->HidesOwnGraphics()) {
-        PaintGraphics(roles, state, painter);
-    }
-    if (mask) {
-        state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
-    }
-    for (const Ref<SceneObject>& child : object.Children()) {
-        if (const Roles* childRoles = RolesInParentCanvas(*child)) {
-            Paint(*child, *childRoles, {state.Place * PlaceInParent(*child), state.Alpha, state.Clip}, painter);
-        }
+    DrawItem item = graphic->Describe();
+    item.Place = place;
+    item.Tint.a *= alpha;
+    item.Clip = clip;
+    if (item.Tint.a > 0 && !item.Mesh->IsEmpty()) {
+        painter.Add(item);
     }
 }
 
 } // namespace
 
-void PaintTree(const SceneObject& canvas, float alpha, Painter& painter) {
-    Paint(canvas, RolesOf(canvas), {.Alpha = alpha}, painter);
+void PaintedTree::Paint(const SceneObject& canvas, float alpha, Painter& painter) {
+    hasWalked = !isRecorded || canvas.TreeRevision() != treeRevision;
+    if (hasWalked) {
+        nodes.clear();
+        graphics.clear();
+        specials.clear();
+        Record(canvas, RolesOf(canvas));
+        treeRevision = canvas.TreeRevision();
+        isRecorded = true;
+    }
+    Replay(alpha, painter);
+}
+
+// Lists every active object below, switched on or not, as that is read in each frame.
+void PaintedTree::Record(const SceneObject& object, const Roles& roles) {
+    const auto index = nodes.size();
+    Node& node = nodes.emplace_back();
+    node.Place = &object.GetTransform();
+    node.FirstGraphic = static_cast<std::uint32_t>(graphics.size());
+    graphics.insert(graphics.end(), roles.Graphics.begin(), roles.Graphics.end());
+    node.GraphicEnd = static_cast<std::uint32_t>(graphics.size());
+    if (roles.Group || roles.Mask || roles.Canvas) {
+        node.Special = static_cast<std::int32_t>(specials.size());
+        specials.push_back({roles.Group, roles.Mask, roles.Canvas});
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            Record(*child, RolesOf(*child));
+        }
+    }
+    nodes[index].End = static_cast<std::uint32_t>(nodes.size());
+}
+
+void PaintedTree::Replay(float alpha, Painter& painter) {
+    above.clear();
+    for (std::uint32_t index = 0; index < nodes.size();) {
+        const Node& node = nodes[index];
+        while (!above.empty() && above.back().End <= index) {
+            above.pop_back();
+        }
+        const Special* special = node.Special >= 0 ? &specials[static_cast<std::size_t>(node.Special)] : nullptr;
+        Inherited state{.End = node.End, .Alpha = alpha};
+        if (!above.empty()) {
+            if (special && LeavesOut(special->Canvas.Get())) {
+                index = node.End;
+                continue;
+            }
+            const Inherited& parent = above.back();
+            state = {node.End, parent.Place * PlaceInParent(*node.Place), parent.Alpha, parent.Clip};
+        }
+
+        const Mask* mask = nullptr;
+        if (special) {
+            if (const CanvasGroup* group = SwitchedOn(special->Group)) {
+                state.Alpha *= group->Alpha();
+            }
+            mask = SwitchedOn(special->Mask);
+        }
+        if (state.Alpha <= 0 || state.Place.IsFlat()) {
+            index = node.End;
+            continue;
+        }
+        if (!mask || !mask->HidesOwnGraphics()) {
+            for (auto graphic = node.FirstGraphic; graphic < node.GraphicEnd; ++graphic) {
+                PaintGraphic(graphics[graphic], state.Place, state.Alpha, state.Clip, painter);
+            }
+        }
+        if (mask) {
+            state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
+        }
+        above.push_back(state);
+        ++index;
+    }
 }
 
 namespace {

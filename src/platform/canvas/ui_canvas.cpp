@@ -2,7 +2,6 @@
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_list.h"
-#include "platform/canvas/canvas_walk.h"
 #include "platform/canvas/drawing/painter.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -155,7 +154,7 @@ void UICanvas::Submit(Render::DrawList& list) {
         painter = std::make_unique<Painter>();
     }
     painter->Begin();
-    PaintTree(Owner(), CanvasGroup::TotalAt(Owner().Parent().Get()).Alpha, *painter);
+    painted.Paint(Owner(), CanvasGroup::TotalAt(Owner().Parent().Get()).Alpha, *painter);
     painter->Submit(list, GetRect().LocalToWorld(), !Root().overScenery);
 }
 

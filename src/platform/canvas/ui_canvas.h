@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/canvas/canvas_walk.h"
 #include "platform/canvas/element.h"
 #include "platform/render/drawable.h"
 
@@ -79,6 +80,9 @@ public:
 
     void OnFieldsWritten() override { UpdateListing(); }
 
+    // Whether the last picture read the shape of its tree from the objects, rather than from what it had kept.
+    bool HasWalked() const { return painted.HasWalked(); }
+
 private:
     void TakeRole(Roles& roles) override { roles.Canvas = this; }
     void OnInstantiated() override { FitToScreen(); }
@@ -104,6 +108,7 @@ private:
     Handle<Render::Camera> camera;
     std::optional<Render::DrawSpace> listedIn;
     std::unique_ptr<Painter> painter;
+    PaintedTree painted;
 
     ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };

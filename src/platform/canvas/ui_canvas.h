@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/canvas/canvas_walk.h"
@@ -85,7 +86,8 @@ public:
 
 private:
     void TakeRole(Roles& roles) override { roles.Canvas = this; }
-    void OnInstantiated() override { FitToScreen(); }
+    void OnInstantiated() override;
+    void OnDestroyed() override;
     void OnEnabled() override { UpdateListing(); }
     void OnDisabled() override { UpdateListing(); }
     void OnParentChanged() override { UpdateListing(); }
@@ -93,7 +95,9 @@ private:
     Render::Placement GetPlacement() override;
     void Submit(Render::DrawList& list) override;
 
-    const UICanvas& Root() const { return *RootAbove(Owner()); }
+    // Both are asked for several times a frame: the root is kept while no canvas comes, goes, moves or is switched.
+    const UICanvas& Root() const;
+    RectTransform& OwnRect() const;
     const Render::Camera* ViewingCamera() const;
     bool IsHiddenFromAbove() const;
     void UpdateListing();
@@ -109,6 +113,9 @@ private:
     std::optional<Render::DrawSpace> listedIn;
     std::unique_ptr<Painter> painter;
     PaintedTree painted;
+    mutable RectTransform* rect = nullptr;
+    mutable const UICanvas* root = nullptr;
+    mutable std::uint64_t rootSeen = 0;
 
     ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };

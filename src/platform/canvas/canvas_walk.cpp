@@ -1,6 +1,8 @@
 #include "platform/canvas/canvas_walk.h"
 
+#include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/drawing/painter.h"
@@ -47,7 +49,8 @@ Placement PlaceInParent(const SceneObject& object) {
     return PlaceInParent(object.GetTransform());
 }
 
-void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha, int clip, Painter& painter) {
+[[gnu::always_inline]] inline void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha,
+                                                int clip, Painter& painter) {
     Graphic* graphic = SwitchedOn(handle);
     if (!graphic) {
         return;
@@ -63,79 +66,183 @@ void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float a
 
 } // namespace
 
-void PaintedTree::Paint(const SceneObject& canvas, float alpha, Painter& painter) {
-    hasWalked = !isRecorded || canvas.TreeRevision() != treeRevision;
-    if (hasWalked) {
-        nodes.clear();
-        graphics.clear();
-        specials.clear();
-        Record(canvas, RolesOf(canvas));
-        treeRevision = canvas.TreeRevision();
-        isRecorded = true;
+// What one object draws with: its transform, its graphics, and the group, mask and canvas that it may have.
+struct PaintedTree::Parts {
+    const Transform& Place;
+    std::span<const Handle<Graphic>> Graphics;
+    const Handle<CanvasGroup>& Group;
+    const Handle<Orvane::Canvas::Mask>& Mask;
+    const Handle<UICanvas>& Canvas;
+};
+
+// Paints the graphics of one object with what it inherits, and adds its clip. False when nothing at or below it is
+// drawn.
+// It is inlined into each of the three walks, which call it for every object.
+[[gnu::always_inline]] inline bool PaintedTree::Draw(const Parts& parts, const Inherited* parent, float alpha,
+                                                     Inherited& state, Painter& painter) {
+    state = {.Alpha = alpha};
+    if (parent) {
+        if (LeavesOut(parts.Canvas.Get())) {
+            return false;
+        }
+        state = {0, parent->Place * PlaceInParent(parts.Place), parent->Alpha, parent->Clip};
     }
-    Replay(alpha, painter);
+
+    if (const CanvasGroup* group = SwitchedOn(parts.Group)) {
+        state.Alpha *= group->Alpha();
+    }
+    if (state.Alpha <= 0 || state.Place.IsFlat()) {
+        return false;
+    }
+    const Mask* mask = SwitchedOn(parts.Mask);
+    if (!mask || !mask->HidesOwnGraphics()) {
+        for (const Handle<Graphic>& graphic : parts.Graphics) {
+            PaintGraphic(graphic, state.Place, state.Alpha, state.Clip, painter);
+        }
+    }
+    if (mask) {
+        state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
+    }
+    return true;
 }
 
-// Lists every active object below, switched on or not, as that is read in each frame.
-void PaintedTree::Record(const SceneObject& object, const Roles& roles) {
-    const auto index = nodes.size();
+void PaintedTree::Paint(const SceneObject& canvas, float alpha, Painter& painter) {
+    const std::uint32_t revision = canvas.TreeRevision();
+    hasWalked = !isRecorded || revision != treeRevision;
+    if (!hasWalked && Replay(alpha, painter)) {
+        return;
+    }
+    if (!hasWalked) {
+        painter.Begin();
+        hasWalked = true;
+    }
+    // A tree that changes in frame after frame, as a list does while it scrolls, is walked without being kept: it is
+    // kept once it has stayed the same for two walks.
+    stableWalks = revision == walkedRevision ? std::min(stableWalks + 1, WalksBeforeKeeping) : 0;
+    walkedRevision = revision;
+    isRecorded = false;
+    if (stableWalks < WalksBeforeKeeping) {
+        Walk(canvas, RolesOf(canvas), nullptr, alpha, painter);
+        return;
+    }
+    nodes.clear();
+    Recording recording;
+    Record(canvas, RolesOf(canvas), nullptr, alpha, &painter, recording);
+    graphics.erase(graphics.begin() + static_cast<std::ptrdiff_t>(recording.Graphics), graphics.end());
+    specials.erase(specials.begin() + static_cast<std::ptrdiff_t>(recording.Specials), specials.end());
+    treeRevision = revision;
+    isRecorded = true;
+}
+
+namespace {
+
+// Copies a handle only where another one stood in the last recording, so that a walk after a small change copies few.
+template <class T>
+void Keep(Handle<T>& kept, const Handle<T>& value) {
+    if (!(kept == value)) {
+        kept = value;
+    }
+}
+
+template <class T>
+void Keep(std::vector<Handle<T>>& list, std::size_t& next, const Handle<T>& value) {
+    if (next == list.size()) {
+        list.push_back(value);
+    } else {
+        Keep(list[next], value);
+    }
+    ++next;
+}
+
+} // namespace
+
+// Paints what is drawn at and below an object.
+void PaintedTree::Walk(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha,
+                       Painter& painter) {
+    Inherited state;
+    if (!Draw({object.GetTransform(), roles.Graphics, roles.Group, roles.Mask, roles.Canvas}, parent, alpha, state,
+              painter)) {
+        return;
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (const Roles* childRoles = RolesInParentCanvas(*child)) {
+            Walk(*child, *childRoles, &state, alpha, painter);
+        }
+    }
+}
+
+// Lists every active object below, drawn or not, as each frame reads them afresh, and paints what is drawn on the
+// way. A painter of null stands for a part that is not drawn.
+void PaintedTree::Record(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha,
+                         Painter* painter, Recording& recording) {
+    const auto index = static_cast<std::uint32_t>(nodes.size());
     Node& node = nodes.emplace_back();
     node.Place = &object.GetTransform();
-    node.FirstGraphic = static_cast<std::uint32_t>(graphics.size());
-    graphics.insert(graphics.end(), roles.Graphics.begin(), roles.Graphics.end());
-    node.GraphicEnd = static_cast<std::uint32_t>(graphics.size());
-    if (roles.Group || roles.Mask || roles.Canvas) {
-        node.Special = static_cast<std::int32_t>(specials.size());
-        specials.push_back({roles.Group, roles.Mask, roles.Canvas});
+    node.FirstGraphic = static_cast<std::uint32_t>(recording.Graphics);
+    for (const Handle<Graphic>& graphic : roles.Graphics) {
+        Keep(graphics, recording.Graphics, graphic);
+    }
+    node.GraphicEnd = static_cast<std::uint32_t>(recording.Graphics);
+    if (roles.Group.IsSet() || roles.Mask.IsSet() || roles.Canvas.IsSet()) {
+        node.Special = static_cast<std::int32_t>(recording.Specials);
+        if (recording.Specials == specials.size()) {
+            specials.emplace_back();
+        }
+        Special& kept = specials[recording.Specials++];
+        Keep(kept.Group, roles.Group);
+        Keep(kept.Mask, roles.Mask);
+        Keep(kept.Canvas, roles.Canvas);
+    }
+
+    // What another canvas draws is left out of the list, and walked again should it come back.
+    if (parent && LeavesOut(roles.Canvas.Get())) {
+        nodes[index].IsCut = true;
+        nodes[index].End = index + 1;
+        return;
+    }
+    Inherited state;
+    const Parts parts{object.GetTransform(), roles.Graphics, roles.Group, roles.Mask, roles.Canvas};
+    if (painter && !Draw(parts, parent, alpha, state, *painter)) {
+        painter = nullptr;
     }
     for (const Ref<SceneObject>& child : object.Children()) {
         if (child->IsActiveInHierarchy()) {
-            Record(*child, RolesOf(*child));
+            Record(*child, RolesOf(*child), &state, alpha, painter, recording);
         }
     }
     nodes[index].End = static_cast<std::uint32_t>(nodes.size());
 }
 
-void PaintedTree::Replay(float alpha, Painter& painter) {
+// False when a canvas that the list left out has come back into it.
+bool PaintedTree::Replay(float alpha, Painter& painter) {
+    static const Special none;
     above.clear();
     for (std::uint32_t index = 0; index < nodes.size();) {
         const Node& node = nodes[index];
         while (!above.empty() && above.back().End <= index) {
             above.pop_back();
         }
-        const Special* special = node.Special >= 0 ? &specials[static_cast<std::size_t>(node.Special)] : nullptr;
-        Inherited state{.End = node.End, .Alpha = alpha};
-        if (!above.empty()) {
-            if (special && LeavesOut(special->Canvas.Get())) {
-                index = node.End;
-                continue;
+        const Special& held = node.Special >= 0 ? specials[static_cast<std::size_t>(node.Special)] : none;
+        if (node.IsCut) {
+            if (!LeavesOut(held.Canvas.Get())) {
+                return false;
             }
-            const Inherited& parent = above.back();
-            state = {node.End, parent.Place * PlaceInParent(*node.Place), parent.Alpha, parent.Clip};
-        }
-
-        const Mask* mask = nullptr;
-        if (special) {
-            if (const CanvasGroup* group = SwitchedOn(special->Group)) {
-                state.Alpha *= group->Alpha();
-            }
-            mask = SwitchedOn(special->Mask);
-        }
-        if (state.Alpha <= 0 || state.Place.IsFlat()) {
             index = node.End;
             continue;
         }
-        if (!mask || !mask->HidesOwnGraphics()) {
-            for (auto graphic = node.FirstGraphic; graphic < node.GraphicEnd; ++graphic) {
-                PaintGraphic(graphics[graphic], state.Place, state.Alpha, state.Clip, painter);
-            }
+        const Parts parts{*node.Place,
+                          std::span(graphics).subspan(node.FirstGraphic, node.GraphicEnd - node.FirstGraphic),
+                          held.Group, held.Mask, held.Canvas};
+        Inherited state;
+        if (!Draw(parts, above.empty() ? nullptr : &above.back(), alpha, state, painter)) {
+            index = node.End;
+            continue;
         }
-        if (mask) {
-            state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
-        }
+        state.End = node.End;
         above.push_back(state);
         ++index;
     }
+    return true;
 }
 
 namespace {

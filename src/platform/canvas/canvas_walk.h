@@ -27,7 +27,8 @@ struct Roles;
 // A frame reads only what it draws with: the shape of the tree is kept packed, as the active objects in the order of
 // the walk with the transforms, graphics, groups, masks and canvases that they had, and it is read from the objects
 // again only when the tree's revision says that an object came, went, moved among its siblings, was switched on or off
-// or gained a component. Everything else, from places to alphas and switches, is read afresh in each frame.
+// or gained a component. Everything else, from places to alphas and switches, is read afresh in each frame. A tree
+// whose revision changes from frame to frame is walked as it stands, and kept only once it stays the same.
 class PaintedTree {
 public:
     void Paint(const SceneObject& canvas, float alpha, Painter& painter);
@@ -43,6 +44,7 @@ private:
         std::uint32_t FirstGraphic = 0;
         std::uint32_t GraphicEnd = 0;
         std::int32_t Special = -1; // into `specials`, for an object with a group, a mask or a canvas
+        bool IsCut = false;        // it has a canvas that stood alone, and nothing below it is listed
     };
     struct Special {
         Handle<CanvasGroup> Group;
@@ -56,14 +58,28 @@ private:
         int Clip = -1;
     };
 
-    void Record(const SceneObject& object, const Roles& roles);
-    void Replay(float alpha, Painter& painter);
+    // How far a walk has come through the kept handles.
+    struct Recording {
+        std::size_t Graphics = 0;
+        std::size_t Specials = 0;
+    };
+    struct Parts;
+
+    static constexpr int WalksBeforeKeeping = 2;
+
+    void Walk(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter& painter);
+    void Record(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter* painter,
+                Recording& recording);
+    bool Replay(float alpha, Painter& painter);
+    static bool Draw(const Parts& parts, const Inherited* parent, float alpha, Inherited& state, Painter& painter);
 
     std::vector<Node> nodes;
     std::vector<Handle<Graphic>> graphics;
     std::vector<Special> specials;
     std::vector<Inherited> above;
     std::uint32_t treeRevision = 0;
+    std::uint32_t walkedRevision = 0;
+    int stableWalks = 0;
     bool isRecorded = false;
     bool hasWalked = false;
 };

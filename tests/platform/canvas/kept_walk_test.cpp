@@ -21,10 +21,22 @@ protected:
                     <Mask name="Window" anchor="0 0" size="200 200" at="150 150"><Image name="Clipped" color="#0f0" size="300" rotation="10"/></Mask>
                     <Image name="Front" color="#00f" anchor="0 0" size="80" at="480 100"/>
                     <Image name="Lifted" color="#f0f" anchor="0 0" size="60" at="480 300" UICanvas.order="0"/>
+                    <Image name="Inner" color="#0ff" anchor="0 0" size="60" at="400 300" with="UICanvas"/>
                   </CanvasGroup>
                   <RectTransform name="Spare" size="1"/>
                 </RectTransform>)");
         StepFrame();
+    }
+
+    // Draws until the canvas lists what it kept; false if it never does.
+    bool Settle() {
+        for (int frame = 0; frame < 4; ++frame) {
+            Picture::Take();
+            if (!canvas->HasWalked()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The picture as it is drawn now, and as a walk made afresh draws it.
@@ -39,19 +51,20 @@ protected:
     }
 };
 
-TEST_F(CanvasKeptWalk, OnlyAChangeOfTheTreeReadsItsShapeAgain) {
-    Picture::Take();
-    EXPECT_TRUE(canvas->HasWalked());
-    Picture::Take();
-    EXPECT_FALSE(canvas->HasWalked());
+TEST_F(CanvasKeptWalk, OnlyAChangeOfTheTreeReadsItsShapeAgainAndItIsKeptOnceItStays) {
+    ASSERT_TRUE(Settle());
     Get<Image>("Front").SetColor(Colors::White);
     Get<RectTransform>("Front").SetAnchoredPosition({470, 100});
     Get<CanvasGroup>("Group").SetAlpha(0.8f);
     Picture::Take();
     EXPECT_FALSE(canvas->HasWalked());
     Named("Front").SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        Picture::Take();
+        EXPECT_TRUE(canvas->HasWalked());
+    }
     Picture::Take();
-    EXPECT_TRUE(canvas->HasWalked());
+    EXPECT_FALSE(canvas->HasWalked());
 }
 
 TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
@@ -68,13 +81,16 @@ TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
         {"an object deactivated", [&] { Named("Stretched").SetActive(false); }},
         {"an object activated", [&] { Named("Stretched").SetActive(true); }},
         {"an order among siblings", [&] { Named("Back").MoveToLastSibling(); }},
-        {"a canvas that no longer stands alone", [&] { Get<UICanvas>("Lifted").SetEnabled(false); }},
+        {"a canvas of its own switched off", [&] { Get<UICanvas>("Lifted").SetEnabled(false); }},
+        {"a canvas within switched off", [&] { Get<UICanvas>("Inner").SetEnabled(false); }},
+        {"a canvas within switched on", [&] { Get<UICanvas>("Inner").SetEnabled(true); }},
         {"a child added", [&] { Show(R"(<Image color="#0ff" anchor="0 0" size="50" at="60 60"/>)"); }},
         {"an object destroyed", [&] { Named("Corner").Destroy(); }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         StepFrame();
+        ASSERT_TRUE(Settle());
         const Picture before = Picture::Take();
         change();
         const auto [kept, walked] = KeptAndWalked();

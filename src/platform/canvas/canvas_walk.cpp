@@ -1,6 +1,8 @@
 #include "platform/canvas/canvas_walk.h"
 
+#include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/drawing/painter.h"
@@ -17,6 +19,11 @@ const Roles& RolesOf(const SceneObject& object) {
     return rect ? rect->GetRoles() : none;
 }
 
+// Whether a canvas on a child leaves it out of its parent's canvas.
+bool LeavesOut(const UICanvas* canvas) {
+    return canvas && (!canvas->IsSwitchedOn() || canvas->StandsAlone());
+}
+
 // The roles of a child that is drawn and hit as part of its parent's canvas; null for one that is not. Both walks
 // read the roles of a child once, from here.
 const Roles* RolesInParentCanvas(const SceneObject& object) {
@@ -24,15 +31,10 @@ const Roles* RolesInParentCanvas(const SceneObject& object) {
         return nullptr;
     }
     const Roles& roles = RolesOf(object);
-    const UICanvas* canvas = roles.Canvas.Get();
-    if (canvas && (!canvas->IsSwitchedOn() || canvas->StandsAlone())) {
-        return nullptr;
-    }
-    return &roles;
+    return LeavesOut(roles.Canvas.Get()) ? nullptr : &roles;
 }
 
-Placement PlaceInParent(const SceneObject& object) {
-    const Transform& transform = object.GetTransform();
+Placement PlaceInParent(const Transform& transform) {
     Placement place{.Origin = Vector2(transform.LocalPosition())};
     if (transform.LocalRotation() != IdentityRotation) {
         place.Right = Vector2(transform.LocalRotation() * Axis::Right);
@@ -43,54 +45,204 @@ Placement PlaceInParent(const SceneObject& object) {
     return place;
 }
 
-struct Inherited {
-    Placement Place;
-    float Alpha = 1;
-    int Clip = -1;
-};
-
-void PaintGraphics(const Roles& roles, const Inherited& state, Painter& painter) {
-    for (const Handle<Graphic>& handle : roles.Graphics) {
-        Graphic* graphic = SwitchedOn(handle);
-        if (!graphic) {
-            continue;
-        }
-        DrawItem item = graphic->Describe();
-        item.Place = state.Place;
-        item.Tint.a *= state.Alpha;
-        item.Clip = state.Clip;
-        if (item.Tint.a > 0 && !item.Mesh->IsEmpty()) {
-            painter.Add(item);
-        }
-    }
+Placement PlaceInParent(const SceneObject& object) {
+    return PlaceInParent(object.GetTransform());
 }
 
-void Paint(const SceneObject& object, const Roles& roles, Inherited state, Painter& painter) {
-    if (const CanvasGroup* group = SwitchedOn(roles.Group)) {
-        state.Alpha *= group->Alpha();
-    }
-    if (state.Alpha <= 0 || state.Place.IsFlat()) {
+[[gnu::always_inline]] inline void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha,
+                                                int clip, Painter& painter) {
+    Graphic* graphic = SwitchedOn(handle);
+    if (!graphic) {
         return;
     }
-
-    const Mask* mask = SwitchedOn(roles.Mask);
-    if (!mask || !mask->HidesOwnGraphics()) {
-        PaintGraphics(roles, state, painter);
-    }
-    if (mask) {
-        state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
-    }
-    for (const Ref<SceneObject>& child : object.Children()) {
-        if (const Roles* childRoles = RolesInParentCanvas(*child)) {
-            Paint(*child, *childRoles, {state.Place * PlaceInParent(*child), state.Alpha, state.Clip}, painter);
-        }
+    DrawItem item = graphic->Describe();
+    item.Place = place;
+    item.Tint.a *= alpha;
+    item.Clip = clip;
+    if (item.Tint.a > 0 && !item.Mesh->IsEmpty()) {
+        painter.Add(item);
     }
 }
 
 } // namespace
 
-void PaintTree(const SceneObject& canvas, float alpha, Painter& painter) {
-    Paint(canvas, RolesOf(canvas), {.Alpha = alpha}, painter);
+// What one object draws with: its transform, its graphics, and the group, mask and canvas that it may have.
+struct PaintedTree::Parts {
+    const Transform& Place;
+    std::span<const Handle<Graphic>> Graphics;
+    const Handle<CanvasGroup>& Group;
+    const Handle<Orvane::Canvas::Mask>& Mask;
+    const Handle<UICanvas>& Canvas;
+};
+
+// Paints the graphics of one object with what it inherits, and adds its clip. False when nothing at or below it is
+// drawn.
+// It is inlined into each of the three walks, which call it for every object.
+[[gnu::always_inline]] inline bool PaintedTree::Draw(const Parts& parts, const Inherited* parent, float alpha,
+                                                     Inherited& state, Painter& painter) {
+    state = {.Alpha = alpha};
+    if (parent) {
+        if (LeavesOut(parts.Canvas.Get())) {
+            return false;
+        }
+        state = {0, parent->Place * PlaceInParent(parts.Place), parent->Alpha, parent->Clip};
+    }
+
+    if (const CanvasGroup* group = SwitchedOn(parts.Group)) {
+        state.Alpha *= group->Alpha();
+    }
+    if (state.Alpha <= 0 || state.Place.IsFlat()) {
+        return false;
+    }
+    const Mask* mask = SwitchedOn(parts.Mask);
+    if (!mask || !mask->HidesOwnGraphics()) {
+        for (const Handle<Graphic>& graphic : parts.Graphics) {
+            PaintGraphic(graphic, state.Place, state.Alpha, state.Clip, painter);
+        }
+    }
+    if (mask) {
+        state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
+    }
+    return true;
+}
+
+void PaintedTree::Paint(const SceneObject& canvas, float alpha, Painter& painter) {
+    const std::uint32_t revision = canvas.TreeRevision();
+    hasWalked = !isRecorded || revision != treeRevision;
+    if (!hasWalked && Replay(alpha, painter)) {
+        return;
+    }
+    if (!hasWalked) {
+        painter.Begin();
+        hasWalked = true;
+    }
+    // A tree that changes in frame after frame, as a list does while it scrolls, is walked without being kept: it is
+    // kept once it has stayed the same for two walks.
+    stableWalks = revision == walkedRevision ? std::min(stableWalks + 1, WalksBeforeKeeping) : 0;
+    walkedRevision = revision;
+    isRecorded = false;
+    if (stableWalks < WalksBeforeKeeping) {
+        Walk(canvas, RolesOf(canvas), nullptr, alpha, painter);
+        return;
+    }
+    nodes.clear();
+    Recording recording;
+    Record(canvas, RolesOf(canvas), nullptr, alpha, &painter, recording);
+    graphics.erase(graphics.begin() + static_cast<std::ptrdiff_t>(recording.Graphics), graphics.end());
+    specials.erase(specials.begin() + static_cast<std::ptrdiff_t>(recording.Specials), specials.end());
+    treeRevision = revision;
+    isRecorded = true;
+}
+
+namespace {
+
+// Copies a handle only where another one stood in the last recording, so that a walk after a small change copies few.
+template <class T>
+void Keep(Handle<T>& kept, const Handle<T>& value) {
+    if (!(kept == value)) {
+        kept = value;
+    }
+}
+
+template <class T>
+void Keep(std::vector<Handle<T>>& list, std::size_t& next, const Handle<T>& value) {
+    if (next == list.size()) {
+        list.push_back(value);
+    } else {
+        Keep(list[next], value);
+    }
+    ++next;
+}
+
+} // namespace
+
+// Paints what is drawn at and below an object.
+void PaintedTree::Walk(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha,
+                       Painter& painter) {
+    Inherited state;
+    if (!Draw({object.GetTransform(), roles.Graphics, roles.Group, roles.Mask, roles.Canvas}, parent, alpha, state,
+              painter)) {
+        return;
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (const Roles* childRoles = RolesInParentCanvas(*child)) {
+            Walk(*child, *childRoles, &state, alpha, painter);
+        }
+    }
+}
+
+// Lists every active object below, drawn or not, as each frame reads them afresh, and paints what is drawn on the
+// way. A painter of null stands for a part that is not drawn.
+void PaintedTree::Record(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha,
+                         Painter* painter, Recording& recording) {
+    const auto index = static_cast<std::uint32_t>(nodes.size());
+    Node& node = nodes.emplace_back();
+    node.Place = &object.GetTransform();
+    node.FirstGraphic = static_cast<std::uint32_t>(recording.Graphics);
+    for (const Handle<Graphic>& graphic : roles.Graphics) {
+        Keep(graphics, recording.Graphics, graphic);
+    }
+    node.GraphicEnd = static_cast<std::uint32_t>(recording.Graphics);
+    if (roles.Group.IsSet() || roles.Mask.IsSet() || roles.Canvas.IsSet()) {
+        node.Special = static_cast<std::int32_t>(recording.Specials);
+        if (recording.Specials == specials.size()) {
+            specials.emplace_back();
+        }
+        Special& kept = specials[recording.Specials++];
+        Keep(kept.Group, roles.Group);
+        Keep(kept.Mask, roles.Mask);
+        Keep(kept.Canvas, roles.Canvas);
+    }
+
+    // What another canvas draws is left out of the list, and walked again should it come back.
+    if (parent && LeavesOut(roles.Canvas.Get())) {
+        nodes[index].IsCut = true;
+        nodes[index].End = index + 1;
+        return;
+    }
+    Inherited state;
+    const Parts parts{object.GetTransform(), roles.Graphics, roles.Group, roles.Mask, roles.Canvas};
+    if (painter && !Draw(parts, parent, alpha, state, *painter)) {
+        painter = nullptr;
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            Record(*child, RolesOf(*child), &state, alpha, painter, recording);
+        }
+    }
+    nodes[index].End = static_cast<std::uint32_t>(nodes.size());
+}
+
+// False when a canvas that the list left out has come back into it.
+bool PaintedTree::Replay(float alpha, Painter& painter) {
+    static const Special none;
+    above.clear();
+    for (std::uint32_t index = 0; index < nodes.size();) {
+        const Node& node = nodes[index];
+        while (!above.empty() && above.back().End <= index) {
+            above.pop_back();
+        }
+        const Special& held = node.Special >= 0 ? specials[static_cast<std::size_t>(node.Special)] : none;
+        if (node.IsCut) {
+            if (!LeavesOut(held.Canvas.Get())) {
+                return false;
+            }
+            index = node.End;
+            continue;
+        }
+        const Parts parts{*node.Place,
+                          std::span(graphics).subspan(node.FirstGraphic, node.GraphicEnd - node.FirstGraphic),
+                          held.Group, held.Mask, held.Canvas};
+        Inherited state;
+        if (!Draw(parts, above.empty() ? nullptr : &above.back(), alpha, state, painter)) {
+            index = node.End;
+            continue;
+        }
+        state.End = node.End;
+        above.push_back(state);
+        ++index;
+    }
+    return true;
 }
 
 namespace {

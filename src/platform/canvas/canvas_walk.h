@@ -1,21 +1,88 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/math/vector.h"
 #include "platform/base/object.h"
+#include "platform/canvas/drawing/placement.h"
 
 namespace Orvane {
 class SceneObject;
-}
+class Transform;
+} // namespace Orvane
 
 // The two walks over the objects of a canvas. Both pass over what is switched off and over canvases that stand alone.
 namespace Orvane::Canvas {
 
+class CanvasGroup;
+class Graphic;
+class Mask;
 class Painter;
+class UICanvas;
+struct Roles;
 
-// Lists the graphics at and below the canvas's object from back to front.
-void PaintTree(const SceneObject& canvas, float alpha, Painter& painter);
+// Lists the graphics at and below a canvas's object for its painter from back to front.
+//
+// A frame reads only what it draws with: the shape of the tree is kept packed, as the active objects in the order of
+// the walk with the transforms, graphics, groups, masks and canvases that they had, and it is read from the objects
+// again only when the tree's revision says that an object came, went, moved among its siblings, was switched on or off
+// or gained a component. Everything else, from places to alphas and switches, is read afresh in each frame. A tree
+// whose revision changes from frame to frame is walked as it stands, and kept only once it stays the same.
+class PaintedTree {
+public:
+    void Paint(const SceneObject& canvas, float alpha, Painter& painter);
+
+    // Whether the last call read the shape of the tree from its objects.
+    bool HasWalked() const { return hasWalked; }
+
+private:
+    // An active object, the first of those below it that are listed after it, and its graphics.
+    struct Node {
+        const Transform* Place = nullptr;
+        std::uint32_t End = 0;
+        std::uint32_t FirstGraphic = 0;
+        std::uint32_t GraphicEnd = 0;
+        std::int32_t Special = -1; // into `specials`, for an object with a group, a mask or a canvas
+        bool IsCut = false;        // it has a canvas that stood alone, and nothing below it is listed
+    };
+    struct Special {
+        Handle<CanvasGroup> Group;
+        Handle<Orvane::Canvas::Mask> Mask;
+        Handle<UICanvas> Canvas;
+    };
+    struct Inherited {
+        std::uint32_t End = 0;
+        Placement Place;
+        float Alpha = 1;
+        int Clip = -1;
+    };
+
+    // How far a walk has come through the kept handles.
+    struct Recording {
+        std::size_t Graphics = 0;
+        std::size_t Specials = 0;
+    };
+    struct Parts;
+
+    static constexpr int WalksBeforeKeeping = 2;
+
+    void Walk(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter& painter);
+    void Record(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter* painter,
+                Recording& recording);
+    bool Replay(float alpha, Painter& painter);
+    static bool Draw(const Parts& parts, const Inherited* parent, float alpha, Inherited& state, Painter& painter);
+
+    std::vector<Node> nodes;
+    std::vector<Handle<Graphic>> graphics;
+    std::vector<Special> specials;
+    std::vector<Inherited> above;
+    std::uint32_t treeRevision = 0;
+    std::uint32_t walkedRevision = 0;
+    int stableWalks = 0;
+    bool isRecorded = false;
+    bool hasWalked = false;
+};
 
 // Adds the objects that a point in the canvas's local space hits, from front to back.
 void HitTree(SceneObject& canvas, const Vector2& point, std::vector<Handle<SceneObject>>& hits);

@@ -2,7 +2,6 @@
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_list.h"
-#include "platform/canvas/canvas_walk.h"
 #include "platform/canvas/drawing/painter.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -18,6 +17,33 @@ constexpr float CullingMargin = 4;
 UICanvas* CanvasOn(const SceneObject& object) {
     const RectTransform* rect = RectTransform::Of(object);
     return rect ? rect->GetRoles().Canvas.Get() : nullptr;
+}
+
+// Grows whenever a canvas may have come, gone, moved or been switched, so that a kept root is good until then.
+std::uint64_t canvasChanges = 1;
+
+// Whether a canvas above is switched off, and the alpha of the groups above, in one walk.
+struct Above {
+    bool IsHidden = false;
+    float Alpha = 1;
+};
+
+Above LookAbove(const SceneObject* object) {
+    Above above;
+    for (; object; object = object->Parent().Get()) {
+        const RectTransform* rect = RectTransform::Of(*object);
+        if (!rect) {
+            continue;
+        }
+        const Roles& roles = rect->GetRoles();
+        if (const UICanvas* canvas = roles.Canvas.Get(); canvas && !canvas->IsSwitchedOn()) {
+            above.IsHidden = true;
+        }
+        if (const CanvasGroup* group = SwitchedOn(roles.Group)) {
+            above.Alpha *= group->Alpha();
+        }
+    }
+    return above;
 }
 
 } // namespace
@@ -42,6 +68,34 @@ UICanvas::~UICanvas() = default;
 UICanvas* UICanvas::RootAbove(const SceneObject& object) {
     UICanvas* above = object.Parent() ? RootAbove(*object.Parent()) : nullptr;
     return above ? above : CanvasOn(object);
+}
+
+const UICanvas& UICanvas::Root() const {
+    if (!IsSwitchedOn()) {
+        return *RootAbove(Owner());
+    }
+    if (rootSeen != canvasChanges) {
+        root = RootAbove(Owner());
+        rootSeen = canvasChanges;
+    }
+    return *root;
+}
+
+// A rectangle is never replaced, and a component never changes its object.
+RectTransform& UICanvas::OwnRect() const {
+    if (!rect) {
+        rect = &GetRect();
+    }
+    return *rect;
+}
+
+void UICanvas::OnInstantiated() {
+    ++canvasChanges;
+    FitToScreen();
+}
+
+void UICanvas::OnDestroyed() {
+    ++canvasChanges;
 }
 
 void UICanvas::SetSpace(DrawSpace value) {
@@ -72,11 +126,11 @@ void UICanvas::FitToScreen() {
         return;
     }
     const float scale = ScaleFactor();
-    RectTransform& rect = GetRect();
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetWorldScale(Vector3(scale));
-    rect.SetPositionAndRotation({PixelRect().Center(), 0}, IdentityRotation);
-    rect.SetSize(PixelRect().Size() / scale);
+    RectTransform& fitted = OwnRect();
+    fitted.SetPivot({0.5f, 0.5f});
+    fitted.SetWorldScale(Vector3(scale));
+    fitted.SetPositionAndRotation({PixelRect().Center(), 0}, IdentityRotation);
+    fitted.SetSize(PixelRect().Size() / scale);
 }
 
 const Render::Camera* UICanvas::ViewingCamera() const {
@@ -126,6 +180,7 @@ void UICanvas::Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObjec
 }
 
 void UICanvas::UpdateListing() {
+    ++canvasChanges;
     const auto wanted = IsSwitchedOn() && StandsAlone() ? std::optional(Space()) : std::nullopt;
     if (Change(listedIn, wanted)) {
         Hide();
@@ -141,22 +196,24 @@ void UICanvas::UpdateListing() {
 }
 
 Render::Placement UICanvas::GetPlacement() {
-    const Rect rect = GetRect().LocalRect();
-    Bounds bounds = Bounds::FromSize({rect.Center(), 0}, {rect.Size(), 0}).Transformed(GetRect().LocalToWorld());
+    const RectTransform& placed = OwnRect();
+    const Rect area = placed.LocalRect();
+    Bounds bounds = Bounds::FromSize({area.Center(), 0}, {area.Size(), 0}).Transformed(placed.LocalToWorld());
     bounds.Extents += CullingMargin;
     return {.Layer = Owner().Layer(), .Bounds = bounds, .SortingOrder = SortingOrder()};
 }
 
 void UICanvas::Submit(Render::DrawList& list) {
-    if (IsHiddenFromAbove()) {
+    const Above above = LookAbove(Owner().Parent().Get());
+    if (above.IsHidden) {
         return;
     }
     if (!painter) {
         painter = std::make_unique<Painter>();
     }
     painter->Begin();
-    PaintTree(Owner(), CanvasGroup::TotalAt(Owner().Parent().Get()).Alpha, *painter);
-    painter->Submit(list, GetRect().LocalToWorld(), !Root().overScenery);
+    painted.Paint(Owner(), above.Alpha, *painter);
+    painter->Submit(list, OwnRect().LocalToWorld(), !Root().overScenery);
 }
 
 } // namespace Orvane::Canvas

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "platform/canvas/canvas_walk.h"
 #include "platform/canvas/element.h"
 #include "platform/render/drawable.h"
 
@@ -79,9 +81,13 @@ public:
 
     void OnFieldsWritten() override { UpdateListing(); }
 
+    // Whether the last picture read the shape of its tree from the objects, rather than from what it had kept.
+    bool HasWalked() const { return painted.HasWalked(); }
+
 private:
     void TakeRole(Roles& roles) override { roles.Canvas = this; }
-    void OnInstantiated() override { FitToScreen(); }
+    void OnInstantiated() override;
+    void OnDestroyed() override;
     void OnEnabled() override { UpdateListing(); }
     void OnDisabled() override { UpdateListing(); }
     void OnParentChanged() override { UpdateListing(); }
@@ -89,7 +95,9 @@ private:
     Render::Placement GetPlacement() override;
     void Submit(Render::DrawList& list) override;
 
-    const UICanvas& Root() const { return *RootAbove(Owner()); }
+    // Both are asked for several times a frame: the root is kept while no canvas comes, goes, moves or is switched.
+    const UICanvas& Root() const;
+    RectTransform& OwnRect() const;
     const Render::Camera* ViewingCamera() const;
     bool IsHiddenFromAbove() const;
     void UpdateListing();
@@ -104,6 +112,10 @@ private:
     Handle<Render::Camera> camera;
     std::optional<Render::DrawSpace> listedIn;
     std::unique_ptr<Painter> painter;
+    PaintedTree painted;
+    mutable RectTransform* rect = nullptr;
+    mutable const UICanvas* root = nullptr;
+    mutable std::uint64_t rootSeen = 0;
 
     ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };

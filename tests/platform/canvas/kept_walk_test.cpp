@@ -1,0 +1,116 @@
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/mask.h"
+#include "support/canvas/canvas_test_fixture.h"
+#include "support/render/picture.h"
+
+namespace Orvane::Canvas {
+namespace {
+
+using Testing::Picture;
+
+// A canvas keeps the shape of its tree between frames. Each change below must show at once, and as a walk made afresh
+// shows it.
+class CanvasKeptWalk : public Testing::CanvasTest {
+protected:
+    CanvasKeptWalk() {
+        Show(R"(<RectTransform>
+                  <CanvasGroup name="Group" anchor="0 0" size="600 400" at="320 220">
+                    <Image name="Back" color="#224"/>
+                    <Image name="Stretched" color="#f00" margin="20"><Image name="Corner" color="#ff0" anchor="1 1" size="40" at="-30 -30"/></Image>
+                    <Mask name="Window" anchor="0 0" size="200 200" at="150 150"><Image name="Clipped" color="#0f0" size="300" rotation="10"/></Mask>
+                    <Image name="Front" color="#00f" anchor="0 0" size="80" at="480 100"/>
+                    <Image name="Lifted" color="#f0f" anchor="0 0" size="60" at="480 300" UICanvas.order="0"/>
+                    <Image name="Inner" color="#0ff" anchor="0 0" size="60" at="400 300" with="UICanvas"/>
+                  </CanvasGroup>
+                  <RectTransform name="Spare" size="1"/>
+                </RectTransform>)");
+        StepFrame();
+    }
+
+    // Draws until the canvas lists what it kept; false if it never does.
+    bool Settle() {
+        for (int frame = 0; frame < 4; ++frame) {
+            Picture::Take();
+            if (!canvas->HasWalked()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The picture as it is drawn now, and as a walk made afresh draws it.
+    std::pair<Picture, Picture> KeptAndWalked() {
+        StepFrame();
+        Picture kept = Picture::Take();
+        SceneObject& spare = Named("Spare");
+        spare.SetActive(!spare.IsActiveSelf());
+        StepFrame();
+        Picture walked = Picture::Take();
+        return {std::move(kept), std::move(walked)};
+    }
+};
+
+TEST_F(CanvasKeptWalk, OnlyAChangeOfTheTreeReadsItsShapeAgainAndItIsKeptOnceItStays) {
+    ASSERT_TRUE(Settle());
+    Get<Image>("Front").SetColor(Colors::White);
+    Get<RectTransform>("Front").SetAnchoredPosition({470, 100});
+    Get<CanvasGroup>("Group").SetAlpha(0.8f);
+    Picture::Take();
+    EXPECT_FALSE(canvas->HasWalked());
+    Named("Front").SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        Picture::Take();
+        EXPECT_TRUE(canvas->HasWalked());
+    }
+    Picture::Take();
+    EXPECT_FALSE(canvas->HasWalked());
+}
+
+TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a move", [&] { Get<RectTransform>("Front").SetAnchoredPosition({500, 60}); }},
+        {"a turn", [&] { Named("Front").GetTransform().SetLocalRotation(RotationFromEuler({0, 0, 30})); }},
+        {"a parent resized", [&] { Get<RectTransform>("Group").SetSize({500, 300}); }},
+        {"a group's alpha", [&] { Get<CanvasGroup>("Group").SetAlpha(0.5f); }},
+        {"a mask switched off", [&] { Get<Mask>("Window").SetEnabled(false); }},
+        {"a mask switched on", [&] { Get<Mask>("Window").SetEnabled(true); }},
+        {"a colour", [&] { Get<Image>("Back").SetColor(Colors::Gray); }},
+        {"a graphic switched off", [&] { Get<Image>("Front").SetEnabled(false); }},
+        {"a graphic switched on", [&] { Get<Image>("Front").SetEnabled(true); }},
+        {"an object deactivated", [&] { Named("Stretched").SetActive(false); }},
+        {"an object activated", [&] { Named("Stretched").SetActive(true); }},
+        {"an order among siblings", [&] { Named("Back").MoveToLastSibling(); }},
+        {"a canvas of its own switched off", [&] { Get<UICanvas>("Lifted").SetEnabled(false); }},
+        {"a canvas within switched off", [&] { Get<UICanvas>("Inner").SetEnabled(false); }},
+        {"a canvas within switched on", [&] { Get<UICanvas>("Inner").SetEnabled(true); }},
+        {"a child added", [&] { Show(R"(<Image color="#0ff" anchor="0 0" size="50" at="60 60"/>)"); }},
+        {"an object destroyed", [&] { Named("Corner").Destroy(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        StepFrame();
+        ASSERT_TRUE(Settle());
+        const Picture before = Picture::Take();
+        change();
+        const auto [kept, walked] = KeptAndWalked();
+        EXPECT_GT(kept.CountDifferences(before), 0);
+        EXPECT_EQ(kept.CountDifferences(walked), 0);
+    }
+}
+
+TEST_F(CanvasKeptWalk, AFadeShowsInEachFrameUntilItEnds) {
+    Get<Image>("Front").FadeAlpha(0, 1);
+    StepSeconds(0.25);
+    const Picture early = Picture::Take();
+    StepSeconds(0.25);
+    const Picture later = Picture::Take();
+    EXPECT_GT(later.CountDifferences(early), 0);
+    StepSeconds(0.6);
+    const auto [kept, walked] = KeptAndWalked();
+    EXPECT_EQ(kept.CountDifferences(walked), 0);
+    EXPECT_EQ(kept.CountNear(Colors::Blue), 0);
+}
+
+} // namespace
+} // namespace Orvane::Canvas

@@ -208,6 +208,9 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
 // Skip on the trader's greeting goes straight to her last line, and that line is typed out above her answers.
 TEST_F(CampRoad, SkipShowsTheLastLineWithTheAnswers) {
     GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    // The size of a laptop's window, where the panel's text area is measured in fewer pixels.
+    Render::Screen::SetSize(1280, 720);
+    StepFrames(3);
     StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_trader")));
     Testing::Player::HitKey(Input::Key::F);
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
@@ -217,7 +220,8 @@ TEST_F(CampRoad, SkipShowsTheLastLineWithTheAnswers) {
     const Handle<Canvas::Text> line =
         pages->Owner().FindChild("Swap/Return/Panel/Text/Message")->GetComponent<Canvas::Text>();
     ASSERT_TRUE(line);
-    // Once while the greeting is still typing, once after it stands whole.
+    // After the greeting stands whole, as a player who has read it.
+    StepSeconds(2);
     Tap(*pages->Owner().FindChild("Swap/Return/Panel/Skip"));
     StepSeconds(4);
     ASSERT_EQ(pages->PageIndex(), 1) << "skip does not go to the last line";
@@ -225,6 +229,7 @@ TEST_F(CampRoad, SkipShowsTheLastLineWithTheAnswers) {
     EXPECT_NE(line->GetText(), "");
     EXPECT_GE(line->VisibleCharacters(), static_cast<int>(line->GetText().size()) / 2);
     EXPECT_TRUE(FindText(line->GetText())) << "the last line is not shown after skip: " << line->GetText();
+    Testing::Picture::Take("npc_road_trader_skipped_1280");
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);

@@ -4,6 +4,7 @@
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/common/tabs.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
@@ -13,6 +14,7 @@
 #include "client/npc_shops/exchanger_widgets.h"
 #include "client/npc_shops/npc_shop_controllers.h"
 #include "client/npc_shops/repair_screen.h"
+#include "client/side_menu/side_menu.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
@@ -202,6 +204,69 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     EXPECT_TRUE(FindText("Forge")) << "the forge stays shut after the tutorial";
     Testing::Picture::Take("npc_road_smith_answers");
     EXPECT_TRUE(Testing::Player::FindTextFaults(pages->Owner()).empty());
+}
+
+// Skip on the trader's greeting goes straight to her last line, and that line is typed out above her answers.
+TEST_F(CampRoad, SkipShowsTheLastLineWithTheAnswers) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    // The size of a laptop's window, where the panel's text area is measured in fewer pixels.
+    Render::Screen::SetSize(1280, 720);
+    StepFrames(3);
+    StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_trader")));
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepFrames(3);
+    const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages = Pages();
+    ASSERT_TRUE(pages);
+    const Handle<Canvas::Text> line =
+        pages->Owner().FindChild("Swap/Return/Panel/Text/Message")->GetComponent<Canvas::Text>();
+    ASSERT_TRUE(line);
+    // After the greeting stands whole, as a player who has read it.
+    StepSeconds(2);
+    Tap(*pages->Owner().FindChild("Swap/Return/Panel/Skip"));
+    StepSeconds(4);
+    ASSERT_EQ(pages->PageIndex(), 1) << "skip does not go to the last line";
+    ASSERT_TRUE(FindText("Trade")) << "the answers are not shown after skip";
+    EXPECT_NE(line->GetText(), "");
+    EXPECT_GE(line->VisibleCharacters(), static_cast<int>(line->GetText().size()) / 2);
+    EXPECT_TRUE(FindText(line->GetText())) << "the last line is not shown after skip: " << line->GetText();
+    Testing::Picture::Take("npc_road_trader_skipped_1280");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("npc_road_trader_skipped_{}", width));
+        EXPECT_TRUE(FindText(line->GetText())) << width << "x1080";
+    }
+    Render::Screen::SetSize(1920, 1080);
+}
+
+// The side menu opened in the camp stands whole on the screen, its round buttons at the bottom too, on a common
+// screen and on a wide one.
+TEST_F(CampRoad, TheSideMenuStandsWholeOnTheScreen) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    const Handle<Client::SideMenu::SideMenuNotificationRootUIComponent> menu =
+        Scenes::FindComponent<Client::SideMenu::SideMenuNotificationRootUIComponent>();
+    ASSERT_TRUE(menu);
+    const Handle<SceneObject> panel = menu->Owner().FindChild("View/Panel");
+    ASSERT_TRUE(panel && panel->IsActiveInHierarchy()) << "the side menu does not open";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("npc_road_side_menu_{}", width));
+        const Rect screen{0, 0, static_cast<float>(width), 1080};
+        for (const char* part :
+             {"View/Panel", "View/Panel/Links/SupportButton", "View/Panel/Links/CommunityButton", "View/Panel/Clan"}) {
+            const Rect rect = Testing::Player::ScreenRectOf(*menu->Owner().FindChild(part));
+            EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max()))
+                << part << " leaves the screen at " << width << "x1080: " << rect.Y << " to " << rect.Max().y;
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // The elder keeps no shop: he says his locked line, the long welcome, page after page, and it has no skip button.

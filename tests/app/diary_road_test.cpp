@@ -8,6 +8,7 @@
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/items_received/items_received_popup.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
@@ -21,9 +22,14 @@
 #include "platform/scene/scene.h"
 #include "rules/items/player_items_transfers.h"
 #include "state/diaries/diaries_state.h"
+#include "state/player/last_online_time_state.h"
+#include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
+#include "state/rewards/enter_rewards_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_users.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -276,6 +282,43 @@ TEST_F(SignedInDiaryRoad, TheOpenedDiariesAndTheirProgressAreKeptAcrossARestart)
     EXPECT_NE(Active(), NotificationType::DiaryUnlockNotification) << "an open diary is announced again";
     EXPECT_FALSE(Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(),
                                                      NotificationType::DiaryUnlockNotification));
+}
+
+// A player whose tutorial the backend already holds as done, as one seeded for play by hand: the first start in the
+// camp opens the diaries of the tutorial's end and announces them once, and they are stored, so that no later start
+// opens or announces them again.
+TEST_F(SignedInDiaryRoad, ADiaryOpenedAtAStartIsAnnouncedOnce) {
+    StartSignedIn(backend);
+    EnterTheTutorial();
+    StepSeconds(1);
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    ASSERT_FALSE(backend.Get<Testing::BackendUsers>().Registered.empty());
+    const Core::UserId user = backend.Get<Testing::BackendUsers>().Registered.front();
+    meta.Change(
+        user,
+        {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
+         State::TutorialCompletedEvent{},
+         State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
+         State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
+         State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
+         State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
+        Testing::BackendMetaStore::Notice::Withheld);
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+    CloseTheUnlockWindow();
+    ASSERT_TRUE(Progress("wardens_diary"));
+    StepSeconds(2);
+    EXPECT_TRUE(meta.Get<State::DiariesState>(user)->DiaryProgressStates.Contains(IdOf<DiaryId>("wardens_diary")))
+        << "the opened diary is not stored";
+
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+        StepSeconds(2);
+        ASSERT_TRUE(Progress("wardens_diary"));
+        EXPECT_NE(Active(), NotificationType::DiaryUnlockNotification) << "an open diary is announced again";
+        EXPECT_FALSE(Model::UIStateQueueUtils::IsInQueue(*Store()->Get<Model::UIStateQueueState>(),
+                                                         NotificationType::DiaryUnlockNotification));
+    }
 }
 
 } // namespace

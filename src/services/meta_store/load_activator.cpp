@@ -54,6 +54,51 @@ private:
     OrderedMap<Type, Change> latest;
 };
 
+// Takes the stored events from the start of the load on. A component that the loaded states complete may dispatch while
+// they are installed, before the event queue runs, as the diaries that the end of the tutorial opens do at a start;
+// such an event is held until the queue is there, and not lost to the backend. The loaded init events, which the queue
+// has sent already, are let through unsent.
+class EventsOfTheStart final : public IEventMiddleware {
+public:
+    void Invoke(const EventView& newEvent, const Ref<StoreTaskCompletionSource>& tcs) override {
+        if (newEvent.Address() == unsent || !newEvent.As<IStoredEvent>()) {
+            return;
+        }
+        if (queue) {
+            queue->Invoke(newEvent, tcs);
+        } else {
+            held.push_back({newEvent.Keep(), tcs});
+        }
+    }
+
+    void Attach(MetaStoreEventSourcingMiddleware& middleware) {
+        queue = &middleware;
+        for (const auto& [event, tcs] : held) {
+            queue->Invoke(EventView(event), tcs);
+        }
+        held.clear();
+    }
+
+    // What the components dispatch while they are told of these events goes on to the queue.
+    void DispatchUnsent(IStore& store, const StoreEvents& events) {
+        for (const StoreEvent& event : events) {
+            unsent = EventView(event).Address();
+            store.Dispatch(event);
+        }
+        unsent = nullptr;
+    }
+
+private:
+    struct Held {
+        StoreEvent Event;
+        Ref<StoreTaskCompletionSource> Tcs;
+    };
+
+    MetaStoreEventSourcingMiddleware* queue = nullptr;
+    std::vector<Held> held;
+    const void* unsent = nullptr;
+};
+
 } // namespace
 
 class MetaStoreLoadActivator::Local final : public IUpdateDependencyAsyncActivator {
@@ -71,6 +116,8 @@ class MetaStoreLoadActivator::Local final : public IUpdateDependencyAsyncActivat
 class MetaStoreLoadActivator::Server final : public IDependencyActivator {
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource cancellation) override {
         const auto earlyNotices = MakeRef<EarlyNotices>(*notificationService);
+        const auto events = MakeRef<EventsOfTheStart>();
+        store->AddMiddleware(Ref<IEventMiddleware>(events));
         const State::MetaStoreLoadResult loaded = co_await registry->LoadAsync();
         cancellation.Token().ThrowIfCancellationRequested();
         const auto revisions = MakeRef<ServerStateRevisions>(loaded.Revisions);
@@ -81,10 +128,10 @@ class MetaStoreLoadActivator::Server final : public IDependencyActivator {
         // The builder's next pass makes the ServerStateUpdater, which takes the notices from there on.
         co_await NextFrame();
         cancellation.Token().ThrowIfCancellationRequested();
-        // The store gets its middleware only now, or the events would be sent a second time.
-        DispatchOneByOne(*store, loaded.InitEvents);
+        // Sent already: the store applies them without sending them a second time.
+        events->DispatchUnsent(*store, loaded.InitEvents);
         earlyNotices->Apply(*store, loaded, *revisions, *middleware);
-        store->AddMiddleware(Ref<IEventMiddleware>(middleware));
+        events->Attach(*middleware);
 
         tree.Register(middleware);
         tree.Register<MetaStoreTransactionOrchestrator>(destroyTokenSource->Token());

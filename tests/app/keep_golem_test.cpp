@@ -9,6 +9,7 @@
 
 #include "app/map_road.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
@@ -17,6 +18,8 @@
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/navigation_utils.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/item_widgets/battle_item_widgets.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
@@ -294,6 +297,53 @@ void WinsIfWatchful(KeepGolem& test, const ClassCase& of) {
     test.Report("watchful", fight);
     EXPECT_TRUE(fight.PlayerStands) << "a player who does what the keep taught fell to the golem";
     EXPECT_FALSE(fight.GolemStands);
+}
+
+// The keep is fought room by room: while the player fights the cultists beyond the lever, the golem stays in its hall
+// and has noticed no one, so a careful player never meets the three at once.
+TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
+    EnterTheKeepAs(Warden.Preview);
+    const std::vector<Ecs::Entity> golems = Units("golem");
+    ASSERT_EQ(golems.size(), 1u);
+    golem = golems.front();
+    const auto inItsHall = [&] {
+        return PositionOf(golem).z > 9.5f && !World().Get<Battle::UnitAggroState>(golem).HasTarget;
+    };
+    for (int skeleton = 0; skeleton < 2; ++skeleton) {
+        EXPECT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
+        EXPECT_TRUE(inItsHall()) << "the golem left its hall during the skeletons' fight";
+    }
+    // Up to the lever, which opens the cultists' room; the interact button is held until it is pulled.
+    ASSERT_TRUE(WalkTo({-4, 0, -5.4f}, 12)) << "the player did not reach the lever";
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const Handle<SceneObject> press = hud->Owner().FindChild("Root/Interaction/View");
+    StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
+    ASSERT_TRUE(press->IsActiveInHierarchy()) << "the lever is not offered";
+    Testing::Player::Press(*press);
+    StepSeconds(3);
+    Testing::Player::Release();
+    // The cultists are met in the middle of their room, short of the golem's door, where a careful player who steps
+    // back from their blows stands; attack is held there a while, as they come.
+    ASSERT_TRUE(WalkTo({1, 0, 5}, 12)) << "the player did not reach the cultists' room";
+    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+    ASSERT_TRUE(attack);
+    Testing::Player::Press(*attack);
+    bool hasLeft = false;
+    for (int frame = 0; frame < 600 && !IsPlayerDead() && Standing({"cultist"}) > 0; ++frame) {
+        StepFrame();
+        hasLeft = hasLeft || !inItsHall();
+    }
+    Testing::Player::Release();
+    EXPECT_FALSE(hasLeft) << "the golem noticed the player in the cultists' room";
+    while (Standing({"cultist"}) > 0 && !IsPlayerDead()) {
+        EXPECT_TRUE(FellTheNearestEnemy({"cultist"})) << "a cultist stands";
+        EXPECT_TRUE(inItsHall()) << "the golem joined the cultists' fight";
+    }
+    EXPECT_FALSE(IsPlayerDead());
+    EXPECT_TRUE(inItsHall());
 }
 
 TEST_F(KeepGolem, ACarelessWardenFalls) {

@@ -112,24 +112,6 @@ struct DiaryRoad : Road {
         }
     }
 
-    // Stands before the character and speaks with it until its dialogue has opened, then leaves it.
-    static void TalkTo(std::string_view npc) {
-        const Model::NpcPlacementState& place =
-            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>(npc));
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    place.Position - Vector3(0, 0, 1.5f), {});
-        StepSeconds(0.5);
-        Testing::Player::HitKey(Input::Key::F);
-        StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);
-        // The back key first shows the rest of a page that is still typing, and then leaves.
-        for (int press = 0; press < 10 && Screen() != ScreenType::None; ++press) {
-            StepSeconds(0.8);
-            Testing::Player::HitKey(Input::Key::Escape);
-            StepFrames(3);
-        }
-        StepFrames(3);
-    }
-
     // The unlock window of a new diary, once the queue opens it; closed as soon as its timeline lets it.
     static void CloseTheUnlockWindow(const std::string& picture = {}) {
         StepUntil([] { return Active() == NotificationType::DiaryUnlockNotification; }, 900);

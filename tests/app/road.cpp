@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/client/player/player_entity.h"
+#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -34,6 +35,7 @@
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
+#include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
@@ -300,6 +302,23 @@ void Road::CompleteTheTutorial() {
     Store()->Dispatch(State::TutorialCompletedEvent{});
     StepFrames(2);
     CloseTheDiaryAnnouncement();
+}
+
+void Road::TalkTo(std::string_view npc) {
+    const Model::NpcPlacementState& place =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                place.Position - Vector3(0, 0, 1.5f), {});
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    // The back key first shows the rest of a page that is still typing, and then leaves.
+    for (int press = 0; press < 10 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        StepSeconds(0.8);
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+    }
+    StepFrames(3);
 }
 
 void Road::CloseTheDiaryAnnouncement(int frames) {

@@ -77,6 +77,8 @@ struct Road : Testing::TutorialClient {
     static void CompleteTheTutorial();
     // The window of a newly opened diary, if it opens within so many frames, closed once its timeline lets it.
     static void CloseTheDiaryAnnouncement(int frames = 60);
+    // Stands before the character and speaks with it until its dialogue has opened, then leaves it.
+    static void TalkTo(std::string_view npc);
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
     // the first scene.
     bool EnterTheTutorialWithPictures(std::string_view preview);

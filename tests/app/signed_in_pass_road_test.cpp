@@ -126,22 +126,6 @@ struct SignedInLongGoalsRoad : MapRoad {
         }
     }
 
-    static void TalkTo(std::string_view npc) {
-        const Model::NpcPlacementState& place =
-            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>(npc));
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    place.Position - Vector3(0, 0, 1.5f), {});
-        StepSeconds(0.5);
-        Testing::Player::HitKey(Input::Key::F);
-        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);
-        for (int press = 0; press < 10 && ActiveScreen() != ScreenType::None; ++press) {
-            StepSeconds(0.8);
-            Testing::Player::HitKey(Input::Key::Escape);
-            StepFrames(3);
-        }
-        StepFrames(3);
-    }
-
     Testing::TestBackend backend;
     Core::UserId user;
 };

@@ -178,5 +178,25 @@ TEST_F(FinalChestScreen, TapsWithinTenFramesOfTheLastAreDropped) {
     EXPECT_EQ(adRequests->Events.size(), 1u) << "a solo location needs no connection check";
 }
 
+// The ad's button says what it does while an ad can be watched, and spins in its place while one loads.
+TEST_F(FinalChestScreen, TheAdButtonSaysWhatItDoesAndSpinsWhileAnAdLoads) {
+    Open(static_cast<FinalContainerOpenSourceType>(1 | 8));
+    const SceneObject& label = Inside("AdOption", "Panel/Open/Label");
+    const SceneObject& loading = Inside("AdOption", "Panel/Open/Loading");
+    EXPECT_TRUE(label.IsActiveInHierarchy()) << "the ad's button is blank";
+    EXPECT_EQ(label.GetComponent<Canvas::Text>()->GetText(), "Watch an ad to open");
+    EXPECT_FALSE(loading.IsActiveInHierarchy());
+
+    store->Dispatch(Model::UpdateAdProviderStateEvent{.State = Model::AdProviderState::Loading});
+    StepFrames(2);
+    EXPECT_FALSE(label.IsActiveInHierarchy());
+    EXPECT_TRUE(loading.IsActiveInHierarchy()) << "no spinner while the ad loads";
+
+    store->Dispatch(Model::UpdateAdProviderStateEvent{.State = Model::AdProviderState::Ready});
+    StepFrames(2);
+    EXPECT_TRUE(label.IsActiveInHierarchy());
+    EXPECT_FALSE(loading.IsActiveInHierarchy());
+}
+
 } // namespace
 } // namespace Orvane::Client::FinalChest

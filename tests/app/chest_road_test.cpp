@@ -17,10 +17,13 @@
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
+#include "client/location_results/location_results_screen.h"
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "model/locations/final_container_events.h"
+#include "model/locations/location_state_provider.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -174,6 +177,48 @@ struct ChestRoad : MapRoad {
         return count;
     }
 
+    // What the chest holds, slot by slot.
+    static std::vector<State::Item> ChestItems(int container) {
+        std::vector<State::Item> items;
+        const Ref<Model::LocationStateProvider> location = Find<Model::LocationStateProvider>();
+        if (const State::ContainerState* chest = location->State->Containers.Find(container)) {
+            for (const State::Slot& slot : chest->Items) {
+                if (slot) {
+                    items.push_back(*slot);
+                }
+            }
+        }
+        return items;
+    }
+
+    static std::vector<Handle<Client::LocationResults::LocationResultScrollUIComponent>>
+    ShownReels(const Client::LocationResults::LocationResultsRootUIComponent& results) {
+        std::vector<Handle<Client::LocationResults::LocationResultScrollUIComponent>> reels;
+        for (const Ref<SceneObject>& line : results.Owner().FindChild("View/Lines")->Children()) {
+            if (line->IsActiveInHierarchy()) {
+                reels.push_back(
+                    line->FindChild("Reel")->GetComponent<Client::LocationResults::LocationResultScrollUIComponent>());
+            }
+        }
+        return reels;
+    }
+
+    // Whether the reel's middle, where it stops, shows this item.
+    static bool Stopped(const Client::LocationResults::LocationResultScrollUIComponent& reel, const State::Item& item) {
+        const auto window = reel.Owner().GetComponent<Canvas::RectTransform>()->WorldCorners();
+        const auto [low, high] = std::minmax({window[0].x, window[1].x, window[2].x, window[3].x});
+        for (const Ref<SceneObject>& cell : reel.Owner().FindChild("Strip")->Children()) {
+            const auto element = cell->GetComponent<Client::LocationResults::LocationResultScrollElementUIComponent>();
+            const auto place = element->RootRect().WorldCorners();
+            const float middle = (place[0].x + place[2].x) / 2;
+            if (middle > low && middle < high && element->Item() && element->Item()->Id == item.Id &&
+                element->Item()->Count == item.Count) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static bool Collected(Core::LocationId location) {
         return Store()->Get<State::LocationsMaxRewardLevelState>()->MaxLocationRewards.Contains(location);
     }
@@ -237,6 +282,22 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 300);
     StepFrames(5);
     EXPECT_EQ(TotalKeys(), keys - 1) << "the chest took no key";
+
+    // Over the foot of the box, a reel for each reward spins from the card that the crypt's panel promised and stops
+    // on what came, one after another.
+    const auto results = Scenes::FindComponent<Client::LocationResults::LocationResultsRootUIComponent>();
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->Owner().FindChild("View")->IsActiveInHierarchy()) << "no results over the chest's box";
+    Testing::Picture::Take("chest_road_results_spinning");
+    StepSeconds(3);
+    const std::vector<State::Item> rewards = ChestItems(chest->Value);
+    ASSERT_FALSE(rewards.empty());
+    const std::vector<Handle<Client::LocationResults::LocationResultScrollUIComponent>> reels = ShownReels(*results);
+    ASSERT_EQ(reels.size(), std::min<std::size_t>(rewards.size(), 5));
+    for (std::size_t line = 0; line < reels.size(); ++line) {
+        EXPECT_EQ(reels[line]->CurrentScrollState(), UI::SlotMachineScrollState::End) << "reel " << line << " spins on";
+        EXPECT_TRUE(Stopped(*reels[line], rewards[line])) << "reel " << line << " stopped on another item";
+    }
     LookAtBothSizes("chest_road_rewards");
     const int owned = OwnedItems();
     ASSERT_NO_FATAL_FAILURE(TakeAll());

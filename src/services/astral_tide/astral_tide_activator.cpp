@@ -1,8 +1,11 @@
 #include "services/astral_tide/astral_tide_activator.h"
 
+#include "core/container/destroy_token_source.h"
 #include "core/container/service.h"
 #include "core/time/time_provider_interface.h"
 #include "model/locations/astral_tide_state.h"
+#include "platform/base/async/waits.h"
+#include "platform/base/exception.h"
 #include "platform/base/types/registry.h"
 #include "rules/locations/astral_tide/astral_tide_schedule.h"
 #include "services/grpc/cluster_connector.h"
@@ -27,10 +30,43 @@ class LocalAstralTideSeasonsActivator final : public IDependencyActivator {
     ORVANE_FIELDS(store, timeProvider, registry)
 };
 
+// Nor has it a backend to move the seasons on while the player stays in the game. Every few seconds the schedule is
+// run again, and once another season has begun the provider takes it; the store follows the provider.
+class LocalAstralTideTurn final : public Service {
+public:
+    static constexpr float CheckInterval = 5;
+
+private:
+    void Init() override { Follow(destroyTokenSource->Token()); }
+
+    Task<> Follow(CancellationToken token) {
+        while (!token.IsCancellationRequested()) {
+            try {
+                co_await DelayRealTime(CheckInterval, token);
+            } catch (const OperationCanceledException&) {
+                co_return;
+            }
+            const Rules::AstralTideSeasons seasons =
+                Rules::AstralTideSchedule(*registry).SeasonsAt(timeProvider->Current());
+            if (!(seasons == provider->GetSeasons())) {
+                provider->SetData(seasons);
+            }
+        }
+    }
+
+    Need<Core::ITimeProvider> timeProvider;
+    Need<Rules::AstralTideRegistry> registry;
+    Need<Rules::AstralTideProvider> provider;
+    Need<IDIDestroyTokenSource> destroyTokenSource;
+
+    ORVANE_FIELDS(timeProvider, registry, provider, destroyTokenSource)
+};
+
 class AstralTideServiceActivator final : public IDependencyActivator {
     Task<> ActivateAsync(DependencyTree& tree, CancellationTokenSource) override {
         if (connector->IsLocalPlay()) {
             tree.Register<LocalAstralTideSeasonsActivator>();
+            tree.Register<LocalAstralTideTurn>();
         } else {
             tree.Register<GrpcAstralTideService>(connector->Value);
         }

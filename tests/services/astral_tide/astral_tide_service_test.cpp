@@ -13,6 +13,8 @@ namespace Orvane::Services {
 namespace {
 
 constexpr auto& Method = meta::liveops::public_::AstralTidePublicService::GetAstralTideData;
+// How often local play runs its schedule again.
+constexpr double LocalAstralTideTurnSeconds = 5;
 
 struct AstralTideService : Testing::BackendTest {
     void AnswerWithSeason(int index, bool hasPrevious = true) {
@@ -99,7 +101,8 @@ TEST_F(AstralTideService, RefusesAReplyThatLacksASeason) {
                  InvalidOperationException);
 }
 
-// Local play runs the backend's schedule on the configuration once, at the start, and answers from the store.
+// Local play runs the backend's schedule on the configuration at the start and as the seasons turn, and answers from
+// the store.
 TEST_F(AstralTideService, PlaysTheSeasonOfTheScheduleInLocalPlay) {
     DefineNew<AnonymousConnector>();
     const auto time = DefineNew<Testing::TestTime>();
@@ -119,6 +122,15 @@ TEST_F(AstralTideService, PlaysTheSeasonOfTheScheduleInLocalPlay) {
     EXPECT_EQ(active->DescriptionId.Value, 3);
     EXPECT_EQ(Await(group->Cast<IAstralTideService>()->GetAstralTideParametersAsync()),
               store->Get<Model::AstralTideState>()->Seasons);
+
+    // A player who stays in the game across the start of the next season sees it, within a few seconds.
+    time->JumpTo(DateTime::Parse("2025-01-10T18:00:01Z"));
+    StepSeconds(LocalAstralTideTurnSeconds + 1);
+    EXPECT_EQ(Season().Index, 2871) << "the season did not turn";
+    EXPECT_EQ(Season().Start, DateTime::Parse("2025-01-10T18:00:00Z"));
+    EXPECT_EQ(store->Get<Model::AstralTideState>()->Seasons.PreviousParameters.Index, 2870);
+    EXPECT_EQ(Await(group->Cast<IAstralTideService>()->GetAstralTideParametersAsync()).CurrentParameters.Index, 2871)
+        << "the embedded service answers with the old season";
 }
 
 } // namespace

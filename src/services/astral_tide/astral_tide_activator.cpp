@@ -1,5 +1,7 @@
 #include "services/astral_tide/astral_tide_activator.h"
 
+#include <optional>
+
 #include "core/container/destroy_token_source.h"
 #include "core/container/service.h"
 #include "core/time/time_provider_interface.h"
@@ -30,14 +32,19 @@ class LocalAstralTideSeasonsActivator final : public IDependencyActivator {
     ORVANE_FIELDS(store, timeProvider, registry)
 };
 
-// Nor has it a backend to move the seasons on while the player stays in the game. Every few seconds the schedule is
-// run again, and once another season has begun the provider takes it; the store follows the provider.
+// Nor has it a backend to move the seasons on while the player stays in the game. Every few seconds the time is held
+// against the start of the next season, and once that has come the provider takes the schedule's new seasons; the
+// store follows the provider.
 class LocalAstralTideTurn final : public Service {
 public:
     static constexpr float CheckInterval = 5;
 
 private:
-    void Init() override { Follow(destroyTokenSource->Token()); }
+    void Init() override {
+        schedule.emplace(*registry);
+        nextStart = schedule->NextStartAfter(timeProvider->Current());
+        Follow(destroyTokenSource->Token());
+    }
 
     Task<> Follow(CancellationToken token) {
         while (!token.IsCancellationRequested()) {
@@ -46,10 +53,10 @@ private:
             } catch (const OperationCanceledException&) {
                 co_return;
             }
-            const Rules::AstralTideSeasons seasons =
-                Rules::AstralTideSchedule(*registry).SeasonsAt(timeProvider->Current());
-            if (!(seasons == provider->GetSeasons())) {
-                provider->SetData(seasons);
+            const DateTime now = timeProvider->Current();
+            if (now >= nextStart) {
+                nextStart = schedule->NextStartAfter(now);
+                provider->SetData(schedule->SeasonsAt(now));
             }
         }
     }
@@ -58,6 +65,8 @@ private:
     Need<Rules::AstralTideRegistry> registry;
     Need<Rules::AstralTideProvider> provider;
     Need<IDIDestroyTokenSource> destroyTokenSource;
+    std::optional<Rules::AstralTideSchedule> schedule;
+    DateTime nextStart;
 
     ORVANE_FIELDS(timeProvider, registry, provider, destroyTokenSource)
 };

@@ -39,13 +39,25 @@ AstralTideSchedule::AstralTideSchedule(const AstralTideRegistry& registry) : gen
     period = TicksPerWeek * (1 + std::max(time.SeasonGapWeeks, 0));
 }
 
+std::int64_t AstralTideSchedule::CountAt(const DateTime& time) const {
+    return FloorDivide((time - FirstWeek).Ticks() - startOffset, period);
+}
+
+DateTime AstralTideSchedule::StartOf(std::int64_t count) const {
+    return FirstWeek + TimeSpan::FromTicks(count * period + startOffset);
+}
+
 AstralTideSeasons AstralTideSchedule::SeasonsAt(const DateTime& time) const {
-    const std::int64_t count = FloorDivide((time - FirstWeek).Ticks() - startOffset, period);
+    const std::int64_t count = CountAt(time);
     return {Season(count - 1), Season(count)};
 }
 
+DateTime AstralTideSchedule::NextStartAfter(const DateTime& time) const {
+    return StartOf(CountAt(time) + 1);
+}
+
 AstralTideParameters AstralTideSchedule::Season(std::int64_t count) const {
-    const DateTime start = FirstWeek + TimeSpan::FromTicks(count * period + startOffset);
+    const DateTime start = StartOf(count);
     return generator.CreateParameters(static_cast<std::uint16_t>(count), start, start + TimeSpan::FromTicks(duration));
 }
 

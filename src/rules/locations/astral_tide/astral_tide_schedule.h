@@ -17,8 +17,12 @@ public:
 
     // The last season that started at or before the time, as the current one, and the one before it as the previous.
     AstralTideSeasons SeasonsAt(const DateTime& time) const;
+    // When the season after the one current at the time starts, and SeasonsAt gives other seasons.
+    DateTime NextStartAfter(const DateTime& time) const;
 
 private:
+    std::int64_t CountAt(const DateTime& time) const;
+    DateTime StartOf(std::int64_t count) const;
     AstralTideParameters Season(std::int64_t count) const;
 
     AstralTideParametersGenerator generator;

@@ -17,6 +17,7 @@
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
+#include "client/loading/stage_transition_progress.h"
 #include "client/location_results/location_results_screen.h"
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
@@ -70,6 +71,14 @@ struct ChestRoad : MapRoad {
         StepFrames(2);
     }
 
+    // A fight that leads past the shrine's way out asks whether to leave: the player stays.
+    static void StayWhenAskedToLeave() {
+        if (Testing::Player::FindText("Leave now?")) {
+            Testing::Player::TapText("Stay");
+            StepFrames(5);
+        }
+    }
+
     // The first two skills, tapped as they come off their cooldowns.
     static void CastSkills() {
         const auto skills = CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
@@ -110,6 +119,7 @@ struct ChestRoad : MapRoad {
             Testing::Player::Press(*attack);
             StepFrames(30);
             Testing::Player::Release();
+            StayWhenAskedToLeave();
             DrinkWhenHurt();
             CastSkills();
         }
@@ -234,7 +244,19 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     LeaveTheKeepByItsPortalFor("World map", true);
     WaitForTheMap();
     OpenThePanelOf("hollow_crypt");
-    EnterFromThePanel("hollow_crypt");
+    // The load is covered by the crypt's stage transition, which names the stage entered.
+    TapEnter();
+    const auto progress = [] {
+        return Scenes::FindComponent<Client::Loading::StageTransitionProgressRootUIComponent>();
+    };
+    StepUntil([&] { return progress() && progress()->Owner().FindChild("View")->IsActiveInHierarchy(); }, 600);
+    StepFrame();
+    EXPECT_TRUE(Testing::Player::FindText("Stage I")) << "the stage transition names no stage";
+    // The load is over before a second size could be drawn; the screen's own test draws both.
+    Testing::Picture::Take("chest_road_stage_transition");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "hollow_crypt");
 
     // The hall's three stand between the stairs and the keyhole.
     for (int foe = 0; foe < 3; ++foe) {

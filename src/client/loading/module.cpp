@@ -7,6 +7,7 @@
 #include "client/loading/exception_dialog.h"
 #include "client/loading/loading_screen.h"
 #include "client/loading/splash_screens.h"
+#include "client/loading/stage_transition_progress.h"
 #include "client/loading/stage_transition_screen.h"
 #include "client/loading/stage_transition_widgets.h"
 #include "client/support/support_config_registry.h"
@@ -23,7 +24,7 @@ void RegisterLoadingTypes(Module& module) {
                SituationalSplashScreenRootUIComponent, LoadingNotificationRootUIComponent, StartAnimation,
                StageTransitionRootUIComponent, StageTransitionTooltipUIComponent, CompletedStageLabelUIAnimator,
                StageTransitionDescriptionUIComponent, StagePartyMembersActivityContainerUIComponent,
-               StagePartyMemberActivityUIComponent>();
+               StagePartyMemberActivityUIComponent, StageTransitionProgressRootUIComponent>();
 }
 
 } // namespace Orvane::Client::Loading

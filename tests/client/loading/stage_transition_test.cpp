@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "battle/client/locations/activity_points_state.h"
+#include "battle/core/replication/replica.h"
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/hud/module.h"
 #include "client/content_delivery/module.h"
 #include "client/loading/module.h"
 #include "client/loading/stage_transition_screen.h"
 #include "client/meta_store/module.h"
+#include "client/party/custom_party_members_state.h"
 #include "client/support/support_config_registry.h"
 #include "configuration/localization/localization_state.h"
 #include "core/container/group_builder.h"
@@ -11,10 +16,12 @@
 #include "model/client_info/client_info_state.h"
 #include "model/flow/load_operations_state.h"
 #include "model/match/battle_ticket.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/client_core/tooltip_registry.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/maze/maze_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
 #include "state/classes/player_class_state.h"
 #include "state/player/player_location_state.h"
 #include "support/built_assets/built_assets.h"
@@ -48,13 +55,15 @@ struct StageTransition : Testing::UITest {
         TypeRegistry::AddModule("orvane.client.loading", &RegisterLoadingTypes);
         TypeRegistry::AddModule("orvane.client.content_delivery", &ContentDelivery::RegisterContentDeliveryTypes);
         TypeRegistry::AddModule("orvane.client.meta_store", &MetaStore::RegisterMetaStoreClientTypes);
+        TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
             {IdOf<UILocalizationId>("keep"), "Sunken Keep"},
             {IdOf<UILocalizationId>("raid"), "Raid"},
             {IdOf<UILocalizationId>("aim"), "Aim a skill"},
             {IdOf<UILocalizationId>("aim.text"), "Hold a skill and drag to aim it."},
             {IdOf<UILocalizationId>("potion"), "Heal in a pinch"},
-            {IdOf<UILocalizationId>("potion.text"), "A potion in a quick slot heals you."}}));
+            {IdOf<UILocalizationId>("potion.text"), "A potion in a quick slot heals you."},
+            {IdOf<UILocalizationId>("loading.stage"), "Stage {0}"}}));
         group->Define(Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(
             R"({"1": {"StartTier": 1, "StartRank": 1, "LocationByRank": {"DefaultValue": 10}}})"));
         group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"GlobalMapNodeId": 9})"));
@@ -72,6 +81,8 @@ struct StageTransition : Testing::UITest {
         group->Define(MakeRef<Rules::ClassConfigRegistry>());
         group->Define(MakeRef<Battle::ClassVisualRegistry>());
         group->Define(MakeRef<Battle::RoleVisualRegistry>());
+        group->Define(MakeRef<Battle::LeaderboardVisualRegistry>());
+        group->Define(MakeRef<Rules::RankVisualRegistry>());
         group->Define(MakeRef<Rules::GlobalMapNodeVisualRegistry>());
         group->Define(MakeRef<Support::SupportConfigRegistry>());
         group->Define(MakeRef<State::DiariesState>());
@@ -152,6 +163,46 @@ TEST_F(StageTransition, ALocationOffTheMapIsLeftToTheLoadingScreen) {
     LoadTheGameLogic(true);
     LoadTheGameLogic(false);
     EXPECT_FALSE(IsShown("Root"));
+}
+
+// A party member who earned activity in the keep is listed on the transition out of it, though the change of
+// location has cleared the points; the stage entered is the first of the keep's node.
+TEST_F(StageTransition, TheStageAndThePartysMembersWhoEarnedActivityShowOnTheTransition) {
+    const Relay::NetworkObjectId mira(21, false, 2, 1);
+    const Relay::NetworkObjectId idle(22, false, 3, 1);
+    const auto units = MakeRef<Battle::UnitStates>();
+    units->LookupRef().GetOrCreateRef(mira).UnitName = FixedString128Bytes("Mira");
+    units->LookupRef().GetOrCreateRef(idle).UnitName = FixedString128Bytes("Oswin");
+    store->Dispatch(InitializeState(units), InitializeState::Of<Battle::ActivityPointsState>(),
+                    InitializeState::Of<Party::CustomPartyMembersState>());
+    store->Dispatch(Party::CustomPartyMemberStateAddedEvent{.UserId = Core::UserId(
+                                                                Guid::Parse("0b0b0b0b-0000-0000-0000-000000000001")),
+                                                            .MemberState = {.Name = "Mira", .ObjectId = mira}},
+                    Party::CustomPartyMemberStateAddedEvent{
+                        .UserId = Core::UserId(Guid::Parse("0b0b0b0b-0000-0000-0000-000000000002")),
+                        .MemberState = {.Name = "Oswin", .ObjectId = idle}});
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    LoadTheGameLogic(true);
+    store->Dispatch(Battle::ActivityPointsChangedEvent{.ObjectId = {mira}, .Points = {.Count = 4}});
+    StepFrame();
+    EXPECT_FALSE(IsShown("View")) << "shown in the battle";
+
+    store->Dispatch(Battle::ActivityPointsClearedEvent{});
+    LoadTheGameLogic(false);
+    StepSeconds(0.2);
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_EQ(Named("Stage").FindChild("Label")->GetComponent<Canvas::Text>()->GetText(), "Stage I");
+    ASSERT_EQ(Named("Party").Children().size(), 2u) << "a view for each member";
+    EXPECT_EQ(Named("Party").Children()[0]->FindChild("MemberName/Text")->GetComponent<Canvas::Text>()->GetText(),
+              "Mira");
+    EXPECT_EQ(Named("Party").Children()[1]->FindChild("MemberName/Text")->GetComponent<Canvas::Text>()->GetText(), "")
+        << "a member without activity keeps an empty view";
+    Testing::Picture::Take("stage_transition_party");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("stage_transition_party_wide");
+    LoadTheGameLogic(true);
+    EXPECT_FALSE(IsShown("View"));
 }
 
 } // namespace

@@ -108,15 +108,17 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     EXPECT_EQ(Store()->Get<State::LocationsMaxRewardLevelState>()->MaxLocationRewards.Count(), 1u);
     CampTutorials::BackToTheWorld();
 
+    // The elder speaks; the gift's doubled experience announces itself over his words, and is closed first.
     StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not speak";
-    StepSeconds(6);
-    EXPECT_TRUE(Shows("You have opened the keep's chest!"));
-    CampTutorials::ReadTheDialogueToItsEnd();
-
     StepUntil([] { return Active() == NotificationType::ClassExperiencePremiumActivated; }, 300);
     StepSeconds(0.5);
     Testing::Player::Tap(In<ClassLevel::ClassExperiencePremiumRootUIComponent>("View/Panel/Close"));
+    StepSeconds(6);
+    EXPECT_TRUE(Shows("You have opened the keep's chest!"));
+    Testing::Picture::Take("tutorial_gift_elder");
+    CampTutorials::ReadTheDialogueToItsEnd();
+
     StepUntil([] { return Active() == NotificationType::Gift; }, 300);
     StepSeconds(0.5);
     const auto gift = Scenes::FindComponent<Gifts::GiftNotificationRootUIComponent>();

@@ -647,6 +647,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the camp's side menu opens no classes";
+        TapAwayTheTutorialStep("classes_cards");
         for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
              CurrentBattle()
                  ->Owner()
@@ -970,6 +971,7 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the side menu's classes open no screen";
+        TapAwayTheTutorialStep("classes_cards");
         const Handle<Client::ClassChange::ClassesContainerUIComponent> cards =
             CurrentBattle()->Owner().GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>();
         ASSERT_TRUE(cards && cards->Owner().IsActiveInHierarchy()) << "the class change screen is not shown";
@@ -1082,6 +1084,7 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapText("Classes");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    TapAwayTheTutorialStep("classes_cards");
     Testing::Picture::Take("road_multiclass_change");
     // An empty place of the skills that the two classes bring answers nothing; the portrait opens the details.
     Tap(*In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Skills").Children()[0]);
@@ -1213,6 +1216,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+        TapAwayTheTutorialStep("classes_cards");
         const auto cards = CurrentBattle()
                                ->Owner()
                                .GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>()

@@ -54,5 +54,35 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     EXPECT_FALSE(CampTutorials::IsActive("classes_cards")) << "the tutorial runs twice";
 }
 
+// The class rank screen, the first time it opens from the class button, tells of the tomes it takes and then of the
+// rank's bar, each read and tapped away; then it is stored as seen.
+TEST_F(ClassTutorialsRoad, TheClassRankTellsOfItsTomesAndItsBarTheFirstTimeItOpens) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Testing::Player::Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    StepFrames(20);
+    Testing::Player::TapText("Rank");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), ScreenType::ClassRankUpgrade);
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("rank_items")) << "the rank's tutorial does not start";
+    EXPECT_TRUE(Testing::Player::FindText(
+        "Tomes and other lore raise your class's rank. Tap one here to give it to the class."));
+    LookAtBothSizes("class_tutorials_rank_items");
+    TapAwayTheTutorialStep("rank_items");
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("rank_progress"));
+    EXPECT_TRUE(Testing::Player::FindText(
+        "What you give fills the rank's bar; once it is full, the next rank and what it brings are yours."));
+    LookAtBothSizes("class_tutorials_rank_progress");
+    TapAwayTheTutorialStep("rank_progress");
+    EXPECT_TRUE(CampTutorials::Viewed("class_upgrade_tutorial"));
+    EXPECT_EQ(ActiveScreen(), ScreenType::ClassRankUpgrade);
+}
+
 } // namespace
 } // namespace Orvane::App

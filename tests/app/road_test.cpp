@@ -855,6 +855,8 @@ Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> OpenTheRankTab() {
     TapText("Rank");
     Road::StepFrames(20);
     EXPECT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
+    Road::TapAwayTheTutorialStep("rank_items");
+    Road::TapAwayTheTutorialStep("rank_progress");
     Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
         Road::CurrentBattle()->Owner().GetComponentInChildren<Client::ClassRank::ClassRankUpgradeRootUIComponent>();
     if (!screen || !screen->Owner().FindChild("View")->IsActiveInHierarchy()) {
@@ -1058,6 +1060,8 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
     TapText("Rank");
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    TapAwayTheTutorialStep("rank_items");
+    TapAwayTheTutorialStep("rank_progress");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
@@ -1166,6 +1170,8 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapText("Rank");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    TapAwayTheTutorialStep("rank_items");
+    TapAwayTheTutorialStep("rank_progress");
     expectTheTabsClearOf(In<Client::ClassRank::ClassRankUpgradeRootUIComponent>("View"));
     TapText("Skills");
     StepFrames(20);

@@ -54,8 +54,8 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     EXPECT_FALSE(CampTutorials::IsActive("classes_cards")) << "the tutorial runs twice";
 }
 
-// The class rank screen, the first time it opens from the class button, tells of the tomes it takes and then of the
-// rank's bar, each read and tapped away; then it is stored as seen.
+// The class rank screen, the first time it opens from the class button, tells of the armour and tomes it takes and then
+// of rank's bar, each read and tapped away; then it is stored as seen.
 TEST_F(ClassTutorialsRoad, TheClassRankTellsOfItsTomesAndItsBarTheFirstTimeItOpens) {
     StartInTheKeep();
     CompleteTheTutorial();
@@ -70,8 +70,8 @@ TEST_F(ClassTutorialsRoad, TheClassRankTellsOfItsTomesAndItsBarTheFirstTimeItOpe
     ASSERT_EQ(ActiveScreen(), ScreenType::ClassRankUpgrade);
     StepSeconds(0.5);
     ASSERT_TRUE(CampTutorials::IsActive("rank_items")) << "the rank's tutorial does not start";
-    EXPECT_TRUE(Testing::Player::FindText(
-        "Tomes and other lore raise your class's rank. Tap one here to give it to the class."));
+    EXPECT_TRUE(
+        Testing::Player::FindText("Armour and tomes raise your class's rank. Tap one here to give it to the class."));
     LookAtBothSizes("class_tutorials_rank_items");
     TapAwayTheTutorialStep("rank_items");
     StepSeconds(0.5);

@@ -3,9 +3,6 @@
 #include "app/road.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
-#include "model/flow/flow_events.h"
-#include "model/match/location_requests.h"
-#include "platform/scene/scene.h"
 #include "state/quests/quests_state.h"
 
 // Each test of this file is a CTest entry of its own
@@ -17,14 +14,6 @@ namespace {
 // controller that makes zones comes on: a request that came before it would be lost, and the quest could never be
 // completed in that visit.
 struct CampZoneRoad : Road {
-    static void GoTo(Core::LocationId location, std::string_view scene) {
-        const Handle<Battle::BattleGroup> from = CurrentBattle();
-        StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = location});
-        StepUntil([&] { return !from && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-        ArriveInTheLocation();
-        ASSERT_EQ(Scenes::Active().Name(), scene);
-    }
-
     static const State::QuestState* Beacon() {
         return Store()->Get<State::QuestsState>()->Quests.Find(Core::IdOf<Core::QuestId>("light_the_camp_beacon"));
     }

@@ -54,9 +54,9 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     EXPECT_FALSE(CampTutorials::IsActive("classes_cards")) << "the tutorial runs twice";
 }
 
-// The class rank screen, the first time it opens from the class button, tells of the armour and tomes it takes and then
-// of rank's bar, each read and tapped away; then it is stored as seen.
-TEST_F(ClassTutorialsRoad, TheClassRankTellsOfItsTomesAndItsBarTheFirstTimeItOpens) {
+// The class rank screen, the first time it opens from the class button, tells of the armour and tomes that it takes
+// and then of the rank's bar, each read and tapped away; then it is stored as seen.
+TEST_F(ClassTutorialsRoad, TheClassRankTellsWhatItTakesAndOfItsBarTheFirstTimeItOpens) {
     StartInTheKeep();
     CompleteTheTutorial();
     ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());

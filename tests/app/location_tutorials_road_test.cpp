@@ -9,8 +9,6 @@
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
-#include "model/flow/flow_events.h"
-#include "model/match/location_requests.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/locations/location_rewards_state.h"
@@ -30,14 +28,6 @@ const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
 
 // A player past the start tutorial, sent from place to place as the map's panels send it.
 struct LocationTutorialsRoad : Road {
-    static void GoTo(Core::LocationId location, std::string_view scene) {
-        const Handle<Battle::BattleGroup> from = CurrentBattle();
-        StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = location});
-        StepUntil([&] { return !from && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-        ArriveInTheLocation();
-        ASSERT_EQ(Scenes::Active().Name(), scene);
-    }
-
     static bool Shows(std::string_view start) {
         return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
             return text->GetText().starts_with(start);

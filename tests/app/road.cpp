@@ -292,12 +292,15 @@ void Road::PutAwayTheSeasonsPreview() {
 }
 
 void Road::GoFromTheKeepToTheCamp() {
-    const Handle<Battle::BattleGroup> keep = CurrentBattle();
-    StaticGroup::Instance()->Send(
-        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp");
+}
+
+void Road::GoTo(Core::LocationId location, std::string_view scene) {
+    const Handle<Battle::BattleGroup> from = CurrentBattle();
+    StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = location});
+    StepUntil([&] { return !from && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ArriveInTheLocation();
-    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    ASSERT_EQ(Scenes::Active().Name(), scene);
 }
 
 void Road::CompleteTheTutorial() {

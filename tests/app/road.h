@@ -72,6 +72,9 @@ struct Road : Testing::TutorialClient {
     static void PutAwayTheSeasonsPreview();
     // From the battle of the keep home to Lantern Camp, until the player stands in it.
     static void GoFromTheKeepToTheCamp();
+    // From the battle the player is in to the location, as the map's panels send a player, until the player stands in
+    // it; the scene that it loads is `scene`.
+    static void GoTo(Core::LocationId location, std::string_view scene);
     // Ends the tutorial where the player stands, and closes the window that announces the diary it opens, as soon as
     // the window lets itself be closed.
     static void CompleteTheTutorial();

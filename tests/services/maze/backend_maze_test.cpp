@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/maze/maze_templates.h"
+#include "battle/core/maze/systems/module.h"
 #include "core/ids/id_of_name.h"
-#include "rules/classes/class_config_registry.h"
+#include "core/network/core_codecs.h"
 #include "services/contracts/matches.maze.public.pb.h"
 #include "services/contracts/meta.maze.public.pb.h"
 #include "services/grpc/rpc_exception.h"
@@ -21,6 +23,7 @@
 #include "support/backend/online_store_test_fixture.h"
 #include "support/backend/wire_bytes.h"
 #include "support/built_content/built_content.h"
+#include "support/relay/loopback_relay.h"
 
 // The test backend's maze as a client reaches it: the paths and the bytes of the requests and answers are written here
 // by hand from the tables of the maze's entrance and reward, and each floor pays as the shared rules of the sample
@@ -55,14 +58,13 @@ struct BackendMazeFloors : Testing::OnlineStoreTest {
         TypeRegistry::AddModule("orvane.state.equipment", &State::RegisterEquipmentStateTypes);
         TypeRegistry::AddModule("orvane.state.classes", &State::RegisterClassStateTypes);
         TypeRegistry::AddModule("orvane.state.maze", &State::RegisterMazeStateTypes);
+        Core::RegisterCoreCodecs();
+        TypeRegistry::AddModule("orvane.battle.maze", &Battle::RegisterMazeBattleTypes);
         StartOnline();
         Testing::MountBuiltContent();
-        const auto [firstClass, entry] =
-            *backend.Get<Testing::BackendRules>().Get<Rules::ClassConfigRegistry>()->begin();
-        playerClass = firstClass;
         Server().Change(user, State::PlayerInventoryLoadHandler().GetCreateEvents());
-        Server().Change(user, {State::PlayerClassOpenedEvent{.ClassId = firstClass},
-                               State::PlayerClassChangedEvent{.ClassId = firstClass}});
+        Testing::ChooseTheFirstClass(backend, user);
+        playerClass = Server().Get<State::PlayerClassState>(user)->CurrentClassId;
         Maze();
     }
 
@@ -117,14 +119,28 @@ TEST_F(BackendMazeFloors, EntersOnlyOpenedFloorsOnStagesOfItsBiomesWithASeatOfIt
     const Rooms::EnterMazeResponse entered = Enter("");
     ASSERT_TRUE(entered.has_entrancedata());
     const Rooms::MazeEntranceData& floor = entered.entrancedata();
-    EXPECT_EQ(std::vector(floor.locations().begin(), floor.locations().end()),
-              (std::vector{Core::IdOf<Core::LocationId>("maze_stair").Value,
-                           Core::IdOf<Core::LocationId>("maze_vault").Value,
-                           Core::IdOf<Core::LocationId>("maze_sanctum").Value}));
+    EXPECT_EQ(
+        std::vector(floor.locations().begin(), floor.locations().end()),
+        (std::vector{Core::IdOf<Core::LocationId>("maze_stair").Value, Core::IdOf<Core::LocationId>("maze_vault").Value,
+                     Core::IdOf<Core::LocationId>("maze_sanctum").Value}));
     EXPECT_EQ(floor.locationrank(), 0u);
     ASSERT_TRUE(Maze().RunOf(user));
     EXPECT_EQ(floor.connection().roomid(), Maze().RunOf(user)->Seat.RoomId);
     EXPECT_EQ(floor.connection().memberid(), Maze().RunOf(user)->Seat.MemberId);
+
+    // In the room, the member that computes the floor has put up its object; at the floor's end it tells this player
+    // how the floor went.
+    const Ref<Relay::NetworkClient> player = Maze().Relay().Join(Maze().RunOf(user)->Seat);
+    const Relay::NetworkObjectId object = Maze().RunOf(user)->Floor;
+    EXPECT_TRUE(player->Reader.GetCreatedObjectsInCurrentUpdate().Contains(object)) << "the room has no floor";
+    Maze().CompleteFloor(user, 481);
+    const auto told = Testing::LoopbackRelay::Receive(*player).GetModifiedStructures<Battle::MazeFloorCompletedList>(
+        Battle::MazeFloorTemplate::FloorCompleted);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Data, (Battle::MazeFloorCompletedList{
+                                {.Target = user, .Duration = 481, .IsSuccess = false, .IsNewRecord = true}}))
+        << "eight minutes are floor 0's time";
+    player->Dispose();
 }
 
 TEST_F(BackendMazeFloors, RewardsEachEndedRunOnceByTheSharedRule) {
@@ -139,35 +155,36 @@ TEST_F(BackendMazeFloors, RewardsEachEndedRunOnceByTheSharedRule) {
     EXPECT_TRUE(done.IsSuccess && done.IsNewRecord && done.IsNextFloorOpened);
     EXPECT_EQ(Progress().OpenedFloorIndex, 1);
     EXPECT_EQ(Progress().FloorToRecord.GetOrDefault(0), 300.0f);
-    EXPECT_TRUE(Held() == before) << "the floor's end pays nothing by itself";
+    const std::string gain = Testing::ToString({{Item("gold"), 25}, {Item("iron_ingot"), 2}});
+    EXPECT_EQ(Testing::ToString(Testing::Difference(Held(), before)), gain) << "the floor's end and its reward are one";
+    EXPECT_EQ(Experience(), std::vector{120});
+    EXPECT_NE(Server().Get<State::PlayerClassProgressState>(user)->ClassLevelExperiences.GetOrDefault(playerClass), 0);
 
     // GiveRewardResponse: 1 the common item (gold, 25), 3 the milestone (2 ingots), 4 the experience, 5 the class's
-    // deltas. No rare item on floor 0.
+    // deltas; no rare item on floor 0. Asked again, as a client that lost the answer asks, it is told again.
     const std::string answer = Reward(firstFloorDone);
     EXPECT_EQ(answer.substr(0, 2), "0a");
     EXPECT_NE(answer.find("20 78 2a"), std::string::npos) << "experience 120, then the deltas: " << answer;
-    EXPECT_EQ(Testing::ToString(Testing::Difference(Held(), before)),
-              Testing::ToString({{Item("gold"), 25}, {Item("iron_ingot"), 2}}));
-    EXPECT_EQ(Experience(), std::vector{120});
-    EXPECT_NE(Server().Get<State::PlayerClassProgressState>(user)->ClassLevelExperiences.GetOrDefault(playerClass), 0);
-    EXPECT_EQ(RefusalOfReward(firstFloorDone), Services::StatusCode::FailedPrecondition) << "a floor paid twice";
+    EXPECT_EQ(Reward(firstFloorDone), answer);
+    EXPECT_EQ(Testing::ToString(Testing::Difference(Held(), before)), gain) << "a floor paid twice";
+    EXPECT_EQ(RefusalOfReward("08 01 28 02"), Services::StatusCode::FailedPrecondition) << "a floor not run";
 
     // A replay of floor 0, faster: what the client claims of it does not count; experience only.
     ASSERT_TRUE(Enter("").has_entrancedata());
+    const Holdings beforeReplay = Held();
     const Rules::MazeFloorCompletionResult replay = Maze().CompleteFloor(user, 200);
     EXPECT_TRUE(replay.IsSuccess && replay.IsNewRecord && !replay.IsNextFloorOpened);
-    const Holdings beforeReplay = Held();
     Reward(firstFloorDone);
     EXPECT_TRUE(Held() == beforeReplay) << "a replay gave items";
     EXPECT_EQ(Experience(), (std::vector{120, 120}));
     EXPECT_EQ(Progress().OpenedFloorIndex, 1);
 
-    // A give-up on floor 1's second stage: a quarter of 140, and nothing else. A give-up cannot end a run twice.
+    // A give-up on floor 1's second stage: a quarter of 140, and nothing else, however often it is told.
     ASSERT_TRUE(Enter("08 01").has_entrancedata());
     const char* gaveUpInTheSecondStage = "08 01 28 01";
-    EXPECT_EQ(Reward(gaveUpInTheSecondStage).substr(0, 2), "0a");
+    const std::string gaveUp = Reward(gaveUpInTheSecondStage);
+    EXPECT_EQ(Reward(gaveUpInTheSecondStage), gaveUp);
     EXPECT_EQ(Experience(), (std::vector{120, 120, 35}));
-    EXPECT_EQ(RefusalOfReward(gaveUpInTheSecondStage), Services::StatusCode::FailedPrecondition);
     EXPECT_EQ(Progress().OpenedFloorIndex, 1);
     EXPECT_EQ(Maze().Rewarded, 3);
     Settle();

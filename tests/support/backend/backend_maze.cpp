@@ -1,8 +1,10 @@
 #include "support/backend/backend_maze.h"
 
+#include "battle/core/maze/maze_templates.h"
 #include "configuration/core/item_registry.h"
 #include "core/container/dependency_tree.h"
 #include "core/time/time_provider_interface.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/items/player_containers.h"
 #include "rules/maze/config_registry_provider.h"
 #include "rules/maze/maze_locations_provider.h"
@@ -11,6 +13,7 @@
 #include "services/goods_packs/wire/converter.h"
 #include "services/grpc/rpc_exception.h"
 #include "services/rooms/connection_wire.h"
+#include "state/classes/player_class_state.h"
 #include "state/maze/maze_progress_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
@@ -73,7 +76,14 @@ BackendMaze::BackendMaze(TestBackend& backend) : backend(backend), relay(std::ma
     ServeRewards();
 }
 
-BackendMaze::~BackendMaze() = default;
+BackendMaze::~BackendMaze() {
+    for (auto& [user, run] : runs) {
+        run.Member->Dispose();
+    }
+    for (const Ref<Relay::NetworkClient>& member : retired) {
+        member->Dispose();
+    }
+}
 
 const BackendMaze::FloorRun* BackendMaze::RunOf(Core::UserId user) const {
     const auto found = runs.find(user);
@@ -83,89 +93,132 @@ const BackendMaze::FloorRun* BackendMaze::RunOf(Core::UserId user) const {
 // A floor above the highest opened one, or one on which no biome is open, cannot be entered. A new entrance leaves the
 // run before it unrewarded.
 void BackendMaze::ServeEntrance() {
-    backend.Serve(Rooms::MazeRoomsPublicService::Enter, [this](const Rooms::EnterMazeRequest& request,
-                                                                const BackendCall& call) {
-        const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
-        const int opened = backend.Get<BackendMetaStore>().Get<State::MazeProgressState>(user)->OpenedFloorIndex;
-        Rooms::EnterMazeResponse reply;
-        if (request.floorindex() < 0 || request.floorindex() > opened) {
-            reply.set_error(true);
+    backend.Serve(
+        Rooms::MazeRoomsPublicService::Enter, [this](const Rooms::EnterMazeRequest& request, const BackendCall& call) {
+            const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+            const int opened = backend.Get<BackendMetaStore>().Get<State::MazeProgressState>(user)->OpenedFloorIndex;
+            Rooms::EnterMazeResponse reply;
+            if (request.floorindex() < 0 || request.floorindex() > opened) {
+                reply.set_error(true);
+                return reply;
+            }
+            const auto floor = static_cast<std::uint16_t>(request.floorindex());
+            const std::vector<Core::LocationId> stages = locations->GetLocations(floor);
+            if (stages.empty()) {
+                reply.set_error(true);
+                return reply;
+            }
+            const std::uint16_t room = relay->AddRoom();
+            const Relay::ConnectionParameters seat = relay->AddMemberTo(room);
+            FloorRun run{
+                .FloorIndex = floor, .Stages = stages, .Seat = seat, .Member = relay->Join(relay->AddMemberTo(room))};
+            run.Floor = run.Member->NewObjectBuilder(Battle::MazeFloorTemplate::Id, Battle::AccessGroups::User)
+                            .SetLong(Battle::MazeFloorTemplate::FloorIndex, floor)
+                            .SetLong(Battle::MazeFloorTemplate::StageIndex, 0)
+                            .SetLong(Battle::MazeFloorTemplate::StagesCount, static_cast<std::int64_t>(stages.size()))
+                            .SetLong(Battle::MazeFloorTemplate::CompletedArenasCount, 0)
+                            .Build()
+                            .ObjectId;
+            run.Member->Update();
+            Leave(user);
+            runs.emplace(user, std::move(run));
+            ++Entered;
+            EnteredFloors.push_back(floor);
+            Rooms::MazeEntranceData& entrance = *reply.mutable_entrancedata();
+            *entrance.mutable_connection() = Services::ToWire(ParamsOf(seat));
+            for (const Core::LocationId stage : stages) {
+                entrance.add_locations(stage.Value);
+            }
+            entrance.set_locationrank(floor);
+            if (EndsEachFloorIn) {
+                CompleteFloor(user, *EndsEachFloorIn);
+            }
             return reply;
-        }
-        const auto floor = static_cast<std::uint16_t>(request.floorindex());
-        const std::vector<Core::LocationId> stages = locations->GetLocations(floor);
-        if (stages.empty()) {
-            reply.set_error(true);
-            return reply;
-        }
-        const Relay::ConnectionParameters seat = relay->AddMemberTo(relay->AddRoom());
-        runs.insert_or_assign(user, FloorRun{.Floor = floor, .Stages = stages, .Seat = seat});
-        ++Entered;
-        Rooms::MazeEntranceData& entrance = *reply.mutable_entrancedata();
-        *entrance.mutable_connection() = Services::ToWire(ParamsOf(seat));
-        for (const Core::LocationId stage : stages) {
-            entrance.add_locations(stage.Value);
-        }
-        entrance.set_locationrank(floor);
-        return reply;
-    });
+        });
 }
 
 MazeFloorCompletionResult BackendMaze::CompleteFloor(Core::UserId user, float duration) {
     const auto found = runs.find(user);
-    if (found == runs.end() || found->second.Result) {
+    if (found == runs.end() || found->second.Rewards) {
         throw InvalidOperationException("The player is on no floor that goes on");
     }
     FloorRun& run = found->second;
-    BackendMetaStore& meta = backend.Get<BackendMetaStore>();
     const Rules::MazeEntry& maze = backend.Get<BackendRules>().Get<Rules::MazeRegistry>()->GetSingleton();
     const MazeFloorCompletionResult result = Rules::MazeCompletionUtils::CalculateResult(
-        run.Floor, duration, maze, *meta.Get<State::MazeProgressState>(user));
-    const StoreEvents events = Rules::MazeCompletionUtils::GetStoreEventsByResult(run.Floor, duration, result);
-    if (!events.empty()) {
-        meta.Change(user, events);
-    }
-    run.Result = result;
+        run.FloorIndex, duration, maze, *backend.Get<BackendMetaStore>().Get<State::MazeProgressState>(user));
+    Reward(user, run, result, Rules::MazeCompletionUtils::GetStoreEventsByResult(run.FloorIndex, duration, result));
     ++Completed;
+    run.Member->Writer.SetStructure(run.Floor, Battle::MazeFloorTemplate::FloorCompleted,
+                                    Battle::MazeFloorCompletedList{{.Target = user,
+                                                                    .Duration = duration,
+                                                                    .IsSuccess = result.IsSuccess,
+                                                                    .IsNewRecord = result.IsNewRecord,
+                                                                    .IsNextFloorOpened = result.IsNextFloorOpened}});
+    run.Member->Update();
     return result;
 }
 
-// The floor's own end is the backend's to know. A give-up ends a run that the computation has not ended, with no
-// flags and the stage where it happened.
-MazeFloorCompletionResult BackendMaze::ResultToReward(Core::UserId user, std::uint32_t floor, std::int32_t deathStage) {
-    const auto found = runs.find(user);
-    if (found == runs.end() || found->second.Floor != floor) {
-        throw RpcException(StatusCode::FailedPrecondition, "The player ran no such floor");
+// The floor's end, the next floor and the record with it, and what the reward rule gives for it, are one change.
+void BackendMaze::Reward(Core::UserId user, FloorRun& run, const MazeFloorCompletionResult& result,
+                         const StoreEvents& progress) {
+    BackendRules& rules = backend.Get<BackendRules>();
+    BackendOperation player(rules, user, [](DependencyTree& tree) { tree.Register<Rules::MazeRewardsService>(); });
+    player.Store().Dispatch(progress);
+    const Rules::MazeFloorRewards rewards =
+        player.Group().Cast<Rules::IMazeRewardsService>()->GiveRewardsToPlayer(run.FloorIndex, result);
+    player.Commit();
+    run.Result = result;
+    run.Rewards = rewards;
+    ++Rewarded;
+    Rewards.push_back(rewards);
+    State::ItemList items{rewards.CommonReward, rewards.MilestoneReward};
+    if (rewards.RareReward) {
+        items.push_back(*rewards.RareReward);
     }
-    if (found->second.Result) {
-        return *found->second.Result;
-    }
-    if (deathStage < static_cast<int>(MazeStage::Small) || deathStage > static_cast<int>(MazeStage::Big)) {
-        throw RpcException(StatusCode::FailedPrecondition, "The floor has not ended");
-    }
-    return {.DeathStage = static_cast<MazeStage>(deathStage)};
+    rules.Grant(items);
 }
 
+int BackendMaze::FloorsOpened() const {
+    return static_cast<int>(std::ranges::count_if(
+        Rewards, [](const Rules::MazeFloorRewards& rewards) { return rewards.CommonReward.Count > 0; }));
+}
+
+// The player's seat stays: the client leaves the room by itself when it goes on to its next match.
+void BackendMaze::Leave(Core::UserId user) {
+    const auto found = runs.find(user);
+    if (found == runs.end()) {
+        return;
+    }
+    retired.push_back(found->second.Member);
+    runs.erase(found);
+}
+
+// The reward of a floor that ended was given with its end, and is told again as often as it is asked for. A run that
+// the computation has not ended ends by the client's word only as a give-up: no flags, and the stage where it happened.
 void BackendMaze::ServeRewards() {
-    backend.Serve(Rewards::MazeRewardPublicService::GiveReward, [this](const Rewards::GiveRewardRequest& request,
-                                                                        const BackendCall& call) {
-        const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
-        const MazeFloorCompletionResult result = ResultToReward(user, request.floorindex(), request.deathstage());
-        BackendRules& rules = backend.Get<BackendRules>();
-        BackendOperation player(rules, user, [](DependencyTree& tree) { tree.Register<Rules::MazeRewardsService>(); });
-        const Rules::MazeFloorRewards rewards =
-            player.Group().Cast<Rules::IMazeRewardsService>()->GiveRewardsToPlayer(runs.at(user).Floor, result);
-        player.Commit();
-        runs.erase(user);
-        ++Rewarded;
-        Rewards.push_back(rewards);
-        State::ItemList items{rewards.CommonReward, rewards.MilestoneReward};
-        if (rewards.RareReward) {
-            items.push_back(*rewards.RareReward);
-        }
-        rules.Grant(items);
-        return ReplyOf(rewards);
-    });
+    backend.Serve(Rewards::MazeRewardPublicService::GiveReward,
+                  [this](const Rewards::GiveRewardRequest& request, const BackendCall& call) {
+                      const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+                      const auto found = runs.find(user);
+                      if (found == runs.end() || found->second.FloorIndex != request.floorindex()) {
+                          throw RpcException(StatusCode::FailedPrecondition, "The player ran no such floor");
+                      }
+                      FloorRun& run = found->second;
+                      if (!run.Rewards) {
+                          const std::int32_t stage = request.deathstage();
+                          if (stage < static_cast<int>(MazeStage::Small) || stage > static_cast<int>(MazeStage::Big)) {
+                              throw RpcException(StatusCode::FailedPrecondition, "The floor has not ended");
+                          }
+                          Reward(user, run, {.DeathStage = static_cast<MazeStage>(stage)}, {});
+                      }
+                      return ReplyOf(*run.Rewards);
+                  });
+}
+
+void ChooseTheFirstClass(TestBackend& backend, Core::UserId user) {
+    const auto [first, entry] = *backend.Get<BackendRules>().Get<Rules::ClassConfigRegistry>()->begin();
+    backend.Get<BackendMetaStore>().Change(
+        user, {State::PlayerClassOpenedEvent{.ClassId = first}, State::PlayerClassChangedEvent{.ClassId = first}});
 }
 
 } // namespace Orvane::Testing

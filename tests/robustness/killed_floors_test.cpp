@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/world/battle_group.h"
+#include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/match/battle_ticket.h"
@@ -185,8 +186,11 @@ TEST_F(KilledDuringFloors, DISABLED_ServesAWindowForHandPlay) {
             }
             Meta().Change(
                 player,
-                {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
+                {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+                 State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
                  State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
+                 State::PlayerCurrentLocationChangedEvent{.LocationId =
+                                                              Configuration::LocationConstant::HomeLocationId},
                  State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
                 Testing::BackendMetaStore::Notice::Withheld);
             Supply(player);

@@ -12,11 +12,13 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/class_change/class_cards.h"
 #include "client/maze/maze_altar_controllers.h"
 #include "client/maze/maze_floor_controllers.h"
 #include "client/maze/maze_hud.h"
 #include "client/quests/quest_tracking_screens.h"
 #include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
@@ -497,6 +499,57 @@ TEST_F(MazeRoad, AWardenWhoFallsBeforeTheFirstBlowCanStillReadAndAnswerTheNotice
     TapText("Rise for time");
     StepSeconds(2);
     EXPECT_FALSE(IsPlayerDead()) << "the warden did not rise";
+}
+
+// A warden that has opened the mystic too tries to change to it on a floor of the maze. The classes open from the side
+// menu as anywhere, and the mystic's details offer to play it; but the tap says only that the class cannot be changed
+// here. No countdown begins, and the warden stays a warden with all it had, also once the floor's clock has run on.
+TEST_F(MazeRoad, AWardenCannotChangeItsClassOnAFloorOfTheMaze) {
+    const Core::ClassId mystic(-649885286); // the id that the content fixes
+    OpenTheTowerFromTheMap();
+    Store()->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic});
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    StrikeWhenTheTutorialAsks();
+    const State::PlayerClassState classes = *Store()->Get<State::PlayerClassState>();
+    const int experience = ClassExperience();
+
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Classes");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the side menu's classes open no screen in the maze";
+    Handle<SceneObject> mysticsCard;
+    for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {
+        if (card->ShownClassId() == mystic) {
+            mysticsCard = Handle<SceneObject>(&card->Owner());
+        }
+    }
+    ASSERT_TRUE(mysticsCard) << "the mystic has no card";
+    Tap(*mysticsCard->FindChild("Content/Portrait"));
+    StepFrames(20);
+    ASSERT_EQ(Notification(), NotificationType::ClassChangeDetails) << "the card opens no details";
+    TapText("Play this class");
+    StepSeconds(0.4);
+    EXPECT_TRUE(Testing::Player::FindText("You cannot change class here")) << "the refusal is not told";
+    EXPECT_FALSE(Testing::Player::FindText("Stay still while your class changes")) << "a change was counted down";
+    for (const auto& [width, name] : {std::pair{1920, "road_maze_class_change_refused_16x9"},
+                                      std::pair{2400, "road_maze_class_change_refused_20x9"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name);
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepSeconds(6);
+    EXPECT_EQ(Model::ClassChangeStart::Instance().ClassId, Core::ClassId()) << "a change is under way";
+    const State::PlayerClassState& after = *Store()->Get<State::PlayerClassState>();
+    EXPECT_EQ(after.CurrentClassId, classes.CurrentClassId) << "the class changed in the maze";
+    EXPECT_EQ(after.ClassLevels.Count(), classes.ClassLevels.Count());
+    EXPECT_EQ(ClassExperience(), experience);
+    EXPECT_EQ(Scenes::Active().Name(), "maze_stair") << "the refusal took the player off the floor";
 }
 
 } // namespace

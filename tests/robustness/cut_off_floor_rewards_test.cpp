@@ -12,18 +12,20 @@
 #include "core/ids/id_of_name.h"
 #include "model/user/user_storage.h"
 #include "platform/scene/scene.h"
+#include "services/rooms/room_services.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
-#include "support/backend/backend_maze_rewards.h"
+#include "state/player/player_location_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_maze.h"
 #include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/long_runs.h"
 
 namespace Orvane::Robustness {
 namespace {
-
-constexpr int FloorGold = Testing::BackendMazeRewards::FloorGold;
 
 Core::ItemId Gold() {
     return Core::IdOf<Core::ItemId>("gold");
@@ -43,7 +45,8 @@ bool IsFirstSceneChosen() {
 struct CutOffDuringFloorRewards : Testing::ClientStartTest {
     CutOffDuringFloorRewards() {
         ServeTheClient(backend);
-        backend.Get<Testing::BackendMazeRewards>();
+        // Its member clears each floor at once, in five minutes of the floor's clock.
+        backend.Get<Testing::BackendMaze>().EndsEachFloorIn = 300;
     }
 
     template <class T>
@@ -61,13 +64,14 @@ struct CutOffDuringFloorRewards : Testing::ClientStartTest {
 
     void FindsWhatTheBackendHolds() {
         EXPECT_EQ(BackendFloor(), Served()) << "a floor was opened that the backend did not answer, or answered twice";
-        EXPECT_EQ(BackendGold(), startGold + FloorGold * BackendFloor()) << "a floor's gold was lost or doubled";
+        EXPECT_EQ(BackendGold(), startGold + backend.Get<Testing::BackendRules>().Granted[Gold()])
+            << "a floor's gold was lost or doubled";
         StepWithBackendUntil(
             [&] { return Store()->Get<State::MazeProgressState>()->OpenedFloorIndex == BackendFloor(); });
         EXPECT_EQ(static_cast<int>(Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Gold())), BackendGold());
     }
 
-    int Served() { return backend.Get<Testing::BackendMazeRewards>().Served; }
+    int Served() { return backend.Get<Testing::BackendMaze>().FloorsOpened(); }
 
     Testing::TestBackend backend;
     Core::UserId user;
@@ -80,11 +84,19 @@ TEST_F(CutOffDuringFloorRewards, LoseAndDoubleNothing) {
     StartSignedIn(backend);
     ArriveInTheFirstScene();
     user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
+    // A floor's reward goes to the player's class. Past the tutorial and on the map, each start begins there.
+    Testing::ChooseTheFirstClass(backend, user);
+    backend.Get<Testing::BackendMetaStore>().Change(
+        user, {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+               State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = true}});
     startGold = BackendGold();
     int unanswered = 0;
     for (int cut = 1; cut <= cuts && !HasFailure(); ++cut) {
         SCOPED_TRACE(fmt::format("cut {0}", cut));
         const int floor = Store()->Get<State::MazeProgressState>()->OpenedFloorIndex;
+        const Task<Services::EnterMazeResponse> entrance =
+            Find<Services::IMazeRoomsMatchmakingService>()->EnterAsync(floor);
+        StepWithBackendUntil([&] { return entrance.IsCompleted(); });
         const Task<Rules::MazeFloorRewards> reward = Find<Client::Maze::ClientMazeRewardService>()->GiveRewardAsync(
             static_cast<std::uint16_t>(floor), {.IsSuccess = true, .IsNextFloorOpened = true});
         const int frames = std::uniform_int_distribution<int>(0, 30)(random);

@@ -8,10 +8,12 @@
 #include "core/ids/id_of_name.h"
 #include "model/user/user_storage.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
+#include "services/rooms/room_services.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
-#include "support/backend/backend_maze_rewards.h"
+#include "support/backend/backend_maze.h"
 #include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
@@ -24,7 +26,7 @@
 namespace Orvane::Robustness {
 namespace {
 
-using Testing::BackendMazeRewards;
+using Testing::BackendMaze;
 using Testing::ClientProcess;
 using Testing::Said;
 using Testing::ServeFor;
@@ -38,7 +40,8 @@ struct KilledDuringFloorRewards : Testing::ClientStartTest {
     KilledDuringFloorRewards() {
         ServeTheClient(backend);
         backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
-        backend.Get<BackendMazeRewards>();
+        // Its member clears each floor at once, in five minutes of the floor's clock.
+        backend.Get<BackendMaze>().EndsEachFloorIn = 300;
     }
 
     template <class T>
@@ -62,26 +65,32 @@ TEST_F(KilledDuringFloorRewards, NoFloorIsOpenedWithoutItsGoldOrTwice) {
     for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("start {0}", kill));
         ClientProcess client("floors", "KilledFloorRewardsChild.DISABLED_FinishesFloorAfterFloor", backend, folder);
-        ASSERT_TRUE(ServeUntilReached(client, "rewarding")) << client.Log();
+        ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
         const Core::UserId now{Guid::Parse(Said(client, "user").value_or(""))};
         EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
+        if (!user) {
+            Testing::ChooseTheFirstClass(backend, now);
+        }
         user = now;
         EXPECT_EQ(Said(client, "holds"), fmt::format("floor {0} gold {1}", BackendFloor(), BackendGold()))
             << "the start did not find what the backend kept";
+        Testing::SignedInChild::GoAhead(folder);
+        ASSERT_TRUE(ServeUntilReached(client, "rewarding")) << client.Log();
         ServeFor(std::uniform_real_distribution<double>(0.1, 1.5)(random));
         EXPECT_FALSE(client.HasEnded()) << client.Log();
         client.Kill();
         ServeFor(0.2);
-        const int served = backend.Get<BackendMazeRewards>().Served;
+        const int served = backend.Get<BackendMaze>().FloorsOpened();
         EXPECT_EQ(BackendFloor(), served) << "a floor was opened that the backend did not answer, or answered twice";
-        EXPECT_EQ(BackendGold(), BackendMazeRewards::FloorGold * served) << "a floor's gold was lost or doubled";
+        EXPECT_EQ(BackendGold(), backend.Get<Testing::BackendRules>().Granted[Gold()])
+            << "a floor's gold was lost or doubled";
         floors += fmt::format(" {0}", served);
     }
     std::cout << "floors opened after each kill:" << floors << '\n';
 }
 
-// Run by the test above in a process of its own: signs in on the shared device, says what it found, and has the
-// highest opened floor rewarded as finished, again and again, until it is killed.
+// Run by the test above in a process of its own: signs in on the shared device, says what it found, and enters the
+// highest opened floor and has it rewarded as finished, again and again, until it is killed.
 TEST(KilledFloorRewardsChild, DISABLED_FinishesFloorAfterFloor) {
     struct Child : Testing::ClientStartTest {
         void TestBody() override {}
@@ -95,11 +104,19 @@ TEST(KilledFloorRewardsChild, DISABLED_FinishesFloorAfterFloor) {
     Testing::ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     Testing::ClientProcessChild::Reached(fmt::format(
         "holds floor {0} gold {1}", floor(), store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gold())));
+    Testing::ClientProcessChild::Reached("started");
+    Testing::SignedInChild::WaitForTheGoAhead();
     Testing::ClientProcessChild::Reached("rewarding");
     const auto rewards = Child::Find<Client::Maze::ClientMazeRewardService>();
+    const auto rooms = Child::Find<Services::IMazeRoomsMatchmakingService>();
     for (;;) {
-        const Task<Rules::MazeFloorRewards> reward = rewards->GiveRewardAsync(
-            static_cast<std::uint16_t>(floor()), {.IsSuccess = true, .IsNextFloorOpened = true});
+        const auto entered = static_cast<std::uint16_t>(floor());
+        const Task<Services::EnterMazeResponse> entrance = rooms->EnterAsync(entered);
+        while (!entrance.IsCompleted()) {
+            Testing::TestBackend::StepFrame();
+        }
+        const Task<Rules::MazeFloorRewards> reward =
+            rewards->GiveRewardAsync(entered, {.IsSuccess = true, .IsNextFloorOpened = true});
         while (!reward.IsCompleted()) {
             Testing::TestBackend::StepFrame();
         }

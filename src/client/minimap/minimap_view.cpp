@@ -43,11 +43,11 @@ void MinimapTerrainUIComponent::OnRender() {
         return;
     }
     load = Core::ContentExtensions::LoadAssetSafeWithGCAsync<Render::Sprite>(internalState.MinimapReference);
-    load.OnCompleted({this, [this, pending = load] {
-                          if (load != pending || !pending.Result()) {
+    load.OnCompleted({this, [this, identity = load.Identity()] {
+                          if (load.Identity() != identity || !load.Result()) {
                               return;
                           }
-                          image->SetTexture(pending.Result()->Texture);
+                          image->SetTexture(load.Result()->Texture);
                           UpdateMinimapRectView();
                       }});
 }

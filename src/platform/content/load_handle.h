@@ -38,6 +38,9 @@ public:
     Task<> Completion() const { return state ? state->Done.GetTask() : Task<>(); }
     // At once when it is done.
     void OnCompleted(Action continuation) const { Completion().OnCompleted(std::move(continuation)); }
+    // Tells this load apart from others without keeping it: a continuation that the load holds must not hold the load,
+    // or a load that never ends keeps both for good.
+    const void* Identity() const { return state.Get(); }
 
     // The asset is unloaded once no other load and no Ref holds it.
     void Release() const;

@@ -13,11 +13,12 @@ void ContentImage::Load(const AssetReference& reference, LoadHandle<T> ContentIm
         SetEnabled(doNotDisableOnLoad && GetSprite());
     }
     this->*operation = load;
-    load.OnCompleted({this, [this, operation, load] {
-                          if (this->*operation != load) {
+    load.OnCompleted({this, [this, operation, identity = load.Identity()] {
+                          const LoadHandle<T> done = this->*operation;
+                          if (done.Identity() != identity) {
                               return;
                           }
-                          Show(load.Result());
+                          Show(done.Result());
                           this->*operation = {};
                           if (!IsLoading()) {
                               SetEnabled(true);

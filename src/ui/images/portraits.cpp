@@ -40,8 +40,12 @@ void SkeletonPortraitPreviewUIComponent::OnRender() {
     }
     DestroyInstance();
     if (reference.IsSet()) {
-        const auto load = Core::ContentExtensions::LoadAssetSafeWithGCAsync<SceneObject>(reference);
-        load.OnCompleted({this, [this, reference, load] { OnLoaded(reference, load.Result()); }});
+        blueprintLoad = Core::ContentExtensions::LoadAssetSafeWithGCAsync<SceneObject>(reference);
+        blueprintLoad.OnCompleted({this, [this, reference, identity = blueprintLoad.Identity()] {
+                                       if (blueprintLoad.Identity() == identity) {
+                                           OnLoaded(reference, blueprintLoad.Result());
+                                       }
+                                   }});
     }
 }
 

@@ -51,6 +51,8 @@ class SkeletonPortraitPreviewUIComponent final
     void DestroyInstance();
 
     Handle<SceneObject> root;
+    // The blueprint's load, last asked for.
+    LoadHandle<SceneObject> blueprintLoad;
     bool useRandomAnimationStart = false;
     bool useCustomMaterial = false;
     Ref<Render::Material> customMaterial;

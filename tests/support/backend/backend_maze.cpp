@@ -1,0 +1,224 @@
+#include "support/backend/backend_maze.h"
+
+#include "battle/core/maze/maze_templates.h"
+#include "configuration/core/item_registry.h"
+#include "core/container/dependency_tree.h"
+#include "core/time/time_provider_interface.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/items/player_containers.h"
+#include "rules/maze/config_registry_provider.h"
+#include "rules/maze/maze_locations_provider.h"
+#include "services/contracts/matches.maze.public.pb.h"
+#include "services/contracts/meta.maze.public.pb.h"
+#include "services/goods_packs/wire/converter.h"
+#include "services/grpc/rpc_exception.h"
+#include "services/rooms/connection_wire.h"
+#include "state/classes/player_class_state.h"
+#include "state/maze/maze_progress_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_users.h"
+#include "support/relay/loopback_relay.h"
+
+namespace Orvane::Testing {
+namespace {
+
+namespace Rooms = matches::mazerooms::public_;
+namespace Rewards = meta::goodspack::public_;
+using Rules::MazeFloorCompletionResult;
+using Rules::MazeStage;
+using Services::RpcException;
+using Services::StatusCode;
+
+Model::ConnectionParams ParamsOf(const Relay::ConnectionParameters& seat) {
+    return {.OstrelServerGameHost = seat.ServerUdpHost,
+            .OstrelServerGamePort = seat.ServerUdpPort,
+            .PrivateMemberKey = seat.PrivateUserKey,
+            .MemberId = seat.MemberId,
+            .RoomId = seat.RoomId,
+            .ConnectionId = seat.ConnectionId};
+}
+
+Rewards::GiveRewardResponse ReplyOf(const Rules::MazeFloorRewards& rewards) {
+    using Services::Converter::Convert;
+    Rewards::GiveRewardResponse reply;
+    *reply.mutable_commonitem() = Convert(rewards.CommonReward);
+    if (rewards.RareReward) {
+        *reply.mutable_rareitem() = Convert(*rewards.RareReward);
+    }
+    *reply.mutable_milestoneitem() = Convert(rewards.MilestoneReward);
+    reply.set_experience(rewards.ExperienceReward);
+    const Rules::ClassExperienceDeltas& deltas = rewards.ClassExperienceDeltas;
+    Rewards::ClassExperienceDeltas& wire = *reply.mutable_classexperiencedeltas();
+    wire.set_classid(deltas.ClassId.Value);
+    wire.set_classstartlevel(deltas.ClassStartLevel);
+    wire.set_classstartexperience(deltas.ClassStartExperience);
+    wire.set_leveldelta(deltas.LevelDelta);
+    wire.set_experiencedelta(deltas.ExperienceDelta);
+    wire.set_totalexperiencedelta(deltas.TotalExperienceDelta);
+    return reply;
+}
+
+} // namespace
+
+BackendMaze::BackendMaze(TestBackend& backend) : backend(backend), relay(std::make_unique<LoopbackRelay>()) {
+    BackendRules& rules = backend.Get<BackendRules>();
+    locations = MakeRef<Rules::MazeLocationsProvider>(
+        MakeRef<Rules::ConfigRegistryProvider<Rules::MazeRegistry>>(rules.Get<Rules::MazeRegistry>()),
+        MakeRef<Rules::ConfigRegistryProvider<Rules::MazeBiomLocationsRegistry>>(
+            rules.Get<Rules::MazeBiomLocationsRegistry>()));
+    const Task<> built = locations->InitializeAsync();
+    if (!built.IsCompleted()) {
+        throw InvalidOperationException("The maze's locations were not built at once");
+    }
+    built.Result();
+    ServeEntrance();
+    ServeRewards();
+}
+
+BackendMaze::~BackendMaze() {
+    for (auto& [user, run] : runs) {
+        run.Member->Dispose();
+    }
+    for (const Ref<Relay::NetworkClient>& member : retired) {
+        member->Dispose();
+    }
+}
+
+const BackendMaze::FloorRun* BackendMaze::RunOf(Core::UserId user) const {
+    const auto found = runs.find(user);
+    return found == runs.end() ? nullptr : &found->second;
+}
+
+// A floor above the highest opened one, or one on which no biome is open, cannot be entered. A new entrance leaves the
+// run before it unrewarded.
+void BackendMaze::ServeEntrance() {
+    backend.Serve(
+        Rooms::MazeRoomsPublicService::Enter, [this](const Rooms::EnterMazeRequest& request, const BackendCall& call) {
+            const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+            const int opened = backend.Get<BackendMetaStore>().Get<State::MazeProgressState>(user)->OpenedFloorIndex;
+            Rooms::EnterMazeResponse reply;
+            if (request.floorindex() < 0 || request.floorindex() > opened) {
+                reply.set_error(true);
+                return reply;
+            }
+            const auto floor = static_cast<std::uint16_t>(request.floorindex());
+            const std::vector<Core::LocationId> stages = locations->GetLocations(floor);
+            if (stages.empty()) {
+                reply.set_error(true);
+                return reply;
+            }
+            const std::uint16_t room = relay->AddRoom();
+            const Relay::ConnectionParameters seat = relay->AddMemberTo(room);
+            FloorRun run{
+                .FloorIndex = floor, .Stages = stages, .Seat = seat, .Member = relay->Join(relay->AddMemberTo(room))};
+            run.Floor = run.Member->NewObjectBuilder(Battle::MazeFloorTemplate::Id, Battle::AccessGroups::User)
+                            .SetLong(Battle::MazeFloorTemplate::FloorIndex, floor)
+                            .SetLong(Battle::MazeFloorTemplate::StageIndex, 0)
+                            .SetLong(Battle::MazeFloorTemplate::StagesCount, static_cast<std::int64_t>(stages.size()))
+                            .SetLong(Battle::MazeFloorTemplate::CompletedArenasCount, 0)
+                            .Build()
+                            .ObjectId;
+            run.Member->Update();
+            Leave(user);
+            runs.emplace(user, std::move(run));
+            ++Entered;
+            EnteredFloors.push_back(floor);
+            Rooms::MazeEntranceData& entrance = *reply.mutable_entrancedata();
+            *entrance.mutable_connection() = Services::ToWire(ParamsOf(seat));
+            for (const Core::LocationId stage : stages) {
+                entrance.add_locations(stage.Value);
+            }
+            entrance.set_locationrank(floor);
+            if (EndsEachFloorIn) {
+                CompleteFloor(user, *EndsEachFloorIn);
+            }
+            return reply;
+        });
+}
+
+MazeFloorCompletionResult BackendMaze::CompleteFloor(Core::UserId user, float duration) {
+    const auto found = runs.find(user);
+    if (found == runs.end() || found->second.Rewards) {
+        throw InvalidOperationException("The player is on no floor that goes on");
+    }
+    FloorRun& run = found->second;
+    const Rules::MazeEntry& maze = backend.Get<BackendRules>().Get<Rules::MazeRegistry>()->GetSingleton();
+    const MazeFloorCompletionResult result = Rules::MazeCompletionUtils::CalculateResult(
+        run.FloorIndex, duration, maze, *backend.Get<BackendMetaStore>().Get<State::MazeProgressState>(user));
+    Reward(user, run, result, Rules::MazeCompletionUtils::GetStoreEventsByResult(run.FloorIndex, duration, result));
+    ++Completed;
+    run.Member->Writer.SetStructure(run.Floor, Battle::MazeFloorTemplate::FloorCompleted,
+                                    Battle::MazeFloorCompletedList{{.Target = user,
+                                                                    .Duration = duration,
+                                                                    .IsSuccess = result.IsSuccess,
+                                                                    .IsNewRecord = result.IsNewRecord,
+                                                                    .IsNextFloorOpened = result.IsNextFloorOpened}});
+    run.Member->Update();
+    return result;
+}
+
+// The floor's end, the next floor and the record with it, and what the reward rule gives for it, are one change.
+void BackendMaze::Reward(Core::UserId user, FloorRun& run, const MazeFloorCompletionResult& result,
+                         const StoreEvents& progress) {
+    BackendRules& rules = backend.Get<BackendRules>();
+    BackendOperation player(rules, user, [](DependencyTree& tree) { tree.Register<Rules::MazeRewardsService>(); });
+    player.Store().Dispatch(progress);
+    const Rules::MazeFloorRewards rewards =
+        player.Group().Cast<Rules::IMazeRewardsService>()->GiveRewardsToPlayer(run.FloorIndex, result);
+    player.Commit();
+    run.Result = result;
+    run.Rewards = rewards;
+    ++Rewarded;
+    Rewards.push_back(rewards);
+    State::ItemList items{rewards.CommonReward, rewards.MilestoneReward};
+    if (rewards.RareReward) {
+        items.push_back(*rewards.RareReward);
+    }
+    rules.Grant(items);
+}
+
+int BackendMaze::FloorsOpened() const {
+    return static_cast<int>(std::ranges::count_if(
+        Rewards, [](const Rules::MazeFloorRewards& rewards) { return rewards.CommonReward.Count > 0; }));
+}
+
+// The player's seat stays: the client leaves the room by itself when it goes on to its next match.
+void BackendMaze::Leave(Core::UserId user) {
+    const auto found = runs.find(user);
+    if (found == runs.end()) {
+        return;
+    }
+    retired.push_back(found->second.Member);
+    runs.erase(found);
+}
+
+// The reward of a floor that ended was given with its end, and is told again as often as it is asked for. A run that
+// the computation has not ended ends by the client's word only as a give-up: no flags, and the stage where it happened.
+void BackendMaze::ServeRewards() {
+    backend.Serve(Rewards::MazeRewardPublicService::GiveReward,
+                  [this](const Rewards::GiveRewardRequest& request, const BackendCall& call) {
+                      const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+                      const auto found = runs.find(user);
+                      if (found == runs.end() || found->second.FloorIndex != request.floorindex()) {
+                          throw RpcException(StatusCode::FailedPrecondition, "The player ran no such floor");
+                      }
+                      FloorRun& run = found->second;
+                      if (!run.Rewards) {
+                          const std::int32_t stage = request.deathstage();
+                          if (stage < static_cast<int>(MazeStage::Small) || stage > static_cast<int>(MazeStage::Big)) {
+                              throw RpcException(StatusCode::FailedPrecondition, "The floor has not ended");
+                          }
+                          Reward(user, run, {.DeathStage = static_cast<MazeStage>(stage)}, {});
+                      }
+                      return ReplyOf(*run.Rewards);
+                  });
+}
+
+void ChooseTheFirstClass(TestBackend& backend, Core::UserId user) {
+    const auto [first, entry] = *backend.Get<BackendRules>().Get<Rules::ClassConfigRegistry>()->begin();
+    backend.Get<BackendMetaStore>().Change(
+        user, {State::PlayerClassOpenedEvent{.ClassId = first}, State::PlayerClassChangedEvent{.ClassId = first}});
+}
+
+} // namespace Orvane::Testing

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/ids/ids.h"
+#include "core/ids/user_id.h"
+#include "relay/network_client.h"
+#include "rules/maze/maze_completion_utils.h"
+#include "rules/maze/maze_rewards_service.h"
+#include "support/backend/test_backend.h"
+
+namespace Orvane::Rules {
+class MazeLocationsProvider;
+}
+
+namespace Orvane::Testing {
+
+class LoopbackRelay;
+
+// The maze as a backend runs it, by the game's own rules: the way into a floor, with its three stages drawn from the
+// biomes open at that floor and a seat in a room of a relay of its own; and the end of the floor as the member that
+// computes it reports it, stored as the shared rules store it together with the floor's reward by the shared reward
+// rule, so that a client lost on the way can neither lose it nor have it twice. The reward's call answers with what
+// the run's end gave; what the client says of the run counts only for a give-up, which the floor's computation does not
+// see, and a call for a run that has not ended is refused.
+//
+// Of the member that computes a floor, it has the seat in the room and the floor's object with its index and stages,
+// and the report of the floor's end; it does not compute the stages' arenas, timer and altar, so a test says when the
+// floor ends and how long it took.
+// Ask for it after the modules are registered, with the sample game's content mounted.
+class BackendMaze final {
+public:
+    explicit BackendMaze(TestBackend& backend);
+    ~BackendMaze();
+
+    struct FloorRun {
+        std::uint16_t FloorIndex = 0;
+        std::vector<Core::LocationId> Stages;
+        Relay::ConnectionParameters Seat;
+        // The room's member that computes the floor, and the floor's object in the room.
+        Ref<Relay::NetworkClient> Member;
+        Relay::NetworkObjectId Floor;
+        // Set once the floor's computation, or a give-up, has ended it; its reward is given then.
+        std::optional<Rules::MazeFloorCompletionResult> Result;
+        std::optional<Rules::MazeFloorRewards> Rewards;
+    };
+
+    // The run that the player was let into last. It keeps its room until the next entrance, so that the player can
+    // read the floor's result there.
+    const FloorRun* RunOf(Core::UserId user) const;
+
+    // What the computing member reports when the player has used the last stage's altar `duration` seconds of floor
+    // time after the start: the result by the shared rules, stored with the floor opened, the record and the reward.
+    // The member tells the room the result on the floor's object, as the member of a network battle does.
+    Rules::MazeFloorCompletionResult CompleteFloor(Core::UserId user, float duration);
+
+    // When set, the member clears each floor as soon as the player is let in, in this many seconds of floor time.
+    std::optional<float> EndsEachFloorIn;
+
+    // The relay of the floors' rooms.
+    LoopbackRelay& Relay() { return *relay; }
+
+    // Floor runs let in, floors ended by the computation, and runs rewarded (those and the give-ups).
+    int Entered = 0;
+    // The floor of each run let in, in order.
+    std::vector<std::uint16_t> EnteredFloors;
+    int Completed = 0;
+    int Rewarded = 0;
+    // What each run's reward gave, as the rule's results say.
+    std::vector<Rules::MazeFloorRewards> Rewards;
+    // The runs that opened the next floor: those whose rewards hold items.
+    int FloorsOpened() const;
+
+private:
+    void ServeEntrance();
+    void ServeRewards();
+    // The run is over; its room stays for whoever is still in it.
+    void Leave(Core::UserId user);
+    void Reward(Core::UserId user, FloorRun& run, const Rules::MazeFloorCompletionResult& result,
+                const StoreEvents& progress);
+
+    TestBackend& backend;
+    std::unique_ptr<LoopbackRelay> relay;
+    Ref<Rules::MazeLocationsProvider> locations;
+    std::map<Core::UserId, FloorRun> runs;
+    // The members of the rooms of runs that are over, whose players may still be there.
+    std::vector<Ref<Relay::NetworkClient>> retired;
+};
+
+// Makes the player one of the sample game's first class, as the first start does; a floor's reward goes to the class.
+void ChooseTheFirstClass(TestBackend& backend, Core::UserId user);
+
+} // namespace Orvane::Testing

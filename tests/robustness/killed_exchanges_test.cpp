@@ -42,6 +42,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
@@ -50,11 +51,7 @@
 namespace Orvane::Robustness {
 namespace {
 
-using Testing::ClientProcess;
 using Testing::Holdings;
-using Testing::Said;
-using Testing::ServeFor;
-using Testing::ServeUntilReached;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
 Core::ItemId Item(std::string_view name) {
@@ -160,45 +157,36 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
 // exactly what its start and the operations it carried out give, with any craft made by hand either stored whole or not
 // at all, and the next start finds what the backend holds.
 TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
-    const int kills = Testing::IsLongRun() ? 40 : 4;
     std::mt19937_64 random(Testing::SeedOfThisRun("exchange kill moments"));
-    const Path folder = device / "exchanges";
-    std::optional<Core::UserId> user;
     std::string counts;
-    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
-        SCOPED_TRACE(fmt::format("start {0}", kill));
-        std::filesystem::create_directories(folder);
-        std::filesystem::remove(folder / "go");
-        std::ofstream(folder / "seed") << random();
-        ClientProcess client("exchanges", "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain", backend, folder);
-        ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
-        const std::optional<std::string> signedIn = Said(client, "user");
-        ASSERT_TRUE(signedIn);
-        const Core::UserId now{Guid::Parse(*signedIn)};
-        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
-        user = now;
-        // The first start only registers the player, who is then made ready for the others; the second's arrival in
-        // the camp places the camp's stations with what they hold.
-        if (kill == 0) {
-            client.Kill();
-            ServeFor(0.2);
-            Supply(*user);
-            continue;
+    Testing::KillRounds rounds{.Child = "exchanges",
+                               .Test = "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain",
+                               .Folder = device / "exchanges",
+                               .Kills = Testing::IsLongRun() ? 40 : 4,
+                               .Working = "exchanging",
+                               .Shortest = 0.2};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        // The first start only registers the player.
+        if (round.IsFirst()) {
+            return false;
         }
-        if (kill == 1) {
-            start = Testing::HoldingsOf(meta(), *user);
+        // The second's arrival in the camp places the camp's stations with what they hold.
+        if (round.Index == 1) {
+            start = Testing::HoldingsOf(meta(), round.User);
         }
-        EXPECT_EQ(Said(client, "holds"), Testing::ToString(Testing::HoldingsOf(meta(), *user)))
+        EXPECT_EQ(round.Said("holds"), Testing::ToString(Testing::HoldingsOf(meta(), round.User)))
             << "the start did not find what the backend kept";
-        std::ofstream(folder / "go") << "go";
-        ASSERT_TRUE(ServeUntilReached(client, "exchanging")) << client.Log();
-        ServeFor(std::uniform_real_distribution<double>(0.2, 2.0)(random));
-        EXPECT_FALSE(client.HasEnded()) << client.Log();
-        client.Kill();
-        ServeFor(0.2);
-        const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), *user));
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            Supply(round.User);
+            return;
+        }
+        const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), round.User));
         counts += fmt::format(" {0}/{1}", ServedCount(), breads);
-    }
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
     std::cout << "operations of the backend / breads baked by hand, after each kill:" << counts << '\n';
 }
 
@@ -301,8 +289,8 @@ private:
     std::mt19937_64 random;
 };
 
-// Run by the test above in a process of its own: signs in on the shared device, says what the player holds, waits for
-// the supplies on the first start, and trades, upgrades and crafts until it is killed.
+// Run by the test above in a process of its own: signs in on the shared device, says what the player holds once the
+// arrival is stored, and trades, upgrades and crafts until it is killed.
 TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
     struct Child : Testing::ClientStartTest {
         void TestBody() override {}
@@ -321,18 +309,8 @@ TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
     const Ref<IStore> store = Child::Store();
     ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*store)));
-    ClientProcessChild::Reached("started");
-    while (store->Get<State::CurrencyState>()->Currency.GetOrDefault(Item("gold")) == 0) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the supplies did not come";
-        Testing::TestBackend::StepFrame();
-    }
-    // The test compares what the start found with what the backend holds before anything changes it.
-    while (!std::filesystem::exists(ClientProcessChild::Folder() / "go")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the test did not say go";
-        Testing::TestBackend::StepFrame();
-    }
-    std::uint64_t seed = 0;
-    std::ifstream(ClientProcessChild::Folder() / "seed") >> seed;
+    Testing::KillRoundChild::WaitForTheGoAhead();
+    const std::uint64_t seed = Testing::KillRoundChild::Seed();
     Exchanger exchanger(seed);
     ClientProcessChild::Reached("exchanging");
     for (;;) {

@@ -29,14 +29,13 @@ void GiftController::OnGiftReceived(const Model::GiftReceived& gift) {
 
 void GiftNotificationRootUIComponent::OnCreate() {
     toggler->ForceSetVisible(false);
-    backButton->OnClick.Subscribe(this, &GiftNotificationRootUIComponent::Back);
+    CloseOnClick({backButton});
     containerUIComponent->InitState().OnItemClick = {this, &GiftNotificationRootUIComponent::OnItemClick};
 }
 
 void GiftNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.NotificationState &&
-                          currentState.NotificationState->ActiveNotification == NotificationType::Gift &&
-                          currentState.GiftState && currentState.GiftState->GoodsPackId.Value != 0;
+    const bool isActive = IsShown(currentState.NotificationState, NotificationType::Gift) && currentState.GiftState &&
+                          currentState.GiftState->GoodsPackId.Value != 0;
     const Core::GoodsPackConfigId gift = isActive ? currentState.GiftState->GoodsPackId : Core::GoodsPackConfigId();
     if (isActive) {
         UpdateInternalState()->Config = &goodsPackConfigRegistry->Get(gift);
@@ -54,7 +53,7 @@ void GiftNotificationRootUIComponent::OnStateChanges() {
 }
 
 void GiftNotificationRootUIComponent::OnRender() {
-    toggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(toggler);
     if (!internalState.IsActive || !internalState.Config) {
         return;
     }
@@ -67,7 +66,7 @@ void GiftNotificationRootUIComponent::OnRender() {
 void GiftNotificationRootUIComponent::Back() {
     UI::IntoTooltipUtils::HideItemInfo(*store);
     store->Dispatch(Model::ActiveGiftChangedEvent{});
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    CloseNotification();
 }
 
 void GiftNotificationRootUIComponent::OnItemClick(const GoodsPacks::GoodsPackElementUIComponent& element) {

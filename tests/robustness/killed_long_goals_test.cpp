@@ -75,7 +75,7 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
                                .Working = "collecting"};
     rounds.Started = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
-            start = rules.Holdings(round.User);
+            start = Testing::HoldingsOf(meta, round.User);
         }
         const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(round.User);
         EXPECT_EQ(round.Said("pass"),
@@ -87,7 +87,8 @@ TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGra
     rounds.Killed = [&](const Testing::KillRound& round) {
         Holdings expected = start;
         Testing::Add(expected, rules.Granted);
-        EXPECT_EQ(rules.Holdings(round.User), expected) << "something was lost, paid twice, or given unearned";
+        EXPECT_EQ(Testing::HoldingsOf(meta, round.User), expected)
+            << "something was lost, paid twice, or given unearned";
     };
     Testing::KillAgainAndAgain(backend, rounds, random);
     const int passes = backend.Get<Testing::BackendBattlePass>().Collections;

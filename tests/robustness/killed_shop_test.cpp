@@ -75,12 +75,12 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
                                .Working = "spending"};
     rounds.Started = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
-            given = rules.Holdings(round.User);
+            given = Testing::HoldingsOf(meta, round.User);
         }
         EXPECT_EQ(round.Said("found"), DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)))
             << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
             << shop.Openings << " after the kill " << afterKill;
-        if (rules.Holdings(round.User)[Gems()] < GemsGiven / 2) {
+        if (Testing::HoldingsOf(meta, round.User)[Gems()] < GemsGiven / 2) {
             meta.Change(round.User, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
             given[Gems()] += GemsGiven;
         }
@@ -93,7 +93,7 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         afterKill =
             fmt::format("{0} with purchases {1} openings {2}",
                         DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)), shop.Purchases, shop.Openings);
-        EXPECT_EQ(rules.Holdings(round.User), expected)
+        EXPECT_EQ(Testing::HoldingsOf(meta, round.User), expected)
             << "something was lost, doubled, or given unearned, in " << round.Said("scene").value_or("");
     };
     Testing::KillAgainAndAgain(backend, rounds, random);

@@ -87,15 +87,13 @@ void RarityUpgradeRootUIComponent::UpdateBalancePanel(const Rules::NpcShopUpgrad
 // Built anew for a new revision of the items, a tab, and another shop; the candidates of every type of the shop.
 void RarityUpgradeRootUIComponent::UpdateAvailableItems() {
     const std::uint64_t itemsRevision = playerItems->Revision();
-    if (!isCandidatesStale && itemsRevision == candidatesItemsRevision && internalState.NpcShopId == candidatesShopId) {
+    if (candidates.IsCurrent(itemsRevision, internalState.NpcShopId)) {
         return;
     }
     const auto groups = itemRarityUpgradeService->GetItemsForUpgradeRarity(internalState.NpcShopId,
                                                                            internalState.ItemTypesToUpgrade.Elements());
-    candidatesItemsRevision = itemsRevision;
-    candidatesShopId = internalState.NpcShopId;
-    isCandidatesStale = false;
-    UpdateInternalState()->GroupedItems = ItemLevelingUtils::Restamped(groups, ++candidatesStamp);
+    UpdateInternalState()->GroupedItems =
+        ItemLevelingUtils::Restamped(groups, candidates.Renew(itemsRevision, internalState.NpcShopId));
 }
 
 // The chosen item is chosen again, so that its recipe follows the player's items and the shop.
@@ -149,7 +147,7 @@ void RarityUpgradeRootUIComponent::OnTabClick(ItemType type) {
         return;
     }
     UpdateInternalState()->SelectedItemType = type;
-    isCandidatesStale = true;
+    candidates.MarkStale();
     ResetSelectedItem();
 }
 

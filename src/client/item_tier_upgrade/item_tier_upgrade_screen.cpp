@@ -101,15 +101,13 @@ void ItemTierUpgradeRootUIComponent::OnStateChanges() {
 // Built anew for a new revision of the items, a tab, and another shop; the candidates of every type of the shop.
 void ItemTierUpgradeRootUIComponent::UpdateCandidates(const Rules::NpcShopUpgradeTierEntry&) {
     const std::uint64_t itemsRevision = playerItems->Revision();
-    if (!isCandidatesStale && itemsRevision == candidatesItemsRevision && internalState.NpcShopId == candidatesShopId) {
+    if (candidates.IsCurrent(itemsRevision, internalState.NpcShopId)) {
         return;
     }
     const auto groups = itemTierUpgradeService->GetItemsForUpgradeTier(internalState.NpcShopId,
                                                                        internalState.ItemTypesToUpgrade.Elements());
-    candidatesItemsRevision = itemsRevision;
-    candidatesShopId = internalState.NpcShopId;
-    isCandidatesStale = false;
-    UpdateInternalState()->GroupedItems = ItemLevelingUtils::Restamped(groups, ++candidatesStamp);
+    UpdateInternalState()->GroupedItems =
+        ItemLevelingUtils::Restamped(groups, candidates.Renew(itemsRevision, internalState.NpcShopId));
 }
 
 void ItemTierUpgradeRootUIComponent::OnRender() {
@@ -132,7 +130,7 @@ void ItemTierUpgradeRootUIComponent::OnTabClick(ItemType type) {
         return;
     }
     UpdateInternalState()->SelectedItemType = type;
-    isCandidatesStale = true;
+    candidates.MarkStale();
     ResetSelectedItem();
 }
 

@@ -1,34 +1,43 @@
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <regex>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "client/crafting/equipment_service.h"
+#include "client/crafting/equipment_upgrade_service.h"
 #include "client/crafting/player_craft_controller.h"
 #include "client/item_leveling/client_item_level_upgrade_service.h"
+#include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "client/npc_shops/npc_shop_services.h"
 #include "client/start/first_scene_activator.h"
+#include "configuration/core/item_registry.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "core/time/time_provider_interface.h"
 #include "core/version/build_settings.h"
+#include "model/crafting/craft_settings_states.h"
 #include "model/user/user_storage.h"
 #include "platform/base/file.h"
 #include "platform/device/data_folders.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
+#include "services/contracts/meta.exchange.public.pb.h"
+#include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/meta_store/event_queue.h"
 #include "state/classes/player_class_state.h"
+#include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/load_handler.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
+#include "state/time/player_time_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_crafting.h"
 #include "support/backend/backend_holdings.h"
@@ -42,46 +51,63 @@
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
+#include "ui/notifications/loading_notification.h"
 
 // The trades, upgrades and crafts that the backend carries out change the player's stored items, so their kills need a
 // client signed in to a backend: a client of a process of its own, on a backend of this one that runs the shared rules.
 namespace Orvane::Robustness {
 namespace {
 
-using Testing::ClientProcess;
 using Testing::Holdings;
-using Testing::Said;
-using Testing::ServeFor;
-using Testing::ServeUntilReached;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
 Core::ItemId Item(std::string_view name) {
     return Core::IdOf<Core::ItemId>(name);
 }
 
-// What the player is given before the first trade: bones for the trophy trader, ore, herbs and wood for the crafts,
-// swords to raise and to give up, and gold for the prices.
-const State::ItemList& Supplies() {
-    static const State::ItemList supplies = [] {
-        State::ItemList items{{.Id = Item("bone"), .Count = 40},
-                              {.Id = Item("iron_ore"), .Count = 30},
-                              {.Id = Item("herb"), .Count = 20},
-                              {.Id = Item("wood"), .Count = 20}};
-        for (int sword = 0; sword < 5; ++sword) {
-            items.push_back({.Id = Item("iron_sword"), .Count = 1, .Durability = 1});
-        }
-        return items;
-    }();
+// What the player is given before the first trade, and again whenever it runs low: bones for the trophy trader; ore,
+// herbs and wood for the crafts; ingots and crystals for the forge and the tier upgrades; swords to raise, to forge, to
+// raise a tier and to give up, some of them worn, for the repairs; gold and gems for the prices.
+struct Supply {
+    std::string_view Name;
+    std::int64_t Count = 0;
+    // Below this the player is given the count again.
+    std::int64_t Least = 0;
+};
+const std::vector<Supply>& Supplies() {
+    static const std::vector<Supply> supplies{{"bone", 40, 10},   {"iron_ore", 30, 5},   {"herb", 20, 5},
+                                              {"wood", 20, 5},    {"iron_ingot", 12, 3}, {"crystal", 8, 2},
+                                              {"gold", 600, 200}, {"gems", 120, 40}};
     return supplies;
 }
-constexpr int SuppliedGold = 300;
+// Of the swords, so many are worn down to this much of their durability.
+constexpr int Swords = 8;
+constexpr int LeastSwords = 3;
+constexpr int WornSwords = 4;
+constexpr float Worn = 0.6f;
 
 // A normal craft is the client's own change, which the meta store carries to the backend like any other.
 const Holdings& BreadBakedByHand() {
     static const Holdings change{{Item("herb"), -1}, {Item("wood"), -1}, {Item("bread"), 2}};
     return change;
+}
+
+// What the child asks the backend for.
+std::vector<Services::RpcMethod> CalledMethods() {
+    namespace Exchange = meta::exchange::public_;
+    namespace GoodsPacks = meta::goodspack::public_;
+    return {Exchange::ExchangerService::ExchangeItems,
+            Exchange::ExchangerService::ExchangeAll,
+            Exchange::CraftService::CraftPremium,
+            Exchange::ItemLevelUpgradeService::LevelUpItem,
+            Exchange::BlacksmithService::ForgeItem,
+            Exchange::RepairService::RepairItem,
+            Exchange::ItemTierUpgradeService::UpgradeItemTier,
+            GoodsPacks::GoodsPackEquipmentService::SpeedUpCraft,
+            GoodsPacks::GoodsPackEquipmentService::UpgradeEquipment};
 }
 
 struct KilledDuringExchanges : Testing::ClientStartTest {
@@ -93,9 +119,8 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         backend.Get<Testing::BackendCrafting>();
     }
 
-    // Makes the newly registered player one of the first class, who has left the tutorial and stands in the camp, and
-    // gives the supplies, as a goods pack would.
-    void Supply(Core::UserId player) {
+    // Makes the newly registered player one of the first class, who has left the tutorial and stands in the camp.
+    void MakeReady(Core::UserId player) {
         if (meta().Revision<State::PlayerInventoryState>(player) == 0) {
             meta().Change(player, State::PlayerInventoryLoadHandler().GetCreateEvents());
         }
@@ -105,11 +130,59 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
             {State::PlayerClassOpenedEvent{.ClassId = first}, State::PlayerClassChangedEvent{.ClassId = first},
              State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
              State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId}});
+    }
+
+    // Gives what the player has run low of, as a goods pack would, and counts it as given.
+    void Supply(Core::UserId player) {
+        const Holdings held = Testing::HoldingsOf(meta(), player);
+        const auto has = [&](std::string_view name) { return held.contains(Item(name)) ? held.at(Item(name)) : 0; };
         Testing::BackendOperation working(backend.Get<Testing::BackendRules>(), player);
-        Rules::RouteToInventoryOrStorage(working.Items(), Supplies(), 0, "", "");
-        working.Store().Dispatch(State::PlayerCurrencyChangedEvent{.Id = Item("gold"), .Delta = SuppliedGold});
+        const Holdings before = Testing::HoldingsOf(working);
+        State::ItemList items;
+        for (const ::Orvane::Robustness::Supply& supply : Supplies()) {
+            if (has(supply.Name) >= supply.Least) {
+                continue;
+            }
+            const Core::ItemId id = Item(supply.Name);
+            if (backend.Get<Testing::BackendRules>().Get<Configuration::ItemRegistry>()->Get(id).Type ==
+                Configuration::ItemType::Currency) {
+                working.Store().Dispatch(
+                    State::PlayerCurrencyChangedEvent{.Id = id, .Delta = static_cast<int>(supply.Count)});
+            } else {
+                items.push_back({.Id = id, .Count = static_cast<std::uint32_t>(supply.Count)});
+            }
+        }
+        if (has("iron_sword") < LeastSwords) {
+            for (int sword = 0; sword < Swords; ++sword) {
+                items.push_back({.Id = Item("iron_sword"), .Count = 1, .Durability = sword < WornSwords ? Worn : 1});
+            }
+        }
+        Rules::RouteToInventoryOrStorage(working.Items(), items, 0, "", "");
+        Testing::Add(given, Testing::Difference(Testing::HoldingsOf(working), before));
         working.Commit();
     }
+
+    // The workbench repaired, at its first tier, with a long batch of bread under way: something to speed up and a
+    // tier to raise it to.
+    void ReadyTheWorkbench(Core::UserId player) {
+        const State::EquipmentsState& stations = *meta().Get<State::EquipmentsState>(player);
+        for (const auto& [id, station] : stations.Equipments) {
+            if (station.EquipmentId != Item("workbench")) {
+                continue;
+            }
+            const DateTime now =
+                DateTime::UtcNow().AddSeconds(meta().Get<State::PlayerTimeState>(player)->SecondsOffset);
+            const State::EquipmentCraftState batch{.RecipeId = Core::IdOf<Core::RecipeId>("bake_bread").Value,
+                                                   .StartTime = now,
+                                                   .EndTime = now.AddSeconds(BatchSeconds),
+                                                   .TotalCrafts = BatchCrafts};
+            meta().Change(player, {State::EquipmentRepairedEvent{.ContainerId = id},
+                                   State::EquipmentTierChangedEvent{.ContainerId = id, .Tier = 1},
+                                   State::EquipmentCraftChangedEvent{.ContainerId = id, .CraftState = batch}});
+        }
+    }
+    static constexpr int BatchCrafts = 10;
+    static constexpr double BatchSeconds = 200;
 
     std::vector<const std::vector<Holdings>*> Logs() {
         return {&backend.Get<Testing::BackendTrade>().Exchanges, &backend.Get<Testing::BackendUpgrades>().Upgrades,
@@ -137,7 +210,7 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
 
     // The part of the player's holdings that the backend did not make is a whole number of breads baked by hand.
     int BreadsBakedByHand(const Holdings& stored) {
-        Holdings made = start;
+        Holdings made = given;
         Testing::Add(made, Served());
         const Holdings rest = Testing::Difference(stored, made);
         const std::int64_t breads = rest.contains(Item("bread")) ? rest.at(Item("bread")) / 2 : 0;
@@ -153,53 +226,54 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
     Testing::BackendMetaStore& meta() { return backend.Get<Testing::BackendMetaStore>(); }
 
     Testing::TestBackend backend;
-    Holdings start;
+    // What the player was given: what the second start found, and the supplies since.
+    Holdings given;
 };
 
 // Killed at random moments while it trades, upgrades and crafts in a seeded order: after every kill the backend holds
 // exactly what its start and the operations it carried out give, with any craft made by hand either stored whole or not
 // at all, and the next start finds what the backend holds.
 TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
-    const int kills = Testing::IsLongRun() ? 40 : 4;
     std::mt19937_64 random(Testing::SeedOfThisRun("exchange kill moments"));
-    const Path folder = device / "exchanges";
-    std::optional<Core::UserId> user;
     std::string counts;
-    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
-        SCOPED_TRACE(fmt::format("start {0}", kill));
-        std::filesystem::create_directories(folder);
-        std::filesystem::remove(folder / "go");
-        std::ofstream(folder / "seed") << random();
-        ClientProcess client("exchanges", "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain", backend, folder);
-        ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
-        const std::optional<std::string> signedIn = Said(client, "user");
-        ASSERT_TRUE(signedIn);
-        const Core::UserId now{Guid::Parse(*signedIn)};
-        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
-        user = now;
-        // The first start only registers the player, who is then made ready for the others; the second's arrival in
-        // the camp places the camp's stations with what they hold.
-        if (kill == 0) {
-            client.Kill();
-            ServeFor(0.2);
-            Supply(*user);
-            continue;
+    Testing::KillRounds rounds{.Child = "exchanges",
+                               .Test = "KilledExchangesChild.DISABLED_ExchangesAgainAndAgain",
+                               .Folder = device / "exchanges",
+                               .Kills = Testing::IsLongRun() ? 40 : 4,
+                               .Working = "exchanging",
+                               .Shortest = 0.2};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        // The first start only registers the player.
+        if (round.IsFirst()) {
+            return false;
         }
-        if (kill == 1) {
-            start = Testing::HoldingsOf(meta(), *user);
+        // The second's arrival in the camp places the camp's stations with what they hold.
+        if (round.Index == 1) {
+            given = Testing::HoldingsOf(meta(), round.User);
         }
-        EXPECT_EQ(Said(client, "holds"), Testing::ToString(Testing::HoldingsOf(meta(), *user)))
+        EXPECT_EQ(round.Said("holds"), Testing::ToString(Testing::HoldingsOf(meta(), round.User)))
             << "the start did not find what the backend kept";
-        std::ofstream(folder / "go") << "go";
-        ASSERT_TRUE(ServeUntilReached(client, "exchanging")) << client.Log();
-        ServeFor(std::uniform_real_distribution<double>(0.2, 2.0)(random));
-        EXPECT_FALSE(client.HasEnded()) << client.Log();
-        client.Kill();
-        ServeFor(0.2);
-        const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), *user));
-        counts += fmt::format(" {0}/{1}", ServedCount(), breads);
-    }
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            MakeReady(round.User);
+        } else {
+            const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), round.User));
+            counts += fmt::format(" {0}/{1}", ServedCount(), breads);
+        }
+        // Between the starts, so that no client is told of it while it works.
+        Supply(round.User);
+        ReadyTheWorkbench(round.User);
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
     std::cout << "operations of the backend / breads baked by hand, after each kill:" << counts << '\n';
+    std::cout << "calls:";
+    for (const Services::RpcMethod method : CalledMethods()) {
+        const std::string_view path = method.Path;
+        std::cout << ' ' << path.substr(path.rfind('/') + 1) << ' ' << backend.Calls(method).size();
+    }
+    std::cout << '\n';
 }
 
 // Serves a window of the game for hand play against the backend of the shared rules: choose a class and a name and
@@ -228,6 +302,7 @@ TEST_F(KilledDuringExchanges, DISABLED_ServesAWindowForHandPlay) {
                  State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
                  State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
                 Testing::BackendMetaStore::Notice::Withheld);
+            MakeReady(player);
             Supply(player);
             made.push_back(player);
             std::fprintf(stdout, "%s is in the camp with the supplies\n",
@@ -243,7 +318,7 @@ public:
     explicit Exchanger(std::uint64_t seed) : random(seed) {}
 
     void ExchangeOnce() {
-        switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
         case 0:
             Await(Find<Client::NpcShops::ClientExchangeService>()->ExchangeItemsAsync(
                 Core::IdOf<Core::NpcShopId>("trader_trophies"), 0, 0, Count(3)));
@@ -258,8 +333,23 @@ public:
         case 3:
             Craft("bake_bread", Rules::PlayerCraftType::Normal);
             break;
-        default:
+        case 4:
             RaiseASword();
+            break;
+        case 5:
+            ForgeASword();
+            break;
+        case 6:
+            RepairASword();
+            break;
+        case 7:
+            RaiseASwordsTier();
+            break;
+        case 8:
+            SpeedUpTheWorkbench();
+            break;
+        default:
+            UpgradeTheWorkbench();
             break;
         }
     }
@@ -298,11 +388,84 @@ private:
         Await(Find<Client::ItemLeveling::ClientItemLevelUpgradeService>()->LevelUpItemAsync(slots[0], {slots[1]}, {}));
     }
 
+    // The swords in the player's containers, the worn ones alone if asked.
+    static std::vector<State::SlotReference> Swords(bool wornOnly = false) {
+        const Ref<Rules::IPlayerItems> items = Find<Rules::IPlayerItems>();
+        const Rules::PlayerItemIndex* swords = Rules::TryFindItem(*items, Item("iron_sword"));
+        std::vector<State::SlotReference> found;
+        for (const State::SlotReference slot : swords ? swords->References : std::vector<State::SlotReference>()) {
+            const State::Slot sword = Rules::TryGetItem(*items, slot);
+            if (sword && (!wornOnly || sword->Durability < 1)) {
+                found.push_back(slot);
+            }
+        }
+        return found;
+    }
+
+    void ForgeASword() {
+        if (const std::vector<State::SlotReference> swords = Swords(); !swords.empty()) {
+            Await(Find<Client::NpcShops::ClientBlacksmithService>()->ForgeItemAsync(
+                swords.front(), Core::IdOf<Core::NpcShopId>("camp_smith")));
+        }
+    }
+
+    void RepairASword() {
+        if (const std::vector<State::SlotReference> swords = Swords(true); !swords.empty()) {
+            Await(Find<Client::NpcShops::ClientRepairService>()->RepairItemAsync(
+                Core::IdOf<Core::NpcShopId>("smith_repairs"), 1, swords.front()));
+        }
+    }
+
+    void RaiseASwordsTier() {
+        if (const std::vector<State::SlotReference> swords = Swords(); !swords.empty()) {
+            Await(Find<Client::ItemTierUpgrade::ClientItemTierUpgradeService>()->UpgradeItemTierAsync(
+                swords.back(), Core::IdOf<Core::NpcShopId>("camp_smith_tiers")));
+        }
+    }
+
+    // The workbench that the test readies, when the camp has placed it.
+    static std::optional<int> Workbench() {
+        for (const auto& [id, station] : Find<State::EquipmentsState>()->Equipments) {
+            if (station.EquipmentId == Item("workbench")) {
+                return id;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // As the player does it from the station's screen, once the confirmation is turned off; a price the player cannot
+    // pay opens the shop, which is left out.
+    void SpeedUpTheWorkbench() {
+        const std::optional<int> workbench = Workbench();
+        const auto stations = Find<Client::Crafting::EquipmentService>();
+        const auto bread = Core::IdOf<Core::RecipeId>("bake_bread");
+        if (!workbench) {
+            return;
+        }
+        const Configuration::CurrencyItem cost = stations->GetSpeedUpCost(*workbench, bread);
+        if (cost.Count == 0 || !Rules::IsEnoughCurrency(*Find<State::CurrencyState>(), cost)) {
+            return;
+        }
+        const Ref<IStore> store = Find<IStore>();
+        store->Dispatch(Model::EquipmentCraftCurrencySpendConfirmationDisabledChanged{
+            .SkipTime = Find<Core::ITimeProvider>()->Current()});
+        stations->SpeedUpByCurrency(*workbench, bread);
+        while (UI::LoadingNotificationScope::IsActive(store)) {
+            Testing::TestBackend::StepFrame();
+        }
+    }
+
+    void UpgradeTheWorkbench() {
+        if (const std::optional<int> workbench = Workbench()) {
+            Await(Find<Client::Crafting::EquipmentUpgradeService>()->UpgradeEquipmentPremiumAsync(*workbench));
+        }
+    }
+
     std::mt19937_64 random;
 };
 
-// Run by the test above in a process of its own: signs in on the shared device, says what the player holds, waits for
-// the supplies on the first start, and trades, upgrades and crafts until it is killed.
+// Run by the test above in a process of its own: signs in on the shared device, says what the player holds once the
+// arrival is stored, and trades, upgrades and crafts until it is killed.
 TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
     struct Child : Testing::ClientStartTest {
         void TestBody() override {}
@@ -321,18 +484,8 @@ TEST(KilledExchangesChild, DISABLED_ExchangesAgainAndAgain) {
     const Ref<IStore> store = Child::Store();
     ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*store)));
-    ClientProcessChild::Reached("started");
-    while (store->Get<State::CurrencyState>()->Currency.GetOrDefault(Item("gold")) == 0) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the supplies did not come";
-        Testing::TestBackend::StepFrame();
-    }
-    // The test compares what the start found with what the backend holds before anything changes it.
-    while (!std::filesystem::exists(ClientProcessChild::Folder() / "go")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the test did not say go";
-        Testing::TestBackend::StepFrame();
-    }
-    std::uint64_t seed = 0;
-    std::ifstream(ClientProcessChild::Folder() / "seed") >> seed;
+    Testing::KillRoundChild::WaitForTheGoAhead();
+    const std::uint64_t seed = Testing::KillRoundChild::Seed();
     Exchanger exchanger(seed);
     ClientProcessChild::Reached("exchanging");
     for (;;) {

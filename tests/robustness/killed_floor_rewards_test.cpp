@@ -17,6 +17,7 @@
 #include "support/backend/test_backend.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
@@ -27,10 +28,6 @@ namespace Orvane::Robustness {
 namespace {
 
 using Testing::BackendMaze;
-using Testing::ClientProcess;
-using Testing::Said;
-using Testing::ServeFor;
-using Testing::ServeUntilReached;
 
 Core::ItemId Gold() {
     return Core::IdOf<Core::ItemId>("gold");
@@ -58,34 +55,32 @@ struct KilledDuringFloorRewards : Testing::ClientStartTest {
 // After every kill the backend has opened exactly the floors that it answered, each with its gold and none twice, and
 // the next start on the same device finds the floor and the gold that the backend holds.
 TEST_F(KilledDuringFloorRewards, NoFloorIsOpenedWithoutItsGoldOrTwice) {
-    const int kills = Testing::IsLongRun() ? 50 : 4;
     std::mt19937_64 random(Testing::SeedOfThisRun("floor reward kill moments"));
-    const Path folder = device / "floors";
     std::string floors;
-    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
-        SCOPED_TRACE(fmt::format("start {0}", kill));
-        ClientProcess client("floors", "KilledFloorRewardsChild.DISABLED_FinishesFloorAfterFloor", backend, folder);
-        ASSERT_TRUE(ServeUntilReached(client, "started")) << client.Log();
-        const Core::UserId now{Guid::Parse(Said(client, "user").value_or(""))};
-        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
-        if (!user) {
-            Testing::ChooseTheFirstClass(backend, now);
+    Testing::KillRounds rounds{.Child = "floors",
+                               .Test = "KilledFloorRewardsChild.DISABLED_FinishesFloorAfterFloor",
+                               .Folder = device / "floors",
+                               .Kills = Testing::IsLongRun() ? 50 : 4,
+                               .Working = "rewarding",
+                               .Shortest = 0.1,
+                               .Longest = 1.5};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            Testing::ChooseTheFirstClass(backend, round.User);
         }
-        user = now;
-        EXPECT_EQ(Said(client, "holds"), fmt::format("floor {0} gold {1}", BackendFloor(), BackendGold()))
+        user = round.User;
+        EXPECT_EQ(round.Said("holds"), fmt::format("floor {0} gold {1}", BackendFloor(), BackendGold()))
             << "the start did not find what the backend kept";
-        Testing::SignedInChild::GoAhead(folder);
-        ASSERT_TRUE(ServeUntilReached(client, "rewarding")) << client.Log();
-        ServeFor(std::uniform_real_distribution<double>(0.1, 1.5)(random));
-        EXPECT_FALSE(client.HasEnded()) << client.Log();
-        client.Kill();
-        ServeFor(0.2);
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound&) {
         const int served = backend.Get<BackendMaze>().FloorsOpened();
         EXPECT_EQ(BackendFloor(), served) << "a floor was opened that the backend did not answer, or answered twice";
         EXPECT_EQ(BackendGold(), backend.Get<Testing::BackendRules>().Granted[Gold()])
             << "a floor's gold was lost or doubled";
         floors += fmt::format(" {0}", served);
-    }
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
     std::cout << "floors opened after each kill:" << floors << '\n';
 }
 
@@ -104,8 +99,7 @@ TEST(KilledFloorRewardsChild, DISABLED_FinishesFloorAfterFloor) {
     Testing::ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     Testing::ClientProcessChild::Reached(fmt::format(
         "holds floor {0} gold {1}", floor(), store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gold())));
-    Testing::ClientProcessChild::Reached("started");
-    Testing::SignedInChild::WaitForTheGoAhead();
+    Testing::KillRoundChild::WaitForTheGoAhead();
     Testing::ClientProcessChild::Reached("rewarding");
     const auto rewards = Child::Find<Client::Maze::ClientMazeRewardService>();
     const auto rooms = Child::Find<Services::IMazeRoomsMatchmakingService>();

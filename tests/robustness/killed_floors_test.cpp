@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -38,6 +37,7 @@
 #include "support/backend/test_backend.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
@@ -53,7 +53,6 @@ using Testing::BackendMaze;
 using Testing::ClientProcess;
 using Testing::Holdings;
 using Testing::Said;
-using Testing::ServeFor;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 namespace SignedInChild = Testing::SignedInChild;
 
@@ -128,37 +127,38 @@ struct KilledDuringFloors : Testing::ClientStartTest {
 // the floors entered; no floor is rewarded that did not end, and each floor opened has had its items once. The next
 // start finds what the backend holds.
 TEST_F(KilledDuringFloors, NothingIsLostOrDoubled) {
-    const int kills = Testing::IsLongRun() ? 40 : 4;
     std::mt19937_64 random(Testing::SeedOfThisRun("floor kill moments"));
-    const Path folder = device / "floors";
-    std::optional<Core::UserId> user;
     std::string counts;
-    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
-        SCOPED_TRACE(fmt::format("start {0}", kill));
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "seed") << random();
-        ClientProcess client("floors", "KilledFloorsChild.DISABLED_EntersFloorAfterFloor", backend, folder);
-        ASSERT_TRUE(Testing::ServeUntilReached(client, "started")) << client.Log();
-        const Core::UserId player = SignedInChild::SignedInAs(client, user);
-        // The first start only makes the player, who then gets what the fees take.
-        if (kill == 0) {
-            client.Kill();
-            ServeFor(0.2);
-            Supply(player);
-            start = Testing::HoldingsOf(Meta(), player);
-            continue;
+    Testing::KillRounds rounds{.Child = "floors",
+                               .Test = "KilledFloorsChild.DISABLED_EntersFloorAfterFloor",
+                               .Folder = device / "floors",
+                               .Kills = Testing::IsLongRun() ? 40 : 4,
+                               .Working = "entering",
+                               .Shortest = 2,
+                               .Longest = 12};
+    // The first start only makes the player, who then gets what the fees take.
+    rounds.Started = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            return false;
         }
-        EXPECT_EQ(Said(client, "holds"), Testing::ToString(Testing::HoldingsOf(Meta(), player)))
+        EXPECT_EQ(round.Said("holds"), Testing::ToString(Testing::HoldingsOf(Meta(), round.User)))
             << "the start did not find what the backend kept";
-        SignedInChild::GoAhead(folder);
-        FightTheFloor(client, player, random, std::uniform_real_distribution<double>(2, 12)(random));
-        EXPECT_FALSE(client.HasEnded()) << client.Log();
-        client.Kill();
-        ServeFor(0.2);
-        ExpectOnlyRewardsAndFees(player);
+        return true;
+    };
+    rounds.Work = [&](const Testing::KillRound& round, double seconds) {
+        FightTheFloor(round.Client, round.User, random, seconds);
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            Supply(round.User);
+            start = Testing::HoldingsOf(Meta(), round.User);
+            return;
+        }
+        ExpectOnlyRewardsAndFees(round.User);
         counts += fmt::format(" {0}/{1}/{2} paid {3} (from {4})", Maze().Entered, Maze().Completed, Maze().Rewarded,
-                              feesPaid, Said(client, "in").value_or("?"));
-    }
+                              feesPaid, round.Said("in").value_or("?"));
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
     std::cout << "floors entered / ended / rewarded and the fees paid, after each kill:" << counts << '\n';
 }
 
@@ -233,9 +233,9 @@ TEST(KilledFloorsChild, DISABLED_EntersFloorAfterFloor) {
     ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*store)));
     ClientProcessChild::Reached("in " + Scenes::Active().Name());
-    ClientProcessChild::Reached("started");
-    SignedInChild::WaitForTheGoAhead();
-    std::mt19937_64 random(std::stoull(File::Read(ClientProcessChild::Folder() / "seed")));
+    Testing::KillRoundChild::WaitForTheGoAhead();
+    ClientProcessChild::Reached("entering");
+    std::mt19937_64 random(Testing::KillRoundChild::Seed());
     const Rules::MazeEntry& maze = Child::Find<Rules::MazeRegistry>()->GetSingleton();
     const auto room = [] {
         const Handle<Battle::BattleGroup> battle = Child::CurrentBattle();

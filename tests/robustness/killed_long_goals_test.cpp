@@ -14,11 +14,13 @@
 #include "state/diaries/diary_events.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_diaries.h"
+#include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
@@ -27,11 +29,9 @@
 namespace Orvane::Robustness {
 namespace {
 
-using Testing::ClientProcess;
+using Testing::Holdings;
 namespace Child = Testing::SignedInChild;
 namespace ClientProcessChild = Testing::ClientProcessChild;
-
-using Holdings = std::map<Core::ItemId, std::int64_t>;
 
 Core::DiaryId Wardens() {
     return Core::IdOf<Core::DiaryId>("wardens_diary");
@@ -64,43 +64,38 @@ struct KilledWhileCollecting : Testing::ClientStartTest {
 // plus what the collections that the backend answered granted, so none was lost or paid twice, and every start finds
 // the backend's pass and diary.
 TEST_F(KilledWhileCollecting, ChangesItemsAndCurrencyOnlyByWhatTheCollectionsGrant) {
-    const int kills = Testing::IsLongRun() ? 30 : 3;
     std::mt19937_64 random(Testing::SeedOfThisRun("collection kill moments"));
-    const Path folder = device / "collections";
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     auto& rules = backend.Get<Testing::BackendRules>();
-    std::optional<Core::UserId> user;
     Holdings start;
-    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
-        SCOPED_TRACE(fmt::format("start {0}", kill));
-        ClientProcess client("collector", "KilledCollectorChild.DISABLED_CollectsAgainAndAgain", backend, folder);
-        ASSERT_TRUE(Testing::ServeUntilReached(client, "started")) << client.Log();
-        const bool isFirst = !user;
-        const Core::UserId now = Child::SignedInAs(client, user);
-        if (isFirst) {
-            start = rules.Holdings(now);
+    Testing::KillRounds rounds{.Child = "collector",
+                               .Test = "KilledCollectorChild.DISABLED_CollectsAgainAndAgain",
+                               .Folder = device / "collections",
+                               .Kills = Testing::IsLongRun() ? 30 : 3,
+                               .Working = "collecting"};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            start = Testing::HoldingsOf(meta, round.User);
         }
-        const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(*user);
-        EXPECT_EQ(Testing::Said(client, "pass"),
+        const State::BattlePassState& pass = *meta.Get<State::BattlePassState>(round.User);
+        EXPECT_EQ(round.Said("pass"),
                   fmt::format("level {0} mask {1}", pass.Level, pass.FreeRewardsCollectedMask.Value))
             << "the start did not find the backend's pass";
-        OfferAgain(*user);
-        Child::GoAhead(folder);
-        ASSERT_TRUE(Testing::ServeUntilReached(client, "collecting")) << client.Log();
-        Child::KillAtRandom(client, kill == 0, random);
-
+        OfferAgain(round.User);
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
         Holdings expected = start;
-        for (const auto& [id, count] : rules.Granted) {
-            expected[id] += count;
-        }
-        std::erase_if(expected, [](const auto& held) { return held.second == 0; });
-        EXPECT_EQ(rules.Holdings(*user), expected) << "something was lost, paid twice, or given unearned";
-    }
+        Testing::Add(expected, rules.Granted);
+        EXPECT_EQ(Testing::HoldingsOf(meta, round.User), expected)
+            << "something was lost, paid twice, or given unearned";
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
     const int passes = backend.Get<Testing::BackendBattlePass>().Collections;
     const int diaries = backend.Get<Testing::BackendDiaries>().Collections;
     EXPECT_GT(passes, 0) << "no reward of the pass was collected";
     EXPECT_GT(diaries, 0) << "no reward of the diary was collected";
-    std::cout << passes << " collections of the pass and " << diaries << " of the diary over " << kills << " kills\n";
+    std::cout << passes << " collections of the pass and " << diaries << " of the diary\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, goes home past the tutorial on the
@@ -120,8 +115,7 @@ TEST(KilledCollectorChild, DISABLED_CollectsAgainAndAgain) {
                                 Collector::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
     ClientProcessChild::Reached(
         fmt::format("pass level {0} mask {1}", pass.Level, pass.FreeRewardsCollectedMask.Value));
-    ClientProcessChild::Reached("started");
-    Child::WaitForTheGoAhead();
+    Testing::KillRoundChild::WaitForTheGoAhead();
     ClientProcessChild::Reached("collecting");
     for (;;) {
         const Task<> levels = Collector::Find<Services::ClientBattlePassService>()->CollectAllOpenedRewardsAsync();

@@ -16,6 +16,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
@@ -24,10 +25,6 @@
 namespace Orvane::Robustness {
 namespace {
 
-using Testing::ClientProcess;
-using Testing::Said;
-using Testing::ServeFor;
-using Testing::ServeUntilReached;
 namespace ClientProcessChild = Testing::ClientProcessChild;
 
 // The killed client closes the prompt at one of these hours, and has rated at the odd ones: a close and its rating are
@@ -60,34 +57,28 @@ struct KilledWhileClosingThePrompt : Testing::ClientStartTest {
 // Killed at random moments while it closes the prompt again and again, each time with the rating that goes with the
 // close: the backend keeps every close together with its rating, and the next start finds what the backend kept.
 TEST_F(KilledWhileClosingThePrompt, TheBackendKeepsEachCloseWithItsRating) {
-    const int kills = Testing::IsLongRun() ? 50 : 3;
     std::mt19937_64 random(Testing::SeedOfThisRun("prompt kill moments"));
-    const Path folder = device / "prompt";
     auto& meta = backend.Get<Testing::BackendMetaStore>();
-    std::optional<Core::UserId> user;
     int kept = PromptHours;
     std::string hours;
-    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
-        SCOPED_TRACE(fmt::format("start {0}", kill));
-        ClientProcess client("prompt", "KilledPromptChild.DISABLED_ClosesThePromptAgainAndAgain", backend, folder);
-        ASSERT_TRUE(ServeUntilReached(client, "closing")) << client.Log();
-        const std::optional<std::string> signedIn = Said(client, "user");
-        ASSERT_TRUE(signedIn);
-        const Core::UserId now{Guid::Parse(*signedIn)};
-        EXPECT_TRUE(!user || now == *user) << "the start signed in as another player";
-        user = now;
-        EXPECT_EQ(Said(client, "found"), std::to_string(kept)) << "the start did not find what the backend kept";
-        // The first client closes the prompt for a second, the others until a moment of up to as long.
-        ServeFor(kill == 0 ? 1.0 : std::uniform_real_distribution<double>(0, 1)(random));
-        EXPECT_FALSE(client.HasEnded()) << client.Log();
-        client.Kill();
-        // What had reached the backend whole before the kill is still answered.
-        ServeFor(0.2);
-        kept = HourOf(*meta.Get<State::RateUsState>(*user));
+    // The first client closes the prompt for a second, the others until a moment of up to as long.
+    Testing::KillRounds rounds{.Child = "prompt",
+                               .Test = "KilledPromptChild.DISABLED_ClosesThePromptAgainAndAgain",
+                               .Folder = device / "prompt",
+                               .Kills = Testing::IsLongRun() ? 50 : 3,
+                               .Working = "closing",
+                               .Longest = 1};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        EXPECT_EQ(round.Said("found"), std::to_string(kept)) << "the start did not find what the backend kept";
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
+        kept = HourOf(*meta.Get<State::RateUsState>(round.User));
         EXPECT_GE(kept, 0) << "a close was kept without its rating, or at a time that nobody chose";
-        EXPECT_TRUE(kept < PromptHours || kill > 0) << "nothing was kept of a second of closes";
+        EXPECT_TRUE(kept < PromptHours || !round.IsFirst()) << "nothing was kept of a second of closes";
         hours += fmt::format(" {0}", kept);
-    }
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
     std::cout << "the hour of the close kept after each kill:" << hours << '\n';
 }
 
@@ -103,6 +94,7 @@ TEST(KilledPromptChild, DISABLED_ClosesThePromptAgainAndAgain) {
     ASSERT_FALSE(Child::HasFatalFailure());
     ClientProcessChild::Reached("user " + Child::Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
     ClientProcessChild::Reached(fmt::format("found {0}", HourOf(*Child::Store()->Get<State::RateUsState>())));
+    Testing::KillRoundChild::WaitForTheGoAhead();
     ClientProcessChild::Reached("closing");
     for (int step = 0;; ++step) {
         const int hour = step % PromptHours;

@@ -11,6 +11,7 @@
 #include "services/shop/shop_purchase_service_interface.h"
 #include "state/inventory/currency_state.h"
 #include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
@@ -18,6 +19,7 @@
 #include "support/client_start/client_start.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
 #include "support/robustness/long_runs.h"
 #include "support/robustness/signed_in_child.h"
 
@@ -26,12 +28,9 @@
 namespace Orvane::Robustness {
 namespace {
 
-using Testing::ClientProcess;
+using Testing::Holdings;
 namespace Child = Testing::SignedInChild;
 namespace ClientProcessChild = Testing::ClientProcessChild;
-
-// Of each item and currency, what the player holds; none are left out.
-using Holdings = std::map<Core::ItemId, std::int64_t>;
 
 // What the sample game charges, in gems, as its shop and its lootboxes are configured.
 constexpr std::int64_t PursePrice = 5;
@@ -41,11 +40,6 @@ constexpr std::int64_t GemsGiven = 400;
 
 Core::ItemId Gems() {
     return Core::IdOf<Core::ItemId>("gems");
-}
-
-Holdings WithoutNone(Holdings holdings) {
-    std::erase_if(holdings, [](const auto& held) { return held.second == 0; });
-    return holdings;
 }
 
 std::string DescribeCurrency(const State::CurrencyState& currency) {
@@ -68,49 +62,43 @@ struct KilledWhileShopping : Testing::ClientStartTest {
 // player holds exactly what the start held, and what was given, plus what the backend's answers granted, less the
 // prices of the purchases and openings it answered. Every start finds what the backend holds.
 TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCharge) {
-    const int kills = Testing::IsLongRun() ? 30 : 3;
     std::mt19937_64 random(Testing::SeedOfThisRun("shop kill moments"));
-    const Path folder = device / "shop";
     auto& shop = backend.Get<Testing::BackendShop>();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     auto& rules = backend.Get<Testing::BackendRules>();
-    std::optional<Core::UserId> user;
     Holdings given;
     std::string afterKill;
-    for (int kill = 0; kill <= kills && !HasFailure(); ++kill) {
-        SCOPED_TRACE(fmt::format("start {0}", kill));
-        ClientProcess client("shop", "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain", backend, folder);
-        ASSERT_TRUE(Testing::ServeUntilReached(client, "started")) << client.Log();
-        const bool isFirst = !user;
-        const Core::UserId now = Child::SignedInAs(client, user);
-        if (isFirst) {
-            given = rules.Holdings(now);
+    Testing::KillRounds rounds{.Child = "shop",
+                               .Test = "KilledShopChild.DISABLED_BuysAndOpensAgainAndAgain",
+                               .Folder = device / "shop",
+                               .Kills = Testing::IsLongRun() ? 30 : 3,
+                               .Working = "spending"};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            given = Testing::HoldingsOf(meta, round.User);
         }
-        EXPECT_EQ(Testing::Said(client, "found"), DescribeCurrency(*meta.Get<State::CurrencyState>(*user)))
+        EXPECT_EQ(round.Said("found"), DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)))
             << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
             << shop.Openings << " after the kill " << afterKill;
-        if (rules.Holdings(*user)[Gems()] < GemsGiven / 2) {
-            meta.Change(*user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
+        if (Testing::HoldingsOf(meta, round.User)[Gems()] < GemsGiven / 2) {
+            meta.Change(round.User, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
             given[Gems()] += GemsGiven;
         }
-        Child::GoAhead(folder);
-        ASSERT_TRUE(Testing::ServeUntilReached(client, "spending")) << client.Log();
-        Child::KillAtRandom(client, kill == 0, random);
-
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
         Holdings expected = given;
         expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;
-        for (const auto& [id, count] : rules.Granted) {
-            expected[id] += count;
-        }
+        Testing::Add(expected, rules.Granted);
         afterKill =
-            fmt::format("{0} with purchases {1} openings {2}", DescribeCurrency(*meta.Get<State::CurrencyState>(*user)),
-                        shop.Purchases, shop.Openings);
-        EXPECT_EQ(rules.Holdings(*user), WithoutNone(expected))
-            << "something was lost, doubled, or given unearned, in " << Testing::Said(client, "scene").value_or("");
-    }
+            fmt::format("{0} with purchases {1} openings {2}",
+                        DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)), shop.Purchases, shop.Openings);
+        EXPECT_EQ(Testing::HoldingsOf(meta, round.User), expected)
+            << "something was lost, doubled, or given unearned, in " << round.Said("scene").value_or("");
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
     EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
-    std::cout << shop.Purchases << " purses bought and " << shop.Openings << " reliquaries opened over " << kills
-              << " kills\n";
+    std::cout << shop.Purchases << " purses bought and " << shop.Openings << " reliquaries opened\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
@@ -128,8 +116,7 @@ TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
                                 Shopper::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
     ClientProcessChild::Reached("found " + DescribeCurrency(*store->Get<State::CurrencyState>()));
     ClientProcessChild::Reached("scene " + Scenes::Active().Name());
-    ClientProcessChild::Reached("started");
-    Child::WaitForTheGoAhead();
+    Testing::KillRoundChild::WaitForTheGoAhead();
     Shopper::StepWithBackendUntil([&] {
         return store->Get<State::CurrencyState>()->Currency.GetOrDefault(Gems()) >= PursePrice + ReliquaryPrice;
     });

@@ -19,7 +19,7 @@ void ClassExperiencePremiumController::OnAdded(const State::PlayerClassExperienc
 }
 
 void ClassExperiencePremiumRootUIComponent::OnCreate() {
-    closeButton->OnClick.Subscribe(this, &ClassExperiencePremiumRootUIComponent::Back);
+    CloseOnClick({closeButton});
     if (!internalState.IsActive) {
         viewToggler->ForceSetVisible(false);
     }
@@ -27,8 +27,7 @@ void ClassExperiencePremiumRootUIComponent::OnCreate() {
 
 // A change of the player's time offset refreshes the countdown through the revision.
 void ClassExperiencePremiumRootUIComponent::OnStateChanges() {
-    const bool active =
-        currentState.Notification->ActiveNotification == Rules::NotificationType::ClassExperiencePremiumActivated;
+    const bool active = IsShown(currentState.Notification, Rules::NotificationType::ClassExperiencePremiumActivated);
     SetOpen(active);
     if (!active) {
         return;
@@ -41,7 +40,7 @@ void ClassExperiencePremiumRootUIComponent::OnStateChanges() {
 }
 
 void ClassExperiencePremiumRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(viewToggler);
 }
 
 void ClassExperiencePremiumRootUIComponent::Back() {

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "platform/content/asset_reference.h"
 #include "platform/scene/routine.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
 namespace Orvane::Animation {
 class ParticleSystem;
 class TimelinePlayer;
 } // namespace Orvane::Animation
-namespace Orvane::Canvas {
-class GraphicEffect;
-}
-namespace Orvane::UI {
-class ContentImage;
-}
 
 namespace Orvane::Client::Diary {
 

@@ -4,6 +4,7 @@
 
 #include "client/diary/diary_context.h"
 #include "client/notifiers/notifiers.h"
+#include "platform/canvas/declarations.h"
 #include "state/diaries/diaries_state.h"
 #include "state/notifiers/active_notifiers_state.h"
 #include "state/player/player_state.h"
@@ -11,18 +12,9 @@
 #include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 #include "ui/progress/progress_ui_component.h"
 #include "ui/togglers/view_toggler.h"
-
-namespace Orvane::Canvas {
-class Button;
-class Graphic;
-class Image;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-}
 
 namespace Orvane::Client::Diary {
 

@@ -39,7 +39,7 @@ void DiaryUnlockPreviewUIComponent::UpdateAnimationState() {
 }
 
 void DiaryUnlockNotificationRootUIComponent::OnCreate() {
-    closeButton->OnClick.Subscribe(this, &DiaryUnlockNotificationRootUIComponent::Back);
+    CloseOnClick({closeButton});
 }
 
 bool DiaryUnlockNotificationRootUIComponent::IsPlaying() const {
@@ -51,7 +51,7 @@ void DiaryUnlockNotificationRootUIComponent::OnStateChanges() {
     if (IsPlaying()) {
         return;
     }
-    if (currentState.NotificationState->ActiveNotification != NotificationType::DiaryUnlockNotification) {
+    if (!IsShown(currentState.NotificationState, NotificationType::DiaryUnlockNotification)) {
         UpdateActiveState(false);
         return;
     }
@@ -80,7 +80,7 @@ void DiaryUnlockNotificationRootUIComponent::UpdateActiveState(bool isActive) {
 }
 
 void DiaryUnlockNotificationRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(viewToggler);
     fractionNameText->SetText(context->LocalizationProvider->GetLocalizedString(internalState.FractionNameKeyId));
     fractionNameText->SetColor(internalState.FractionColor);
 }
@@ -95,13 +95,13 @@ void DiaryUnlockNotificationRootUIComponent::Back() {
 }
 
 void DiaryStageCompletedNotificationRootUIComponent::OnCreate() {
-    closeButton->OnClick.Subscribe(this, &DiaryStageCompletedNotificationRootUIComponent::Back);
+    CloseOnClick({closeButton});
     rewardsUIComponent->InitState().OnItemClick = {this,
                                                    &DiaryStageCompletedNotificationRootUIComponent::OnElementClick};
 }
 
 void DiaryStageCompletedNotificationRootUIComponent::OnStateChanges() {
-    const bool active = currentState.NotificationState->ActiveNotification == NotificationType::DiaryStageCompletedNew;
+    const bool active = IsShown(currentState.NotificationState, NotificationType::DiaryStageCompletedNew);
     if (SetOpen(active) && active) {
         BuildContent();
     }
@@ -138,7 +138,7 @@ void DiaryStageCompletedNotificationRootUIComponent::OnCompleteAnimation() {
 }
 
 void DiaryStageCompletedNotificationRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(viewToggler);
 }
 
 void DiaryStageCompletedNotificationRootUIComponent::Back() {
@@ -272,7 +272,7 @@ void DiaryPremiumActivatedElementsContainerUIComponent::OnStateChanges() {
 }
 
 void DiaryPremiumActivatedPopupRootUIComponent::OnCreate() {
-    closeButton->OnClick.Subscribe(this, &DiaryPremiumActivatedPopupRootUIComponent::Back);
+    CloseOnClick({closeButton});
 }
 
 void DiaryPremiumActivatedPopupRootUIComponent::OnDefined() {
@@ -312,7 +312,7 @@ void DiaryPremiumActivatedPopupRootUIComponent::OnStateChanges() {
 }
 
 void DiaryPremiumActivatedPopupRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(viewToggler);
 }
 
 void DiaryPremiumActivatedPopupRootUIComponent::Back() {

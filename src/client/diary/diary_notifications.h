@@ -15,6 +15,7 @@
 #include "platform/base/collections/ordered_set.h"
 #include "platform/base/math/color.h"
 #include "platform/base/time/date_time.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
 #include "state/classes/player_class_state.h"
 #include "state/diaries/diary_events.h"
@@ -23,6 +24,7 @@
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 #include "ui/notifications/notification_window.h"
 #include "ui/togglers/view_toggler.h"
 
@@ -33,15 +35,6 @@ namespace Orvane::Battle {
 struct UIGeneralEntry;
 struct UIGeneralRegistry;
 } // namespace Orvane::Battle
-namespace Orvane::Canvas {
-class Button;
-class Graphic;
-class Image;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-}
 
 namespace Orvane::Client::Diary {
 

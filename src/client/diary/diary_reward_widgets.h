@@ -4,12 +4,9 @@
 
 #include "client/diary/diary_context.h"
 #include "client/goods_packs/goods_pack_element.h"
+#include "platform/canvas/declarations.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/ui_component.h"
-
-namespace Orvane::Canvas {
-class CanvasGroup;
-}
 
 namespace Orvane::Client::Diary {
 

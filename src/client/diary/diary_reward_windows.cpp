@@ -160,8 +160,7 @@ void DiaryRewardNotificationStageContainerUIComponent::OnStateChanges() {
 }
 
 void DiaryRewardNotificationRootUIComponent::OnCreate() {
-    backgroundButton->OnClick.Subscribe(this, &DiaryRewardNotificationRootUIComponent::Back);
-    closeButton->OnClick.Subscribe(this, &DiaryRewardNotificationRootUIComponent::Back);
+    CloseOnClick({backgroundButton, closeButton});
     viewToggler->ForceSetVisible(false);
     diaryRewardNotificationStage->InitState().OnItemClick = {this,
                                                              &DiaryRewardNotificationRootUIComponent::OnItemClick};
@@ -169,7 +168,7 @@ void DiaryRewardNotificationRootUIComponent::OnCreate() {
 }
 
 void DiaryRewardNotificationRootUIComponent::OnStateChanges() {
-    const bool active = currentState.NotificationState->ActiveNotification == NotificationType::DiaryAllReward;
+    const bool active = IsShown(currentState.NotificationState, NotificationType::DiaryAllReward);
     if (active) {
         const Core::DiaryId diaryId = currentState.DiaryUIState->SelectedDiaryId;
         {
@@ -187,7 +186,7 @@ void DiaryRewardNotificationRootUIComponent::OnStateChanges() {
 }
 
 void DiaryRewardNotificationRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(viewToggler);
 }
 
 void DiaryRewardNotificationRootUIComponent::OnItemClick(const GoodsPacks::GoodsPackElementUIComponent& element) {
@@ -412,13 +411,12 @@ Routine DiaryReputationLevelsDetailsUIComponent::PlaceAfterLayout() {
 }
 
 void DiaryReputationLevelsNotificationRootUIComponent::OnCreate() {
-    backgroundButton->OnClick.Subscribe(this, &DiaryReputationLevelsNotificationRootUIComponent::Back);
-    closeButton->OnClick.Subscribe(this, &DiaryReputationLevelsNotificationRootUIComponent::Back);
+    CloseOnClick({backgroundButton, closeButton});
     details->InitState().OnItemClick = {this, &DiaryReputationLevelsNotificationRootUIComponent::OnElementClick};
 }
 
 void DiaryReputationLevelsNotificationRootUIComponent::OnStateChanges() {
-    const bool active = currentState.NotificationState->ActiveNotification == NotificationType::DiaryReputationLevels;
+    const bool active = IsShown(currentState.NotificationState, NotificationType::DiaryReputationLevels);
     if (!SetOpen(active) || !active) {
         return;
     }
@@ -435,7 +433,7 @@ void DiaryReputationLevelsNotificationRootUIComponent::OnStateChanges() {
 }
 
 void DiaryReputationLevelsNotificationRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(viewToggler);
     if (!internalState.IsActive || !internalState.FractionVisualEntry) {
         return;
     }

@@ -8,25 +8,15 @@
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
 #include "state/classes/player_class_state.h"
 #include "state/global_map/global_map_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 #include "ui/notifications/notification_window.h"
 #include "ui/togglers/view_toggler.h"
-
-namespace Orvane::Canvas {
-class Button;
-class Graphic;
-class Image;
-class RectTransform;
-class ScrollView;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-}
 
 namespace Orvane::Client::Diary {
 

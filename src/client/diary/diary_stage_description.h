@@ -1,17 +1,10 @@
 #pragma once
 
 #include "client/diary/diary_reward_widgets.h"
+#include "platform/canvas/declarations.h"
 #include "state/tracking/tracking_states.h"
 #include "ui/core/ui_component.h"
-
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-}
+#include "ui/declarations.h"
 
 namespace Orvane::Client::Diary {
 

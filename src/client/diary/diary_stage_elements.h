@@ -5,23 +5,13 @@
 #include "client/diary/diary_reward_widgets.h"
 #include "platform/base/math/color.h"
 #include "platform/base/math/curve.h"
+#include "platform/canvas/declarations.h"
 #include "platform/scene/routine.h"
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 #include "ui/scroll/dynamic_scroll_container.h"
-
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class Graphic;
-class Image;
-class RectTransform;
-class Text;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-}
 
 namespace Orvane::Client::Diary {
 

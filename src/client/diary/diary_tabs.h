@@ -3,19 +3,12 @@
 #include <vector>
 
 #include "client/diary/diary_context.h"
+#include "platform/canvas/declarations.h"
 #include "state/diaries/diaries_state.h"
 #include "state/tracking/tracking_states.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 #include "ui/tabs/tabs.h"
-
-namespace Orvane::Canvas {
-class Button;
-class CanvasGroup;
-class RectTransform;
-} // namespace Orvane::Canvas
-namespace Orvane::UI {
-class ContentImage;
-}
 
 namespace Orvane::Client::Diary {
 

@@ -56,7 +56,7 @@ void GiftController::OnGiftReceived(const Model::GiftReceived& gift) {
 
 void GiftNotificationRootUIComponent::OnCreate() {
     toggler->ForceSetVisible(false);
-    backButton->OnClick.Subscribe(this, &GiftNotificationRootUIComponent::Back);
+    CloseOnClick({backButton});
     containerUIComponent->InitState().OnItemClick = {this, &GiftNotificationRootUIComponent::OnItemClick};
     if (keepsake) {
         keepsake->Owner().SetActive(false);
@@ -64,9 +64,8 @@ void GiftNotificationRootUIComponent::OnCreate() {
 }
 
 void GiftNotificationRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.NotificationState &&
-                          currentState.NotificationState->ActiveNotification == NotificationType::Gift &&
-                          currentState.GiftState && currentState.GiftState->GoodsPackId.Value != 0;
+    const bool isActive = IsShown(currentState.NotificationState, NotificationType::Gift) && currentState.GiftState &&
+                          currentState.GiftState->GoodsPackId.Value != 0;
     const Core::GoodsPackConfigId gift = isActive ? currentState.GiftState->GoodsPackId : Core::GoodsPackConfigId();
     if (isActive) {
         UpdateInternalState()->Config = &goodsPackConfigRegistry->Get(gift);
@@ -106,7 +105,7 @@ void GiftNotificationRootUIComponent::ShowKeepsake(Core::GoodsPackConfigId gift)
 }
 
 void GiftNotificationRootUIComponent::OnRender() {
-    toggler->SetVisible(internalState.IsActive);
+    ShowWhileOpen(toggler);
     if (!internalState.IsActive || !internalState.Config) {
         return;
     }
@@ -119,7 +118,7 @@ void GiftNotificationRootUIComponent::OnRender() {
 void GiftNotificationRootUIComponent::Back() {
     UI::IntoTooltipUtils::HideItemInfo(*store);
     store->Dispatch(Model::ActiveGiftChangedEvent{});
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
+    CloseNotification();
 }
 
 void GiftNotificationRootUIComponent::OnKeepsakeClick(const UI::IInfoTooltipTarget& target) {

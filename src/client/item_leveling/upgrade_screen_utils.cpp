@@ -1,11 +1,17 @@
 #include "client/item_leveling/upgrade_screen_utils.h"
 
 #include "client/item_leveling/level_upgrade_result.h"
+#include "client/item_widgets/item_preview_registries.h"
+#include "client/shop_screens/currency_item_container.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "rules/client_core/npc_registries.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_index.h"
+#include "state/inventory/currency_state.h"
+#include "ui/core/ui_component_core.h"
 #include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::UpgradeScreenUtils {
@@ -30,6 +36,21 @@ void WireItemInfoClicks(const Object& owner, const Ref<IStore>& store, SlotClick
     onRecipeClick = {&owner, [store](Core::ItemId id, const Handle<Canvas::RectTransform>& rect) {
                          ShowItemInfo(*store, *rect, State::Item{.Id = id, .Count = 1}, true);
                      }};
+}
+
+void ShowBalance(const Handle<ShopScreens::CurrencyItemContainerUIComponent>& balance,
+                 const Snapshot<State::CurrencyState>& currency, Core::ItemId shopCurrency,
+                 const ItemWidgets::ItemPreviewRegistries& previews) {
+    const auto edit = UI::UpdateComponent(balance);
+    edit->Currency = currency;
+    edit->Ids.SetData({shopCurrency}, shopCurrency.Value);
+    edit->ItemVisualRegistry = previews.Preview().ItemVisualRegistry;
+}
+
+std::uint32_t AvailableEssence(Rules::IPlayerItems& items, const Configuration::ItemPrice& essence,
+                               Rules::ScreenType screen) {
+    const std::uint32_t held = Rules::GetItemCount(items, essence.Id);
+    return items.IsFree(screen) ? held + essence.Count : held;
 }
 
 void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item) {

@@ -8,13 +8,24 @@
 #include "core/store/store.h"
 #include "platform/base/callback.h"
 #include "platform/canvas/declarations.h"
+#include "rules/screens/screen_type.h"
 #include "state/items/item.h"
 
 namespace Orvane::Rules {
+class IPlayerItems;
 struct NpcShopVisualRegistry;
+} // namespace Orvane::Rules
+namespace Orvane::State {
+struct CurrencyState;
 }
 namespace Orvane::Client::ItemLeveling {
 class ItemLevelUpgradeResultSlotUIComponent;
+}
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewRegistries;
+}
+namespace Orvane::Client::ShopScreens {
+class CurrencyItemContainerUIComponent;
 }
 
 // What the rarity and tier upgrade screens do alike around their previews.
@@ -29,6 +40,13 @@ void ShowItemInfo(IStore& store, const Canvas::RectTransform& rect, const std::o
 // A tap on the chosen item, on the result or on the essence shows its tooltip; the result is shown as not yet made.
 void WireItemInfoClicks(const Object& owner, const Ref<IStore>& store, SlotClick& onSourceClick,
                         SlotClick& onResultClick, RecipeClick& onRecipeClick);
+// The balance of the shop's currency.
+void ShowBalance(const Handle<ShopScreens::CurrencyItemContainerUIComponent>& balance,
+                 const Snapshot<State::CurrencyState>& currency, Core::ItemId shopCurrency,
+                 const ItemWidgets::ItemPreviewRegistries& previews);
+// How much of the essence the player has for the upgrade: all that it asks while the screen's crafts are free.
+std::uint32_t AvailableEssence(Rules::IPlayerItems& items, const Configuration::ItemPrice& essence,
+                               Rules::ScreenType screen);
 // The currency purchase, asking for `item`.
 void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item);
 // The message at the bottom of the screen that the essence is short.

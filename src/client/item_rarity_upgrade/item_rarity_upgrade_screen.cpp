@@ -5,6 +5,7 @@
 #include "client/item_leveling/item_leveling_rules.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_leveling/upgrade_screen_utils.h"
+#include "client/item_leveling/upgrade_screen_wiring.h"
 #include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_preview.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_utils.h"
@@ -46,19 +47,8 @@ constexpr std::string_view CurrencySource = "NpcItemRarityUpgrade";
 } // namespace
 
 void RarityUpgradeRootUIComponent::OnCreate() {
-    currencyComponent->InitState().OnClick = {this, &RarityUpgradeRootUIComponent::OnCurrencyClick};
-    tabsContainer->InitState().OnTabClick = {this, &RarityUpgradeRootUIComponent::OnTabClick};
-    {
-        ItemLeveling::TypedPickerCurrentState& picker = sourceItems->InitState().Picker;
-        picker.OnClick = {this, &RarityUpgradeRootUIComponent::OnSourceSelectClick};
-        picker.BlockDelegate = {this, &RarityUpgradeRootUIComponent::IsSourceSlotBlocked};
-        picker.BonusTypeDelegate = {this, [](const State::Item&) { return Rules::FuseBonusType::None; }};
-    }
-    RarityUpgradePreviewCurrentState& preview = previewUIComponent->InitState();
-    preview.OnClearClick = {this, &RarityUpgradeRootUIComponent::ResetSelectedItem};
-    UpgradeScreenUtils::WireItemInfoClicks(*this, store.Lock(), preview.OnSourceClick, preview.OnResultClick,
-                                           preview.OnRecipeClick);
-    preview.OnUpgradeClick = {this, &RarityUpgradeRootUIComponent::OnUpgradeClick};
+    UpgradeScreenUtils::WireScreen(*this, store.Lock(), currencyComponent->InitState(), tabsContainer->InitState(),
+                                   sourceItems->InitState().Picker, previewUIComponent->InitState());
 }
 
 void RarityUpgradeRootUIComponent::OnStateChanges() {
@@ -67,20 +57,9 @@ void RarityUpgradeRootUIComponent::OnStateChanges() {
         const Core::NpcShopId shopId = currentState.SelectedNpcShopState->SelectedShopId;
         const Rules::NpcShopUpgradeRarityEntry& shop = npcShopUpgradeRarityRegistry->Get(shopId);
         {
-            std::vector<ItemType> types;
-            types.reserve(shop.TypeToCost.size());
-            for (const Rules::NpcShopUpgradeRarityEntry::ItemTypeToCost& type : shop.TypeToCost) {
-                types.push_back(type.Type);
-            }
             const auto edit = UpdateInternalState();
-            if (shopId != internalState.NpcShopId || !internalState.ItemTypesToUpgrade) {
-                edit->ItemTypesToUpgrade = UI::SharedList<ItemType>(types);
-            }
-            edit->NpcShopId = shopId;
+            UpgradeScreenUtils::TakeShopItemTypes(edit, internalState, shopId, shop.TypeToCost);
             edit->NewModifiersCount = shop.NewModifiersCount;
-            if (std::ranges::find(types, internalState.SelectedItemType) == types.end()) {
-                edit->SelectedItemType = types.at(0);
-            }
         }
         UpdateBalancePanel(shop);
         UpdateAvailableItems();
@@ -97,12 +76,7 @@ void RarityUpgradeRootUIComponent::OnStateChanges() {
 }
 
 void RarityUpgradeRootUIComponent::UpdateBalancePanel(const Rules::NpcShopUpgradeRarityEntry& shop) {
-    {
-        const auto edit = UpdateComponent(currencyComponent);
-        edit->Currency = currentState.CurrencyState;
-        edit->Ids.SetData({shop.MainCurrencyId}, shop.MainCurrencyId.Value);
-        edit->ItemVisualRegistry = previews->Preview().ItemVisualRegistry;
-    }
+    UpgradeScreenUtils::ShowBalance(currencyComponent, currentState.CurrencyState, shop.MainCurrencyId, *previews);
     const Core::FractionId fraction = npcShopRegistry->Get(internalState.NpcShopId).FractionId;
     const auto edit = UpdateComponent(reputationComponent);
     edit->FractionId = fraction;
@@ -113,15 +87,13 @@ void RarityUpgradeRootUIComponent::UpdateBalancePanel(const Rules::NpcShopUpgrad
 // Built anew for a new revision of the items, a tab, and another shop; the candidates of every type of the shop.
 void RarityUpgradeRootUIComponent::UpdateAvailableItems() {
     const std::uint64_t itemsRevision = playerItems->Revision();
-    if (!isCandidatesStale && itemsRevision == candidatesItemsRevision && internalState.NpcShopId == candidatesShopId) {
+    if (candidates.IsCurrent(itemsRevision, internalState.NpcShopId)) {
         return;
     }
     const auto groups = itemRarityUpgradeService->GetItemsForUpgradeRarity(internalState.NpcShopId,
                                                                            internalState.ItemTypesToUpgrade.Elements());
-    candidatesItemsRevision = itemsRevision;
-    candidatesShopId = internalState.NpcShopId;
-    isCandidatesStale = false;
-    UpdateInternalState()->GroupedItems = ItemLevelingUtils::Restamped(groups, ++candidatesStamp);
+    UpdateInternalState()->GroupedItems =
+        ItemLevelingUtils::Restamped(groups, candidates.Renew(itemsRevision, internalState.NpcShopId));
 }
 
 // The chosen item is chosen again, so that its recipe follows the player's items and the shop.
@@ -146,16 +118,11 @@ void RarityUpgradeRootUIComponent::UpdateRightPart(const Rules::NpcShopUpgradeRa
     const State::Item& item = choice.TargetItemSlot.Item;
     const Rules::UpgradeRarityRecipe& recipe = choice.UpgradeRarityRecipe;
     const bool hasItem = item.Id != Core::ItemId();
-    std::uint32_t available = 0;
-    if (hasItem) {
-        available = Rules::GetItemCount(*playerItems, recipe.Essence.Id);
-        if (playerItems->IsFree(ScreenType::NpcItemRarityUpgrade)) {
-            available += recipe.Essence.Count;
-        }
-    }
     const auto edit = UpdateComponent(previewUIComponent);
     edit->HasItem = hasItem;
-    edit->AvailableAmount = available;
+    edit->AvailableAmount =
+        hasItem ? UpgradeScreenUtils::AvailableEssence(*playerItems, recipe.Essence, ScreenType::NpcItemRarityUpgrade)
+                : 0;
     edit->RequiredAmount = hasItem ? recipe.Essence.Count : 0;
     edit->SelectedItem = item;
     edit->UpgradeRarityRecipe = recipe;
@@ -180,7 +147,7 @@ void RarityUpgradeRootUIComponent::OnTabClick(ItemType type) {
         return;
     }
     UpdateInternalState()->SelectedItemType = type;
-    isCandidatesStale = true;
+    candidates.MarkStale();
     ResetSelectedItem();
 }
 

@@ -113,12 +113,7 @@ private:
     Handle<RarityUpgradePreviewUIComponent> previewUIComponent;
     Core::UILocalizationId noResourcesMessageId;
 
-    // What the candidates were last built for. Their lists carry a stamp of their own, so that a list built for
-    // another shop from the same items is drawn anew.
-    std::uint64_t candidatesItemsRevision = 0;
-    Core::NpcShopId candidatesShopId;
-    bool isCandidatesStale = true;
-    std::int64_t candidatesStamp = 0;
+    CandidatesStamp candidates;
 
     ORVANE_FIELDS(playerItems, localizationProvider, itemRarityUpgradeService, npcShopVisualRegistry, npcShopRegistry,
                   npcShopUpgradeRarityRegistry, diaryRegistry, fractionVisualRegistry, previews, viewToggler,

@@ -4,6 +4,7 @@
 #include "client/item_leveling/item_leveling_rules.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_leveling/upgrade_screen_utils.h"
+#include "client/item_leveling/upgrade_screen_wiring.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_preview.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_utils.h"
@@ -45,19 +46,8 @@ constexpr std::string_view CurrencySource = "NpcItemTierUpgrade";
 } // namespace
 
 void ItemTierUpgradeRootUIComponent::OnCreate() {
-    currencyComponent->InitState().OnClick = {this, &ItemTierUpgradeRootUIComponent::OnCurrencyClick};
-    tabsContainer->InitState().OnTabClick = {this, &ItemTierUpgradeRootUIComponent::OnTabClick};
-    {
-        ItemLeveling::TypedPickerCurrentState& picker = sourceItems->InitState().Picker;
-        picker.OnClick = {this, &ItemTierUpgradeRootUIComponent::OnSourceSelectClick};
-        picker.BlockDelegate = {this, &ItemTierUpgradeRootUIComponent::IsSourceSlotBlocked};
-        picker.BonusTypeDelegate = {this, [](const State::Item&) { return Rules::FuseBonusType::None; }};
-    }
-    ItemTierUpgradePreviewCurrentState& preview = previewUIComponent->InitState();
-    preview.OnClearClick = {this, &ItemTierUpgradeRootUIComponent::ResetSelectedItem};
-    UpgradeScreenUtils::WireItemInfoClicks(*this, store.Lock(), preview.OnSourceClick, preview.OnResultClick,
-                                           preview.OnRecipeClick);
-    preview.OnUpgradeClick = {this, &ItemTierUpgradeRootUIComponent::OnUpgradeClick};
+    UpgradeScreenUtils::WireScreen(*this, store.Lock(), currencyComponent->InitState(), tabsContainer->InitState(),
+                                   sourceItems->InitState().Picker, previewUIComponent->InitState());
 }
 
 void ItemTierUpgradeRootUIComponent::OnStateChanges() {
@@ -65,27 +55,8 @@ void ItemTierUpgradeRootUIComponent::OnStateChanges() {
     if (active) {
         const Core::NpcShopId shopId = currentState.SelectedNpcShopState->SelectedShopId;
         const Rules::NpcShopUpgradeTierEntry& shop = npcShopUpgradeTierRegistry->Get(shopId);
-        {
-            std::vector<ItemType> types;
-            types.reserve(shop.TypeToToTiers.size());
-            for (const Rules::ItemTypeToTiers& type : shop.TypeToToTiers) {
-                types.push_back(type.Type);
-            }
-            const auto edit = UpdateInternalState();
-            if (shopId != internalState.NpcShopId || !internalState.ItemTypesToUpgrade) {
-                edit->ItemTypesToUpgrade = UI::SharedList<ItemType>(types);
-            }
-            edit->NpcShopId = shopId;
-            if (std::ranges::find(types, internalState.SelectedItemType) == types.end()) {
-                edit->SelectedItemType = types.at(0);
-            }
-        }
-        {
-            const auto edit = UpdateComponent(currencyComponent);
-            edit->Currency = currentState.CurrencyState;
-            edit->Ids.SetData({shop.MainCurrencyId}, shop.MainCurrencyId.Value);
-            edit->ItemVisualRegistry = previews->Preview().ItemVisualRegistry;
-        }
+        UpgradeScreenUtils::TakeShopItemTypes(UpdateInternalState(), internalState, shopId, shop.TypeToToTiers);
+        UpgradeScreenUtils::ShowBalance(currencyComponent, currentState.CurrencyState, shop.MainCurrencyId, *previews);
         UpdateCandidates(shop);
 
         const TargetItem chosen = currentState.ItemTierUpgradeState->TargetItemSlot;
@@ -106,16 +77,11 @@ void ItemTierUpgradeRootUIComponent::OnStateChanges() {
         const State::Item& item = choice.TargetItemSlot.Item;
         const Rules::UpgradeTierRecipe& recipe = choice.UpgradeTierRecipe;
         const bool hasItem = item.Id != Core::ItemId();
-        std::uint32_t available = 0;
-        if (hasItem) {
-            available = Rules::GetItemCount(*playerItems, recipe.Essence.Id);
-            if (playerItems->IsFree(ScreenType::NpcItemTierUpgrade)) {
-                available += recipe.Essence.Count;
-            }
-        }
         const auto edit = UpdateComponent(previewUIComponent);
         edit->HasItem = hasItem;
-        edit->AvailableAmount = available;
+        edit->AvailableAmount =
+            hasItem ? UpgradeScreenUtils::AvailableEssence(*playerItems, recipe.Essence, ScreenType::NpcItemTierUpgrade)
+                    : 0;
         edit->RequiredAmount = hasItem ? recipe.Essence.Count : 0;
         edit->UpgradeTierRecipe = recipe;
         edit->SelectedItem = item;
@@ -135,15 +101,13 @@ void ItemTierUpgradeRootUIComponent::OnStateChanges() {
 // Built anew for a new revision of the items, a tab, and another shop; the candidates of every type of the shop.
 void ItemTierUpgradeRootUIComponent::UpdateCandidates(const Rules::NpcShopUpgradeTierEntry&) {
     const std::uint64_t itemsRevision = playerItems->Revision();
-    if (!isCandidatesStale && itemsRevision == candidatesItemsRevision && internalState.NpcShopId == candidatesShopId) {
+    if (candidates.IsCurrent(itemsRevision, internalState.NpcShopId)) {
         return;
     }
     const auto groups = itemTierUpgradeService->GetItemsForUpgradeTier(internalState.NpcShopId,
                                                                        internalState.ItemTypesToUpgrade.Elements());
-    candidatesItemsRevision = itemsRevision;
-    candidatesShopId = internalState.NpcShopId;
-    isCandidatesStale = false;
-    UpdateInternalState()->GroupedItems = ItemLevelingUtils::Restamped(groups, ++candidatesStamp);
+    UpdateInternalState()->GroupedItems =
+        ItemLevelingUtils::Restamped(groups, candidates.Renew(itemsRevision, internalState.NpcShopId));
 }
 
 void ItemTierUpgradeRootUIComponent::OnRender() {
@@ -166,7 +130,7 @@ void ItemTierUpgradeRootUIComponent::OnTabClick(ItemType type) {
         return;
     }
     UpdateInternalState()->SelectedItemType = type;
-    isCandidatesStale = true;
+    candidates.MarkStale();
     ResetSelectedItem();
 }
 

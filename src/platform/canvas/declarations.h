@@ -7,8 +7,11 @@ namespace Orvane::Canvas {
 class Button;
 class CanvasGroup;
 class Font;
+class Graphic;
+class GraphicEffect;
 class Image;
 class RectTransform;
+class ScrollView;
 class Slider;
 class Text;
 class Toggle;

@@ -1,5 +1,7 @@
 #include "rules/containers/storage_update_contexts.h"
 
+#include <algorithm>
+
 #include "core/store/store.h"
 #include "platform/base/clock.h"
 #include "platform/base/collections/list.h"
@@ -90,7 +92,7 @@ const State::SlotList& PlayerStorageUpdateContexts::GetItemsById(std::int64_t el
 
 void PlayerStorageUpdateContexts::CreateElement(const State::ItemList& items, int labelId, std::string label,
                                                 std::string iconGuid) {
-    PlayerStorageStateUtils::CreateNewStorageElement(*store, ++idGenerator, items, labelId, std::move(label),
+    PlayerStorageStateUtils::CreateNewStorageElement(*store, NextId(), items, labelId, std::move(label),
                                                      std::move(iconGuid));
 }
 
@@ -98,8 +100,17 @@ State::PlayerStorageElementAddedEvent PlayerStorageUpdateContexts::CreateNewElem
                                                                                          int labelId,
                                                                                          std::string labelKey,
                                                                                          std::string iconGuid) {
-    return PlayerStorageStateUtils::CreateNewStorageElementEvent(++idGenerator, items, labelId, std::move(labelKey),
+    return PlayerStorageStateUtils::CreateNewStorageElementEvent(NextId(), items, labelId, std::move(labelKey),
                                                                  std::move(iconGuid));
+}
+
+// Past every kit that is stored, too: a provider made at the same tick as another one, or after the clock went back,
+// would otherwise give a kit the id of one that exists, and the kit could not be added.
+std::int64_t PlayerStorageUpdateContexts::NextId() {
+    for (const auto& [id, element] : state->Elements) {
+        idGenerator = std::max(idGenerator, id);
+    }
+    return ++idGenerator;
 }
 
 void PlayerStorageUpdateContexts::GetContainers(

@@ -45,6 +45,8 @@ public:
     void GetContainers(const std::function<void(std::int64_t elementId, const State::SlotList&)>& visit) const;
 
 private:
+    std::int64_t NextId();
+
     Ref<IStore> store;
     Ref<State::PlayerStorageState> state;
     std::int64_t idGenerator; // counts on from the time, so that it passes the ids of earlier runs

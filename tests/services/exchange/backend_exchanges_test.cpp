@@ -130,6 +130,24 @@ TEST_F(BackendExchanges, EachCallIsServedAtItsPathAndPaysAsItsRuleSays) {
          &BackendExchanges::Call<Exchange::ExtractRarityRequest, Exchange::ExtractRarityResponse>,
          {1, 4},
          {}},
+        // The forge, a repair and a tier upgrade of the same empty slot: field 1 the slot (field 3 for a repair; no
+        // shop is written, as the slot is looked at first). The answer: 1 the status, NoItem (4); a tier upgrade also
+        // writes 2 the item before, 3 after, 4 the price in currency and 5 in items.
+        {"/meta.exchange.public.BlacksmithService/ForgeItem",
+         "0a 06 0a 02 08 01 10 14",
+         &BackendExchanges::Call<Exchange::ForgeItemRequest, Exchange::ForgeItemResponse>,
+         {1},
+         {}},
+        {"/meta.exchange.public.RepairService/RepairItem",
+         "1a 06 0a 02 08 01 10 14",
+         &BackendExchanges::Call<Exchange::RepairItemRequest, Exchange::RepairItemResponse>,
+         {1},
+         {}},
+        {"/meta.exchange.public.ItemTierUpgradeService/UpgradeItemTier",
+         "0a 06 0a 02 08 01 10 14",
+         &BackendExchanges::Call<Exchange::ItemTierUpgradeRequest, Exchange::ItemTierUpgradeResponse>,
+         {1, 2, 3, 4, 5},
+         {}},
         // Field 1 the station (container 3, which the player has not met), 2 the recipe. The answer: 1 the status of
         // the goods packs' numbering, a refusal.
         {"/meta.goodspack.public.GoodsPackEquipmentService/SpeedUpCraft",

@@ -9,6 +9,7 @@
 #include "services/contracts/meta.exchange.public.pb.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
+#include "state/equipment/equipment_craft.h"
 #include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/time/player_time_state.h"
@@ -22,6 +23,40 @@ namespace Exchange = meta::exchange::public_;
 namespace GoodsPacks = meta::goodspack::public_;
 using namespace Rules;
 using Services::Converter::Convert;
+
+namespace {
+
+const EquipmentItemEntry* StationEntry(const State::EquipmentState* station, const EquipmentItemRegistry& stations) {
+    return station ? stations.TryGet(EquipmentItemRegistryUtils::GetEquipmentId(*station)) : nullptr;
+}
+
+// Each craft of the batch that is not finished yet, at the recipe's price.
+Configuration::CurrencyItem SpeedUpPrice(BackendOperation& player, int containerId, Core::RecipeId recipeId,
+                                         const DateTime& now, const EquipmentItemRegistry& stations) {
+    const State::EquipmentState* station = player.Get<State::EquipmentsState>().Equipments.Find(containerId);
+    const EquipmentItemEntry* entry = StationEntry(station, stations);
+    const auto recipe = entry ? EquipmentItemRegistryUtils::TryGetRecipeConfig(*entry, recipeId) : std::nullopt;
+    if (!recipe) {
+        return {};
+    }
+    const DateTime playersNow = now.AddSeconds(player.Get<State::PlayerTimeState>().SecondsOffset);
+    const int unfinished =
+        State::EquipmentCraftUtils::CalculateCraftData(station->EquipmentCraft, playersNow).InProgressCount;
+    const Configuration::CurrencyItem& each = recipe->Config.SpeedUpCost;
+    return {each.Id, each.Count * static_cast<std::uint32_t>(unfinished)};
+}
+
+// The price of the station's next tier.
+Configuration::CurrencyItem UpgradePrice(BackendOperation& player, int containerId,
+                                         const EquipmentItemRegistry& stations) {
+    const State::EquipmentState* station = player.Get<State::EquipmentsState>().Equipments.Find(containerId);
+    const EquipmentItemEntry* entry = StationEntry(station, stations);
+    const std::size_t next = station ? std::size_t{station->Tier} + 1 : 0;
+    return entry && next < entry->TierConfigs.size() ? entry->TierConfigs[next].UpgradeCurrencyPrice
+                                                     : Configuration::CurrencyItem{};
+}
+
+} // namespace
 
 BackendCrafting::BackendCrafting(TestBackend& backend) {
     BackendRules& rules = backend.Get<BackendRules>();
@@ -55,40 +90,49 @@ BackendCrafting::BackendCrafting(TestBackend& backend) {
                       return response;
                   });
 
-    // A station's payments are in currency alone; what the rule took is what it cost.
+    // A station's payments are in currency alone, at the prices that its configuration sets.
     const auto stations = rules.Get<EquipmentItemRegistry>();
-    const auto pay = [this, &backend](const BackendCall& call, const auto& rule) {
+    const auto pay = [this, &backend](const BackendCall& call, const auto& price, const auto& rule) {
         BackendOperation player(backend.Get<BackendRules>(), backend.Get<BackendUsers>().UserOf(call));
-        const Holdings before = HoldingsOf(player);
+        const Configuration::CurrencyItem cost = price(player);
         const GoodsPackUnpackStatus status = rule(player);
-        const Holdings change = Difference(HoldingsOf(player), before);
         player.Commit();
         if (status == GoodsPackUnpackStatus::Success) {
-            Crafts.push_back(change);
+            Crafts.push_back({{cost.Id, -std::int64_t{cost.Count}}});
         }
         return Convert(status);
     };
     backend.Serve(GoodsPacks::GoodsPackEquipmentService::SpeedUpCraft,
                   [=](const GoodsPacks::SpeedUpCraftRequest& request, const BackendCall& call) {
+                      const Core::RecipeId recipe(request.recipeid());
+                      const DateTime now = DateTime::UtcNow();
                       GoodsPacks::SpeedUpCraftResponse response;
-                      response.set_status(pay(call, [&](BackendOperation& player) {
-                          return GoodsPackEquipmentOperations::SpeedUpCraft(
-                              player.Get<State::EquipmentsState>(), player.Get<State::CurrencyState>(),
-                              player.Get<State::PlayerTimeState>(), player.Store(), request.containerid(),
-                              Core::RecipeId(request.recipeid()), DateTime::UtcNow(), *stations);
-                      }));
+                      response.set_status(pay(
+                          call,
+                          [&](BackendOperation& player) {
+                              return SpeedUpPrice(player, request.containerid(), recipe, now, *stations);
+                          },
+                          [&](BackendOperation& player) {
+                              return GoodsPackEquipmentOperations::SpeedUpCraft(
+                                  player.Get<State::EquipmentsState>(), player.Get<State::CurrencyState>(),
+                                  player.Get<State::PlayerTimeState>(), player.Store(), request.containerid(), recipe,
+                                  now, *stations);
+                          }));
                       return response;
                   });
-    backend.Serve(GoodsPacks::GoodsPackEquipmentService::UpgradeEquipment,
-                  [=](const GoodsPacks::UpgradeEquipmentRequest& request, const BackendCall& call) {
-                      GoodsPacks::UpgradeEquipmentResponse response;
-                      response.set_status(pay(call, [&](BackendOperation& player) {
-                          return GoodsPackEquipmentOperations::UpgradeEquipment(
-                              player.Get<State::EquipmentsState>(), player.Get<State::CurrencyState>(), player.Store(),
-                              request.containerid(), *stations);
-                      }));
-                      return response;
-                  });
+    backend.Serve(
+        GoodsPacks::GoodsPackEquipmentService::UpgradeEquipment,
+        [=](const GoodsPacks::UpgradeEquipmentRequest& request, const BackendCall& call) {
+            GoodsPacks::UpgradeEquipmentResponse response;
+            response.set_status(pay(
+                call, [&](BackendOperation& player) { return UpgradePrice(player, request.containerid(), *stations); },
+                [&](BackendOperation& player) {
+                    return GoodsPackEquipmentOperations::UpgradeEquipment(
+                        player.Get<State::EquipmentsState>(), player.Get<State::CurrencyState>(), player.Store(),
+                        request.containerid(), *stations);
+                }));
+            return response;
+        });
 }
 
 } // namespace Orvane::Testing

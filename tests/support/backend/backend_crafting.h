@@ -11,7 +11,8 @@ class BackendCrafting final {
 public:
     explicit BackendCrafting(TestBackend& backend);
 
-    // What each craft and station payment that was carried out took and gave, in order.
+    // What each craft and station payment that was carried out took and gave, in order, at the prices that the recipes
+    // and the stations set.
     std::vector<Holdings> Crafts;
 };
 

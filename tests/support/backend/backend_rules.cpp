@@ -14,7 +14,6 @@
 #include "services/player_items/player_items.h"
 #include "services/player_items/player_items_activator.h"
 #include "services/time/time_provider.h"
-#include "state/inventory/currency_state.h"
 #include "state/time/player_time_state.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
@@ -68,23 +67,6 @@ void BuildAll(DependencyTree& tree) {
 } // namespace
 
 BackendRules::BackendRules(TestBackend& backend) : backend(backend) {}
-
-std::map<Core::ItemId, std::int64_t> BackendRules::Holdings(Core::UserId user) {
-    using Held = std::map<Core::ItemId, std::int64_t>;
-    return Run<Held>(
-        user, [](DependencyTree&) {},
-        [](GroupComponent& group) {
-            Held held;
-            for (const auto& [id, index] : group.Cast<Services::PlayerItems>()->GetAllItems()) {
-                held[id] += index.TotalAmount;
-            }
-            for (const auto& [id, count] : group.Cast<State::CurrencyState>()->Currency) {
-                held[id] += count;
-            }
-            std::erase_if(held, [](const auto& entry) { return entry.second == 0; });
-            return held;
-        });
-}
 
 void BackendRules::Grant(const State::ItemList& items) {
     for (const State::Item& item : items) {

@@ -51,10 +51,6 @@ public:
         });
     }
 
-    // Of each item and currency, what the player holds as the backend's states say, read through the rules' own view of
-    // the player's items; none are left out.
-    std::map<Core::ItemId, std::int64_t> Holdings(Core::UserId user);
-
     // The sample game's registry of this type; throws when it has none.
     template <class Registry>
     Ref<Registry> Get() {

@@ -50,6 +50,30 @@ Holdings ChangeOf(const ExchangeResult& result) {
     return change;
 }
 
+// What the forge asks for the item in the slot: the recipe's currency and items.
+Holdings ForgingPrice(const State::Slot& item, const NpcShopBlacksmithEntry* shop) {
+    const BlacksmithRecipe* recipe =
+        shop && !State::IsEmpty(item) ? BlacksmithServiceOperations::GetRecipe(*shop, item->Id) : nullptr;
+    if (!recipe) {
+        return {};
+    }
+    Holdings price{{shop->MainCurrencyId, -std::int64_t{recipe->Price}}};
+    for (const Configuration::ItemPrice& requirement : recipe->RequirementItems) {
+        price[requirement.Id] -= requirement.Count;
+    }
+    return price;
+}
+
+// What a repair of the item in the slot costs at the shop.
+Holdings RepairPrice(const State::Slot& item, const NpcShopRepairEntry* shop, const ItemsRepairEntry& repairs,
+                     const Configuration::ItemRegistry& items) {
+    if (!shop || State::IsEmpty(item)) {
+        return {};
+    }
+    return {{shop->MainCurrencyId,
+             -std::int64_t{ItemRepairOperations::CalculateRepairCost(repairs, items, *item).Currency}}};
+}
+
 } // namespace
 
 BackendTrade::BackendTrade(TestBackend& backend) {
@@ -86,35 +110,58 @@ BackendTrade::BackendTrade(TestBackend& backend) {
                       });
                   });
 
+    // A forging and a repair answer with their status alone, and cost what the shop and the item ask.
+    const auto priced = [this, &backend](const BackendCall& call, const auto& price, const auto& rule) {
+        BackendOperation player(backend.Get<BackendRules>(), backend.Get<BackendUsers>().UserOf(call));
+        const Holdings cost = price(player);
+        const ExchangeStatus status = rule(player);
+        player.Commit();
+        if (status == ExchangeStatus::Success) {
+            Exchanges.push_back(cost);
+        }
+        return StatusOf(status);
+    };
+
     const auto blacksmiths = rules.Get<NpcShopBlacksmithRegistry>();
     const auto elementals = rules.Get<ItemModifierElementalRegistry>();
-    backend.Serve(Wire::BlacksmithService::ForgeItem,
-                  [&backend, blacksmiths, elementals](const Wire::ForgeItemRequest& request, const BackendCall& call) {
-                      BackendOperation player(backend.Get<BackendRules>(), backend.Get<BackendUsers>().UserOf(call));
-                      const ExchangeStatus status = BlacksmithServiceOperations::ForgeItem(
-                          Convert(request.slotreference()), Core::NpcShopId(request.shopid()), player.Items(),
-                          player.Items(), player.Store(), *blacksmiths, *elementals);
-                      player.Commit();
-                      Wire::ForgeItemResponse response;
-                      response.set_status(StatusOf(status));
-                      return response;
-                  });
+    backend.Serve(
+        Wire::BlacksmithService::ForgeItem, [=](const Wire::ForgeItemRequest& request, const BackendCall& call) {
+            const State::SlotReference slot = Convert(request.slotreference());
+            const Core::NpcShopId shopId(request.shopid());
+            Wire::ForgeItemResponse response;
+            response.set_status(priced(
+                call,
+                [&](BackendOperation& player) {
+                    return ForgingPrice(TryGetItem(player.Items(), slot), blacksmiths->TryGet(shopId));
+                },
+                [&](BackendOperation& player) {
+                    return BlacksmithServiceOperations::ForgeItem(slot, shopId, player.Items(), player.Items(),
+                                                                  player.Store(), *blacksmiths, *elementals);
+                }));
+            return response;
+        });
 
     const auto prices = rules.Get<ItemsRepairRegistry>();
     const auto repairShops = rules.Get<NpcShopRepairRegistry>();
-    backend.Serve(Wire::RepairService::RepairItem, [&backend, prices, repairShops,
-                                                    items](const Wire::RepairItemRequest& request,
-                                                           const BackendCall& call) {
-        BackendOperation player(backend.Get<BackendRules>(), backend.Get<BackendUsers>().UserOf(call));
-        const ExchangeStatus status = ItemRepairOperations::RepairItem(
-            player.Items(), player.Items(), player.Store(), Core::NpcShopId(request.npcshopid()), request.shoptier(),
-            Convert(request.slotreference()), DateTime::UtcNow(), player.Get<State::NpcRepairsState>(),
-            player.Get<State::PlayerTimeState>(), *prices, *repairShops, *items);
-        player.Commit();
-        Wire::RepairItemResponse response;
-        response.set_status(StatusOf(status));
-        return response;
-    });
+    backend.Serve(Wire::RepairService::RepairItem,
+                  [=](const Wire::RepairItemRequest& request, const BackendCall& call) {
+                      const State::SlotReference slot = Convert(request.slotreference());
+                      const Core::NpcShopId shopId(request.npcshopid());
+                      Wire::RepairItemResponse response;
+                      response.set_status(priced(
+                          call,
+                          [&](BackendOperation& player) {
+                              return RepairPrice(TryGetItem(player.Items(), slot), repairShops->TryGet(shopId),
+                                                 prices->GetSingleton(), *items);
+                          },
+                          [&](BackendOperation& player) {
+                              return ItemRepairOperations::RepairItem(
+                                  player.Items(), player.Items(), player.Store(), shopId, request.shoptier(), slot,
+                                  DateTime::UtcNow(), player.Get<State::NpcRepairsState>(),
+                                  player.Get<State::PlayerTimeState>(), *prices, *repairShops, *items);
+                          }));
+                      return response;
+                  });
 }
 
 } // namespace Orvane::Testing

@@ -11,7 +11,8 @@ class BackendTrade final {
 public:
     explicit BackendTrade(TestBackend& backend);
 
-    // What each exchange that was carried out took and gave, as its rule reported it, in order.
+    // What each trade that was carried out took and gave, in order: an exchange as its rule reported it, a forging and
+    // a repair at the prices that the shop and the item set.
     std::vector<Holdings> Exchanges;
 };
 

@@ -88,6 +88,8 @@ BackendUpgrades::BackendUpgrades(TestBackend& backend) {
                               Core::NpcShopId(request.npcshopid()), player.Items(), player.Items(), false);
                           Take(change, result.CurrencyItem.Id, result.CurrencyItem.Count);
                           Take(change, result.ItemPrice.Id, result.ItemPrice.Count);
+                          Take(change, result.SourceItem.Id, result.SourceItem.Count);
+                          Give(change, {result.ResultItem});
                           Wire::ItemTierUpgradeResponse response;
                           response.set_status(StatusOf(result.Status));
                           *response.mutable_source() = Convert(result.SourceItem);

@@ -13,7 +13,8 @@ public:
     explicit BackendUpgrades(TestBackend& backend);
 
     // What each upgrade that was carried out took and gave, in order: the items that it used up, its prices, and the
-    // items that it made. An item changed in its slot counts as neither.
+    // items that it made. An item changed in its slot counts as neither, unless it became another item, as a tier
+    // upgrade makes it.
     std::vector<Holdings> Upgrades;
 };
 

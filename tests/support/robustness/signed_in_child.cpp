@@ -43,12 +43,6 @@ void Start(ClientStartTest& client) {
     ClientStartTest::StepUntilFirstScene();
 }
 
-namespace {
-
-constexpr std::string_view GoAheadFile = "go_ahead";
-
-} // namespace
-
 void StartAtHome(TutorialClient& client) {
     Start(client);
     if (Scenes::Active().Name() != "ClassSelection") {
@@ -64,32 +58,6 @@ void StartAtHome(TutorialClient& client) {
     TutorialClient::StepUntil([] { return Scenes::Active().Name() == "lantern_camp" && TutorialClient::InBattle(); },
                               6000);
     TutorialClient::WaitForTheLocation();
-}
-
-void GoAhead(const Path& folder) {
-    File::Write(folder / GoAheadFile, "");
-}
-
-void WaitForTheGoAhead() {
-    const Path file = ClientProcessChild::Folder() / GoAheadFile;
-    ClientStartTest::StepWithBackendUntil([&] { return File::Exists(file); });
-    File::Delete(file);
-}
-
-Core::UserId SignedInAs(const ClientProcess& client, std::optional<Core::UserId>& first) {
-    const Core::UserId user{Guid::Parse(Said(client, "user").value_or(""))};
-    EXPECT_TRUE(!first || user == *first) << "the start signed in as another player";
-    if (!first) {
-        first = user;
-    }
-    return user;
-}
-
-void KillAtRandom(ClientProcess& client, bool isFirst, std::mt19937_64& random) {
-    ServeFor(isFirst ? 2.0 : std::uniform_real_distribution<double>(0, 2)(random));
-    EXPECT_FALSE(client.HasEnded()) << client.Log();
-    client.Kill();
-    ServeFor(0.2);
 }
 
 } // namespace Orvane::Testing::SignedInChild

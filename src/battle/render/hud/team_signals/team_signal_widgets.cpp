@@ -52,19 +52,14 @@ void TeamSignalsPopupButtonsUIComponent::OnStateChanges() {
 }
 
 void TeamSignalsPopupRootUIComponent::OnCreate() {
-    for (const Handle<Canvas::Button>& closing : {closeButton, emptyTapZone}) {
-        if (closing) {
-            closing->OnClick.Subscribe(this, [this] { Back(); });
-        }
-    }
+    CloseOnClick({closeButton, emptyTapZone});
     if (popupButtons) {
         popupButtons->InitState().OnButtonClick = {this, &TeamSignalsPopupRootUIComponent::Choose};
     }
 }
 
 void TeamSignalsPopupRootUIComponent::OnStateChanges() {
-    const bool isActive = currentState.Notification &&
-                          currentState.Notification->ActiveNotification == Rules::NotificationType::TeamSignalsMenu;
+    const bool isActive = IsShown(currentState.Notification, Rules::NotificationType::TeamSignalsMenu);
     if (isActive && popupButtons) {
         const auto edit = UI::UpdateComponent(popupButtons);
         edit->TeamSignals = teamSignals;
@@ -74,9 +69,7 @@ void TeamSignalsPopupRootUIComponent::OnStateChanges() {
 }
 
 void TeamSignalsPopupRootUIComponent::OnRender() {
-    if (popupToggler) {
-        popupToggler->SetVisible(internalState.IsActive);
-    }
+    ShowWhileOpen(popupToggler);
 }
 
 void TeamSignalsPopupRootUIComponent::Back() {

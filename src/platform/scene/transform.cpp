@@ -111,7 +111,7 @@ void Transform::Unwatch() {
 // Only this transform is marked: those below find out when they are read. Those that keep what they derived from a
 // watched transform are told of a change above it too, since nothing marks the watched one itself.
 void Transform::Invalidate() {
-    if (std::exchange(isStale, true) || !IsAlive()) {
+    if (std::exchange(isStale, true)) {
         return;
     }
     ++changes;
@@ -128,8 +128,8 @@ void Transform::RefreshFromAbove() const {
         self.isStale = isStale || parent->revision != parentRevision;
     }
     if (isStale) {
-        if (!IsAlive()) {
-            Owner();
+        if (!parent && !IsAlive()) {
+            Owner(); // a destroyed one has been left without a parent
         }
         self.Rebuild();
     }

@@ -36,6 +36,8 @@ struct Roles {
 // is the screen, in pixels.
 class RectTransform final : public Transform {
 public:
+    RectTransform() { derivesLocalPosition = true; }
+
     // Null for an object with a plain transform.
     static RectTransform* Of(const SceneObject& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
     // Null unless the parent is a rectangle too.

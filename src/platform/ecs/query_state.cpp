@@ -186,6 +186,11 @@ void QueryState::RematchAll() {
     }
 }
 
+bool QueryState::WatchesChanges() const {
+    return std::ranges::any_of(filter.Terms(),
+                               [](const QueryFilter::Term& term) { return term.Rule == QueryRule::Changed; });
+}
+
 bool QueryState::MayHaveChanges(ChangeVersion since) const {
     return watched.empty() ||
            std::ranges::any_of(watched, [since](const Column* column) { return IsNewer(column->LastWrite, since); });

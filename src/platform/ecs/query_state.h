@@ -34,6 +34,8 @@ public:
     BlockBits Narrow(unsigned block, BlockBits candidates) const;
 
     bool HasChangeFilter() const { return !watched.empty(); }
+    // The same, known before the query is bound.
+    bool WatchesChanges() const;
     // False when it is plain, without looking at any entity, that none passes the change filter.
     bool MayHaveChanges(ChangeVersion since) const;
     BlockBits ChangedAmong(BlockMatch match, ChangeVersion since) const;

@@ -49,6 +49,9 @@ void System::Run() {
     const EntityStore::Pin pin(entities);
     try {
         if (!std::exchange(isRunning, true)) {
+            if (group) {
+                group->NoteRunning(*this);
+            }
             OnStartRunning();
         }
         // Before and after: the system may take away what it works on, and a query may be a local of its update.
@@ -58,9 +61,9 @@ void System::Run() {
     } catch (...) {
         LogFailure();
     }
-    // Taken after the run, so that the system is not woken by its own writes.
+    // Taken after the run, so that the system is not woken by its own writes. Only a change filter reads it.
     lastVersion = entities.CloseVersion();
-    for (const auto& query : queries) {
+    for (QueryState* query : watching) {
         query->Since = lastVersion;
     }
 }
@@ -113,6 +116,12 @@ void System::Adopt(std::shared_ptr<QueryState> query, bool isRequired) {
     // A query that was only a local of some update is forgotten.
     std::erase_if(queries, [](const auto& known) { return known.use_count() == 1; });
     queries.push_back(std::move(query));
+    watching.clear();
+    for (const auto& known : queries) {
+        if (known->WatchesChanges()) {
+            watching.push_back(known.get());
+        }
+    }
 }
 
 void System::Join(World& joined, const SystemEntry& placement) {

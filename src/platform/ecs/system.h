@@ -106,6 +106,8 @@ private:
     std::vector<std::shared_ptr<QueryState>> required;
     std::vector<std::shared_ptr<QueryState>> requiredAny;
     std::vector<std::shared_ptr<QueryState>> queries;
+    // Those of `queries` with a change filter, which alone read the version that a run ends with.
+    std::vector<QueryState*> watching;
 
     World* world = nullptr;
     SystemGroup* group = nullptr;

@@ -21,16 +21,49 @@ void SystemGroup::OnUpdate() {
     }
     if (std::exchange(isWalkedStale, false)) {
         walked = ordered;
+        BuildGates();
     }
     const EntityStore& entities = Store();
     isWalking = true;
-    for (const Ref<System>& member : walked) {
+    for (Gate& gate : gates) {
         if (entities.IsHalted()) {
             break;
         }
-        member->Update();
+        // A member that does not run ends up not running, as its own update would leave it; once it has been left so,
+        // nothing of it needs to be read again until the query matches.
+        if (gate.Needed && gate.Needed->Matches().empty()) {
+            if (!std::exchange(gate.IsIdle, true)) {
+                gate.Member->Update();
+            }
+            continue;
+        }
+        gate.IsIdle = false;
+        gate.Member->Update();
     }
     isWalking = false;
+}
+
+// A required query is never dropped, so the one a gate holds stays one that its member requires, even after the member
+// has required more.
+void SystemGroup::BuildGates() {
+    gates.clear();
+    for (const Ref<System>& member : walked) {
+        QueryState* needed = nullptr;
+        if (!member->required.empty()) {
+            needed = member->required.front().get();
+        } else if (member->requiredAny.size() == 1) {
+            needed = member->requiredAny.front().get();
+        }
+        gates.push_back({member.Get(), needed, false});
+    }
+}
+
+void SystemGroup::NoteRunning(const System& member) {
+    for (Gate& gate : gates) {
+        if (gate.Member == &member) {
+            gate.IsIdle = false;
+        }
+    }
 }
 
 void SystemGroup::UpdateMembersAt(double elapsed, float delta) {
@@ -53,6 +86,7 @@ void SystemGroup::Erase(System& member) {
     std::erase_if(ordered, isMember);
     if (!isWalking) {
         walked.clear();
+        gates.clear();
     }
     isWalkedStale = true;
 }

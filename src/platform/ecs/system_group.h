@@ -33,8 +33,22 @@ private:
     std::vector<Ref<System>> members;
     int closingCount = 0;
     std::vector<Ref<System>> ordered;
-    // What the update walks: `ordered` as of its start, so that members may come and go meanwhile.
+    // A member that cannot run is passed over here without a look at the member itself: a gate holds one query that
+    // it requires, and whether the member was found idle when that query last matched nothing.
+    struct Gate {
+        System* Member;
+        QueryState* Needed;
+        bool IsIdle;
+    };
+
+    void BuildGates();
+    // The member has begun to run, perhaps without its group: its gate must not pass it over as idle.
+    void NoteRunning(const System& member);
+
+    // What the update walks: `ordered` as of its start, so that members may come and go meanwhile. The gates are those
+    // of `walked`, in its order; `walked` keeps their members alive.
     std::vector<Ref<System>> walked;
+    std::vector<Gate> gates;
     bool isWalkedStale = false;
     bool isWalking = false;
 };

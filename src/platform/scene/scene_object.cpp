@@ -36,6 +36,14 @@ Handle<SceneObject> SceneObject::Create(std::string name, const SceneParent& par
     return object;
 }
 
+// An object outside every scene goes when its last reference does, and a child that someone still holds is left at the
+// root, as its handle to this object reads.
+SceneObject::~SceneObject() {
+    for (const auto& child : children) {
+        child->transform->parent = nullptr;
+    }
+}
+
 Ref<SceneObject> SceneObject::CreateDetached(std::string name) {
     const Ref<SceneObject> object(new SceneObject(std::move(name)));
     object->ReleaseReference();
@@ -89,7 +97,11 @@ Handle<Component> SceneObject::ReplaceTransform(const Ref<Transform>& replacemen
     const Ref<Transform> previous = std::exchange(transform, replacement);
     components.front() = replacement;
     replacement->TakeOverFrom(*previous);
+    previous->parent = nullptr;
+    previous->watchers = 0;
+    previous->watchedBelow = 0;
     for (const auto& child : children) {
+        child->transform->parent = replacement.Get();
         child->transform->Invalidate();
     }
     previous->AnnounceDestruction();
@@ -218,6 +230,7 @@ void SceneObject::BuryTree() {
     }
     Expire();
     parent = nullptr;
+    transform->parent = nullptr;
     Detail::Destruction::KeepUntilEndOfFrame(this);
 }
 

@@ -45,6 +45,7 @@ public:
     // Outside every scene, where no hook runs: a blueprint, or something being put together. The Ref owns it until it
     // gets a parent or a scene.
     static Ref<SceneObject> CreateDetached(std::string name);
+    ~SceneObject() override;
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }

@@ -81,7 +81,7 @@ void SceneObject::Link(SceneObject* newParent, Scene* newScene) {
         siblings->emplace_back(this);
         TouchTree();
     }
-    transform->Invalidate();
+    transform->LinkTo(newParent ? newParent->transform.Get() : nullptr);
 }
 
 void SceneObject::TouchTree() {

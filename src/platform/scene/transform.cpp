@@ -15,11 +15,6 @@ Vector3 DivideOrZero(Vector3 value, const Vector3& divisor) {
 
 } // namespace
 
-Vector3 Transform::LocalPosition() const {
-    Refresh();
-    return position;
-}
-
 void Transform::SetLocalPosition(const Vector3& value) {
     if (std::exchange(position, value) != position) {
         Invalidate();
@@ -44,23 +39,23 @@ Quaternion Transform::Rotation() const {
 }
 
 Vector3 Transform::WorldScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->WorldScale() * scale : scale;
+    const Transform* above = ParentTransform();
+    return above ? above->WorldScale() * scale : scale;
 }
 
 void Transform::SetPosition(const Vector3& value) {
-    const Transform* parent = ParentTransform();
-    SetLocalPosition(parent ? parent->PointToLocal(value) : value);
+    const Transform* above = ParentTransform();
+    SetLocalPosition(above ? above->PointToLocal(value) : value);
 }
 
 void Transform::SetRotation(const Quaternion& value) {
-    const Transform* parent = ParentTransform();
-    SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
+    const Transform* above = ParentTransform();
+    SetLocalRotation(above ? Inverse(above->Rotation()) * value : value);
 }
 
 void Transform::SetWorldScale(const Vector3& value) {
-    const Transform* parent = ParentTransform();
-    SetLocalScale(parent ? DivideOrZero(value, parent->WorldScale()) : value);
+    const Transform* above = ParentTransform();
+    SetLocalScale(above ? DivideOrZero(value, above->WorldScale()) : value);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& newPosition, const Quaternion& newRotation) {
@@ -72,11 +67,6 @@ void Transform::LookAt(const Vector3& point, const Vector3& up) {
     SetRotation(RotationFacing(point - Position(), up));
 }
 
-const Matrix4& Transform::LocalToWorld() const {
-    Refresh();
-    return localToWorld;
-}
-
 Matrix4 Transform::WorldToLocal() const {
     return Inverse(LocalToWorld());
 }
@@ -86,14 +76,14 @@ Vector3 Transform::PointToWorld(const Vector3& local) const {
 }
 
 Vector3 Transform::PointToLocal(const Vector3& world) const {
-    const Transform* parent = ParentTransform();
-    const Vector3 inParent = parent ? parent->PointToLocal(world) : world;
+    const Transform* above = ParentTransform();
+    const Vector3 inParent = above ? above->PointToLocal(world) : world;
     return DivideOrZero(Inverse(rotation) * (inParent - LocalPosition()), scale);
 }
 
-Transform* Transform::ParentTransform() const {
-    const SceneObject* parent = Owner().Parent().Get();
-    return parent ? &parent->GetTransform() : nullptr;
+Transform* Transform::RootOrThrow() const {
+    Owner(); // a transform that is on no object, or was destroyed, has no parent to tell of
+    return nullptr;
 }
 
 std::uint32_t Transform::Revision() const {
@@ -101,50 +91,75 @@ std::uint32_t Transform::Revision() const {
     return revision;
 }
 
-// Everything below a stale transform is stale, so the walk ends at the first that is. It goes down the objects, whose
-// transforms it reaches without a look at their owner: a moved unit invalidates all its bones and widgets, every frame.
-void Transform::Invalidate() {
-    if (std::exchange(isStale, true) || !IsAlive()) {
-        return;
+void Transform::Watch() {
+    ++watchers;
+    for (Transform* above = parent; above; above = above->parent) {
+        ++above->watchedBelow;
     }
-    watchedChanges += watchers > 0 ? 1 : 0;
-    OnInvalidated();
-    struct Below {
-        static void Invalidate(const SceneObject& object) {
-            for (const auto& child : object.Children()) {
-                Transform& transform = child->GetTransform();
-                if (std::exchange(transform.isStale, true) || !transform.IsAlive()) {
-                    continue;
-                }
-                watchedChanges += transform.watchers > 0 ? 1 : 0;
-                transform.OnInvalidated();
-                Invalidate(*child);
-            }
-        }
-    };
-    Below::Invalidate(Owner());
 }
 
-void Transform::Refresh() const {
-    if (isStale) {
-        const_cast<Transform*>(this)->Rebuild();
+void Transform::Unwatch() {
+    if (watchers == 0) {
+        return;
     }
+    --watchers;
+    for (Transform* above = parent; above; above = above->parent) {
+        --above->watchedBelow;
+    }
+}
+
+// Only this transform is marked: those below find out when they are read. Those that keep what they derived from a
+// watched transform are told of a change above it too, since nothing marks the watched one itself.
+void Transform::Invalidate() {
+    if (std::exchange(isStale, true)) {
+        return;
+    }
+    ++changes;
+    watchedChanges += WatchersHere() > 0 ? 1 : 0;
+}
+
+// Everything above comes first, so that each transform on the way is up to date when the one below it is worked out.
+// A destroyed transform keeps what it had, and cannot be worked out again.
+void Transform::RefreshFromAbove() const {
+    auto& self = const_cast<Transform&>(*this);
+    const std::uint64_t now = changes;
+    if (parent) {
+        parent->Refresh();
+        self.isStale = isStale || parent->revision != parentRevision;
+    }
+    if (isStale) {
+        if (!parent && !IsAlive()) {
+            Owner(); // a destroyed one has been left without a parent
+        }
+        self.Rebuild();
+    }
+    checkedAt = now;
 }
 
 void Transform::Rebuild() {
-    const Transform* parent = ParentTransform();
-    if (parent) {
-        parent->Refresh();
-    }
     isStale = false;
     ++revision;
     Recalculate();
     localToWorld = ComposeMatrix(position, rotation, scale);
     worldRotation = rotation;
     if (parent) {
+        parentRevision = parent->revision;
         localToWorld = parent->localToWorld * localToWorld;
         worldRotation = parent->worldRotation * rotation;
     }
+}
+
+// Those above stop counting the watchers of this branch where it leaves them, and start where it arrives.
+void Transform::LinkTo(Transform* newParent) {
+    const std::uint32_t carried = WatchersHere();
+    for (Transform* above = parent; above && carried > 0; above = above->parent) {
+        above->watchedBelow -= carried;
+    }
+    parent = newParent;
+    for (Transform* above = parent; above && carried > 0; above = above->parent) {
+        above->watchedBelow += carried;
+    }
+    Invalidate();
 }
 
 void Transform::TakeOverFrom(const Transform& previous) {
@@ -152,8 +167,10 @@ void Transform::TakeOverFrom(const Transform& previous) {
     rotation = previous.rotation;
     scale = previous.scale;
     revision = previous.revision;
+    parent = previous.parent;
     watchers = previous.watchers;
-    watchedChanges += watchers > 0 ? 1 : 0;
+    watchedBelow = previous.watchedBelow;
+    watchedChanges += WatchersHere() > 0 ? 1 : 0;
 }
 
 } // namespace Orvane

@@ -8,12 +8,22 @@ namespace Orvane {
 // Where an object is, relative to its parent. Every scene object has exactly one. World values are worked out when they
 // are asked for and kept until this transform or one above it changes.
 //
+// A change marks only the transform that changed. What lies below learns of it when it is next read: it looks up the
+// chain, as far as the first transform that has been found up to date since the last change anywhere, and is worked
+// out again when its parent has been since it was. So a moved unit costs nothing for the bones and widgets below it
+// until they are read, and nothing at all for those that nobody reads.
+//
 // A subclass may derive the local position from something else, as a rectangle does from its anchors: it overrides
-// Recalculate and SetLocalPosition, calls Invalidate when its own inputs change and Refresh before it reads its
-// results.
+// Recalculate and SetLocalPosition, sets derivesLocalPosition, calls Invalidate when its own inputs change and Refresh
+// before it reads its results.
 class Transform : public Component {
 public:
-    Vector3 LocalPosition() const;
+    Vector3 LocalPosition() const {
+        if (derivesLocalPosition) {
+            Refresh();
+        }
+        return position;
+    }
     const Quaternion& LocalRotation() const { return rotation; }
     const Vector3& LocalScale() const { return scale; }
     virtual void SetLocalPosition(const Vector3& value);
@@ -34,23 +44,26 @@ public:
     Vector3 Up() const { return Rotation() * Axis::Up; }
     void LookAt(const Vector3& point, const Vector3& up = Axis::Up);
 
-    const Matrix4& LocalToWorld() const;
+    const Matrix4& LocalToWorld() const {
+        Refresh();
+        return localToWorld;
+    }
     Matrix4 WorldToLocal() const;
     Vector3 PointToWorld(const Vector3& local) const;
     // An axis that is scaled to nothing gives 0.
     Vector3 PointToLocal(const Vector3& world) const;
 
     // Null for a root.
-    Transform* ParentTransform() const;
+    Transform* ParentTransform() const { return parent ? parent : RootOrThrow(); }
 
     // Changes whenever the world values may have, so that what is derived from them can be kept until then.
     std::uint32_t Revision() const;
 
     // One who keeps what it derived from many transforms watches them, and need not look at any of them again while
-    // WatchedChanges stands: it grows whenever the world values of a watched transform that were up to date go stale,
-    // which reading them in between makes them again.
-    void Watch() { ++watchers; }
-    void Unwatch() { watchers -= watchers > 0 ? 1 : 0; }
+    // WatchedChanges stands: it grows at least whenever the world values of a watched transform that were up to date go
+    // stale, which reading them in between makes them again.
+    void Watch();
+    void Unwatch();
     static std::uint64_t WatchedChanges() { return watchedChanges; }
 
     // The subclass that new children start with, as a TypeOf; none means a plain transform.
@@ -60,29 +73,47 @@ public:
 
 protected:
     void Invalidate();
-    void Refresh() const;
+    void Refresh() const {
+        if (checkedAt != changes) {
+            RefreshFromAbove();
+        }
+    }
     // Runs after an invalidation, when the parent is up to date and before the matrix is made from `position`.
     virtual void Recalculate() {}
-    // Runs when up-to-date values become stale. It may note that, but reads no transform and changes no tree.
-    virtual void OnInvalidated() {}
 
     Vector3 position;
+    // Set by a subclass whose Recalculate derives `position`, so that reading it has to bring it up to date first.
+    bool derivesLocalPosition = false;
 
 private:
     friend class SceneObject;
 
+    void RefreshFromAbove() const;
+    Transform* RootOrThrow() const;
     void TakeOverFrom(const Transform& previous);
+    void LinkTo(Transform* newParent);
     void Rebuild();
+    // The watchers of this transform and of all below it, which those above it count among theirs below.
+    std::uint32_t WatchersHere() const { return watchers + watchedBelow; }
+
+    // What Refresh reads comes first, so that a transform that is up to date costs one line.
+    mutable std::uint64_t checkedAt = 0;
+    Transform* parent = nullptr;
+    std::uint32_t revision = 0;
+    // The parent's revision that the world values were made from.
+    std::uint32_t parentRevision = 0;
+    bool isStale = true;
+    std::uint16_t watchers = 0;
+    std::uint32_t watchedBelow = 0;
+    Matrix4 localToWorld;
+    Quaternion worldRotation;
 
     Quaternion rotation = IdentityRotation;
     Vector3 scale{1.0f};
 
-    Matrix4 localToWorld;
-    Quaternion worldRotation;
-    std::uint32_t revision = 0;
-    std::uint16_t watchers = 0;
-    bool isStale = true;
-
+    // Grows whenever a transform that was up to date goes stale: one whose checkedAt equals it is up to date, and so
+    // is everything above it.
+    inline static std::uint64_t changes = 1;
     inline static std::uint64_t watchedChanges = 0;
 
     ORVANE_FIELDS(position, rotation, scale)

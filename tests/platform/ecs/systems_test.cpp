@@ -159,6 +159,41 @@ TEST_F(Systems, RunOnlyWithWhatTheyRequire) {
     EXPECT_EQ(trace, "start 1destroy");
 }
 
+class WaitingSystem final : public System {
+public:
+    std::string* Trace = nullptr;
+
+private:
+    void OnCreate() override { Require<Target>(); }
+    void OnStartRunning() override { *Trace += "start "; }
+    void OnUpdate() override { *Trace += "run"; }
+};
+
+// A group passes over a member that cannot run without reading it; it still starts afresh each time it runs again,
+// also after someone ran it outside the group meanwhile.
+TEST_F(Systems, StartRunningAgainAfterBeingPassedOver) {
+    world.SetSystemInitializer([&](System& system) { dynamic_cast<WaitingSystem&>(system).Trace = &trace; });
+    auto& waiting = dynamic_cast<WaitingSystem&>(world.AddSystem(SystemEntry::Of<WaitingSystem>()));
+    EXPECT_EQ(Frame(), "");
+    EXPECT_EQ(Frame(), "");
+    Entity target = world.CreateEntityWith(Target{});
+    EXPECT_EQ(Frame(), "start run");
+    EXPECT_EQ(Frame(), "run");
+    world.DestroyEntity(target);
+    EXPECT_EQ(Frame(), "");
+    EXPECT_EQ(Frame(), "");
+
+    target = world.CreateEntityWith(Target{});
+    trace.clear();
+    waiting.Update();
+    EXPECT_EQ(trace, "start run");
+    world.DestroyEntity(target);
+    EXPECT_EQ(Frame(), "");
+    EXPECT_EQ(Frame(), "");
+    world.CreateEntityWith(Target{});
+    EXPECT_EQ(Frame(), "start run");
+}
+
 TEST_F(Systems, FixedStepAndRateLimitKeepTheirOwnTime) {
     const auto noteTime = [&](std::string name) {
         return Script(name, [this, name](System& system) {

@@ -199,6 +199,85 @@ TEST_F(SceneObjects, WorldValuesFollowTheParentAndCanSurviveAMove) {
     EXPECT_EQ(child.LocalScale(), Vector3(2));
 }
 
+// Only the transform that changed is marked; what lies below finds out when it is read, however it was reached.
+TEST_F(SceneObjects, AChangeAboveReachesEveryTransformBelowWhenItIsRead) {
+    Transform& root = SceneObject::Create("root")->GetTransform();
+    Transform& middle = SceneObject::Create("middle", root)->GetTransform();
+    Transform& leaf = SceneObject::Create("leaf", middle)->GetTransform();
+    Transform& sibling = SceneObject::Create("sibling", middle)->GetTransform();
+    leaf.SetLocalPosition({0, 0, 1});
+    sibling.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(leaf.Position(), Vector3(0, 0, 1));
+    const std::uint32_t leafRevision = leaf.Revision();
+
+    root.SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(sibling.Position(), Vector3(5, 1, 0)); // read first, it brings the middle up to date for the leaf too
+    EXPECT_EQ(leaf.Position(), Vector3(5, 0, 1));
+    EXPECT_NE(leaf.Revision(), leafRevision);
+    const std::uint32_t movedRevision = leaf.Revision();
+    EXPECT_EQ(leaf.Revision(), movedRevision); // nothing changed since
+
+    middle.SetLocalRotation(RotationAround(Axis::Up, 90));
+    root.SetLocalScale(Vector3(2));
+    EXPECT_TRUE(NearlyEqual(leaf.Position(), Vector3(7, 0, 0)));
+    EXPECT_TRUE(NearlyEqual(leaf.Forward(), Axis::Right));
+    EXPECT_EQ(leaf.WorldScale(), Vector3(2));
+    EXPECT_TRUE(NearlyEqual(leaf.PointToLocal(leaf.PointToWorld({1, 2, 3})), Vector3(1, 2, 3)));
+
+    // A move to another parent, and the parent's transform replaced by a kind of its own.
+    Transform& other = SceneObject::Create("other")->GetTransform();
+    other.SetLocalPosition({0, 3, 0});
+    leaf.Owner().SetParent(other);
+    EXPECT_EQ(leaf.Position(), Vector3(0, 3, 1));
+    EXPECT_EQ(leaf.ParentTransform(), &other);
+    other.Owner().AddComponent<Widget>();
+    Transform& replaced = leaf.Owner().Parent()->GetTransform();
+    EXPECT_NE(&replaced, &other);
+    EXPECT_EQ(leaf.ParentTransform(), &replaced);
+    replaced.SetLocalPosition({0, 4, 0});
+    EXPECT_EQ(leaf.Position(), Vector3(0, 4, 1));
+
+    // A destroyed transform has no parent to tell of.
+    Transform& gone = SceneObject::Create("gone", middle)->GetTransform();
+    gone.Owner().DestroyNow();
+    EXPECT_THROW(gone.ParentTransform(), NullReferenceException);
+}
+
+// Those that keep what they derived from a watched transform hear of a change above it as of one to it, once for each
+// time its values were read up to date, and of nothing once it has moved away from what changed.
+TEST_F(SceneObjects, AWatcherHearsOfAChangeAboveWhatItWatches) {
+    Transform& root = SceneObject::Create("root")->GetTransform();
+    Transform& middle = SceneObject::Create("middle", root)->GetTransform();
+    Transform& watched = SceneObject::Create("watched", middle)->GetTransform();
+    Transform& other = SceneObject::Create("other")->GetTransform();
+    watched.Watch();
+    const auto changesAfter = [](const Action& change) {
+        const std::uint64_t before = Transform::WatchedChanges();
+        change();
+        return Transform::WatchedChanges() - before;
+    };
+    watched.Revision();
+
+    EXPECT_GE(changesAfter([&] { root.SetLocalPosition({1, 0, 0}); }), 1u);
+    EXPECT_EQ(changesAfter([&] { root.SetLocalPosition({2, 0, 0}); }), 0u); // nobody read it in between
+    watched.Revision();
+    EXPECT_GE(changesAfter([&] { middle.SetLocalPosition({0, 1, 0}); }), 1u);
+    watched.Revision();
+    EXPECT_EQ(changesAfter([&] { other.SetLocalPosition({0, 1, 0}); }), 0u);
+
+    watched.Owner().SetParent(other);
+    watched.Revision();
+    root.Revision();
+    other.Revision();
+    EXPECT_EQ(changesAfter([&] { root.SetLocalPosition({3, 0, 0}); }), 0u);
+    EXPECT_GE(changesAfter([&] { other.SetLocalPosition({0, 2, 0}); }), 1u);
+
+    watched.Unwatch();
+    other.Revision();
+    watched.Revision();
+    EXPECT_EQ(changesAfter([&] { other.SetLocalPosition({0, 3, 0}); }), 0u);
+}
+
 TEST_F(SceneObjects, AKindOfTransformComesWithItsComponentAndPassesToChildren) {
     const auto panel = Spawn<Widget>();
     const auto child = SceneObject::Create("child", panel);

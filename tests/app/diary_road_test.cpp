@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -8,8 +10,11 @@
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/items_received/items_received_popup.h"
+#include "client/npc_dialogue/dialogue_screen.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "model/diaries/diary_ui_state.h"
+#include "model/npcs/npc_dialogue_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -227,6 +232,60 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepSeconds(0.3);
     EXPECT_TRUE(FindText("Premium activated"));
     LookAtBothSizes("app/diary/premium_activated");
+}
+
+// The smith speaks for the Ember Circle: once the player has armed himself with him, the circle's diary is open, and
+// the smith offers it under his shops. The option closes the dialogue and opens the diary screen on the circle's diary,
+// which the player follows from then on.
+TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
+    GoHome();
+    CloseTheUnlockWindow();
+    TalkTo("camp_elder");
+    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    TalkTo("camp_trader");
+    StepUntil([] { return HasQuest("visit_the_smith"); }, 600);
+    StepUntil([] { return Active() == NotificationType::None; }, 900);
+    CloseTheUnlockWindow();
+    TalkTo("camp_smith");
+    StepUntil([] { return Progress("ember_circle_diary") != nullptr; }, 300);
+    StepUntil([] { return Active() == NotificationType::None && Screen() == ScreenType::None; }, 900);
+    StepSeconds(1);
+    if (Active() == NotificationType::DiaryUnlockNotification) {
+        CloseTheUnlockWindow();
+    }
+    ASSERT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<DiaryId>("wardens_diary"));
+
+    const Model::NpcPlacementState& smith =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_smith"));
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                smith.Position - Vector3(0, 0, 1.5f), {});
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);
+    StepSeconds(1);
+    const auto& said = Store()->Get<Model::NPCDialogueState>()->DialogueParameters;
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(std::ranges::count(said->DialogueIds, IdOf<Core::DialogueId>("smith_circle")) == 1)
+        << "the smith does not speak of the circle";
+    EXPECT_TRUE(FindText("The Ember Circle asks after you. Their diary says what they want of you."));
+    const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+    ASSERT_TRUE(pages);
+    Tap(*pages->Owner().FindChild("Swap/Return/Panel/Skip"));
+    StepSeconds(1);
+    EXPECT_TRUE(FindText("Forge")) << "the diary takes the place of his shops";
+    ASSERT_TRUE(FindText("Diary")) << "the circle's diary is not offered";
+    LookAtBothSizes("app/diary/smith_offers_the_circle");
+    Testing::Player::TapText("Diary");
+    StepUntil([] { return Screen() == ScreenType::Diary; }, 60);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Store()->Get<Model::NPCDialogueState>()->DialogueParameters) << "the dialogue stays open";
+    EXPECT_EQ(Store()->Get<Model::DiaryUIState>()->SelectedDiaryId, IdOf<DiaryId>("ember_circle_diary"));
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<DiaryId>("ember_circle_diary"))
+        << "the offered diary is not followed";
+    EXPECT_TRUE(FindText("Embers of the circle"));
+    LookAtBothSizes("app/diary/circle_from_the_smith");
+    CloseTheDiary();
+    EXPECT_EQ(Screen(), ScreenType::None);
 }
 
 // Signed in, so that the backend keeps the diaries across a restart of the client: local play keeps no player state.

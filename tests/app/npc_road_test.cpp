@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
@@ -120,6 +121,25 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         << call->Text;
     EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
+    // From the way in, the plates of those who stand at the top of the view keep out from under the HUD's panels.
+    const Handle<SceneObject> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    std::vector<Ref<SceneObject>> panels;
+    for (const char* panel : {"Status", "Buttons", "Minimap"}) {
+        panels.emplace_back(&*hud->FindChild(panel));
+    }
+    std::vector<Ref<SceneObject>> plates;
+    for (const Handle<Client::Npc::NpcGroup>& npc : folk) {
+        plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Plate/View"));
+    }
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(panels, plates), testing::IsEmpty()) << width << "x1080";
+        Testing::Picture::Take(fmt::format("npc_road_camp_plates_{}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     // Each plate as the player comes up to its character: from the way in, the elder stands at the edge of the view.
     for (const auto& [npc, plate] :
          {std::pair{"camp_smith", "Brann"}, {"camp_trader", "Mira"}, {"camp_elder", "Oswin"}}) {

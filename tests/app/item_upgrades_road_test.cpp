@@ -367,7 +367,7 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     Tap(*levelled);
     StepFrames(3);
     ASSERT_EQ(Store()->Get<Model::ItemRarityUpgradeState>()->TargetItemSlot.Reference, swordSlot);
-    EXPECT_TRUE(FindText("It rises a rarity and loses 1 levels"));
+    EXPECT_TRUE(FindText("Its rarity rises; levels lost: 1"));
     LookAtBothSizes("upgrades_rarity_chosen");
     TapText("Raise");
     StepFrames(5);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -7,9 +9,15 @@
 #include "client/diary/diary_reward_windows.h"
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/goods_packs/goods_pack_element.h"
 #include "client/items_received/items_received_popup.h"
+#include "client/npc_dialogue/dialogue_screen.h"
 #include "configuration/core/location_constant.h"
+#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
+#include "model/diaries/diary_ui_state.h"
+#include "model/npc_shops/selected_npc_shop_state.h"
+#include "model/npcs/npc_dialogue_state.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -198,6 +206,29 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepSeconds(1.5);
     EXPECT_TRUE(FindText("Stage completed"));
     LookAtBothSizes("app/diary/stage_completed");
+    // The wardens' favour opens the watch's stores: the stage's reward shows the shop at its first tier, and a tap on
+    // it tells of the shop.
+    Handle<Client::GoodsPacks::GoodsPackElementUIComponent> stores;
+    for (const auto& cell : Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Rewards")
+                                .GetComponentsInChildren<Client::GoodsPacks::GoodsPackElementUIComponent>()) {
+        const Handle<SceneObject> shown = cell->Owner().FindChild("NpcShop");
+        if (shown && shown->IsActiveInHierarchy()) {
+            stores = cell;
+        }
+    }
+    ASSERT_TRUE(stores) << "the stage's reward does not show the shop that it opens";
+    EXPECT_EQ(stores->Owner().FindChild("NpcShop/Preview/Tier/Text")->GetComponent<Canvas::Text>()->GetText(), "I");
+    Tap(stores->Owner());
+    StepFrames(3);
+    const Handle<SceneObject> told = StaticGroup::Instance()->Owner().FindChild(
+        "StaticCanvas/Dialogs/InfoTooltip/TooltipView/UnlockTooltips/NpcShopInfo/Root");
+    ASSERT_TRUE(told && told->IsActiveInHierarchy()) << "a tap on the shop does not tell of it";
+    EXPECT_TRUE(FindText("The watch's stores"));
+    EXPECT_EQ(told->FindChild("Head/Preview/Tier/Text")->GetComponent<Canvas::Text>()->GetText(), "I");
+    LookAtBothSizes("app/diary/stage_completed_shop");
+    Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Emblem"));
+    StepFrames(3);
+    EXPECT_FALSE(told->IsActiveInHierarchy()) << "a press beside the shop's tooltip does not close it";
     Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
     StepFrames(5);
     EXPECT_TRUE(FindText("The wardens' vigil")) << "the screen does not follow the new stage";
@@ -227,6 +258,83 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepSeconds(0.3);
     EXPECT_TRUE(FindText("Premium activated"));
     LookAtBothSizes("app/diary/premium_activated");
+    StepSeconds(1);
+    Tap(Part<Client::Diary::DiaryPremiumActivatedPopupRootUIComponent>("View/Dialog/Close"));
+    StepUntil([] { return Active() == NotificationType::None; }, 300);
+    CloseTheDiary();
+
+    // With the wardens' favour the watchman by the beacon opens the watch's stores.
+    const Model::NpcPlacementState& watchman =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_watchman"));
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                watchman.Position - Vector3(0, 0, 1.5f), {});
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);
+    StepSeconds(1);
+    EXPECT_TRUE(FindText("The wardens speak well of you. The watch's stores are open to you."));
+    Testing::Player::TapText("Stores");
+    StepFrames(3);
+    EXPECT_EQ(Screen(), ScreenType::NpcResourceExchanger);
+    EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, IdOf<Core::NpcShopId>("watch_stores"));
+    LookAtBothSizes("app/diary/watch_stores");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(Screen(), ScreenType::None);
+}
+
+// The smith speaks for the Ember Circle: once the player has armed himself with him, the circle's diary is open, and
+// the smith offers it under his shops. The option closes the dialogue and opens the diary screen on the circle's diary,
+// which the player follows from then on.
+TEST_F(DiaryRoad, TheSmithOffersTheCirclesDiaryOnceItIsOpen) {
+    GoHome();
+    CloseTheUnlockWindow();
+    TalkTo("camp_elder");
+    StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
+    TalkTo("camp_trader");
+    StepUntil([] { return HasQuest("visit_the_smith"); }, 600);
+    StepUntil([] { return Active() == NotificationType::None; }, 900);
+    CloseTheUnlockWindow();
+    TalkTo("camp_smith");
+    StepUntil([] { return Progress("ember_circle_diary") != nullptr; }, 300);
+    StepUntil([] { return Active() == NotificationType::None && Screen() == ScreenType::None; }, 900);
+    StepSeconds(1);
+    if (Active() == NotificationType::DiaryUnlockNotification) {
+        CloseTheUnlockWindow();
+    }
+    ASSERT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<DiaryId>("wardens_diary"));
+
+    const Model::NpcPlacementState& smith =
+        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_smith"));
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                smith.Position - Vector3(0, 0, 1.5f), {});
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return Screen() == ScreenType::NpcDialogue; }, 300);
+    StepSeconds(1);
+    const auto& said = Store()->Get<Model::NPCDialogueState>()->DialogueParameters;
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(std::ranges::count(said->DialogueIds, IdOf<Core::DialogueId>("smith_circle")) == 1)
+        << "the smith does not speak of the circle";
+    EXPECT_TRUE(FindText("The Ember Circle asks after you. Their diary says what they want of you."));
+    const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+    ASSERT_TRUE(pages);
+    Tap(*pages->Owner().FindChild("Swap/Return/Panel/Skip"));
+    StepSeconds(1);
+    EXPECT_TRUE(FindText("Forge")) << "the diary takes the place of his shops";
+    ASSERT_TRUE(FindText("Diary")) << "the circle's diary is not offered";
+    LookAtBothSizes("app/diary/smith_offers_the_circle");
+    Testing::Player::TapText("Diary");
+    StepUntil([] { return Screen() == ScreenType::Diary; }, 60);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Store()->Get<Model::NPCDialogueState>()->DialogueParameters) << "the dialogue stays open";
+    EXPECT_EQ(Store()->Get<Model::DiaryUIState>()->SelectedDiaryId, IdOf<DiaryId>("ember_circle_diary"));
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, IdOf<DiaryId>("ember_circle_diary"))
+        << "the offered diary is not followed";
+    EXPECT_TRUE(FindText("Embers of the circle"));
+    LookAtBothSizes("app/diary/circle_from_the_smith");
+    CloseTheDiary();
+    EXPECT_EQ(Screen(), ScreenType::None);
 }
 
 // Signed in, so that the backend keeps the diaries across a restart of the client: local play keeps no player state.

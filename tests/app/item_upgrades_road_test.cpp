@@ -1,6 +1,8 @@
 #include <initializer_list>
+#include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
@@ -8,6 +10,8 @@
 #include "battle/core/movement/nav_agent.h"
 #include "client/accessory_disassembly/accessory_disassembly_screen.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
+#include "client/item_leveling/level_upgrade_details.h"
+#include "client/item_leveling/level_upgrade_result.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_rarity_extraction/rarity_extraction_screen.h"
 #include "client/item_rarity_upgrade/change_modifier_popup.h"
@@ -301,6 +305,23 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
     const std::uint32_t pieces = donors[1].Item.Count;
     EXPECT_GE(pieces, 1u);
     LookAtBothSizes("upgrades_level_chosen");
+    // The remove buttons of the chosen sword and of the donors leave their levels readable.
+    std::vector<Ref<SceneObject>> removes;
+    std::vector<Ref<SceneObject>> levels;
+    const auto collect = [&](Type slot) {
+        for (const Handle<Component>& found : Scenes::FindComponents(slot)) {
+            const Handle<SceneObject> remove = found->Owner().FindChild("Active/Clear");
+            const Handle<SceneObject> level = found->Owner().FindChild("Active/Preview/Level/Text");
+            if (remove && level) {
+                removes.emplace_back(&*remove);
+                levels.emplace_back(&*level);
+            }
+        }
+    };
+    collect(TypeId<Client::ItemLeveling::ItemLevelUpgradeIgniteSlotUIComponent>());
+    collect(TypeId<Client::ItemLeveling::ItemLevelUpgradeResultSlotUIComponent>());
+    EXPECT_GE(removes.size(), 3u) << "the chosen sword and its two donors";
+    EXPECT_THAT(Testing::Player::FindCoverings(removes, levels), testing::IsEmpty());
 
     TapText("Raise");
     StepFrames(5);
@@ -367,7 +388,7 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     Tap(*levelled);
     StepFrames(3);
     ASSERT_EQ(Store()->Get<Model::ItemRarityUpgradeState>()->TargetItemSlot.Reference, swordSlot);
-    EXPECT_TRUE(FindText("It rises a rarity and loses 1 levels"));
+    EXPECT_TRUE(FindText("Its rarity rises; levels lost: 1"));
     LookAtBothSizes("upgrades_rarity_chosen");
     TapText("Raise");
     StepFrames(5);

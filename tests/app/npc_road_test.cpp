@@ -1,9 +1,11 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
 #include "battle/core/movement/nav_agent.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/common/tabs.h"
 #include "client/npc/dialogue_orchestration.h"
@@ -17,6 +19,7 @@
 #include "client/side_menu/side_menu.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
@@ -84,6 +87,18 @@ struct CampRoad : Road {
     static Handle<Client::NpcDialogue::DialogueAnimationUIComponent> Pages() {
         return Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
     }
+
+    // The class emblem of the widget over the player's own unit.
+    static Handle<SceneObject> OwnClassEmblem() {
+        const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Battle::UnitInGameRootUIComponent>())) {
+            const auto widget = found.As<Battle::UnitInGameRootUIComponent>();
+            if (widget->GetId() == self) {
+                return widget->Owner().FindChild("Canvas/Status/Class");
+            }
+        }
+        return {};
+    }
 };
 
 // Each of the camp's folk stands once at its spawner with its plate. The trader greets a newcomer with her lines
@@ -106,6 +121,25 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         << call->Text;
     EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
+    // From the way in, the plates of those who stand at the top of the view keep out from under the HUD's panels.
+    const Handle<SceneObject> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    std::vector<Ref<SceneObject>> panels;
+    for (const char* panel : {"Status", "Buttons", "Minimap"}) {
+        panels.emplace_back(&*hud->FindChild(panel));
+    }
+    std::vector<Ref<SceneObject>> plates;
+    for (const Handle<Client::Npc::NpcGroup>& npc : folk) {
+        plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Plate/View"));
+    }
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(panels, plates), testing::IsEmpty()) << width << "x1080";
+        Testing::Picture::Take(fmt::format("npc_road_camp_plates_{}", width));
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     // Each plate as the player comes up to its character: from the way in, the elder stands at the edge of the view.
     for (const auto& [npc, plate] :
          {std::pair{"camp_smith", "Brann"}, {"camp_trader", "Mira"}, {"camp_elder", "Oswin"}}) {
@@ -142,6 +176,10 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     EXPECT_EQ(pages->PageIndex(), 1) << "the second turns the page";
     StepSeconds(3);
     ASSERT_TRUE(FindText("Trade")) << "the answers are not shown on the last page";
+    // In the camp the player's own widget shows no class emblem among the answers: the HUD's class button has it.
+    const Handle<SceneObject> emblem = OwnClassEmblem();
+    ASSERT_TRUE(emblem) << "no widget over the player";
+    EXPECT_FALSE(emblem->IsActiveInHierarchy()) << "the player's class emblem floats over the camp";
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
     Testing::Picture::Take("npc_road_trader_answers_wide");

@@ -11,6 +11,7 @@
 #include "client/npc/npc_plates.h"
 #include "client/npc/npc_spawning.h"
 #include "client/npc/npc_visuals.h"
+#include "client/npc/plate_clearance.h"
 #include "core/container/dependency_tree.h"
 #include "core/store/store_init_state_activator.h"
 #include "model/npcs/npc_messages_state.h"
@@ -24,7 +25,8 @@ namespace Orvane::Client::Npc {
 void RegisterNpcTypes(Module& module) {
     module.Add<NpcGroup, NpcSpawner, SpawnNpcController, NpcController, NpcVFXController>();
     module.Add<NPCAvailableProvider, NpcInteractionStageProvider, NpcInteractionController>();
-    module.Add<NpcMessageRootUIComponent, NpcInGameRootUIComponent, NpcUIFacingCamera, NpcsMessageResetController>();
+    module.Add<NpcMessageRootUIComponent, NpcInGameRootUIComponent, NpcUIFacingCamera, NpcPlateClearance,
+               NpcsMessageResetController>();
     module.Add<NpcInteractionDialogueCreateService, ShowNpcDialogueController, NpcDialogueAnalyticsController>();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/math/rect.h"
+#include "platform/scene/component.h"
+
+namespace Orvane::UI {
+
+// A panel of a screen that the labels floating over things of the world keep out from under, such as the HUD's own
+// panel, its buttons and its map: a label that would lie under it while it is shown moves out of its way.
+class LabelKeepOut final : public Component {
+public:
+    // The rectangles on the screen, in pixels from the bottom left corner, of the panels shown now.
+    static void ShownRects(std::vector<Rect>& rects);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+} // namespace Orvane::UI

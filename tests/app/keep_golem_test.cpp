@@ -3,12 +3,15 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/ai/model/ai_components.h"
+#include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/ai/unit_aggro_state.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
@@ -17,6 +20,7 @@
 #include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/blockers.h"
 #include "battle/core/units/navigation_utils.h"
+#include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
@@ -297,6 +301,56 @@ void WinsIfWatchful(KeepGolem& test, const ClassCase& of) {
     test.Report("watchful", fight);
     EXPECT_TRUE(fight.PlayerStands) << "a player who does what the keep taught fell to the golem";
     EXPECT_FALSE(fight.GolemStands);
+}
+
+// The rooms before the hall are out of the golem's sight from wherever it waits: it roams its guard's reach round the
+// place where it stands, and a player anywhere in the cultists' crypt is out of the reach of its eyes and of the
+// player's own choice of a target, or behind a wall.
+TEST_F(KeepGolem, NoSpotOfTheCryptIsInSightOfWhereTheGolemWaits) {
+    StartInTheKeep();
+    const std::vector<Ecs::Entity> golems = Units("golem");
+    ASSERT_EQ(golems.size(), 1u);
+    std::optional<Battle::RoamingSettings> guard;
+    Vector3 home;
+    for (const auto [settings, initial, unit] :
+         Battle::Query<Battle::RoamingSettings, Battle::InitialPosition, Battle::AIUnitReference,
+                       Battle::With<Battle::AIRoamingPlannerTag>, Ecs::IncludeDisabledEntities>(World())) {
+        if (unit.Unit == golems.front()) {
+            guard = settings;
+            home = initial.Value;
+        }
+    }
+    ASSERT_TRUE(guard) << "the golem does not roam";
+    const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
+    // The player's targeting reaches further than the golem's eyes.
+    constexpr float Sight = 9;
+    std::vector<Vector3> waits{home};
+    for (int way = 0; way < 32; ++way) {
+        const float angle = static_cast<float>(way) * 3.14159265f / 16;
+        waits.push_back(Battle::NavigationUtils::GetPointOnRay(
+            Navigation::MeshQuery(), home, {std::cos(angle), 0, std::sin(angle)}, guard->Range, offset));
+    }
+    int seen = 0;
+    for (float x = -11.5f; x <= 11.5f; x += 0.5f) {
+        for (float z = -1.5f; z <= 8; z += 0.5f) {
+            const auto spot = Battle::NavigationUtils::SamplePosition(offset, {x, 0, z}, 0.05f);
+            if (!spot) {
+                continue;
+            }
+            for (const Vector3& from : waits) {
+                const float distance = std::hypot(spot->x - from.x, spot->z - from.z);
+                if (distance < Sight && !Battle::NavigationUtils::Raycast(offset, from, *spot).has_value()) {
+                    if (++seen <= 5) {
+                        ADD_FAILURE() << fmt::format(
+                            "from ({0:.1f}, {1:.1f}) the golem sees ({2:.1f}, {3:.1f}), {4:.1f} m away", from.x, from.z,
+                            spot->x, spot->z, distance);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen, 0) << "spots of the crypt in the golem's sight";
 }
 
 // The keep is fought room by room: while the player fights the cultists beyond the lever, the golem stays in its hall

@@ -1,6 +1,8 @@
 // Each test of this file is a CTest entry of its own
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -116,15 +118,18 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.X < b.Max().x && b.X < a.Max().x && a.Y < b.Max().y && b.Y < a.Max().y;
 }
 
-// The first quest's hint lies on the ground by the nearest foe, who at the start stands in the corner of the screen
-// that the minimap takes: there it stays away, at either width, until the player stands where it lies in the open.
-TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheMinimap) {
+// The first quest's hint lies on the ground by the nearest foe, who at the start stands in a corner of the screen that
+// the HUD takes: the minimap's at one width, the player's own panel at the other, whose plate lets the ground show
+// through. There the hint stays away, at either width, until the player stands where it lies in the open.
+TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheHUDsPanels) {
     StartInTheKeep();
     StepUntil(NoWindow, 900);
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     ASSERT_TRUE(hud);
-    const SceneObject& minimap = *hud->Owner().FindChild("Root/Minimap");
+    const std::vector<std::pair<std::string, const SceneObject*>> panels = {
+        {"the minimap", hud->Owner().FindChild("Root/Minimap").Get()},
+        {"the player's panel", hud->Owner().FindChild("Root/Status").Get()}};
     const Vector3 start = PlayerPosition();
     for (const auto& [width, name] : {std::pair{1920, "16x9"}, std::pair{2400, "20x9"}}) {
         SCOPED_TRACE(name);
@@ -134,12 +139,20 @@ TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheMinimap) {
                 World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()), at, {});
             StepSeconds(0.5);
         };
+        const auto expectClear = [&](const std::string& where) {
+            const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!");
+            if (!hint) {
+                return false;
+            }
+            for (const auto& [panel, object] : panels) {
+                EXPECT_FALSE(Overlap(OnTheScreen(hint->Owner()), OnTheScreen(*object)))
+                    << "the hint lies under " << panel << " " << where;
+            }
+            return true;
+        };
         place(start);
-        const Rect map = OnTheScreen(minimap);
-        if (const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!")) {
-            EXPECT_FALSE(Overlap(OnTheScreen(hint->Owner()), map)) << "the hint lies under the minimap at the start";
-        }
-        // Below the nearest foe the hint comes into the open, and wherever it shows it is clear of the map.
+        expectClear("at the start");
+        // Below the nearest foe the hint comes into the open, and wherever it shows it is clear of the panels.
         std::vector<Ecs::Entity> foes = Units("skeleton");
         std::ranges::copy(Units("wolf"), std::back_inserter(foes));
         ASSERT_FALSE(foes.empty());
@@ -151,9 +164,8 @@ TEST_F(KeepTask, TheHintOnTheGroundNeverLiesUnderTheMinimap) {
         int shown = 0;
         for (const float away : {10.0f, 9.0f, 8.0f, 7.0f}) {
             place(foe * Vector3(1, 0, 1) - Vector3(0, 0, away));
-            if (const Handle<Canvas::Text> hint = Testing::Player::FindText("Strike it down!")) {
+            if (expectClear(fmt::format("{0} steps from the foe", away))) {
                 ++shown;
-                EXPECT_FALSE(Overlap(OnTheScreen(hint->Owner()), map)) << away << " steps from the foe";
                 Testing::Picture::Take(fmt::format("road_keep_hint_{0}_{1}", name, shown));
             }
         }

@@ -412,7 +412,8 @@ void HUDRootUIComponent::OnStateChanges() {
     }
     UpdateLocationWidgets(location);
     UpdateComponent(minimapLocationPreviewUIComponent,
-                    {.LocationId = location,
+                    {.IsLoaded = loadOperationsState->IsGameLogicLoaded,
+                     .LocationId = location,
                      .BattleTicket = battleTicket ? std::optional(*battleTicket) : std::nullopt,
                      .PlayerLocationState = currentState.PlayerLocationState,
                      .DiariesState = currentState.DiariesState,

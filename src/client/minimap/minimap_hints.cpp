@@ -48,7 +48,7 @@ void MinimapLocationPreviewUIComponent::OnRender() {
     const auto node = currentState.GlobalMapProvider
                           ? currentState.GlobalMapProvider->TryGetGlobalMapNodeByLocationId(currentState.LocationId)
                           : std::nullopt;
-    if (!node) {
+    if (!node || !currentState.IsLoaded) {
         viewToggler->SetVisible(false);
         return;
     }

@@ -46,6 +46,8 @@ private:
 };
 
 struct MinimapLocationPreviewCurrentState {
+    // Whether the load of the location has ended, so that nothing covers the HUD any more.
+    bool IsLoaded = false;
     Core::LocationId LocationId;
     std::optional<Model::BattleTicket> BattleTicket;
     Snapshot<State::PlayerLocationState> PlayerLocationState;
@@ -58,7 +60,8 @@ struct MinimapLocationPreviewCurrentState {
     Ref<Battle::LocationKindVisualRegistry> LocationKindVisualRegistry;
 };
 
-// The name, tier and kind of the location, shown for a few seconds after the player arrives.
+// The name, tier and kind of the location, shown for a few seconds after the player arrives. Its seconds start once the
+// load has ended: under the loading screen or the stage transition the player would never see it.
 class MinimapLocationPreviewUIComponent final : public UI::UIComponent<MinimapLocationPreviewCurrentState> {
 public:
     std::string GetMatchMaking() const;

@@ -36,8 +36,8 @@ class GroundTooltip final : public Component {
 public:
     void SetText(std::string_view value);
     // Whether its words can be read whole where they lie now: all of them on the screen, and none under what the
-    // screen's own interface draws there. `hits` is room for the search, kept from call to call.
-    bool IsClearOnScreen(std::vector<Handle<SceneObject>>& hits) const;
+    // screen's own interface draws there, whether or not that takes touches.
+    bool IsClearOnScreen() const;
 
 private:
     Handle<Canvas::Text> text;

@@ -58,7 +58,7 @@ void GroundTooltipsController::OnFrame() {
     Place();
     if (tooltip && due) {
         // Where the HUD lies over it, or the screen's edge cuts it, it stays away until it can be read whole.
-        tooltip->Owner().SetActive(IsVisible() && tooltip->IsClearOnScreen(hits));
+        tooltip->Owner().SetActive(IsVisible() && tooltip->IsClearOnScreen());
     }
 }
 

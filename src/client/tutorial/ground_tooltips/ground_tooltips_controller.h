@@ -75,7 +75,6 @@ private:
     float timer = 0;
     Handle<GroundTooltip> tooltip;
     Handle<GroundTooltipTarget> target;
-    std::vector<Handle<SceneObject>> hits;
 
     ORVANE_FIELDS(networkObjectId, playerInGameState, localizationState, localization, navigation,
                   questTrackingRuntimeState, startTutorialRegistry, interactTargetMarkers, attackTargetMarkers, targets,

@@ -10,11 +10,19 @@ void StageTransitionProgressRootUIComponent::OnStateChanges() {
     const bool active =
         loads && loads->IsFirstInitializationCompleted && !loads->IsGameLogicLoaded &&
         StageTransitionsUtils::IsStageTransitionActive(currentState.PlayerLocation, globalMapProvider.Get());
-    if (active != internalState.IsActive) {
-        UpdateInternalState()->IsActive = active;
+    const bool isEnteringAStage = loads && !loads->IsLoadingGlobalMap;
+    if (active != internalState.IsActive || isEnteringAStage != internalState.IsEnteringAStage) {
+        const auto edit = UpdateInternalState();
+        edit->IsActive = active;
+        edit->IsEnteringAStage = isEnteringAStage;
     }
     UpdateStage();
     UpdatePartyMembers();
+}
+
+void StageTransitionProgressRootUIComponent::OnRender() {
+    viewToggler->SetVisible(internalState.IsActive);
+    stageDescription->Owner().SetActive(internalState.IsEnteringAStage);
 }
 
 void StageTransitionProgressRootUIComponent::UpdateStage() {

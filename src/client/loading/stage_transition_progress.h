@@ -27,6 +27,8 @@ struct StageTransitionProgressCurrentState {
 
 struct StageTransitionProgressInternalState {
     bool IsActive = false;
+    // False while the load goes to the global map, which is no stage.
+    bool IsEnteringAStage = false;
     Core::GlobalMapNodeId NodeId;
     int StageIndex = 0;
 };
@@ -34,11 +36,11 @@ struct StageTransitionProgressInternalState {
 // On the stage transition, the stage that the party enters and the members who earned activity in the location
 // left. It keeps the last points that the party earned, so that the list still holds them once the change of
 // location has cleared the live points. A location of the map is the first stage of its node; one that is not on the
-// map, entered from a stage, is that node's next stage.
+// map, entered from a stage, is that node's next stage. On the way to the global map it names no stage.
 class StageTransitionProgressRootUIComponent final
     : public UI::RootUIComponent<StageTransitionProgressCurrentState, StageTransitionProgressInternalState> {
     void OnStateChanges() override;
-    void OnRender() override { viewToggler->SetVisible(internalState.IsActive); }
+    void OnRender() override;
     void UpdateStage();
     void UpdatePartyMembers();
 

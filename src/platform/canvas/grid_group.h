@@ -21,6 +21,7 @@ public:
     Vector2 Spacing() const { return spacing; }
     void SetSpacing(const Vector2& value) { Set(spacing, value); }
     GridCorner StartCorner() const { return corner; }
+    void SetStartCorner(GridCorner value) { Set(corner, value); }
     GridFlow Flow() const { return flow; }
 
     GridConstraint Constraint() const;

@@ -29,6 +29,11 @@ void ScrollUIComponentBase::InitElements() {
 
     Canvas::Insets padding = contentGridLayoutGroup->Padding();
     if (axis == Canvas::Vertical) {
+        // The strip rolls upwards, a recycled view going on top as the last child, so it grows from the bottom.
+        const bool isRight = contentGridLayoutGroup->StartCorner() == Canvas::GridCorner::TopRight ||
+                             contentGridLayoutGroup->StartCorner() == Canvas::GridCorner::BottomRight;
+        contentGridLayoutGroup->SetStartCorner(isRight ? Canvas::GridCorner::BottomRight
+                                                       : Canvas::GridCorner::BottomLeft);
         contentGridLayoutGroup->SetConstraint(Canvas::GridConstraint::FixedColumns, 1);
         padding.Top = padding.Bottom = margin;
     } else {

@@ -87,7 +87,7 @@ private:
 };
 
 // A reel: a short strip of recycled views that spins by the clock of a timeline and stops with its result in the
-// middle. The content needs a size fitter, and the grid of a vertical one starts at a bottom corner.
+// middle. The content needs a size fitter; the grid of a vertical one is made to start at a bottom corner.
 template <class TCurrentState, class TInternalState, class TComponent>
 class ScrollUIComponent
     : public ContainerUIComponent<TCurrentState, TInternalState, TComponent, ScrollUIComponentBase> {

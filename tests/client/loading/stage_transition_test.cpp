@@ -203,6 +203,14 @@ TEST_F(StageTransition, TheStageAndThePartysMembersWhoEarnedActivityShowOnTheTra
     Testing::Picture::Take("stage_transition_party_wide");
     LoadTheGameLogic(true);
     EXPECT_FALSE(IsShown("View"));
+
+    // The camp left for the global map: the party's members still show, but no stage is entered.
+    store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = true});
+    LoadTheGameLogic(false);
+    StepSeconds(0.2);
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_FALSE(IsShown("Stage")) << "the map is named as a stage";
+    EXPECT_TRUE(IsShown("Party"));
 }
 
 } // namespace

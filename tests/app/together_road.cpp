@@ -183,6 +183,19 @@ void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
     Look(picture);
 }
 
+void TogetherClient::GoFromTheCampToTheMap(std::string_view pictures) {
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Minimap"));
+    StepFrames(10);
+    Look(fmt::format("{0}_where_to_{1}", pictures, ClientProcessChild::Name()));
+    TapText("World map");
+    StepFrames(30);
+    Look(fmt::format("{0}_leaving_{1}", pictures, ClientProcessChild::Name()));
+    StepUntilTheOther([] { return Scenes::Active().Name() == "GlobalMap"; });
+    WaitForTheMap();
+    Look(fmt::format("{0}_map_{1}", pictures, ClientProcessChild::Name()));
+}
+
 std::vector<Ecs::Entity> TogetherClient::OtherPlayers() {
     return Battle::Query<Battle::With<Battle::Player, Battle::Replica>, Battle::Without<Battle::Self>>(World())
         .Entities();

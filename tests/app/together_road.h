@@ -78,6 +78,9 @@ struct TogetherClient : MapRoad {
 
     static bool RequestShown() { return ShownOnThePartyCanvas("PartyPopups/LocationRequest/RequestView"); }
 
+    // From the camp to the map, by the minimap and "Where to?", with pictures PICTURES_where_to, _leaving and _map.
+    static void GoFromTheCampToTheMap(std::string_view pictures);
+
     // The other players' units that this client sees in its battle.
     static std::vector<Ecs::Entity> OtherPlayers();
 

@@ -36,15 +36,19 @@
 #include "services/rooms/room_services_grpc.h"
 #include "state/friends/friend_list_state.h"
 #include "state/global_map/global_map_state.h"
+#include "state/inventory/currency_state.h"
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_diaries.h"
 #include "support/backend/backend_group_search.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_party.h"
+#include "support/backend/backend_shop.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -133,16 +137,7 @@ struct QuickGroup : TogetherClient {
 
     // From the camp to the map, by the minimap and "Where to?", until the button shows.
     static void GoToTheMap() {
-        Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
-            "Root/Minimap"));
-        StepFrames(10);
-        Look(fmt::format("together_quick_group_where_to_{0}", ClientProcessChild::Name()));
-        TapText("World map");
-        StepFrames(30);
-        Look(fmt::format("together_quick_group_leaving_{0}", ClientProcessChild::Name()));
-        StepUntilTheOther([] { return Scenes::Active().Name() == "GlobalMap"; });
-        WaitForTheMap();
-        Look(fmt::format("together_quick_group_map_{0}", ClientProcessChild::Name()));
+        GoFromTheCampToTheMap("together_quick_group");
         const auto map = Store()->Get<State::GlobalMapState>();
         const State::NodeState* pines = map->NodeStates.Find(Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"));
         ASSERT_TRUE(pines && pines->IsEnabled && !pines->IsLocked) << "the pines are not open on the map";
@@ -279,8 +274,12 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
 
 // For playing together by hand, in two or three windows of the game on this backend, until it is killed: it says how
 // to start them. A player who has chosen a class and a name and then closed the game is made one who has been through
-// the tutorial, in the camp, and a friend of every player made so before; the next start comes to the camp.
+// the tutorial, in the camp, with gold for a raid's fee and gems for the pass's premium, and a friend of every player
+// made so before; the next start comes to the camp. The backend also runs the pass, the diaries and the shop.
 TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
     const Path settings = device / "online_settings.json";
     File::Write(settings, fmt::format(R"({{"LocalPlay": false, "SignedBuild": true, "UrlForRu": "{0}", )"
                                       R"("UrlForUsa": "{0}", "UrlForEurope": "{0}", "UrlForAsia": "{0}"}})",
@@ -299,6 +298,10 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
                 continue;
             }
             Seed(user, made);
+            meta.Change(user,
+                        {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500},
+                         State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 300}},
+                        Testing::BackendMetaStore::Notice::Withheld);
             for (const Core::UserId other : made) {
                 meta.Change(other, {State::FriendAddedEvent{.User = user}});
             }

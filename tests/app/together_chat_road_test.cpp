@@ -1,9 +1,11 @@
 #include <chrono>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/together_road.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_widgets.h"
 #include "model/chat/chat_message.h"
 #include "model/chat/chat_state.h"
@@ -105,6 +107,29 @@ struct ChatClient : TogetherClient {
 
     static bool CoolingDown() { return OnTheChat("View/Expanded/Input/Row/Cooldown").IsActiveInHierarchy(); }
 
+    // Collapsed, the chat shows the channel's last line in the row of its button, clear of the followed quests above
+    // and of the stick beside the button.
+    static void SeeTheLastLineClearOfTheHud() {
+        Tap(OnTheChat("View/Open"));
+        StepFrames(5);
+        ASSERT_FALSE(Store()->Get<Model::ChatState>()->IsExpanded);
+        ASSERT_TRUE(OnTheChat("View/Collapsed/Last").IsActiveInHierarchy()) << "the collapsed chat shows no last line";
+        const Handle<SceneObject> screens = OnTheChat("View").Parent()->Parent();
+        std::vector<Ref<SceneObject>> hud;
+        for (const Ref<SceneObject>& quest : screens->FindChild("QuestTracking")->Children()) {
+            if (const Handle<SceneObject> card = quest->FindChild("View"); card && card->IsActiveInHierarchy()) {
+                hud.push_back(card.Lock());
+            }
+        }
+        EXPECT_FALSE(hud.empty()) << "no quest is followed";
+        const Handle<Client::HUD::HUDRootUIComponent> root =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        hud.push_back(root->Owner().FindChild("Root/Joystick/Base").Lock());
+        EXPECT_THAT(Testing::Player::FindCoverings(OnTheChat("View/Collapsed").Children(), hud), testing::IsEmpty());
+        Look("together_chat_collapsed");
+        OpenTheGlobalChat();
+    }
+
     static void SeeTheBanOf(Core::UserId banned) {
         StepUntilTheOther([&] { return LinesOf(banned).empty() && !Notices(GlobalChannel).empty(); });
         EXPECT_EQ(Notices(GlobalChannel), std::vector<std::string>{Banned});
@@ -161,6 +186,7 @@ TEST_F(ChatClient, DISABLED_Listener) {
     EXPECT_EQ(Reading(std::string(Shown)).size(), 1u) << "the line is not shown, or shown twice";
     EXPECT_TRUE(Reading("<b>").empty());
     Look("together_chat_heard");
+    ASSERT_NO_FATAL_FAILURE(SeeTheLastLineClearOfTheHud());
     ClientProcessChild::Reached("heard both");
 
     StepUntilTheOther([] { return !LinesOf(Stranger).empty(); });

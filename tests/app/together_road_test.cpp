@@ -274,8 +274,8 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
 
 // For playing together by hand, in two or three windows of the game on this backend, until it is killed: it says how
 // to start them. A player who has chosen a class and a name and then closed the game is made one who has been through
-// the tutorial, in the camp, with gold for a raid's fee and gems for the pass's premium, and a friend of every player
-// made so before; the next start comes to the camp. The backend also runs the pass, the diaries and the shop.
+// the tutorial, in the camp, with the market seen, gold for a raid's fee and gems for premium, and a friend of every
+// player made so before; the next start comes to the camp. The backend also runs the pass, the diaries and the shop.
 TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
     backend.Get<Testing::BackendShop>();
     backend.Get<Testing::BackendBattlePass>();
@@ -299,7 +299,9 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
             }
             Seed(user, made);
             meta.Change(user,
-                        {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500},
+                        {// The market counts as seen, so that the battle pass begins.
+                         State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+                         State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500},
                          State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 300}},
                         Testing::BackendMetaStore::Notice::Withheld);
             for (const Core::UserId other : made) {

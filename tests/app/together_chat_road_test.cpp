@@ -6,7 +6,6 @@
 
 #include "app/together_road.h"
 #include "client/battle_hud/hud_root.h"
-#include "client/chat/chat_widgets.h"
 #include "model/chat/chat_message.h"
 #include "model/chat/chat_state.h"
 #include "model/user/user_storage.h"
@@ -69,17 +68,6 @@ struct ChatClient : TogetherClient {
         return lines;
     }
 
-    // The chat open on the global channel's tab.
-    static void OpenTheGlobalChat() {
-        if (!Store()->Get<Model::ChatState>()->IsExpanded) {
-            Tap(OnTheChat("View/Open"));
-            StepFrames(3);
-        }
-        Tap(*OnTheChat("View").GetComponentsInChildren<Client::Chat::ChatChannelButtonUIComponent>().at(
-            TabOf(GlobalChannel)));
-        StepFrames(3);
-    }
-
     // How the visible texts read, without the markup that the game put in; those holding `part`.
     static std::vector<std::string> Reading(std::string_view part) {
         std::vector<std::string> found;
@@ -127,7 +115,7 @@ struct ChatClient : TogetherClient {
         hud.push_back(root->Owner().FindChild("Root/Joystick/Base").Lock());
         EXPECT_THAT(Testing::Player::FindCoverings(OnTheChat("View/Collapsed").Children(), hud), testing::IsEmpty());
         Look("together_chat_collapsed");
-        OpenTheGlobalChat();
+        OpenTheChatOn(GlobalChannel);
     }
 
     static void SeeTheBanOf(Core::UserId banned) {
@@ -145,7 +133,7 @@ TEST_F(ChatClient, DISABLED_Speaker) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Leader));
     StepUntilTheOther(InTheChat);
     WaitForTheGo("listening");
-    OpenTheGlobalChat();
+    OpenTheChatOn(GlobalChannel);
     Type(Typed);
     ASSERT_EQ(LinesOf(Me()).size(), 1u) << "the own line is not shown at once";
     EXPECT_EQ(LinesOf(Me()).front().Message, Shown);
@@ -172,7 +160,7 @@ TEST_F(ChatClient, DISABLED_Speaker) {
 TEST_F(ChatClient, DISABLED_Listener) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Follower));
     StepUntilTheOther(InTheChat);
-    OpenTheGlobalChat();
+    OpenTheChatOn(GlobalChannel);
     ClientProcessChild::Reached("listening");
     const Core::UserId speaker = Friend();
 

@@ -228,13 +228,7 @@ void TogetherClient::SeeTheRequestDeclinedBy(std::string_view member) {
     StepUntilTheOther([] { return !RequestShown(); });
     const std::string notice = fmt::format("{0} declined to go", member);
     StepUntilTheOther([&] { return std::ranges::count(Notices(PartyChannel), notice) == 1; });
-    if (!Store()->Get<Model::ChatState>()->IsExpanded) {
-        Tap(OnTheChat("View/Open"));
-        StepFrames(3);
-    }
-    Tap(*OnTheChat("View").GetComponentsInChildren<Client::Chat::ChatChannelButtonUIComponent>().at(
-        TabOf(PartyChannel)));
-    StepFrames(3);
+    OpenTheChatOn(PartyChannel);
     EXPECT_TRUE(FindText(notice)) << "the party's chat does not show who declined";
     Look("together_request_declined");
     StepSeconds(1);
@@ -297,7 +291,7 @@ SceneObject& TogetherClient::OnTheChat(std::string_view path) {
     return *found;
 }
 
-void TogetherClient::Say(Core::ChatChannelId channel, std::string_view line) {
+void TogetherClient::OpenTheChatOn(Core::ChatChannelId channel) {
     if (!Store()->Get<Model::ChatState>()->IsExpanded) {
         Tap(OnTheChat("View/Open"));
         StepFrames(3);
@@ -306,6 +300,10 @@ void TogetherClient::Say(Core::ChatChannelId channel, std::string_view line) {
     Tap(*tabs.at(TabOf(channel)));
     StepFrames(3);
     EXPECT_EQ(Store()->Get<Model::ChatState>()->ActiveChannelId, channel);
+}
+
+void TogetherClient::Say(Core::ChatChannelId channel, std::string_view line) {
+    OpenTheChatOn(channel);
     Tap(OnTheChat("View/Expanded/Input/Row/Field"));
     Testing::Player::Type(line);
     Testing::Player::HitKey(Input::Key::Enter);

@@ -106,6 +106,9 @@ struct TogetherClient : MapRoad {
 
     static SceneObject& OnTheChat(std::string_view path);
 
+    // Opens the chat and takes the channel's tab.
+    static void OpenTheChatOn(Core::ChatChannelId channel);
+
     // Opens the chat, takes the channel's tab, and writes the line.
     static void Say(Core::ChatChannelId channel, std::string_view line);
 

@@ -378,6 +378,7 @@ TEST_F(TogetherRoad, TwoOfThreeFormAPartyMeetInItsMatchAndTalk) {
             return;
         }
         std::vector<Core::UserId> users;
+        users.reserve(clients.size());
         for (const ClientProcess* client : clients) {
             users.push_back(UserOf(*client).value());
         }

@@ -17,7 +17,9 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
+#include "platform/base/clock.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
@@ -135,6 +137,29 @@ struct BattlePassRoad : App::Road {
         StepSeconds(0.5);
     }
 
+    // Frames of a third of a second each, as a slow machine draws them, for as long as a tab takes to come in.
+    static void StepSlowly() {
+        for (int frame = 0; frame < 6; ++frame) {
+            Clock::Advance(0.3);
+            StepFrame();
+        }
+    }
+
+    // Whether every shown widget of this kind has come in whole.
+    template <class T>
+    static bool AllShownWhole() {
+        int shown = 0;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<T>())) {
+            if (found->Owner().IsActiveInHierarchy()) {
+                ++shown;
+                if (found->Owner().template GetComponent<Canvas::CanvasGroup>()->Alpha() < 1) {
+                    return false;
+                }
+            }
+        }
+        return shown > 0;
+    }
+
     static void MoveTheClock(int seconds) {
         Store()->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = seconds});
         StepSeconds(1);
@@ -159,14 +184,16 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_TRUE(Testing::Player::FindText("A new season of the pass"));
     LookAtBothSizes("app/battle_pass/preview");
     Testing::Player::TapText("Open the pass");
-    StepSeconds(0.6);
+    StepSlowly();
     ASSERT_EQ(ActiveScreen(), ScreenType::BattlePassRewards);
+    EXPECT_TRUE(AllShownWhole<BattlePassLevelRewardsUIComponent>()) << "on a slow machine the rows stay faded";
     EXPECT_TRUE(Testing::Player::FindText("The Wardens' Pass"));
     EXPECT_TRUE(Testing::Player::FindText("Level 0"));
     LookAtBothSizes("app/battle_pass/rewards");
     Testing::Player::TapText("Daily");
-    StepSeconds(0.6);
+    StepSlowly();
     EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassDailyQuests);
+    EXPECT_TRUE(AllShownWhole<BattlePassQuestUIComponent>()) << "on a slow machine the quests stay faded";
     EXPECT_TRUE(Testing::Player::FindText("Have a word with one of the camp's folk"));
     LookAtBothSizes("app/battle_pass/daily");
     Testing::Player::TapText("Weekly");

@@ -23,6 +23,7 @@
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_effect.h"
 #include "platform/render/screen.h"
@@ -169,6 +170,12 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     OpenTheDiary();
     EXPECT_TRUE(FindText("A welcome at the lanterns"));
     EXPECT_TRUE(FindText("Speak with Oswin the elder"));
+    const auto stageCollect = [] {
+        return Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/Collect")
+            .GetComponent<Canvas::Button>()
+            ->IsInteractable();
+    };
+    EXPECT_FALSE(stageCollect()) << "a stage still to play offers to collect";
     LookAtBothSizes("app/diary/screen");
     CloseTheDiary();
 
@@ -198,6 +205,7 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     }
 
     OpenTheDiary();
+    EXPECT_TRUE(stageCollect()) << "the played stage's rewards cannot be collected";
     const int gold = Road::OwnedItems();
     Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/CollectAll"));
     StepUntil([] { return Active() == NotificationType::DiaryStageCompletedNew; }, 300);

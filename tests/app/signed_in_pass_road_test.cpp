@@ -19,6 +19,7 @@
 #include "platform/scene/scene.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
+#include "services/contracts/meta.shop.pb.h"
 #include "state/battle_pass/battle_pass_state.h"
 #include "state/diaries/diaries_state.h"
 #include "state/inventory/currency_state.h"
@@ -30,6 +31,7 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_shop.h"
 #include "support/backend/test_backend.h"
+#include "support/backend/wire_bytes.h"
 #include "support/canvas/player.h"
 #include "ui/notifications/loading_notification.h"
 
@@ -126,6 +128,31 @@ struct SignedInLongGoalsRoad : MapRoad {
         }
     }
 
+    // The day's word with the elder, collected from the pass's daily tab by the backend, raises the pass to level 1;
+    // the pass's screen stays open.
+    void ReachTheFirstLevel() {
+        TalkTo("camp_elder");
+        const Core::QuestId talk = IdOf<Core::QuestId>("pass_daily_talk");
+        ASSERT_EQ(Store()->Get<State::QuestsState>()->Quests.At(talk).Progress, 1);
+        StepWithBackendUntil([&] {
+            const State::QuestState* stored = Stored<State::QuestsState>()->Quests.Find(talk);
+            return stored && stored->Progress == 1;
+        });
+
+        Tap(Part<Client::BattlePass::BattlePassHudButtonRootUIComponent>("Toggle/Button"));
+        StepSeconds(0.5);
+        Testing::Player::TapText("Daily");
+        StepSeconds(0.6);
+        const Handle<Canvas::Text> task = Testing::Player::FindText("Have a word with one of the camp's folk");
+        ASSERT_TRUE(task);
+        Tap(*task->Owner().Parent()->FindChild("Collect"));
+        StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->Level == 1; });
+        EXPECT_EQ(backend.Get<Testing::BackendBattlePass>().Collections, 1);
+        EXPECT_FALSE(Stored<State::QuestsState>()->Quests.Contains(talk)) << "the backend kept the collected quest";
+        StepWithBackendUntil([&] { return Store()->Get<State::BattlePassState>()->Level == 1; });
+        WaitForTheCall();
+    }
+
     Testing::TestBackend backend;
     Core::UserId user;
 };
@@ -142,26 +169,8 @@ TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
     CloseWhatTheArrivalOpens();
     ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>()));
 
-    TalkTo("camp_elder");
+    ASSERT_NO_FATAL_FAILURE(ReachTheFirstLevel());
     const Core::QuestId talk = IdOf<Core::QuestId>("pass_daily_talk");
-    ASSERT_EQ(Store()->Get<State::QuestsState>()->Quests.At(talk).Progress, 1);
-    StepWithBackendUntil([&] {
-        const State::QuestState* stored = Stored<State::QuestsState>()->Quests.Find(talk);
-        return stored && stored->Progress == 1;
-    });
-
-    Tap(Part<Client::BattlePass::BattlePassHudButtonRootUIComponent>("Toggle/Button"));
-    StepSeconds(0.5);
-    Testing::Player::TapText("Daily");
-    StepSeconds(0.6);
-    const Handle<Canvas::Text> task = Testing::Player::FindText("Have a word with one of the camp's folk");
-    ASSERT_TRUE(task);
-    Tap(*task->Owner().Parent()->FindChild("Collect"));
-    StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->Level == 1; });
-    EXPECT_EQ(backend.Get<Testing::BackendBattlePass>().Collections, 1);
-    EXPECT_FALSE(Stored<State::QuestsState>()->Quests.Contains(talk)) << "the backend kept the collected quest";
-    StepWithBackendUntil([&] { return Store()->Get<State::BattlePassState>()->Level == 1; });
-    WaitForTheCall();
 
     Testing::Player::TapText("Rewards");
     StepSeconds(0.8);
@@ -182,6 +191,83 @@ TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
     EXPECT_TRUE(pass.FreeRewardsCollectedMask.Contains(0)) << "the restart forgot the collected reward";
     EXPECT_FALSE(Store()->Get<State::QuestsState>()->Quests.Contains(talk));
     EXPECT_EQ(Gold(*Store()->Get<State::CurrencyState>()), Gold(*Stored<State::CurrencyState>()));
+}
+
+// Signed in, premium is bought with gems that the backend holds, through the shop's purchase: the premium column opens,
+// and collecting everything pays the first level's premium reward by the backend, once. A start on the same device
+// finds premium and what it paid, and leaves nothing to collect.
+TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKeepsIt) {
+    ComeHome();
+    StepWithBackendUntil([&] { return State::HasBattlePass(*Stored<State::BattlePassState>()); });
+    CollectTheDailyReward();
+    CloseWhatTheArrivalOpens();
+    ASSERT_NO_FATAL_FAILURE(ReachTheFirstLevel());
+    ASSERT_FALSE(Stored<State::BattlePassState>()->HasPremium);
+
+    const Core::ItemId gems = IdOf<Core::ItemId>("gems");
+    const auto held = [&](const State::CurrencyState& currency) { return currency.Currency.GetOrDefault(gems); };
+    backend.Get<Testing::BackendMetaStore>().Change(user,
+                                                    {State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 150}});
+    StepWithBackendUntil([&] { return held(*Store()->Get<State::CurrencyState>()) == 150; });
+
+    Testing::Player::TapText("Get premium");
+    StepSeconds(0.5);
+    ASSERT_EQ(Active(), NotificationType::ShopOffer);
+    Testing::Player::TapText("100");
+    StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->HasPremium; });
+    WaitForTheCall();
+    EXPECT_EQ(backend.Get<Testing::BackendShop>().Purchases, 1);
+    EXPECT_EQ(held(*Stored<State::CurrencyState>()), 50u) << "premium's price";
+    const std::vector<Testing::BackendCall> purchases = backend.Calls(meta::shop::PurchaseService::PurchaseForCurrency);
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].Path, "/meta.shop.PurchaseService/PurchaseForCurrency");
+    EXPECT_TRUE(Testing::Hex(purchases[0].Request).starts_with("08 ")) << "the offer is not in field 1";
+    StepWithBackendUntil([&] { return Store()->Get<State::BattlePassState>()->HasPremium; });
+    StepWithBackendUntil([&] { return Agree<State::CurrencyState>(held); });
+    if (Active() != NotificationType::None) {
+        Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+        StepFrames(3);
+    }
+
+    Testing::Player::TapText("Rewards");
+    StepSeconds(0.8);
+    EXPECT_TRUE(Testing::Player::FindText("Premium")) << "the premium column did not open";
+    const int collections = backend.Get<Testing::BackendBattlePass>().Collections;
+    Testing::Player::TapText("Collect all");
+    StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->PremiumRewardsCollectedMask.Contains(0); });
+    WaitForTheCall();
+    EXPECT_EQ(backend.Get<Testing::BackendBattlePass>().Collections, collections + 1);
+    const auto collectAll = backend.Calls(meta::battlepass::public_::BattlePassPublicService::CollectAllOpenedRewards);
+    ASSERT_EQ(collectAll.size(), 1u);
+    EXPECT_EQ(collectAll[0].Path, "/meta.battlepass.public.BattlePassPublicService/CollectAllOpenedRewards");
+    const State::BattlePassState& paid = *Stored<State::BattlePassState>();
+    EXPECT_TRUE(paid.FreeRewardsCollectedMask.Contains(0));
+    EXPECT_FALSE(paid.PremiumRewardsCollectedMask.Contains(1)) << "a level not reached was paid";
+    StepWithBackendUntil([&] {
+        return Agree<State::BattlePassState>([](const State::BattlePassState& pass) {
+            return std::tuple(pass.HasPremium, pass.PremiumRewardsCollectedMask.Value,
+                              pass.FreeRewardsCollectedMask.Value);
+        });
+    });
+    const std::uint32_t afterPaying = held(*Stored<State::CurrencyState>());
+    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    StepFrames(3);
+
+    StartAgainInTheCamp(backend);
+    CloseWhatTheArrivalOpens();
+    const State::BattlePassState& pass = *Store()->Get<State::BattlePassState>();
+    EXPECT_TRUE(pass.HasPremium) << "the restart forgot premium";
+    EXPECT_TRUE(pass.PremiumRewardsCollectedMask.Contains(0));
+    Tap(Part<Client::BattlePass::BattlePassHudButtonRootUIComponent>("Toggle/Button"));
+    StepSeconds(0.5);
+    Testing::Player::TapText("Rewards");
+    StepSeconds(0.8);
+    EXPECT_TRUE(Testing::Player::FindText("Premium"));
+    EXPECT_FALSE(Testing::Player::FindText("Get premium")) << "premium is offered again";
+    EXPECT_FALSE(Testing::Player::FindText("Collect all")) << "what was paid is offered again";
+    EXPECT_EQ(held(*Store()->Get<State::CurrencyState>()), afterPaying);
+    EXPECT_EQ(backend.Get<Testing::BackendShop>().Purchases, 1);
 }
 
 // Signed in, the wardens' first stage is played with the camp's folk, and its rewards are collected from the diary by

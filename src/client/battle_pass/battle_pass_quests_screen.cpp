@@ -135,6 +135,10 @@ Routine BattlePassQuestsContainerUIComponent::Reveal(Handle<Canvas::CanvasGroup>
         group->SetAlpha(Clamp01(revealCurve.Evaluate(time)));
         co_await NextFrame();
     }
+    // The last frame may have passed the end: the view ends whole however long the frames were.
+    if (group) {
+        group->SetAlpha(Clamp01(revealCurve.Evaluate(1)));
+    }
 }
 
 bool BattlePassQuestsRootUIComponent::IsQuestsScreen(ScreenType type) {

@@ -104,6 +104,10 @@ Routine BattlePassLevelRewardsDynamicScrollUIComponent::Reveal(Handle<Canvas::Ca
         group->SetAlpha(Clamp01(revealCurve.Evaluate(time)));
         co_await NextFrame();
     }
+    // The last frame may have passed the end: the view ends whole however long the frames were.
+    if (group) {
+        group->SetAlpha(Clamp01(revealCurve.Evaluate(1)));
+    }
 }
 
 void BattlePassRewardsRootUIComponent::OnCreate() {

@@ -9,6 +9,8 @@
 #include "model/flow/player_location_state_utils.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/log.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/scene_object.h"
 #include "rules/classes/class_utils.h"
 #include "services/ratings/rating_provider.h"
 #include "state/meta_store/meta_store_service.h"
@@ -115,11 +117,18 @@ void ChatRootUIComponent::OnRender() {
     lastMessageViewToggler->SetVisible(!expanded && internalState.LastMessage.has_value());
 }
 
+// The open button stands beside the panel and closes it by its own click: a press on it is no press outside, or the
+// press would close the panel and the click open it again.
 void ChatRootUIComponent::OnLateFrame() {
-    if (internalState.IsActive && currentState.ChatState && currentState.ChatState->IsExpanded &&
-        UI::ScreenInputUtils::IsPressedOutsideWindow(*screenInput, *viewRect)) {
-        SetExpanded(false);
+    if (!internalState.IsActive || !currentState.ChatState || !currentState.ChatState->IsExpanded ||
+        !UI::ScreenInputUtils::IsPressedOutsideWindow(*screenInput, *viewRect)) {
+        return;
     }
+    const Canvas::RectTransform* button = Canvas::RectTransform::Of(openButton->Owner());
+    if (button && !UI::ScreenInputUtils::IsPressedOutsideWindow(*screenInput, *button)) {
+        return;
+    }
+    SetExpanded(false);
 }
 
 void ChatRootUIComponent::OnChannelChanged(Core::ChatChannelId id) {

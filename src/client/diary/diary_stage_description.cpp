@@ -142,6 +142,10 @@ void DiaryStageDescriptionUIComponent::OnRender() {
         stageDescriptionText->SetText(texts.GetLocalizedString(visual->DisplayTextId));
     }
     trackingButton->SetInteractable(!internalState.IsTracked);
+    // Like a chain's button, it answers only while the shown stage has a reward to take.
+    const bool premiumLeft = internalState.HasPremium && !internalState.IsPremiumRewardsCollected;
+    collectStageRewardsButton->SetInteractable(internalState.IsStageCompleted &&
+                                               (!internalState.IsRewardsCollected || premiumLeft));
     trackingActiveRoot->SetActive(internalState.IsTracked);
     trackingInactiveRoot->SetActive(!internalState.IsTracked);
     collectAllRewardsButton->Owner().SetActive(internalState.HasAnyAvailableRewards);

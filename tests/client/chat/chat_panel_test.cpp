@@ -166,6 +166,21 @@ TEST_F(ChatPanel, OpensSendsWithAPauseAndClosesAfterASendOutsideAHome) {
     EXPECT_EQ(channel->Sent[0].Message, "well met");
     EXPECT_EQ(channel->Sent[0].UserName, "Me");
     EXPECT_EQ(channel->Sent[0].UserId, Me);
+
+    // Open again, its button is a cross that closes the panel; a press outside it does too.
+    ASSERT_FALSE(IsExpanded());
+    Testing::Player::Tap(Named("Open"));
+    StepFrame();
+    ASSERT_TRUE(IsExpanded());
+    Testing::Player::Tap(Named("Open"));
+    StepFrame();
+    EXPECT_FALSE(IsExpanded()) << "the cross does not close the panel";
+    Testing::Player::Tap(Named("Open"));
+    StepFrame();
+    ASSERT_TRUE(IsExpanded());
+    Testing::Player::Tap(Testing::Player::Spot(1800, 900));
+    StepFrame();
+    EXPECT_FALSE(IsExpanded()) << "a press outside the panel does not close it";
 }
 
 TEST_F(ChatPanel, ShowsWhatAnotherPlayerWroteLiterallyAndMarksUnseenLines) {

@@ -1,0 +1,172 @@
+#include <chrono>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/together_road.h"
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "client/party/custom_party_members_state.h"
+#include "model/party/battle_party_state.h"
+#include "model/party/custom_party_states.h"
+#include "platform/base/file.h"
+#include "platform/scene/scene.h"
+#include "state/inventory/currency_state.h"
+#include "support/backend/backend_group_search.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/canvas/player.h"
+#include "support/robustness/client_processes.h"
+
+// Two players who are in no party go into the raid of Ember Crypt from its panel on the map: the raid's group search
+// seats them in one room, and there each shows the other in the party panel as if they were of one party, until one
+// leaves.
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+namespace Orvane::App {
+namespace {
+
+using Testing::ClientProcess;
+using Testing::Player::FindText;
+using namespace Together;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+constexpr std::string_view FirstRaider = "Godric";
+constexpr std::string_view SecondRaider = "Hereward";
+
+struct RaidClient : TogetherClient {
+    static const Client::Party::CustomPartyMemberState* MemberState(Core::UserId user) {
+        const Ref<Client::Party::CustomPartyMembersState> members =
+            Store()->Get<Client::Party::CustomPartyMembersState>();
+        return members ? members->MemberStates.Find(user) : nullptr;
+    }
+
+    static bool PanelShown() { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView"); }
+
+    // From the camp by the map into the crypt's raid, which the search enters once the other searches too.
+    static void GoIntoTheRaid() {
+        GoFromTheCampToTheMap("together_raid");
+        OpenThePanelOf("ember_crypt");
+        TapEnter();
+        ClientProcessChild::Reached("searching");
+        StepUntilTheOther([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; });
+        WaitForTheLocation();
+        ClientProcessChild::Reached("in the raid");
+    }
+
+    // Until the other, met in the raid, shows in the party panel as a member, though neither is in a party.
+    static void SeeTheOtherAsOfTheParty(Core::UserId other, std::string_view name) {
+        StepUntilTheOther([&] { return MemberState(other) && PanelShown() && FindText(name); });
+        const Ref<Model::CustomPartyState> party = Store()->Get<Model::CustomPartyState>();
+        EXPECT_FALSE(party && Model::HasMembers(*party)) << "a raid's search made a party";
+        const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
+        ASSERT_TRUE(met && met->Members.size() == 1);
+        const Client::Party::CustomPartyMemberState& member = *MemberState(other);
+        EXPECT_EQ(member.Name, name);
+        EXPECT_EQ(member.LocationState.LocationId, Crypt);
+        EXPECT_FALSE(member.LocationState.OnGlobalMap);
+        EXPECT_EQ(member.ObjectId, *met->Members.begin());
+        EXPECT_GT(member.HealthState.CurrentHealth, 0);
+        EXPECT_EQ(Store()->Get<Client::Party::CustomPartyMembersState>()->MemberStates.size(), 1u);
+        EXPECT_FALSE(ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView/Buttons/Leave"))
+            << "there is no party to leave";
+        Look(fmt::format("together_raid_party_{0}", ClientProcessChild::Name()));
+        ClientProcessChild::Reached("sees the other as of the party");
+    }
+
+    // The other player, as the backend's seats name them: the one user of the battle's party.
+    static Core::UserId TheOther() {
+        Core::UserId other;
+        StepUntilTheOther([&] {
+            const Ref<Model::BattlePartyState> met = Store()->Get<Model::BattlePartyState>();
+            Battle::UnitState unit;
+            if (!met || met->Members.empty() ||
+                !Store()->Get<Battle::UnitStates>()->TryGetValue(*met->Members.begin(), unit)) {
+                return false;
+            }
+            other = unit.UserId;
+            return other != Core::UserId();
+        });
+        return other;
+    }
+};
+
+// The first: goes into the raid, sees the second as of the party, and leaves for the map.
+TEST_F(RaidClient, DISABLED_FirstRaider) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(FirstRaider));
+    ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
+    ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(TheOther(), SecondRaider));
+    WaitForTheGo("seen");
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    ClientProcessChild::Reached("left");
+}
+
+// The second: goes into the raid, sees the first as of the party, and sees the first go.
+TEST_F(RaidClient, DISABLED_SecondRaider) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(SecondRaider));
+    WaitForTheGo("first searching");
+    ASSERT_NO_FATAL_FAILURE(GoIntoTheRaid());
+    const Core::UserId first = TheOther();
+    ASSERT_NO_FATAL_FAILURE(SeeTheOtherAsOfTheParty(first, FirstRaider));
+    StepUntilTheOther([&] { return !MemberState(first); });
+    StepFrames(3);
+    EXPECT_FALSE(PanelShown()) << "the party panel still shows who left";
+    EXPECT_TRUE(Store()->Get<Model::BattlePartyState>()->Members.empty());
+    Look("together_raid_left");
+    ClientProcessChild::Reached("saw the other go");
+}
+
+struct TogetherRaidRoad : TogetherBackend {};
+
+TEST_F(TogetherRaidRoad, TwoInNoPartyMeetInTheCryptsRaidAsOneParty) {
+    const Path folder = device / "clients";
+    ClientProcess first(std::string(FirstRaider), "RaidClient.DISABLED_FirstRaider", backend, folder);
+    ClientProcess second(std::string(SecondRaider), "RaidClient.DISABLED_SecondRaider", backend, folder);
+    const std::array clients = {&first, &second};
+    const auto& tickets = backend.Get<Testing::BackendGroupSearch>().Tickets;
+    bool seeded = false;
+    const auto go = [&](const ClientProcess& client, std::string_view reached, std::string_view step) {
+        if (client.HasReached(reached) && !File::Exists(GoMarker(folder, step))) {
+            File::Write(GoMarker(folder, step), "");
+        }
+    };
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        go(first, "searching", "first searching");
+        go(first, "sees the other as of the party", "seen");
+        go(second, "sees the other as of the party", "seen");
+        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
+            return;
+        }
+        for (const ClientProcess* client : clients) {
+            const Core::UserId user = UserOf(*client).value();
+            Seed(user, {});
+            // The raid's fee.
+            backend.Get<Testing::BackendMetaStore>().Change(
+                user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 500}},
+                Testing::BackendMetaStore::Notice::Withheld);
+            File::Write(SeededMarker(folder, client->Name()), "");
+        }
+        seeded = true;
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(client->HasReached("sees the other as of the party")) << client->Name();
+    }
+    EXPECT_TRUE(first.HasReached("left"));
+    EXPECT_TRUE(second.HasReached("saw the other go"));
+    std::vector<const Testing::BackendGroupSearch::Ticket*> seated;
+    for (const auto& [id, ticket] : tickets) {
+        if (ticket.State == Testing::BackendGroupSearch::Ticket::Stage::Ready) {
+            seated.push_back(&ticket);
+        }
+    }
+    ASSERT_EQ(seated.size(), 2u);
+    EXPECT_EQ(seated[0]->Location, Crypt.Value);
+    EXPECT_EQ(seated[1]->Location, Crypt.Value);
+    EXPECT_EQ(seated[0]->Seat.RoomId, seated[1]->Seat.RoomId);
+    EXPECT_FALSE(party.GroupOf(UserOf(first).value())) << "no party was formed";
+}
+
+} // namespace
+} // namespace Orvane::App

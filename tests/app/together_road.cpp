@@ -1,0 +1,412 @@
+#include "app/together_road.h"
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/map_road.h"
+#include "battle/core/replication/replica.h"
+#include "battle/core/units/unit_tags.h"
+#include "battle/core/world/battle_systems.h"
+#include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "battle/render/hud/recent_players/recent_players.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/chat/chat_screen.h"
+#include "client/chat/chat_widgets.h"
+#include "client/match_making/fast_party_search.h"
+#include "client/start/content_start_activators.h"
+#include "client/start/first_scene_activator.h"
+#include "configuration/core/location_constant.h"
+#include "core/ids/id_of_name.h"
+#include "model/chat/chat_message.h"
+#include "model/chat/chat_state.h"
+#include "model/party/battle_party_state.h"
+#include "model/party/custom_party_events.h"
+#include "model/party/custom_party_states.h"
+#include "model/screens/notification_state.h"
+#include "model/user/user_storage.h"
+#include "platform/base/process_state.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene_object.h"
+#include "services/contracts/matches.ratings.public.pb.h"
+#include "services/contracts/meta.moderation.blocked.public.pb.h"
+#include "services/grpc/cluster_connector.h"
+#include "services/rooms/room_services_grpc.h"
+#include "state/friends/friend_list_state.h"
+#include "state/global_map/global_map_state.h"
+#include "state/player/last_online_time_state.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
+#include "state/rewards/enter_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_group_search.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_notifications.h"
+#include "support/backend/backend_party.h"
+#include "support/backend/backend_users.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+#include "support/client_start/road_record.h"
+#include "support/render/picture.h"
+#include "support/robustness/client_processes.h"
+
+namespace Orvane::App {
+
+using Testing::Player::FindText;
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+using namespace Together;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+namespace Together {
+
+// What the test writes once the backend is ready for that client to come back.
+Path SeededMarker(const Path& folder, std::string_view name) {
+    return folder / fmt::format("{0}.seeded", name);
+}
+
+// What the test writes to let a client go on, once another has come so far.
+Path GoMarker(const Path& folder, std::string_view step) {
+    return folder / fmt::format("{0}.go", step);
+}
+
+// Where a client records what it reached, for the road that started it.
+Path RecordOf(const Path& folder, std::string_view name) {
+    return folder / fmt::format("{0}.reached", name);
+}
+
+// The tabs of the chat's channels, by their sorting orders (content/configuration/chatChannel.json).
+std::size_t TabOf(Core::ChatChannelId channel) {
+    return channel == PartyChannel ? 1 : channel == LocationChannel ? 2 : 0;
+}
+
+} // namespace Together
+
+void TogetherClient::SetUp() {
+    if (ClientProcessChild::Name().empty()) {
+        GTEST_SKIP() << "a client of the test TogetherRoad, which starts it";
+    }
+    Testing::RoadRecord::BeginInto(RecordOf(ClientProcessChild::Folder(), ClientProcessChild::Name()));
+}
+
+Core::BuildSettings TogetherClient::Settings() {
+    Core::BuildSettings settings;
+    settings.LocalPlay = false;
+    settings.SignedBuild = true;
+    const std::string address = ClientProcessChild::BackendAddress();
+    settings.UrlForRu = settings.UrlForUsa = settings.UrlForEurope = settings.UrlForAsia = address;
+    return settings;
+}
+
+void TogetherClient::ComeToTheCamp(std::string_view name) {
+    Start(Settings());
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("ServerSelection/Screen"); });
+    TapText("Accept");
+    StepWithBackendUntil([] { return ShownOnTheStaticCanvas("Privacy/Screen"); });
+    TapText("Accept");
+    StepUntilFirstScene();
+    ClientProcessChild::Reached("signed in");
+    WaitForTheLoadingScreen();
+    ChooseTheClass("Preview1");
+    ASSERT_TRUE(GiveTheName(name));
+    TapText("Confirm");
+    WaitForTheLocation();
+    ClientProcessChild::Reached("user " + Find<Model::IUserIdProvider>()->GetUserId().Guid.ToString());
+    ProcessState::Reset();
+    ClientProcessChild::Reached("stopped");
+    // No client runs here meanwhile: the test's own process seeds the backend.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!File::Exists(SeededMarker(ClientProcessChild::Folder(), name))) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the backend was never readied";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    StartAgain(Settings());
+    StepWithBackendUntil([] { return Find<Client::FirstSceneActivator::Completed>() != nullptr; });
+    StepUntilFirstScene();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    // The diaries that the tutorial's end opened are announced on the first arrival in the camp.
+    CloseTheDiaryAnnouncement(600);
+    ClientProcessChild::Reached("camp");
+}
+
+void TogetherClient::StepUntilTheOther(const std::function<bool()>& condition) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            throw TimeoutException("What the client waits for of the other has not happened");
+        }
+        StepFrame();
+    }
+}
+
+void TogetherClient::Look(const std::string& name) {
+    for (const auto& [width, suffix] : {std::pair{2400, "_wide"}, std::pair{1920, ""}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name + suffix);
+    }
+}
+
+Core::UserId TogetherClient::Friend() {
+    const auto& contacts = Store()->Get<State::FriendListState>()->Contacts;
+    return contacts.empty() ? Core::UserId() : contacts.front();
+}
+
+void TogetherClient::WaitForTheGo(std::string_view step) {
+    StepUntilTheOther([&] { return File::Exists(GoMarker(ClientProcessChild::Folder(), step)); });
+}
+
+void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_view> names) {
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Friends");
+    for (const std::string_view name : names) {
+        StepWithBackendUntil([&] { return static_cast<bool>(FindText(name)); });
+        Tap(*FindText(name)->Owner().Parent()->Parent()->FindChild("Party"));
+        StepFrames(3);
+        ClientProcessChild::Reached(fmt::format("invited {0}", name));
+    }
+    Testing::Player::HitKey(Input::Key::Escape);
+}
+
+void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
+    StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); });
+    EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", Leader)));
+    Look(picture);
+}
+
+void TogetherClient::GoFromTheCampToTheMap(std::string_view pictures) {
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Minimap"));
+    StepFrames(10);
+    Look(fmt::format("{0}_where_to_{1}", pictures, ClientProcessChild::Name()));
+    TapText("World map");
+    StepFrames(30);
+    Look(fmt::format("{0}_leaving_{1}", pictures, ClientProcessChild::Name()));
+    StepUntilTheOther([] { return Scenes::Active().Name() == "GlobalMap"; });
+    WaitForTheMap();
+    Look(fmt::format("{0}_map_{1}", pictures, ClientProcessChild::Name()));
+}
+
+std::vector<Ecs::Entity> TogetherClient::OtherPlayers() {
+    return Battle::Query<Battle::With<Battle::Player, Battle::Replica>, Battle::Without<Battle::Self>>(World())
+        .Entities();
+}
+
+bool TogetherClient::ShownOnThePartyCanvas(std::string_view path) {
+    return ShownOnTheStaticCanvas(fmt::format("Party/{0}", path));
+}
+
+void TogetherClient::WaitForTheParty(std::string_view other) {
+    StepUntilTheOther([&] { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView") && FindText(other); });
+    Look(fmt::format("together_party_{0}", ClientProcessChild::Name()));
+    ClientProcessChild::Reached("party");
+}
+
+void TogetherClient::DeclineTheRequest() {
+    StepUntilTheOther(RequestShown);
+    Look("together_request_to_decline");
+    Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild(
+        "Party/PartyPopups/LocationRequest/RequestView/Panel/Buttons/Cancel"));
+    StepUntilTheOther([] { return !RequestShown(); });
+    StepSeconds(1);
+    EXPECT_NE(Scenes::Active().Name(), "ember_crypt");
+    ClientProcessChild::Reached("declined the crypt");
+}
+
+void TogetherClient::SeeTheRequestDeclinedBy(std::string_view member) {
+    StepUntilTheOther(RequestShown);
+    ClientProcessChild::Reached("request sent");
+    StepUntilTheOther([] { return !RequestShown(); });
+    const std::string notice = fmt::format("{0} declined to go", member);
+    StepUntilTheOther([&] { return std::ranges::count(Notices(PartyChannel), notice) == 1; });
+    OpenTheChatOn(PartyChannel);
+    EXPECT_TRUE(FindText(notice)) << "the party's chat does not show who declined";
+    Look("together_request_declined");
+    StepSeconds(1);
+    EXPECT_EQ(Scenes::Active().Name(), "lantern_camp") << "a declined request takes nobody anywhere";
+    ClientProcessChild::Reached("saw the decline");
+}
+
+void TogetherClient::StartToLeaveAndStay(std::string_view other) {
+    Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView/Buttons/Leave"));
+    StepFrames(3);
+    ASSERT_TRUE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView")) << "no countdown to leaving";
+    EXPECT_TRUE(FindText("Leaving the party"));
+    Look("together_leaving");
+    TapText("Stay");
+    StepFrames(3);
+    EXPECT_FALSE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView"));
+    StepSeconds(6);
+    EXPECT_TRUE(Model::HasMembers(*Store()->Get<Model::CustomPartyState>())) << "Stay did not keep the party";
+    EXPECT_TRUE(FindText(other));
+    ClientProcessChild::Reached("stayed");
+}
+
+void TogetherClient::FollowTheRequestIntoTheCrypt(std::string_view leader) {
+    StepUntilTheOther(RequestShown);
+    const Handle<SceneObject> request = Client::StaticUIActivator::CanvasInstance()->FindChild(
+        "Party/PartyPopups/LocationRequest/RequestView/Panel/RequestText");
+    EXPECT_TRUE(request->GetComponent<Canvas::Text>()->GetText().starts_with(
+        fmt::format("{0} leads the party into Ember Crypt", leader)))
+        << request->GetComponent<Canvas::Text>()->GetText();
+    Look(fmt::format("together_request_{0}", ClientProcessChild::Name()));
+    ClientProcessChild::Reached("request");
+    StepWithBackendUntil([] { return InBattle() && Scenes::Active().Name() == "ember_crypt"; });
+    WaitForTheLocation();
+    ClientProcessChild::Reached("crypt");
+}
+
+void TogetherClient::WaitToSee(Core::UserId other) {
+    StepUntilTheOther([&] {
+        const Ref<Battle::RecentPlayersState> met = Store()->Get<Battle::RecentPlayersState>();
+        return met && std::ranges::count(met->BattleLocationUserIds, other) > 0;
+    });
+    StepSeconds(1);
+    const Ref<Model::BattlePartyState> battleParty = Store()->Get<Model::BattlePartyState>();
+    EXPECT_TRUE(battleParty && battleParty->Members.size() == 1) << "the other is not of the battle's party";
+    const std::vector<Ecs::Entity> others = OtherPlayers();
+    ASSERT_EQ(others.size(), 1u);
+    const Vector3 there = World().Get<Battle::LocalTransform>(others.front()).Position;
+    EXPECT_GT(Distance(there, PlayerPosition()), 0.3f) << "both players stand on one spot";
+    Look(fmt::format("together_crypt_{0}", ClientProcessChild::Name()));
+    ClientProcessChild::Reached("sees the other");
+}
+
+SceneObject& TogetherClient::OnTheChat(std::string_view path) {
+    const Handle<Client::Chat::ChatRootUIComponent> chat =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Chat::ChatRootUIComponent>();
+    const Handle<SceneObject> found = chat ? chat->Owner().FindChild(path) : nullptr;
+    if (!found) {
+        throw InvalidOperationException("The chat has no {0}", path);
+    }
+    return *found;
+}
+
+void TogetherClient::OpenTheChatOn(Core::ChatChannelId channel) {
+    if (!Store()->Get<Model::ChatState>()->IsExpanded) {
+        Tap(OnTheChat("View/Open"));
+        StepFrames(3);
+    }
+    const auto tabs = OnTheChat("View").GetComponentsInChildren<Client::Chat::ChatChannelButtonUIComponent>();
+    Tap(*tabs.at(TabOf(channel)));
+    StepFrames(3);
+    EXPECT_EQ(Store()->Get<Model::ChatState>()->ActiveChannelId, channel);
+}
+
+void TogetherClient::Say(Core::ChatChannelId channel, std::string_view line) {
+    OpenTheChatOn(channel);
+    Tap(OnTheChat("View/Expanded/Input/Row/Field"));
+    Testing::Player::Type(line);
+    Testing::Player::HitKey(Input::Key::Enter);
+    StepFrames(3);
+}
+
+std::vector<std::string> TogetherClient::Lines(Core::ChatChannelId channel, Core::UserId from) {
+    std::vector<std::string> lines;
+    const Model::ChatChannelState* state = Store()->Get<Model::ChatState>()->FindChannel(channel);
+    for (const Model::IChatMessage& message : state ? state->Messages : decltype(state->Messages){}) {
+        const auto* line = std::get_if<Model::ChatPlayerMessage>(&message);
+        if (line && line->UserId == from) {
+            lines.push_back(line->Message);
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> TogetherClient::Notices(Core::ChatChannelId channel) {
+    std::vector<std::string> notices;
+    const Model::ChatChannelState* state = Store()->Get<Model::ChatState>()->FindChannel(channel);
+    for (const Model::IChatMessage& message : state ? state->Messages : decltype(state->Messages){}) {
+        if (const auto* notice = std::get_if<Ref<const Model::ChatNotificationMessage>>(&message)) {
+            notices.push_back((*notice)->Message);
+        }
+    }
+    return notices;
+}
+
+std::vector<std::string> TogetherClient::ShownBubbles() {
+    std::vector<std::string> shown;
+    for (const Handle<Component>& bubble : Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
+        const Handle<SceneObject> view = bubble->Owner().FindChild("View");
+        if (view && view->IsActiveInHierarchy()) {
+            shown.push_back(view->FindChild("Text")->GetComponent<Canvas::Text>()->GetText());
+        }
+    }
+    return shown;
+}
+
+void TogetherClient::Hear(Core::ChatChannelId channel, Core::UserId other, std::string_view line) {
+    StepUntilTheOther([&] { return !Lines(channel, other).empty(); });
+    EXPECT_EQ(Lines(channel, other), std::vector<std::string>{std::string(line)}) << "once, as written";
+    if (channel == LocationChannel) {
+        const auto said = Store()->Get<Battle::UnitsMessageState>();
+        const bool overTheUnit = said && std::ranges::any_of(said->LastMessages, [&](const auto& entry) {
+                                     return entry.second.Text == line;
+                                 });
+        EXPECT_TRUE(overTheUnit) << "no bubble over the speaker's unit";
+        StepFrames(2);
+        EXPECT_EQ(ShownBubbles(), std::vector<std::string>{std::string(line)});
+    }
+    Look(fmt::format("together_heard_{0}", ClientProcessChild::Name()));
+    ClientProcessChild::Reached(fmt::format("heard {0}", line));
+}
+TogetherBackend::TogetherBackend() {
+    ServeTheClient(backend);
+    namespace ratings = matches::ratings::public_;
+    backend.Answer(ratings::RatingsPublicService::GetAllRanksForUser, ratings::GetAllRanksForUserResponse());
+    backend.Answer(meta::moderation::blocked::public_::BlockedPublicService::IsCurrentUserBlocked,
+                   meta::moderation::blocked::public_::IsCurrentUserBlockedResponse());
+}
+
+std::optional<Core::UserId> TogetherBackend::UserOf(const Testing::ClientProcess& client) {
+    static const std::regex said(R"(\[reached\] user ([0-9a-f-]{36})\n)");
+    std::smatch match;
+    const std::string log = client.Log();
+    if (!std::regex_search(log, match, said)) {
+        return {};
+    }
+    return Core::UserId{Guid::Parse(match[1].str())};
+}
+
+void TogetherBackend::TearDown() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::vector<Path> records;
+    if (File::DirectoryExists(device / "clients")) {
+        for (const Path& file : File::ListFiles(device / "clients")) {
+            if (file.extension() == ".reached") {
+                records.push_back(file);
+            }
+        }
+    }
+    Testing::RoadRecord::Merge(fmt::format("{0}.{1}", test.test_suite_name(), test.name()), records);
+}
+
+void TogetherBackend::Seed(Core::UserId user, const std::vector<Core::UserId>& others) {
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    StoreEvents events = {
+        State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
+        State::TutorialCompletedEvent{},
+        State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
+        State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
+        State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
+        // Today's reward for coming back is collected: the test backend hands out none.
+        State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
+        State::NodeInitEvent{
+            .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true},
+        State::NodeInitEvent{
+            .NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"), .StartRank = 1, .IsEnabled = true}};
+    for (const Core::UserId other : others) {
+        events.push_back(State::FriendAddedEvent{.User = other});
+    }
+    meta.Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
+}
+} // namespace Orvane::App

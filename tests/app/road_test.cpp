@@ -1675,6 +1675,7 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
     StepFrames(10);
     TapText("Classes");
     StepFrames(20);
+    TapAwayTheTutorialStep("classes_cards");
     for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
          CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {
         if (card->ShownClassId() == ranger) {

@@ -42,7 +42,7 @@ using Testing::Picture;
 const Relay::NetworkObjectId Ann = Relay::NetworkObjectId::CreateMemberObjectId(1, 1, 1);
 const Relay::NetworkObjectId Mate = Relay::NetworkObjectId::CreateMemberObjectId(2, 1, 1);
 const Relay::NetworkObjectId Wolf = Relay::NetworkObjectId::CreateRoomObjectId(21);
-const Core::UserId AnnsAccount{Guid::Parse("0b7c1a52-3f0e-4d4b-9a44-0c1d2e3f4a5b")};
+const Core::UserId MirasAccount{Guid::Parse("0b7c1a52-3f0e-4d4b-9a44-0c1d2e3f4a5b")};
 
 // Players in a camp, seen from above at an angle, with the widgets of the game over them.
 struct UnitWidgetPictures : Testing::UnitWidgetBattle {
@@ -69,8 +69,8 @@ struct UnitWidgetPictures : Testing::UnitWidgetBattle {
         const Ref<State::PlayerLocationState> location = MakeRef<State::PlayerLocationState>();
         location->CurrentLocationId = Core::LocationId(7);
         store->Dispatch(InitializeState(location), InitializeState::Of<LeaderboardsState>());
-        // Ann holds the first place of her class.
-        store->Dispatch(LeaderboardAddInfoEvent{.UserId = AnnsAccount, .ClassId = Core::ClassId(1), .Rank = 0});
+        // Mira holds the first place of her class.
+        store->Dispatch(LeaderboardAddInfoEvent{.UserId = MirasAccount, .ClassId = Core::ClassId(2), .Rank = 0});
         // Where the battle camera stands in play: 13 m up and 9 m back.
         StartBattle({0, 13, -9});
     }
@@ -99,17 +99,20 @@ struct UnitWidgetPictures : Testing::UnitWidgetBattle {
 };
 
 TEST_F(UnitWidgetPictures, APlayerShowsItsClassLevelRoleAndPlace) {
-    AddUnit(Ann, {-4.5f, 0, 0}, "Ann", {.Id = Core::ClassId(1), .Rank = 2, .Level = 7}, AnnsAccount);
-    const Entity mate = AddUnit(Mate, {0, 0, 0}, "Mira", {.Id = Core::ClassId(2), .Rank = 0, .Level = 12});
+    AddUnit(Ann, {-4.5f, 0, 0}, "Ann", {.Id = Core::ClassId(1), .Rank = 2, .Level = 7});
+    const Entity mate =
+        AddUnit(Mate, {0, 0, 0}, "Mira", {.Id = Core::ClassId(2), .Rank = 0, .Level = 12}, MirasAccount);
     AddUnit(Wolf, {4.5f, 0, 0}, "Wolf", {});
     Step(3);
     StepFor(0.5);
     const Picture picture = Picture::Take("unit_widget_class");
 
-    // Ann's emblem sits in a gold laurel for her first place; the wolf has no emblem.
+    // Mira's emblem sits in a gold laurel for her first place; the wolf has no emblem, nor, in a safe place, the
+    // player's own widget, since the HUD's class button shows it.
     const auto isGold = [](const Color& color) { return color.r > 0.8f && color.g > 0.55f && color.b < 0.45f; };
-    EXPECT_GT(picture.Count(isGold, AroundWidget(-4.5f)), 100);
+    EXPECT_GT(picture.Count(isGold, AroundWidget(0)), 100);
     EXPECT_LT(picture.Count(isGold, AroundWidget(4.5f)), 50);
+    EXPECT_LT(picture.Count(isGold, AroundWidget(-4.5f)), 50);
 
     // A new level flashes over the player.
     world->Set(mate, Rules::ActiveClass{.Id = Core::ClassId(2), .Level = 13});
@@ -144,7 +147,7 @@ TEST_F(UnitWidgetPictures, APlayersWidgetFloatsOverItsHead) {
 
 // The status of a unit as screens place it: its effects with their stacks and time, its armour's wear and its weapon's.
 TEST_F(UnitWidgetPictures, TheStatusShowsEffectsAndWear) {
-    AddUnit(Ann, {-1.2f, 0, 0}, "Ann", {.Id = Core::ClassId(1), .Rank = 2, .Level = 7}, AnnsAccount);
+    AddUnit(Ann, {-1.2f, 0, 0}, "Ann", {.Id = Core::ClassId(1), .Rank = 2, .Level = 7});
     Show(R"(<Image name="Panel" style="plate" anchor="BottomLeft" size="520 190" at="32 32" takesPointer="false">
               <Use from="ui/hud/preset_durability" name="Armour" anchor="Left" size="72 144" at="24 0"/>
               <Use from="ui/hud/unit_effects" name="Effects" anchor="TopLeft" size="360 72" at="124 -28"/>

@@ -48,6 +48,7 @@
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_party.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/hand_play.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
@@ -392,18 +393,14 @@ void TogetherBackend::TearDown() {
 
 void TogetherBackend::Seed(Core::UserId user, const std::vector<Core::UserId>& others) {
     auto& meta = backend.Get<Testing::BackendMetaStore>();
-    StoreEvents events = {
-        State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
-        State::TutorialCompletedEvent{},
-        State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
-        State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-        State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-        // Today's reward for coming back is collected: the test backend hands out none.
-        State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
-        State::NodeInitEvent{
-            .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true},
-        State::NodeInitEvent{
-            .NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"), .StartRank = 1, .IsEnabled = true}};
+    StoreEvents events = Testing::PastTheTutorialAtHome();
+    events.insert(events.end(),
+                  {State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
+                   State::NodeInitEvent{
+                       .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true},
+                   State::NodeInitEvent{.NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"),
+                                        .StartRank = 1,
+                                        .IsEnabled = true}});
     for (const Core::UserId other : others) {
         events.push_back(State::FriendAddedEvent{.User = other});
     }

@@ -50,6 +50,7 @@
 #include "support/backend/backend_party.h"
 #include "support/backend/backend_shop.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/hand_play.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
@@ -280,23 +281,9 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
     backend.Get<Testing::BackendShop>();
     backend.Get<Testing::BackendBattlePass>();
     backend.Get<Testing::BackendDiaries>();
-    const Path settings = device / "online_settings.json";
-    File::Write(settings, fmt::format(R"({{"LocalPlay": false, "SignedBuild": true, "UrlForRu": "{0}", )"
-                                      R"("UrlForUsa": "{0}", "UrlForEurope": "{0}", "UrlForAsia": "{0}"}})",
-                                      backend.Address()));
-    std::fprintf(stdout, "serving: start each window with ./run --settings %s\n", settings.c_str());
-    std::fflush(stdout);
-    auto& users = backend.Get<Testing::BackendUsers>();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
-    auto& streams = backend.Get<Testing::BackendNotifications>();
-    std::vector<Core::UserId> made;
-    for (;;) {
-        Testing::TestBackend::Serve(std::chrono::milliseconds(10));
-        for (const Core::UserId user : users.Registered) {
-            if (std::ranges::count(made, user) > 0 || meta.Get<State::PlayerState>(user)->Name.empty() ||
-                streams.HasStream(user)) {
-                continue;
-            }
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json", [&](Core::UserId user, const std::vector<Core::UserId>& made) {
             Seed(user, made);
             meta.Change(user,
                         {// The market counts as seen, so that the battle pass begins.
@@ -307,12 +294,7 @@ TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
             for (const Core::UserId other : made) {
                 meta.Change(other, {State::FriendAddedEvent{.User = user}});
             }
-            made.push_back(user);
-            std::fprintf(stdout, "%s has been through the tutorial\n",
-                         meta.Get<State::PlayerState>(user)->Name.c_str());
-            std::fflush(stdout);
-        }
-    }
+        });
 }
 
 // Two players search for a group by the button on the map, one at first alone and then again after cancelling, and

@@ -47,6 +47,7 @@
 #include "support/backend/backend_trade.h"
 #include "support/backend/backend_upgrades.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/hand_play.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
@@ -280,36 +281,12 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
 // close the window; the next start comes to the camp with the supplies, past the tutorial, where the trader, the smith,
 // the stations and the crafting screen are the backend's.
 TEST_F(KilledDuringExchanges, DISABLED_ServesAWindowForHandPlay) {
-    const Path settings = device / "online_settings.json";
-    File::Write(settings, fmt::format(R"({{"LocalPlay": false, "SignedBuild": true, "UrlForRu": "{0}", )"
-                                      R"("UrlForUsa": "{0}", "UrlForEurope": "{0}", "UrlForAsia": "{0}"}})",
-                                      backend.Address()));
-    std::fprintf(stdout, "serving: start the window with ./run --settings %s\n", settings.c_str());
-    std::fflush(stdout);
-    auto& users = backend.Get<Testing::BackendUsers>();
-    auto& streams = backend.Get<Testing::BackendNotifications>();
-    std::vector<Core::UserId> made;
-    for (;;) {
-        Testing::TestBackend::Serve(std::chrono::milliseconds(10));
-        for (const Core::UserId player : users.Registered) {
-            if (std::ranges::count(made, player) > 0 || meta().Get<State::PlayerState>(player)->Name.empty() ||
-                streams.HasStream(player)) {
-                continue;
-            }
-            meta().Change(
-                player,
-                {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
-                 State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-                 State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
-                Testing::BackendMetaStore::Notice::Withheld);
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json", [&](Core::UserId player, const std::vector<Core::UserId>&) {
+            meta().Change(player, Testing::PastTheTutorialAtHome(), Testing::BackendMetaStore::Notice::Withheld);
             MakeReady(player);
             Supply(player);
-            made.push_back(player);
-            std::fprintf(stdout, "%s is in the camp with the supplies\n",
-                         meta().Get<State::PlayerState>(player)->Name.c_str());
-            std::fflush(stdout);
-        }
-    }
+        });
 }
 
 // The child's one player action at a time, each awaited.

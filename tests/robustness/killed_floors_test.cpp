@@ -34,6 +34,7 @@
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/hand_play.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
@@ -167,52 +168,32 @@ TEST_F(KilledDuringFloors, NothingIsLostOrDoubled) {
 // floor is entered for its fee; the member stands in for the fight and ends the floor 30 s after the player was let
 // in, with 5 minutes on its clock, so that its result and reward come as they would.
 TEST_F(KilledDuringFloors, DISABLED_ServesAWindowForHandPlay) {
-    const Path settings = device / "online_settings.json";
-    File::Write(settings, fmt::format(R"({{"LocalPlay": false, "SignedBuild": true, "UrlForRu": "{0}", )"
-                                      R"("UrlForUsa": "{0}", "UrlForEurope": "{0}", "UrlForAsia": "{0}"}})",
-                                      backend.Address()));
-    std::fprintf(stdout, "serving: start the window with ./run --settings %s\n", settings.c_str());
-    std::fflush(stdout);
-    auto& users = backend.Get<Testing::BackendUsers>();
-    auto& streams = backend.Get<Testing::BackendNotifications>();
-    std::vector<Core::UserId> made;
     std::map<std::uint16_t, std::chrono::steady_clock::time_point> letIn;
-    for (;;) {
-        Testing::TestBackend::Serve(std::chrono::milliseconds(10));
-        for (const Core::UserId player : users.Registered) {
-            if (std::ranges::count(made, player) > 0 || Meta().Get<State::PlayerState>(player)->Name.empty() ||
-                streams.HasStream(player)) {
-                continue;
-            }
-            Meta().Change(
-                player,
-                {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
-                 State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
-                 State::TutorialCompletedEvent{}, State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-                 State::PlayerCurrentLocationChangedEvent{.LocationId =
-                                                              Configuration::LocationConstant::HomeLocationId},
-                 State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
-                Testing::BackendMetaStore::Notice::Withheld);
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json",
+        [&](Core::UserId player, const std::vector<Core::UserId>&) {
+            StoreEvents events = Testing::PastTheTutorialAtHome();
+            events.push_back(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+            Meta().Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
             Supply(player);
-            made.push_back(player);
-            std::fprintf(stdout, "%s is in the camp\n", Meta().Get<State::PlayerState>(player)->Name.c_str());
-            std::fflush(stdout);
-        }
-        const auto now = std::chrono::steady_clock::now();
-        for (const Core::UserId player : made) {
-            const BackendMaze::FloorRun* run = Maze().RunOf(player);
-            if (!run || run->Rewards) {
-                continue;
+        },
+        [&](const std::vector<Core::UserId>& made) {
+            const auto now = std::chrono::steady_clock::now();
+            for (const Core::UserId player : made) {
+                const BackendMaze::FloorRun* run = Maze().RunOf(player);
+                if (!run || run->Rewards) {
+                    continue;
+                }
+                const auto [at, isNew] = letIn.try_emplace(run->Seat.RoomId, now);
+                if (now - at->second > std::chrono::seconds(30)) {
+                    const Rules::MazeFloorCompletionResult result = Maze().CompleteFloor(player, 300);
+                    std::fprintf(stdout, "floor %d ended: success %d, next floor opened %d\n", run->FloorIndex + 1,
+                                 result.IsSuccess, result.IsNextFloorOpened);
+                    std::fflush(stdout);
+                }
             }
-            const auto [at, isNew] = letIn.try_emplace(run->Seat.RoomId, now);
-            if (now - at->second > std::chrono::seconds(30)) {
-                const Rules::MazeFloorCompletionResult result = Maze().CompleteFloor(player, 300);
-                std::fprintf(stdout, "floor %d ended: success %d, next floor opened %d\n", run->FloorIndex + 1,
-                             result.IsSuccess, result.IsNextFloorOpened);
-                std::fflush(stdout);
-            }
-        }
-    }
+        });
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, at home past the tutorial, says what it

@@ -32,18 +32,11 @@ namespace {
 
 namespace Exchange = meta::exchange::public_;
 namespace GoodsPacks = meta::goodspack::public_;
+using Testing::FromHex;
 using Testing::Holdings;
 
 Core::ItemId Item(std::string_view name) {
     return Core::IdOf<Core::ItemId>(name);
-}
-
-std::string FromHex(std::string_view hex) {
-    std::string bytes;
-    for (std::size_t at = 0; at + 1 < hex.size(); at += 3) {
-        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
-    }
-    return bytes;
 }
 
 // The numbers of the fields that a message carries, read without its contract.

@@ -34,6 +34,7 @@ namespace {
 
 namespace Rooms = matches::mazerooms::public_;
 namespace Rewards = meta::goodspack::public_;
+using Testing::FromHex;
 using Testing::Holdings;
 
 constexpr const char* EnterPath = "/matches.mazerooms.public.MazeRoomsPublicService/Enter";
@@ -41,14 +42,6 @@ constexpr const char* RewardPath = "/meta.goodspack.public.MazeRewardPublicServi
 
 Core::ItemId Item(std::string_view name) {
     return Core::IdOf<Core::ItemId>(name);
-}
-
-std::string FromHex(std::string_view hex) {
-    std::string bytes;
-    for (std::size_t at = 0; at + 1 < hex.size(); at += 3) {
-        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
-    }
-    return bytes;
 }
 
 struct BackendMazeFloors : Testing::OnlineStoreTest {

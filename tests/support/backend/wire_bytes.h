@@ -16,6 +16,15 @@ inline std::string Hex(std::string_view bytes) {
     return fmt::format("{0:02x}", fmt::join(AsBytes(bytes), " "));
 }
 
+// The bytes that `Hex` writes, read back.
+inline std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 3) {
+        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
 // From protobuf's text form: MessageFrom<DeviceMapResponse>("key: 255").
 template <class Message>
 Message MessageFrom(const std::string& text) {

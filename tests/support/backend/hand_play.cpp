@@ -1,0 +1,60 @@
+#include "support/backend/hand_play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "configuration/core/location_constant.h"
+#include "platform/base/time/date_time.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
+#include "state/rewards/enter_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_notifications.h"
+#include "support/backend/backend_users.h"
+#include "support/backend/test_backend.h"
+
+namespace Orvane::Testing {
+
+void ServeForHandPlay(TestBackend& backend, const Path& settings,
+                      const std::function<void(Core::UserId, const std::vector<Core::UserId>&)>& ready,
+                      const std::function<void(const std::vector<Core::UserId>&)>& each) {
+    File::Write(settings, fmt::format(R"({{"LocalPlay": false, "SignedBuild": true, "UrlForRu": "{0}", )"
+                                      R"("UrlForUsa": "{0}", "UrlForEurope": "{0}", "UrlForAsia": "{0}"}})",
+                                      backend.Address()));
+    std::fprintf(stdout, "serving: start each window with ./run --settings %s\n", settings.c_str());
+    std::fflush(stdout);
+    auto& users = backend.Get<BackendUsers>();
+    auto& meta = backend.Get<BackendMetaStore>();
+    auto& streams = backend.Get<BackendNotifications>();
+    std::vector<Core::UserId> made;
+    for (;;) {
+        TestBackend::Serve(std::chrono::milliseconds(10));
+        for (const Core::UserId player : users.Registered) {
+            if (std::ranges::count(made, player) > 0 || meta.Get<State::PlayerState>(player)->Name.empty() ||
+                streams.HasStream(player)) {
+                continue;
+            }
+            ready(player, made);
+            made.push_back(player);
+            std::fprintf(stdout, "%s is ready\n", meta.Get<State::PlayerState>(player)->Name.c_str());
+            std::fflush(stdout);
+        }
+        if (each) {
+            each(made);
+        }
+    }
+}
+
+StoreEvents PastTheTutorialAtHome() {
+    return {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
+            State::TutorialCompletedEvent{},
+            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
+            State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
+            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}};
+}
+
+} // namespace Orvane::Testing

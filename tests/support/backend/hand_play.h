@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/ids/user_id.h"
+#include "core/store/event_source.h"
+#include "platform/base/file.h"
+
+namespace Orvane::Testing {
+
+class TestBackend;
+
+// Serves `backend` for hand play until the process is killed. It writes the settings file `settings`, which points a
+// window of the game at the backend, and says how to start one. Each player who has chosen a class and a name and then
+// closed the game (so that nothing streams to it) is handed to `ready` once, with the players made ready before it;
+// `each` runs at every turn of the loop, with all of them.
+void ServeForHandPlay(TestBackend& backend, const Path& settings,
+                      const std::function<void(Core::UserId, const std::vector<Core::UserId>&)>& ready,
+                      const std::function<void(const std::vector<Core::UserId>&)>& each = {});
+
+// What brings a new player past the tutorial to the camp, with today's reward for coming back collected (the test
+// backend hands out none).
+StoreEvents PastTheTutorialAtHome();
+
+} // namespace Orvane::Testing

@@ -17,7 +17,6 @@
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
-#include "client/loading/stage_transition_progress.h"
 #include "client/location_results/location_results_screen.h"
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
@@ -246,12 +245,7 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     OpenThePanelOf("hollow_crypt");
     // The load is covered by the crypt's stage transition, which names the stage entered.
     TapEnter();
-    const auto progress = [] {
-        return Scenes::FindComponent<Client::Loading::StageTransitionProgressRootUIComponent>();
-    };
-    StepUntil([&] { return progress() && progress()->Owner().FindChild("View")->IsActiveInHierarchy(); }, 600);
-    StepFrame();
-    EXPECT_TRUE(Testing::Player::FindText("Stage I")) << "the stage transition names no stage";
+    ExpectTheTransitionToName("Stage I");
     // The load is over before a second size could be drawn; the screen's own test draws both.
     Testing::Picture::Take("chest_road_stage_transition");
     WaitForTheLocation();

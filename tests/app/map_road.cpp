@@ -15,6 +15,7 @@
 #include "client/global_map/nodes/node_view.h"
 #include "client/global_map/nodes/nodes_state.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/loading/stage_transition_progress.h"
 #include "client/rate_us/rate_us_screen.h"
 #include "core/ids/id_of_name.h"
 #include "model/popups/popup_state.h"
@@ -277,6 +278,15 @@ void MapRoad::EnterFromThePanel(std::string_view location) {
     WaitForTheLocation();
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), location);
+}
+
+void MapRoad::ExpectTheTransitionToName(std::string_view stage) {
+    const auto progress = [] {
+        return Scenes::FindComponent<Client::Loading::StageTransitionProgressRootUIComponent>();
+    };
+    StepUntil([&] { return progress() && progress()->Owner().FindChild("View")->IsActiveInHierarchy(); }, 600);
+    StepFrame();
+    EXPECT_TRUE(Testing::Player::FindText(stage)) << "the stage transition does not name " << stage;
 }
 
 Rules::ScreenType MapRoad::Screen() {

@@ -65,6 +65,8 @@ struct MapRoad : Road {
     static void TapEnter();
     // The panel's way in, and the location it leads to, loaded.
     static void EnterFromThePanel(std::string_view location);
+    // Once the way in is taken: the stage transition covers the load, and names the stage entered.
+    static void ExpectTheTransitionToName(std::string_view stage);
 
     static Rules::ScreenType Screen();
     // What the player owns of this currency.

@@ -2526,7 +2526,12 @@ TEST_F(NewPlayerRoad, ANewPlayerIsLedFromTheKeepThroughTheCampAndTheMapToTheMark
     GoToTheMap();
     Testing::Picture::Take("road_map_chooses_the_market");
     OpenThePanelOf("greywatch_market");
-    EnterFromThePanel("greywatch_market");
+    // Come by way of the camp, the market's load is covered by its transition, which names the stage entered.
+    TapEnter();
+    ExpectTheTransitionToName("Stage I");
+    WaitForTheLocation();
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "greywatch_market");
     StepSeconds(1);
     EXPECT_TRUE(Tutorial()->IsTutorialCompleted) << "the tutorial does not end in the market";
     EXPECT_EQ(Tutorial()->ActiveQuestId, Core::QuestId());

@@ -33,13 +33,16 @@ void StageTransitionProgressRootUIComponent::UpdateStage() {
     }
     lastLocation = location;
     const std::optional<Core::GlobalMapNodeId> node = globalMapProvider->TryGetGlobalMapNodeByLocationId(location);
+    // Only the stage changes here: whether the transition shows was settled above, from the same change.
     const auto edit = UpdateInternalState();
     if (node) {
-        *edit = {.NodeId = *node, .StageIndex = 0};
+        edit->NodeId = *node;
+        edit->StageIndex = 0;
     } else if (internalState.NodeId.Value != 0 && location.Value != 0) {
         ++edit->StageIndex;
     } else {
-        *edit = {};
+        edit->NodeId = {};
+        edit->StageIndex = 0;
     }
     UI::UpdateComponent(stageDescription, {.StageIndex = internalState.StageIndex,
                                            .GlobalMapNodeId = internalState.NodeId,

@@ -58,6 +58,7 @@ struct StageTransition : Testing::UITest {
         TypeRegistry::AddModule("orvane.battle.render.hud", &Battle::RegisterHudTypes);
         group->Define(MakeRef<Configuration::LocalizationProvider>(Configuration::LocalizationProvider::Table{
             {IdOf<UILocalizationId>("keep"), "Sunken Keep"},
+            {IdOf<UILocalizationId>("crypt"), "Hollow Crypt"},
             {IdOf<UILocalizationId>("raid"), "Raid"},
             {IdOf<UILocalizationId>("aim"), "Aim a skill"},
             {IdOf<UILocalizationId>("aim.text"), "Hold a skill and drag to aim it."},
@@ -65,13 +66,16 @@ struct StageTransition : Testing::UITest {
             {IdOf<UILocalizationId>("potion.text"), "A potion in a quick slot heals you."},
             {IdOf<UILocalizationId>("loading.stage"), "Stage {0}"}}));
         group->Define(Testing::MakeRegistry<Rules::GlobalMapNodeRegistry>(
-            R"({"1": {"StartTier": 1, "StartRank": 1, "LocationByRank": {"DefaultValue": 10}}})"));
+            R"({"1": {"StartTier": 1, "StartRank": 1, "LocationByRank": {"DefaultValue": 10}},
+                "2": {"StartTier": 1, "StartRank": 1, "LocationByRank": {"DefaultValue": 12}}})"));
         group->Define(Testing::MakeSingletonRegistry<Rules::MazeRegistry>(R"({"GlobalMapNodeId": 9})"));
         group->Define(MakeRef<Rules::MazeBiomLocationsRegistry>());
         group->Define(Build<Rules::GlobalMapProvider>());
         DefineNew<Testing::OpenReputation>(std::uint8_t{2});
-        group->Define(Testing::MakeRegistry<Rules::LocationVisualRegistry>(R"({"10": {"NameId": "keep"}})"));
-        group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({"10": {"LocationKind": 4}})"));
+        group->Define(Testing::MakeRegistry<Rules::LocationVisualRegistry>(
+            R"({"10": {"NameId": "keep"}, "12": {"NameId": "crypt"}})"));
+        group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(
+            R"({"10": {"LocationKind": 4}, "12": {"LocationKind": 4}})"));
         group->Define(Testing::MakeRegistry<Battle::LocationKindVisualRegistry>(R"({"4": {"NameId": "raid"}})"));
         group->Define(Testing::MakeRegistry<Rules::TooltipRegistry>(R"({
             "1": {"Icon": "icons/skills/charge", "HeaderId": "aim", "DescriptionId": "aim.text", "Weight": 1},
@@ -211,6 +215,28 @@ TEST_F(StageTransition, TheStageAndThePartysMembersWhoEarnedActivityShowOnTheTra
     ASSERT_TRUE(IsShown("View"));
     EXPECT_FALSE(IsShown("Stage")) << "the map is named as a stage";
     EXPECT_TRUE(IsShown("Party"));
+}
+
+// A client that started in the keep, under the loading screen, has never shown the transition when it leaves for the
+// map, which names no stage; the next location, entered from the map, still names the stage entered.
+TEST_F(StageTransition, ALocationEnteredFromTheMapAfterTheFirstStartNamesItsStage) {
+    Show(R"(<Use from="ui/loading/stage_transition"/>)");
+    LoadTheGameLogic(true);
+    store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = true},
+                    Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
+    StepSeconds(0.2);
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_FALSE(IsShown("Stage"));
+    LoadTheGameLogic(true);
+
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = Core::LocationId(12)});
+    store->Dispatch(Model::LoadingOnGlobalMapStateChangedEvent{.IsGlobalMapLoading = false},
+                    Model::GameLogicLoadStateChangedEvent{.IsCompleted = false});
+    StepSeconds(0.2);
+    ASSERT_TRUE(IsShown("View"));
+    EXPECT_EQ(TextOf("Name"), "Hollow Crypt II");
+    ASSERT_TRUE(IsShown("Stage"));
+    EXPECT_EQ(Named("Stage").FindChild("Label")->GetComponent<Canvas::Text>()->GetText(), "Stage I");
 }
 
 } // namespace

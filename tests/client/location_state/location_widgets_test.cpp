@@ -7,8 +7,10 @@
 #include "core/container/module.h"
 #include "core/numbers/numbers_utils.h"
 #include "platform/animation/timeline_player.h"
+#include "platform/canvas/graphic.h"
 #include "platform/render/module.h"
 #include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
 #include "support/built_assets/built_assets.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
@@ -89,6 +91,8 @@ TEST_F(LocationWidgets, TheProgressShowsTheKillsThenTheChestAndNothingInAMaze) {
     EXPECT_EQ(Get<Canvas::Text>("CompletedLabel").GetText(), "Open the chest");
     progress->IsRewardsInteracted = true;
     EXPECT_EQ(show(false), (std::array{true, false, false}));
+    // The widget stays, but draws nothing: no empty plate is left on the HUD.
+    EXPECT_TRUE(widget->Owner().GetComponentsInChildren<Canvas::Graphic>().empty()) << "something is still drawn";
     EXPECT_EQ(show(true), (std::array{false, false, false}));
     progress->Progress.OpponentsTotal = 0;
     EXPECT_FALSE(show(false)[0]);

@@ -61,6 +61,7 @@
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
+#include "client/tooltips/stat_parameter_tooltips.h"
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
@@ -760,10 +761,11 @@ TEST_F(Road, APlayerOpensTheLoadoutAndChoosesAHeadThatIsStoredOnlyOnLeaving) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
-// The class button opens the level screen of the current class, with the points of a new class to spend: a tap on a
-// stat's add button twice leaves two levels pending, which change nothing stored until they are saved; saved, they
-// take their points. A reset, once confirmed, gives back every point, the start levels' too, for a gold each.
-TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
+// Foes felled give the warden's class its second level and that level's points. The class button opens the level
+// screen of the current class: a tap on a stat's add button twice leaves two levels pending, which change nothing
+// stored until they are saved and whose gain the parameters beside show; saved, they take their points. A reset, once
+// confirmed, gives back every point, the start levels' too, for a gold each.
+TEST_F(Road, AWardenGainsALevelByKillsSpendsItsStatPointsAndResetsThem) {
     StartInTheKeep();
     const Ref<IStore> store = Store();
     const Core::ClassId warden = store->Get<State::PlayerClassState>()->CurrentClassId;
@@ -778,8 +780,23 @@ TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
             *store->Get<State::PlayerClassStatsState>(), warden, *store->Get<State::PlayerClassState>(),
             *Find<Rules::ClassConfigRegistry>(), *Find<Rules::StatLevelUpRegistry>(), *Find<Rules::StatRegistry>());
     };
+    // Foes felled by the warden give its class the experience of a level, and the level its three stat points.
+    const auto level = [&] { return Rules::ClassUtils::GetClassLevel(*store->Get<State::PlayerClassState>(), warden); };
+    const int pointsOfANewClass = freePoints();
+    for (const char* kind : {"golem", "cultist", "skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            if (level() >= 2) {
+                break;
+            }
+            World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+            StepSeconds(0.3);
+        }
+    }
+    StepSeconds(0.5);
+    ASSERT_EQ(level(), 2) << "the kills gave the class no level";
     const int points = freePoints();
-    ASSERT_GE(points, 2) << "a new class has no stat points";
+    EXPECT_EQ(points, pointsOfANewClass + 3) << "the level gave no stat points";
     const std::uint32_t goldBefore = store->Get<State::CurrencyState>()->Currency.GetOrDefault(gold);
 
     const Handle<Client::HUD::HUDRootUIComponent> hud =
@@ -806,6 +823,15 @@ TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
     const int before =
         Rules::PlayerStatsUtils::GetClassStartStatLevel(Find<Rules::ClassConfigRegistry>()->Get(warden), stat);
     EXPECT_EQ(freePoints(), points) << "pending levels are stored before they are saved";
+    // Beside the stats, the class's parameters show in green what the pending levels would add.
+    bool previewed = false;
+    for (const auto& parameter :
+         screen->Owner().GetComponentsInChildren<Client::Tooltips::StatParameterUIComponent>()) {
+        const Handle<SceneObject> next = parameter->Owner().FindChild("Next");
+        previewed = previewed || (next && next->IsActiveInHierarchy() &&
+                                  next->FindChild("Text")->GetComponent<Canvas::Text>()->GetText().starts_with("+"));
+    }
+    EXPECT_TRUE(previewed) << "the pending levels are not previewed";
     EXPECT_TRUE(Testing::Player::FindText("Save"));
     Testing::Picture::Take("road_class_level_pending");
     Render::Screen::SetSize(2400, 1080);
@@ -948,6 +974,43 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // A tome is a class token too: used from its tooltip in the loadout's pockets, it takes the five of the six held
+    // that rank 3 asks for, 280 more, and the new rank is announced.
+    Rules::RouteToInventoryOrStorage(items, {State::Item{.Id = tome, .Count = 5}}, 0, "", "");
+    StepFrames(2);
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    Handle<Client::Inventory::InventorySlotUIComponent> tomes;
+    for (const auto& slot :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::Inventory::InventorySlotUIComponent>()) {
+        if (slot->Owner().IsActiveInHierarchy() && slot->Item() && slot->Item()->Id == tome) {
+            tomes = slot;
+        }
+    }
+    ASSERT_TRUE(tomes) << "the pockets show no tomes";
+    ASSERT_EQ(tomes->Item()->Count, 6u) << "the tomes are not one stack";
+    Tap(tomes->Owner());
+    StepFrames(10);
+    ASSERT_TRUE(Testing::Player::FindText("Use")) << "the tome's tooltip offers no use";
+    Testing::Picture::Take("road_class_token_tooltip");
+    TapText("Use");
+    StepFrames(10);
+    EXPECT_EQ(Rules::GetItemCount(items, tome), 1u) << "the token did not take the five that the rank asks for";
+    EXPECT_EQ(Rules::ClassUtils::GetClassRank(*store->Get<State::PlayerClassState>(), warden), 3);
+    EXPECT_EQ(store->Get<State::PlayerClassProgressState>()->ClassRankExperiences.GetOrDefault(warden), 20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the token's rank is not announced";
+    StepSeconds(2);
+    Testing::Picture::Take("road_class_token_rank");
+    for (int press = 0; press < 3 && (ActiveNotification() != Rules::NotificationType::None ||
+                                      ActiveScreen() != Rules::ScreenType::None);
+         ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
 // The warden opens the classes from the side menu: the ranger is closed and waits for its trial, and its details offer
@@ -1063,7 +1126,8 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
 
 // A warden that has also opened the mystic, both at level 10, makes the spellblade of them: from the class change
 // screen's multiclass card to its details, whose trial is skipped for gems, to the create screen, where the two cards
-// are chosen and the creation is confirmed for more gems. Played, the spellblade's skills tab opens its loadout.
+// are chosen and the creation is confirmed for more gems. Played, the spellblade's skills tab opens its loadout, where
+// two skills swap places and a third fills the empty one; the HUD's skill buttons follow.
 TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StartInTheKeep();
     const Ref<IStore> store = Store();
@@ -1175,23 +1239,50 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
     const Core::SkillId bulwark = Core::IdOf<Core::SkillId>("bulwark");
+    const Core::SkillId fireball = Core::IdOf<Core::SkillId>("fireball");
+    const Core::SkillId whirlwind = Core::IdOf<Core::SkillId>("whirlwind");
     const auto selected = [&] {
         return Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), spellblade);
     };
-    ASSERT_FALSE(Contains(selected(), bulwark));
+    ASSERT_EQ(selected(), (std::vector{whirlwind, fireball}));
+    // The fireball swaps places with the whirlwind; the bulwark of rank 2 takes the empty third place.
+    TapText("Fireball");
+    StepFrames(5);
+    Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot1"));
+    StepFrames(5);
     TapText("Bulwark");
     StepFrames(5);
     Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot3"));
     StepFrames(5);
     Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Apply"));
     StepFrames(10);
-    ASSERT_EQ(selected().size(), 3u);
-    EXPECT_EQ(selected()[2], bulwark) << "the bulwark was not stored in the third place";
+    EXPECT_EQ(selected(), (std::vector{fireball, whirlwind, bulwark})) << "the loadout was not stored as it was put";
     for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(10);
     }
     Testing::Picture::Take("road_multiclass_hud");
+
+    // Back in the fight, the HUD's buttons follow the loadout: the first casts the fireball, and the third holds the
+    // bulwark, which waits for rank 2.
+    const Handle<Client::Skills::SkillButtonsUIComponent> buttons =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+    ASSERT_TRUE(buttons);
+    const auto cooling = [&] {
+        std::vector<Core::SkillId> skills;
+        for (const Battle::SkillCooldown& cooldown : World().Get<Battle::SkillCooldown>(PlayerUnit())) {
+            skills.push_back(cooldown.Id);
+        }
+        return skills;
+    };
+    StepUntil([&] { return cooling().empty(); }, 1200);
+    Tap(*buttons->Owner().FindChild("Skill1"));
+    StepUntil([&] { return !cooling().empty(); }, 120);
+    EXPECT_EQ(cooling(), std::vector{fireball}) << "the HUD's first button does not cast the skill put in its place";
+    Tap(*buttons->Owner().FindChild("Skill3"));
+    StepFrames(5);
+    EXPECT_TRUE(Testing::Player::FindText("Opens at class rank 2")) << "the third button does not hold the bulwark";
+    Testing::Picture::Take("road_multiclass_hud_followed");
 }
 
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'

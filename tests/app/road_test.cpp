@@ -118,6 +118,7 @@
 #include "state/locations/locations_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_classes.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -1776,6 +1777,109 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
     EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(stored, ranger)) << "the opening did not reach the backend";
     EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(stored, ranger),
               Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), ranger));
+}
+
+// Signed in, the spellblade is made by the backend: the multiclass's trial is skipped and the two classes combined by
+// its player service, for the same gems as in local play; and a stat reset of the warden is paid to it in gold. Its
+// states and the client's come to agree on the classes, the stats, the quests and the purse.
+TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
+    const Testing::BackendClasses& served = backend.Get<Testing::BackendClasses>();
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    const Ref<IStore> store = Store();
+    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const Core::ClassId warden(226754721); // the ids that the content fixes
+    const Core::ClassId mystic(-649885286);
+    const Core::ClassId spellblade = Core::IdOf<Core::ClassId>("spellblade");
+    const Core::ItemId gems = Core::IdOf<Core::ItemId>("gems");
+    const Core::ItemId gold = Core::IdOf<Core::ItemId>("gold");
+    store->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
+                    State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
+                    State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
+                    State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 70},
+                    State::PlayerCurrencyChangedEvent{.Id = gold, .Delta = 200});
+    StepWithBackendUntil([&] { return meta.Get<State::CurrencyState>(user)->Currency.GetOrDefault(gems) >= 70; });
+    const auto held = [&](Core::ItemId currency) {
+        return store->Get<State::CurrencyState>()->Currency.GetOrDefault(currency);
+    };
+    const std::uint32_t gemsBefore = held(gems);
+
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Classes");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    Tap(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassDetails);
+    TapText("Skip");
+    StepSeconds(2);
+    EXPECT_EQ(served.Skips, 1) << "the trial was not skipped by the backend";
+    EXPECT_EQ(held(gems), gemsBefore - 20);
+    TapText("Make a multiclass");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::MultiClassCreate);
+    TapText("Warden");
+    StepFrames(5);
+    TapText("Mystic");
+    StepFrames(20);
+    TapText("Combine");
+    StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassCreateConfirmation);
+    TapText("Make");
+    StepSeconds(3);
+    EXPECT_EQ(served.Multiclasses, 1) << "the backend made no multiclass";
+    ASSERT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
+    EXPECT_EQ(held(gems), gemsBefore - 70);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock);
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
+    StepFrames(10);
+    for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // The warden's stats, bought and then reset for gold.
+    Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
+    const auto rows =
+        CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
+    ASSERT_FALSE(rows.empty());
+    Tap(*rows[0]->Owner().FindChild("Add"));
+    StepFrames(5);
+    TapText("Save");
+    StepFrames(10);
+    const std::uint32_t goldBefore = held(gold);
+    const Handle<Client::ClassLevel::ClassLevelUpgradeRootUIComponent> screen =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ClassLevel::ClassLevelUpgradeRootUIComponent>();
+    Tap(*screen->Owner().FindChild("View/Details/Buttons/Reset/Button"));
+    StepFrames(10);
+    Tap(*Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>()->Owner().FindChild(
+        "View/Panel/Buttons/PricedApply"));
+    StepSeconds(2);
+    EXPECT_EQ(served.Resets, 1) << "the backend reset nothing";
+    EXPECT_TRUE(store->Get<State::PlayerClassStatsState>()->ClassToStats.GetOrDefault(warden).StatToLevel.Count() == 0)
+        << "the reset kept the levels";
+    EXPECT_LT(held(gold), goldBefore) << "the reset cost nothing";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+
+    StepWithBackendUntil([&] {
+        return meta.Get<State::PlayerClassStatsState>(user)->ClassToStats.GetOrDefault(warden).StatToLevel.Count() == 0;
+    });
+    const State::PlayerClassState& classes = *meta.Get<State::PlayerClassState>(user);
+    EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(classes, spellblade)) << "the backend holds no spellblade";
+    EXPECT_EQ(classes.ClassLevels, store->Get<State::PlayerClassState>()->ClassLevels);
+    EXPECT_EQ(meta.Get<State::CurrencyState>(user)->Currency, store->Get<State::CurrencyState>()->Currency);
+    EXPECT_EQ(meta.Get<State::PlayerClassStatsState>(user)->ClassesWithResetStats,
+              store->Get<State::PlayerClassStatsState>()->ClassesWithResetStats);
+    EXPECT_EQ(meta.Get<State::QuestsState>(user)->Quests.Keys(), store->Get<State::QuestsState>()->Quests.Keys());
 }
 
 // Signed in, so that the backend keeps the stored state across a restart of the client.

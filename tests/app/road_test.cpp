@@ -1125,6 +1125,50 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
+// Opens the warden's mystic and raises both to level 10 with 70 gems, then makes the spellblade of them from the class
+// change screen's multiclass card: its trial skipped for 20 gems in its details, and the two classes combined on the
+// create screen for 50 more. `look` sees each step by name ("change", "details", "skipped", "create", "chosen",
+// "confirm") before the road moves on.
+void MakeTheSpellblade(const std::function<void(std::string_view)>& look) {
+    const Core::ClassId warden(226754721); // the ids that the content fixes
+    const Core::ClassId mystic(-649885286);
+    Road::Store()->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
+                            State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
+                            State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
+                            State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70});
+    Road::StepFrames(5);
+    Tap(*Road::CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/SideMenu"));
+    Road::StepFrames(10);
+    TapText("Classes");
+    Road::StepFrames(20);
+    ASSERT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassChange);
+    look("change");
+    Tap(Road::In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
+    Road::StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassDetails) << "the multiclass card opens nothing";
+    look("details");
+    TapText("Skip");
+    Road::StepSeconds(1);
+    look("skipped");
+    TapText("Make a multiclass");
+    Road::StepFrames(20);
+    ASSERT_EQ(Road::ActiveScreen(), Rules::ScreenType::MultiClassCreate) << "the details lead to no create screen";
+    look("create");
+    TapText("Warden");
+    Road::StepFrames(5);
+    TapText("Mystic");
+    Road::StepFrames(20);
+    look("chosen");
+    TapText("Combine");
+    Road::StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassCreateConfirmation)
+        << "the two classes make nothing to confirm";
+    look("confirm");
+    TapText("Make");
+    Road::StepSeconds(2);
+}
+
 // A warden that has also opened the mystic, both at level 10, makes the spellblade of them: from the class change
 // screen's multiclass card to its details, whose trial is skipped for gems, to the create screen, where the two cards
 // are chosen and the creation is confirmed for more gems. Played, the spellblade's skills tab opens its loadout, where
@@ -1132,60 +1176,29 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
 TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StartInTheKeep();
     const Ref<IStore> store = Store();
-    const Core::ClassId warden(226754721); // the ids that the content fixes
-    const Core::ClassId mystic(-649885286);
     const Core::ClassId spellblade = Core::IdOf<Core::ClassId>("spellblade");
-    store->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
-                    State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
-                    State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
-                    State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70});
-    StepFrames(5);
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-    StepFrames(10);
-    TapText("Classes");
-    StepFrames(20);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
-    Testing::Picture::Take("road_multiclass_change");
-    // An empty place of the skills that the two classes bring answers nothing; the portrait opens the details.
-    Tap(*In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Skills").Children()[0]);
-    StepFrames(5);
-    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
-    Tap(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
-    StepFrames(20);
-    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassDetails) << "the multiclass card opens nothing";
-    Testing::Picture::Take("road_multiclass_details");
-    EXPECT_FALSE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
     const auto gems = [&] {
         return store->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gems"));
     };
-    TapText("Skip");
-    StepSeconds(1);
-    EXPECT_EQ(gems(), 50u) << "the trial was not skipped for its 20 gems";
-    Testing::Picture::Take("road_multiclass_skipped");
-
-    TapText("Make a multiclass");
-    StepFrames(20);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::MultiClassCreate) << "the details lead to no create screen";
-    Testing::Picture::Take("road_multiclass_create");
-    TapText("Warden");
-    StepFrames(5);
-    TapText("Mystic");
-    StepFrames(20);
-    Testing::Picture::Take("road_multiclass_chosen");
-    Render::Screen::SetSize(2400, 1080);
-    StepFrames(3);
-    Testing::Picture::Take("road_multiclass_chosen_wide");
-    Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
-    TapText("Combine");
-    StepFrames(20);
-    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassCreateConfirmation)
-        << "the two classes make nothing to confirm";
-    Testing::Picture::Take("road_multiclass_confirm");
-    TapText("Make");
-    StepSeconds(2);
+    MakeTheSpellblade([&](std::string_view step) {
+        Testing::Picture::Take(fmt::format("road_multiclass_{0}", step));
+        if (step == "change") {
+            // An empty place of the skills that the two classes bring answers nothing; the portrait opens the details.
+            Tap(*In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Skills").Children()[0]);
+            StepFrames(5);
+            EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
+        } else if (step == "details") {
+            EXPECT_FALSE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
+        } else if (step == "skipped") {
+            EXPECT_EQ(gems(), 50u) << "the trial was not skipped for its 20 gems";
+        } else if (step == "chosen") {
+            Render::Screen::SetSize(2400, 1080);
+            StepFrames(3);
+            Testing::Picture::Take("road_multiclass_chosen_wide");
+            Render::Screen::SetSize(1920, 1080);
+            StepFrames(3);
+        }
+    });
     ASSERT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade))
         << "the spellblade was not made";
     EXPECT_EQ(gems(), 0u) << "the spellblade did not cost its 50 gems";
@@ -1206,6 +1219,8 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
     // The spellblade's class screens have a skills tab, which opens the loadout of its seven skills.
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     Tap(*hud->Owner().FindChild("Root/ClassButton"));
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
@@ -1790,52 +1805,29 @@ TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
     const Ref<IStore> store = Store();
     const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
-    const Core::ClassId warden(226754721); // the ids that the content fixes
-    const Core::ClassId mystic(-649885286);
+    const Core::ClassId warden(226754721); // the id that the content fixes
     const Core::ClassId spellblade = Core::IdOf<Core::ClassId>("spellblade");
     const Core::ItemId gems = Core::IdOf<Core::ItemId>("gems");
     const Core::ItemId gold = Core::IdOf<Core::ItemId>("gold");
-    store->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
-                    State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
-                    State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
-                    State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 70},
-                    State::PlayerCurrencyChangedEvent{.Id = gold, .Delta = 200});
-    StepWithBackendUntil([&] { return meta.Get<State::CurrencyState>(user)->Currency.GetOrDefault(gems) >= 70; });
+    store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = gold, .Delta = 200});
     const auto held = [&](Core::ItemId currency) {
         return store->Get<State::CurrencyState>()->Currency.GetOrDefault(currency);
     };
     const std::uint32_t gemsBefore = held(gems);
-
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-    StepFrames(10);
-    TapText("Classes");
-    StepFrames(20);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
-    Tap(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
-    StepFrames(20);
-    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassDetails);
-    TapText("Skip");
-    StepSeconds(2);
-    EXPECT_EQ(served.Skips, 1) << "the trial was not skipped by the backend";
-    EXPECT_EQ(held(gems), gemsBefore - 20);
-    TapText("Make a multiclass");
-    StepFrames(20);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::MultiClassCreate);
-    TapText("Warden");
-    StepFrames(5);
-    TapText("Mystic");
-    StepFrames(20);
-    TapText("Combine");
-    StepFrames(20);
-    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassCreateConfirmation);
-    TapText("Make");
-    StepSeconds(3);
+    MakeTheSpellblade([&](std::string_view step) {
+        if (step == "change") {
+            StepWithBackendUntil(
+                [&] { return meta.Get<State::CurrencyState>(user)->Currency.GetOrDefault(gems) == gemsBefore + 70; });
+        } else if (step == "skipped") {
+            EXPECT_EQ(served.Skips, 1) << "the trial was not skipped by the backend";
+            EXPECT_EQ(held(gems), gemsBefore + 50);
+        }
+    });
     EXPECT_EQ(served.Multiclasses, 1) << "the backend made no multiclass";
     ASSERT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
-    EXPECT_EQ(held(gems), gemsBefore - 70);
+    EXPECT_EQ(held(gems), gemsBefore);
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock);
+    StepSeconds(3);
     Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
     StepFrames(10);
     for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
@@ -1845,7 +1837,8 @@ TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
     // The warden's stats, bought and then reset for gold.
-    Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/ClassButton"));
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
     const auto rows =

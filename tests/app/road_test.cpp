@@ -55,6 +55,7 @@
 #include "client/loadout/customization_screen.h"
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
+#include "client/loadout/preset_showcase.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_target_validation_provider.h"
@@ -62,6 +63,7 @@
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
 #include "client/tooltips/stat_parameter_tooltips.h"
+#include "client/unit_parameters/unit_parameters_notification.h"
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
@@ -1390,12 +1392,29 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
     const Handle<Client::Loadout::PresetRootUIComponent> loadout =
         CurrentBattle()->Owner().GetComponentInChildren<Client::Loadout::PresetRootUIComponent>();
+    const std::string armour = loadout->Owner()
+                                   .GetComponentInChildren<Client::Loadout::PresetShowcaseParametersUIComponent>()
+                                   ->Owner()
+                                   .FindChild("Armour/Value")
+                                   ->GetComponent<Canvas::Text>()
+                                   ->GetText();
     Tap(*loadout->Owner().FindChild("View/Panel/Side/Buttons/Parameters"));
     StepFrames(20);
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::PlayerInfo) << "the parameters button opens nothing";
     for (const char* shown : {"General", "Highlights", "In battle", "Lantern Folk", "Support", "Critical chance"}) {
         EXPECT_TRUE(Testing::Player::FindText(shown)) << shown;
     }
+    // The armour reads as the loadout's beneath.
+    std::string armourShown;
+    for (const auto& row :
+         Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()
+             ->Owner()
+             .GetComponentsInChildren<Client::UnitParameters::UnitParameterInfoUIComponent>()) {
+        if (row->Owner().FindChild("Label")->GetComponent<Canvas::Text>()->GetText() == "Armour") {
+            armourShown = row->Owner().FindChild("Value")->GetComponent<Canvas::Text>()->GetText();
+        }
+    }
+    EXPECT_EQ(armourShown, armour) << "the window and the loadout read the armour apart";
     Testing::Picture::Take("road_player_parameters");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);

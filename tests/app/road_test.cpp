@@ -1406,10 +1406,9 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     }
     // The armour reads as the loadout's beneath.
     std::string armourShown;
-    for (const auto& row :
-         Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()
-             ->Owner()
-             .GetComponentsInChildren<Client::UnitParameters::UnitParameterInfoUIComponent>()) {
+    for (const auto& row : Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()
+                               ->Owner()
+                               .GetComponentsInChildren<Client::UnitParameters::UnitParameterInfoUIComponent>()) {
         if (row->Owner().FindChild("Label")->GetComponent<Canvas::Text>()->GetText() == "Armour") {
             armourShown = row->Owner().FindChild("Value")->GetComponent<Canvas::Text>()->GetText();
         }
@@ -1876,15 +1875,16 @@ TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
         "View/Panel/Buttons/PricedApply"));
     StepSeconds(2);
     EXPECT_EQ(served.Resets, 1) << "the backend reset nothing";
-    EXPECT_TRUE(store->Get<State::PlayerClassStatsState>()->ClassToStats.GetOrDefault(warden).StatToLevel.Count() == 0)
-        << "the reset kept the levels";
+    const auto noLevels = [&](const State::PlayerClassStatsState& stats) {
+        const State::ClassStatsState* levels = stats.ClassToStats.Find(warden);
+        return levels && levels->StatToLevel.Count() == 0;
+    };
+    EXPECT_TRUE(noLevels(*store->Get<State::PlayerClassStatsState>())) << "the reset kept the levels";
     EXPECT_LT(held(gold), goldBefore) << "the reset cost nothing";
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
 
-    StepWithBackendUntil([&] {
-        return meta.Get<State::PlayerClassStatsState>(user)->ClassToStats.GetOrDefault(warden).StatToLevel.Count() == 0;
-    });
+    StepWithBackendUntil([&] { return noLevels(*meta.Get<State::PlayerClassStatsState>(user)); });
     const State::PlayerClassState& classes = *meta.Get<State::PlayerClassState>(user);
     EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(classes, spellblade)) << "the backend holds no spellblade";
     EXPECT_EQ(classes.ClassLevels, store->Get<State::PlayerClassState>()->ClassLevels);

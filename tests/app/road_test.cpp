@@ -1687,6 +1687,14 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
 struct SignedInRoad : Road {
     SignedInRoad() { ServeTheClient(backend); }
 
+    // Signs in and enters the keep's tutorial as the warden; gives the player's id on the backend.
+    Core::UserId EnterTheKeepSignedIn() {
+        StartSignedIn(backend);
+        EnterTheTutorial("Preview1");
+        StepSeconds(1);
+        return Find<Model::IUserIdProvider>()->GetUserId();
+    }
+
     Testing::TestBackend backend;
 };
 
@@ -1698,11 +1706,8 @@ TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
 // Signed in, a rank raised by tomes and stat levels bought travel to the backend with the other stored events: its
 // states come to hold the warden's rank 2 with what was left over it, the tome left, and the levels saved.
 TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview1");
-    StepSeconds(1);
+    const Core::UserId user = EnterTheKeepSignedIn();
     const Ref<IStore> store = Store();
-    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     const Core::ClassId warden = store->Get<State::PlayerClassState>()->CurrentClassId;
     const Core::ItemId tome = Core::IdOf<Core::ItemId>("tome");
@@ -1769,11 +1774,8 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
 // Signed in, a class opened by its trial and then played travels to the backend with the other stored events: the
 // backend's class state comes to hold the ranger opened, with the skills it starts with in their places, and played.
 TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview1");
-    StepSeconds(1);
+    const Core::UserId user = EnterTheKeepSignedIn();
     const Ref<IStore> store = Store();
-    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     const Core::ClassId ranger(2080527170); // the id that the content fixes
     for (const Ecs::Entity wolf : Units("wolf")) {
@@ -1817,11 +1819,8 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
 // states and the client's come to agree on the classes, the stats, the quests and the purse.
 TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
     const Testing::BackendClasses& served = backend.Get<Testing::BackendClasses>();
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview1");
-    StepSeconds(1);
+    const Core::UserId user = EnterTheKeepSignedIn();
     const Ref<IStore> store = Store();
-    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     const Core::ClassId warden(226754721); // the id that the content fixes
     const Core::ClassId spellblade = Core::IdOf<Core::ClassId>("spellblade");

@@ -1684,6 +1684,23 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.
+// On the class level screen, one level of the first stat added and saved; the stat.
+Core::StatId BuyALevelOfTheFirstStat() {
+    const auto rows = Road::CurrentBattle()
+                          ->Owner()
+                          .GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
+    if (rows.empty()) {
+        ADD_FAILURE() << "the level screen lists no stats";
+        return {};
+    }
+    Tap(*rows[0]->Owner().FindChild("Add"));
+    Road::StepFrames(5);
+    const Core::StatId stat = Road::Store()->Get<Model::ClassStatUpgradeState>()->StatToLevel.Keys().at(0);
+    TapText("Save");
+    Road::StepFrames(10);
+    return stat;
+}
+
 struct SignedInRoad : Road {
     SignedInRoad() { ServeTheClient(backend); }
 
@@ -1730,14 +1747,7 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
     TapText("Level");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
-    const auto rows =
-        CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
-    ASSERT_FALSE(rows.empty());
-    Tap(*rows[0]->Owner().FindChild("Add"));
-    StepFrames(5);
-    const Core::StatId stat = store->Get<Model::ClassStatUpgradeState>()->StatToLevel.Keys().at(0);
-    TapText("Save");
-    StepFrames(10);
+    const Core::StatId stat = BuyALevelOfTheFirstStat();
     const auto levelIn = [&](const State::PlayerClassStatsState& stats) {
         return stats.ClassToStats.GetOrDefault(warden).StatToLevel.GetOrDefault(stat);
     };
@@ -1858,13 +1868,7 @@ TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
         "Root/ClassButton"));
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
-    const auto rows =
-        CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
-    ASSERT_FALSE(rows.empty());
-    Tap(*rows[0]->Owner().FindChild("Add"));
-    StepFrames(5);
-    TapText("Save");
-    StepFrames(10);
+    BuyALevelOfTheFirstStat();
     const std::uint32_t goldBefore = held(gold);
     const Handle<Client::ClassLevel::ClassLevelUpgradeRootUIComponent> screen =
         CurrentBattle()->Owner().GetComponentInChildren<Client::ClassLevel::ClassLevelUpgradeRootUIComponent>();

@@ -55,12 +55,15 @@
 #include "client/loadout/customization_screen.h"
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
+#include "client/loadout/preset_showcase.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
+#include "client/tooltips/stat_parameter_tooltips.h"
+#include "client/unit_parameters/unit_parameters_notification.h"
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
 #include "core/ids/id_of_name.h"
@@ -117,6 +120,7 @@
 #include "state/locations/locations_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_classes.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
@@ -760,10 +764,11 @@ TEST_F(Road, APlayerOpensTheLoadoutAndChoosesAHeadThatIsStoredOnlyOnLeaving) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
-// The class button opens the level screen of the current class, with the points of a new class to spend: a tap on a
-// stat's add button twice leaves two levels pending, which change nothing stored until they are saved; saved, they
-// take their points. A reset, once confirmed, gives back every point, the start levels' too, for a gold each.
-TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
+// Foes felled give the warden's class its second level and that level's points. The class button opens the level
+// screen of the current class: a tap on a stat's add button twice leaves two levels pending, which change nothing
+// stored until they are saved and whose gain the parameters beside show; saved, they take their points. A reset, once
+// confirmed, gives back every point, the start levels' too, for a gold each.
+TEST_F(Road, AWardenGainsALevelByKillsSpendsItsStatPointsAndResetsThem) {
     StartInTheKeep();
     const Ref<IStore> store = Store();
     const Core::ClassId warden = store->Get<State::PlayerClassState>()->CurrentClassId;
@@ -778,8 +783,23 @@ TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
             *store->Get<State::PlayerClassStatsState>(), warden, *store->Get<State::PlayerClassState>(),
             *Find<Rules::ClassConfigRegistry>(), *Find<Rules::StatLevelUpRegistry>(), *Find<Rules::StatRegistry>());
     };
+    // Foes felled by the warden give its class the experience of a level, and the level its three stat points.
+    const auto level = [&] { return Rules::ClassUtils::GetClassLevel(*store->Get<State::PlayerClassState>(), warden); };
+    const int pointsOfANewClass = freePoints();
+    for (const char* kind : {"golem", "cultist", "skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            if (level() >= 2) {
+                break;
+            }
+            World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+            StepSeconds(0.3);
+        }
+    }
+    StepSeconds(0.5);
+    ASSERT_EQ(level(), 2) << "the kills gave the class no level";
     const int points = freePoints();
-    ASSERT_GE(points, 2) << "a new class has no stat points";
+    EXPECT_EQ(points, pointsOfANewClass + 3) << "the level gave no stat points";
     const std::uint32_t goldBefore = store->Get<State::CurrencyState>()->Currency.GetOrDefault(gold);
 
     const Handle<Client::HUD::HUDRootUIComponent> hud =
@@ -806,6 +826,15 @@ TEST_F(Road, AWardenSpendsItsStatPointsAndResetsThem) {
     const int before =
         Rules::PlayerStatsUtils::GetClassStartStatLevel(Find<Rules::ClassConfigRegistry>()->Get(warden), stat);
     EXPECT_EQ(freePoints(), points) << "pending levels are stored before they are saved";
+    // Beside the stats, the class's parameters show in green what the pending levels would add.
+    bool previewed = false;
+    for (const auto& parameter :
+         screen->Owner().GetComponentsInChildren<Client::Tooltips::StatParameterUIComponent>()) {
+        const Handle<SceneObject> next = parameter->Owner().FindChild("Next");
+        previewed = previewed || (next && next->IsActiveInHierarchy() &&
+                                  next->FindChild("Text")->GetComponent<Canvas::Text>()->GetText().starts_with("+"));
+    }
+    EXPECT_TRUE(previewed) << "the pending levels are not previewed";
     EXPECT_TRUE(Testing::Player::FindText("Save"));
     Testing::Picture::Take("road_class_level_pending");
     Render::Screen::SetSize(2400, 1080);
@@ -948,6 +977,43 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // A tome is a class token too: used from its tooltip in the loadout's pockets, it takes the five of the six held
+    // that rank 3 asks for, 280 more, and the new rank is announced.
+    Rules::RouteToInventoryOrStorage(items, {State::Item{.Id = tome, .Count = 5}}, 0, "", "");
+    StepFrames(2);
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    Handle<Client::Inventory::InventorySlotUIComponent> tomes;
+    for (const auto& slot :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::Inventory::InventorySlotUIComponent>()) {
+        if (slot->Owner().IsActiveInHierarchy() && slot->Item() && slot->Item()->Id == tome) {
+            tomes = slot;
+        }
+    }
+    ASSERT_TRUE(tomes) << "the pockets show no tomes";
+    ASSERT_EQ(tomes->Item()->Count, 6u) << "the tomes are not one stack";
+    Tap(tomes->Owner());
+    StepFrames(10);
+    ASSERT_TRUE(Testing::Player::FindText("Use")) << "the tome's tooltip offers no use";
+    Testing::Picture::Take("road_class_token_tooltip");
+    TapText("Use");
+    StepFrames(10);
+    EXPECT_EQ(Rules::GetItemCount(items, tome), 1u) << "the token did not take the five that the rank asks for";
+    EXPECT_EQ(Rules::ClassUtils::GetClassRank(*store->Get<State::PlayerClassState>(), warden), 3);
+    EXPECT_EQ(store->Get<State::PlayerClassProgressState>()->ClassRankExperiences.GetOrDefault(warden), 20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the token's rank is not announced";
+    StepSeconds(2);
+    Testing::Picture::Take("road_class_token_rank");
+    for (int press = 0; press < 3 && (ActiveNotification() != Rules::NotificationType::None ||
+                                      ActiveScreen() != Rules::ScreenType::None);
+         ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
 // The warden opens the classes from the side menu: the ranger is closed and waits for its trial, and its details offer
@@ -1061,66 +1127,80 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 }
 
+// Opens the warden's mystic and raises both to level 10 with 70 gems, then makes the spellblade of them from the class
+// change screen's multiclass card: its trial skipped for 20 gems in its details, and the two classes combined on the
+// create screen for 50 more. `look` sees each step by name ("change", "details", "skipped", "create", "chosen",
+// "confirm") before the road moves on.
+void MakeTheSpellblade(const std::function<void(std::string_view)>& look) {
+    const Core::ClassId warden(226754721); // the ids that the content fixes
+    const Core::ClassId mystic(-649885286);
+    Road::Store()->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
+                            State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
+                            State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
+                            State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70});
+    Road::StepFrames(5);
+    Tap(*Road::CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/SideMenu"));
+    Road::StepFrames(10);
+    TapText("Classes");
+    Road::StepFrames(20);
+    ASSERT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassChange);
+    look("change");
+    Tap(Road::In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
+    Road::StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassDetails) << "the multiclass card opens nothing";
+    look("details");
+    TapText("Skip");
+    Road::StepSeconds(1);
+    look("skipped");
+    TapText("Make a multiclass");
+    Road::StepFrames(20);
+    ASSERT_EQ(Road::ActiveScreen(), Rules::ScreenType::MultiClassCreate) << "the details lead to no create screen";
+    look("create");
+    TapText("Warden");
+    Road::StepFrames(5);
+    TapText("Mystic");
+    Road::StepFrames(20);
+    look("chosen");
+    TapText("Combine");
+    Road::StepFrames(20);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassCreateConfirmation)
+        << "the two classes make nothing to confirm";
+    look("confirm");
+    TapText("Make");
+    Road::StepSeconds(2);
+}
+
 // A warden that has also opened the mystic, both at level 10, makes the spellblade of them: from the class change
 // screen's multiclass card to its details, whose trial is skipped for gems, to the create screen, where the two cards
-// are chosen and the creation is confirmed for more gems. Played, the spellblade's skills tab opens its loadout.
+// are chosen and the creation is confirmed for more gems. Played, the spellblade's skills tab opens its loadout, where
+// two skills swap places and a third fills the empty one; the HUD's skill buttons follow.
 TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StartInTheKeep();
     const Ref<IStore> store = Store();
-    const Core::ClassId warden(226754721); // the ids that the content fixes
-    const Core::ClassId mystic(-649885286);
     const Core::ClassId spellblade = Core::IdOf<Core::ClassId>("spellblade");
-    store->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
-                    State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
-                    State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
-                    State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70});
-    StepFrames(5);
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
-    StepFrames(10);
-    TapText("Classes");
-    StepFrames(20);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
-    Testing::Picture::Take("road_multiclass_change");
-    // An empty place of the skills that the two classes bring answers nothing; the portrait opens the details.
-    Tap(*In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Skills").Children()[0]);
-    StepFrames(5);
-    EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
-    Tap(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
-    StepFrames(20);
-    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassDetails) << "the multiclass card opens nothing";
-    Testing::Picture::Take("road_multiclass_details");
-    EXPECT_FALSE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
     const auto gems = [&] {
         return store->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gems"));
     };
-    TapText("Skip");
-    StepSeconds(1);
-    EXPECT_EQ(gems(), 50u) << "the trial was not skipped for its 20 gems";
-    Testing::Picture::Take("road_multiclass_skipped");
-
-    TapText("Make a multiclass");
-    StepFrames(20);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::MultiClassCreate) << "the details lead to no create screen";
-    Testing::Picture::Take("road_multiclass_create");
-    TapText("Warden");
-    StepFrames(5);
-    TapText("Mystic");
-    StepFrames(20);
-    Testing::Picture::Take("road_multiclass_chosen");
-    Render::Screen::SetSize(2400, 1080);
-    StepFrames(3);
-    Testing::Picture::Take("road_multiclass_chosen_wide");
-    Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
-    TapText("Combine");
-    StepFrames(20);
-    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::MulticlassCreateConfirmation)
-        << "the two classes make nothing to confirm";
-    Testing::Picture::Take("road_multiclass_confirm");
-    TapText("Make");
-    StepSeconds(2);
+    MakeTheSpellblade([&](std::string_view step) {
+        Testing::Picture::Take(fmt::format("road_multiclass_{0}", step));
+        if (step == "change") {
+            // An empty place of the skills that the two classes bring answers nothing; the portrait opens the details.
+            Tap(*In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Skills").Children()[0]);
+            StepFrames(5);
+            EXPECT_EQ(ActiveNotification(), Rules::NotificationType::None);
+        } else if (step == "details") {
+            EXPECT_FALSE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
+        } else if (step == "skipped") {
+            EXPECT_EQ(gems(), 50u) << "the trial was not skipped for its 20 gems";
+        } else if (step == "chosen") {
+            Render::Screen::SetSize(2400, 1080);
+            StepFrames(3);
+            Testing::Picture::Take("road_multiclass_chosen_wide");
+            Render::Screen::SetSize(1920, 1080);
+            StepFrames(3);
+        }
+    });
     ASSERT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade))
         << "the spellblade was not made";
     EXPECT_EQ(gems(), 0u) << "the spellblade did not cost its 50 gems";
@@ -1141,6 +1221,8 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
     // The spellblade's class screens have a skills tab, which opens the loadout of its seven skills.
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     Tap(*hud->Owner().FindChild("Root/ClassButton"));
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
@@ -1175,23 +1257,50 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
     const Core::SkillId bulwark = Core::IdOf<Core::SkillId>("bulwark");
+    const Core::SkillId fireball = Core::IdOf<Core::SkillId>("fireball");
+    const Core::SkillId whirlwind = Core::IdOf<Core::SkillId>("whirlwind");
     const auto selected = [&] {
         return Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), spellblade);
     };
-    ASSERT_FALSE(Contains(selected(), bulwark));
+    ASSERT_EQ(selected(), (std::vector{whirlwind, fireball}));
+    // The fireball swaps places with the whirlwind; the bulwark of rank 2 takes the empty third place.
+    TapText("Fireball");
+    StepFrames(5);
+    Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot1"));
+    StepFrames(5);
     TapText("Bulwark");
     StepFrames(5);
     Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot3"));
     StepFrames(5);
     Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Apply"));
     StepFrames(10);
-    ASSERT_EQ(selected().size(), 3u);
-    EXPECT_EQ(selected()[2], bulwark) << "the bulwark was not stored in the third place";
+    EXPECT_EQ(selected(), (std::vector{fireball, whirlwind, bulwark})) << "the loadout was not stored as it was put";
     for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(10);
     }
     Testing::Picture::Take("road_multiclass_hud");
+
+    // Back in the fight, the HUD's buttons follow the loadout: the first casts the fireball, and the third holds the
+    // bulwark, which waits for rank 2.
+    const Handle<Client::Skills::SkillButtonsUIComponent> buttons =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
+    ASSERT_TRUE(buttons);
+    const auto cooling = [&] {
+        std::vector<Core::SkillId> skills;
+        for (const Battle::SkillCooldown& cooldown : World().Get<Battle::SkillCooldown>(PlayerUnit())) {
+            skills.push_back(cooldown.Id);
+        }
+        return skills;
+    };
+    StepUntil([&] { return cooling().empty(); }, 1200);
+    Tap(*buttons->Owner().FindChild("Skill1"));
+    StepUntil([&] { return !cooling().empty(); }, 120);
+    EXPECT_EQ(cooling(), std::vector{fireball}) << "the HUD's first button does not cast the skill put in its place";
+    Tap(*buttons->Owner().FindChild("Skill3"));
+    StepFrames(5);
+    EXPECT_TRUE(Testing::Player::FindText("Opens at class rank 2")) << "the third button does not hold the bulwark";
+    Testing::Picture::Take("road_multiclass_hud_followed");
 }
 
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'
@@ -1283,12 +1392,28 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
     const Handle<Client::Loadout::PresetRootUIComponent> loadout =
         CurrentBattle()->Owner().GetComponentInChildren<Client::Loadout::PresetRootUIComponent>();
+    const std::string armour = loadout->Owner()
+                                   .GetComponentInChildren<Client::Loadout::PresetShowcaseParametersUIComponent>()
+                                   ->Owner()
+                                   .FindChild("Armour/Value")
+                                   ->GetComponent<Canvas::Text>()
+                                   ->GetText();
     Tap(*loadout->Owner().FindChild("View/Panel/Side/Buttons/Parameters"));
     StepFrames(20);
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::PlayerInfo) << "the parameters button opens nothing";
     for (const char* shown : {"General", "Highlights", "In battle", "Lantern Folk", "Support", "Critical chance"}) {
         EXPECT_TRUE(Testing::Player::FindText(shown)) << shown;
     }
+    // The armour reads as the loadout's beneath.
+    std::string armourShown;
+    for (const auto& row : Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()
+                               ->Owner()
+                               .GetComponentsInChildren<Client::UnitParameters::UnitParameterInfoUIComponent>()) {
+        if (row->Owner().FindChild("Label")->GetComponent<Canvas::Text>()->GetText() == "Armour") {
+            armourShown = row->Owner().FindChild("Value")->GetComponent<Canvas::Text>()->GetText();
+        }
+    }
+    EXPECT_EQ(armourShown, armour) << "the window and the loadout read the armour apart";
     Testing::Picture::Take("road_player_parameters");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
@@ -1559,8 +1684,33 @@ TEST_F(MapRoad, AMysticRaisesAndLowersTheKeepsRankFightsInTheCryptAndRestsInTheC
 }
 
 // The same road for a player signed in to the backend, who first chooses the server and accepts the privacy terms.
+// On the class level screen, one level of the first stat added and saved; the stat.
+Core::StatId BuyALevelOfTheFirstStat() {
+    const auto rows = Road::CurrentBattle()
+                          ->Owner()
+                          .GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
+    if (rows.empty()) {
+        ADD_FAILURE() << "the level screen lists no stats";
+        return {};
+    }
+    Tap(*rows[0]->Owner().FindChild("Add"));
+    Road::StepFrames(5);
+    const Core::StatId stat = Road::Store()->Get<Model::ClassStatUpgradeState>()->StatToLevel.Keys().at(0);
+    TapText("Save");
+    Road::StepFrames(10);
+    return stat;
+}
+
 struct SignedInRoad : Road {
     SignedInRoad() { ServeTheClient(backend); }
+
+    // Signs in and enters the keep's tutorial as the warden; gives the player's id on the backend.
+    Core::UserId EnterTheKeepSignedIn() {
+        StartSignedIn(backend);
+        EnterTheTutorial("Preview1");
+        StepSeconds(1);
+        return Find<Model::IUserIdProvider>()->GetUserId();
+    }
 
     Testing::TestBackend backend;
 };
@@ -1573,11 +1723,8 @@ TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
 // Signed in, a rank raised by tomes and stat levels bought travel to the backend with the other stored events: its
 // states come to hold the warden's rank 2 with what was left over it, the tome left, and the levels saved.
 TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview1");
-    StepSeconds(1);
+    const Core::UserId user = EnterTheKeepSignedIn();
     const Ref<IStore> store = Store();
-    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     const Core::ClassId warden = store->Get<State::PlayerClassState>()->CurrentClassId;
     const Core::ItemId tome = Core::IdOf<Core::ItemId>("tome");
@@ -1600,14 +1747,7 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
     TapText("Level");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
-    const auto rows =
-        CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassLevel::ClassStatUpgradeElementUIComponent>();
-    ASSERT_FALSE(rows.empty());
-    Tap(*rows[0]->Owner().FindChild("Add"));
-    StepFrames(5);
-    const Core::StatId stat = store->Get<Model::ClassStatUpgradeState>()->StatToLevel.Keys().at(0);
-    TapText("Save");
-    StepFrames(10);
+    const Core::StatId stat = BuyALevelOfTheFirstStat();
     const auto levelIn = [&](const State::PlayerClassStatsState& stats) {
         return stats.ClassToStats.GetOrDefault(warden).StatToLevel.GetOrDefault(stat);
     };
@@ -1644,11 +1784,8 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
 // Signed in, a class opened by its trial and then played travels to the backend with the other stored events: the
 // backend's class state comes to hold the ranger opened, with the skills it starts with in their places, and played.
 TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview1");
-    StepSeconds(1);
+    const Core::UserId user = EnterTheKeepSignedIn();
     const Ref<IStore> store = Store();
-    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     const Core::ClassId ranger(2080527170); // the id that the content fixes
     for (const Ecs::Entity wolf : Units("wolf")) {
@@ -1685,6 +1822,79 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
     EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(stored, ranger)) << "the opening did not reach the backend";
     EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(stored, ranger),
               Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), ranger));
+}
+
+// Signed in, the spellblade is made by the backend: the multiclass's trial is skipped and the two classes combined by
+// its player service, for the same gems as in local play; and a stat reset of the warden is paid to it in gold. Its
+// states and the client's come to agree on the classes, the stats, the quests and the purse.
+TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
+    const Testing::BackendClasses& served = backend.Get<Testing::BackendClasses>();
+    const Core::UserId user = EnterTheKeepSignedIn();
+    const Ref<IStore> store = Store();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const Core::ClassId warden(226754721); // the id that the content fixes
+    const Core::ClassId spellblade = Core::IdOf<Core::ClassId>("spellblade");
+    const Core::ItemId gems = Core::IdOf<Core::ItemId>("gems");
+    const Core::ItemId gold = Core::IdOf<Core::ItemId>("gold");
+    store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = gold, .Delta = 200});
+    const auto held = [&](Core::ItemId currency) {
+        return store->Get<State::CurrencyState>()->Currency.GetOrDefault(currency);
+    };
+    const std::uint32_t gemsBefore = held(gems);
+    MakeTheSpellblade([&](std::string_view step) {
+        if (step == "change") {
+            StepWithBackendUntil(
+                [&] { return meta.Get<State::CurrencyState>(user)->Currency.GetOrDefault(gems) == gemsBefore + 70; });
+        } else if (step == "skipped") {
+            EXPECT_EQ(served.Skips, 1) << "the trial was not skipped by the backend";
+            EXPECT_EQ(held(gems), gemsBefore + 50);
+        }
+    });
+    EXPECT_EQ(served.Multiclasses, 1) << "the backend made no multiclass";
+    ASSERT_TRUE(Rules::ClassUtils::IsClassOpened(*store->Get<State::PlayerClassState>(), spellblade));
+    EXPECT_EQ(held(gems), gemsBefore);
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock);
+    StepSeconds(3);
+    Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
+    StepFrames(10);
+    for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // The warden's stats, bought and then reset for gold.
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/ClassButton"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
+    BuyALevelOfTheFirstStat();
+    const std::uint32_t goldBefore = held(gold);
+    const Handle<Client::ClassLevel::ClassLevelUpgradeRootUIComponent> screen =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ClassLevel::ClassLevelUpgradeRootUIComponent>();
+    Tap(*screen->Owner().FindChild("View/Details/Buttons/Reset/Button"));
+    StepFrames(10);
+    Tap(*Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>()->Owner().FindChild(
+        "View/Panel/Buttons/PricedApply"));
+    StepSeconds(2);
+    EXPECT_EQ(served.Resets, 1) << "the backend reset nothing";
+    const auto noLevels = [&](const State::PlayerClassStatsState& stats) {
+        const State::ClassStatsState* levels = stats.ClassToStats.Find(warden);
+        return levels && levels->StatToLevel.Count() == 0;
+    };
+    EXPECT_TRUE(noLevels(*store->Get<State::PlayerClassStatsState>())) << "the reset kept the levels";
+    EXPECT_LT(held(gold), goldBefore) << "the reset cost nothing";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+
+    StepWithBackendUntil([&] { return noLevels(*meta.Get<State::PlayerClassStatsState>(user)); });
+    const State::PlayerClassState& classes = *meta.Get<State::PlayerClassState>(user);
+    EXPECT_TRUE(Rules::ClassUtils::IsClassOpened(classes, spellblade)) << "the backend holds no spellblade";
+    EXPECT_EQ(classes.ClassLevels, store->Get<State::PlayerClassState>()->ClassLevels);
+    EXPECT_EQ(meta.Get<State::CurrencyState>(user)->Currency, store->Get<State::CurrencyState>()->Currency);
+    EXPECT_EQ(meta.Get<State::PlayerClassStatsState>(user)->ClassesWithResetStats,
+              store->Get<State::PlayerClassStatsState>()->ClassesWithResetStats);
+    EXPECT_EQ(meta.Get<State::QuestsState>(user)->Quests.Keys(), store->Get<State::QuestsState>()->Quests.Keys());
 }
 
 // Signed in, so that the backend keeps the stored state across a restart of the client.

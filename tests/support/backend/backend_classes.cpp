@@ -1,0 +1,60 @@
+#include "support/backend/backend_classes.h"
+
+#include "rules/multiclass/multiclass_service.h"
+#include "services/contracts/meta.goodspack.public.pb.h"
+#include "services/goods_packs/embedded_apis.h"
+#include "services/goods_packs/wire/converter.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_users.h"
+
+namespace Orvane::Testing {
+
+namespace Wire = meta::goodspack::public_;
+using Rules::GoodsPackUnpackStatus;
+using Services::IGoodsPackPlayerServiceApi;
+
+BackendClasses::BackendClasses(TestBackend& backend) {
+    // Each runs the player service of local play on the caller's states, and counts what succeeded.
+    const auto run = [&backend](const BackendCall& call, int& count,
+                                const std::function<Task<GoodsPackUnpackStatus>(IGoodsPackPlayerServiceApi&)>& rule) {
+        const GoodsPackUnpackStatus status =
+            backend.Get<BackendRules>().Call<IGoodsPackPlayerServiceApi, GoodsPackUnpackStatus>(
+                backend.Get<BackendUsers>().UserOf(call),
+                [](DependencyTree& tree) {
+                    tree.Register<Rules::MulticlassService>();
+                    tree.Register<Services::EmbeddedGoodsPackPlayerServiceApi>();
+                },
+                rule);
+        count += status == GoodsPackUnpackStatus::Success ? 1 : 0;
+        return Services::Converter::Convert(status);
+    };
+    backend.Serve(Wire::GoodsPackPlayerStateService::ResetStats,
+                  [this, run](const Wire::ResetStatsRequest& request, const BackendCall& call) {
+                      Wire::ResetStatsResponse response;
+                      response.set_status(run(call, Resets, [&](IGoodsPackPlayerServiceApi& api) {
+                          return api.ResetClassStatsAsync(Core::ClassId(request.classid()));
+                      }));
+                      return response;
+                  });
+    backend.Serve(Wire::GoodsPackPlayerStateService::SkipMulticlassQuest,
+                  [this, run](const Wire::SkipMulticlassQuestRequest&, const BackendCall& call) {
+                      Wire::SkipMulticlassQuestResponse response;
+                      response.set_status(run(
+                          call, Skips, [](IGoodsPackPlayerServiceApi& api) { return api.SkipMulticlassQuestAsync(); }));
+                      return response;
+                  });
+    backend.Serve(Wire::GoodsPackPlayerStateService::CreateMulticlass,
+                  [this, run](const Wire::CreateMulticlassRequest& request, const BackendCall& call) {
+                      std::vector<Core::ClassId> classes;
+                      for (const std::int32_t id : request.classids()) {
+                          classes.emplace_back(id);
+                      }
+                      Wire::CreateMulticlassResponse response;
+                      response.set_status(run(call, Multiclasses, [&](IGoodsPackPlayerServiceApi& api) {
+                          return api.CreateMulticlassAsync(classes);
+                      }));
+                      return response;
+                  });
+}
+
+} // namespace Orvane::Testing

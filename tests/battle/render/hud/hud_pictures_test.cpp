@@ -20,7 +20,11 @@
 #include "battle/render/hud/screen_markers/screen_markers_controller.h"
 #include "battle/render/hud/team_signals/team_signal_controllers.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/health_change_indicators.h"
+#include "battle/render/units/unit_visual_components.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
@@ -354,6 +358,83 @@ TEST_F(HudPictures, NumbersFromOneUnitAtOnceStandInRowsAndSpreadByTheirKind) {
     }
     StepFor(0.1);
     Picture::Take("hud_numbers_in_rows");
+}
+
+// A skeleton that presses onto the player: its blows on the player and the player's on it rise over the player's own
+// bar, not across it, in every frame of their flight, so that the player reads its health through a fight.
+TEST_F(HudPictures, NumbersRiseOverThePlayersOwnBarNotAcrossIt) {
+    Configure<HealthChangeIndicatorRegistry>(R"({"1": {"Blueprint": "ui/hud/damage_number", "Type": 1,
+        "ActiveRelations": [{"Source": 0, "Target": -1, "Color": "#ffe08a"}, {"Source": -1, "Target": 0, "Color": "#e2483e"}],
+        "StartState": {"Duration": 0.12, "InScaleModificator": 0.5, "OutScaleModificator": 1.3, "InAlpha": 0, "OutAlpha": 1,
+                       "MinFlyDirectionX": -0.4, "MaxFlyDirectionX": 0.4, "FlyMagnitude": 0.4},
+        "MidState": {"Duration": 0.6, "InScaleModificator": 1.3, "OutScaleModificator": 1, "FlyMagnitude": 0.25},
+        "EndState": {"Duration": 0.2, "OutAlpha": 0, "FlyMagnitude": 0.25}}})");
+    // Seen as the battle's camera sees the player: from above and behind, 13 m up and 9 m back.
+    camera->GetTransform().SetPosition({0, 13, -9});
+    camera->GetTransform().SetRotation(RotationFacing(Vector3{0, -13, 9}));
+    const Entity ann = UnitWidgetBattle::AddUnit({.Id = Ann, .Name = "Ann"}, {0, 0, 0}, "ui/hud/player_unit_widget");
+    const Entity skeleton = AddUnit(Golem, {-0.9f, 0, -0.2f}, -1, "Skeleton");
+    // The player's widget goes with its unit, as the battle gives it one.
+    Handle<UnitWidgetFootprint> footprint;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>())) {
+        if (found.As<UnitInGameRootUIComponent>()->GetId() == Ann) {
+            footprint = found->Owner().GetComponent<UnitWidgetFootprint>();
+        }
+    }
+    ASSERT_TRUE(footprint);
+    const Entity widget = world->CreateEntity();
+    world->AddObject(widget, *footprint);
+    world->Add(ann, UnitUIReference{widget});
+    battle->Define(MakeRef<PlayerEntity>(ann));
+    Spawn<UnitHealthChangeIndicatorsController>(battle);
+    world->CreateEntityWith(HealthChangeIndicatorRequests{});
+    StepFor(1.2);
+
+    const Rect bar = ShownBoxOnScreen(*footprint);
+    ASSERT_FALSE(bar.IsEmpty());
+    // Where the glyphs of every number in flight stand on the screen, faint or not.
+    const auto crossesTheBar = [&] {
+        for (const Handle<Component>& view : Scenes::FindComponents(TypeId<HealthChangeIndicatorView>())) {
+            const Handle<Canvas::WorldText> text = view->Owner().FindChild("Text")->GetComponent<Canvas::WorldText>();
+            if (!text->IsEnabled()) {
+                continue;
+            }
+            const Canvas::RectTransform* rect = Canvas::RectTransform::Of(text->Owner());
+            for (int index = 0; index < text->CharacterCount(); ++index) {
+                const Rect glyph = text->CharacterBox(index);
+                const Rect onScreen =
+                    Rect::FromCorners(rect->LocalToScreen(glyph.Min()), rect->LocalToScreen(glyph.Max()));
+                if (onScreen.Overlaps(bar)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // A blow each way every fifth of a second, as a fight goes, each number watched across its flight.
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 4 == 0 && frame < 40) {
+            auto& requests = world->WriteSingleton<HealthChangeIndicatorRequests>().Requests;
+            requests.push_back({.Entity = ann,
+                                .HealthChangeRequest = {.Delta = 16,
+                                                        .HealthChangeType = HealthChangeType::Damage,
+                                                        .Source = skeleton,
+                                                        .SourceTeamId = -1},
+                                .Health = 100,
+                                .MaxHealth = 100,
+                                .Position = {0, 0, 0}});
+            requests.push_back(
+                {.Entity = skeleton,
+                 .HealthChangeRequest = {.Delta = 64, .HealthChangeType = HealthChangeType::Damage, .Source = ann},
+                 .TeamParameters = {.TeamId = -1},
+                 .Health = 100,
+                 .MaxHealth = 100,
+                 .Position = {-0.9f, 0, -0.2f}});
+        }
+        StepFor(0.02);
+        EXPECT_FALSE(crossesTheBar()) << "a number crosses the player's bar " << frame << " frames in";
+    }
+    Picture::Take("hud_numbers_over_the_players_bar");
 }
 
 } // namespace

@@ -1,17 +1,22 @@
 #include "battle/render/hud/floating_numbers/health_change_indicators.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "battle/client/player/player_entity.h"
 #include "battle/core/teams/team_parameters.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/camera/main_camera.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/units/health_change_indicators.h"
+#include "battle/render/units/unit_visual_components.h"
 #include "core/numbers/math_utils.h"
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/ui_canvas.h"
 #include "platform/content/content.h"
 #include "platform/ecs/world.h"
 
@@ -41,7 +46,7 @@ void HealthChangeIndicatorView::StopAnimation() {
 // The number is the game's own text: a sprite tag, a sign and digits, nothing that a player wrote.
 void HealthChangeIndicatorView::Show(int value, bool isIconActive, const HealthChangeIndicatorEntry& style,
                                      const Vector3& startPosition, const Vector3& offset, const Color& targetColor,
-                                     float scale) {
+                                     float scale, const ScreenKeepOut& keepOut) {
     StopAnimation();
     text.clear();
     if (isIconActive) {
@@ -61,28 +66,75 @@ void HealthChangeIndicatorView::Show(int value, bool isIconActive, const HealthC
     Owner().SetActive(true);
 
     // The flight is laid out in the view's own space, so a number shown larger flies as much further.
+    const std::array<const IndicatorAnimationParameters*, 3> phases{&style.StartState, &style.MidState,
+                                                                    &style.EndState};
     Random& random = Random::Shared();
-    Vector3 local{};
+    std::array<Vector3, 4> flight{};
+    float largestScale = 0;
+    for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+        const IndicatorAnimationParameters& parameters = *phases[phase];
+        flight[phase + 1] =
+            flight[phase] + Vector3{random.NextFloat(parameters.MinFlyDirectionX, parameters.MaxFlyDirectionX),
+                                    random.NextFloat(parameters.MinFlyDirectionY, parameters.MaxFlyDirectionY), 0} *
+                                parameters.FlyMagnitude;
+        largestScale = Max(largestScale, Max(parameters.InScaleModificator, parameters.OutScaleModificator) * scale);
+    }
+    root.SetPosition(root.Position() + root.Rotation() * Vector3{0, LiftOutOf(keepOut, flight, largestScale), 0});
+
     Vector3 from = root.Position();
     const Matrix4 toWorld = root.LocalToWorld();
     Animation::Tween sequence;
-    for (const IndicatorAnimationParameters* phase : {&style.StartState, &style.MidState, &style.EndState}) {
-        local += Vector3{random.NextFloat(phase->MinFlyDirectionX, phase->MaxFlyDirectionX),
-                         random.NextFloat(phase->MinFlyDirectionY, phase->MaxFlyDirectionY), 0} *
-                 phase->FlyMagnitude;
-        const Vector3 to = TransformPoint(toWorld, local);
+    for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+        const IndicatorAnimationParameters& parameters = *phases[phase];
+        const Vector3 to = TransformPoint(toWorld, flight[phase + 1]);
         Animation::Tween step =
-            Animation::Tween::Position(&root, to, phase->Duration, Animation::Easing(flyCurve)).From(from);
+            Animation::Tween::Position(&root, to, parameters.Duration, Animation::Easing(flyCurve)).From(from);
         if (damageText) {
-            step.With(Animation::Tween::Alpha(damageText, phase->OutAlpha, phase->Duration).From(phase->InAlpha));
+            step.With(
+                Animation::Tween::Alpha(damageText, parameters.OutAlpha, parameters.Duration).From(parameters.InAlpha));
         }
-        step.With(Animation::Tween::Scale(&root, phase->OutScaleModificator * scale, phase->Duration)
-                      .From(phase->InScaleModificator * scale));
+        step.With(Animation::Tween::Scale(&root, parameters.OutScaleModificator * scale, parameters.Duration)
+                      .From(parameters.InScaleModificator * scale));
         sequence.Then(step);
         from = to;
     }
     const int current = use;
     animationSequence = sequence.Call(Action(this, [this, current] { Ended(current); }));
+}
+
+// How far up, in the world, the whole flight must start so that the number, at its largest, never crosses the part of
+// the screen that it keeps out of; 0 when it does not cross it. The flight's points are in the view's own space.
+float HealthChangeIndicatorView::LiftOutOf(const ScreenKeepOut& keepOut, std::span<const Vector3> flight,
+                                           float largestScale) {
+    const Canvas::UICanvas* canvas = damageText ? Canvas::UICanvas::RootAbove(damageText->Owner()) : nullptr;
+    if (keepOut.Area.IsEmpty() || !canvas) {
+        return 0;
+    }
+    const Transform& root = GetTransform();
+    const Vector3 right = root.Rotation() * Vector3{1, 0, 0};
+    const Vector3 up = root.Rotation() * Vector3{0, 1, 0};
+    const float scaleNow = root.LocalScale().x;
+    const Vector2 half = Vector2{damageText->PreferredWidth(), damageText->PreferredHeight()} * (largestScale / 2);
+    Vector2 low{std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest()};
+    for (const Vector3& local : flight) {
+        const Vector3 center = root.Position() + root.Rotation() * (local * scaleNow);
+        for (const Vector2& corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{1, 1}}) {
+            const Vector2 onScreen =
+                canvas->WorldToScreen(center + right * (corner.x * half.x) + up * (corner.y * half.y));
+            low = {Min(low.x, onScreen.x), Min(low.y, onScreen.y)};
+            high = {Max(high.x, onScreen.x), Max(high.y, onScreen.y)};
+        }
+    }
+    const Rect& area = keepOut.Area;
+    const bool crosses = low.x < area.X + area.Width && area.X < high.x && low.y < area.Y + area.Height + keepOut.Gap &&
+                         area.Y < high.y + keepOut.Gap;
+    if (!crosses) {
+        return 0;
+    }
+    const float pixelsPerMetre =
+        canvas->WorldToScreen(root.Position() + up).y - canvas->WorldToScreen(root.Position()).y;
+    return pixelsPerMetre > 0 ? (area.Y + area.Height + keepOut.Gap - low.y) / pixelsPerMetre : 0;
 }
 
 void HealthChangeIndicatorView::Ended(int endedUse) {
@@ -203,8 +255,9 @@ void UnitHealthChangeIndicatorsController::OnLateFrame() {
         playerTeamId = team ? team->TeamId : 0;
     }
     if (isInitialized) {
+        const ScreenKeepOut keepOut = PlayersOwnBar();
         for (const HealthChangeIndicatorModel& request : list) {
-            ShowRequest(request);
+            ShowRequest(request, keepOut);
         }
     }
     list.clear();
@@ -217,7 +270,17 @@ PlayerRelation UnitHealthChangeIndicatorsController::RelationOf(Ecs::Entity unit
     return teamId == playerTeamId ? PlayerRelation::Ally : PlayerRelation::Enemy;
 }
 
-void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicatorModel& request) {
+// Over a crowd the player's own bar is what the player reads first, so no number rises across it: one that would
+// rises over it instead.
+ScreenKeepOut UnitHealthChangeIndicatorsController::PlayersOwnBar() const {
+    const Ecs::World& world = ecsWorld->Value();
+    const auto* widget = world.Find<UnitUIReference>(cachedPlayerEntity);
+    const auto* footprint = widget ? world.Find<UnitWidgetFootprint>(widget->Entity) : nullptr;
+    return footprint ? ScreenKeepOut{.Area = ShownBoxOnScreen(*footprint), .Gap = barGap} : ScreenKeepOut{};
+}
+
+void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicatorModel& request,
+                                                       const ScreenKeepOut& keepOut) {
     const HealthChangeRequest& change = request.HealthChangeRequest;
     const float amount = CapHealByMaxHealth(change.HealthChangeType, change.Delta * request.BalanceMultiplier,
                                             request.Health, request.MaxHealth);
@@ -264,7 +327,7 @@ void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicat
                                          playerDamageOffset.z}
                                : Vector3{defaultOffset.x + spread, defaultOffset.y + lift, defaultOffset.z};
     view->Show(GetUIHealthValue(std::abs(amount)), row->IsIconActive, *style, request.Position, offset, row->Color,
-               scale);
+               scale, keepOut);
 }
 
 } // namespace Orvane::Battle

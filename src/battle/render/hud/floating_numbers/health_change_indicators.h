@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/base/collections/ordered_map.h"
 #include "platform/base/math/color.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/math/rect.h"
 #include "platform/base/math/vector.h"
 #include "platform/base/random/random.h"
 #include "platform/base/types/described_once.h"
@@ -72,6 +74,13 @@ struct HealthChangeIndicatorEntry {
 struct HealthChangeIndicatorRegistry final
     : Configuration::ConfigRegistry<Core::HealthChangeIndicatorId, HealthChangeIndicatorEntry> {};
 
+// A part of the screen that a number's flight keeps out of, in pixels, y up, with a gap round it; empty when there is
+// none.
+struct ScreenKeepOut {
+    Rect Area;
+    float Gap = 0;
+};
+
 // A number that flies off a unit in three phases and fades, then goes back to its pool.
 class HealthChangeIndicatorView final : public Component, public IKeyedPoolable<Core::HealthChangeIndicatorId> {
 public:
@@ -79,7 +88,7 @@ public:
     std::function<void(HealthChangeIndicatorView&)> AnimationEnded;
 
     void Show(int value, bool isIconActive, const HealthChangeIndicatorEntry& style, const Vector3& startPosition,
-              const Vector3& offset, const Color& targetColor, float scale);
+              const Vector3& offset, const Color& targetColor, float scale, const ScreenKeepOut& keepOut = {});
     void StopAnimation();
 
     Core::HealthChangeIndicatorId Key() const override { return key; }
@@ -92,6 +101,7 @@ public:
 private:
     void OnDisabled() override { StopAnimation(); }
     void Ended(int use);
+    float LiftOutOf(const ScreenKeepOut& keepOut, std::span<const Vector3> flight, float largestScale);
 
     Handle<Canvas::Text> damageText;
     Curve flyCurve = Curve::Straight();
@@ -141,8 +151,9 @@ private:
     void OnLateFrame() override;
     Routine Start();
     Task<> CreatePool();
-    void ShowRequest(const struct HealthChangeIndicatorModel& request);
+    void ShowRequest(const struct HealthChangeIndicatorModel& request, const ScreenKeepOut& keepOut);
     PlayerRelation RelationOf(Ecs::Entity unit, int teamId) const;
+    ScreenKeepOut PlayersOwnBar() const;
 
     Need<EcsWorld> ecsWorld;
     Need<MainCamera> mainCamera;
@@ -157,6 +168,8 @@ private:
     float scale = 1;
     // How far each row of a unit's stack of numbers stands above the one below, in the numbers' own space.
     float stackStep = 0.65f;
+    // Pixels between the player's own bar and a number that rises over it.
+    float barGap = 6;
 
     OrderedMap<HealthChangeType, std::pair<Core::HealthChangeIndicatorId, const HealthChangeIndicatorEntry*>>
         typeToConfig;
@@ -168,7 +181,7 @@ private:
     NumberStacks stacks;
 
     ORVANE_FIELDS(ecsWorld, mainCamera, playerEntity, healthChangeIndicatorRegistry, pool, poolInitialCapacity,
-                  maxSpread, defaultOffset, playerDamageOffset, scale, stackStep)
+                  maxSpread, defaultOffset, playerDamageOffset, scale, stackStep, barGap)
 };
 
 } // namespace Orvane::Battle

@@ -64,8 +64,9 @@ Vector2 Highest(const Vector2& a, const Vector2& b) {
     return {Max(a.x, b.x), Max(a.y, b.y)};
 }
 
-// The box on the screen around the parts of a widget that are shown; empty when none is.
-Rect ShownBox(const UnitWidgetFootprint& footprint) {
+} // namespace
+
+Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint) {
     bool any = false;
     Vector2 low{};
     Vector2 high{};
@@ -86,6 +87,8 @@ Rect ShownBox(const UnitWidgetFootprint& footprint) {
     }
     return any ? Rect::FromCorners(low, high) : Rect{};
 }
+
+namespace {
 
 // Lifts the widgets over a crowd apart on the screen, after they have been moved to their units.
 class SpreadUnitWidgetsSystem final : public System {
@@ -109,7 +112,7 @@ class SpreadUnitWidgetsSystem final : public System {
             if (!footprint || !canvas || std::isnan(place.Position.x)) {
                 continue;
             }
-            const Rect box = ShownBox(*footprint);
+            const Rect box = ShownBoxOnScreen(*footprint);
             if (box.IsEmpty()) {
                 // Hidden, it comes down to its unit at once, so that it rises again from there when it shows.
                 Lift({reference.Entity, place.Position}, *footprint, 0, 1);

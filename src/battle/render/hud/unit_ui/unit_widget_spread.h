@@ -38,6 +38,9 @@ private:
     ORVANE_FIELDS(parts)
 };
 
+// The box on the screen round the parts of a widget that are shown, in pixels, y up; empty when none is.
+Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint);
+
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

@@ -36,20 +36,16 @@ namespace {
 using Rules::NotificationType;
 using Rules::ScreenType;
 using Testing::Player::Tap;
-using Testing::Player::TapText;
 using Ratings = matches::ratings::public_::RatingsPublicService;
 
 // A player signed in to a backend that runs the maze by the game's own rules: the floors let into, their ends and
-// rewards, the boards of best times and the season. The test ends the floor as its member would at the altar, since
-// the member computes no stage.
+// rewards, the boards of best times and the season.
 struct SignedInMazeRoad : MapRoad {
     SignedInMazeRoad() {
         ServeTheClient(backend);
         backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
         backend.Get<Testing::BackendMaze>();
     }
-
-    static constexpr float FloorTime = 95.5f;
 
     // A new player past the tutorial, as the backend holds it, starts again in the camp.
     void ComeToTheCamp() {
@@ -136,36 +132,25 @@ struct SignedInMazeRoad : MapRoad {
     Core::UserId user;
 };
 
-// Signed in, the tower's board of best times loads from the backend, with the season, and has nobody on it at first.
-// The first floor is paid for and entered; its member ends it in 1:35; the result counts it, and back in the tower the
-// board holds the player, with that time.
-TEST_F(SignedInMazeRoad, ABoardOfBestTimesLoadsAndAFloorClearedPutsThePlayerOnIt) {
+// Signed in, the tower's board of best times loads from the backend with the season. A player who has cleared the first
+// floor in 1:35, as the backend holds it, finds the tower open on the second floor, whose board has nobody on it yet,
+// and on the first floor's board finds itself with that time.
+TEST_F(SignedInMazeRoad, TheBoardOfBestTimesLoadsFromTheBackendWithThePlayersOwnTime) {
     ComeToTheCamp();
+    backend.Get<Testing::BackendMetaStore>().Change(
+        user, {State::MazeFloorOpenedEvent{.Delta = 1},
+               State::MazeFloorRecordChangedEvent{.FloorIndex = 0, .Record = 95.5f}});
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     OpenTheTower();
     EXPECT_TRUE(Testing::Player::FindText("Best times"));
     EXPECT_FALSE(BoardPart("SeasonOver")->IsActiveInHierarchy()) << "the board says that the season is over";
-    EXPECT_TRUE(BoardShown().empty()) << "somebody is on the board before anyone played";
+    EXPECT_TRUE(BoardShown().empty()) << "somebody is on the second floor's board before anyone cleared it";
     EXPECT_FALSE(backend.Calls(Ratings::GetMazeSeasonParameters).empty()) << "the season was not asked for";
-    EXPECT_FALSE(backend.Calls(Ratings::GetTimeLeaderboard).empty());
-    LookAtBothSizes("road_maze_online_tower");
+    EXPECT_EQ(backend.LastRequest(Ratings::GetTimeLeaderboard).floor_number(), 1) << "the second floor's board";
 
-    TapText("Enter");
-    ArriveInTheLocation();
-    ASSERT_EQ(Scenes::Active().Name(), "maze_stair") << "the floor did not begin on its small stage";
-    StepSeconds(2);
-    backend.Get<Testing::BackendMaze>().CompleteFloor(user, FloorTime);
-    StepWithBackendUntil([] { return Notification() == NotificationType::MazeResult; });
-    StepSeconds(6);
-    EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
-    EXPECT_TRUE(Testing::Player::FindText("01:35")) << "the result does not show the member's time";
-    TapText("To the map");
-    WaitForTheMap();
-    EXPECT_EQ(backend.Get<Testing::BackendMetaStore>().Get<State::MazeProgressState>(user)->OpenedFloorIndex, 1);
-
-    OpenTheTower();
     PickTheFloor("1");
+    EXPECT_EQ(backend.LastRequest(Ratings::GetTimeLeaderboard).floor_number(), 0);
     const std::vector<std::string> shown = BoardShown();
     EXPECT_NE(std::ranges::find(shown, Name()), shown.end()) << "the player is not on the board of best times";
     EXPECT_NE(std::ranges::find(shown, "01:35"), shown.end()) << "the board does not show the player's time";

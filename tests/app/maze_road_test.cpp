@@ -391,16 +391,16 @@ struct MazeRoad : MapRoad {
         }
         return seen;
     }
-    // A count that rose from its lowest value, through more between, to its last one, and never went down on the way.
+    // A count that stopped at its last value and never went down from its lowest on the way. How many values a frame
+    // shows on the way depends on how long the frames take; the window's own test counts them.
     static testing::AssertionResult CountedUpTo(const std::vector<int>& values, int last) {
         if (values.empty() || values.back() != last) {
             return testing::AssertionFailure()
                    << "it did not stop at " << last << ": " << testing::PrintToString(values);
         }
         const auto lowest = std::ranges::min_element(values);
-        const std::vector<int> rise(lowest, values.end());
-        if (rise.size() < 3 || !std::ranges::is_sorted(rise) || rise.front() > last / 2) {
-            return testing::AssertionFailure() << "it did not count up: " << testing::PrintToString(values);
+        if (!std::ranges::is_sorted(lowest, values.end())) {
+            return testing::AssertionFailure() << "it went down: " << testing::PrintToString(values);
         }
         return testing::AssertionSuccess();
     }

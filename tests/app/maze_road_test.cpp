@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +13,7 @@
 
 #include "app/map_road.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/parameters/parameter_table.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "client/battle_hud/hud_root.h"
@@ -16,21 +21,28 @@
 #include "client/maze/maze_altar_controllers.h"
 #include "client/maze/maze_floor_controllers.h"
 #include "client/maze/maze_hud.h"
+#include "client/maze/maze_result_notification.h"
+#include "client/maze/maze_select_ability_screen.h"
 #include "client/quests/quest_tracking_screens.h"
+#include "client/unit_parameters/unit_parameters_notification.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/battle/maze_ability_registry.h"
 #include "rules/screens/notification_type.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/maze/maze_progress_state.h"
 #include "state/maze/maze_season_progress_state.h"
+#include "state/player/player_resurrection_state.h"
+#include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -158,6 +170,118 @@ struct MazeRoad : MapRoad {
         TakeTheFirstCard();
     }
 
+    // What the ability gives: the parameters that its modifiers change.
+    static std::vector<Rules::UnitParameterType> ParametersOf(Core::MazeAbilityId ability) {
+        std::vector<Rules::UnitParameterType> changed;
+        const auto abilities = Testing::BuiltRegistry<Rules::MazeAbilityRegistry>();
+        const auto modifiers = Testing::BuiltRegistry<Rules::MazeAbilityParameterRegistry>();
+        for (const Core::MazeAbilityModifierId modifier : abilities->Get(ability).Modifiers) {
+            for (const Rules::MazeParameterModifier& parameter : modifiers->Get(modifier).Parameters) {
+                changed.push_back(parameter.UnitParameterType);
+            }
+        }
+        return changed;
+    }
+    // The player's parameter with all that changes it, or NaN when the player has none of the kind.
+    static float PlayerParameter(Rules::UnitParameterType type) {
+        const Battle::ParameterReflection* parameter = World().Find(PlayerUnit(), Battle::KeyOf(type));
+        return parameter ? parameter->FullValue : std::numeric_limits<float>::quiet_NaN();
+    }
+    // While an arena of the stage still stands, its way on cannot be used: it offers nothing to use, or, used, says
+    // what is left to do first.
+    static void FindTheWayOnShut() {
+        const std::string stage = Scenes::Active().Name();
+        const Vector3 arch = PositionOf<Client::Maze::MazeFloorTransitionController>();
+        const Vector3 from = PlayerPosition();
+        const Vector3 toward{arch.x - from.x, 0, arch.z - from.z};
+        WalkTo(from + toward * ((glm::length(toward) - 1.6f) / glm::length(toward)), 10);
+        StepSeconds(1);
+        const Handle<SceneObject> interact =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+                "Root/Interaction/View");
+        if (interact->IsActiveInHierarchy()) {
+            Testing::Player::Press(*interact);
+            StepSeconds(3);
+            Testing::Player::Release();
+            constexpr std::string_view shut = "Clear the arenas and choose your abilities first";
+            const std::vector<std::string> told = Popups();
+            EXPECT_TRUE(Testing::Player::FindText(shut) || std::ranges::find(told, shut) != told.end())
+                << "the way on does not say that it is shut";
+        }
+        StepSeconds(1);
+        EXPECT_EQ(Scenes::Active().Name(), stage) << "the way on was open before the stage was cleared";
+    }
+    // The cards after an arena, looked at closely: each card tells what its ability would make of the player's
+    // parameters; the player's parameters open over the cards and close back onto them; the way on stays shut while
+    // the cards are open, since a finger on the stick or the interact button moves nothing; the first card taken, the
+    // parameters that its ability names change.
+    static void LookAtTheCardsAndTakeTheFirst() {
+        StepUntil([] { return Screen() == ScreenType::MazeSelectAbility; }, 180);
+        ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "no cards after the arena";
+        StepSeconds(2.5);
+        const Handle<SceneObject> first =
+            Scenes::FindComponent<Client::Maze::MazeSelectAbilityRootUIComponent>()->Owner().FindChild(
+                "View/Cards/Card1");
+        ASSERT_TRUE(first);
+        int deltas = 0;
+        for (const Ref<SceneObject>& delta : first->FindChild("Deltas")->Children()) {
+            if (delta->IsActiveInHierarchy()) {
+                EXPECT_FALSE(delta->FindChild("Value")->GetComponent<Canvas::Text>()->GetText().empty())
+                    << "a card names a parameter and shows no value";
+                ++deltas;
+            }
+        }
+        EXPECT_GT(deltas, 0) << "the card does not tell what its ability makes of the parameters";
+
+        TapText("Parameters");
+        StepFrames(10);
+        EXPECT_EQ(Notification(), NotificationType::PlayerInfo) << "the parameters did not open over the cards";
+        Testing::Picture::Take("road_maze_cards_parameters");
+        Tap(*Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()
+                 ->Owner()
+                 .FindChild("View/Panel/Close"));
+        StepFrames(10);
+        EXPECT_EQ(Notification(), NotificationType::None);
+        ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "the cards went with the parameters";
+
+        const std::string stage = Scenes::Active().Name();
+        const Vector3 standing = PlayerPosition();
+        const Handle<SceneObject> interact =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+                "Root/Interaction");
+        const Handle<SceneObject> stick =
+            Handle<SceneObject>(&CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>()->Owner());
+        const SceneObject& cards = Scenes::FindComponent<Client::Maze::MazeSelectAbilityRootUIComponent>()->Owner();
+        for (const Handle<SceneObject>& control : {interact, stick}) {
+            const Rect area = Testing::Player::ScreenRectOf(*control);
+            const Vector2 centre(area.X + area.Width / 2, area.Y + area.Height / 2);
+            const Handle<SceneObject> hit = Canvas::Pointers::FrontmostAt(centre);
+            EXPECT_TRUE(hit && hit->IsWithin(cards)) << control->Name() << " is not under the cards";
+            Testing::Player::Press(centre);
+            Testing::Player::Move(centre + Vector2{0, 120}, 30);
+            StepSeconds(1);
+            Testing::Player::Release();
+        }
+        EXPECT_EQ(Screen(), ScreenType::MazeSelectAbility);
+        EXPECT_EQ(Scenes::Active().Name(), stage) << "the way on was taken while the cards were open";
+        EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.3f) << "the player walked off while the cards were open";
+
+        const std::size_t taken = Abilities().CurrentAbilities.size();
+        std::map<Rules::UnitParameterType, float> before;
+        for (const Rules::UnitParameterType type : ParametersOf(Abilities().RolledAbilities[0])) {
+            before[type] = PlayerParameter(type);
+        }
+        ASSERT_FALSE(before.empty()) << "the first card's ability changes nothing";
+        Tap(*first->FindChild("Take"));
+        StepSeconds(1);
+        EXPECT_EQ(Screen(), ScreenType::None);
+        ASSERT_EQ(Abilities().CurrentAbilities.size(), taken + 1);
+        for (const auto& [type, value] : before) {
+            EXPECT_NE(PlayerParameter(type), value)
+                << "the card's parameter " << static_cast<int>(type) << " did not change";
+        }
+    }
+
     template <class T>
     static Vector3 PositionOf() {
         const Handle<T> found = Scenes::FindComponent<T>();
@@ -235,6 +359,51 @@ struct MazeRoad : MapRoad {
         TapText("To the map");
         WaitForTheMap();
     }
+    // The number that the text shows, of its digits alone: "04:31" as 431, "+120" as 120; -1 while it is not seen.
+    static int ShownNumber(std::string_view path) {
+        const Handle<Client::Maze::MazeResultNotificationRootUIComponent> result =
+            Scenes::FindComponent<Client::Maze::MazeResultNotificationRootUIComponent>();
+        const Handle<SceneObject> text = result ? result->Owner().FindChild(path) : nullptr;
+        if (!text || !text->IsActiveInHierarchy()) {
+            return -1;
+        }
+        std::string digits;
+        for (const char shown : text->GetComponent<Canvas::Text>()->GetText()) {
+            if (shown >= '0' && shown <= '9') {
+                digits += shown;
+            }
+        }
+        return digits.empty() ? -1 : std::stoi(digits);
+    }
+    // The values that each text takes, frame after frame, for so long: each one once, in the order they came.
+    static std::vector<std::vector<int>> WatchTheCounts(std::initializer_list<std::string_view> paths, double seconds) {
+        std::vector<std::vector<int>> seen(paths.size());
+        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+            std::size_t index = 0;
+            for (const std::string_view path : paths) {
+                const int shown = ShownNumber(path);
+                std::vector<int>& values = seen[index++];
+                if (shown >= 0 && (values.empty() || values.back() != shown)) {
+                    values.push_back(shown);
+                }
+            }
+            StepFrames(1);
+        }
+        return seen;
+    }
+    // A count that stopped at its last value and never went down from its lowest on the way. How many values a frame
+    // shows on the way depends on how long the frames take; the window's own test counts them.
+    static testing::AssertionResult CountedUpTo(const std::vector<int>& values, int last) {
+        if (values.empty() || values.back() != last) {
+            return testing::AssertionFailure()
+                   << "it did not stop at " << last << ": " << testing::PrintToString(values);
+        }
+        const auto lowest = std::ranges::min_element(values);
+        if (!std::ranges::is_sorted(lowest, values.end())) {
+            return testing::AssertionFailure() << "it went down: " << testing::PrintToString(values);
+        }
+        return testing::AssertionSuccess();
+    }
 };
 
 // The warden, back on the map from the keep, taps the maze's tower: its floors open on the first, with the best times
@@ -295,84 +464,108 @@ TEST_F(MazeRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
 
 // The warden climbs the first floor: the stair's two arenas and their cards, the way on; the vault's two arenas and
 // the door that they open, the way on; the sanctum's nave and the choir's two waves, and its altar, all under the one
-// clock of the floor. The result counts the time and the experience up, the floor's items arrive, the next floor
-// opens and the time is kept as the floor's record. The first floor played again gives its experience alone.
-TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStagesAndPlaysItAgain) {
+// clock of the floor. The first time, the stair's second cards are looked at closely.
+void ClimbTheFirstFloor(bool first) {
+    MazeRoad::EnterTheSelectedFloor();
+    MazeRoad::StepSeconds(1);
+    const int startTime = MazeRoad::Seconds(MazeRoad::ShownFloorTime());
+    EXPECT_LE(startTime, 8 * 60) << "the first floors have eight minutes";
+
+    // The stair: its dead, then the cultists behind the gate.
+    MazeRoad::ClearTheArenaAndTakeACard();
+    EXPECT_TRUE(Testing::Player::FindText("1/5"));
+    MazeRoad::WalkThrough({0, 0, -1}, 2.5f);
+    if (first) {
+        MazeRoad::FindTheWayOnShut();
+    }
+    MazeRoad::ClearTheArena();
+    if (first) {
+        MazeRoad::LookAtTheCardsAndTakeTheFirst();
+    } else {
+        MazeRoad::TakeTheFirstCard();
+    }
+    const int stairTime = MazeRoad::Seconds(MazeRoad::ShownFloorTime());
+    MazeRoad::GoOnToTheNextStage("maze_vault");
+    const int vaultTime = MazeRoad::Seconds(MazeRoad::ShownFloorTime());
+    EXPECT_LE(vaultTime, stairTime) << "the floor's clock began again on the second stage";
+    EXPECT_GT(vaultTime, stairTime - 30);
+    EXPECT_TRUE(Testing::Player::FindText("2/5")) << "the abilities taken were lost on the way on";
+
+    // The vault: the wolves of its hall, the dead above them, and the door to the antechamber that both open.
+    MazeRoad::ClearTheArenaAndTakeACard();
+    MazeRoad::WalkThrough({0, 0, -2}, 2.5f);
+    MazeRoad::ClearTheArenaAndTakeACard();
+    if (first) {
+        Testing::Picture::Take("road_maze_vault");
+    }
+    MazeRoad::WalkThrough(MazeRoad::PositionOf<Client::Maze::MazePartDoorController>(), 1.5f);
+    EXPECT_GT(MazeRoad::PlayerPosition().z, MazeRoad::PositionOf<Client::Maze::MazePartDoorController>().z)
+        << "the door the arenas opened did not let the player through";
+    MazeRoad::GoOnToTheNextStage("maze_sanctum");
+
+    // The sanctum: the nave, the fifth card, and the choir in its two waves; then the altar ends the floor.
+    MazeRoad::ClearTheArenaAndTakeACard();
+    EXPECT_TRUE(Testing::Player::FindText("5/5"));
+    MazeRoad::WalkThrough({0, 0, -1}, 2.5f);
+    MazeRoad::ClearTheArena();
+    MazeRoad::StepSeconds(1.5);
+    EXPECT_NE(MazeRoad::Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
+    EXPECT_EQ(MazeRoad::Abilities().CurrentAbilities.size(), 5u);
+    MazeRoad::UseWhatStandsAt(MazeRoad::PositionOf<Client::Maze::MazeAltarIdProvider>());
+}
+
+// The first floor climbed. The result counts the time and the experience up, the floor's items arrive, the next floor
+// opens and the time is kept as the floor's record.
+TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     OpenTheTowerFromTheMap();
-    const auto climb = [&](bool first) {
-        EnterTheSelectedFloor();
-        StepSeconds(1);
-        const int startTime = Seconds(ShownFloorTime());
-        EXPECT_LE(startTime, 8 * 60) << "the first floors have eight minutes";
-
-        // The stair: its dead, then the cultists behind the gate.
-        ClearTheArenaAndTakeACard();
-        EXPECT_TRUE(Testing::Player::FindText("1/5"));
-        WalkThrough({0, 0, -1}, 2.5f);
-        ClearTheArenaAndTakeACard();
-        const int stairTime = Seconds(ShownFloorTime());
-        GoOnToTheNextStage("maze_vault");
-        const int vaultTime = Seconds(ShownFloorTime());
-        EXPECT_LE(vaultTime, stairTime) << "the floor's clock began again on the second stage";
-        EXPECT_GT(vaultTime, stairTime - 30);
-        EXPECT_TRUE(Testing::Player::FindText("2/5")) << "the abilities taken were lost on the way on";
-
-        // The vault: the wolves of its hall, the dead above them, and the door to the antechamber that both open.
-        ClearTheArenaAndTakeACard();
-        WalkThrough({0, 0, -2}, 2.5f);
-        ClearTheArenaAndTakeACard();
-        if (first) {
-            Testing::Picture::Take("road_maze_vault");
-        }
-        WalkThrough(PositionOf<Client::Maze::MazePartDoorController>(), 1.5f);
-        EXPECT_GT(PlayerPosition().z, PositionOf<Client::Maze::MazePartDoorController>().z)
-            << "the door the arenas opened did not let the player through";
-        GoOnToTheNextStage("maze_sanctum");
-
-        // The sanctum: the nave, the fifth card, and the choir in its two waves; then the altar ends the floor.
-        ClearTheArenaAndTakeACard();
-        EXPECT_TRUE(Testing::Player::FindText("5/5"));
-        WalkThrough({0, 0, -1}, 2.5f);
-        ClearTheArena();
-        StepSeconds(1.5);
-        EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
-        EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
-        UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>());
-    };
-
     const int gold = Owned("gold");
     const int items = ItemsBesidesGold();
     const int experience = ClassExperience();
-    climb(true);
+    ClimbTheFirstFloor(true);
     StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the altar did not end the floor";
     EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
-    StepSeconds(6);
+
+    // The clock counts up from nothing to the floor's time, then the experience gained counts up to what the floor
+    // gives; both stop where the result says.
+    const std::vector<std::vector<int>> counts =
+        WatchTheCounts({"View/Panel/Timer/Counting/Text", "View/Panel/Experience/Delta/Text"}, 8);
+    EXPECT_TRUE(CountedUpTo(counts[0], ShownNumber("View/Panel/Timer/Final/Text"))) << "the floor's time";
+    EXPECT_TRUE(CountedUpTo(counts[1], 120)) << "the first floor's 120 experience";
     Testing::Picture::Take("road_maze_result");
     EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LeaveTheResultForTheMap();
     EXPECT_EQ(Progress().OpenedFloorIndex, 1) << "the second floor did not open";
     ASSERT_TRUE(Progress().FloorToRecord.Find(0)) << "the floor's time was not kept";
-    const float record = Progress().FloorToRecord.At(0);
-    EXPECT_GT(record, 0);
+    EXPECT_GT(Progress().FloorToRecord.At(0), 0);
     EXPECT_EQ(Owned("gold"), gold - 10 + 25) << "the fee was paid and the floor's gold given";
     EXPECT_GT(ItemsBesidesGold(), items) << "the floor's items did not arrive";
     EXPECT_NE(ClassExperience(), experience) << "the floor gave no experience";
+}
 
-    // Again, on the first floor: the tower opens on the second, and the first is picked.
+// A warden that has cleared the first floor before, as the store keeps it: the tower opens on the second, the first is
+// picked and climbed again, and gives its experience alone. Its record is never worse than the time it had.
+TEST_F(MazeRoad, AWardenPlaysTheFirstFloorAgainForItsExperienceAlone) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    constexpr float record = 7 * 60 + 30;
+    Store()->Dispatch(State::MazeFloorOpenedEvent{.Delta = 1},
+                      State::MazeFloorRecordChangedEvent{.FloorIndex = 0, .Record = record});
     OpenTheTower();
     Tap(FloorRow("1"));
     StepSeconds(0.3);
-    const int goldBefore = Owned("gold");
-    const int itemsBefore = ItemsBesidesGold();
-    const int experienceBefore = ClassExperience();
-    climb(false);
+    const int gold = Owned("gold");
+    const int items = ItemsBesidesGold();
+    const int experience = ClassExperience();
+    ClimbTheFirstFloor(false);
     StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
     ASSERT_EQ(Notification(), NotificationType::MazeResult);
     LeaveTheResultForTheMap();
-    EXPECT_EQ(Owned("gold"), goldBefore - 10) << "a floor played again gave its gold again";
-    EXPECT_EQ(ItemsBesidesGold(), itemsBefore) << "a floor played again gave its items again";
-    EXPECT_NE(ClassExperience(), experienceBefore) << "a floor played again gave no experience";
+    EXPECT_EQ(Owned("gold"), gold - 10) << "a floor played again gave its gold again";
+    EXPECT_EQ(ItemsBesidesGold(), items) << "a floor played again gave its items again";
+    EXPECT_NE(ClassExperience(), experience) << "a floor played again gave no experience";
     EXPECT_EQ(Progress().OpenedFloorIndex, 1);
     EXPECT_LE(Progress().FloorToRecord.At(0), record) << "a record is never worse than the time it replaced";
 }
@@ -430,8 +623,9 @@ TEST_F(MazeRoad, AWardenWhoseSeasonEndedCollectsItsPlaceAndSeesTheTowerSink) {
 }
 
 // A warden who stands still in the first arena falls: the notice offers to rise for floor time, which the clock then
-// lacks, or for a token or its price, or to give the floor up. Risen every time it may, it falls once more with none
-// left, and the floor ends at once with a result that gives nothing for the first stage.
+// lacks, or for a token or its price, or to give the floor up. Risen every time it may, first for its token and then
+// for time, it falls once more with none left, and the floor ends at once with a result that gives nothing for the
+// first stage.
 TEST_F(MazeRoad, AWardenWhoFallsRisesForFloorTimeUntilNoneIsLeftAndTheFloorEnds) {
     OpenTheTowerFromTheMap();
     EnterTheSelectedFloor();
@@ -455,10 +649,20 @@ TEST_F(MazeRoad, AWardenWhoFallsRisesForFloorTimeUntilNoneIsLeftAndTheFloorEnds)
         ASSERT_TRUE(Testing::Player::FindText("Rise for time")) << "no way to rise after fall " << rise;
         EXPECT_TRUE(Testing::Player::FindText("Give up"));
         EXPECT_TRUE(Testing::Player::FindText(fmt::format("Resurrections left: {0} of {1}", limit - rise + 1, limit)));
+        const int before = Seconds(ShownFloorTime());
+        // A new warden holds one token, which pays for the first rise instead of floor time; with none left, the
+        // token's button asks its price.
         if (rise == 1) {
             Testing::Picture::Take("road_maze_death");
+            ASSERT_TRUE(Testing::Player::FindText("Rise for free")) << "the token is not offered";
+            TapText("Rise for free");
+            StepSeconds(2);
+            ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise for its token";
+            EXPECT_EQ(Store()->Get<State::PlayerResurrectionState>()->Tokens, 0) << "the token was not spent";
+            EXPECT_GE(Seconds(ShownFloorTime()), before - 3) << "rising for a token cost floor time";
+            continue;
         }
-        const int before = Seconds(ShownFloorTime());
+        EXPECT_TRUE(Testing::Player::FindText("Rise here")) << "with no token left, the token's price is not asked";
         TapText("Rise for time");
         StepSeconds(2);
         ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise";
@@ -474,6 +678,53 @@ TEST_F(MazeRoad, AWardenWhoFallsRisesForFloorTimeUntilNoneIsLeftAndTheFloorEnds)
     TapText("To the map");
     WaitForTheMap();
     EXPECT_EQ(Progress().OpenedFloorIndex, 0) << "a floor given up opened the next";
+}
+
+// A warden who clears the stair and falls in the vault gives the floor up: asked once more, it is sure; the floor ends
+// with a result that gives the second stage's share of the floor's experience, a quarter, and nothing else.
+TEST_F(MazeRoad, AWardenWhoGivesUpOnTheSecondStageTakesItsShareOfTheExperience) {
+    OpenTheTowerFromTheMap();
+    const int gold = Owned("gold");
+    const int items = ItemsBesidesGold();
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    ClearTheArenaAndTakeACard();
+    WalkThrough({0, 0, -1}, 2.5f);
+    ClearTheArenaAndTakeACard();
+    GoOnToTheNextStage("maze_vault");
+    StepSeconds(3);
+    LayThePlayerLow();
+    StepUntil(IsPlayerDead, 120);
+    StepSeconds(1);
+    ASSERT_TRUE(Testing::Player::FindText("Give up")) << "the notice does not offer to give up";
+    TapText("Give up");
+    StepSeconds(0.5);
+    ASSERT_TRUE(Testing::Player::FindText("Give up the floor?")) << "giving up is not asked once more";
+    EXPECT_TRUE(Testing::Player::FindText("The floor ends here with what its stages gave so far."));
+    const Handle<Canvas::Text> apply = Testing::Player::FindText("Give up");
+    ASSERT_TRUE(apply);
+    Tap(apply->Owner());
+    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
+    ASSERT_EQ(Notification(), NotificationType::MazeResult) << "giving up did not end the floor";
+    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 8).front();
+    ASSERT_FALSE(gained.empty());
+    EXPECT_EQ(gained.back(), 30) << "a quarter of the first floor's 120";
+    EXPECT_FALSE(Testing::Player::FindText("Rise for time")) << "the death notice stays over the result";
+    EXPECT_TRUE(Testing::Player::FindText("Fallen: 25% of the floor's experience")) << "the stage's share is not told";
+    for (const auto& [width, name] :
+         {std::pair{1920, "road_maze_given_up_16x9"}, std::pair{2400, "road_maze_given_up_20x9"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name);
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    TapText("To the map");
+    WaitForTheMap();
+    EXPECT_EQ(Owned("gold"), gold - 10) << "a floor given up gave gold";
+    EXPECT_EQ(ItemsBesidesGold(), items) << "a floor given up gave items";
+    EXPECT_EQ(Progress().OpenedFloorIndex, 0) << "a floor given up opened the next";
+    EXPECT_FALSE(Progress().FloorToRecord.Find(0)) << "a floor given up kept a time";
 }
 
 // A warden who falls in the first arena before striking, while the tutorial still asks for the first blow over the

@@ -120,7 +120,10 @@ void DeadNotificationMazeRootUIComponent::OnStateChanges() {
     const int used = currentState.MazeFloorTimerState ? currentState.MazeFloorTimerState->ResurrectionsCount() : 0;
     const bool isLast = parameters.ResurrectionsLimit - used < 1;
     const bool wasDead = internalState.IsPlayerDeadInMaze;
-    UpdateInternalState()->IsActive = isDead && !isLast;
+    if (!isDead) {
+        internalState.HasGivenUp = false;
+    }
+    UpdateInternalState()->IsActive = isDead && !isLast && !internalState.HasGivenUp;
     internalState.IsPlayerDeadInMaze = isDead;
     if (isDead != wasDead && internalState.IsActive) {
         internalState.VisibleState = LifeCycle::DeathNotificationVisibleState::FirstStage;
@@ -185,6 +188,9 @@ void DeadNotificationMazeRootUIComponent::OnGiveUp() {
 }
 
 void DeadNotificationMazeRootUIComponent::OnExitFromMaze() {
+    const auto state = UpdateInternalState();
+    state->HasGivenUp = true;
+    state->IsActive = false;
     StaticGroup::Instance()->Send(Model::PlayerGiveUpInMazeEvent::Instance());
 }
 

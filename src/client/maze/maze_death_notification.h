@@ -119,12 +119,15 @@ struct DeadNotificationMazeRootCurrentState {
 struct DeadNotificationMazeRootInternalState {
     bool IsActive = false;
     bool IsPlayerDeadInMaze = false;
+    // The floor was given up during this death: its result is shown, and nothing is left to rise for.
+    bool HasGivenUp = false;
     int LastClickFrame = -1000;
     LifeCycle::DeathNotificationVisibleState VisibleState = LifeCycle::DeathNotificationVisibleState::FirstStage;
 };
 
 // The death notification of the maze. It shows only in a maze location; a death with no resurrection left gives the
-// floor up at once instead.
+// floor up at once instead. Once the floor is given up it stays hidden for the rest of that death, so that it neither
+// covers the floor's result nor offers to rise on a floor that is over.
 class DeadNotificationMazeRootUIComponent final
     : public UI::RootUIComponent<DeadNotificationMazeRootCurrentState, DeadNotificationMazeRootInternalState> {
 public:

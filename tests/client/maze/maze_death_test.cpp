@@ -81,6 +81,17 @@ TEST_F(MazeDeath, WithResurrectionsLeftTheNoticeOffersToRiseOrToGiveUpOnceConfir
     StepFrames(2);
     EXPECT_TRUE(store->Get<Model::YesNoNotificationState>()->IsActive) << "giving up is not confirmed first";
     EXPECT_TRUE(gaveUp->Events.empty());
+
+    // Confirmed, the floor is given up, and the notice goes for the rest of the death: the floor's result comes in
+    // its place, and there is nothing left to rise for. A change while still dead does not bring it back.
+    store->Get<Model::YesNoNotificationState>()->Parameters.OnApplyClick();
+    StepFrames(2);
+    EXPECT_EQ(gaveUp->Events.size(), 1u);
+    EXPECT_FALSE(Shown()) << "the notice stays over the result of a floor given up";
+    store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 5});
+    StepFrames(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(Testing::Player::FindText("Rise for time"));
 }
 
 TEST_F(MazeDeath, WithNoneLeftTheFloorIsGivenUpAtOnceAndOnlyOnce) {

@@ -2,9 +2,12 @@
 
 #include "battle/core/maze/maze_templates.h"
 #include "battle/core/maze/systems/module.h"
+#include "configuration/registry/config_serializer.h"
 #include "core/ids/id_of_name.h"
 #include "core/network/core_codecs.h"
+#include "rules/maze/maze_season_registry.h"
 #include "services/contracts/matches.maze.public.pb.h"
+#include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.maze.public.pb.h"
 #include "services/grpc/rpc_exception.h"
 #include "state/classes/module.h"
@@ -17,8 +20,11 @@
 #include "state/inventory/module.h"
 #include "state/maze/maze_progress_state.h"
 #include "state/maze/module.h"
+#include "state/player/module.h"
+#include "state/player/player_state.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_maze.h"
+#include "support/backend/backend_ratings.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/online_store_test_fixture.h"
 #include "support/backend/wire_bytes.h"
@@ -39,6 +45,11 @@ using Testing::Holdings;
 
 constexpr const char* EnterPath = "/matches.mazerooms.public.MazeRoomsPublicService/Enter";
 constexpr const char* RewardPath = "/meta.goodspack.public.MazeRewardPublicService/GiveReward";
+constexpr const char* TimeBoardPath = "/matches.ratings.public.RatingsPublicService/GetTimeLeaderboard";
+constexpr const char* FloorBoardPath = "/matches.ratings.public.RatingsPublicService/GetFloorLeaderboard";
+constexpr const char* ClassBoardPath = "/matches.ratings.public.RatingsPublicService/GetFloorLeaderboardByClass";
+constexpr const char* RanksPath = "/matches.ratings.public.RatingsPublicService/GetAllRanksForUser";
+constexpr const char* SeasonPath = "/matches.ratings.public.RatingsPublicService/GetMazeSeasonParameters";
 
 Core::ItemId Item(std::string_view name) {
     return Core::IdOf<Core::ItemId>(name);
@@ -51,6 +62,7 @@ struct BackendMazeFloors : Testing::OnlineStoreTest {
         TypeRegistry::AddModule("orvane.state.equipment", &State::RegisterEquipmentStateTypes);
         TypeRegistry::AddModule("orvane.state.classes", &State::RegisterClassStateTypes);
         TypeRegistry::AddModule("orvane.state.maze", &State::RegisterMazeStateTypes);
+        TypeRegistry::AddModule("orvane.state.player", &State::RegisterPlayerStateTypes);
         Core::RegisterCoreCodecs();
         TypeRegistry::AddModule("orvane.battle.maze", &Battle::RegisterMazeBattleTypes);
         StartOnline();
@@ -183,6 +195,83 @@ TEST_F(BackendMazeFloors, RewardsEachEndedRunOnceByTheSharedRule) {
     Settle();
     EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(*store)), Testing::ToString(Held()))
         << "the client was not told of the change";
+}
+
+// The boards and the season, as the tower asks for them: from what the backend holds of its players, with the paths
+// and the bytes of the ratings' table. A player is on a floor's board once it has a time there, and on the floor
+// boards with its deepest floor cleared.
+TEST_F(BackendMazeFloors, BoardsRanksAndTheSeasonComeFromWhatTheBackendHolds) {
+    backend.Get<Testing::BackendRatings>();
+    using Board = matches::ratings::public_::GetTimeLeaderboardResponse;
+    using Floors = matches::ratings::public_::GetFloorLeaderboardResponse;
+    using Ranks = matches::ratings::public_::GetAllRanksForUserResponse;
+    const auto board = [&](std::string_view requestHex) {
+        return Call<matches::ratings::public_::GetTimeLeaderboardRequest, Board>(TimeBoardPath, requestHex);
+    };
+    const std::string me = Testing::Hex(user.Guid.ToByteString());
+    const std::string warden = Testing::Varint(playerClass.Value);
+    // GetAllRanksForUserRequest: 1 the user's 16 bytes, 2 the classes, packed; the class asked twice.
+    const std::string asked = fmt::format("0a 10 {0} 12 {1:02x} {2} {2}", me, 2 * (warden.size() + 1) / 3, warden);
+    const auto ranks = [&] {
+        return Testing::Hex(
+            Call<matches::ratings::public_::GetAllRanksForUserRequest, Ranks>(RanksPath, asked).SerializeAsString());
+    };
+    EXPECT_EQ(Testing::Hex(board("").SerializeAsString()), "") << "nobody has a time yet";
+    EXPECT_EQ(ranks(), "") << "nobody is on a board yet";
+
+    Server().Change(user, {State::NameChangedEvent{.Name = "Wren"}});
+    ASSERT_TRUE(Enter("").has_entrancedata());
+    Maze().CompleteFloor(user, 75.5f);
+    // TimeLeaderboardEntry: 1 the user, 2 whole seconds, 3 the class (1 id, 2 level, 3 rank), 4 the name.
+    const State::PlayerClassState& classes = *Server().Get<State::PlayerClassState>(user);
+    const int level = classes.ClassLevels.GetOrDefault(playerClass);
+    const int rank = classes.ClassRanks.GetOrDefault(playerClass);
+    ASSERT_TRUE(level > 0 && level < 128 && rank > 0 && rank < 128);
+    const std::string row = fmt::format("0a 10 {0} 10 4b 1a {1:02x} 08 {2} 10 {3:02x} 18 {4:02x} 22 04 57 72 65 6e", me,
+                                        (warden.size() + 1) / 3 + 5, warden, level, rank);
+    EXPECT_EQ(Testing::Hex(board("").SerializeAsString()), fmt::format("0a {0:02x} {1}", (row.size() + 1) / 3, row));
+    EXPECT_EQ(board("08 01").users_size(), 0) << "floor 1 was never cleared";
+    // ClassWithRank: 1 the class, 2 the place from 0, which as 0 is not written; the class is answered once.
+    EXPECT_EQ(ranks(), fmt::format("0a {0:02x} 08 {1}", (warden.size() + 1) / 3 + 1, warden));
+
+    // Another player, faster on floor 0, comes first on its board, and on the floor boards, of all and of the class.
+    const Core::UserId other = users.Register();
+    Testing::ChooseTheFirstClass(backend, other);
+    Server().Change(other, {State::MazeFloorRecordChangedEvent{.FloorIndex = 0, .Record = 60}});
+    const Board times = board("");
+    ASSERT_EQ(times.users_size(), 2);
+    EXPECT_EQ(times.users(0).user_id(), other.Guid.ToByteString());
+    EXPECT_EQ(times.users(0).completion_time_seconds(), 60);
+    for (const auto& [path, requestHex] :
+         {std::pair{FloorBoardPath, std::string()}, std::pair{ClassBoardPath, "08 " + warden}}) {
+        const Floors floors = Call<matches::ratings::public_::GetFloorLeaderboardRequest, Floors>(path, requestHex);
+        ASSERT_EQ(floors.users_size(), 2) << path;
+        EXPECT_EQ(floors.users(1).user_id(), user.Guid.ToByteString()) << path;
+        EXPECT_EQ(floors.users(1).floor(), 0);
+        EXPECT_EQ(floors.users(1).completion_time_seconds(), 75);
+    }
+    const auto nobodys = Call<matches::ratings::public_::GetFloorLeaderboardRequest, Floors>(ClassBoardPath, "08 01");
+    EXPECT_EQ(nobodys.users_size(), 0) << "a class nobody plays";
+    EXPECT_EQ(ranks(), fmt::format("0a {0:02x} 08 {1} 10 01", (warden.size() + 1) / 3 + 3, warden));
+
+    // SeasonParametersResponse: 1 the status (6, started), 2 the season: 1 its start, 2 its end, in milliseconds since
+    // 1970, 3 its rewards as JSON. The sample game's seasons last 28 days from 6 January 2025, 04:00.
+    const auto season =
+        Call<matches::ratings::public_::SeasonParametersRequest, matches::ratings::public_::SeasonParametersResponse>(
+            SeasonPath, "");
+    EXPECT_EQ(Testing::Hex(season.SerializeAsString()).substr(0, 8), "08 06 12");
+    const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+    const std::int64_t first = DateTime(2025, 1, 6, 4, 0, 0).ToUnixMilliseconds();
+    const std::int64_t length = std::int64_t{28} * 24 * 3600 * 1000;
+    EXPECT_EQ((season.config().start_time_ms() - first) % length, 0);
+    EXPECT_LE(season.config().start_time_ms(), now);
+    EXPECT_GT(season.config().end_time_ms(), now);
+    EXPECT_EQ(season.config().end_time_ms() - season.config().start_time_ms(), length);
+    const Configuration::ConfigSerializer serializer(Configuration::ConfigurationSerializerOptions::CreateOptions());
+    const auto rewards = serializer.Deserialize<Rules::SeasonRewardParameters>(season.config().maze_season_entry());
+    EXPECT_EQ(rewards.MaxPlayerWithRewardPerClass, 100);
+    EXPECT_EQ(rewards.MaxRewardPlacePerPlayer, 1);
+    EXPECT_EQ(rewards.MulticlassRewards.GetByRank(0), Core::IdOf<Core::GoodsPackConfigId>("maze_season_laurels"));
 }
 
 } // namespace

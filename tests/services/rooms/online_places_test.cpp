@@ -59,17 +59,7 @@ const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("ember_crypt");
 const Core::LocationId Depths = Core::IdOf<Core::LocationId>("ember_crypt_depths");
 const Core::LocationId Pines = Core::IdOf<Core::LocationId>("whispering_pines");
 
-// A varint as the wire carries it, in hexadecimal: an int32 below zero takes ten bytes.
-std::string Varint(std::int64_t value) {
-    auto rest = static_cast<std::uint64_t>(value);
-    std::string hex;
-    do {
-        const auto low = static_cast<unsigned>(rest & 0x7F);
-        rest >>= 7;
-        hex += fmt::format("{0}{1:02x}", hex.empty() ? "" : " ", low | (rest != 0 ? 0x80u : 0u));
-    } while (rest != 0);
-    return hex;
-}
+using Testing::Varint;
 
 // The seat that a backend hands out, in the text form of the connection parameters.
 std::string SeatText(const Relay::ConnectionParameters& seat) {

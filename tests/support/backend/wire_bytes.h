@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,18 @@ inline std::string FromHex(std::string_view hex) {
         bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
     }
     return bytes;
+}
+
+// A varint as the wire carries it, in the form of Hex: an int32 below zero takes ten bytes.
+inline std::string Varint(std::int64_t value) {
+    auto rest = static_cast<std::uint64_t>(value);
+    std::string hex;
+    do {
+        const auto low = static_cast<unsigned>(rest & 0x7F);
+        rest >>= 7;
+        hex += fmt::format("{0}{1:02x}", hex.empty() ? "" : " ", low | (rest != 0 ? 0x80u : 0u));
+    } while (rest != 0);
+    return hex;
 }
 
 // From protobuf's text form: MessageFrom<DeviceMapResponse>("key: 255").

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/map_road.h"
+#include "client/maze/maze_leaderboard.h"
+#include "configuration/core/location_constant.h"
+#include "model/screens/notification_state.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/screens/notification_type.h"
+#include "services/contracts/matches.ratings.public.pb.h"
+#include "services/contracts/meta.battlepass.public.pb.h"
+#include "state/maze/maze_progress_state.h"
+#include "state/player/last_online_time_state.h"
+#include "state/player/player_location_state.h"
+#include "state/player/player_state.h"
+#include "state/rewards/enter_rewards_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_maze.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_users.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Testing::Player::Tap;
+using Ratings = matches::ratings::public_::RatingsPublicService;
+
+// A player signed in to a backend that runs the maze by the game's own rules: the floors let into, their ends and
+// rewards, the boards of best times and the season.
+struct SignedInMazeRoad : MapRoad {
+    SignedInMazeRoad() {
+        ServeTheClient(backend);
+        backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
+        backend.Get<Testing::BackendMaze>();
+    }
+
+    // A new player past the tutorial, as the backend holds it, starts again in the camp.
+    void ComeToTheCamp() {
+        StartSignedIn(backend);
+        EnterTheTutorial();
+        StepSeconds(1);
+        ASSERT_FALSE(backend.Get<Testing::BackendUsers>().Registered.empty());
+        user = backend.Get<Testing::BackendUsers>().Registered.front();
+        backend.Get<Testing::BackendMetaStore>().Change(
+            user,
+            {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+             State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
+             State::TutorialCompletedEvent{},
+             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
+             State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
+             State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
+             State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
+            Testing::BackendMetaStore::Notice::Withheld);
+        ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+        CloseTheDiaryAnnouncement(300);
+    }
+
+    static NotificationType Notification() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+
+    // The tower, from the maze's node on the map; its board of best times loaded.
+    void OpenTheTower() {
+        const std::size_t asked = backend.Calls(Ratings::GetMazeSeasonParameters).size();
+        Tap(NodeOnScreen("maze_node"));
+        StepSeconds(0.7);
+        ASSERT_EQ(Screen(), ScreenType::MazeFloors) << "the maze's node did not open its tower";
+        WaitForTheBoard(asked);
+    }
+    // The tower's row of the floor with this number, tapped to show its board.
+    void PickTheFloor(std::string_view number) {
+        const std::size_t asked = backend.Calls(Ratings::GetMazeSeasonParameters).size();
+        for (const Handle<Canvas::Text>& text : Testing::Player::VisibleTexts()) {
+            if (text->Owner().Name() == "Number" && text->GetText() == number) {
+                Tap(*text->Owner().Parent());
+                WaitForTheBoard(asked);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the tower shows no floor " << number;
+    }
+    // The board asks for its floor's times and then for the season, and shows them once both have come.
+    void WaitForTheBoard(std::size_t askedBefore) {
+        StepWithBackendUntil(
+            [&] { return backend.Calls(Ratings::GetMazeSeasonParameters).size() > askedBefore && IsTheBoardLoaded(); });
+        StepSeconds(0.5);
+    }
+
+    static Handle<SceneObject> BoardPart(std::string_view path) {
+        const Handle<Client::Maze::MazeLeaderboardUIComponent> board =
+            Scenes::FindComponent<Client::Maze::MazeLeaderboardUIComponent>();
+        return board ? board->Owner().FindChild(path) : nullptr;
+    }
+    // Its spinner is gone.
+    static bool IsTheBoardLoaded() {
+        const Handle<SceneObject> loading = BoardPart("Loading");
+        return loading && !loading->IsActiveInHierarchy();
+    }
+
+    // The texts of the board of best times that can be seen, in the order drawn; empty while it loads.
+    static std::vector<std::string> BoardShown() {
+        std::vector<std::string> shown;
+        if (!IsTheBoardLoaded()) {
+            return shown;
+        }
+        const SceneObject& rows = *BoardPart("Rows");
+        for (const Handle<Canvas::Text>& text : Testing::Player::VisibleTexts()) {
+            for (Handle<SceneObject> above = text->Owner().Parent(); above; above = above->Parent()) {
+                if (above.Get() == &rows) {
+                    shown.push_back(text->GetText());
+                    break;
+                }
+            }
+        }
+        return shown;
+    }
+
+    std::string Name() { return backend.Get<Testing::BackendMetaStore>().Get<State::PlayerState>(user)->Name; }
+
+    Testing::TestBackend backend;
+    Core::UserId user;
+};
+
+// Signed in, the tower's board of best times loads from the backend with the season. A player who has cleared the first
+// floor in 1:35, as the backend holds it, finds the tower open on the second floor, whose board has nobody on it yet,
+// and on the first floor's board finds itself with that time.
+TEST_F(SignedInMazeRoad, TheBoardOfBestTimesLoadsFromTheBackendWithThePlayersOwnTime) {
+    ComeToTheCamp();
+    backend.Get<Testing::BackendMetaStore>().Change(
+        user, {State::MazeFloorOpenedEvent{.Delta = 1},
+               State::MazeFloorRecordChangedEvent{.FloorIndex = 0, .Record = 95.5f}});
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenTheTower();
+    EXPECT_TRUE(Testing::Player::FindText("Best times"));
+    EXPECT_FALSE(BoardPart("SeasonOver")->IsActiveInHierarchy()) << "the board says that the season is over";
+    EXPECT_TRUE(BoardShown().empty()) << "somebody is on the second floor's board before anyone cleared it";
+    EXPECT_FALSE(backend.Calls(Ratings::GetMazeSeasonParameters).empty()) << "the season was not asked for";
+    EXPECT_EQ(backend.LastRequest(Ratings::GetTimeLeaderboard).floor_number(), 1) << "the second floor's board";
+
+    PickTheFloor("1");
+    EXPECT_EQ(backend.LastRequest(Ratings::GetTimeLeaderboard).floor_number(), 0);
+    const std::vector<std::string> shown = BoardShown();
+    EXPECT_NE(std::ranges::find(shown, Name()), shown.end()) << "the player is not on the board of best times";
+    EXPECT_NE(std::ranges::find(shown, "01:35"), shown.end()) << "the board does not show the player's time";
+    LookAtBothSizes("road_maze_online_best_times");
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -23,6 +23,7 @@
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/exception.h"
+#include "platform/base/math/rect.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_effect.h"
@@ -244,6 +245,15 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Progress/Details"));
     StepUntil([] { return Active() == NotificationType::DiaryReputationLevels; }, 60);
     StepSeconds(1);
+    // Each level, the selected one grown too, lies whole within the height of the strip that masks it.
+    const Rect strip = Testing::Player::ScreenRectOf(
+        Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Details/Strip"));
+    for (const auto& level : Scenes::FindComponents(TypeId<Client::Diary::DiaryReputationLevelUIComponent>())) {
+        const Rect shown = Testing::Player::ScreenRectOf(*level->Owner().FindChild("View"));
+        EXPECT_TRUE(shown.Y >= strip.Y && shown.Max().y <= strip.Max().y)
+            << "a level of the strip is cut off: " << shown.Y << " to " << shown.Max().y << " in " << strip.Y
+            << " to " << strip.Max().y;
+    }
     LookAtBothSizes("app/diary/reputation_levels");
     Tap(Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Close"));
     StepFrames(3);

@@ -245,15 +245,21 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Progress/Details"));
     StepUntil([] { return Active() == NotificationType::DiaryReputationLevels; }, 60);
     StepSeconds(1);
-    // Each level, the selected one grown too, lies whole within the height of the strip that masks it.
+    // Each level, the selected one grown too, lies whole within the height of the strip that masks it, and the marks
+    // of the strip's middle lie over none of them.
     const Rect strip = Testing::Player::ScreenRectOf(
         Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Details/Strip"));
+    std::vector<Ref<SceneObject>> levels;
     for (const auto& level : Scenes::FindComponents(TypeId<Client::Diary::DiaryReputationLevelUIComponent>())) {
         const Rect shown = Testing::Player::ScreenRectOf(*level->Owner().FindChild("View"));
         EXPECT_TRUE(shown.Y >= strip.Y && shown.Max().y <= strip.Max().y)
             << "a level of the strip is cut off: " << shown.Y << " to " << shown.Max().y << " in " << strip.Y
             << " to " << strip.Max().y;
+        levels.emplace_back(&*level->Owner().FindChild("View"));
     }
+    const SceneObject& middle =
+        Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Details/Middle");
+    EXPECT_EQ(Testing::Player::FindCoverings(middle.Children(), levels), std::vector<std::string>());
     LookAtBothSizes("app/diary/reputation_levels");
     Tap(Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Close"));
     StepFrames(3);

@@ -11,6 +11,7 @@
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/items_received/items_received_popup.h"
+#include "client/minimap/minimap_hints.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
@@ -190,6 +191,13 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepFrames(5);
     EXPECT_TRUE(FindText("Chain completed"));
     EXPECT_TRUE(FindText("Faces of the camp"));
+    // The location's name comes back over the HUD when the diary moves on; the banner lies below it.
+    const auto preview = Scenes::FindComponent<Client::Minimap::MinimapLocationPreviewUIComponent>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(Testing::Player::ScreenRectOf(Part<Client::Diary::DiaryQuestChainCompletedNotificationRootUIComponent>(
+                                                   "View/Banner"))
+                     .Overlaps(Testing::Player::ScreenRectOf(*preview->Owner().FindChild("Shown"))))
+        << "the chain's banner lies over the location's name";
     LookAtBothSizes("app/diary/chain_banner");
     EXPECT_TRUE(HasQuest("visit_the_smith"));
     ASSERT_TRUE(Progress("greenwood_watch_diary")) << "the trader's quest does not open the watch's diary";

@@ -194,8 +194,8 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     // The location's name comes back over the HUD when the diary moves on; the banner lies below it.
     const auto preview = Scenes::FindComponent<Client::Minimap::MinimapLocationPreviewUIComponent>();
     ASSERT_TRUE(preview);
-    EXPECT_FALSE(Testing::Player::ScreenRectOf(Part<Client::Diary::DiaryQuestChainCompletedNotificationRootUIComponent>(
-                                                   "View/Banner"))
+    EXPECT_FALSE(Testing::Player::ScreenRectOf(
+                     Part<Client::Diary::DiaryQuestChainCompletedNotificationRootUIComponent>("View/Banner"))
                      .Overlaps(Testing::Player::ScreenRectOf(*preview->Owner().FindChild("Shown"))))
         << "the chain's banner lies over the location's name";
     LookAtBothSizes("app/diary/chain_banner");
@@ -261,8 +261,8 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     for (const auto& level : Scenes::FindComponents(TypeId<Client::Diary::DiaryReputationLevelUIComponent>())) {
         const Rect shown = Testing::Player::ScreenRectOf(*level->Owner().FindChild("View"));
         EXPECT_TRUE(shown.Y >= strip.Y && shown.Max().y <= strip.Max().y)
-            << "a level of the strip is cut off: " << shown.Y << " to " << shown.Max().y << " in " << strip.Y
-            << " to " << strip.Max().y;
+            << "a level of the strip is cut off: " << shown.Y << " to " << shown.Max().y << " in " << strip.Y << " to "
+            << strip.Max().y;
         levels.emplace_back(&*level->Owner().FindChild("View"));
     }
     const SceneObject& middle =

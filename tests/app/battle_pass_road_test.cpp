@@ -9,6 +9,7 @@
 #include "client/battle_pass/battle_pass_quests_screen.h"
 #include "client/battle_pass/battle_pass_rewards.h"
 #include "client/battle_pass/battle_pass_rewards_screen.h"
+#include "client/minimap/minimap_hints.h"
 #include "client/notifiers/notifiers.h"
 #include "client/shop_screens/offer_popup.h"
 #include "core/container/static_group.h"
@@ -206,6 +207,15 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepSeconds(0.5);
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle").IsActiveInHierarchy());
+    // The location's name, which comes back over the HUD for a while, lies clear of the countdown at both sizes.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_FALSE(Testing::Player::ScreenRectOf(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer"))
+                         .Overlaps(Testing::Player::ScreenRectOf(
+                             Find<Client::Minimap::MinimapLocationPreviewUIComponent>()->Owner())))
+            << "the countdown lies over the location's name at " << width << "x1080";
+    }
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer/Text")
                     .GetComponent<Canvas::Text>()
                     ->GetText()
@@ -292,11 +302,10 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     }
     ASSERT_EQ(shownPremium.size(), 2u) << "the premium rewards of the two levels reached";
     const float rowMiddle = (shownPremium.front().X + shownPremium.back().Max().x) / 2;
-    EXPECT_NEAR(rowMiddle,
-                Testing::Player::ScreenRectOf(In<BattlePassPremiumRewardsNotificationRootUIComponent>("View/Panel"))
-                    .Center()
-                    .x,
-                2)
+    EXPECT_NEAR(
+        rowMiddle,
+        Testing::Player::ScreenRectOf(In<BattlePassPremiumRewardsNotificationRootUIComponent>("View/Panel")).Center().x,
+        2)
         << "the premium rewards are not in the middle of their window";
     EXPECT_TRUE(Testing::Player::FindText("Premium would add"));
     LookAtBothSizes("app/battle_pass/premium_rewards");

@@ -4,9 +4,12 @@
 #include "battle/core/movement/nav_agent.h"
 #include "client/battle_pass/battle_pass_frame.h"
 #include "client/battle_pass/battle_pass_hud.h"
+#include "client/battle_pass/battle_pass_premium_screens.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
 #include "client/battle_pass/battle_pass_quests_screen.h"
+#include "client/battle_pass/battle_pass_rewards.h"
 #include "client/battle_pass/battle_pass_rewards_screen.h"
+#include "client/minimap/minimap_hints.h"
 #include "client/notifiers/notifiers.h"
 #include "client/shop_screens/offer_popup.h"
 #include "core/container/static_group.h"
@@ -19,6 +22,7 @@
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
+#include "platform/base/math/rect.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
@@ -203,6 +207,15 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepSeconds(0.5);
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle").IsActiveInHierarchy());
+    // The location's name, which comes back over the HUD for a while, lies clear of the countdown at both sizes.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_FALSE(Testing::Player::ScreenRectOf(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer"))
+                         .Overlaps(Testing::Player::ScreenRectOf(
+                             Find<Client::Minimap::MinimapLocationPreviewUIComponent>()->Owner())))
+            << "the countdown lies over the location's name at " << width << "x1080";
+    }
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer/Text")
                     .GetComponent<Canvas::Text>()
                     ->GetText()
@@ -272,9 +285,50 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_EQ(Pass().Level, 2) << "the expired greeting pays its experience";
     EXPECT_TRUE(HasQuest("pass_weekly_golem")) << "the week goes on";
 
-    // Premium is bought with gems: the premium column opens, and collecting pays the levels reached, once.
+    // Without premium, collecting everything first shows what premium would add at the levels reached. Its button
+    // opens the premium offer and collects nothing; the cross collects what is open, once.
     Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 150);
     OpenFromTheHud();
+    Testing::Player::TapText("Collect all");
+    StepSeconds(0.5);
+    ASSERT_EQ(Active(), NotificationType::BattlePassPremiumRewards);
+    std::vector<Rect> shownPremium;
+    for (const auto& reward : Find<BattlePassPremiumRewardsNotificationRootUIComponent>()
+                                  ->Owner()
+                                  .GetComponentsInChildren<BattlePassRewardUIComponent>()) {
+        if (reward->Owner().IsActiveInHierarchy()) {
+            shownPremium.push_back(Testing::Player::ScreenRectOf(reward->Owner()));
+        }
+    }
+    ASSERT_EQ(shownPremium.size(), 2u) << "the premium rewards of the two levels reached";
+    const float rowMiddle = (shownPremium.front().X + shownPremium.back().Max().x) / 2;
+    EXPECT_NEAR(
+        rowMiddle,
+        Testing::Player::ScreenRectOf(In<BattlePassPremiumRewardsNotificationRootUIComponent>("View/Panel")).Center().x,
+        2)
+        << "the premium rewards are not in the middle of their window";
+    EXPECT_TRUE(Testing::Player::FindText("Premium would add"));
+    LookAtBothSizes("app/battle_pass/premium_rewards");
+    Testing::Player::Tap(In<BattlePassPremiumRewardsNotificationRootUIComponent>("View/Panel/Apply"));
+    StepSeconds(0.5);
+    ASSERT_EQ(Active(), NotificationType::ShopOffer);
+    EXPECT_FALSE(Pass().FreeRewardsCollectedMask.Contains(1)) << "the way to premium collected the rewards";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    ASSERT_EQ(Active(), NotificationType::None);
+    Testing::Player::TapText("Collect all");
+    StepSeconds(0.5);
+    ASSERT_EQ(Active(), NotificationType::BattlePassPremiumRewards);
+    Testing::Player::Tap(In<BattlePassPremiumRewardsNotificationRootUIComponent>("View/Panel/Close"));
+    StepSeconds(0.3);
+    EXPECT_TRUE(Pass().FreeRewardsCollectedMask.Contains(1)) << "closing what premium would add collects nothing";
+    EXPECT_FALSE(Pass().PremiumRewardsCollectedMask.Contains(0));
+    if (Active() == NotificationType::ItemReceived) {
+        Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+        StepFrames(3);
+    }
+
+    // Premium is bought with gems: the premium column opens, and collecting pays the levels reached, once.
     Testing::Player::TapText("Get premium");
     StepSeconds(0.5);
     ASSERT_EQ(Active(), NotificationType::ShopOffer);

@@ -11,6 +11,7 @@
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/items_received/items_received_popup.h"
+#include "client/minimap/minimap_hints.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
@@ -23,6 +24,7 @@
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "platform/base/exception.h"
+#include "platform/base/math/rect.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_effect.h"
@@ -189,6 +191,13 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepFrames(5);
     EXPECT_TRUE(FindText("Chain completed"));
     EXPECT_TRUE(FindText("Faces of the camp"));
+    // The location's name comes back over the HUD when the diary moves on; the banner lies below it.
+    const auto preview = Scenes::FindComponent<Client::Minimap::MinimapLocationPreviewUIComponent>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(Testing::Player::ScreenRectOf(
+                     Part<Client::Diary::DiaryQuestChainCompletedNotificationRootUIComponent>("View/Banner"))
+                     .Overlaps(Testing::Player::ScreenRectOf(*preview->Owner().FindChild("Shown"))))
+        << "the chain's banner lies over the location's name";
     LookAtBothSizes("app/diary/chain_banner");
     EXPECT_TRUE(HasQuest("visit_the_smith"));
     ASSERT_TRUE(Progress("greenwood_watch_diary")) << "the trader's quest does not open the watch's diary";
@@ -244,6 +253,21 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Progress/Details"));
     StepUntil([] { return Active() == NotificationType::DiaryReputationLevels; }, 60);
     StepSeconds(1);
+    // Each level, the selected one grown too, lies whole within the height of the strip that masks it, and the marks
+    // of the strip's middle lie over none of them.
+    const Rect strip = Testing::Player::ScreenRectOf(
+        Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Details/Strip"));
+    std::vector<Ref<SceneObject>> levels;
+    for (const auto& level : Scenes::FindComponents(TypeId<Client::Diary::DiaryReputationLevelUIComponent>())) {
+        const Rect shown = Testing::Player::ScreenRectOf(*level->Owner().FindChild("View"));
+        EXPECT_TRUE(shown.Y >= strip.Y && shown.Max().y <= strip.Max().y)
+            << "a level of the strip is cut off: " << shown.Y << " to " << shown.Max().y << " in " << strip.Y << " to "
+            << strip.Max().y;
+        levels.emplace_back(&*level->Owner().FindChild("View"));
+    }
+    const SceneObject& middle =
+        Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Details/Middle");
+    EXPECT_EQ(Testing::Player::FindCoverings(middle.Children(), levels), std::vector<std::string>());
     LookAtBothSizes("app/diary/reputation_levels");
     Tap(Part<Client::Diary::DiaryReputationLevelsNotificationRootUIComponent>("View/Dialog/Close"));
     StepFrames(3);

@@ -31,6 +31,9 @@ void DynamicScrollContainerBase::UpdateViews(int elementsCount, int startIndex, 
             dynamicScroll->ResetMaxLimit();
             FillLastElements();
         }
+        if (!SpansTheContent()) {
+            RefitAfterResizeAsync();
+        }
         return;
     }
     previousStartIndex = startIndex;
@@ -59,6 +62,17 @@ void DynamicScrollContainerBase::CreateViews(int startIndex) {
         view->ViewIndex = index++;
     }
     UpdateActiveViewsData();
+}
+
+// A list resized while it was switched off kept the sizes its views had before.
+bool DynamicScrollContainerBase::SpansTheContent() {
+    const View first = Elements().GetFirstView();
+    if (!forceExpand || !first) {
+        return true;
+    }
+    Canvas::Layout::Flush();
+    return dynamicScroll->IsVertical() ? first->CurrentWidth() == rootRect->Width()
+                                       : first->CurrentHeight() == rootRect->Height();
 }
 
 void DynamicScrollContainerBase::UpdateViewSize(const View& view) {

@@ -24,6 +24,7 @@ private:
 
     void CreateViews(int startIndex);
     void UpdateViewSize(const View& view);
+    bool SpansTheContent();
     void UpdateViewsPositions(int focus);
     Task<> UpdateViewsPositionsAsync(int focus);
     void UpdateScrollLimits();

@@ -96,6 +96,24 @@ TEST_F(LongLists, AStretchedListFitsItsViewsToItsNewWidthAndKeepsThemInLine) {
     EXPECT_FLOAT_EQ(widthOf(39), 520) << "views made after the resize";
 }
 
+// A list on a screen that was closed while the window turned fits its views when the screen opens again.
+TEST_F(LongLists, AStretchedListResizedWhileHiddenFitsItsViewsWhenShownAgain) {
+    const auto list = ShowList({.Count = 40});
+    const auto widthOf = [](int index) { return Player::FindText(fmt::format("#{0}", index))->GetRect().Width(); };
+    ASSERT_FLOAT_EQ(widthOf(0), 300);
+
+    list->Owner().SetActive(false);
+    list->GetRect().SetSize({520, 400});
+    StepFrames(2);
+    list->Owner().SetActive(true);
+    UpdateComponent(list)->Count = 41;
+    StepFrames(2);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_FLOAT_EQ(widthOf(index), 520) << index;
+        EXPECT_FLOAT_EQ(TopOf(index) - TopOf(index + 1), 72) << index;
+    }
+}
+
 TEST_F(LongLists, AClampedRowStopsAtItsPadding) {
     const auto row = ShowWidget<Gallery::GalleryList>(R"(
       <Use from="gallery/list" size="400 80" horizontal="true" vertical="false" movement="Clamped">

@@ -255,6 +255,32 @@ TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
 }
 
+// Back from one of his screens, by its back button or by the back key, the smith answers the interaction key at once,
+// with the player standing where the talk began.
+TEST_F(UpgradeRoad, TheSmithTalksAgainAtOnceAfterHisScreen) {
+    GoHome();
+    const auto talkAtOnce = [](const char* after) {
+        HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() != ScreenType::None; }, 120);
+        EXPECT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "F does nothing after " << after;
+        StepSeconds(1);
+        ASSERT_TRUE(FindText("Reforge to a higher tier")) << "no answers after " << after;
+    };
+    OpenTheSmiths("Reforge to a higher tier");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemTierUpgrade);
+    Tap(In<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("View/Items/Header/Back"));
+    StepFrames(2);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    ASSERT_NO_FATAL_FAILURE(talkAtOnce("the back button"));
+    TapText("Reforge to a higher tier");
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemTierUpgrade);
+    HitKey(Input::Key::Escape);
+    StepFrames(2);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    ASSERT_NO_FATAL_FAILURE(talkAtOnce("the back key"));
+}
+
 // At the smith's anvil a sword takes a spare sword and ingots by the piece: the amount window starts at what the next
 // level needs, the level counts up in its window, and the gold falls by the price.
 TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {

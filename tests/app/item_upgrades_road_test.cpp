@@ -237,6 +237,27 @@ TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
     StepFrames(3);
     EXPECT_EQ(ActiveNotification(), NotificationType::None);
 
+    // With gold enough but one crystal of the two, the sword still shows what it becomes and the crystals it lacks;
+    // the upgrade is refused for the essence and takes nothing.
+    SetGold(200);
+    sword = Candidate<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("iron_sword");
+    ASSERT_TRUE(sword);
+    Tap(*sword);
+    StepFrames(3);
+    SceneObject& preview = In<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("View/Preview");
+    EXPECT_TRUE(preview.FindChild("Recipe")->IsActiveInHierarchy()) << "the essence it lacks is hidden";
+    EXPECT_TRUE(preview.FindChild("Slots/Result")->IsActiveInHierarchy()) << "what it becomes is hidden";
+    EXPECT_TRUE(FindText("1/2"));
+    LookAtBothSizes("upgrades_tier_short_of_essence");
+    TapText("Upgrade");
+    StepFrames(3);
+    EXPECT_TRUE(FindText("Not enough essence"));
+    EXPECT_EQ(Count("gold"), 200u);
+    EXPECT_EQ(Count("crystal"), 1u);
+    EXPECT_EQ(completed->Events.size(), 1u);
+    Tap(*sword);
+    StepFrames(3);
+
     // Too little: nothing is taken and the gold on offer is the price.
     Give("crystal", 1);
     SetGold(50);

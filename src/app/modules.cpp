@@ -66,6 +66,7 @@
 #include "client/content_delivery/module.h"
 #include "client/crafting/module.h"
 #include "client/death/module.h"
+#include "client/development/module.h"
 #include "client/dialogs/module.h"
 #include "client/diary/module.h"
 #include "client/energy_keys/module.h"
@@ -392,6 +393,7 @@ void RegisterModules() {
                             &Client::GlobalMap::RegisterGlobalMapAstralTideTypes);
     TypeRegistry::AddModule("orvane.client.global_map.location_panel", &Client::GlobalMap::RegisterLocationPanelTypes);
     TypeRegistry::AddModule("orvane.client.npc", &Client::Npc::RegisterNpcTypes);
+    TypeRegistry::AddModule("orvane.client.development", &Client::Development::RegisterDevelopmentTypes);
     TypeRegistry::AddModule("orvane.client.npc_dialogue", &Client::NpcDialogue::RegisterNpcDialogueTypes);
     TypeRegistry::AddModule("orvane.client.npc_shops", &Client::NpcShops::RegisterNpcShopTypes);
     TypeRegistry::AddModule("orvane.client.energy_keys", &Client::EnergyKeys::RegisterEnergyKeysTypes);

@@ -237,6 +237,27 @@ TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
     StepFrames(3);
     EXPECT_EQ(ActiveNotification(), NotificationType::None);
 
+    // With gold enough but one crystal of the two, the sword still shows what it becomes and the crystals it lacks;
+    // the upgrade is refused for the essence and takes nothing.
+    SetGold(200);
+    sword = Candidate<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("iron_sword");
+    ASSERT_TRUE(sword);
+    Tap(*sword);
+    StepFrames(3);
+    SceneObject& preview = In<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("View/Preview");
+    EXPECT_TRUE(preview.FindChild("Recipe")->IsActiveInHierarchy()) << "the essence it lacks is hidden";
+    EXPECT_TRUE(preview.FindChild("Slots/Result")->IsActiveInHierarchy()) << "what it becomes is hidden";
+    EXPECT_TRUE(FindText("1/2"));
+    LookAtBothSizes("upgrades_tier_short_of_essence");
+    TapText("Upgrade");
+    StepFrames(3);
+    EXPECT_TRUE(FindText("Not enough essence"));
+    EXPECT_EQ(Count("gold"), 200u);
+    EXPECT_EQ(Count("crystal"), 1u);
+    EXPECT_EQ(completed->Events.size(), 1u);
+    Tap(*sword);
+    StepFrames(3);
+
     // Too little: nothing is taken and the gold on offer is the price.
     Give("crystal", 1);
     SetGold(50);
@@ -253,6 +274,32 @@ TEST_F(UpgradeRoad, TheSmithReforgesASwordATierUpForItsPrice) {
     EXPECT_EQ(completed->Events.size(), 1u);
     CloseTheOfferAndLeave();
     EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId, Core::NpcShopId());
+}
+
+// Back from one of his screens, by its back button or by the back key, the smith answers the interaction key at once,
+// with the player standing where the talk began.
+TEST_F(UpgradeRoad, TheSmithTalksAgainAtOnceAfterHisScreen) {
+    GoHome();
+    const auto talkAtOnce = [](const char* after) {
+        HitKey(Input::Key::F);
+        StepUntil([] { return ActiveScreen() != ScreenType::None; }, 120);
+        EXPECT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "F does nothing after " << after;
+        StepSeconds(1);
+        ASSERT_TRUE(FindText("Reforge to a higher tier")) << "no answers after " << after;
+    };
+    OpenTheSmiths("Reforge to a higher tier");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemTierUpgrade);
+    Tap(In<Client::ItemTierUpgrade::ItemTierUpgradeRootUIComponent>("View/Items/Header/Back"));
+    StepFrames(2);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    ASSERT_NO_FATAL_FAILURE(talkAtOnce("the back button"));
+    TapText("Reforge to a higher tier");
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemTierUpgrade);
+    HitKey(Input::Key::Escape);
+    StepFrames(2);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    ASSERT_NO_FATAL_FAILURE(talkAtOnce("the back key"));
 }
 
 // At the smith's anvil a sword takes a spare sword and ingots by the piece: the amount window starts at what the next

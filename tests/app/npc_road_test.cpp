@@ -4,13 +4,18 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/client/interaction/player_interaction.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/common/tabs.h"
+#include "client/development/development_console.h"
+#include "client/dialogs/message_popup.h"
 #include "client/npc/dialogue_orchestration.h"
 #include "client/npc/npc_spawning.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/npc_dialogue/dialogue_widgets.h"
 #include "client/npc_shops/blacksmith_root.h"
 #include "client/npc_shops/exchanger_root.h"
 #include "client/npc_shops/exchanger_widgets.h"
@@ -242,6 +247,104 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     EXPECT_TRUE(FindText("Forge")) << "the forge stays shut after the tutorial";
     Testing::Picture::Take("npc_road_smith_answers");
     EXPECT_TRUE(Testing::Player::FindTextFaults(pages->Owner()).empty());
+}
+
+// The plates of the camp's folk keep out from under the short note that comes on the player's arrival, and from under
+// the answers of an open dialogue, on a common screen and on a wide one. A developer's command opens that dialogue:
+// F12 opens the development console, and Interact makes the character nearest the player talk, out of the player's
+// reach, as if the player had walked up; a command that nothing offers is said to be none, and F12 closes the console.
+TEST_F(CampRoad, PlatesKeepClearOfTheNoteAndTheAnswersOfADialogueOpenedByCommand) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    std::vector<Ref<SceneObject>> plates;
+    for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+        plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Plate/View"));
+    }
+    const auto expectClear = [&](std::span<const Ref<SceneObject>> front, const std::string& name) {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            EXPECT_THAT(Testing::Player::FindCoverings(front, plates), testing::IsEmpty()) << name << " " << width;
+            Testing::Picture::Take(fmt::format("npc_road_{}_{}", name, width));
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    };
+    // A few steps before the trader, where her plate stands over the middle of the screen, a refusal comes up, as a
+    // station or a shop says it.
+    const Core::NpcId trader = Core::IdOf<Core::NpcId>("camp_trader");
+    const Model::NpcPlacementState& place = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(trader);
+    const auto standBack = [&](float metres) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    place.Position - Vector3(0, 0, metres), {});
+        StepSeconds(0.5);
+    };
+    standBack(4.5f);
+    Store()->Dispatch(Model::PopupMessageAddedEvent{.Message = {.Message = "The spring is resting"}});
+    const Handle<Client::Dialogs::MessagePopupRootUIComponent> popup =
+        Scenes::FindComponent<Client::Dialogs::MessagePopupRootUIComponent>();
+    ASSERT_TRUE(popup);
+    const Handle<SceneObject> note = popup->Owner().FindChild("View/Popup");
+    ASSERT_TRUE(note);
+    StepUntil([&] { return note->IsActiveInHierarchy(); }, 120);
+    StepSeconds(0.5);
+    expectClear(std::vector<Ref<SceneObject>>{Ref<SceneObject>(&*note)}, "note_plates");
+    StepSeconds(10);
+
+    // Down and to the left of her, where the key F would not reach her, but she is the nearest of the folk; her plate
+    // lies at the right, where her answers come.
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                place.Position - Vector3(5, 0, 4), {});
+    StepSeconds(0.5);
+    const auto folk = Folk();
+    const auto her = std::ranges::find_if(folk, [&](const Handle<Client::Npc::NpcGroup>& npc) {
+        return npc->Cast<Client::Npc::NpcIdProvider>()->Id == trader;
+    });
+    ASSERT_NE(her, folk.end());
+    const Battle::InteractTarget target = World().Get<Battle::InteractTarget>(PlayerUnit());
+    ASSERT_FALSE(target.HasTarget && target.Value == (*her)->Cast<Battle::InteractableObjectEntity>()->Entity)
+        << "the trader is within reach";
+    const Handle<Client::Development::DevelopmentConsole> console =
+        Scenes::FindComponent<Client::Development::DevelopmentConsole>();
+    ASSERT_TRUE(console);
+    Testing::Player::HitKey(Input::Key::F12);
+    StepFrames(2);
+    ASSERT_TRUE(console->IsOpen()) << "F12 does not open the console";
+    EXPECT_TRUE(FindText("Offered here: Interact"));
+    Testing::Player::Type("Ring");
+    Testing::Player::HitKey(Input::Key::Enter);
+    StepFrames(3);
+    EXPECT_TRUE(FindText("Nothing here offers \"Ring\".")) << "an unknown command is not answered";
+    EXPECT_TRUE(console->IsOpen());
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    Testing::Picture::Take("npc_road_console");
+    Testing::Player::Type("Interact");
+    Testing::Player::HitKey(Input::Key::Enter);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    EXPECT_FALSE(console->IsOpen()) << "the console stays over the dialogue";
+    StepSeconds(1);
+    EXPECT_TRUE(FindText("Mira the Trader")) << "the command did not reach the nearest character";
+    EXPECT_TRUE(Store()->Get<State::NpcsState>()->NpcStates.At(trader).IsFirstInteractionCompleted);
+    const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages = Pages();
+    ASSERT_TRUE(pages);
+    pages->OnSkipButtonClick();
+    StepSeconds(4);
+    ASSERT_TRUE(FindText("Trade")) << "the answers are not shown";
+    std::vector<Ref<SceneObject>> answers;
+    for (const Handle<Client::NpcDialogue::DialogueOptionUIComponent>& answer :
+         pages->Owner()
+             .FindChild("Options/List")
+             ->GetComponentsInChildren<Client::NpcDialogue::DialogueOptionUIComponent>()) {
+        answers.emplace_back(&answer->Owner());
+    }
+    ASSERT_FALSE(answers.empty());
+    expectClear(answers, "answers_plates");
+
+    Testing::Player::HitKey(Input::Key::F12);
+    StepFrames(2);
+    EXPECT_TRUE(console->IsOpen());
+    Testing::Player::HitKey(Input::Key::F12);
+    StepFrames(2);
+    EXPECT_FALSE(console->IsOpen()) << "F12 does not close the console";
 }
 
 // Skip on the trader's greeting goes straight to her last line, and that line is typed out above her answers.

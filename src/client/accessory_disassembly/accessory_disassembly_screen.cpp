@@ -22,6 +22,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
 #include "rules/client_core/item_visual_registry.h"
+#include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
@@ -273,6 +274,10 @@ void AccessoryDisassembleRootUIComponent::OnSourceClick(const TargetItem& target
 void AccessoryDisassembleRootUIComponent::OnDisassembleClick() {
     const Model::DisassembleSelectionInfo selection = store->Get<Model::AccessoryDisassembleState>()->SelectionInfo;
     if (selection.TargetItem.Item.Id == Core::ItemId()) {
+        return;
+    }
+    if (!selection.TargetItem.IsStillIn(Rules::TryGetItem(*playerItems, selection.TargetItem.Reference))) {
+        RequestReset();
         return;
     }
     DisassembleAsync(selection);

@@ -52,7 +52,7 @@ bool UpgradePreviewParts::ShowParts(const Shown& shown) {
     return canUpgrade;
 }
 
-void UpgradePreviewParts::ShowTintAndAreas(bool hasItem, bool canUpgrade, const std::optional<State::Item>& result,
+void UpgradePreviewParts::ShowTintAndAreas(bool hasItem, const std::optional<State::Item>& result,
                                            const ItemWidgets::ItemPreviewRegistries& previews) {
     Color tint = defaultColor;
     if (hasItem && result) {
@@ -63,8 +63,10 @@ void UpgradePreviewParts::ShowTintAndAreas(bool hasItem, bool canUpgrade, const 
         graphic->SetColor(tint);
     }
     sourceSlotActiveRoot->SetVisible(hasItem);
-    recipeSlotActiveRoot->SetVisible(canUpgrade);
-    resultSlotActiveRoot->SetVisible(canUpgrade);
+    // With the essence short the player still sees what the item becomes and the essence it lacks, counted in the
+    // colour of a shortfall; the result shows without its shine.
+    recipeSlotActiveRoot->SetVisible(hasItem);
+    resultSlotActiveRoot->SetVisible(hasItem);
 }
 
 } // namespace Orvane::Client::ItemLeveling

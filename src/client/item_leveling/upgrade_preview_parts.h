@@ -74,7 +74,7 @@ protected:
                                .IsButtonActive = isButtonActive,
                                .Previews = state.Previews});
     }
-    void ShowTintAndAreas(bool hasItem, bool canUpgrade, const std::optional<State::Item>& result,
+    void ShowTintAndAreas(bool hasItem, const std::optional<State::Item>& result,
                           const ItemWidgets::ItemPreviewRegistries& previews);
 
     Handle<ItemLevelUpgradeResultSlotUIComponent> sourceSlot;

@@ -60,6 +60,10 @@ Task<> ClientRarityExtractionService::ExtractFromItemAsync() {
         ShowMessage(messages.ExtractionItemNotSelected);
         co_return;
     }
+    if (!target.IsStillIn(Rules::TryGetItem(*playerItems, target.Reference))) {
+        ResetState();
+        co_return;
+    }
     if (!Common::PriceUtils::IsFreeOrEnoughCurrency(*playerItems, ScreenType::NpcItemRarityExtraction,
                                                     lastRarityExtractionConfig.CurrencyItem)) {
         ShowNotEnoughCurrency(lastRarityExtractionConfig.CurrencyItem);

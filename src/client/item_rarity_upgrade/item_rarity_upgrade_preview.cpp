@@ -52,7 +52,7 @@ void RarityUpgradePreviewUIComponent::OnRender() {
         currentState.HasItem
             ? FormatText(texts->GetLocalizedString(loseLevelTooltipId), currentState.DecreaseItemRank)
             : FormatText(texts->GetLocalizedString(selectItemTooltipId), currentState.RequiredItemRank));
-    ShowTintAndAreas(currentState.HasItem, internalState.CanUpgrade, internalState.PreviewItem, *currentState.Previews);
+    ShowTintAndAreas(currentState.HasItem, internalState.PreviewItem, *currentState.Previews);
 }
 
 } // namespace Orvane::Client::ItemRarityUpgrade

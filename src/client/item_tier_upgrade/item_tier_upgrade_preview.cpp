@@ -34,7 +34,7 @@ void ItemTierUpgradePreviewUIComponent::OnStateChanges() {
 void ItemTierUpgradePreviewUIComponent::OnRender() {
     const Ref<Configuration::ILocalizationProvider> texts = currentState.Previews->Preview().LocalizationProvider;
     toolTipText->SetText(texts->GetLocalizedString(currentState.HasItem ? selectedItemTooltipId : selectItemTooltipId));
-    ShowTintAndAreas(currentState.HasItem, internalState.CanUpgrade, internalState.PreviewItem, *currentState.Previews);
+    ShowTintAndAreas(currentState.HasItem, internalState.PreviewItem, *currentState.Previews);
 }
 
 } // namespace Orvane::Client::ItemTierUpgrade

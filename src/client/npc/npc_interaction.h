@@ -9,6 +9,7 @@
 #include "core/store/store.h"
 #include "model/battle/player_in_game_state.h"
 #include "model/npcs/dialogue_service_interface.h"
+#include "platform/scene/development_commands.h"
 
 namespace Orvane::Battle {
 class UnitStates;
@@ -52,7 +53,7 @@ class NpcInteractionStageProvider final : public Battle::InteractionStageProvide
 // Opens the character's dialogue once the player has walked up and used it, and marks it as met.
 class NpcInteractionController final : public ObjectComponent {
 public:
-    // The same as the player using the character.
+    // The same as the player using the character; a developer runs it as a development command.
     void Interact() { Send(Battle::ObjectInteracted::Instance()); }
 
 private:
@@ -65,7 +66,7 @@ private:
 
     ORVANE_FIELDS(store, npcIdProvider, dialogueService, npcInteractionDialogueCreateService)
     ORVANE_HANDLERS(OnObjectInteracted)
-    ORVANE_METHODS(Interact)
+    ORVANE_METHODS((Interact, DevelopmentCommand))
 };
 
 } // namespace Orvane::Client::Npc

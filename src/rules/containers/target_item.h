@@ -23,6 +23,13 @@ struct TargetItem {
         return Reference == other.Reference && Item.Id == other.Item.Id;
     }
 
+    // Whether the slot's content now is still the picked item, unlocked: the same id, rank and rarity. A request names
+    // only the slot, so a choice that outlived a change of the player's items would act on whatever lies there.
+    bool IsStillIn(const State::Slot& now) const {
+        return now && now->Id == Item.Id && now->Rank == Item.Rank && now->Rarity == Item.Rarity &&
+               !State::IsLocked(now);
+    }
+
     bool operator==(const TargetItem&) const = default;
 };
 

@@ -129,6 +129,28 @@ TEST_F(Extraction, AnExtractionTakesTheItemForItsPriceAndOpensItsWindowFreeWhile
     EXPECT_EQ(player.Count("ore"), 2u);
 }
 
+// The request names only the slot, and the choice outlives changes of the player's items: while the slot holds
+// anything but the chosen item, unlocked, nothing is sent, nothing is taken and the choice is cleared.
+TEST_F(Extraction, AChoiceNoLongerInItsSlotSendsNothingAndIsCleared) {
+    State::Item locked = ItemOf("sword");
+    locked.Flags = State::ItemFlags::Lock;
+    for (const auto& [what, now] :
+         {std::pair{"another item", ItemOf("ore")}, {"the sword locked", locked}, {"a rarer sword", Rare("sword")}}) {
+        SCOPED_TRACE(what);
+        player.Put(InPocket(0), ItemOf("sword"));
+        player.Give("gold", 40 - player.Count("gold"));
+        Service().SelectRarityExtractionTarget(At(InPocket(0)));
+        ASSERT_NE(State().TargetItemSlot, TargetItem());
+        player.Put(InPocket(0), now);
+        Service().ExtractFromItemAsync().Result();
+        EXPECT_EQ(player.At(InPocket(0)), State::Slot(now));
+        EXPECT_EQ(player.Count("gold"), 40u);
+        EXPECT_EQ(State().TargetItemSlot, TargetItem());
+        EXPECT_NE(store->Get<Model::NotificationState>()->ActiveNotification,
+                  Rules::NotificationType::RarityExtractionResult);
+    }
+}
+
 struct ExtractionAnalytics : AnalyticsTest {};
 
 TEST_F(ExtractionAnalytics, AFailedRollIsReportedWithWhatItGave) {

@@ -1,0 +1,13 @@
+#include "client/development/module.h"
+
+#include "client/development/development_console.h"
+#include "platform/base/types/registry.h"
+#include "platform/base/types/type_of.h"
+
+namespace Orvane::Client::Development {
+
+void RegisterDevelopmentTypes(Module& module) {
+    module.Add<DevelopmentCommandOrigin, DevelopmentConsole>();
+}
+
+} // namespace Orvane::Client::Development

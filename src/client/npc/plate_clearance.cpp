@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/base/math/scalar.h"
-#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
@@ -111,27 +111,7 @@ Vector2 NpcPlateClearance::Clearance(const Rect& resting) {
 }
 
 Rect NpcPlateClearance::ShownBox() const {
-    bool any = false;
-    Vector2 low{};
-    Vector2 high{};
-    for (const Handle<SceneObject>& part : parts) {
-        if (!part || !part->IsActiveInHierarchy()) {
-            continue;
-        }
-        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(*part);
-        if (!rect) {
-            continue;
-        }
-        const Rect local = rect->LocalRect();
-        const Vector2 first = rect->LocalToScreen(local.Min());
-        const Vector2 second = rect->LocalToScreen(local.Max());
-        const Vector2 partLow = glm::min(first, second);
-        const Vector2 partHigh = glm::max(first, second);
-        low = any ? glm::min(low, partLow) : partLow;
-        high = any ? glm::max(high, partHigh) : partHigh;
-        any = true;
-    }
-    return any ? Rect::FromCorners(low, high) : Rect{};
+    return Canvas::ShownBoxOnScreen(parts);
 }
 
 bool NpcPlateClearance::IsOnTheScreen() const {

@@ -11,7 +11,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/scalar.h"
-#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/world.h"
 
@@ -54,38 +54,8 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap) {
     }
 }
 
-namespace {
-
-Vector2 Lowest(const Vector2& a, const Vector2& b) {
-    return {Min(a.x, b.x), Min(a.y, b.y)};
-}
-
-Vector2 Highest(const Vector2& a, const Vector2& b) {
-    return {Max(a.x, b.x), Max(a.y, b.y)};
-}
-
-} // namespace
-
 Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint) {
-    bool any = false;
-    Vector2 low{};
-    Vector2 high{};
-    for (const Handle<SceneObject>& part : footprint.Parts()) {
-        if (!part || !part->IsActiveInHierarchy()) {
-            continue;
-        }
-        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(*part);
-        if (!rect) {
-            continue;
-        }
-        const Rect local = rect->LocalRect();
-        const Vector2 first = rect->LocalToScreen(local.Min());
-        const Vector2 second = rect->LocalToScreen(local.Max());
-        low = any ? Lowest(low, Lowest(first, second)) : Lowest(first, second);
-        high = any ? Highest(high, Highest(first, second)) : Highest(first, second);
-        any = true;
-    }
-    return any ? Rect::FromCorners(low, high) : Rect{};
+    return Canvas::ShownBoxOnScreen(footprint.Parts());
 }
 
 namespace {

@@ -44,6 +44,10 @@
 #include "client/crafting/stations/upgrade_screen.h"
 #include "client/death/death_notifications.h"
 #include "client/dialogs/yes_no_notification_root.h"
+#include "client/diary/diary_hud_widgets.h"
+#include "client/diary/diary_notifications.h"
+#include "client/diary/diary_screen.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/ranks/rank_change_notifications.h"
 #include "client/global_map/ranks/rank_upgrade_screen.h"
@@ -1303,10 +1307,73 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     Testing::Picture::Take("road_multiclass_hud_followed");
 }
 
+// From the keep home to the camp at the tutorial's end, where the wardens' diary opens; there the player plays its
+// first stage as a player does: a word with the elder, the trader and the smith, and the stage's rewards collected in
+// the diary, which raises the wardens' reputation.
+void PlayTheWardensFirstStage() {
+    using Rules::NotificationType;
+    const auto active = [] { return ActiveNotification(); };
+    const auto progress = [] {
+        return Road::Store()->Get<State::DiariesState>()->DiaryProgressStates.Find(
+            Core::IdOf<Core::DiaryId>("wardens_diary"));
+    };
+    const auto nothingOpen = [&] {
+        return active() == NotificationType::None && Road::ActiveScreen() == Rules::ScreenType::None;
+    };
+    Road::GoFromTheKeepToTheCamp();
+    Road::Store()->Dispatch(State::TutorialCompletedEvent{});
+    Road::StepUntil(
+        [&] {
+            return active() == NotificationType::EnterRewards || active() == NotificationType::DiaryUnlockNotification;
+        },
+        900);
+    if (active() == NotificationType::EnterRewards) {
+        Road::StepSeconds(0.5);
+        Tap(Road::In<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>(
+            "Window/Body/Footer/Buttons/Collect"));
+        Road::StepUntil([&] { return active() == NotificationType::ItemReceived; }, 300);
+        for (int page = 0; page < 10 && active() == NotificationType::ItemReceived; ++page) {
+            Road::StepSeconds(1);
+            Tap(Testing::Player::Spot(200, 200)); // away from the things shown, on the window's tap area
+            Road::StepFrames(3);
+        }
+    }
+    Road::CloseTheDiaryAnnouncement(900);
+    ASSERT_TRUE(progress()) << "the tutorial's end does not open the wardens' diary";
+    Road::TalkTo("camp_elder");
+    Road::TalkTo("camp_trader");
+    // The trader's quest ends the first chain, whose banner shows, and opens the watch's diary.
+    Road::StepUntil(nothingOpen, 900);
+    Road::CloseTheDiaryAnnouncement(900);
+    Road::TalkTo("camp_smith");
+    Road::StepUntil([&] { return progress()->ActiveChainIndex == 2; }, 300);
+    Road::StepUntil(nothingOpen, 900);
+    Road::StepSeconds(1);
+    Road::CloseTheDiaryAnnouncement();
+    ASSERT_EQ(progress()->ActiveStageIndex, 0) << "the stage did not wait for its rewards";
+
+    Tap(Road::In<Client::Diary::DiariesHudButtonRootUIComponent>("View/Button"));
+    Road::StepUntil([] { return Road::ActiveScreen() == Rules::ScreenType::Diary; }, 60);
+    Road::StepSeconds(0.5);
+    Tap(Road::In<Client::Diary::DiaryRootUIComponent>("Screen/Side/Stage/Buttons/CollectAll"));
+    Road::StepUntil([&] { return active() == NotificationType::DiaryStageCompletedNew; }, 300);
+    ASSERT_EQ(progress()->ActiveStageIndex, 1) << "the collected stage did not raise the wardens' reputation";
+    Road::StepSeconds(1.5);
+    Tap(Road::In<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
+    Road::StepFrames(5);
+    Tap(Road::In<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
+    Road::StepFrames(3);
+    // The reputation gained may open more diaries, which are announced.
+    Road::CloseTheDiaryAnnouncement();
+    Road::StepUntil(nothingOpen, 300);
+}
+
 // The lamplighter of the camp is new and closed, and asks for two things: its trial in the keep and the wardens'
-// favour. Two skeletons down it still waits for the favour, which the first stage done in the wardens' diary gives;
-// then it opens and is announced, and the warden becomes a lamplighter with its lantern's skills, whose fraction and
-// role the window of the player's parameters names.
+// favour. Two skeletons down it still waits for the favour, which the player earns at home by playing the wardens'
+// first stage: a word with the elder, the trader and the smith, and the stage's rewards collected in the diary, the
+// lantern kit among them. Then the class opens and is announced, and the warden becomes a lamplighter with its
+// lantern's skills; in its kit it looks the part, and the window of the player's parameters names its fraction and
+// role.
 TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     StartInTheKeep();
     const Ref<IStore> store = Store();
@@ -1314,10 +1381,9 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     const Core::QuestId trial = Core::IdOf<Core::QuestId>("lamplighter_trial");
     ASSERT_TRUE(store->Get<State::QuestsState>()->Quests.Contains(trial))
         << "the closed lamplighter's trial is not given";
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    const auto hud = [] { return CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>(); };
     const auto openTheLamplightersDetails = [&] {
-        Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        Tap(*hud()->Owner().FindChild("Root/Buttons/SideMenu"));
         StepFrames(10);
         TapText("Classes");
         StepFrames(20);
@@ -1362,11 +1428,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     ASSERT_GE(felled, 2) << "the keep has fewer skeletons than the trial asks for";
     EXPECT_FALSE(isReady()) << "the trial alone opened the lamplighter";
 
-    store->Dispatch(State::DiaryStageIndexChangedEvent{.DiaryId = Core::IdOf<Core::DiaryId>("wardens_diary"),
-                                                       .StageIndexDelta = 1});
-    StepSeconds(0.5);
-    // Past the wardens' first stage, the diaries that wait for its quests open, and are announced.
-    CloseTheDiaryAnnouncement();
+    PlayTheWardensFirstStage();
     ASSERT_TRUE(isReady()) << "the trial and the favour did not make the lamplighter ready";
     openTheLamplightersDetails();
     TapText("Open class");
@@ -1386,8 +1448,39 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
               (std::vector{Core::IdOf<Core::SkillId>("flare"), Core::IdOf<Core::SkillId>("kindle")}));
     Testing::Picture::Take("road_lamplighter_played");
 
+    // The kit that the stage gave, put on from the loadout's pockets piece by piece: hat, coat and staff.
+    Tap(*hud()->Owner().FindChild("Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    const std::pair<const char*, State::PresetSlot> kit[] = {
+        {"lantern_hat", State::PresetSlot::Head},
+        {"lantern_coat", State::PresetSlot::Body},
+        {"lantern_staff", State::PresetSlot::Weapon},
+    };
+    for (const auto& [piece, place] : kit) {
+        const Core::ItemId id = Core::IdOf<Core::ItemId>(piece);
+        Handle<Client::Inventory::InventorySlotUIComponent> held;
+        for (const auto& slot :
+             CurrentBattle()->Owner().GetComponentsInChildren<Client::Inventory::InventorySlotUIComponent>()) {
+            if (slot->Owner().IsActiveInHierarchy() && slot->Item() && slot->Item()->Id == id) {
+                held = slot;
+            }
+        }
+        ASSERT_TRUE(held) << "the pockets do not show the stage's " << piece;
+        Tap(held->Owner());
+        StepFrames(10);
+        TapText("Equip");
+        StepFrames(10);
+        const State::Slot wearing = State::GetPresetSlot(*store->Get<State::PlayerInventoryState>(), place);
+        EXPECT_TRUE(wearing && wearing->Id == id) << piece << " is not worn";
+    }
+    LookAtBothSizes("road_lamplighter_kit_loadout");
+    leaveTheScreens();
+    StepFrames(10);
+    LookAtBothSizes("road_lamplighter_kit");
+
     // The loadout's parameters: the lantern folk and the support role first, then the glance and the fight.
-    Tap(*hud->Owner().FindChild("Root/Buttons/Preset"));
+    Tap(*hud()->Owner().FindChild("Root/Buttons/Preset"));
     StepFrames(30);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
     const Handle<Client::Loadout::PresetRootUIComponent> loadout =

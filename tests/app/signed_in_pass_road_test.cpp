@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -23,6 +25,7 @@
 #include "state/battle_pass/battle_pass_state.h"
 #include "state/diaries/diaries_state.h"
 #include "state/inventory/currency_state.h"
+#include "state/inventory/player_inventory_state.h"
 #include "state/quests/quests_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -299,6 +302,18 @@ TEST_F(SignedInLongGoalsRoad, ADiaryCollectionIsTheBackendsAndARestartKeepsIt) {
                   backend.Calls(meta::goodspack::public_::GoodsPackDiaryService::CollectDiaryStageRewards).size(),
               1u);
     EXPECT_GT(Gold(*Stored<State::CurrencyState>()), gold) << "the stage's rewards did not reach the backend";
+    // The lamplighter's kit among them, in the pockets that the backend keeps.
+    StepWithBackendUntil([&] {
+        return Agree<State::PlayerInventoryState>(
+            [](const State::PlayerInventoryState& held) { return held.Pockets.Items; });
+    });
+    const Ref<State::PlayerInventoryState> stored = Stored<State::PlayerInventoryState>();
+    const State::SlotList& pockets = stored->Pockets.Items;
+    for (const char* piece : {"lantern_hat", "lantern_coat", "lantern_staff"}) {
+        EXPECT_TRUE(std::ranges::any_of(
+            pockets, [&](const State::Slot& slot) { return slot && slot->Id == IdOf<Core::ItemId>(piece); }))
+            << "the backend does not hold the stage's " << piece;
+    }
     EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveStageIndex, 1) << "the reputation did not rise";
     StepWithBackendUntil([&] { return Agree<State::DiariesState>(progress); });
     Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));

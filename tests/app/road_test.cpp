@@ -647,6 +647,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the camp's side menu opens no classes";
+        TapAwayTheTutorialStep("classes_cards");
         for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
              CurrentBattle()
                  ->Owner()
@@ -854,6 +855,8 @@ Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> OpenTheRankTab() {
     TapText("Rank");
     Road::StepFrames(20);
     EXPECT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
+    Road::TapAwayTheTutorialStep("rank_items");
+    Road::TapAwayTheTutorialStep("rank_progress");
     Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
         Road::CurrentBattle()->Owner().GetComponentInChildren<Client::ClassRank::ClassRankUpgradeRootUIComponent>();
     if (!screen || !screen->Owner().FindChild("View")->IsActiveInHierarchy()) {
@@ -970,6 +973,7 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the side menu's classes open no screen";
+        TapAwayTheTutorialStep("classes_cards");
         const Handle<Client::ClassChange::ClassesContainerUIComponent> cards =
             CurrentBattle()->Owner().GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>();
         ASSERT_TRUE(cards && cards->Owner().IsActiveInHierarchy()) << "the class change screen is not shown";
@@ -1056,6 +1060,8 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
     TapText("Rank");
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    TapAwayTheTutorialStep("rank_items");
+    TapAwayTheTutorialStep("rank_progress");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
@@ -1082,6 +1088,7 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapText("Classes");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    TapAwayTheTutorialStep("classes_cards");
     Testing::Picture::Take("road_multiclass_change");
     // An empty place of the skills that the two classes bring answers nothing; the portrait opens the details.
     Tap(*In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Skills").Children()[0]);
@@ -1163,6 +1170,8 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapText("Rank");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    TapAwayTheTutorialStep("rank_items");
+    TapAwayTheTutorialStep("rank_progress");
     expectTheTabsClearOf(In<Client::ClassRank::ClassRankUpgradeRootUIComponent>("View"));
     TapText("Skills");
     StepFrames(20);
@@ -1213,6 +1222,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+        TapAwayTheTutorialStep("classes_cards");
         const auto cards = CurrentBattle()
                                ->Owner()
                                .GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>()
@@ -1665,6 +1675,7 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
     StepFrames(10);
     TapText("Classes");
     StepFrames(20);
+    TapAwayTheTutorialStep("classes_cards");
     for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
          CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {
         if (card->ShownClassId() == ranger) {

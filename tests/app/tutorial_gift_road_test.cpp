@@ -8,6 +8,7 @@
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "client/class_level/experience_premium.h"
+#include "client/container_screens/location_container_root.h"
 #include "client/final_chest/final_container_open_root.h"
 #include "client/gifts/gifts.h"
 #include "client/gifts/reward_pack.h"
@@ -85,28 +86,34 @@ struct TutorialGiftRoad : MapRoad {
     static int Gems() { return Owned("gems"); }
 };
 
-// The keep's chest, opened for a key while the golem's quest is under way: its rewards are taken, the elder speaks,
-// and the wardens' welcome arrives in its window, with its keepsake; the gift's doubled experience announces itself
-// first. Taken, the gift is the player's and the window is gone.
+// The keep's chest, opened for a key while the golem's quest is under way: its rewards are taken, and only then does
+// the elder speak and the wardens' welcome arrive in its window, with its keepsake; the gift's doubled experience
+// announces itself first. Taken, the gift is the player's and the window is gone.
 TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift) {
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(WinTheKeep());
     EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("slay_the_golem"));
     const int gems = Gems();
 
+    // The chest's first use counts the keep's reward; the elder and his gift wait while the chest is dealt with.
     ASSERT_NO_FATAL_FAILURE(UseTheChest(ScreenType::FinalContainerOpen));
     ASSERT_EQ(ActiveScreen(), ScreenType::FinalContainerOpen) << "the chest does not offer to open";
-    Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
-    StepSeconds(2);
-    // Opened for a key, the chest shows what it holds at once; its reward counts as taken when the opened chest is
-    // used.
-    ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest did not open for a key";
-    EXPECT_EQ(Store()->Get<State::LocationsMaxRewardLevelState>()->MaxLocationRewards.Count(), 0u);
-    CampTutorials::BackToTheWorld();
-    ASSERT_NO_FATAL_FAILURE(UseTheChest(ScreenType::BoxContainer));
-    ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the opened chest does not show its rewards";
     EXPECT_EQ(Store()->Get<State::LocationsMaxRewardLevelState>()->MaxLocationRewards.Count(), 1u);
-    CampTutorials::BackToTheWorld();
+    StepSeconds(1);
+    EXPECT_EQ(Active(), NotificationType::None) << "a window came over the chest";
+    Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
+    StepUntil([] { return ActiveScreen() == ScreenType::BoxContainer; }, 300);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest did not open for a key";
+    StepSeconds(1);
+    EXPECT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest's box was closed by another screen";
+    EXPECT_EQ(Active(), NotificationType::None) << "a window came over the chest's box";
+    const auto box = CurrentBattle()->Owner().GetComponentInChildren<ContainerScreens::BoxContainerRootUIComponent>();
+    ASSERT_TRUE(box);
+    for (int tap = 0; tap < 3 && ActiveScreen() == ScreenType::BoxContainer; ++tap) {
+        Testing::Player::Tap(*box->Owner().FindChild("View/Panel/Bar/TakeAll"));
+        StepFrames(5);
+    }
+    ASSERT_NE(ActiveScreen(), ScreenType::BoxContainer) << "the chest's box stayed open";
 
     // The elder speaks; the gift's doubled experience announces itself over his words, and is closed first.
     StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);

@@ -1176,6 +1176,8 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapText("Skills");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassSkillChange) << "the skills tab opens no loadout";
+    TapAwayTheTutorialStep("skills_list");
+    TapAwayTheTutorialStep("skills_slots");
     Testing::Picture::Take("road_multiclass_loadout");
     expectTheTabsClearOf(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View"));
     Render::Screen::SetSize(2400, 1080);

@@ -5,14 +5,10 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
-#include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/tutorial/location_tutorials/tutorial_step_triggers.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
-#include "model/flow/flow_events.h"
-#include "model/match/location_requests.h"
-#include "model/screens/notification_state.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/locations/location_rewards_state.h"
@@ -32,43 +28,10 @@ const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
 
 // A player past the start tutorial, sent from place to place as the map's panels send it.
 struct LocationTutorialsRoad : Road {
-    static void GoTo(Core::LocationId location, std::string_view scene) {
-        const Handle<Battle::BattleGroup> from = CurrentBattle();
-        StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = location});
-        StepUntil([&] { return !from && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
-        ArriveInTheLocation();
-        ASSERT_EQ(Scenes::Active().Name(), scene);
-    }
-
     static bool Shows(std::string_view start) {
         return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
             return text->GetText().starts_with(start);
         });
-    }
-
-    // The day's reward, offered on arrival once the start tutorial is done, is collected and its window closed.
-    static void CollectTheDailyReward() {
-        const auto offered = [] {
-            return Store()->Get<Model::NotificationState>()->ActiveNotification ==
-                   Rules::NotificationType::EnterRewards;
-        };
-        StepUntil(offered, 300);
-        if (!offered()) {
-            return;
-        }
-        StepSeconds(0.5);
-        const auto window = Scenes::FindComponent<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>();
-        ASSERT_TRUE(window);
-        Testing::Player::Tap(*window->Owner().FindChild("Window/Body/Footer/Buttons/Collect"));
-        const auto shown = [] {
-            return Store()->Get<Model::NotificationState>()->ActiveNotification != Rules::NotificationType::None;
-        };
-        for (int press = 0; press < 8 && shown(); ++press) {
-            StepSeconds(1.5);
-            Testing::Player::HitKey(Input::Key::Escape);
-            StepFrames(3);
-        }
-        EXPECT_FALSE(shown()) << "the day's reward leaves a window open";
     }
 
     static bool CryptWon() {

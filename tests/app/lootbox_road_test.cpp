@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/road.h"
-#include "client/class_level/experience_premium.h"
-#include "client/gifts/gifts.h"
 #include "client/lootboxes/lootbox_hud.h"
 #include "client/lootboxes/lootbox_result.h"
 #include "client/lootboxes/lootbox_screen.h"
@@ -10,12 +8,9 @@
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/flow/flow_events.h"
-#include "model/goods_packs/active_gift_state.h"
-#include "model/goods_packs/gift_received.h"
 #include "model/rewards/reward_screen_states.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
-#include "model/screens/ui_state_queue_state.h"
 #include "platform/base/collections/sort.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
@@ -125,26 +120,6 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
         Testing::Player::FindText("A legendary item within " + std::to_string(10 - LegendaryMisses()) + " openings"))
         << "the counter follows the misses of the opening";
     EXPECT_GT(Store()->Get<State::LootBoxState>()->GroupToCategoryMissCount.Count(), 0);
-}
-
-TEST_F(LootBoxRoad, AGiftWaitsForItsTurnAndShowsWhatItHolds) {
-    StartInTheKeep();
-    StepSeconds(1);
-    StaticGroup::Instance()->Send(Model::GiftReceived::WithId(Core::IdOf<Core::GoodsPackConfigId>("tutorial_gift")));
-    // The gift's doubled experience announces itself first; the gift's window follows once that is closed.
-    StepUntil([] { return Active() == NotificationType::ClassExperiencePremiumActivated; }, 300);
-    StepSeconds(0.5);
-    Testing::Player::Tap(Below(*Find<ClassLevel::ClassExperiencePremiumRootUIComponent>(), "View/Panel/Close"));
-    StepUntil([] { return Active() == NotificationType::Gift; }, 300);
-    StepSeconds(0.5);
-    const Handle<Gifts::GiftNotificationRootUIComponent> gift = Find<Gifts::GiftNotificationRootUIComponent>();
-    ASSERT_TRUE(Below(*gift, "GiftView").IsActiveInHierarchy());
-    EXPECT_TRUE(Testing::Player::FindText("A welcome from the wardens"));
-    LookAtBothSizes("client/lootboxes/gift");
-    Testing::Player::TapText("Take it");
-    StepFrames(2);
-    EXPECT_EQ(Active(), NotificationType::None);
-    EXPECT_EQ(Store()->Get<Model::ActiveGiftState>()->GoodsPackId, Core::GoodsPackConfigId());
 }
 
 } // namespace

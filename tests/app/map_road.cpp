@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/camp_tutorials_road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/world/battle_systems.h"
@@ -25,6 +26,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
 
@@ -128,6 +130,21 @@ void MapRoad::WaitForTheMap() {
     WaitForTheLoadingScreen();
     StepSeconds(1);
     PutAwayTheSeasonsPreview();
+    HearTheWayHome();
+}
+
+void MapRoad::HearTheWayHome() {
+    const State::TutorialState& tutorial = *Store()->Get<State::TutorialState>();
+    if (tutorial.IsTutorialCompleted || tutorial.ActiveQuestId != Core::IdOf<Core::QuestId>("speak_with_the_elder")) {
+        return;
+    }
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("home_on_map")) << "the way home is not pointed out on the map";
+    Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    EXPECT_FALSE(CampTutorials::IsActive("home_on_map")) << "a tap does not end the way home's step";
 }
 
 bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds) {

@@ -36,8 +36,12 @@ struct MapRoad : Road {
     // confirmed when asked, the place chosen, and the location left. A countdown that blows break off is gone
     // through again once the one who struck has fallen.
     static void LeaveByTheMinimapFor(std::string_view place);
-    // Until the global map is loaded and its camera has settled.
+    // Until the global map is loaded and its camera has settled. A player who comes out onto the map before speaking
+    // with the elder hears the way home first.
     static void WaitForTheMap();
+    // While the elder waits to be spoken to: on the map he tells the way home, read to its end, and the step that
+    // points at the camp is tapped away.
+    static void HearTheWayHome();
 
     // The nearest living enemy, of these kinds when they are given: walked up to, first along the player's own row and
     // then straight at it, and felled by a finger held on the attack button. False when it did not fall.

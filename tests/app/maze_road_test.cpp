@@ -772,6 +772,7 @@ TEST_F(MazeRoad, AWardenCannotChangeItsClassOnAFloorOfTheMaze) {
     TapText("Classes");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the side menu's classes open no screen in the maze";
+    TapAwayTheTutorialStep("classes_cards");
     Handle<SceneObject> mysticsCard;
     for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
          CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {

@@ -21,6 +21,7 @@
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
 #include "client/diary/diary_notifications.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
 #include "client/quests/quest_in_world_icons.h"
@@ -37,6 +38,7 @@
 #include "model/match/location_requests.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/screen.h"
@@ -290,18 +292,59 @@ void Road::PutAwayTheSeasonsPreview() {
 }
 
 void Road::GoFromTheKeepToTheCamp() {
-    const Handle<Battle::BattleGroup> keep = CurrentBattle();
-    StaticGroup::Instance()->Send(
-        Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
-    StepUntil([&] { return !keep && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp");
+}
+
+void Road::GoTo(Core::LocationId location, std::string_view scene) {
+    const Handle<Battle::BattleGroup> from = CurrentBattle();
+    StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = location});
+    StepUntil([&] { return !from && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ArriveInTheLocation();
-    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp");
+    ASSERT_EQ(Scenes::Active().Name(), scene);
 }
 
 void Road::CompleteTheTutorial() {
     Store()->Dispatch(State::TutorialCompletedEvent{});
     StepFrames(2);
     CloseTheDiaryAnnouncement();
+}
+
+void Road::CollectTheDailyReward() {
+    const auto offered = [] {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::EnterRewards;
+    };
+    StepUntil(offered, 300);
+    if (!offered()) {
+        return;
+    }
+    StepSeconds(0.5);
+    const auto window = Scenes::FindComponent<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>();
+    ASSERT_TRUE(window);
+    Testing::Player::Tap(*window->Owner().FindChild("Window/Body/Footer/Buttons/Collect"));
+    const auto shown = [] {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification != Rules::NotificationType::None;
+    };
+    for (int press = 0; press < 8 && shown(); ++press) {
+        StepSeconds(1.5);
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+    }
+    EXPECT_FALSE(shown()) << "the day's reward leaves a window open";
+}
+
+void Road::TapAwayTheTutorialStep(std::string_view step) {
+    const auto shown = [&] {
+        return std::ranges::any_of(
+            Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps,
+            [&](const Model::ActiveStep& active) { return active.Id == Core::IdOf<Core::TutorialStepId>(step); });
+    };
+    if (!shown()) {
+        return;
+    }
+    StepSeconds(0.5);
+    Testing::Player::Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    EXPECT_FALSE(shown()) << "a tap does not end the tutorial's step " << step;
 }
 
 void Road::TalkTo(std::string_view npc) {

@@ -72,11 +72,19 @@ struct Road : Testing::TutorialClient {
     static void PutAwayTheSeasonsPreview();
     // From the battle of the keep home to Lantern Camp, until the player stands in it.
     static void GoFromTheKeepToTheCamp();
+    // From the battle the player is in to the location, as the map's panels send a player, until the player stands in
+    // it; the scene that it loads is `scene`.
+    static void GoTo(Core::LocationId location, std::string_view scene);
     // Ends the tutorial where the player stands, and closes the window that announces the diary it opens, as soon as
     // the window lets itself be closed.
     static void CompleteTheTutorial();
     // The window of a newly opened diary, if it opens within so many frames, closed once its timeline lets it.
     static void CloseTheDiaryAnnouncement(int frames = 60);
+    // The day's reward, offered on arrival once the start tutorial is done, is collected and its window closed.
+    static void CollectTheDailyReward();
+    // A screen's own tutorial, the first time the screen opens: while its step is shown, the step is read and tapped
+    // away, as a player does who has met it.
+    static void TapAwayTheTutorialStep(std::string_view step);
     // Stands before the character and speaks with it until its dialogue has opened, then leaves it.
     static void TalkTo(std::string_view npc);
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not

@@ -655,6 +655,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the camp's side menu opens no classes";
+        TapAwayTheTutorialStep("classes_cards");
         for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
              CurrentBattle()
                  ->Owner()
@@ -887,6 +888,8 @@ Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> OpenTheRankTab() {
     TapText("Rank");
     Road::StepFrames(20);
     EXPECT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassRankUpgrade) << "the rank tab opens no rank screen";
+    Road::TapAwayTheTutorialStep("rank_items");
+    Road::TapAwayTheTutorialStep("rank_progress");
     Handle<Client::ClassRank::ClassRankUpgradeRootUIComponent> screen =
         Road::CurrentBattle()->Owner().GetComponentInChildren<Client::ClassRank::ClassRankUpgradeRootUIComponent>();
     if (!screen || !screen->Owner().FindChild("View")->IsActiveInHierarchy()) {
@@ -1040,6 +1043,7 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange) << "the side menu's classes open no screen";
+        TapAwayTheTutorialStep("classes_cards");
         const Handle<Client::ClassChange::ClassesContainerUIComponent> cards =
             CurrentBattle()->Owner().GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>();
         ASSERT_TRUE(cards && cards->Owner().IsActiveInHierarchy()) << "the class change screen is not shown";
@@ -1126,6 +1130,8 @@ TEST_F(Road, APlayerOpensAClassByItsTrialChangesToItAndOpensTheClassScreens) {
     TapText("Rank");
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    TapAwayTheTutorialStep("rank_items");
+    TapAwayTheTutorialStep("rank_progress");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
@@ -1149,6 +1155,7 @@ void MakeTheSpellblade(const std::function<void(std::string_view)>& look) {
     TapText("Classes");
     Road::StepFrames(20);
     ASSERT_EQ(Road::ActiveScreen(), Rules::ScreenType::ClassChange);
+    Road::TapAwayTheTutorialStep("classes_cards");
     look("change");
     Tap(Road::In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
     Road::StepFrames(20);
@@ -1249,10 +1256,14 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapText("Rank");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassRankUpgrade);
+    TapAwayTheTutorialStep("rank_items");
+    TapAwayTheTutorialStep("rank_progress");
     expectTheTabsClearOf(In<Client::ClassRank::ClassRankUpgradeRootUIComponent>("View"));
     TapText("Skills");
     StepFrames(20);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassSkillChange) << "the skills tab opens no loadout";
+    TapAwayTheTutorialStep("skills_list");
+    TapAwayTheTutorialStep("skills_slots");
     Testing::Picture::Take("road_multiclass_loadout");
     expectTheTabsClearOf(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View"));
     Render::Screen::SetSize(2400, 1080);
@@ -1388,6 +1399,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
         TapText("Classes");
         StepFrames(20);
         ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+        TapAwayTheTutorialStep("classes_cards");
         const auto cards = CurrentBattle()
                                ->Owner()
                                .GetComponentInChildren<Client::ClassChange::ClassesContainerUIComponent>()
@@ -1895,6 +1907,7 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
     StepFrames(10);
     TapText("Classes");
     StepFrames(20);
+    TapAwayTheTutorialStep("classes_cards");
     for (const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent>& card :
          CurrentBattle()->Owner().GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>()) {
         if (card->ShownClassId() == ranger) {

@@ -158,6 +158,8 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     Tap(In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Card/OfferDetails/Close/Button"));
     StepFrames(10);
     EXPECT_NE(Notification(), Rules::NotificationType::ShopOffer) << "the bargain's own cross does not close it";
+    // The moved clock began the battle pass, whose season's preview the screen queue opens next.
+    PutAwayTheSeasonsPreview();
 
     // The countdown opens the running special offers; the map's shop button opens the shop, with the bargain in it.
     Tap(*countdown->Owner().FindChild("View/Button"));
@@ -166,8 +168,6 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     Testing::Picture::Take("road_shop_special_offers_preview");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
-    // The moved clock began the battle pass, whose season's preview the screen queue opens now.
-    PutAwayTheSeasonsPreview();
     const Handle<Client::GlobalMap::GlobalMapRootUIComponent> map =
         Scenes::FindComponent<Client::GlobalMap::GlobalMapRootUIComponent>();
     ASSERT_TRUE(map);

@@ -1,18 +1,45 @@
 #include "client/gifts/gifts.h"
 
 #include "client/goods_packs/goods_pack_element.h"
+#include "client/item_widgets/item_preview_registries.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/store/store.h"
 #include "model/goods_packs/client_goods_pack_service_interface.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
+#include "rules/goods_packs/goods_pack_provider.h"
 #include "ui/notifications/info_tooltip_state.h"
 #include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::Gifts {
 
 using Rules::NotificationType;
+
+namespace {
+
+// Holds a reward pack for the widget, which compares its pack by identity: each gift gets a pack of its own.
+struct KeptRewardPack final : Object {
+    RewardPack Pack;
+};
+
+// What a gift's keepsake shows: the items it holds, or, when it holds none, the experience it gives; a gift of neither
+// keeps the window's glyph.
+Ref<const RewardPack> KeepsakeOf(const Rules::GoodsPackProvider& packs, Core::GoodsPackConfigId gift) {
+    const Ref<KeptRewardPack> kept = MakeRef<KeptRewardPack>();
+    RewardPack& pack = kept->Pack;
+    for (const Rules::GoodsPackElement& element : packs.GetGoodsPackElements(gift)) {
+        if (element.Type == Rules::GoodsPackElementType::Item) {
+            pack.Items.push_back(element.Item);
+        } else if (element.Type == Rules::GoodsPackElementType::Experience) {
+            pack.Experience += element.Experience;
+        }
+    }
+    pack.Type = pack.Items.empty() ? RewardType::Experience : RewardType::Item;
+    return Ref<const RewardPack>(&kept->Pack, kept.Get());
+}
+
+} // namespace
 
 void GiftController::OnGiftReceived(const Model::GiftReceived& gift) {
     const Rules::GoodsPackUnpackingResult result =
@@ -31,6 +58,9 @@ void GiftNotificationRootUIComponent::OnCreate() {
     toggler->ForceSetVisible(false);
     CloseOnClick({backButton});
     containerUIComponent->InitState().OnItemClick = {this, &GiftNotificationRootUIComponent::OnItemClick};
+    if (keepsake) {
+        keepsake->Owner().SetActive(false);
+    }
 }
 
 void GiftNotificationRootUIComponent::OnStateChanges() {
@@ -50,6 +80,28 @@ void GiftNotificationRootUIComponent::OnStateChanges() {
                                                          .GlobalMapState = currentState.GlobalMapState,
                                                          .PlayerState = currentState.PlayerState},
                                            .Context = context});
+    ShowKeepsake(gift);
+}
+
+void GiftNotificationRootUIComponent::ShowKeepsake(Core::GoodsPackConfigId gift) {
+    if (!keepsake) {
+        return;
+    }
+    if (gift != keepsakeGift || !keepsakePack) {
+        keepsakeGift = gift;
+        keepsakePack = KeepsakeOf(*context->GoodsPackProvider, gift);
+    }
+    const bool shown = keepsakePack->Type == RewardType::Item || keepsakePack->Experience > 0;
+    keepsake->Owner().SetActive(shown);
+    if (glyph) {
+        glyph->SetActive(!shown);
+    }
+    if (!shown) {
+        return;
+    }
+    UpdateComponent(keepsake, {.RewardPack = keepsakePack,
+                               .OnClick = {this, &GiftNotificationRootUIComponent::OnKeepsakeClick},
+                               .Previews = context->ItemPreviews->Preview()});
 }
 
 void GiftNotificationRootUIComponent::OnRender() {
@@ -67,6 +119,10 @@ void GiftNotificationRootUIComponent::Back() {
     UI::IntoTooltipUtils::HideItemInfo(*store);
     store->Dispatch(Model::ActiveGiftChangedEvent{});
     CloseNotification();
+}
+
+void GiftNotificationRootUIComponent::OnKeepsakeClick(const UI::IInfoTooltipTarget& target) {
+    UI::IntoTooltipUtils::ShowItemInfo(*store, &target);
 }
 
 void GiftNotificationRootUIComponent::OnItemClick(const GoodsPacks::GoodsPackElementUIComponent& element) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/gifts/reward_pack.h"
 #include "client/goods_packs/goods_pack_context.h"
 #include "core/container/object_component.h"
 #include "model/goods_packs/active_gift_state.h"
@@ -52,7 +53,8 @@ struct GiftNotificationInternalState {
     const Rules::GoodsPackConfig* Config = nullptr;
 };
 
-// The window of a gift: its title, its description, what it holds, and a warning when the inventory was full.
+// The window of a gift: its title, its description, what it holds, and a warning when the inventory was full. Its
+// keepsake stands above the title: the first item that the gift holds, or the experience it gives when it holds none.
 class GiftNotificationRootUIComponent final
     : public UI::NotificationWindowRootUIComponent<GiftNotificationCurrentState, GiftNotificationInternalState> {
 public:
@@ -63,6 +65,8 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnItemClick(const GoodsPacks::GoodsPackElementUIComponent& element);
+    void OnKeepsakeClick(const UI::IInfoTooltipTarget& target);
+    void ShowKeepsake(Core::GoodsPackConfigId gift);
 
     Need<Rules::GoodsPackConfigRegistry> goodsPackConfigRegistry;
     Need<GoodsPacks::GoodsPackContext> context;
@@ -73,9 +77,15 @@ private:
     Handle<Canvas::Text> descriptionText;
     Handle<GoodsPacks::GoodsPacksContainerUIComponent> containerUIComponent;
     Handle<UI::ViewToggler> fullInventoryToggler;
+    Handle<RewardPackUIComponent> keepsake;
+    Handle<SceneObject> glyph;
+
+    // What the keepsake shows, made anew when another gift comes.
+    Ref<const RewardPack> keepsakePack;
+    Core::GoodsPackConfigId keepsakeGift;
 
     ORVANE_FIELDS(goodsPackConfigRegistry, context, toggler, backButton, headerText, descriptionText,
-                  containerUIComponent, fullInventoryToggler)
+                  containerUIComponent, fullInventoryToggler, keepsake, glyph)
 };
 
 } // namespace Orvane::Client::Gifts

@@ -17,6 +17,9 @@ void ActivityPointsClearController::ClearPoints() {
 }
 
 void LocationProgressRewardsController::ShowNotifications() {
+    if (leaving) {
+        return;
+    }
     const Rules::LocationEntry* location = locationRegistry->TryGet(playerLocationState->CurrentLocationId);
     if (!location) {
         return;

@@ -13,6 +13,7 @@
 #include "model/battle/player_in_game_state.h"
 #include "model/flow/flow_events.h"
 #include "model/locations/location_progress_state.h"
+#include "model/match/battle_exit_events.h"
 #include "model/match/battle_ticket.h"
 #include "model/screens/ui_state_queue_state.h"
 #include "rules/battle/location_kind_registry.h"
@@ -40,9 +41,12 @@ class ActivityPointsClearController final : public ObjectComponent {
     ORVANE_HANDLERS(OnGoToGlobalMap, OnLocationChanged)
 };
 
-// In a location that has a location quest, queues the window that tells its task, once a visit.
+// In a location that has a location quest, queues the window that tells its task, once a visit. Once the battle is
+// being left it queues nothing: the progress that the exit resets would queue the window again, and the map, where it
+// would come up, has no window to show or close it, so the notification would stay active there.
 class LocationProgressRewardsController final : public ObjectComponent {
     void Init() override { ShowNotifications(); }
+    void OnBeforeBattleExit(const Model::BeforeBattleExit&) { leaving = true; }
     void OnProgressChanged(const StateChanged<Model::LocationProgressState>&) { ShowNotifications(); }
     void OnUnitsChanged(const StateChanged<Battle::UnitStates>&) { ShowNotifications(); }
     void ShowNotifications();
@@ -67,7 +71,9 @@ class LocationProgressRewardsController final : public ObjectComponent {
     ORVANE_FIELDS(store, playerLocationState, locationProgress, playerInGame, unitStates, activityPoints,
                   globalMapNodes, locationRegistry, locationKindRegistry, localizationProvider, localizationState,
                   loadCompleted, generatorsRegistry, itemRegistry, battleTicket, queueState)
-    ORVANE_HANDLERS(OnProgressChanged, OnUnitsChanged)
+    ORVANE_HANDLERS(OnProgressChanged, OnUnitsChanged, OnBeforeBattleExit)
+
+    bool leaving = false;
 };
 
 } // namespace Orvane::Client::LocationResults

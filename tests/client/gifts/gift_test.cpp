@@ -7,6 +7,7 @@
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/goods_packs/config/goods_pack_registries.h"
+#include "support/canvas/player.h"
 #include "support/goods_packs/goods_pack_widgets.h"
 #include "support/player_items/test_player.h"
 #include "ui/notifications/info_tooltip_state.h"
@@ -39,7 +40,8 @@ struct GiftWindow : Testing::GoodsPackWidgetTest {
         store->Dispatch(InitializeState::Of<Model::NotificationState>(), InitializeState::Of<Model::ActiveGiftState>(),
                         InitializeState::Of<Model::UIStateQueueState>(), InitializeState::Of<Model::BackTraceState>(),
                         InitializeState::Of<UI::InfoTooltipState>());
-        Configure<Rules::GoodsPackConfigRegistry>(R"({"welcome": {"TitleId": 1, "DescriptionId": 3}})");
+        Configure<Rules::GoodsPackConfigRegistry>(
+            R"({"welcome": {"TitleId": 1, "DescriptionId": 3}, "lore": {"TitleId": 1}, "nothing": {"TitleId": 1}})");
         unpacking = DefineNew<ScriptedUnpacking>();
         Add<GiftController>();
         Contents[Pack("welcome")] = {{.Type = Rules::GoodsPackElementType::Item, .Item = Testing::ItemOf("sword")},
@@ -109,6 +111,40 @@ TEST_F(GiftWindow, ASecondGiftBeforeTheFirstIsShownWaitsInTheSameWindow) {
     Receive("welcome");
     EXPECT_EQ(unpacking->Unpacked.size(), 2u) << "both are granted";
     EXPECT_EQ(QueuedGifts(), 1) << "a second entry would stall the queue once the window has cleared the gift";
+}
+
+// The keepsake above the title: the gift's first item, which a tap shows in its tooltip; a gift of experience alone
+// shows the experience, and one of neither keeps the gift's glyph.
+TEST_F(GiftWindow, ItsKeepsakeIsTheFirstItemOrElseTheExperience) {
+    Contents[Pack("lore")] = {{.Type = Rules::GoodsPackElementType::Experience, .Experience = 1500}};
+    Contents[Pack("nothing")] = {{.Type = Rules::GoodsPackElementType::ClassExperiencePremium}};
+    const auto keepsake = [&] { return At(*window, "GiftKeepsake").GetComponent<RewardPackUIComponent>(); };
+    const auto experience = [&] { return At(*window, "GiftKeepsake/Experience/Count"); };
+
+    Receive("welcome");
+    Activate(NotificationType::Gift);
+    ASSERT_TRUE(keepsake()->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(At(*window, "GiftGlyph").IsActiveInHierarchy());
+    EXPECT_EQ(keepsake()->GetItem(), Testing::ItemOf("sword"));
+    EXPECT_TRUE(At(*window, "GiftKeepsake/Preview").IsActiveInHierarchy());
+    EXPECT_FALSE(At(*window, "GiftKeepsake/Experience").IsActiveInHierarchy());
+    Testing::Player::Tap(keepsake()->Owner());
+    StepFrame();
+    const auto* shown =
+        dynamic_cast<const UI::ItemInfoTooltipData*>(store->Get<UI::InfoTooltipState>()->TooltipData.Get());
+    ASSERT_TRUE(shown) << "a tap shows no item's tooltip";
+    EXPECT_EQ(shown->Item, Testing::ItemOf("sword"));
+
+    // A second gift while the window is open is shown in its place, keepsake and all.
+    Receive("lore");
+    EXPECT_FALSE(At(*window, "GiftKeepsake/Preview").IsActiveInHierarchy());
+    ASSERT_TRUE(experience().IsActiveInHierarchy());
+    EXPECT_EQ(experience().GetComponent<Canvas::Text>()->GetText(), "1500");
+    EXPECT_EQ(keepsake()->GetItem(), State::Item{});
+
+    Receive("nothing");
+    EXPECT_FALSE(keepsake()->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(At(*window, "GiftGlyph").IsActiveInHierarchy());
 }
 
 TEST_F(GiftWindow, StaysHiddenWithoutAGiftEvenWhenItsTurnComes) {

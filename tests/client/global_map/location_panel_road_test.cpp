@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/diary/diary_notifications.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
 #include "client/global_map/nodes/node_view.h"
@@ -76,6 +77,23 @@ struct LocationPanelRoad : Testing::TutorialClient {
         StepSeconds(1);
     }
 
+    static void CloseTheDiaryAnnouncement() {
+        const auto announced = [] {
+            return Store()->Get<Model::NotificationState>()->ActiveNotification ==
+                   Rules::NotificationType::DiaryUnlockNotification;
+        };
+        StepUntil(announced, 120);
+        ASSERT_TRUE(announced()) << "the opened diaries are not announced";
+        const auto window = Scenes::FindComponent<Diary::DiaryUnlockNotificationRootUIComponent>();
+        ASSERT_TRUE(window);
+        for (int tap = 0; tap < 20 && announced(); ++tap) {
+            StepSeconds(0.5);
+            Testing::Player::Tap(*window->Owner().FindChild("View/Dialog/Close"));
+            StepFrames(2);
+        }
+        ASSERT_FALSE(announced()) << "the announcement does not close";
+    }
+
     void OpenThePanelOf(std::string_view node) {
         Testing::Player::Tap(OnScreen(Node(node)));
         StepSeconds(0.7);
@@ -108,6 +126,8 @@ TEST_F(LocationPanelRoad, TheCampsPanelTellsOfTheCampAndEntersIt) {
 
     Testing::Player::Tap(InPanel("View/Panel/Close"));
     EXPECT_EQ(Screen(), Rules::ScreenType::None);
+    // The diaries that the tutorial's end opened are announced once the panel is closed; the player reads on.
+    CloseTheDiaryAnnouncement();
     OpenThePanelOf("lantern_camp");
     Testing::Player::Tap(InPanel("View/Panel/Footer/Enter/Content/Button/Price/Button"));
     EXPECT_EQ(Screen(), Rules::ScreenType::None);

@@ -4,6 +4,7 @@
 #include "client/notifiers/notifiers.h"
 #include "client/storage/module.h"
 #include "client/storage/storage_kits.h"
+#include "client/tutorial/module.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
@@ -38,6 +39,8 @@ struct StorageKits : Testing::UITest {
         Testing::AddInventoryScreenModules();
         TypeRegistry::AddModule("orvane.client.notifiers", &Notifiers::RegisterNotifierTypes);
         TypeRegistry::AddModule("orvane.client.storage", &RegisterStorageTypes);
+        // The storage window is a target of the storage's tip.
+        TypeRegistry::AddModule("orvane.client.tutorial", &Tutorial::RegisterTutorialTypes);
         player.DefineIn(*group);
         Testing::DefineInventoryScreenNeeds(*group, player);
         Testing::DefineExchangeShops(*this);

@@ -261,14 +261,42 @@ TEST_F(LocationTutorials, EachCollectionAtTheGiftsLocationDuringItsQuestBringsTh
     Put(R"(<TutorialGiftController requiredQuest="gifted" requiredLocation="camp" npcId="smith" dialogueId="gift"
             rewardId="starter_kit"/>)");
     Collect("camp", 1);
+    StepFrame();
     EXPECT_TRUE(gifts->Events.empty());
     store->Dispatch(Model::QuestTrackingRuntimeSetQuestTrackingEvent{.QuestId = IdOf<Core::QuestId>("gifted")});
     Collect("crypt", 1);
     Collect("camp", 1);
     Collect("camp", 2);
+    EXPECT_TRUE(gifts->Events.empty()) << "the gift comes in the frame after the collection";
+    StepFrame();
     ASSERT_EQ(gifts->Events.size(), 2u);
     EXPECT_EQ(gifts->Events[0].Id, IdOf<Core::GoodsPackConfigId>("starter_kit"));
     EXPECT_EQ(dialogues->Forced.size(), 2u);
+}
+
+// The chest's reward is collected as its screen opens: the gift waits until that screen, and the window that follows
+// it, are closed.
+TEST_F(LocationTutorials, TheGiftWaitsUntilTheChestsScreensAndWindowsAreClosed) {
+    const auto gifts = Add<Testing::Heard<Model::GiftReceived>>();
+    Put(R"(<TutorialGiftController requiredQuest="gifted" requiredLocation="camp" npcId="smith" dialogueId="gift"
+            rewardId="starter_kit"/>)");
+    store->Dispatch(Model::QuestTrackingRuntimeSetQuestTrackingEvent{.QuestId = IdOf<Core::QuestId>("gifted")});
+    Collect("camp", 1);
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::FinalContainerOpen});
+    StepFrames(3);
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::BoxContainer});
+    StepFrames(3);
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ItemReceived},
+                    Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(3);
+    EXPECT_TRUE(gifts->Events.empty()) << "the gift came over the chest";
+    EXPECT_TRUE(dialogues->Forced.empty());
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    ASSERT_EQ(gifts->Events.size(), 1u);
+    EXPECT_EQ(dialogues->Forced.size(), 1u);
+    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(3);
+    EXPECT_EQ(gifts->Events.size(), 1u) << "one collection, one gift";
 }
 
 TEST_F(LocationTutorials, TheWayHomeIsExplainedOnceAMapDuringItsQuestWithNoScreenOpen) {

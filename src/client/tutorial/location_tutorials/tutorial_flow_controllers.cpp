@@ -1,11 +1,14 @@
 #include "client/tutorial/location_tutorials/tutorial_flow_controllers.h"
 
+#include <utility>
+
 #include "core/container/static_group.h"
 #include "core/store/store.h"
 #include "model/global_map/global_map_markers.h"
 #include "model/goods_packs/gift_received.h"
 #include "model/npcs/dialogue_service_interface.h"
 #include "model/quests/quest_tracking_runtime_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
@@ -20,8 +23,26 @@ void TutorialGiftController::OnRewardCollected(const State::LocationRewardCollec
         Model::QuestTrackingUtils::GetCurrentTrackingQuest(*questTrackingRuntimeState) != requiredQuest) {
         return;
     }
-    dialogueService->ForceDialogue(Model::DialogueParameters(dialogueId, npcId));
-    Send<StaticGroup>(Model::GiftReceived::WithId(rewardId));
+    ++waitingGifts;
+    HandOverNextFrame();
+}
+
+// The chest's screen opens in the frame of the collection, after it: the test waits for it.
+Routine TutorialGiftController::HandOverNextFrame() {
+    co_await NextFrame();
+    TryHandOver();
+}
+
+void TutorialGiftController::TryHandOver() {
+    if (waitingGifts == 0 || screenState->ActiveScreen != Rules::ScreenType::None ||
+        notificationState->ActiveNotification != Rules::NotificationType::None) {
+        return;
+    }
+    const int gifts = std::exchange(waitingGifts, 0);
+    for (int gift = 0; gift < gifts; ++gift) {
+        dialogueService->ForceDialogue(Model::DialogueParameters(dialogueId, npcId));
+        Send<StaticGroup>(Model::GiftReceived::WithId(rewardId));
+    }
 }
 
 void ReturnHomeGlobalMapTutorialController::TryStart() {

@@ -6,12 +6,14 @@
 #include "core/declarations.h"
 #include "core/ids/ids.h"
 #include "core/store/state.h"
+#include "platform/scene/routine.h"
 
 namespace Orvane::Model {
 struct ActiveTutorialStepsState;
 class GlobalMapIsActive;
 class IDialogueService;
 class LoadCompleted;
+struct NotificationState;
 struct QuestTrackingRuntimeState;
 struct ScreenState;
 struct TutorialStepDeactivatedEvent;
@@ -24,22 +26,33 @@ struct TutorialState;
 
 namespace Orvane::Client::Tutorial {
 
-// During one quest, every collection of one location's reward brings a character's dialogue and a gift.
+// During one quest, every collection of one location's reward brings a character's dialogue and a gift. The reward is
+// collected as the player opens the location's chest, so the dialogue and the gift wait until the chest's screens and
+// the windows they bring are closed: they would otherwise come over the chest before it is opened.
 class TutorialGiftController final : public ObjectComponent {
     void OnRewardCollected(const State::LocationRewardCollectedEvent& event);
+    void OnScreenChanged(const StateChanged<Model::ScreenState>&) { TryHandOver(); }
+    void OnNotificationChanged(const StateChanged<Model::NotificationState>&) { TryHandOver(); }
+    Routine HandOverNextFrame();
+    void TryHandOver();
 
     Need<IStore> store;
     Need<Model::QuestTrackingRuntimeState> questTrackingRuntimeState;
     Need<Model::IDialogueService> dialogueService;
+    Need<Model::ScreenState> screenState;
+    Need<Model::NotificationState> notificationState;
     Core::QuestId requiredQuest;
     Core::LocationId requiredLocation;
     Core::NpcId npcId;
     Core::DialogueId dialogueId;
     Core::GoodsPackConfigId rewardId;
 
-    ORVANE_FIELDS(store, questTrackingRuntimeState, dialogueService, requiredQuest, requiredLocation, npcId, dialogueId,
-                  rewardId)
-    ORVANE_HANDLERS(OnRewardCollected)
+    // Collections whose gift is still to be handed over.
+    int waitingGifts = 0;
+
+    ORVANE_FIELDS(store, questTrackingRuntimeState, dialogueService, screenState, notificationState, requiredQuest,
+                  requiredLocation, npcId, dialogueId, rewardId)
+    ORVANE_HANDLERS(OnRewardCollected, OnScreenChanged, OnNotificationChanged)
 };
 
 // On the global map, during one quest of the tutorial: a character explains the way home, and its steps show it.

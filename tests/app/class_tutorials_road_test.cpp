@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "app/camp_tutorials_road.h"
+#include "app/road.h"
+#include "client/battle_hud/hud_root.h"
+#include "support/canvas/player.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using Rules::ScreenType;
+
+// A player home in the camp after the start tutorial, who opens the classes from the side menu.
+struct ClassTutorialsRoad : Road {
+    static void OpenTheClasses() {
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        Testing::Player::Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        StepFrames(10);
+        Testing::Player::TapText("Classes");
+        StepFrames(20);
+        ASSERT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the side menu's classes open no screen";
+    }
+};
+
+// The class change screen, the first time it opens, says what its cards are; the step takes every tap but the one
+// that ends it, and the back key waits. Tapped away, the tutorial is stored as seen, and the screen opened again
+// says nothing.
+TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(OpenTheClasses());
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("classes_cards")) << "the classes' tutorial does not start";
+    EXPECT_TRUE(Testing::Player::FindText("Each card is a class, with its skills. Tap a card to see it closer; the "
+                                          "classes you have opened can be taken up here."));
+    LookAtBothSizes("class_tutorials_cards");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    EXPECT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the back key left the screen while its step was shown";
+    TapAwayTheTutorialStep("classes_cards");
+    EXPECT_TRUE(CampTutorials::Viewed("classes_tutorial"));
+    EXPECT_EQ(ActiveScreen(), ScreenType::ClassChange) << "the tap that ended the step reached the screen";
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    ASSERT_NO_FATAL_FAILURE(OpenTheClasses());
+    StepSeconds(0.5);
+    EXPECT_FALSE(CampTutorials::IsActive("classes_cards")) << "the tutorial runs twice";
+}
+
+// The class rank screen, the first time it opens from the class button, tells of the armour and tomes that it takes
+// and then of the rank's bar, each read and tapped away; then it is stored as seen.
+TEST_F(ClassTutorialsRoad, TheClassRankTellsWhatItTakesAndOfItsBarTheFirstTimeItOpens) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Testing::Player::Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    StepFrames(20);
+    Testing::Player::TapText("Rank");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), ScreenType::ClassRankUpgrade);
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("rank_items")) << "the rank's tutorial does not start";
+    EXPECT_TRUE(
+        Testing::Player::FindText("Armour and tomes raise your class's rank. Tap one here to give it to the class."));
+    LookAtBothSizes("class_tutorials_rank_items");
+    TapAwayTheTutorialStep("rank_items");
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("rank_progress"));
+    EXPECT_TRUE(Testing::Player::FindText(
+        "What you give fills the rank's bar; once it is full, the next rank and what it brings are yours."));
+    LookAtBothSizes("class_tutorials_rank_progress");
+    TapAwayTheTutorialStep("rank_progress");
+    EXPECT_TRUE(CampTutorials::Viewed("class_upgrade_tutorial"));
+    EXPECT_EQ(ActiveScreen(), ScreenType::ClassRankUpgrade);
+}
+
+} // namespace
+} // namespace Orvane::App

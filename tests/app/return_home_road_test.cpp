@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/camp_tutorials_road.h"
+#include "app/map_road.h"
+#include "battle/core/life/health_change.h"
+#include "client/global_map/nodes/nodes_state.h"
+#include "core/ids/id_of_name.h"
+#include "model/screens/notification_state.h"
+#include "platform/scene/scene.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+// A new player who leaves the keep for the map before going home to the elder.
+struct ReturnHomeRoad : MapRoad {
+    // The first foe falls to the attack button, the rest of the keep and then its golem where they stand.
+    static void WinTheKeepAndFellItsGolem() {
+        ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "wolf"}));
+        for (const std::string_view kind : {"skeleton", "wolf", "cultist", "golem"}) {
+            for (const Ecs::Entity foe : Units(kind)) {
+                World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                    {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+                StepSeconds(0.5);
+            }
+        }
+        StepSeconds(1);
+    }
+};
+
+// Out on the map with the elder's call unanswered, the elder tells the way home and the map comes to the camp; the
+// step tapped away, the camp's panel leads home, where the elder waits. A second way out onto the map, once he has
+// been spoken to, tells nothing again.
+TEST_F(ReturnHomeRoad, OnTheMapBeforeComingHomeTheElderTellsTheWayThere) {
+    EnterTheKeepAs("Preview1");
+    ASSERT_NO_FATAL_FAILURE(WinTheKeepAndFellItsGolem());
+    ASSERT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+    // The elder's call home comes first, still in the keep.
+    StepUntil([] { return Screen() == Rules::ScreenType::NpcDialogue; }, 600);
+    CampTutorials::ReadTheDialogueToItsEnd();
+    LeaveTheKeepByItsPortalFor("World map", false);
+    StepUntil([] { return Scenes::Active().Name() == "GlobalMap" && Screen() == Rules::ScreenType::NpcDialogue; },
+              6000);
+    ASSERT_EQ(Screen(), Rules::ScreenType::NpcDialogue) << "the elder does not speak on the map";
+    StepSeconds(6);
+    EXPECT_TRUE(Testing::Player::FindText(
+        "You are out on the wide land, warden. Our camp is the lantern in the hills: go to it and come in, and we "
+        "shall speak by the fire."));
+    LookAtBothSizes("return_home_elder");
+    CampTutorials::ReadTheDialogueToItsEnd();
+    StepSeconds(1);
+    ASSERT_TRUE(CampTutorials::IsActive("home_on_map"));
+    EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None)
+        << "a window of the keep stays active on the map";
+    EXPECT_TRUE(Testing::Player::FindText("Lantern Camp, your home: tap it on the map to go there."));
+    EXPECT_LT(glm::length(MapTarget() - NodePosition("lantern_camp")), 1.0f) << "the map does not come to the camp";
+    LookAtBothSizes("return_home_step");
+    Testing::Player::Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    EXPECT_FALSE(CampTutorials::IsActive("home_on_map"));
+    EXPECT_EQ(Screen(), Rules::ScreenType::None) << "the tap that ended the step reached the map";
+
+    OpenThePanelOf("lantern_camp");
+    EnterFromThePanel("lantern_camp");
+    EXPECT_EQ(CampTutorials::ActiveQuest(), Core::IdOf<Core::QuestId>("speak_with_the_elder"));
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -1,0 +1,239 @@
+#include <utility>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/camp_tutorials_road.h"
+#include "app/road.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/class_change/class_change_screen.h"
+#include "client/side_menu/side_menu.h"
+#include "core/ids/id_of_name.h"
+#include "model/screens/notification_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
+#include "platform/base/exception.h"
+#include "rules/containers/player_items_interface.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/quests/quests_state.h"
+#include "state/tracking/tracking_states.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/canvas/player.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using Rules::NotificationType;
+using Rules::ScreenType;
+
+// The tips that a player meets where a feature first concerns them: the storage once something lies in it, the
+// diaries once the tutorial's end has opened them.
+struct SituationalTipsRoad : Road {
+    static NotificationType Notification() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+
+    static SceneObject& OnTheHud(std::string_view path) {
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        const Handle<SceneObject> object = hud->Owner().FindChild(path);
+        if (!object) {
+            throw KeyNotFoundException("The HUD has nothing at {0}", path);
+        }
+        return *object;
+    }
+
+    // Until this step is shown, half a second more for it to settle.
+    static bool Shows(std::string_view step) {
+        for (int frame = 0; frame < 300 && !CampTutorials::IsActive(step); ++frame) {
+            StepFrame();
+        }
+        StepSeconds(0.5);
+        return CampTutorials::IsActive(step);
+    }
+
+    // The day's reward and the season's preview that an arrival may bring, put away.
+    static void PutAwayTheArrivalsWindows() {
+        for (int frame = 0; frame < 120 && Notification() != NotificationType::EnterRewards; ++frame) {
+            StepFrame();
+        }
+        if (Notification() == NotificationType::EnterRewards) {
+            CollectTheDailyReward();
+        }
+        StepFrames(10);
+        PutAwayTheSeasonsPreview();
+    }
+
+    // What the player has before them, for a failure's message.
+    static std::string Where() {
+        std::string steps;
+        for (const Model::ActiveStep& step : Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps) {
+            steps += fmt::format(" {0}", step.Id.Value);
+        }
+        return fmt::format("screen {0}, window {1}, steps{2}", static_cast<int>(ActiveScreen()),
+                           static_cast<int>(Notification()), steps);
+    }
+};
+
+// A kit put into the storage brings its tip over the world: the menu, the menu's storage and the storage's kits, the
+// first two ended by the control they point at, and the last tapped away. Then it is stored as seen, and the storage
+// opened again says nothing.
+TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
+    StartInTheKeep();
+    // The keep played: its first step, that of the strike, is done with.
+    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
+    CompleteTheTutorial();
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+    EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the storage's tip comes with nothing in the storage";
+
+    Find<Rules::IPlayerItems>()->CreateStorageElement({State::Item{.Id = Core::IdOf<Core::ItemId>("herb"), .Count = 5}},
+                                                      0, "", "");
+    ASSERT_TRUE(Shows("storage_menu")) << "a kit in the storage brings no tip" << Where();
+    EXPECT_TRUE(
+        Testing::Player::FindText("What did not fit in your bag waits in your storage. Open the menu to reach it."));
+    LookAtBothSizes("situational_tips_storage_menu");
+    Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), NotificationType::SideMenu) << "the menu's button does not open the menu";
+    EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the menu's button does not end its tip";
+    ASSERT_TRUE(Shows("storage_button")) << Where();
+    EXPECT_TRUE(Testing::Player::FindText("The storage keeps it all, for as long as you need."));
+    LookAtBothSizes("situational_tips_storage_button");
+    Testing::Player::Tap(In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), NotificationType::PlayerStorage) << "the menu's storage opens no storage";
+    EXPECT_FALSE(CampTutorials::IsActive("storage_button")) << "the menu's storage does not end its tip";
+    ASSERT_TRUE(Shows("storage_kits")) << Where();
+    EXPECT_TRUE(Testing::Player::FindText("Each kit came at one time. Open a kit to take it whole or item by item, "
+                                          "once your bag has room."));
+    LookAtBothSizes("situational_tips_storage_kits");
+    TapAwayTheTutorialStep("storage_kits");
+    EXPECT_TRUE(CampTutorials::Viewed("storage_tutorial"));
+    EXPECT_EQ(Notification(), NotificationType::PlayerStorage) << "the tap that ended the tip closed the storage";
+
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    Find<Rules::IPlayerItems>()->CreateStorageElement({State::Item{.Id = Core::IdOf<Core::ItemId>("herb"), .Count = 2}},
+                                                      0, "", "");
+    StepSeconds(1);
+    EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the storage's tip runs twice";
+}
+
+// The tutorial's last quest done in Greywatch opens the diaries. Once their announcement is read, the diary button's
+// tip shows; the button opens the diary, which tells of a stage's rewards and then of following a diary, the default
+// diary being the one followed. Both tips are then stored as seen.
+TEST_F(SituationalTipsRoad, TheDiariesExplainThemselvesOnceTheTutorialsEndOpensThem) {
+    StartInTheKeep();
+    const Core::QuestId last = Core::IdOf<Core::QuestId>("reach_greywatch");
+    Store()->Dispatch(State::QuestAddedEvent{.QuestId = last}, State::TutorialQuestChangedEvent{.QuestId = last});
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
+    for (int frame = 0; frame < 600 && !Store()->Get<State::TutorialState>()->IsTutorialCompleted; ++frame) {
+        StepFrame();
+    }
+    ASSERT_TRUE(Store()->Get<State::TutorialState>()->IsTutorialCompleted)
+        << "the market does not end the tutorial: quest " << Store()->Get<State::TutorialState>()->ActiveQuestId.Value
+        << ", " << Where();
+    EXPECT_TRUE(Store()->Get<State::TutorialState>()->ActiveTutorials.Contains("diary_tutorial"))
+        << "the diary's tip is not kept as due";
+    CloseTheDiaryAnnouncement(600);
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+
+    ASSERT_TRUE(Shows("diary_button")) << "the opened diaries bring no tip" << Where();
+    EXPECT_TRUE(Testing::Player::FindText(
+        "Your first diaries are open. The book up here holds the tasks of each fraction and what they pay."));
+    LookAtBothSizes("situational_tips_diary_button");
+    Testing::Player::Tap(OnTheHud("Root/Buttons/Diary/View/Button"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), ScreenType::Diary) << "the diary's button opens no diary";
+    EXPECT_FALSE(CampTutorials::IsActive("diary_button")) << "the diary's button does not end its tip";
+    ASSERT_TRUE(Shows("diary_stage")) << Where();
+    EXPECT_TRUE(Testing::Player::FindText(
+        "Each stage of a diary pays these rewards once its tasks are done. Finish a stage to open the next."));
+    LookAtBothSizes("situational_tips_diary_stage");
+    TapAwayTheTutorialStep("diary_stage");
+    EXPECT_TRUE(CampTutorials::Viewed("diary_tutorial"));
+    ASSERT_TRUE(Shows("diary_track")) << Where();
+    EXPECT_TRUE(Testing::Player::FindText(
+        "Follow a diary and its tasks show on your screen while you play. One diary is followed at a time."));
+    LookAtBothSizes("situational_tips_diary_track");
+    TapAwayTheTutorialStep("diary_track");
+    EXPECT_TRUE(CampTutorials::Viewed("diary_select_tutorial"));
+    EXPECT_EQ(Store()->Get<State::DiariesTrackingState>()->DiaryId, Core::IdOf<Core::DiaryId>("wardens_diary"));
+    EXPECT_EQ(ActiveScreen(), ScreenType::Diary) << "the taps that ended the tips left the diary";
+}
+
+// A warden who makes the spellblade with a mystic has it chosen on the class screens, which then tell of its skills:
+// the tab that leads to them, which leaves the screen free and is ended by that tab, and on the skills' screen the
+// skills and the places of the skill buttons, each tapped away. Then it is stored as seen.
+TEST_F(SituationalTipsRoad, APairedClassExplainsItsSkillsOnceItIsChosen) {
+    StartInTheKeep();
+    const Core::ClassId warden(226754721); // the ids that the content fixes
+    const Core::ClassId mystic(-649885286);
+    Store()->Dispatch(State::PlayerClassOpenedEvent{.ClassId = mystic},
+                      State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
+                      State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
+                      State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70});
+    StepFrames(5);
+    Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    Testing::Player::TapText("Classes");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), ScreenType::ClassChange);
+    TapAwayTheTutorialStep("classes_cards");
+    EXPECT_FALSE(CampTutorials::IsActive("skills_tab")) << "the skills' tip comes before a paired class is chosen";
+    Testing::Player::Tap(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card/Portrait"));
+    StepFrames(20);
+    // The trial skipped, the two classes are combined, each press given time for its window.
+    for (const auto& [text, seconds] : {std::pair{"Skip", 1.0},
+                                        {"Make a multiclass", 0.4},
+                                        {"Warden", 0.1},
+                                        {"Mystic", 0.4},
+                                        {"Combine", 0.4},
+                                        {"Make", 2.0}}) {
+        Testing::Player::TapText(text);
+        StepSeconds(seconds);
+    }
+    ASSERT_EQ(Notification(), NotificationType::ClassUnlock) << "the spellblade is not made";
+    StepSeconds(3);
+    Testing::Player::Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), NotificationType::ClassChangeDetails) << Where();
+    Testing::Player::TapText("Play this class");
+    StepSeconds(5);
+    for (int press = 0; press < 3 && ActiveScreen() != ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+
+    Testing::Player::Tap(OnTheHud("Root/ClassButton"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), ScreenType::ClassLevelUpgrade);
+    ASSERT_TRUE(Shows("skills_tab")) << "the chosen spellblade brings no tip of its skills" << Where();
+    EXPECT_TRUE(Testing::Player::FindText(
+        "A class made of two others draws on the skills of both. Its skills are chosen on this tab."));
+    LookAtBothSizes("situational_tips_skills_tab");
+    Testing::Player::TapText("Skills");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), ScreenType::ClassSkillChange) << "the skills tab opens no loadout";
+    EXPECT_FALSE(CampTutorials::IsActive("skills_tab")) << "the skills tab does not end its tip";
+    ASSERT_TRUE(Shows("skills_list")) << Where();
+    EXPECT_TRUE(
+        Testing::Player::FindText("These are all the skills the class can take. Tap one to read what it does."));
+    LookAtBothSizes("situational_tips_skills_list");
+    TapAwayTheTutorialStep("skills_list");
+    ASSERT_TRUE(Shows("skills_slots")) << Where();
+    EXPECT_TRUE(Testing::Player::FindText(
+        "Place the chosen skill on one of the three skill buttons, then apply to keep the change."));
+    LookAtBothSizes("situational_tips_skills_slots");
+    TapAwayTheTutorialStep("skills_slots");
+    EXPECT_TRUE(CampTutorials::Viewed("class_skill_change"));
+    EXPECT_EQ(ActiveScreen(), ScreenType::ClassSkillChange);
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -27,10 +27,17 @@
 #include "platform/ecs/local_transform.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/items/player_items_transfers.h"
 #include "rules/locations/final_container_registries.h"
 #include "state/energy/energy_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
+#include "support/backend/backend_holdings.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_storage_mine.h"
+#include "support/backend/backend_users.h"
+#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -325,6 +332,63 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
     Testing::Picture::Take("chest_road_taken");
+}
+
+// Signed in, the crypt's ore vault is the backend's: it rolls what the vault gives, and the client pays the 3 iron ore
+// that it is told and keeps the rewards. Before the player has the ore, the crypt's panel warns of the vault's price.
+struct SignedInChestRoad : ChestRoad {
+    SignedInChestRoad() { ServeTheClient(backend); }
+
+    Testing::TestBackend backend;
+};
+
+TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    OpenThePanelOf("hollow_crypt");
+    if (Held("iron_ore") < 3) {
+        EXPECT_TRUE(Testing::Player::FindText("You have too little iron ore to open the vault."))
+            << "the panel does not warn of the vault's price";
+    }
+    EXPECT_FALSE(Testing::Player::FindText("You have too few gems to open the coffer."));
+    LookAtBothSizes("chest_road_panel_vault_price");
+    EnterFromThePanel("hollow_crypt");
+
+    // The iron ore that the vault costs, as a find the backend grants.
+    const Core::UserId user = backend.Get<Testing::BackendUsers>().Registered.front();
+    {
+        Testing::BackendOperation player(backend.Get<Testing::BackendRules>(), user);
+        Rules::RouteToInventoryOrStorage(player.Items(), {{.Id = Core::IdOf<Core::ItemId>("iron_ore"), .Count = 3}}, 0,
+                                         "", "");
+        player.Commit();
+    }
+    StepUntil([] { return Held("iron_ore") >= 3; }, 300);
+    const int ore = Held("iron_ore");
+    ASSERT_GE(ore, 3) << "the ore never reached the client";
+
+    for (int foe = 0; foe < 3; ++foe) {
+        ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"}));
+    }
+    ASSERT_NO_FATAL_FAILURE(Through({{4, 0, -14}, {8.8f, 0, -14}}));
+    const int owned = OwnedItems();
+    ASSERT_NO_FATAL_FAILURE(Use());
+    StepUntil([&] { return !backend.Get<Testing::BackendStorageMine>().Opens.empty(); }, 600);
+    StepSeconds(2);
+    ASSERT_EQ(backend.Get<Testing::BackendStorageMine>().Opens.size(), 1u) << "the vault was not opened";
+    EXPECT_EQ(Held("iron_ore"), ore - 3) << "the vault was not paid for";
+    EXPECT_GT(OwnedItems(), owned - 3) << "the vault gave nothing";
+    LookAtBothSizes("chest_road_ore_vault_signed_in");
+    StepSeconds(1);
+    const Ref<IClientSideStore> client = Find<IClientSideStore>();
+    ASSERT_TRUE(client);
+    EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), user)),
+              Testing::ToString(Testing::HoldingsOf(*client)))
+        << "the backend did not learn what the vault gave and took";
 }
 
 } // namespace

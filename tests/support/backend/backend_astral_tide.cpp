@@ -46,6 +46,10 @@ BackendAstralTide::BackendAstralTide(TestBackend& backend) {
                   });
 }
 
+Rules::AstralTideSeasons BackendAstralTide::SeasonsAt(const DateTime& time) const {
+    return schedule ? schedule->SeasonsAt(time) : Rules::AstralTideSeasons{};
+}
+
 void BackendAstralTide::Follow(const Rules::AstralTideRegistry& registry) {
     schedule.emplace(registry);
 }

@@ -16,6 +16,10 @@ public:
 
     void Follow(const Rules::AstralTideRegistry& registry);
 
+    // The seasons that it tells at that time, for the backend's own rules. Before it follows a configuration, none
+    // reaches any place, as with the seasons that it tells then.
+    Rules::AstralTideSeasons SeasonsAt(const DateTime& time) const;
+
 private:
     std::optional<Rules::AstralTideSchedule> schedule;
 };

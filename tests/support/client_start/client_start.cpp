@@ -24,6 +24,7 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_ratings.h"
+#include "support/backend/backend_storage_mine.h"
 #include "support/backend/test_backend.h"
 #include "support/backend_configuration/backend_configuration.h"
 #include "support/built_content/built_content.h"
@@ -112,6 +113,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendAstralTide>().Follow(*BuiltRegistry<Rules::AstralTideRegistry>());
     backend.Get<BackendRatings>();
     backend.Get<BackendChat>();
+    backend.Get<BackendStorageMine>();
 }
 
 void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {

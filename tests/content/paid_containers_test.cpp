@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "configuration/core/item_registry.h"
+#include "rules/battle/mine_registry.h"
+#include "rules/client_core/location_visual_registries.h"
+#include "rules/global_map/location_bonus_registries.h"
+#include "rules/locations/location_registry.h"
+#include "support/built_content/built_content.h"
+
+namespace Orvane::Rules {
+namespace {
+
+// The location panel counts a paid container's price among the player's items and warns when none is held: each
+// container that it shows must be one that the location has, at that container's price, and in items.
+TEST(PaidContainers, EachThatAPanelShowsIsAMineOfItsLocationAtItsPrice) {
+    Testing::MountBuiltContent();
+    const auto locations = Testing::BuiltRegistry<LocationRegistry>();
+    const auto visuals = Testing::BuiltRegistry<LocationVisualRegistry>();
+    const auto presets = Testing::BuiltRegistry<LocationBonusesPreviewPresetRegistry>();
+    const auto mines = Testing::BuiltRegistry<MineRegistry>();
+    const auto items = Testing::BuiltRegistry<Configuration::ItemRegistry>();
+    std::vector<std::string> faults;
+    int shown = 0;
+    for (const auto& [locationId, visual] : *visuals) {
+        const LocationEntry* location = locations->TryGet(locationId);
+        if (!location) {
+            continue;
+        }
+        std::vector<Configuration::ItemPrice> prices;
+        for (const RoomConfig& room : location->Rooms) {
+            for (const MineSpawnerConfig& spawner : room.Mines) {
+                const MineEntry* mine = mines->TryGet(spawner.MineId);
+                if (mine && mine->InteractionConfig.interactionCostType == InteractionCostType::Item) {
+                    prices.push_back(mine->InteractionConfig.CostItem);
+                }
+            }
+        }
+        for (const TierToDescription& tier : visual.TierToDescriptions) {
+            const LocationBonusesPreviewPresetEntry* preset = presets->TryGet(tier.BonusesPreviewPresetId);
+            for (const LocationPaidContainerPreview& paid :
+                 preset ? preset->PaidContainersPreview : std::vector<LocationPaidContainerPreview>{}) {
+                ++shown;
+                const Configuration::ItemEntry* item = items->TryGet(paid.CostItem.Id);
+                if (!item || item->Type == Configuration::ItemType::Currency) {
+                    faults.push_back(fmt::format("{0} tier {1}: the price {2} is not an item", location->Name,
+                                                 tier.Tier, paid.CostItem.Id.Value));
+                } else if (std::ranges::find(prices, paid.CostItem) == prices.end()) {
+                    faults.push_back(fmt::format("{0} tier {1}: no container of it costs {2} of {3}", location->Name,
+                                                 tier.Tier, paid.CostItem.Count, paid.CostItem.Id.Value));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(shown, 0) << "no panel shows a paid container";
+}
+
+} // namespace
+} // namespace Orvane::Rules

@@ -178,9 +178,13 @@ void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_v
 }
 
 void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
-    StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); });
-    EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", Leader)));
+    WaitForTheInvitationOf(Leader);
     Look(picture);
+}
+
+void TogetherClient::WaitForTheInvitationOf(std::string_view inviter) {
+    StepUntilTheOther(InvitationShown);
+    EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", inviter)));
 }
 
 void TogetherClient::GoFromTheCampToTheMap(std::string_view pictures) {

@@ -29,6 +29,9 @@ constexpr std::string_view Third = "Cerdic";
 // The two who find each other by the quick group search on the map.
 constexpr std::string_view FirstSearcher = "Dunstan";
 constexpr std::string_view SecondSearcher = "Edric";
+// The one who asks a friend into a party three times, and the friend who lets the first run out and takes the third.
+constexpr std::string_view Inviter = "Godwin";
+constexpr std::string_view Invitee = "Hilda";
 
 inline const Core::ChatChannelId GlobalChannel = Core::IdOf<Core::ChatChannelId>("global");
 inline const Core::ChatChannelId PartyChannel = Core::IdOf<Core::ChatChannelId>("party");
@@ -75,6 +78,9 @@ struct TogetherClient : MapRoad {
 
     // Until the leader's invitation to the party shows, with its countdown.
     static void WaitForTheLeadersInvitation(const std::string& picture);
+    // Until this player's invitation to the party shows.
+    static void WaitForTheInvitationOf(std::string_view inviter);
+    static bool InvitationShown() { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); }
 
     static bool RequestShown() { return ShownOnThePartyCanvas("PartyPopups/LocationRequest/RequestView"); }
 

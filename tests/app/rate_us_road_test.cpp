@@ -6,7 +6,6 @@
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/rate_us/rate_us_screen.h"
-#include "configuration/core/location_constant.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
@@ -14,15 +13,12 @@
 #include "platform/device/application.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
-#include "state/global_map/global_map_state.h"
-#include "state/player/last_online_time_state.h"
-#include "state/player/player_location_state.h"
 #include "state/rate_us/rate_us_state.h"
-#include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 
@@ -43,17 +39,9 @@ struct RateUsRoad : Road {
         EnterTheTutorial();
         StepSeconds(1);
         user = backend.Get<Testing::BackendUsers>().Registered.front();
-        Meta().Change(
-            user,
-            {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
-             State::TutorialStepCompletedEvent{.Step = State::TutorialStep::CatacombCompleted},
-             State::TutorialCompletedEvent{},
-             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
-             State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-             State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-             // Today's reward for coming back is collected: the test backend hands out none.
-             State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
-            Testing::BackendMetaStore::Notice::Withheld);
+        StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
+        events.push_back(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::CatacombCompleted});
+        Meta().Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
         ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
         CloseTheDiaryAnnouncement(600);
         Application::SetLinkOpener([this](const std::string& link) { opened.push_back(link); });

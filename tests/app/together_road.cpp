@@ -48,6 +48,7 @@
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_party.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
@@ -396,21 +397,37 @@ void TogetherBackend::TearDown() {
 
 void TogetherBackend::Seed(Core::UserId user, const std::vector<Core::UserId>& others) {
     auto& meta = backend.Get<Testing::BackendMetaStore>();
-    StoreEvents events = {
-        State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
-        State::TutorialCompletedEvent{},
-        State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
-        State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-        State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-        // Today's reward for coming back is collected: the test backend hands out none.
-        State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
-        State::NodeInitEvent{
-            .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true},
-        State::NodeInitEvent{
-            .NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"), .StartRank = 1, .IsEnabled = true}};
+    StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
+    events.push_back(State::NodeInitEvent{
+        .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true});
+    events.push_back(State::NodeInitEvent{
+        .NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"), .StartRank = 1, .IsEnabled = true});
     for (const Core::UserId other : others) {
         events.push_back(State::FriendAddedEvent{.User = other});
     }
     meta.Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
+}
+
+void TogetherBackend::SeedOnceAllStopped(const Path& folder, std::span<Testing::ClientProcess* const> clients,
+                                         bool friends) {
+    if (seededAll || !std::ranges::all_of(clients, [](const auto* client) { return client->HasReached("stopped"); })) {
+        return;
+    }
+    std::vector<Core::UserId> users;
+    users.reserve(clients.size());
+    for (const Testing::ClientProcess* client : clients) {
+        users.push_back(UserOf(*client).value());
+    }
+    for (const Core::UserId user : users) {
+        std::vector<Core::UserId> others;
+        if (friends) {
+            std::ranges::copy_if(users, std::back_inserter(others), [&](Core::UserId other) { return other != user; });
+        }
+        Seed(user, others);
+    }
+    for (const Testing::ClientProcess* client : clients) {
+        File::Write(SeededMarker(folder, client->Name()), "");
+    }
+    seededAll = true;
 }
 } // namespace Orvane::App

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,9 +145,13 @@ struct TogetherBackend : Testing::ClientStartTest {
     // A player who has been through the tutorial, who stands in the camp, and whose friends the others are. The map's
     // crypt and pines are open, as they are once the way to them has been found.
     void Seed(Core::UserId user, const std::vector<Core::UserId>& others);
+    // Once every one of these clients has stopped, seeds each, a friend of the others when asked, and lets it come
+    // back by its marker in the folder; after that it does nothing.
+    void SeedOnceAllStopped(const Path& folder, std::span<Testing::ClientProcess* const> clients, bool friends);
 
     Testing::TestBackend backend;
     Testing::BackendParty& party = backend.Get<Testing::BackendParty>();
+    bool seededAll = false;
 };
 
 } // namespace Orvane::App

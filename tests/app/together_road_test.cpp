@@ -258,20 +258,12 @@ TEST_F(TogetherRoad, AnInvitationTakenLateWithAnotherBehindItFormsTheParty) {
     ClientProcess inviter(std::string(Inviter), "TogetherClient.DISABLED_Inviter", backend, folder);
     ClientProcess invitee(std::string(Invitee), "TogetherClient.DISABLED_Invitee", backend, folder);
     const std::array clients = {&inviter, &invitee};
-    bool seeded = false;
     const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
         if (invitee.HasReached("ran out") && !File::Exists(GoMarker(folder, "ran out"))) {
             EXPECT_FALSE(party.GroupOf(UserOf(invitee).value())) << "the backend formed a party that nobody accepted";
             File::Write(GoMarker(folder, "ran out"), "");
         }
-        if (seeded || !inviter.HasReached("stopped") || !invitee.HasReached("stopped")) {
-            return;
-        }
-        Seed(UserOf(inviter).value(), {UserOf(invitee).value()});
-        Seed(UserOf(invitee).value(), {UserOf(inviter).value()});
-        File::Write(SeededMarker(folder, inviter.Name()), "");
-        File::Write(SeededMarker(folder, invitee.Name()), "");
-        seeded = true;
+        SeedOnceAllStopped(folder, clients, true);
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     for (ClientProcess* client : clients) {
@@ -392,19 +384,11 @@ TEST_F(TogetherRoad, TwoFindEachOtherByTheQuickGroupSearch) {
     ClientProcess first(std::string(FirstSearcher), "TogetherClient.DISABLED_FirstSearcher", backend, folder);
     ClientProcess second(std::string(SecondSearcher), "TogetherClient.DISABLED_SecondSearcher", backend, folder);
     const std::array clients = {&first, &second};
-    bool seeded = false;
     const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
         if (first.HasReached("searching again") && !File::Exists(GoMarker(folder, "searching again"))) {
             File::Write(GoMarker(folder, "searching again"), "");
         }
-        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
-            return;
-        }
-        Seed(UserOf(first).value(), {});
-        Seed(UserOf(second).value(), {});
-        File::Write(SeededMarker(folder, first.Name()), "");
-        File::Write(SeededMarker(folder, second.Name()), "");
-        seeded = true;
+        SeedOnceAllStopped(folder, clients, false);
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     for (ClientProcess* client : clients) {
@@ -437,29 +421,12 @@ TEST_F(TogetherRoad, TwoOfThreeFormAPartyMeetInItsMatchAndTalk) {
     ClientProcess leader(std::string(Leader), "TogetherClient.DISABLED_Leader", backend, folder);
     ClientProcess follower(std::string(Follower), "TogetherClient.DISABLED_Follower", backend, folder);
     ClientProcess third(std::string(Third), "TogetherClient.DISABLED_Third", backend, folder);
-    bool seeded = false;
     const std::array clients = {&leader, &follower, &third};
     const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
         if (follower.HasReached("stayed") && !File::Exists(GoMarker(folder, "stayed"))) {
             File::Write(GoMarker(folder, "stayed"), "");
         }
-        if (seeded || !std::ranges::all_of(clients, [](auto* client) { return client->HasReached("stopped"); })) {
-            return;
-        }
-        std::vector<Core::UserId> users;
-        users.reserve(clients.size());
-        for (const ClientProcess* client : clients) {
-            users.push_back(UserOf(*client).value());
-        }
-        for (std::size_t index = 0; index < users.size(); ++index) {
-            std::vector<Core::UserId> others = users;
-            others.erase(others.begin() + static_cast<std::ptrdiff_t>(index));
-            Seed(users[index], others);
-        }
-        for (const ClientProcess* client : clients) {
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
+        SeedOnceAllStopped(folder, clients, true);
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     for (ClientProcess* client : clients) {

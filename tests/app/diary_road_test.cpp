@@ -41,6 +41,7 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -416,15 +417,7 @@ TEST_F(SignedInDiaryRoad, ADiaryOpenedAtAStartIsAnnouncedOnce) {
     auto& meta = backend.Get<Testing::BackendMetaStore>();
     ASSERT_FALSE(backend.Get<Testing::BackendUsers>().Registered.empty());
     const Core::UserId user = backend.Get<Testing::BackendUsers>().Registered.front();
-    meta.Change(
-        user,
-        {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
-         State::TutorialCompletedEvent{},
-         State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
-         State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-         State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-         State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
-        Testing::BackendMetaStore::Notice::Withheld);
+    meta.Change(user, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
 
     ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
     CloseTheUnlockWindow();

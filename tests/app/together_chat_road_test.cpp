@@ -138,6 +138,8 @@ TEST_F(ChatClient, DISABLED_Speaker) {
     ASSERT_EQ(LinesOf(Me()).size(), 1u) << "the own line is not shown at once";
     EXPECT_EQ(LinesOf(Me()).front().Message, Shown);
     EXPECT_TRUE(CoolingDown()) << "no cooldown after a line";
+    EXPECT_EQ(OnTheChat("View/Expanded/Input/Row/Cooldown/Timer/Left").GetComponent<Canvas::Text>()->GetText(), "1s.")
+        << "the pause's one second reads 0";
 
     Type(TypedInTheCooldown);
     EXPECT_EQ(LinesOf(Me()).size(), 1u) << "a line went out in the cooldown";

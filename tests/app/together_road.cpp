@@ -48,7 +48,7 @@
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_party.h"
 #include "support/backend/backend_users.h"
-#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
@@ -179,9 +179,13 @@ void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_v
 }
 
 void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
-    StepUntilTheOther([] { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); });
-    EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", Leader)));
+    WaitForTheInvitationOf(Leader);
     Look(picture);
+}
+
+void TogetherClient::WaitForTheInvitationOf(std::string_view inviter) {
+    StepUntilTheOther(InvitationShown);
+    EXPECT_TRUE(FindText(fmt::format("{0} invites you to a party", inviter)));
 }
 
 void TogetherClient::GoFromTheCampToTheMap(std::string_view pictures) {
@@ -393,17 +397,37 @@ void TogetherBackend::TearDown() {
 
 void TogetherBackend::Seed(Core::UserId user, const std::vector<Core::UserId>& others) {
     auto& meta = backend.Get<Testing::BackendMetaStore>();
-    StoreEvents events = Testing::PastTheTutorialAtHome();
-    events.insert(events.end(),
-                  {State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-                   State::NodeInitEvent{
-                       .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true},
-                   State::NodeInitEvent{.NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"),
-                                        .StartRank = 1,
-                                        .IsEnabled = true}});
+    StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
+    events.push_back(State::NodeInitEvent{
+        .NodeId = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt"), .StartRank = 6, .IsEnabled = true});
+    events.push_back(State::NodeInitEvent{
+        .NodeId = Core::IdOf<Core::GlobalMapNodeId>("whispering_pines"), .StartRank = 1, .IsEnabled = true});
     for (const Core::UserId other : others) {
         events.push_back(State::FriendAddedEvent{.User = other});
     }
     meta.Change(user, events, Testing::BackendMetaStore::Notice::Withheld);
+}
+
+void TogetherBackend::SeedOnceAllStopped(const Path& folder, std::span<Testing::ClientProcess* const> clients,
+                                         bool friends) {
+    if (seededAll || !std::ranges::all_of(clients, [](const auto* client) { return client->HasReached("stopped"); })) {
+        return;
+    }
+    std::vector<Core::UserId> users;
+    users.reserve(clients.size());
+    for (const Testing::ClientProcess* client : clients) {
+        users.push_back(UserOf(*client).value());
+    }
+    for (const Core::UserId user : users) {
+        std::vector<Core::UserId> others;
+        if (friends) {
+            std::ranges::copy_if(users, std::back_inserter(others), [&](Core::UserId other) { return other != user; });
+        }
+        Seed(user, others);
+    }
+    for (const Testing::ClientProcess* client : clients) {
+        File::Write(SeededMarker(folder, client->Name()), "");
+    }
+    seededAll = true;
 }
 } // namespace Orvane::App

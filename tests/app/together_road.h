@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ constexpr std::string_view Third = "Cerdic";
 // The two who find each other by the quick group search on the map.
 constexpr std::string_view FirstSearcher = "Dunstan";
 constexpr std::string_view SecondSearcher = "Edric";
+// The one who asks a friend into a party three times, and the friend who lets the first run out and takes the third.
+constexpr std::string_view Inviter = "Godwin";
+constexpr std::string_view Invitee = "Hilda";
 
 inline const Core::ChatChannelId GlobalChannel = Core::IdOf<Core::ChatChannelId>("global");
 inline const Core::ChatChannelId PartyChannel = Core::IdOf<Core::ChatChannelId>("party");
@@ -75,6 +79,9 @@ struct TogetherClient : MapRoad {
 
     // Until the leader's invitation to the party shows, with its countdown.
     static void WaitForTheLeadersInvitation(const std::string& picture);
+    // Until this player's invitation to the party shows.
+    static void WaitForTheInvitationOf(std::string_view inviter);
+    static bool InvitationShown() { return ShownOnThePartyCanvas("PartyPopups/Invitation/InvitationView"); }
 
     static bool RequestShown() { return ShownOnThePartyCanvas("PartyPopups/LocationRequest/RequestView"); }
 
@@ -138,9 +145,13 @@ struct TogetherBackend : Testing::ClientStartTest {
     // A player who has been through the tutorial, who stands in the camp, and whose friends the others are. The map's
     // crypt and pines are open, as they are once the way to them has been found.
     void Seed(Core::UserId user, const std::vector<Core::UserId>& others);
+    // Once every one of these clients has stopped, seeds each, a friend of the others when asked, and lets it come
+    // back by its marker in the folder; after that it does nothing.
+    void SeedOnceAllStopped(const Path& folder, std::span<Testing::ClientProcess* const> clients, bool friends);
 
     Testing::TestBackend backend;
     Testing::BackendParty& party = backend.Get<Testing::BackendParty>();
+    bool seededAll = false;
 };
 
 } // namespace Orvane::App

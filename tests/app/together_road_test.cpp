@@ -213,8 +213,69 @@ TEST_F(TogetherClient, DISABLED_Third) {
     ClientProcessChild::Reached("declined");
 }
 
+// The inviter: asks the friend into a party, and, once that has run out, twice in a row.
+TEST_F(TogetherClient, DISABLED_Inviter) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Inviter));
+    StepUntilTheOther([] { return FriendCount() == 1; });
+    InviteFromTheFriendList({Invitee});
+    ClientProcessChild::Reached("invited");
+    WaitForTheGo("ran out");
+    InviteFromTheFriendList({Invitee, Invitee});
+    ClientProcessChild::Reached("invited twice");
+    WaitForTheParty(Invitee);
+    EXPECT_EQ(Store()->Get<Model::CustomPartyState>()->Members.size(), 1u);
+}
+
+// The invitee: lets the first invitation run out, and takes the next in the last seconds of its countdown, while the
+// third waits behind it.
+TEST_F(TogetherClient, DISABLED_Invitee) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Invitee));
+    WaitForTheInvitationOf(Inviter);
+    StepUntilTheOther([] { return !InvitationShown(); });
+    StepSeconds(1);
+    EXPECT_FALSE(Model::HasMembers(*Store()->Get<Model::CustomPartyState>()))
+        << "an unanswered invitation made a party";
+    ClientProcessChild::Reached("ran out");
+
+    WaitForTheInvitationOf(Inviter);
+    StepSeconds(8);
+    ASSERT_TRUE(InvitationShown()) << "the invitation ran out before its countdown";
+    TapText("Accept");
+    ClientProcessChild::Reached("accepted");
+    WaitForTheParty(Inviter);
+    StepSeconds(2);
+    EXPECT_FALSE(InvitationShown()) << "the invitation behind the accepted one showed in the party";
+    EXPECT_FALSE(FindText("The invitation is no longer valid"));
+    EXPECT_FALSE(FindText("That party no longer exists"));
+}
+
 // The test's own process is the backend of the clients that each test starts.
 struct TogetherRoad : TogetherBackend {};
+
+// An invitation that runs out makes no party; of two sent one after the other, the first taken late in its countdown
+// does, and the other is given up.
+TEST_F(TogetherRoad, AnInvitationTakenLateWithAnotherBehindItFormsTheParty) {
+    const Path folder = device / "clients";
+    ClientProcess inviter(std::string(Inviter), "TogetherClient.DISABLED_Inviter", backend, folder);
+    ClientProcess invitee(std::string(Invitee), "TogetherClient.DISABLED_Invitee", backend, folder);
+    const std::array clients = {&inviter, &invitee};
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        if (invitee.HasReached("ran out") && !File::Exists(GoMarker(folder, "ran out"))) {
+            EXPECT_FALSE(party.GroupOf(UserOf(invitee).value())) << "the backend formed a party that nobody accepted";
+            File::Write(GoMarker(folder, "ran out"), "");
+        }
+        SeedOnceAllStopped(folder, clients, true);
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(client->HasReached("party")) << client->Name();
+    }
+    EXPECT_TRUE(inviter.HasReached("invited twice"));
+    const Testing::BackendParty::Group* group = party.GroupOf(UserOf(inviter).value());
+    ASSERT_TRUE(group) << "no party formed";
+    EXPECT_EQ(group->Members, (std::vector{UserOf(inviter).value(), UserOf(invitee).value()}));
+}
 
 // The group search of the backend, as the client's own service asks it, for three players at once: two who search for
 // the crypt are given seats in one room, and one who searches for the pines alone waits until the search is withdrawn.
@@ -305,19 +366,11 @@ TEST_F(TogetherRoad, TwoFindEachOtherByTheQuickGroupSearch) {
     ClientProcess first(std::string(FirstSearcher), "TogetherClient.DISABLED_FirstSearcher", backend, folder);
     ClientProcess second(std::string(SecondSearcher), "TogetherClient.DISABLED_SecondSearcher", backend, folder);
     const std::array clients = {&first, &second};
-    bool seeded = false;
     const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
         if (first.HasReached("searching again") && !File::Exists(GoMarker(folder, "searching again"))) {
             File::Write(GoMarker(folder, "searching again"), "");
         }
-        if (seeded || !first.HasReached("stopped") || !second.HasReached("stopped")) {
-            return;
-        }
-        Seed(UserOf(first).value(), {});
-        Seed(UserOf(second).value(), {});
-        File::Write(SeededMarker(folder, first.Name()), "");
-        File::Write(SeededMarker(folder, second.Name()), "");
-        seeded = true;
+        SeedOnceAllStopped(folder, clients, false);
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     for (ClientProcess* client : clients) {
@@ -350,29 +403,12 @@ TEST_F(TogetherRoad, TwoOfThreeFormAPartyMeetInItsMatchAndTalk) {
     ClientProcess leader(std::string(Leader), "TogetherClient.DISABLED_Leader", backend, folder);
     ClientProcess follower(std::string(Follower), "TogetherClient.DISABLED_Follower", backend, folder);
     ClientProcess third(std::string(Third), "TogetherClient.DISABLED_Third", backend, folder);
-    bool seeded = false;
     const std::array clients = {&leader, &follower, &third};
     const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
         if (follower.HasReached("stayed") && !File::Exists(GoMarker(folder, "stayed"))) {
             File::Write(GoMarker(folder, "stayed"), "");
         }
-        if (seeded || !std::ranges::all_of(clients, [](auto* client) { return client->HasReached("stopped"); })) {
-            return;
-        }
-        std::vector<Core::UserId> users;
-        users.reserve(clients.size());
-        for (const ClientProcess* client : clients) {
-            users.push_back(UserOf(*client).value());
-        }
-        for (std::size_t index = 0; index < users.size(); ++index) {
-            std::vector<Core::UserId> others = users;
-            others.erase(others.begin() + static_cast<std::ptrdiff_t>(index));
-            Seed(users[index], others);
-        }
-        for (const ClientProcess* client : clients) {
-            File::Write(SeededMarker(folder, client->Name()), "");
-        }
-        seeded = true;
+        SeedOnceAllStopped(folder, clients, true);
     });
     EXPECT_TRUE(ended) << "the clients did not end in time";
     for (ClientProcess* client : clients) {

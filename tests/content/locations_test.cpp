@@ -791,6 +791,39 @@ TEST_F(EmberCryptDepths, SeenFromAbove) {
     TakePictures();
 }
 
+// A player who appears in a way out, or is pushed into it by a mate who appears beside, is asked at once where to go:
+// a whole tile lies between where players appear and every way out.
+TEST(LocationBuild, NoPlayerAppearsWithinATileOfAWayOut) {
+    const auto flat = [](const Bounds& box) {
+        return Bounds::FromCorners({box.Min().x, 0, box.Min().z}, {box.Max().x, 0, box.Max().z});
+    };
+    for (const Path& file : File::ListFiles("content/locations")) {
+        const std::string name = file.stem().string();
+        const LocationSource source = LocationBuild::ParseLocation(File::Read(file), name);
+        const LocationLayout layout = LocationBuild::LayOut(source);
+        for (const LocationBuild::Placement& exit : layout.Spans) {
+            if (exit.Meaning->Kind != TileKind::Exit) {
+                continue;
+            }
+            const float length = static_cast<float>(exit.Length) * LocationBuild::TileSize;
+            const bool across = std::fmod(std::abs(exit.Turn), 180.0f) == 90.0f;
+            const Vector3 size =
+                across ? Vector3(LocationBuild::TileSize, 0, length) : Vector3(length, 0, LocationBuild::TileSize);
+            Bounds reach = Bounds::FromSize(exit.Position, size);
+            reach.Extents += Vector3(LocationBuild::TileSize, 0, LocationBuild::TileSize);
+            for (const LocationBuild::Placement& spawn : layout.Things) {
+                if (spawn.Meaning->Kind == TileKind::Player) {
+                    const Bounds zone = Bounds::FromSize(
+                        spawn.Position, Vector3(LocationBuild::TileSize, 0, LocationBuild::TileSize) * 0.999f);
+                    EXPECT_FALSE(flat(reach).Intersects(flat(zone)))
+                        << name << ": players appear at " << spawn.Column << ", " << spawn.Row
+                        << ", within a tile of the way out at " << exit.Column << ", " << exit.Row;
+                }
+            }
+        }
+    }
+}
+
 // The made files in the repository are what the sources make: run `build/sanitize/orvane_location_build content`.
 TEST(LocationBuild, ItsFilesAreAsTheSourcesMakeThem) {
     const std::vector<LocationBuild::MadeFile> made = LocationBuild::BuildLocations("content");

@@ -48,6 +48,7 @@
 #include "support/backend/backend_upgrades.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/client_start.h"
@@ -283,7 +284,7 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
 TEST_F(KilledDuringExchanges, DISABLED_ServesAWindowForHandPlay) {
     Testing::ServeForHandPlay(
         backend, device / "online_settings.json", [&](Core::UserId player, const std::vector<Core::UserId>&) {
-            meta().Change(player, Testing::PastTheTutorialAtHome(), Testing::BackendMetaStore::Notice::Withheld);
+            meta().Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
             MakeReady(player);
             Supply(player);
         });

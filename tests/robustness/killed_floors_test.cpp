@@ -35,6 +35,7 @@
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
@@ -172,7 +173,7 @@ TEST_F(KilledDuringFloors, DISABLED_ServesAWindowForHandPlay) {
     Testing::ServeForHandPlay(
         backend, device / "online_settings.json",
         [&](Core::UserId player, const std::vector<Core::UserId>&) {
-            StoreEvents events = Testing::PastTheTutorialAtHome();
+            StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
             events.push_back(
                 State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
             Meta().Change(player, events, Testing::BackendMetaStore::Notice::Withheld);

@@ -1,11 +1,14 @@
 #include "ui/text/timer_ui_component.h"
 
+#include <cmath>
+
 #include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
 
 int TimerUIComponent::SecondsLeft() const {
-    return TruncateToInt((currentState.EndTime - currentState.TimeProvider->Current()).TotalSeconds());
+    const double left = (currentState.EndTime - currentState.TimeProvider->Current()).TotalSeconds();
+    return TruncateToInt(roundUp ? std::ceil(left) : left);
 }
 
 void TimerUIComponent::OnRender() {

@@ -30,8 +30,11 @@ class TimerUIComponent final : public UIComponent<TimerCurrentState, TimerIntern
 
     Handle<Canvas::Text> valueText;
     TimeFormat format = TimeFormat::ShortLabel_Dot_DaysHoursMinutesSeconds;
+    // Whole seconds are counted up rather than down, so that a short wait reads 1 in its last second and 0 only once
+    // it is over.
+    bool roundUp = false;
 
-    ORVANE_FIELDS(valueText, format)
+    ORVANE_FIELDS(valueText, format, roundUp)
 };
 
 struct StopwatchCurrentState {

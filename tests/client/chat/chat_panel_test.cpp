@@ -152,12 +152,17 @@ TEST_F(ChatPanel, OpensSendsWithAPauseAndClosesAfterASendOutsideAHome) {
     Testing::Player::Tap(Named("Open"));
     StepFrame();
     EXPECT_TRUE(IsShown("Cooldown"));
+    // The pause of a second reads 1 for the whole of it, not 0.
+    EXPECT_EQ(LineText("Cooldown"), "1s.");
     Testing::Player::Tap(Named("Field"));
     Testing::Player::Type("again");
     Testing::Player::Tap(Named("Send"));
     StepFrame();
     EXPECT_TRUE(IsExpanded()) << "nothing is sent while the input cools down";
-    StepSeconds(1.2);
+    StepSeconds(0.7);
+    EXPECT_TRUE(IsShown("Cooldown"));
+    EXPECT_EQ(LineText("Cooldown"), "1s.") << "the last second of the pause";
+    StepSeconds(0.5);
     EXPECT_FALSE(IsShown("Cooldown"));
     Testing::Player::Tap(Named("Send"));
     StepFrame();

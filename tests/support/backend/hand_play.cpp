@@ -6,12 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "configuration/core/location_constant.h"
-#include "platform/base/time/date_time.h"
-#include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
-#include "state/rewards/enter_rewards_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_users.h"
@@ -47,14 +42,6 @@ void ServeForHandPlay(TestBackend& backend, const Path& settings,
             each(made);
         }
     }
-}
-
-StoreEvents PastTheTutorialAtHome() {
-    return {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
-            State::TutorialCompletedEvent{},
-            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
-            State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}};
 }
 
 } // namespace Orvane::Testing

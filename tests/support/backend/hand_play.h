@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/ids/user_id.h"
-#include "core/store/event_source.h"
 #include "platform/base/file.h"
 
 namespace Orvane::Testing {
@@ -18,9 +17,5 @@ class TestBackend;
 void ServeForHandPlay(TestBackend& backend, const Path& settings,
                       const std::function<void(Core::UserId, const std::vector<Core::UserId>&)>& ready,
                       const std::function<void(const std::vector<Core::UserId>&)>& each = {});
-
-// What brings a new player past the tutorial to the camp, with today's reward for coming back collected (the test
-// backend hands out none).
-StoreEvents PastTheTutorialAtHome();
 
 } // namespace Orvane::Testing

@@ -33,6 +33,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/input/feed.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -247,6 +248,44 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     EXPECT_TRUE(FindText("Forge")) << "the forge stays shut after the tutorial";
     Testing::Picture::Take("npc_road_smith_answers");
     EXPECT_TRUE(Testing::Player::FindTextFaults(pages->Owner()).empty());
+}
+
+// On a slow machine, in frames of 0.3 s, F still makes the trader talk, the first time and again after the back key
+// has left her answers, and her line is there each time.
+TEST_F(CampRoad, FMakesTheTraderTalkInSlowFrames) {
+    GoHome();
+    const Core::NpcId trader = Core::IdOf<Core::NpcId>("camp_trader");
+    StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(trader));
+    const auto talkInSlowFrames = [](const char* when) {
+        for (int frame = 0; frame < 3; ++frame) {
+            Testing::ClientStartTest::StepFrame(0.3);
+        }
+        Input::Feed::PressKey(Input::Key::F);
+        Testing::ClientStartTest::StepFrame(0.3);
+        Input::Feed::ReleaseKey(Input::Key::F);
+        for (int frame = 0; frame < 10 && ActiveScreen() != Rules::ScreenType::NpcDialogue; ++frame) {
+            Testing::ClientStartTest::StepFrame(0.3);
+        }
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "F does nothing " << when;
+        for (int frame = 0; frame < 10; ++frame) {
+            Testing::ClientStartTest::StepFrame(0.3);
+        }
+        const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages = Pages();
+        ASSERT_TRUE(pages);
+        const Handle<Canvas::Text> line =
+            pages->Owner().FindChild("Swap/Return/Panel/Text/Message")->GetComponent<Canvas::Text>();
+        ASSERT_TRUE(line);
+        EXPECT_FALSE(line->GetText().empty()) << "no line " << when;
+        EXPECT_GT(line->VisibleCharacters(), 0) << "the line shows nothing " << when;
+    };
+    ASSERT_NO_FATAL_FAILURE(talkInSlowFrames("the first time"));
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(talkInSlowFrames("after the back key"));
 }
 
 // The plates of the camp's folk keep out from under the short note that comes on the player's arrival, and from under

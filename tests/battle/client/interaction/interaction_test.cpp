@@ -161,6 +161,31 @@ TEST_F(Interaction, OneThatIsBrokenOffIsNotCompletedByTheActionThatFollowsAtOnce
     EXPECT_FALSE(World().IsEnabled<IsInteracted>(EntityOf(chest)));
 }
 
+// A slow frame that ends the action together with its time: the interaction is done; a push still breaks it.
+TEST_F(Interaction, ASlowFrameThatEndsTheActionWithItsTimeCompletesItUnlessItIsBrokenOff) {
+    Enter();
+    const auto chest = PlaceChest({0, 0, -1.3f});
+    StepFor(0.2);
+    PressInteract();
+    AwaitAction();
+    StepFor(0.5);
+    StepFrame(0.3);
+    EXPECT_FALSE(World().IsEnabled<ActionData>(PlayerUnit()));
+    EXPECT_EQ(std::exchange(chest->Heard, ""), "started 0.6 done ");
+    EXPECT_TRUE(Query<With<InteractRequest>>(World()).IsEmpty());
+
+    StepFor(1);
+    World().SetEnabled<IsInteracted>(EntityOf(chest), false);
+    PressInteract();
+    AwaitAction();
+    Stick->Value = {0, 1};
+    StepFrame(0.3);
+    Stick->Value = {};
+    StepFor(1);
+    EXPECT_EQ(chest->Heard, "started 0.6 interrupted ");
+    EXPECT_FALSE(World().IsEnabled<IsInteracted>(EntityOf(chest)));
+}
+
 TEST_F(Interaction, AMineYieldsOnlyToItsMinerAndABoxToAll) {
     Configure<Rules::MineRegistry>(R"({"1": {"ContainerType": "Mine"}, "2": {"ContainerType": "Box"}})");
     Enter();

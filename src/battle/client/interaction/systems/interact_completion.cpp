@@ -5,6 +5,7 @@
 #include "battle/client/interaction/systems/declarations.h"
 #include "battle/client/interaction/systems/registration.h"
 #include "battle/core/actions/action_components.h"
+#include "battle/core/actions/systems/declarations.h"
 #include "battle/core/interaction/interaction_components.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
@@ -19,6 +20,13 @@ namespace {
 using InteractableObjectSystemUtils::GroupOf;
 
 enum class Outcome { Undecided, Failed, Succeeded };
+
+// Another action may have begun in the very frame in which this one was broken off.
+bool IsStillAtIt(const System& system, const InteractRequest& request) {
+    const Entity actor = request.Actor;
+    return system.IsEnabled<ActionData>(actor) && system.Get<ActionData>(actor).Action == PlayerActions::Interact &&
+           system.Get<InteractActionParameters>(actor).ActionId == request.ActionId;
+}
 
 // Decides the open requests that match the filter, and tells the objects of those that succeed.
 template <class Filter>
@@ -42,21 +50,35 @@ class InteractCompletionSystem : public System {
     Query<Writable<InteractRequest>, Filter> requests{*this};
 };
 
-// An object of this client's own only takes time.
+// An object of this client's own only takes time. Once that has run out the interaction is done, even when a long
+// frame has also ended its action: breaking it off in time is caught as it happens, by the system below.
 class InteractWithLocalObjectSystem final : public InteractCompletionSystem<Without<SharedObjectTag>> {
     Outcome Judge(const InteractRequest& request) const override {
-        if (!IsStillAtIt(request)) {
+        if (!Exists(request.Actor)) {
             return Outcome::Failed;
         }
-        return ElapsedTime() > request.InteractionEndTime ? Outcome::Succeeded : Outcome::Undecided;
+        if (ElapsedTime() > request.InteractionEndTime) {
+            return Outcome::Succeeded;
+        }
+        return IsStillAtIt(*this, request) ? Outcome::Undecided : Outcome::Failed;
+    }
+};
+
+// Closes, without the object being told, a local interaction that is broken off before its time has run out. It runs
+// in the fixed step just before the interrupt ends the action, so that the step's own time tells a break from an
+// action that merely ended within the same frame as its interaction.
+class BreakOffLocalInteractionSystem final : public System {
+    void OnUpdate() override {
+        for (auto request : requests) {
+            const Entity actor = request->Actor;
+            if (!request->IsComplete && Exists(actor) && IsEnabled<InterruptActionRequest>(actor) &&
+                ElapsedTime() <= request->InteractionEndTime && IsStillAtIt(*this, *request)) {
+                request.Write().IsComplete = true;
+            }
+        }
     }
 
-    // Another action may have begun in the very frame in which this one was broken off.
-    bool IsStillAtIt(const InteractRequest& request) const {
-        const Entity actor = request.Actor;
-        return IsEnabled<ActionData>(actor) && Get<ActionData>(actor).Action == PlayerActions::Interact &&
-               Get<InteractActionParameters>(actor).ActionId == request.ActionId;
-    }
+    Query<Writable<InteractRequest>, Without<SharedObjectTag>> requests{*this};
 };
 
 // A shared object is done when the member that computes the world says that somebody has used it up.
@@ -116,6 +138,10 @@ void AddInteractCompletionSystems(SystemRegistry& systems) {
     systems.Add<InteractWithLocalObjectSystem>().In<Group>();
     systems.Add<InteractWithSharedObjectSystem>().In<Group>();
     systems.Add<InteractRequestDestroySystem>().In<Group>().Last();
+    systems.Add<BreakOffLocalInteractionSystem>()
+        .In<Systems::ActionFixedStepSystemGroup>()
+        .After<Systems::InterruptInteractActionByDamageSystem>()
+        .Before<Systems::InterruptActionSystem>();
 }
 
 } // namespace Orvane::Battle

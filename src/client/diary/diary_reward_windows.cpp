@@ -328,14 +328,16 @@ void DiaryReputationLevelsDetailsUIComponent::OnStateChanges() {
 
 // The reward below follows the level selected; one ahead of the player shows the message that it is still to come.
 void DiaryReputationLevelsDetailsUIComponent::UpdateSelectedIndex(int stageIndex) {
-    if (internalState.MaxStageIndex < 0) {
+    // Opened before a diary is set, the strip has no stage, whatever its scroll says.
+    const std::optional<std::size_t> stage = SelectableStage(stageIndex, completedRewardIds.size());
+    if (!stage) {
         return;
     }
-    const int index = std::clamp(stageIndex, 0, internalState.MaxStageIndex);
+    const int index = static_cast<int>(*stage);
     const int previous = internalState.SelectedStageIndex;
     UpdateInternalState()->SelectedStageIndex = index;
     messageRoot->SetActive(index >= currentState.CurrentStageIndex);
-    UI::UpdateComponent(rewardsUIComponent, {.Id = completedRewardIds[static_cast<std::size_t>(index)],
+    UI::UpdateComponent(rewardsUIComponent, {.Id = completedRewardIds[*stage],
                                              .IsCollected = index < currentState.CurrentStageIndex,
                                              .IsLocked = false,
                                              .IsReadyToCollect = false,
@@ -357,6 +359,14 @@ void DiaryReputationLevelsDetailsUIComponent::UpdateSelectedIndex(int stageIndex
 float DiaryReputationLevelsDetailsUIComponent::GetTargetNormalizedPosition(int stageIndex) const {
     const int stages = internalState.MaxStageIndex;
     return stages > 0 ? static_cast<float>(stageIndex) / static_cast<float>(stages) : 0.0f;
+}
+
+std::optional<std::size_t> DiaryReputationLevelsDetailsUIComponent::SelectableStage(int stageIndex,
+                                                                                    std::size_t stages) {
+    if (stages == 0) {
+        return std::nullopt;
+    }
+    return std::min(static_cast<std::size_t>(std::max(stageIndex, 0)), stages - 1);
 }
 
 int DiaryReputationLevelsDetailsUIComponent::LevelAt(float position, int maxStageIndex) {
@@ -421,6 +431,11 @@ void DiaryReputationLevelsNotificationRootUIComponent::OnStateChanges() {
         return;
     }
     const Core::DiaryId diaryId = currentState.DiaryUIState->SelectedDiaryId;
+    // Asked for before any diary is chosen, there are no levels to tell of.
+    if (!context->DiariesProvider->TryGetFractionByDiaryId(diaryId)) {
+        CloseNotification();
+        return;
+    }
     if (diaryId != internalState.DiaryId || !internalState.FractionVisualEntry) {
         const auto edit = UpdateInternalState();
         edit->DiaryId = diaryId;

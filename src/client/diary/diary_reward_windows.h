@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/diary/diary_hud_widgets.h"
@@ -227,6 +228,8 @@ public:
     float GetTargetNormalizedPosition(int stageIndex) const;
     // The level nearest a position of the strip, halves to the even one.
     static int LevelAt(float position, int maxStageIndex);
+    // The stage that a selection of `stageIndex` comes to among `stages`; none while there is no stage.
+    static std::optional<std::size_t> SelectableStage(int stageIndex, std::size_t stages);
 
 private:
     void OnCreate() override;

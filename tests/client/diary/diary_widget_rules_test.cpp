@@ -45,6 +45,14 @@ TEST(DiaryWidgetRules, TheLevelNearestTheStripsPositionRoundsHalvesToEven) {
     }
 }
 
+TEST(DiaryWidgetRules, ASelectionComesToAStageOfTheDiaryAndToNoneBeforeADiaryIsSet) {
+    EXPECT_EQ(DiaryReputationLevelsDetailsUIComponent::SelectableStage(0, 0), std::nullopt);
+    EXPECT_EQ(DiaryReputationLevelsDetailsUIComponent::SelectableStage(2, 0), std::nullopt);
+    EXPECT_EQ(DiaryReputationLevelsDetailsUIComponent::SelectableStage(-1, 3), 0u);
+    EXPECT_EQ(DiaryReputationLevelsDetailsUIComponent::SelectableStage(1, 3), 1u);
+    EXPECT_EQ(DiaryReputationLevelsDetailsUIComponent::SelectableStage(7, 3), 2u);
+}
+
 TEST(DiaryWidgetRules, RowsAreDoneUpToThePositionActiveAtItAndLockedAfter) {
     using enum DiaryQuestStates;
     using List = DiaryStageElementsDynamicScrollUIComponent;

@@ -53,6 +53,23 @@ foreach(source ${test_sources})
         orvane_add_test(${name} ${folder} orvane_tests --gtest_brief=1 --source=${source})
     endif()
 endforeach()
+# A suite that runs after the tests of the files beside it reads what they leave, so each such file must be split too:
+# an entry that runs a whole file belongs to no fixture, and CTest would run it in any order.
+foreach(source ${split_sources})
+    file(STRINGS ${source} after REGEX
+        "^// The suite [A-Za-z0-9_]+ runs after the other tests of this file, and of the files beside it named \\*")
+    if(after)
+        string(REGEX REPLACE ".*named \\*([A-Za-z0-9_.]+).*" "\\1" suffix "${after}")
+        cmake_path(GET source PARENT_PATH source_folder)
+        foreach(other ${test_sources})
+            cmake_path(GET other PARENT_PATH other_folder)
+            if(other_folder STREQUAL source_folder AND other MATCHES "${suffix}$" AND NOT other IN_LIST split_sources)
+                message(FATAL_ERROR "${other} needs the line \"// Each test of this file is a CTest entry of its own\": "
+                                    "${source} reads what it leaves")
+            endif()
+        endforeach()
+    endif()
+endforeach()
 if(split_sources)
     file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/split_tests.cmake CONTENT "\
 set(ORVANE_SPLIT_SOURCES [==[${split_sources}]==])

@@ -22,6 +22,8 @@
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 
+// Each test of this file is a CTest entry of its own
+
 namespace Orvane::App {
 namespace {
 

@@ -343,13 +343,7 @@ struct SignedInChestRoad : ChestRoad {
 };
 
 TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview1");
-    StepSeconds(1);
-    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
-    FightInTheKeepAndFellItsGolem();
-    LeaveTheKeepByItsPortalFor("World map", true);
-    WaitForTheMap();
+    ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));
     OpenThePanelOf("hollow_crypt");
     if (Held("iron_ore") < 3) {
         EXPECT_TRUE(Testing::Player::FindText("You have too little iron ore to open the vault."))

@@ -75,6 +75,16 @@ void MapRoad::EnterTheKeepAs(std::string_view preview) {
     ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
 }
 
+void MapRoad::ComeOutOfTheKeepOntoTheMapSignedIn(const Testing::TestBackend& backend) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+}
+
 void MapRoad::FightInTheKeepAndFellItsGolem() {
     EXPECT_TRUE(FellTheNearestEnemy()) << "the attack button felled no enemy of the keep";
     // The golem, whose blows would break off the countdown at the portal, is laid low where it stands.

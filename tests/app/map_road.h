@@ -27,6 +27,8 @@ namespace Orvane::App {
 struct MapRoad : Road {
     // From the class selection into the keep as a new player of the class of this figure.
     void EnterTheKeepAs(std::string_view preview);
+    // Signed in to the backend as a new warden, through the keep and out of it onto the global map.
+    void ComeOutOfTheKeepOntoTheMapSignedIn(const Testing::TestBackend& backend);
     // One of the keep's enemies falls to the attack button, and its golem where it stands.
     static void FightInTheKeepAndFellItsGolem();
     // Through the keep's exit portal: the player walks into it from the golem's hall, leaving the keep's rewards

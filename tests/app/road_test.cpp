@@ -2021,13 +2021,7 @@ struct SignedInMapRoad : MapRoad {
 // visit, and with the body searched then still opened and holding what was left. The first visit's dead are not kept,
 // as the record only begins with it.
 TEST_F(SignedInMapRoad, ASoloLocationKeepsItsDeadAcrossARestart) {
-    StartSignedIn(backend);
-    EnterTheTutorial("Preview1");
-    StepSeconds(1);
-    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
-    FightInTheKeepAndFellItsGolem();
-    LeaveTheKeepByItsPortalFor("World map", true);
-    WaitForTheMap();
+    ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));
 
     OpenThePanelOf("hollow_crypt");
     EnterFromThePanel("hollow_crypt");

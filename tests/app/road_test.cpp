@@ -35,6 +35,7 @@
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
 #include "client/class_skill_change/class_skill_change_screen.h"
+#include "client/class_unlock/class_unlock_notification.h"
 #include "client/container_screens/equipment_container_root.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/crafting/player_craft_lists.h"
@@ -1257,6 +1258,14 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
         << "the spellblade was not made";
     EXPECT_EQ(gems(), 0u) << "the spellblade did not cost its 50 gems";
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock) << "the new class is not announced";
+    // Its announcement presents the two classes that make it one after the other, the second by now, each named in the
+    // colour of its people.
+    const Handle<Canvas::Text> combined =
+        In<Client::ClassUnlock::ClassUnlockMulticlassAnimatorUIComponent>("Reveal/Name").GetComponent<Canvas::Text>();
+    ASSERT_TRUE(combined);
+    EXPECT_EQ(combined->GetText(), "Mystic") << "the second class of the spellblade is not presented";
+    EXPECT_GT(combined->GetColor().a, 0.5f) << "the class is named in no colour";
+    Testing::Picture::Take("road_multiclass_unlock_second");
     StepSeconds(3);
     Testing::Picture::Take("road_multiclass_made");
     Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
@@ -1307,6 +1316,14 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapAwayTheTutorialStep("skills_slots");
     Testing::Picture::Take("road_multiclass_loadout");
     expectTheTabsClearOf(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View"));
+    // Each place of the loadout holds its skill within it, clear of the places beside it.
+    for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
+        const SceneObject& place =
+            In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>(fmt::format("View/Settings/Slots/{0}", slot));
+        const Rect outer = Testing::Player::ScreenRectOf(place);
+        const Rect inner = Testing::Player::ScreenRectOf(*place.FindChild("Skill"));
+        EXPECT_TRUE(outer.Contains(inner.Min()) && outer.Contains(inner.Max())) << slot << "'s skill overflows it";
+    }
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
     Testing::Picture::Take("road_multiclass_loadout_wide");

@@ -40,8 +40,8 @@ TEST(ClassKits, APackThatOpensAClassNobodyStartsWithGivesItsHatCoatAndWeapon) {
             }
             ++opening;
             const StartPresetConfiguration& kit = classes->Get(unlock.ClassId).StartPreset;
-            for (const int piece : {kit.ArmorPreset.Helmet.Value, kit.ArmorPreset.Body.Value,
-                                    kit.WeaponPreset.Weapon1.Id.Value}) {
+            for (const int piece :
+                 {kit.ArmorPreset.Helmet.Value, kit.ArmorPreset.Body.Value, kit.WeaponPreset.Weapon1.Id.Value}) {
                 if (piece != 0 && !gives(piece)) {
                     faults.push_back(fmt::format("pack {0} opens class {1} without item {2}", packId.Value,
                                                  unlock.ClassId.Value, piece));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -27,12 +28,15 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_cards.h"
 #include "client/class_change/class_change_screen.h"
+#include "client/class_change/class_details.h"
 #include "client/class_hub/class_background_group_root.h"
 #include "client/class_level/class_level_screen.h"
 #include "client/class_level/stat_allocation.h"
+#include "client/class_rank/class_upgrade_button.h"
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
 #include "client/class_skill_change/class_skill_change_screen.h"
+#include "client/class_unlock/class_unlock_notification.h"
 #include "client/container_screens/equipment_container_root.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/crafting/player_craft_lists.h"
@@ -91,6 +95,8 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
+#include "platform/base/guid.h"
+#include "platform/base/json/json_value.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/input_field.h"
@@ -911,6 +917,33 @@ Offered(const Client::ClassRank::ClassRankUpgradeRootUIComponent& screen, Core::
     return {};
 }
 
+// The loadout opened from the HUD, and the pockets' stack of tomes tapped there: whether its tooltip offers to use it
+// as a class token.
+bool OpenTheTomesInThePockets(std::uint32_t held) {
+    const Core::ItemId tome = Core::IdOf<Core::ItemId>("tome");
+    Tap(*Road::CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/Preset"));
+    Road::StepFrames(30);
+    EXPECT_EQ(Road::ActiveScreen(), Rules::ScreenType::Preset);
+    Handle<Client::Inventory::InventorySlotUIComponent> tomes;
+    for (const auto& slot :
+         Road::CurrentBattle()->Owner().GetComponentsInChildren<Client::Inventory::InventorySlotUIComponent>()) {
+        if (slot->Owner().IsActiveInHierarchy() && slot->Item() && slot->Item()->Id == tome) {
+            tomes = slot;
+        }
+    }
+    if (!tomes) {
+        ADD_FAILURE() << "the pockets show no tomes";
+        return false;
+    }
+    EXPECT_EQ(tomes->Item()->Count, held) << "the tomes are not one stack";
+    Tap(tomes->Owner());
+    Road::StepFrames(10);
+    const bool offered = static_cast<bool>(Testing::Player::FindText("Use"));
+    EXPECT_TRUE(offered) << "the tome's tooltip offers no use";
+    return offered;
+}
+
 // Three tomes carried, the class screens' rank tab lists them as one stack. A tap on it asks how many to give, and
 // offers the two that reach the next rank; given, the rank bar shows what they add. The upgrade takes the two tomes,
 // raises the warden to rank 2 with the skill of that rank appended, and the window of the new rank reveals its star
@@ -989,22 +1022,7 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     // that rank 3 asks for, 280 more, and the new rank is announced.
     Rules::RouteToInventoryOrStorage(items, {State::Item{.Id = tome, .Count = 5}}, 0, "", "");
     StepFrames(2);
-    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
-        "Root/Buttons/Preset"));
-    StepFrames(30);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
-    Handle<Client::Inventory::InventorySlotUIComponent> tomes;
-    for (const auto& slot :
-         CurrentBattle()->Owner().GetComponentsInChildren<Client::Inventory::InventorySlotUIComponent>()) {
-        if (slot->Owner().IsActiveInHierarchy() && slot->Item() && slot->Item()->Id == tome) {
-            tomes = slot;
-        }
-    }
-    ASSERT_TRUE(tomes) << "the pockets show no tomes";
-    ASSERT_EQ(tomes->Item()->Count, 6u) << "the tomes are not one stack";
-    Tap(tomes->Owner());
-    StepFrames(10);
-    ASSERT_TRUE(Testing::Player::FindText("Use")) << "the tome's tooltip offers no use";
+    ASSERT_TRUE(OpenTheTomesInThePockets(6));
     Testing::Picture::Take("road_class_token_tooltip");
     TapText("Use");
     StepFrames(10);
@@ -1014,6 +1032,17 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the token's rank is not announced";
     StepSeconds(2);
     Testing::Picture::Take("road_class_token_rank");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+
+    // Back on the loadout, the class's emblem opens its class screens.
+    Tap(Scenes::FindComponent<Client::Loadout::PresetRootUIComponent>()
+            ->Owner()
+            .GetComponentInChildren<Client::ClassRank::ClassUpgradeButtonUIComponent>()
+            ->Owner());
+    StepFrames(20);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade) << "the loadout's class emblem opens nothing";
     for (int press = 0; press < 3 && (ActiveNotification() != Rules::NotificationType::None ||
                                       ActiveScreen() != Rules::ScreenType::None);
          ++press) {
@@ -1182,6 +1211,31 @@ void MakeTheSpellblade(const std::function<void(std::string_view)>& look) {
     Road::StepSeconds(2);
 }
 
+// On the spellblade's loadout, the fireball swaps places with the whirlwind, and the bulwark of rank 2 takes the empty
+// third place; applied, the loadout is stored as it was put.
+void PutTheFireballFirstAndTheBulwarkThird() {
+    using Client::ClassSkillChange::ClassSkillChangeRootUIComponent;
+    const Core::SkillId bulwark = Core::IdOf<Core::SkillId>("bulwark");
+    const Core::SkillId fireball = Core::IdOf<Core::SkillId>("fireball");
+    const Core::SkillId whirlwind = Core::IdOf<Core::SkillId>("whirlwind");
+    const auto selected = [] {
+        return Rules::ClassUtils::GetSelectedSkills(*Road::Store()->Get<State::PlayerClassState>(),
+                                                    Core::IdOf<Core::ClassId>("spellblade"));
+    };
+    ASSERT_EQ(selected(), (std::vector{whirlwind, fireball}));
+    TapText("Fireball");
+    Road::StepFrames(5);
+    Tap(Road::In<ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot1"));
+    Road::StepFrames(5);
+    TapText("Bulwark");
+    Road::StepFrames(5);
+    Tap(Road::In<ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot3"));
+    Road::StepFrames(5);
+    Tap(Road::In<ClassSkillChangeRootUIComponent>("View/Settings/Apply"));
+    Road::StepFrames(10);
+    EXPECT_EQ(selected(), (std::vector{fireball, whirlwind, bulwark})) << "the loadout was not stored as it was put";
+}
+
 // A warden that has also opened the mystic, both at level 10, makes the spellblade of them: from the class change
 // screen's multiclass card to its details, whose trial is skipped for gems, to the create screen, where the two cards
 // are chosen and the creation is confirmed for more gems. Played, the spellblade's skills tab opens its loadout, where
@@ -1216,6 +1270,14 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
         << "the spellblade was not made";
     EXPECT_EQ(gems(), 0u) << "the spellblade did not cost its 50 gems";
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock) << "the new class is not announced";
+    // Its announcement presents the two classes that make it one after the other, the second by now, each named in the
+    // colour of its people.
+    const Handle<Canvas::Text> combined =
+        In<Client::ClassUnlock::ClassUnlockMulticlassAnimatorUIComponent>("Reveal/Name").GetComponent<Canvas::Text>();
+    ASSERT_TRUE(combined);
+    EXPECT_EQ(combined->GetText(), "Mystic") << "the second class of the spellblade is not presented";
+    EXPECT_GT(combined->GetColor().a, 0.5f) << "the class is named in no colour";
+    Testing::Picture::Take("road_multiclass_unlock_second");
     StepSeconds(3);
     Testing::Picture::Take("road_multiclass_made");
     Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
@@ -1266,30 +1328,21 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     TapAwayTheTutorialStep("skills_slots");
     Testing::Picture::Take("road_multiclass_loadout");
     expectTheTabsClearOf(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View"));
+    // Each place of the loadout holds its skill within it, clear of the places beside it.
+    for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
+        const SceneObject& place =
+            In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>(fmt::format("View/Settings/Slots/{0}", slot));
+        const Rect outer = Testing::Player::ScreenRectOf(place);
+        const Rect inner = Testing::Player::ScreenRectOf(*place.FindChild("Skill"));
+        EXPECT_TRUE(outer.Contains(inner.Min()) && outer.Contains(inner.Max())) << slot << "'s skill overflows it";
+    }
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
     Testing::Picture::Take("road_multiclass_loadout_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
-    const Core::SkillId bulwark = Core::IdOf<Core::SkillId>("bulwark");
     const Core::SkillId fireball = Core::IdOf<Core::SkillId>("fireball");
-    const Core::SkillId whirlwind = Core::IdOf<Core::SkillId>("whirlwind");
-    const auto selected = [&] {
-        return Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), spellblade);
-    };
-    ASSERT_EQ(selected(), (std::vector{whirlwind, fireball}));
-    // The fireball swaps places with the whirlwind; the bulwark of rank 2 takes the empty third place.
-    TapText("Fireball");
-    StepFrames(5);
-    Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot1"));
-    StepFrames(5);
-    TapText("Bulwark");
-    StepFrames(5);
-    Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Slots/Slot3"));
-    StepFrames(5);
-    Tap(In<Client::ClassSkillChange::ClassSkillChangeRootUIComponent>("View/Settings/Apply"));
-    StepFrames(10);
-    EXPECT_EQ(selected(), (std::vector{fireball, whirlwind, bulwark})) << "the loadout was not stored as it was put";
+    PutTheFireballFirstAndTheBulwarkThird();
     for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(10);
@@ -1817,6 +1870,29 @@ struct SignedInRoad : Road {
         return Find<Model::IUserIdProvider>()->GetUserId();
     }
 
+    // Holds that an event reached the backend as the table of stored events gives it: some event of that type id came
+    // with these members, of these values.
+    void ExpectStoredOnTheWire(std::string_view typeId, std::string_view members) {
+        const JsonValue wanted = JsonValue::Parse(members);
+        const auto sameValue = [](const JsonValue& sent, const JsonValue& value) {
+            return sent.Kind() == value.Kind() &&
+                   (value.Kind() == JsonKind::Number ? sent.NumberText() == value.NumberText()
+                                                     : sent.AsString() == value.AsString());
+        };
+        const auto cameSo = [&](const Testing::BackendMetaStore::WireEvent& event) {
+            if (event.Type != Guid::Parse(typeId)) {
+                return false;
+            }
+            const JsonValue sent = JsonValue::Parse(event.Json);
+            return std::ranges::all_of(wanted.Members(), [&](const JsonValue& member) {
+                const JsonValue* value = sent.Find(member.Name());
+                return value && sameValue(*value, member);
+            });
+        };
+        EXPECT_TRUE(std::ranges::any_of(backend.Get<Testing::BackendMetaStore>().StoredOnTheWire, cameSo))
+            << "no event " << typeId << " came with " << members;
+    }
+
     Testing::TestBackend backend;
 };
 
@@ -1825,9 +1901,10 @@ TEST_F(SignedInRoad, ANewPlayerSignedInToTheBackendPlaysTheTutorialToo) {
     Play("Preview1");
 }
 
-// Signed in, a rank raised by tomes and stat levels bought travel to the backend with the other stored events: its
-// states come to hold the warden's rank 2 with what was left over it, the tome left, and the levels saved.
-TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
+// Signed in, a rank raised by tomes, stat levels bought and a rank raised by tomes used as a class token travel to the
+// backend with the other stored events: its states come to hold the warden's rank 2 with what was left over it, the
+// tome left and the levels saved, and then rank 3 with the token's rest.
+TEST_F(SignedInRoad, RanksRaisedByTomesAndByATokenAndStatsBoughtSignedInReachTheBackend) {
     const Core::UserId user = EnterTheKeepSignedIn();
     const Ref<IStore> store = Store();
     auto& meta = backend.Get<Testing::BackendMetaStore>();
@@ -1866,11 +1943,52 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
     EXPECT_EQ(meta.Get<State::PlayerClassProgressState>(user)->ClassRankExperiences.GetOrDefault(warden), 20);
     EXPECT_EQ(Rules::ClassUtils::GetSelectedSkills(*meta.Get<State::PlayerClassState>(user), warden),
               Rules::ClassUtils::GetSelectedSkills(*store->Get<State::PlayerClassState>(), warden));
-    std::uint32_t held = 0;
-    for (const State::Slot& slot : meta.Get<State::PlayerInventoryState>(user)->Pockets.Items) {
-        held += slot && slot->Id == tome ? slot->Count : 0;
+    const auto tomesHeld = [&] {
+        std::uint32_t held = 0;
+        for (const State::Slot& slot : meta.Get<State::PlayerInventoryState>(user)->Pockets.Items) {
+            held += slot && slot->Id == tome ? slot->Count : 0;
+        }
+        return held;
+    };
+    EXPECT_EQ(tomesHeld(), 1u) << "the backend holds other tomes than the client";
+    // The events as the table of stored events gives their type ids and members: 120 given, 100 of it turned into
+    // rank 2, whose bulwark joins the warden's two start skills.
+    ExpectStoredOnTheWire("C5FB4E07-F661-4ABE-984A-EA577F15C7DC", R"({"ClassId": 226754721, "ExperienceDelta": 120})");
+    ExpectStoredOnTheWire("C5FB4E07-F661-4ABE-984A-EA577F15C7DC", R"({"ClassId": 226754721, "ExperienceDelta": -100})");
+    ExpectStoredOnTheWire("7C770414-E8AB-4F5B-893A-87F2B52EF2B1", R"({"ClassId": 226754721, "LevelDelta": 1})");
+    ExpectStoredOnTheWire("97A52E3C-AE1C-49F4-B838-C3B46CB8B119",
+                          fmt::format(R"({{"ClassId": 226754721, "Index": 2, "SkillId": {0}}})",
+                                      Core::IdOf<Core::SkillId>("bulwark").Value));
+    ExpectStoredOnTheWire("7690D019-6D5E-4003-9B9B-D2EF2403CA19",
+                          fmt::format(R"({{"ClassId": 226754721, "StatId": {0}, "Delta": 1}})", stat.Value));
+
+    // Five tomes more, used as a class token from the pockets: the five of the six that rank 3 asks for are taken, and
+    // the rank that they give reaches the backend too.
+    for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
     }
-    EXPECT_EQ(held, 1u) << "the backend holds other tomes than the client";
+    Rules::RouteToInventoryOrStorage(items, {State::Item{.Id = tome, .Count = 5}}, 0, "", "");
+    StepFrames(2);
+    ASSERT_TRUE(OpenTheTomesInThePockets(6));
+    TapText("Use");
+    StepFrames(10);
+    ASSERT_EQ(Rules::ClassUtils::GetClassRank(*store->Get<State::PlayerClassState>(), warden), 3);
+    StepSeconds(2);
+    for (int press = 0; press < 3 && (ActiveNotification() != Rules::NotificationType::None ||
+                                      ActiveScreen() != Rules::ScreenType::None);
+         ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(10);
+    }
+    StepWithBackendUntil(
+        [&] { return Rules::ClassUtils::GetClassRank(*meta.Get<State::PlayerClassState>(user), warden) == 3; });
+    EXPECT_EQ(meta.Get<State::PlayerClassProgressState>(user)->ClassRankExperiences.GetOrDefault(warden), 20);
+    StepWithBackendUntil([&] { return tomesHeld() == 1u; });
+    EXPECT_EQ(tomesHeld(), 1u) << "the backend holds other tomes than the client";
+    ExpectStoredOnTheWire("C5FB4E07-F661-4ABE-984A-EA577F15C7DC", R"({"ClassId": 226754721, "ExperienceDelta": 300})");
+    ExpectStoredOnTheWire("C5FB4E07-F661-4ABE-984A-EA577F15C7DC", R"({"ClassId": 226754721, "ExperienceDelta": -300})");
+    ExpectStoredOnTheWire("7C770414-E8AB-4F5B-893A-87F2B52EF2B1", R"({"ClassId": 226754721, "LevelDelta": 1})");
 
     // Started again in the keep, the player is put back at the start of the tutorial: the pockets hold the class's
     // start kit again, on the client and on the backend alike, so the tome left is gone from both; the rank stays.
@@ -1883,7 +2001,7 @@ TEST_F(SignedInRoad, ARankRaisedAndStatsBoughtSignedInReachTheBackend) {
                Store()->Get<State::PlayerInventoryState>()->Pockets.Items;
     });
     EXPECT_EQ(Rules::GetItemCount(*Find<Services::PlayerItems>(), tome), 0u);
-    EXPECT_EQ(Rules::ClassUtils::GetClassRank(*Store()->Get<State::PlayerClassState>(), warden), 2);
+    EXPECT_EQ(Rules::ClassUtils::GetClassRank(*Store()->Get<State::PlayerClassState>(), warden), 3);
 }
 
 // Signed in, a class opened by its trial and then played travels to the backend with the other stored events: the
@@ -1931,9 +2049,10 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
 }
 
 // Signed in, the spellblade is made by the backend: the multiclass's trial is skipped and the two classes combined by
-// its player service, for the same gems as in local play; and a stat reset of the warden is paid to it in gold. Its
-// states and the client's come to agree on the classes, the stats, the quests and the purse.
-TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
+// its player service, for the same gems as in local play; its loadout, set on its skills tab, travels as stored
+// events; and a stat reset of the warden is paid to the backend in gold. Its states and the client's come to agree on
+// the classes, the loadout, the stats, the quests and the purse.
+TEST_F(SignedInRoad, ASpellbladeMadeItsLoadoutSetAndStatsResetSignedInAreTheBackendsWork) {
     const Testing::BackendClasses& served = backend.Get<Testing::BackendClasses>();
     const Core::UserId user = EnterTheKeepSignedIn();
     const Ref<IStore> store = Store();
@@ -1963,6 +2082,30 @@ TEST_F(SignedInRoad, ASpellbladeMadeAndStatsResetSignedInAreTheBackendsWork) {
     StepSeconds(3);
     Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
     StepFrames(10);
+
+    // The new class's details lead to its class screens, whose skills tab opens its loadout: the loadout put there is
+    // the backend's too, each place changed a stored event as the table of stored events gives it.
+    ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails);
+    Tap(In<Client::ClassChange::ClassChangeDetailsNotificationRootUIComponent>("View/Panel/Buttons/Upgrade"));
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade);
+    TapText("Skills");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassSkillChange) << "the skills tab opens no loadout";
+    TapAwayTheTutorialStep("skills_list");
+    TapAwayTheTutorialStep("skills_slots");
+    PutTheFireballFirstAndTheBulwarkThird();
+    const auto loadout = [&](const State::PlayerClassState& classes) {
+        return Rules::ClassUtils::GetSelectedSkills(classes, spellblade);
+    };
+    StepWithBackendUntil([&] { return loadout(*meta.Get<State::PlayerClassState>(user)).size() == 3; });
+    EXPECT_EQ(loadout(*meta.Get<State::PlayerClassState>(user)), loadout(*store->Get<State::PlayerClassState>()));
+    const int spellbladeId = spellblade.Value;
+    for (const auto& [index, skill] : {std::pair{0, "fireball"}, std::pair{1, "whirlwind"}, std::pair{2, "bulwark"}}) {
+        ExpectStoredOnTheWire("97A52E3C-AE1C-49F4-B838-C3B46CB8B119",
+                              fmt::format(R"({{"ClassId": {0}, "Index": {1}, "SkillId": {2}}})", spellbladeId, index,
+                                          Core::IdOf<Core::SkillId>(skill).Value));
+    }
     for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(10);

@@ -112,8 +112,9 @@ void BackendMetaStore::Store(const meta::store::StoreTasks& tasks, const Backend
     for (const meta::store::StoreTask& task : tasks.values()) {
         StoreEvents events;
         for (const meta::store::common::StoreEvent& event : task.events()) {
-            const Type eventType = TypeRegistry::Find(Guid::FromBytes(event.type()));
-            events.emplace_back(serializer.Deserialize(AsBytes(event.json()), eventType));
+            const Guid typeId = Guid::FromBytes(event.type());
+            events.emplace_back(serializer.Deserialize(AsBytes(event.json()), TypeRegistry::Find(typeId)));
+            StoredOnTheWire.push_back({typeId, event.json()});
         }
         // The sender knows of its own change; the owner is told only when somebody else made it.
         Change(KeyOf(task.statekey(), call).first, events, task.statekey().current() ? Notice::Withheld : Notice::Sent);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/ids/user_id.h"
 #include "core/store/event_source.h"
+#include "platform/base/guid.h"
 #include "services/meta_store/store_serializer.h"
 #include "support/backend/test_backend.h"
 
@@ -44,6 +47,13 @@ public:
 
     // Every event that a client has had stored, in the order it was applied.
     StoreEvents Stored;
+
+    // The same events as they came over the wire, for a test to hold against the type ids and members it knows.
+    struct WireEvent {
+        Guid Type;
+        std::string Json;
+    };
+    std::vector<WireEvent> StoredOnTheWire;
 
 private:
     struct Entry {

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "core/ids/id_of_name.h"
+#include "rules/items/player_items_transfers.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/currency_state.h"
+#include "support/backend/backend_classes.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/client_start.h"
+
+namespace Orvane::Testing {
+namespace {
+
+struct ClassHandPlay : ClientStartTest {
+    ClassHandPlay() {
+        ServeTheClient(backend);
+        backend.Get<BackendClasses>();
+    }
+
+    TestBackend backend;
+};
+
+// Serves a window of the game for hand play of the classes: choose the warden and a name and close the window; the
+// next start comes to the camp past the tutorial with the mystic opened, both classes at level 10, the gems that the
+// spellblade's trial and making cost, and eight tomes to give to a class or to use as tokens. That is enough for the
+// spellblade made and announced, played after its countdown, its loadout changed, and ranks raised both ways.
+TEST_F(ClassHandPlay, DISABLED_ServesAWindowForHandPlay) {
+    BackendMetaStore& meta = backend.Get<BackendMetaStore>();
+    const Core::ClassId warden(226754721); // the ids that the content fixes
+    const Core::ClassId mystic(-649885286);
+    ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        meta.Change(player, ThroughTheTutorialInTheCamp(), BackendMetaStore::Notice::Withheld);
+        meta.Change(player,
+                    {State::PlayerClassOpenedEvent{.ClassId = mystic},
+                     State::PlayerClassLevelChangedEvent{.ClassId = warden, .LevelDelta = 9},
+                     State::PlayerClassLevelChangedEvent{.ClassId = mystic, .LevelDelta = 9},
+                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 70}},
+                    BackendMetaStore::Notice::Withheld);
+        BackendOperation supplies(backend.Get<BackendRules>(), player);
+        Rules::RouteToInventoryOrStorage(supplies.Items(),
+                                         {State::Item{.Id = Core::IdOf<Core::ItemId>("tome"), .Count = 8}}, 0, "", "");
+        supplies.Commit();
+    });
+}
+
+} // namespace
+} // namespace Orvane::Testing

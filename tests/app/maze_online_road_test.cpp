@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -25,6 +26,8 @@
 #include "support/backend/backend_maze.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -163,6 +166,8 @@ TEST_F(SignedInMazeRoad, AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
     LeaveByTheMinimapFor("World map");
     WaitForTheMap();
     OpenTheTower();
+    const int gold = Owned("gold");
+    const int items = ItemsBesidesGold();
     ClimbTheFirstFloor(false, Online::Yes);
     StepWithBackendUntil([] { return Notification() == NotificationType::MazeResult; });
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the altar did not end the floor";
@@ -175,9 +180,35 @@ TEST_F(SignedInMazeRoad, AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
     const auto& stored = *backend.Get<Testing::BackendMetaStore>().Get<State::MazeProgressState>(user);
     EXPECT_EQ(stored.OpenedFloorIndex, 1) << "the backend did not open the second floor";
     ASSERT_TRUE(stored.FloorToRecord.Find(0)) << "the backend kept no record of the floor";
+    StepSeconds(6);
+    EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LookAtBothSizes("road_maze_online_result");
     LeaveTheResultForTheMap();
     EXPECT_EQ(Progress().OpenedFloorIndex, 1) << "the client did not hear of the second floor";
+    EXPECT_EQ(Owned("gold"), gold - 10 + 25) << "the fee was paid and the floor's gold given";
+    EXPECT_GT(ItemsBesidesGold(), items) << "the floor's items did not arrive";
+}
+
+// Not run by the suite: serves windows started by hand, whose floors are fought by the rooms' members. A player who has
+// chosen a class and a name and closed the window comes back past the tutorial, in the camp. The frames that the
+// members' worlds run on follow the wall clock.
+TEST_F(SignedInMazeRoad, DISABLED_ServesFoughtFloorsForHandPlay) {
+    backend.Get<Testing::BackendMaze>().FightsTheStages = true;
+    auto last = std::chrono::steady_clock::now();
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json",
+        [&](Core::UserId player, const std::vector<Core::UserId>&) {
+            StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
+            events.push_back(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+            backend.Get<Testing::BackendMetaStore>().Change(player, events,
+                                                            Testing::BackendMetaStore::Notice::Withheld);
+        },
+        [&](const std::vector<Core::UserId>&) {
+            const auto now = std::chrono::steady_clock::now();
+            SceneTest::StepFrame(std::chrono::duration<double>(now - last).count());
+            last = now;
+        });
 }
 
 } // namespace

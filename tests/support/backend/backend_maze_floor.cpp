@@ -17,6 +17,8 @@
 #include "battle/core/world/systems/ecs_world_initializer.h"
 #include "battle/locations/rooms/location_rooms.h"
 #include "core/container/static_group.h"
+#include "platform/content/catalog.h"
+#include "platform/content/markup/documents.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -74,6 +76,9 @@ MazeFloorMember::~MazeFloorMember() {
     if (root) {
         root->Destroy();
     }
+    if (ground) {
+        ground->Destroy();
+    }
 }
 
 // As the client makes a stage of local play: the location's singletons, then the floor from its state.
@@ -81,6 +86,8 @@ void MazeFloorMember::BuildStage(int index) {
     stageIndex = index;
     const Core::LocationId stage = At(stages, static_cast<std::size_t>(index));
     const Rules::LocationEntry& location = rules.Get<Rules::LocationRegistry>()->Get(stage);
+
+    LayTheGround(location);
 
     // A root of its own that survives the client's loads, and whose groups see nothing of the client's.
     const Ref<SceneObject> made = SceneObject::CreateDetached(fmt::format("Maze floor member: {0}", location.Name));
@@ -113,6 +120,20 @@ void MazeFloorMember::BuildStage(int index) {
     isFilled = false;
 }
 
+// Of the stage's scene, only what its units walk on: the floors and walls of its navigation, which join the mesh of the
+// process as the client's do. A client of this process that stands on the stage lays the same pieces.
+void MazeFloorMember::LayTheGround(const Rules::LocationEntry& location) {
+    const Markup::SceneContents contents = Markup::ReadScene(Catalog::Get().Require(location.SceneReference, ".scene"));
+    for (const Ref<SceneObject>& made : contents.Roots) {
+        if (made->Name() == "Navigation") {
+            Scenes::KeepAcrossLoads(*made);
+            ground = Handle<SceneObject>(made.Get());
+            return;
+        }
+    }
+    throw InvalidOperationException("The scene of {0} has no navigation", location.Name);
+}
+
 // The room forgets the stage: its objects go, as those of a member that leaves it.
 void MazeFloorMember::EndStage() {
     authority->DeleteOwnObjects();
@@ -121,6 +142,7 @@ void MazeFloorMember::EndStage() {
     world->Dispose();
     world = nullptr;
     root->Destroy();
+    ground->Destroy();
     heardRequests = nullptr;
 }
 

@@ -17,7 +17,8 @@
 
 namespace Orvane::Rules {
 class MazeFloorState;
-}
+struct LocationEntry;
+} // namespace Orvane::Rules
 
 namespace Orvane::Testing {
 
@@ -30,8 +31,9 @@ class BackendRules;
 // waves, the stage's end, the cards' pause, resurrections and the altar. A player's vote for the way on moves the room
 // to the next stage; the altar of a cleared floor ends it.
 //
-// A stage waits for its first player before it fills its rooms, so that its units stand on the mesh of the scene that
-// the player has loaded. It takes the process's frame loop to run.
+// The stage's navigation is read from its scene, and its units walk on the mesh of the process, which a client of the
+// process on the stage shares. A stage waits for its first player before it fills its rooms. It takes the process's
+// frame loop to run.
 class MazeFloorMember {
 public:
     // Told the floor time at which the altar of a cleared floor was used.
@@ -52,6 +54,7 @@ public:
 
 private:
     void BuildStage(int index);
+    void LayTheGround(const Rules::LocationEntry& location);
     void EndStage();
     void OnFrame();
     void TryReport();
@@ -65,6 +68,7 @@ private:
     int stageIndex = -1;
 
     Handle<SceneObject> root;
+    Handle<SceneObject> ground;
     Ref<Ecs::World> world;
     std::optional<ComputingMember> authority;
     Handle<Heard<Battle::CompleteMazeFloorRequest>> heardRequests;

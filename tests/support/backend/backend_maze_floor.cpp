@@ -14,6 +14,7 @@
 #include "battle/core/world/battle_group.h"
 #include "battle/core/world/ecs_world.h"
 #include "battle/core/world/location_parameters.h"
+#include "battle/core/world/server_time_provider.h"
 #include "battle/core/world/systems/ecs_world_initializer.h"
 #include "battle/locations/rooms/location_rooms.h"
 #include "core/container/static_group.h"
@@ -34,25 +35,41 @@ namespace {
 
 using namespace Battle;
 
-// A player's use of an interaction reaches this member only as the parameters of the player's object. It counts here
-// as the cast that it is on the player's own member, for the rules that watch casts: the altar and the way on.
-class CastOfAReplicaSystem final : public System {
+// A player's use of the altar or the way on reaches this member only as the parameters of the player's object, which
+// the interaction's own systems switch off in the next fixed step. So it is answered as the frame begins, by the rules
+// that the cast follows on the player's own member: the way on pauses the floor's clock, and the altar of a cleared
+// floor ends it, once.
+class ReplicaInteractionSystem final : public System {
+    void OnCreate() override { Require<MazeFloor, MazeFloorStage, ServerTimeProvider, BattleGroup>(); }
+
     void OnUpdate() override {
-        for (const auto [player, interaction] : interacting) {
-            const bool isCast =
-                interaction.Id == InteractionUtils::MazeAltarId || interaction.Id == InteractionUtils::MazeTeleportId;
-            if (isCast != IsEnabled<InteractCastRequest>(player)) {
-                SetEnabled<InteractCastRequest>(player, isCast);
+        for (const InteractActionParameters& interaction : interacting) {
+            if (interaction.Id == InteractionUtils::MazeTeleportId) {
+                MazeFloorTimerUtils::CreatePauseRequest(Commands(Sync::EndOfSimulation),
+                                                        MazeFloorTimerUtils::ParametersOf(*this).TransitionTimeout);
+            } else if (interaction.Id == InteractionUtils::MazeAltarId && !isEnded) {
+                isEnded = true;
+                EndTheFloor();
             }
-        }
-        for (const Entity player : idle) {
-            SetEnabled<InteractCastRequest>(player, false);
         }
     }
 
-    Query<Entity, InteractActionParameters, With<Player, Replica, InteractCastRequest>, Without<Self>> interacting{
-        *this};
-    Query<Entity, With<Player, Replica, InteractCastRequest>, Without<Self, InteractActionParameters>> idle{*this};
+    void EndTheFloor() {
+        std::vector<UserIdComponent> users;
+        for (const UserIdComponent& user : players) {
+            users.push_back(user);
+        }
+        const Entity stage = SingletonEntity<MazeFloorStage>();
+        if (MazeFloorCompletionUtils::ValidateCompletion(Singleton<MazeFloor>(), Get<MazeFloorStage>(stage),
+                                                         Get<CompletedArenasCount>(stage), users)) {
+            const auto now = static_cast<float>(Singleton<ServerTimeProvider>().Time);
+            Singleton<BattleGroup>().Send(CompleteMazeFloorRequest{.CompletionTime = now});
+        }
+    }
+
+    bool isEnded = false;
+    Query<InteractActionParameters, With<Player, Replica>, Without<Self>> interacting{*this};
+    Query<UserIdComponent, With<Player>> players{*this};
 };
 
 } // namespace
@@ -104,7 +121,7 @@ void MazeFloorMember::BuildStage(int index) {
     initializer->Registries = rules.Registries();
     initializer->Groups = {Handle<GroupComponent>(game.Get()), Handle<GroupComponent>(battle.Get())};
     world = initializer->CreateWorld(fmt::format("Maze floor member:{0}", location.Name));
-    world->AddSystem(Ecs::SystemEntry::Of<CastOfAReplicaSystem>());
+    world->AddSystem(Ecs::SystemEntry::Of<ReplicaInteractionSystem>().In<InitializationGroup>());
     battle->Define(MakeRef<EcsWorld>(world));
     CreateNetworkClientEntity(*world, client);
     StartNetworkUpdates(*world);

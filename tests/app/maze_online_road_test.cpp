@@ -1,11 +1,13 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/map_road.h"
+#include "app/maze_road.h"
 #include "client/maze/maze_leaderboard.h"
 #include "configuration/core/location_constant.h"
 #include "model/screens/notification_state.h"
@@ -24,6 +26,8 @@
 #include "support/backend/backend_maze.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -33,14 +37,11 @@
 namespace Orvane::App {
 namespace {
 
-using Rules::NotificationType;
-using Rules::ScreenType;
-using Testing::Player::Tap;
 using Ratings = matches::ratings::public_::RatingsPublicService;
 
 // A player signed in to a backend that runs the maze by the game's own rules: the floors let into, their ends and
 // rewards, the boards of best times and the season.
-struct SignedInMazeRoad : MapRoad {
+struct SignedInMazeRoad : MazeRoad {
     SignedInMazeRoad() {
         ServeTheClient(backend);
         backend.Answer(meta::battlepass::public_::BattlePassPublicService::Update, {});
@@ -67,8 +68,6 @@ struct SignedInMazeRoad : MapRoad {
         ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
         CloseTheDiaryAnnouncement(300);
     }
-
-    static NotificationType Notification() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
 
     // The tower, from the maze's node on the map; its board of best times loaded.
     void OpenTheTower() {
@@ -155,6 +154,61 @@ TEST_F(SignedInMazeRoad, TheBoardOfBestTimesLoadsFromTheBackendWithThePlayersOwn
     EXPECT_NE(std::ranges::find(shown, Name()), shown.end()) << "the player is not on the board of best times";
     EXPECT_NE(std::ranges::find(shown, "01:35"), shown.end()) << "the board does not show the player's time";
     LookAtBothSizes("road_maze_online_best_times");
+}
+
+// Signed in, the first floor is fought over the relay. The room's other member computes each stage in a battle world of
+// its own: it fills the arenas, counts them, pauses the clock for the cards and lets the vote for the way on move the
+// room to the next stage; at the sanctum's altar it ends the floor, and the backend gives its reward.
+TEST_F(SignedInMazeRoad, AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
+    Testing::BackendMaze& maze = backend.Get<Testing::BackendMaze>();
+    maze.FightsTheStages = true;
+    ComeToTheCamp();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenTheTower();
+    const int gold = Owned("gold");
+    const int items = ItemsBesidesGold();
+    ClimbTheFirstFloor(false, Online::Yes);
+    StepWithBackendUntil([] { return Notification() == NotificationType::MazeResult; });
+    ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the altar did not end the floor";
+    EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
+    EXPECT_EQ(std::tuple(maze.Entered, maze.Completed, maze.Rewarded), std::tuple(1, 1, 1));
+    const Testing::BackendMaze::FloorRun& run = *maze.RunOf(user);
+    ASSERT_TRUE(run.Result);
+    EXPECT_TRUE(run.Result->IsSuccess) << "the floor was not cleared in time";
+    EXPECT_TRUE(run.Result->IsNextFloorOpened);
+    const auto& stored = *backend.Get<Testing::BackendMetaStore>().Get<State::MazeProgressState>(user);
+    EXPECT_EQ(stored.OpenedFloorIndex, 1) << "the backend did not open the second floor";
+    ASSERT_TRUE(stored.FloorToRecord.Find(0)) << "the backend kept no record of the floor";
+    StepSeconds(6);
+    EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
+    LookAtBothSizes("road_maze_online_result");
+    LeaveTheResultForTheMap();
+    EXPECT_EQ(Progress().OpenedFloorIndex, 1) << "the client did not hear of the second floor";
+    EXPECT_EQ(Owned("gold"), gold - 10 + 25) << "the fee was paid and the floor's gold given";
+    EXPECT_GT(ItemsBesidesGold(), items) << "the floor's items did not arrive";
+}
+
+// Not run by the suite: serves windows started by hand, whose floors are fought by the rooms' members. A player who has
+// chosen a class and a name and closed the window comes back past the tutorial, in the camp. The frames that the
+// members' worlds run on follow the wall clock.
+TEST_F(SignedInMazeRoad, DISABLED_ServesFoughtFloorsForHandPlay) {
+    backend.Get<Testing::BackendMaze>().FightsTheStages = true;
+    auto last = std::chrono::steady_clock::now();
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json",
+        [&](Core::UserId player, const std::vector<Core::UserId>&) {
+            StoreEvents events = Testing::ThroughTheTutorialInTheCamp();
+            events.push_back(
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+            backend.Get<Testing::BackendMetaStore>().Change(player, events,
+                                                            Testing::BackendMetaStore::Notice::Withheld);
+        },
+        [&](const std::vector<Core::UserId>&) {
+            const auto now = std::chrono::steady_clock::now();
+            SceneTest::StepFrame(std::chrono::duration<double>(now - last).count());
+            last = now;
+        });
 }
 
 } // namespace

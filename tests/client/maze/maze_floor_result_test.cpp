@@ -1,9 +1,13 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "client/maze/maze_result_experience.h"
 #include "client/maze/maze_result_notification.h"
 #include "model/flow/location_exit_intent_state.h"
 #include "model/screens/back_trace_state.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "rules/classes/class_config_registry.h"
 #include "state/classes/player_class_state.h"
@@ -158,12 +162,42 @@ TEST_F(MazeFloorResultWindow, CountsUpThenClosesOnceForTheMap) {
     EXPECT_EQ(exits->Events.size(), 1u);
 }
 
-// A death on the second stage: no count-up, the dead label, and the share of experience that such a death keeps.
+// Where the drawn letters of the text stand on the screen, from the left of the first to the right of the last.
+std::pair<float, float> LettersAcross(Canvas::Text& text) {
+    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(text.Owner());
+    const int last = text.CharacterCount() - 1;
+    if (last < 0) {
+        return {0, 0};
+    }
+    return {rect->LocalToScreen(text.CharacterBox(0).Min()).x, rect->LocalToScreen(text.CharacterBox(last).Max()).x};
+}
+
+// A death on the second stage: no count-up, the dead label, and the share of experience that such a death keeps. The
+// label stands clear of the time on a common screen and on a long one, and within its own box, which keeps it so in
+// every language.
 TEST_F(MazeFloorResultWindow, ADeathShowsItsShareOfExperience) {
     Open({.DeathStage = Rules::MazeStage::Medium}, -1);
     StepSeconds(5);
     EXPECT_TRUE(Testing::Player::FindText("Fallen"));
     EXPECT_TRUE(Testing::Player::FindText("Fallen: 25% of the floor's experience"));
+    for (const auto& [width, name] :
+         {std::pair{1920, "maze_floor_result_fallen"}, std::pair{2400, "maze_floor_result_fallen_wide"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Handle<Canvas::Text> label =
+            root->Owner().FindChild("View/Panel/Timer/Dead/Label")->GetComponent<Canvas::Text>();
+        const Handle<Canvas::Text> time =
+            root->Owner().FindChild("View/Panel/Timer/Final/Text")->GetComponent<Canvas::Text>();
+        ASSERT_TRUE(label->Owner().IsActiveInHierarchy() && time->Owner().IsActiveInHierarchy()) << width;
+        ASSERT_GT(time->CharacterCount(), 0) << "no time is shown beside the dead label";
+        const auto [labelLeft, labelRight] = LettersAcross(*label);
+        const float timeLeft = LettersAcross(*time).first;
+        EXPECT_LT(labelRight + 8, timeLeft) << "the dead label runs into the time at " << width << "x1080";
+        const Rect box = Testing::Player::ScreenRectOf(label->Owner());
+        EXPECT_LE(labelRight, box.X + box.Width + 1) << "the label spills out of its box at " << width << "x1080";
+        EXPECT_LT(box.X + box.Width, timeLeft) << "a longer label could reach the time at " << width << "x1080";
+        Testing::Picture::Take(name);
+    }
 }
 
 } // namespace

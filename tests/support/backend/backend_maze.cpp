@@ -15,6 +15,7 @@
 #include "services/rooms/connection_wire.h"
 #include "state/classes/player_class_state.h"
 #include "state/maze/maze_progress_state.h"
+#include "support/backend/backend_maze_floor.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
@@ -78,6 +79,7 @@ BackendMaze::BackendMaze(TestBackend& backend) : backend(backend), relay(std::ma
 
 BackendMaze::~BackendMaze() {
     for (auto& [user, run] : runs) {
+        run.Fight = nullptr;
         run.Member->Dispose();
     }
     for (const Ref<Relay::NetworkClient>& member : retired) {
@@ -112,16 +114,8 @@ void BackendMaze::ServeEntrance() {
             const Relay::ConnectionParameters seat = relay->AddMemberTo(room);
             FloorRun run{
                 .FloorIndex = floor, .Stages = stages, .Seat = seat, .Member = relay->Join(relay->AddMemberTo(room))};
-            run.Floor = run.Member->NewObjectBuilder(Battle::MazeFloorTemplate::Id, Battle::AccessGroups::User)
-                            .SetLong(Battle::MazeFloorTemplate::FloorIndex, floor)
-                            .SetLong(Battle::MazeFloorTemplate::StageIndex, 0)
-                            .SetLong(Battle::MazeFloorTemplate::StagesCount, static_cast<std::int64_t>(stages.size()))
-                            .SetLong(Battle::MazeFloorTemplate::CompletedArenasCount, 0)
-                            .Build()
-                            .ObjectId;
-            run.Member->Update();
             Leave(user);
-            runs.emplace(user, std::move(run));
+            PutUpTheFloor(user, runs.emplace(user, std::move(run)).first->second);
             ++Entered;
             EnteredFloors.push_back(floor);
             Rooms::MazeEntranceData& entrance = *reply.mutable_entrancedata();
@@ -137,6 +131,36 @@ void BackendMaze::ServeEntrance() {
         });
 }
 
+void BackendMaze::PutUpTheFloor(Core::UserId user, FloorRun& run) {
+    if (FightsTheStages) {
+        run.Fight = std::make_unique<MazeFloorMember>(backend.Get<BackendRules>(), run.Member, run.FloorIndex,
+                                                      run.Stages, [this, user](float duration) {
+                                                          const auto found = runs.find(user);
+                                                          if (found != runs.end() && !found->second.Rewards) {
+                                                              CompleteFloor(user, duration);
+                                                          }
+                                                      });
+        return;
+    }
+    run.Floor = run.Member->NewObjectBuilder(Battle::MazeFloorTemplate::Id, Battle::AccessGroups::User)
+                    .SetLong(Battle::MazeFloorTemplate::FloorIndex, run.FloorIndex)
+                    .SetLong(Battle::MazeFloorTemplate::StageIndex, 0)
+                    .SetLong(Battle::MazeFloorTemplate::StagesCount, static_cast<std::int64_t>(run.Stages.size()))
+                    .SetLong(Battle::MazeFloorTemplate::CompletedArenasCount, 0)
+                    .Build()
+                    .ObjectId;
+    run.Member->Update();
+}
+
+void BackendMaze::Tell(FloorRun& run, const Battle::MazeFloorCompletedList& results) {
+    if (run.Fight) {
+        run.Fight->ReportFloorCompleted(results);
+        return;
+    }
+    run.Member->Writer.SetStructure(run.Floor, Battle::MazeFloorTemplate::FloorCompleted, results);
+    run.Member->Update();
+}
+
 MazeFloorCompletionResult BackendMaze::CompleteFloor(Core::UserId user, float duration) {
     const auto found = runs.find(user);
     if (found == runs.end() || found->second.Rewards) {
@@ -148,13 +172,11 @@ MazeFloorCompletionResult BackendMaze::CompleteFloor(Core::UserId user, float du
         run.FloorIndex, duration, maze, *backend.Get<BackendMetaStore>().Get<State::MazeProgressState>(user));
     Reward(user, run, result, Rules::MazeCompletionUtils::GetStoreEventsByResult(run.FloorIndex, duration, result));
     ++Completed;
-    run.Member->Writer.SetStructure(run.Floor, Battle::MazeFloorTemplate::FloorCompleted,
-                                    Battle::MazeFloorCompletedList{{.Target = user,
-                                                                    .Duration = duration,
-                                                                    .IsSuccess = result.IsSuccess,
-                                                                    .IsNewRecord = result.IsNewRecord,
-                                                                    .IsNextFloorOpened = result.IsNextFloorOpened}});
-    run.Member->Update();
+    Tell(run, {{.Target = user,
+                .Duration = duration,
+                .IsSuccess = result.IsSuccess,
+                .IsNewRecord = result.IsNewRecord,
+                .IsNextFloorOpened = result.IsNextFloorOpened}});
     return result;
 }
 
@@ -189,6 +211,7 @@ void BackendMaze::Leave(Core::UserId user) {
     if (found == runs.end()) {
         return;
     }
+    found->second.Fight = nullptr;
     retired.push_back(found->second.Member);
     runs.erase(found);
 }

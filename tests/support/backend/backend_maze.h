@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/core/maze/maze_templates.h"
 #include "core/ids/ids.h"
 #include "core/ids/user_id.h"
 #include "relay/network_client.h"
@@ -19,6 +20,7 @@ class MazeLocationsProvider;
 namespace Orvane::Testing {
 
 class LoopbackRelay;
+class MazeFloorMember;
 
 // The maze as a backend runs it, by the game's own rules: the way into a floor, with its three stages drawn from the
 // biomes open at that floor and a seat in a room of a relay of its own; and the end of the floor as the member that
@@ -27,9 +29,10 @@ class LoopbackRelay;
 // the run's end gave; what the client says of the run counts only for a give-up, which the floor's computation does not
 // see, and a call for a run that has not ended is refused.
 //
-// Of the member that computes a floor, it has the seat in the room and the floor's object with its index and stages,
-// and the report of the floor's end; it does not compute the stages' arenas, timer and altar, so a test says when the
-// floor ends and how long it took.
+// The member that computes a floor takes the room's other seat. When the stages are fought, it is a `MazeFloorMember`:
+// the stages' arenas, timer, resurrections and ways on are computed by the game's rules, and the altar ends the floor.
+// Otherwise, as in a process that runs no frames, it only puts up the floor's object with its index and stages, and a
+// test says when the floor ends and how long it took.
 // Ask for it after the modules are registered, with the sample game's content mounted.
 class BackendMaze final {
 public:
@@ -42,7 +45,10 @@ public:
         Relay::ConnectionParameters Seat;
         // The room's member that computes the floor, and the floor's object in the room.
         Ref<Relay::NetworkClient> Member;
+        // The floor's object, when the stages are not fought.
         Relay::NetworkObjectId Floor;
+        // The member's battle worlds, when they are.
+        std::unique_ptr<MazeFloorMember> Fight;
         // Set once the floor's computation, or a give-up, has ended it; its reward is given then.
         std::optional<Rules::MazeFloorCompletionResult> Result;
         std::optional<Rules::MazeFloorRewards> Rewards;
@@ -59,6 +65,9 @@ public:
 
     // When set, the member clears each floor as soon as the player is let in, in this many seconds of floor time.
     std::optional<float> EndsEachFloorIn;
+    // Whether the member fights the stages of the floors let in from now on. It takes the frame loop, and the scene
+    // of each stage loaded in this process for its navigation mesh: a client of this process on the floor.
+    bool FightsTheStages = false;
 
     // The relay of the floors' rooms.
     LoopbackRelay& Relay() { return *relay; }
@@ -79,6 +88,9 @@ private:
     void ServeRewards();
     // The run is over; its room stays for whoever is still in it.
     void Leave(Core::UserId user);
+    // Writes the floor's object, by the world that fights it, or by hand.
+    void PutUpTheFloor(Core::UserId user, FloorRun& run);
+    void Tell(FloorRun& run, const Battle::MazeFloorCompletedList& results);
     void Reward(Core::UserId user, FloorRun& run, const Rules::MazeFloorCompletionResult& result,
                 const StoreEvents& progress);
 

@@ -62,6 +62,9 @@ public:
         throw InvalidOperationException("The sample game has no registry {0}", TypeOf<Registry>().Name());
     }
 
+    // The sample game's configuration, every registry of every package.
+    const std::vector<Ref<Configuration::IConfigRegistry>>& Registries();
+
     // How many operations have changed the backend's states.
     std::size_t Operations = 0;
 
@@ -73,7 +76,6 @@ public:
 
 private:
     void RunOperation(Core::UserId user, const Installer& install, const std::function<void(GroupComponent&)>& rule);
-    const std::vector<Ref<Configuration::IConfigRegistry>>& Registries();
 
     TestBackend& backend;
     std::vector<Ref<Configuration::IConfigRegistry>> registries;

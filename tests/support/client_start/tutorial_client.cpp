@@ -46,7 +46,16 @@ void TutorialClient::StepUntil(const std::function<bool()>& condition, int maxFr
     }
 }
 
+// The client's battle lives in the location's scene once it is loaded, and under the static group while it loads; the
+// roots that survive loads may also hold a backend's own battles, which come after the static group.
 Handle<Battle::BattleGroup> TutorialClient::CurrentBattle() {
+    for (const Handle<Scene>& scene : Scenes::Loaded()) {
+        for (const Handle<SceneObject>& root : scene->Roots()) {
+            if (const Handle<Battle::BattleGroup> battle = root->GetComponentInChildren<Battle::BattleGroup>()) {
+                return battle;
+            }
+        }
+    }
     for (const Handle<SceneObject>& root : Scenes::Roots()) {
         if (const Handle<Battle::BattleGroup> battle = root->GetComponentInChildren<Battle::BattleGroup>()) {
             return battle;

@@ -108,6 +108,26 @@ void ComputingMember::OpenMatch(Core::LocationId stage) {
     world.CreateEntityWith(OpenedMatch{object.ObjectId});
 }
 
+std::optional<Core::LocationId> ComputingMember::AgreedStage() const {
+    const auto* match = world.FindSingleton<OpenedMatch>();
+    if (!match || match->Vote.Step != StageSwitchStep::ShowingResult) {
+        return std::nullopt;
+    }
+    return Core::LocationId(match->Vote.TargetLocationId);
+}
+
+void ComputingMember::DeleteOwnObjects() const {
+    Relay::NetworkClient& client = *world.Singleton<NetworkClientComponent>().Value;
+    for (const Replica& replica : Query<Replica, With<Self>>(world)) {
+        if (replica.NetworkObject.ObjectId != Relay::NetworkObjectId::Empty) {
+            client.Writer.Delete(replica.NetworkObject.ObjectId);
+        }
+    }
+    if (const auto* match = world.FindSingleton<OpenedMatch>()) {
+        client.Writer.Delete(match->Object);
+    }
+}
+
 void ComputingMember::ReportFloorCompleted(const MazeFloorCompletedList& results) const {
     world.Singleton<NetworkClientComponent>().Value->Writer.SetStructure(
         ObjectIdOf(world, world.SingletonEntity<MazeFloor>()), MazeFloorTemplate::FloorCompleted, results);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/core/match/stage_switch_state.h"
 #include "battle/core/maze/maze_templates.h"
 #include "core/ids/ids.h"
@@ -22,6 +24,12 @@ public:
 
     // Creates the match object. A vote moves the match on once every player has accepted it.
     void OpenMatch(Core::LocationId stage);
+
+    // The stage that the vote has moved the match to, once every player has accepted it.
+    std::optional<Core::LocationId> AgreedStage() const;
+
+    // Deletes the relay objects of this world and the match's, as a member that leaves the stage does.
+    void DeleteOwnObjects() const;
 
     // Tells the members how the floor of this world went.
     void ReportFloorCompleted(const Battle::MazeFloorCompletedList& results) const;

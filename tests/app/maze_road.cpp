@@ -1,0 +1,435 @@
+#include "app/maze_road.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/map_road.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/parameters/parameter_table.h"
+#include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/lookup/location/location_states.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/class_change/class_cards.h"
+#include "client/maze/maze_altar_controllers.h"
+#include "client/maze/maze_floor_controllers.h"
+#include "client/maze/maze_hud.h"
+#include "client/maze/maze_result_notification.h"
+#include "client/maze/maze_select_ability_screen.h"
+#include "client/quests/quest_tracking_screens.h"
+#include "client/unit_parameters/unit_parameters_notification.h"
+#include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
+#include "model/maze/maze_ability_state.h"
+#include "model/screens/notification_state.h"
+#include "platform/base/exception.h"
+#include "platform/canvas/pointers.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/battle/maze_ability_registry.h"
+#include "rules/screens/notification_type.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/currency_state.h"
+#include "state/maze/maze_progress_state.h"
+#include "state/maze/maze_season_progress_state.h"
+#include "state/player/player_resurrection_state.h"
+#include "support/built_content/built_content.h"
+#include "support/canvas/player.h"
+#include "support/render/picture.h"
+
+namespace Orvane::App {
+
+std::set<std::string> MazeStageWaits() {
+    return {
+        "UnitDeadExperienceController on Logic (lacks a group)",
+        "MazeBattleNetworkController on Maze (lacks NetworkClient)",
+        "LocationExitZonesAuthoring on Location (lacks LocationExitZone)",
+        "LocationPartDoorAuthoring on Location (lacks LocationPartDoorSpawnRequest)",
+        "HubMineSpawnController on Location (lacks a group)",
+        "SkillBlockedController on Skills (lacks SkillAimState)",
+    };
+}
+
+void MazeRoad::OpenTheTowerFromTheMap() {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    OpenTheTower();
+}
+
+void MazeRoad::OpenTheTower() {
+    Tap(NodeOnScreen("maze_node"));
+    StepSeconds(0.7);
+    ASSERT_EQ(Screen(), ScreenType::MazeFloors) << "the maze's node did not open its tower";
+}
+
+void MazeRoad::EnterTheSelectedFloor() {
+    TapText("Enter");
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "maze_stair") << "the floor did not begin on its small stage";
+}
+
+SceneObject& MazeRoad::FloorRow(std::string_view number) {
+    for (const Handle<Canvas::Text>& text : Testing::Player::VisibleTexts()) {
+        if (text->Owner().Name() == "Number" && text->GetText() == number) {
+            return *text->Owner().Parent();
+        }
+    }
+    throw KeyNotFoundException("The tower shows no floor {0}", number);
+}
+
+int MazeRoad::CompletedArenas() {
+    const Ref<Battle::MazeFloorCurrentStageState> stage = Store()->Get<Battle::MazeFloorCurrentStageState>();
+    return stage ? stage->CompletedArenasCount() : 0;
+}
+
+std::string MazeRoad::ShownFloorTime() {
+    const Handle<Client::Maze::MazeRootUIComponent> hud = Scenes::FindComponent<Client::Maze::MazeRootUIComponent>();
+    if (!hud) {
+        return {};
+    }
+    const Handle<SceneObject> text = hud->Owner().FindChild("View/Timer/Clock/Left/Text");
+    return text && text->IsActiveInHierarchy() ? text->GetComponent<Canvas::Text>()->GetText() : std::string();
+}
+
+int MazeRoad::Seconds(std::string_view shown) {
+    if (shown.size() < 5) {
+        ADD_FAILURE() << "no floor time is shown: '" << shown << "'";
+        return 0;
+    }
+    return std::stoi(std::string(shown.substr(0, 2))) * 60 + std::stoi(std::string(shown.substr(3, 2)));
+}
+
+void MazeRoad::LayThePlayerLow() {
+    const std::vector<Ecs::Entity> enemies = LivingEnemies(World());
+    ASSERT_FALSE(enemies.empty());
+    World()
+        .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+        .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = enemies.front()});
+}
+
+void MazeRoad::ClearTheArena() {
+    const int cleared = CompletedArenas();
+    for (int fight = 0; fight < 12 && CompletedArenas() == cleared; ++fight) {
+        ASSERT_FALSE(IsPlayerDead()) << "the player fell in " << Scenes::Active().Name();
+        if (LivingEnemies(World()).empty()) {
+            StepSeconds(0.5);
+            continue;
+        }
+        FellTheNearestEnemy();
+    }
+    ASSERT_EQ(CompletedArenas(), cleared + 1) << "the arena was not cleared in " << Scenes::Active().Name();
+}
+
+void MazeRoad::TakeTheFirstCard() {
+    StepUntil([] { return Screen() == ScreenType::MazeSelectAbility; }, 180);
+    ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "no cards after the arena";
+    const std::size_t taken = Abilities().CurrentAbilities.size();
+    StepFrames(2);
+    TapText("Take");
+    StepFrames(2);
+    EXPECT_EQ(Abilities().CurrentAbilities.size(), taken) << "a card was taken while the reels spun";
+    StepSeconds(2.5);
+    TapText("Take");
+    StepFrames(5);
+    EXPECT_EQ(Screen(), ScreenType::None);
+    ASSERT_EQ(Abilities().CurrentAbilities.size(), taken + 1);
+}
+
+void MazeRoad::ClearTheArenaAndTakeACard() {
+    ClearTheArena();
+    TakeTheFirstCard();
+}
+
+std::vector<Rules::UnitParameterType> MazeRoad::ParametersOf(Core::MazeAbilityId ability) {
+    std::vector<Rules::UnitParameterType> changed;
+    const auto abilities = Testing::BuiltRegistry<Rules::MazeAbilityRegistry>();
+    const auto modifiers = Testing::BuiltRegistry<Rules::MazeAbilityParameterRegistry>();
+    for (const Core::MazeAbilityModifierId modifier : abilities->Get(ability).Modifiers) {
+        for (const Rules::MazeParameterModifier& parameter : modifiers->Get(modifier).Parameters) {
+            changed.push_back(parameter.UnitParameterType);
+        }
+    }
+    return changed;
+}
+
+float MazeRoad::PlayerParameter(Rules::UnitParameterType type) {
+    const Battle::ParameterReflection* parameter = World().Find(PlayerUnit(), Battle::KeyOf(type));
+    return parameter ? parameter->FullValue : std::numeric_limits<float>::quiet_NaN();
+}
+
+void MazeRoad::FindTheWayOnShut() {
+    const std::string stage = Scenes::Active().Name();
+    const Vector3 arch = PositionOf<Client::Maze::MazeFloorTransitionController>();
+    const Vector3 from = PlayerPosition();
+    const Vector3 toward{arch.x - from.x, 0, arch.z - from.z};
+    WalkTo(from + toward * ((glm::length(toward) - 1.6f) / glm::length(toward)), 10);
+    StepSeconds(1);
+    const Handle<SceneObject> interact =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/Interaction/View");
+    if (interact->IsActiveInHierarchy()) {
+        Testing::Player::Press(*interact);
+        StepSeconds(3);
+        Testing::Player::Release();
+        constexpr std::string_view shut = "Clear the arenas and choose your abilities first";
+        const std::vector<std::string> told = Popups();
+        EXPECT_TRUE(Testing::Player::FindText(shut) || std::ranges::find(told, shut) != told.end())
+            << "the way on does not say that it is shut";
+    }
+    StepSeconds(1);
+    EXPECT_EQ(Scenes::Active().Name(), stage) << "the way on was open before the stage was cleared";
+}
+
+void MazeRoad::LookAtTheCardsAndTakeTheFirst() {
+    StepUntil([] { return Screen() == ScreenType::MazeSelectAbility; }, 180);
+    ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "no cards after the arena";
+    StepSeconds(2.5);
+    const Handle<SceneObject> first =
+        Scenes::FindComponent<Client::Maze::MazeSelectAbilityRootUIComponent>()->Owner().FindChild("View/Cards/Card1");
+    ASSERT_TRUE(first);
+    int deltas = 0;
+    for (const Ref<SceneObject>& delta : first->FindChild("Deltas")->Children()) {
+        if (delta->IsActiveInHierarchy()) {
+            EXPECT_FALSE(delta->FindChild("Value")->GetComponent<Canvas::Text>()->GetText().empty())
+                << "a card names a parameter and shows no value";
+            ++deltas;
+        }
+    }
+    EXPECT_GT(deltas, 0) << "the card does not tell what its ability makes of the parameters";
+
+    TapText("Parameters");
+    StepFrames(10);
+    EXPECT_EQ(Notification(), NotificationType::PlayerInfo) << "the parameters did not open over the cards";
+    Testing::Picture::Take("road_maze_cards_parameters");
+    Tap(*Scenes::FindComponent<Client::UnitParameters::UnitParametersNotificationRootUIComponent>()->Owner().FindChild(
+        "View/Panel/Close"));
+    StepFrames(10);
+    EXPECT_EQ(Notification(), NotificationType::None);
+    ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "the cards went with the parameters";
+
+    const std::string stage = Scenes::Active().Name();
+    const Vector3 standing = PlayerPosition();
+    const Handle<SceneObject> interact =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+            "Root/Interaction");
+    const Handle<SceneObject> stick =
+        Handle<SceneObject>(&CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>()->Owner());
+    const SceneObject& cards = Scenes::FindComponent<Client::Maze::MazeSelectAbilityRootUIComponent>()->Owner();
+    for (const Handle<SceneObject>& control : {interact, stick}) {
+        const Rect area = Testing::Player::ScreenRectOf(*control);
+        const Vector2 centre(area.X + area.Width / 2, area.Y + area.Height / 2);
+        const Handle<SceneObject> hit = Canvas::Pointers::FrontmostAt(centre);
+        EXPECT_TRUE(hit && hit->IsWithin(cards)) << control->Name() << " is not under the cards";
+        Testing::Player::Press(centre);
+        Testing::Player::Move(centre + Vector2{0, 120}, 30);
+        StepSeconds(1);
+        Testing::Player::Release();
+    }
+    EXPECT_EQ(Screen(), ScreenType::MazeSelectAbility);
+    EXPECT_EQ(Scenes::Active().Name(), stage) << "the way on was taken while the cards were open";
+    EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.3f) << "the player walked off while the cards were open";
+
+    const std::size_t taken = Abilities().CurrentAbilities.size();
+    std::map<Rules::UnitParameterType, float> before;
+    for (const Rules::UnitParameterType type : ParametersOf(Abilities().RolledAbilities[0])) {
+        before[type] = PlayerParameter(type);
+    }
+    ASSERT_FALSE(before.empty()) << "the first card's ability changes nothing";
+    Tap(*first->FindChild("Take"));
+    StepSeconds(1);
+    EXPECT_EQ(Screen(), ScreenType::None);
+    ASSERT_EQ(Abilities().CurrentAbilities.size(), taken + 1);
+    for (const auto& [type, value] : before) {
+        EXPECT_NE(PlayerParameter(type), value)
+            << "the card's parameter " << static_cast<int>(type) << " did not change";
+    }
+}
+
+void MazeRoad::WalkThrough(const Vector3& way, float beyond) {
+    const Vector3 from = PlayerPosition();
+    WalkTo({way.x, 0, from.z}, 6);
+    WalkTo({way.x, 0, way.z + beyond}, 8);
+}
+
+void MazeRoad::UseWhatStandsAt(const Vector3& at) {
+    const Vector3 from = PlayerPosition();
+    const Vector3 toward = at - from;
+    const float length = glm::length(Vector3{toward.x, 0, toward.z});
+    WalkTo(from + Vector3{toward.x, 0, toward.z} * ((length - 1.6f) / length), 10);
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const Handle<SceneObject> interact = hud->Owner().FindChild("Root/Interaction/View");
+    StepUntil([&] { return interact->IsActiveInHierarchy(); }, 120);
+    ASSERT_TRUE(interact->IsActiveInHierarchy()) << "nothing to use is offered in " << Scenes::Active().Name();
+    Testing::Player::Press(*interact);
+    StepSeconds(3);
+    Testing::Player::Release();
+}
+
+void MazeRoad::ExpectThePanelClearOfTheControls() {
+    const Handle<SceneObject> panel =
+        Scenes::FindComponent<Client::Maze::MazeRootUIComponent>()->Owner().FindChild("View");
+    const Handle<SceneObject> root =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    std::vector<Ref<SceneObject>> others = {
+        Ref<SceneObject>(&CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>()->Owner()),
+        Ref<SceneObject>(&*root->FindChild("Interaction"))};
+    const SceneObject& quests =
+        *Scenes::FindComponent<Client::Quests::TutorialQuestTrackingRootUIComponent>(true)->Owner().Parent();
+    others.insert(others.end(), quests.Children().begin(), quests.Children().end());
+    for (const auto& [width, name] : {std::pair{1920, "road_maze_hud_16x9"}, std::pair{2400, "road_maze_hud_20x9"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(panel->Children(), others), testing::IsEmpty()) << width << "x1080";
+        Testing::Picture::Take(name);
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+}
+
+void MazeRoad::GoOnToTheNextStage(std::string_view next, Online online) {
+    const Vector3 arch = PositionOf<Client::Maze::MazeFloorTransitionController>();
+    UseWhatStandsAt(arch);
+    StepUntil([&] { return Scenes::Active().Name() == next; }, 1200);
+    ASSERT_EQ(Scenes::Active().Name(), next) << "the way on did not lead to the next stage";
+    ArriveInTheLocation();
+    std::set<std::string> waits = MazeStageWaits();
+    // The last stage ends at its altar, and has no way on.
+    if (next == "maze_sanctum") {
+        waits.insert("LocationTransitionSpawnersController on Location (lacks LocationTransitionSpawner)");
+    }
+    if (online == Online::No) {
+        ExpectOnlyWhatIsOffInSoloPlayWaits(waits);
+    }
+}
+
+void MazeRoad::LeaveTheResultForTheMap() {
+    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
+    ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the floor's end shows no result";
+    StepSeconds(6);
+    TapText("To the map");
+    WaitForTheMap();
+}
+
+int MazeRoad::ShownNumber(std::string_view path) {
+    const Handle<Client::Maze::MazeResultNotificationRootUIComponent> result =
+        Scenes::FindComponent<Client::Maze::MazeResultNotificationRootUIComponent>();
+    const Handle<SceneObject> text = result ? result->Owner().FindChild(path) : nullptr;
+    if (!text || !text->IsActiveInHierarchy()) {
+        return -1;
+    }
+    std::string digits;
+    for (const char shown : text->GetComponent<Canvas::Text>()->GetText()) {
+        if (shown >= '0' && shown <= '9') {
+            digits += shown;
+        }
+    }
+    return digits.empty() ? -1 : std::stoi(digits);
+}
+
+std::vector<std::vector<int>> MazeRoad::WatchTheCounts(std::initializer_list<std::string_view> paths, double seconds) {
+    std::vector<std::vector<int>> seen(paths.size());
+    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+        std::size_t index = 0;
+        for (const std::string_view path : paths) {
+            const int shown = ShownNumber(path);
+            std::vector<int>& values = seen[index++];
+            if (shown >= 0 && (values.empty() || values.back() != shown)) {
+                values.push_back(shown);
+            }
+        }
+        StepFrames(1);
+    }
+    return seen;
+}
+
+testing::AssertionResult MazeRoad::CountedUpTo(const std::vector<int>& values, int last) {
+    if (values.empty() || values.back() != last) {
+        return testing::AssertionFailure() << "it did not stop at " << last << ": " << testing::PrintToString(values);
+    }
+    const auto lowest = std::ranges::min_element(values);
+    if (!std::ranges::is_sorted(lowest, values.end())) {
+        return testing::AssertionFailure() << "it went down: " << testing::PrintToString(values);
+    }
+    return testing::AssertionSuccess();
+}
+
+void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    const int startTime = Seconds(ShownFloorTime());
+    EXPECT_LE(startTime, 8 * 60) << "the first floors have eight minutes";
+
+    // The stair: its dead, then the cultists behind the gate.
+    ClearTheArenaAndTakeACard();
+    EXPECT_TRUE(Testing::Player::FindText("1/5"));
+    WalkThrough({0, 0, -1}, 2.5f);
+    if (first) {
+        FindTheWayOnShut();
+    }
+    ClearTheArena();
+    if (first) {
+        LookAtTheCardsAndTakeTheFirst();
+    } else {
+        TakeTheFirstCard();
+    }
+    const int stairTime = Seconds(ShownFloorTime());
+    GoOnToTheNextStage("maze_vault", online);
+    const int vaultTime = Seconds(ShownFloorTime());
+    EXPECT_LE(vaultTime, stairTime) << "the floor's clock began again on the second stage";
+    EXPECT_GT(vaultTime, stairTime - 30);
+    EXPECT_TRUE(Testing::Player::FindText("2/5")) << "the abilities taken were lost on the way on";
+
+    // The vault: the wolves of its hall, the dead above them, and the door to the antechamber that both open.
+    ClearTheArenaAndTakeACard();
+    WalkThrough({0, 0, -2}, 2.5f);
+    ClearTheArenaAndTakeACard();
+    if (first) {
+        Testing::Picture::Take("road_maze_vault");
+    }
+    WalkThrough(PositionOf<Client::Maze::MazePartDoorController>(), 1.5f);
+    EXPECT_GT(PlayerPosition().z, PositionOf<Client::Maze::MazePartDoorController>().z)
+        << "the door the arenas opened did not let the player through";
+    GoOnToTheNextStage("maze_sanctum", online);
+
+    // The sanctum: the nave, the fifth card, and the choir in its two waves; then the altar ends the floor.
+    ClearTheArenaAndTakeACard();
+    EXPECT_TRUE(Testing::Player::FindText("5/5"));
+    WalkThrough({0, 0, -1}, 2.5f);
+    ClearTheArena();
+    StepSeconds(1.5);
+    EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
+    EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
+    UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>());
+}
+int MazeRoad::ItemsBesidesGold() {
+    return static_cast<int>(OwnedItems()) - Owned("gold");
+}
+
+NotificationType MazeRoad::Notification() {
+    return Store()->Get<Model::NotificationState>()->ActiveNotification;
+}
+
+const Model::MazeAbilityState& MazeRoad::Abilities() {
+    return *Store()->Get<Model::MazeAbilityState>();
+}
+
+const State::MazeProgressState& MazeRoad::Progress() {
+    return *Store()->Get<State::MazeProgressState>();
+}
+
+} // namespace Orvane::App

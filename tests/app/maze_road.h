@@ -1,0 +1,118 @@
+#pragma once
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/map_road.h"
+#include "core/ids/ids.h"
+#include "platform/base/exception.h"
+#include "platform/scene/scene.h"
+#include "rules/battle/unit_parameter_type.h"
+#include "rules/screens/notification_type.h"
+#include "rules/screens/screen_type.h"
+#include "support/canvas/player.h"
+
+namespace Orvane::Model {
+struct MazeAbilityState;
+}
+
+namespace Orvane::State {
+struct MazeProgressState;
+}
+
+namespace Orvane::App {
+
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+
+// What stays off on a stage of the maze in local play besides what does so everywhere: kills give no experience, the
+// relay carries neither resurrections nor the floor's result, and the stages have no exit zones, rank doors or
+// mines of their own.
+std::set<std::string> MazeStageWaits();
+
+// A player of the sample game on the maze's floors, by touches: the tower opened from its node on the map, a floor
+// entered, its arenas cleared, the abilities taken, and the ways on walked to and used.
+struct MazeRoad : MapRoad {
+    // Whether the floor is fought over the relay, signed in.
+    enum class Online { No, Yes };
+
+    // A new warden, out of the keep and on the map, taps the tower's node.
+    void OpenTheTowerFromTheMap();
+    static void OpenTheTower();
+    // The floor selected in the tower, entered for its fee, and its first stage arrived in.
+    static void EnterTheSelectedFloor();
+
+    // The row of the tower with this number, when it is in view.
+    static SceneObject& FloorRow(std::string_view number);
+    static int ItemsBesidesGold();
+    static NotificationType Notification();
+    static const Model::MazeAbilityState& Abilities();
+    static const State::MazeProgressState& Progress();
+    static int CompletedArenas();
+    // The floor's clock on the HUD, as "07:42".
+    static std::string ShownFloorTime();
+    static int Seconds(std::string_view shown);
+
+    // The enemy nearest ends the player with one blow, as the golem of the keep is laid low.
+    static void LayThePlayerLow();
+
+    // The arena the player stands in, fought until the stage counts it cleared; its waves come one after another.
+    static void ClearTheArena();
+    // The three cards dealt after an arena: nothing is taken while they spin, then the first is.
+    static void TakeTheFirstCard();
+    static void ClearTheArenaAndTakeACard();
+
+    // What the ability gives: the parameters that its modifiers change.
+    static std::vector<Rules::UnitParameterType> ParametersOf(Core::MazeAbilityId ability);
+    // The player's parameter with all that changes it, or NaN when the player has none of the kind.
+    static float PlayerParameter(Rules::UnitParameterType type);
+    // While an arena of the stage still stands, its way on cannot be used: it offers nothing to use, or, used, says
+    // what is left to do first.
+    static void FindTheWayOnShut();
+    // The cards after an arena, looked at closely: each card tells what its ability would make of the player's
+    // parameters; the player's parameters open over the cards and close back onto them; the way on stays shut while
+    // the cards are open, since a finger on the stick or the interact button moves nothing; the first card taken, the
+    // parameters that its ability names change.
+    static void LookAtTheCardsAndTakeTheFirst();
+
+    template <class T>
+    static Vector3 PositionOf() {
+        const Handle<T> found = Scenes::FindComponent<T>();
+        if (!found) {
+            throw KeyNotFoundException("Nothing of the kind looked for stands in {0}", Scenes::Active().Name());
+        }
+        return found->Owner().GetTransform().Position();
+    }
+    // Through a gate or door at this point: first up to it along the player's own line, then across.
+    static void WalkThrough(const Vector3& way, float beyond);
+    // Up to the object and its use by the HUD's interact button, held until the use is done.
+    static void UseWhatStandsAt(const Vector3& at);
+    // The maze's panel, its clock and its abilities, stands clear of the stick's grab area, the interact button and
+    // the quests followed, on a common screen and on a long one.
+    static void ExpectThePanelClearOfTheControls();
+    // The way on to the next stage, once the stage is cleared and its cards are taken.
+    static void GoOnToTheNextStage(std::string_view next, Online online = Online::No);
+    // The floor's result, once its window has counted up the time and the experience, closed for the map.
+    static void LeaveTheResultForTheMap();
+    // The number that the text shows, of its digits alone: "04:31" as 431, "+120" as 120; -1 while it is not seen.
+    static int ShownNumber(std::string_view path);
+    // The values that each text takes, frame after frame, for so long: each one once, in the order they came.
+    static std::vector<std::vector<int>> WatchTheCounts(std::initializer_list<std::string_view> paths, double seconds);
+    // A count that stopped at its last value and never went down from its lowest on the way. How many values a frame
+    // shows on the way depends on how long the frames take; the window's own test counts them.
+    static testing::AssertionResult CountedUpTo(const std::vector<int>& values, int last);
+
+    // The warden climbs the first floor: the stair's two arenas and their cards, the way on; the vault's two arenas and
+    // the door that they open, the way on; the sanctum's nave and the choir's two waves, and its altar, all under the
+    // one clock of the floor. The first time, the stair's second cards are looked at closely.
+    static void ClimbTheFirstFloor(bool first, Online online);
+};
+
+} // namespace Orvane::App

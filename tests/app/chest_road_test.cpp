@@ -144,7 +144,7 @@ struct ChestRoad : MapRoad {
                 return;
             }
             const Vector3 away = PlayerPosition() - World().Get<Ecs::LocalTransform>(nearest).Position;
-            WalkTo(PlayerPosition() + away / std::max(glm::length(away), 0.1f) * 3.5f, 0.9);
+            WalkTo(PlayerPosition() + away / std::max(glm::length(away), 0.1f) * 3.0f, 0.8);
             DrinkWhenHurt();
         }
     }
@@ -180,7 +180,7 @@ struct ChestRoad : MapRoad {
     // Set by the class of the road.
     inline static bool fightsFromAfar = false;
     static constexpr float ShotReach = 6;
-    static constexpr float KeptAway = 5;
+    static constexpr float KeptAway = 4;
 
     // Every foe of these kinds that stands, fought one after another.
     static void FellAll(std::initializer_list<std::string_view> kinds) {

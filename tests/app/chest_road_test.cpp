@@ -50,6 +50,17 @@ using Testing::Player::Tap;
 
 const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
 
+// A class of the class selection, by its figure, and the name its pictures are taken under: the warden fights at arm's
+// length, the mystic from afar, each with its own skills and first pockets.
+struct ClassCase {
+    std::string_view Preview;
+    std::string_view Pictures;
+    bool FightsFromAfar = false;
+};
+
+constexpr ClassCase Warden{"Preview1", "chest_road", false};
+constexpr ClassCase Mystic{"Preview3", "chest_road_mystic", true};
+
 // A player who clears the Hollow Crypt room by room, as its map leads: the hall, the ossuary with the chest that
 // holds the shrine's key, the keyhole, and the shrine with its golem; then the final chest of the crypt.
 struct ChestRoad : MapRoad {
@@ -67,7 +78,7 @@ struct ChestRoad : MapRoad {
 
     // A tap on the belt's first potion when the player is hurt and still has one.
     static void DrinkWhenHurt() {
-        if (HealthShare() > 0.45f) {
+        if (IsPlayerDead() || HealthShare() > (fightsFromAfar ? 0.6f : 0.45f)) {
             return;
         }
         const auto quickSlots =
@@ -87,6 +98,9 @@ struct ChestRoad : MapRoad {
 
     // The first two skills, tapped as they come off their cooldowns.
     static void CastSkills() {
+        if (IsPlayerDead()) {
+            return;
+        }
         const auto skills = CurrentBattle()->Owner().GetComponentInChildren<Client::Skills::SkillButtonsUIComponent>();
         if (!skills) {
             return;
@@ -99,8 +113,7 @@ struct ChestRoad : MapRoad {
 
     // The nearest foe of these kinds walked up to and fought with the attack button held, a potion drunk when hurt
     // and the skills cast as they come; false when the player fell.
-    static bool FightTheNearest(std::initializer_list<std::string_view> kinds) {
-        const std::size_t before = Standing(kinds);
+    static std::vector<Ecs::Entity> LivingFoes(std::initializer_list<std::string_view> kinds) {
         std::vector<Ecs::Entity> foes;
         for (const std::string_view kind : kinds) {
             for (const Ecs::Entity unit : Units(kind)) {
@@ -109,19 +122,51 @@ struct ChestRoad : MapRoad {
                 }
             }
         }
+        return foes;
+    }
+
+    static float DistanceTo(Ecs::Entity unit) {
+        return glm::length(World().Get<Ecs::LocalTransform>(unit).Position - PlayerPosition());
+    }
+
+    // A class that fights from afar steps back from a foe that has come close, as its player would.
+    static void KeepAway(std::initializer_list<std::string_view> kinds) {
+        if (!fightsFromAfar) {
+            return;
+        }
+        for (int step = 0; step < 3; ++step) {
+            const std::vector<Ecs::Entity> near = LivingFoes(kinds);
+            if (near.empty()) {
+                return;
+            }
+            const Ecs::Entity nearest = *std::ranges::min_element(near, {}, DistanceTo);
+            if (DistanceTo(nearest) > KeptAway) {
+                return;
+            }
+            const Vector3 away = PlayerPosition() - World().Get<Ecs::LocalTransform>(nearest).Position;
+            WalkTo(PlayerPosition() + away / std::max(glm::length(away), 0.1f) * 3.0f, 0.8);
+            DrinkWhenHurt();
+        }
+    }
+
+    // The nearest foe of these kinds walked up to, into arm's reach or, for a class that fights from afar, within its
+    // shot, and fought with the attack button held, a potion drunk when hurt and the skills cast as they come; false
+    // when the player fell.
+    static bool FightTheNearest(std::initializer_list<std::string_view> kinds) {
+        const std::size_t before = Standing(kinds);
+        const std::vector<Ecs::Entity> foes = LivingFoes(kinds);
         if (foes.empty()) {
             return true;
         }
         const Vector3 from = PlayerPosition();
-        const auto distance = [&](Ecs::Entity unit) {
-            return glm::length(World().Get<Ecs::LocalTransform>(unit).Position - from);
-        };
-        const Ecs::Entity nearest = *std::ranges::min_element(foes, {}, distance);
+        const Ecs::Entity nearest = *std::ranges::min_element(foes, {}, DistanceTo);
         const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
-        WalkTo(from + (at - from) * std::max(0.0f, (distance(nearest) - 1.5f) / distance(nearest)), 6);
+        const float reach = fightsFromAfar ? ShotReach : 1.5f;
+        WalkTo(from + (at - from) * std::max(0.0f, (DistanceTo(nearest) - reach) / DistanceTo(nearest)), 6);
         const auto attack =
             CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
         for (int round = 0; round < 60 && Standing(kinds) == before && !IsPlayerDead(); ++round) {
+            KeepAway(kinds);
             Testing::Player::Press(*attack);
             StepFrames(30);
             Testing::Player::Release();
@@ -131,6 +176,11 @@ struct ChestRoad : MapRoad {
         }
         return !IsPlayerDead();
     }
+
+    // Set by the class of the road.
+    inline static bool fightsFromAfar = false;
+    static constexpr float ShotReach = 6;
+    static constexpr float KeptAway = 4;
 
     // Every foe of these kinds that stands, fought one after another.
     static void FellAll(std::initializer_list<std::string_view> kinds) {
@@ -238,14 +288,18 @@ struct ChestRoad : MapRoad {
     static bool Collected(Core::LocationId location) {
         return Store()->Get<State::LocationsMaxRewardLevelState>()->MaxLocationRewards.Contains(location);
     }
+
+    void ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of);
 };
 
-// The warden clears the crypt: the hall's three, the ossuary's two, whose chest holds the shrine's key, the keyhole
-// that opens the shrine, and the shrine's cultists and golem. Once the last falls, the crypt's final chest stands by
-// the player, opens its screen, and is opened for the keys the player holds: the rewards are taken from its box, and
-// the crypt's reward is stored as taken.
-TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
-    EnterTheKeepAs("Preview1");
+// A new player of the class clears the crypt: the hall's three, the ossuary's two, whose chest holds the shrine's key,
+// the keyhole that opens the shrine, and the shrine's cultists and golem. Once the last falls, the crypt's final chest
+// stands by the player, opens its screen, and is opened for the keys the player holds: the rewards are taken from its
+// box, and the crypt's reward is stored as taken.
+void ChestRoad::ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of) {
+    const auto picture = [&](std::string_view name) { return fmt::format("{0}_{1}", of.Pictures, name); };
+    fightsFromAfar = of.FightsFromAfar;
+    EnterTheKeepAs(of.Preview);
     FightInTheKeepAndFellItsGolem();
     LeaveTheKeepByItsPortalFor("World map", true);
     WaitForTheMap();
@@ -254,7 +308,7 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     TapEnter();
     ExpectTheTransitionToName("Stage I");
     // The load is over before a second size could be drawn; the screen's own test draws both.
-    Testing::Picture::Take("chest_road_stage_transition");
+    Testing::Picture::Take(picture("stage_transition"));
     WaitForTheLocation();
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "hollow_crypt");
@@ -263,14 +317,14 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     for (int foe = 0; foe < 3; ++foe) {
         ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"}));
     }
-    Testing::Picture::Take("chest_road_hall_cleared");
+    Testing::Picture::Take(picture("hall_cleared"));
     // Over the threshold to the west lies the ossuary, where two skeletons guard the chest with the key.
     ASSERT_NO_FATAL_FAILURE(Through({{-6, 0, -12}, {-12, 0, -12}, {-14.5f, 0, -12}}));
     ASSERT_NO_FATAL_FAILURE(FellAll({"skeleton", "cultist"}));
     ASSERT_NO_FATAL_FAILURE(Through({{-18, 0, -11}, {-18, 0, -13.6f}, {-16.2f, 0, -13.6f}}));
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the ossuary's chest opens no box";
-    Testing::Picture::Take("chest_road_key_chest");
+    Testing::Picture::Take(picture("key_chest"));
     ASSERT_NO_FATAL_FAILURE(TakeAll());
     ASSERT_GE(Held("key"), 1) << "the ossuary's chest held no key";
 
@@ -294,7 +348,7 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
               300);
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
-    LookAtBothSizes("chest_road_final_chest");
+    LookAtBothSizes(picture("final_chest"));
     EXPECT_TRUE(Collected(Crypt)) << "the crypt's reward is not stored as met";
 
     // One key of the five a player holds opens it; its rewards lie in the chest's box.
@@ -311,7 +365,7 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     const auto results = Scenes::FindComponent<Client::LocationResults::LocationResultsRootUIComponent>();
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->Owner().FindChild("View")->IsActiveInHierarchy()) << "no results over the chest's box";
-    Testing::Picture::Take("chest_road_results_spinning");
+    Testing::Picture::Take(picture("results_spinning"));
     StepSeconds(3);
     const std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty());
@@ -321,7 +375,7 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
         EXPECT_EQ(reels[line]->CurrentScrollState(), UI::SlotMachineScrollState::End) << "reel " << line << " spins on";
         EXPECT_TRUE(Stopped(*reels[line], rewards[line])) << "reel " << line << " stopped on another item";
     }
-    LookAtBothSizes("chest_road_rewards");
+    LookAtBothSizes(picture("rewards"));
     const int owned = OwnedItems();
     ASSERT_NO_FATAL_FAILURE(TakeAll());
     EXPECT_GT(OwnedItems(), owned) << "the chest gave nothing";
@@ -331,7 +385,15 @@ TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
     const auto stage = chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
-    Testing::Picture::Take("chest_road_taken");
+    Testing::Picture::Take(picture("taken"));
+}
+
+TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
+    ClearTheCryptAndOpenItsFinalChestForKeys(Warden);
+}
+
+TEST_F(ChestRoad, AMysticClearsTheCryptAndOpensItsFinalChestForKeys) {
+    ClearTheCryptAndOpenItsFinalChestForKeys(Mystic);
 }
 
 // Signed in, the crypt's ore vault is the backend's: it rolls what the vault gives, and the client pays the 3 iron ore

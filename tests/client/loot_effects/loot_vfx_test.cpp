@@ -4,21 +4,26 @@
 #include "battle/render/vfx/config/loot_vfx_registries.h"
 #include "battle/render/vfx/module.h"
 #include "battle/render/vfx/vfx_effect.h"
+#include "client/location_state/location_container_group.h"
 #include "client/loot_effects/legendary_mine.h"
 #include "client/loot_effects/loot_vfx_controllers.h"
 #include "client/loot_effects/loot_vfx_providers.h"
 #include "client/loot_effects/module.h"
 #include "configuration/core/item_registry.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/player_in_game_state.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/module.h"
 #include "platform/animation/particles/module.h"
 #include "platform/base/types/registry.h"
 #include "platform/base/types/type_of.h"
 #include "platform/render/module.h"
 #include "relay/codecs/codec_registry.h"
+#include "relay/network_client.h"
 #include "support/built_assets/built_assets.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
+#include "support/relay/loopback_relay.h"
 #include "support/relay/wire.h"
 #include "support/vfx/playing_effects.h"
 
@@ -258,6 +263,105 @@ TEST(LegendaryMineOpenedNetworkEvent, IsItsInstanceIdInFourBytesMostSignificantF
     EXPECT_EQ(Testing::Encoded(*registry, LegendaryMineOpenedNetworkEvent{.InstanceId = -2}), "FF FF FF FE");
     EXPECT_EQ(Testing::Decoded<LegendaryMineOpenedNetworkEvent>(*registry, "00 00 07 D3").InstanceId, 2003);
     EXPECT_EQ(LegendaryMineOpenedNetworkEvent::EventId.Id, 2003);
+}
+
+// A legendary vein in a room of the relay: this client is the member that collects it, the other one looks on.
+struct LegendaryVein : Testing::ContainerTest {
+    LegendaryVein() {
+        TypeRegistry::AddModule("animation", &Animation::RegisterAnimationTypes);
+        TypeRegistry::AddModule("loot_effects", &RegisterLootEffectTypes);
+        const Handle<SceneObject> object = SceneObject::Create("CrystalVein", group->Owner());
+        vein = object->AddComponent<LocationState::LocationContainerGroup>();
+        vein->SetId(Id);
+        vein->Define(Ref<Battle::IInteractionStageProvider>(stage));
+        vein->Define(collector);
+        const auto player = MakeRef<Model::PlayerInGameState>();
+        player->Id = playerObject;
+        vein->Define(player);
+        animator = object->AddComponent<Animation::Animator>(Animation::Graph::Parse(R"(
+bool SpawnWhenComplete
+trigger Collect
+layer Base
+  Idle
+)",
+                                                                                     "vein"));
+        const Handle<LegendaryMineVisualController> controller = object->AddComponent<LegendaryMineVisualController>();
+        *static_cast<Handle<Animation::Animator>*>(
+            TypeOf<LegendaryMineVisualController>().FindField("animator")->In(controller.Get())) = animator;
+    }
+
+    // The events of the kind that the other member received.
+    std::vector<std::int32_t> HeardByTheOnlooker() const {
+        std::vector<std::int32_t> heard;
+        const Relay::Reader& reader = Testing::LoopbackRelay::Receive(*onlooker);
+        for (const auto& event :
+             reader.GetEvents<LegendaryMineOpenedNetworkEvent>(LegendaryMineOpenedNetworkEvent::EventId)) {
+            EXPECT_EQ(event.ObjectId, playerObject) << "sent on another object than the collector's player";
+            heard.push_back(event.Data.InstanceId);
+        }
+        return heard;
+    }
+
+    // Whether this frame fired the collection; the trigger is taken back for the next look.
+    bool Collected() const {
+        const bool fired = animator->GetFloat("Collect") != 0;
+        animator->ResetTrigger("Collect");
+        return fired;
+    }
+
+    // The frame after the collector's client has taken in what the relay brought.
+    void ReceiveAndStep() {
+        Testing::LoopbackRelay::Receive(*collector);
+        StepFrame();
+    }
+
+    void Become(Model::InteractionStage next) {
+        stage->Current = next;
+        vein->Send(Battle::InteractionStageChangedEvent{});
+    }
+
+    static constexpr int Id = 233;
+    Ref<Relay::CodecRegistry> codecs = [] {
+        RegisterLegendaryMineCodecs();
+        return Relay::CodecRegistryBuilder::Build();
+    }();
+    Testing::LoopbackRelay relay{codecs};
+    Ref<Relay::NetworkClient> collector = relay.Join();
+    Ref<Relay::NetworkClient> onlooker = relay.Join();
+    Relay::NetworkObjectId playerObject =
+        collector->NewObjectBuilder(100, Testing::LoopbackRelay::AllGroups).Build().ObjectId;
+    Handle<LocationState::LocationContainerGroup> vein;
+    Handle<Animation::Animator> animator;
+    Ref<Stage> stage = MakeRef<Stage>();
+};
+
+TEST_F(LegendaryVein, ItsCollectionHereIsSentToTheRoomOnceItIsSpent) {
+    StepFrame();
+    EXPECT_TRUE(animator->GetBool("SpawnWhenComplete")) << "the first frame readies the spawn after the collection";
+    Become(Model::InteractionStage::Second);
+    collector->Update();
+    EXPECT_TRUE(HeardByTheOnlooker().empty()) << "only a spent vein is told of";
+
+    Become(Model::InteractionStage::Disabled);
+    collector->Update();
+    EXPECT_EQ(HeardByTheOnlooker(), std::vector<std::int32_t>{Id});
+}
+
+TEST_F(LegendaryVein, EachCollectionThatAMemberTellsOfThisVeinPlaysOnceAndAnotherVeinsNot) {
+    StepFrame();
+    onlooker->Writer.SendEvent(Relay::NetworkObjectId::CreateRoomObjectId(1), LegendaryMineOpenedNetworkEvent::EventId,
+                               LegendaryMineOpenedNetworkEvent{.InstanceId = 265});
+    onlooker->Update();
+    ReceiveAndStep();
+    EXPECT_FALSE(Collected()) << "another vein's collection";
+
+    onlooker->Writer.SendEvent(Relay::NetworkObjectId::CreateRoomObjectId(1), LegendaryMineOpenedNetworkEvent::EventId,
+                               LegendaryMineOpenedNetworkEvent{.InstanceId = Id});
+    onlooker->Update();
+    ReceiveAndStep();
+    EXPECT_TRUE(Collected());
+    ReceiveAndStep();
+    EXPECT_FALSE(Collected()) << "an event plays once, not every frame after it";
 }
 
 } // namespace

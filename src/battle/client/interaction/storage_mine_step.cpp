@@ -62,6 +62,8 @@ Task<> StorageMineContainerInteractionStep::RequestAndProcessStorageMineAsync(Co
             co_return;
         }
 
+        // From here to the rewards nothing waits: the meta store sends the events of one frame as one change, so the
+        // price and the rewards are stored together or, when the client dies first, not at all.
         const Ref<State::IStoreContainerUpdateContext> container =
             locationContainerUpdateContexts->GetContainerUpdateContext(interactableObjectId->Value());
         State::ContainerOperations::ClearAllSlots(*container);

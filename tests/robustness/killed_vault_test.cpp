@@ -1,0 +1,212 @@
+#include <chrono>
+#include <iostream>
+#include <random>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "battle/client/interaction/interaction_steps.h"
+#include "battle/client/interaction/storage_mine_step.h"
+#include "configuration/core/location_constant.h"
+#include "core/container/static_group.h"
+#include "core/ids/id_of_name.h"
+#include "model/match/location_requests.h"
+#include "model/user/user_storage.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/items/player_items_transfers.h"
+#include "services/meta_store/event_queue.h"
+#include "state/classes/player_class_state.h"
+#include "state/inventory/load_handler.h"
+#include "state/inventory/player_inventory_state.h"
+#include "state/player/player_location_state.h"
+#include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_holdings.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_storage_mine.h"
+#include "support/backend/test_backend.h"
+#include "support/client_start/tutorial_client.h"
+#include "support/robustness/client_processes.h"
+#include "support/robustness/kill_rounds.h"
+#include "support/robustness/long_runs.h"
+#include "support/robustness/signed_in_child.h"
+
+// Signed in, the backend rolls what a storage mine gives and the client pays its price and keeps the rewards, so a kill
+// between the two would leave the ore paid for nothing, or the rewards unpaid. A client of a process of its own opens
+// the Hollow Crypt's ore vault again and again on a backend of this one, and is killed at random moments.
+namespace Orvane::Robustness {
+namespace {
+
+using Testing::Holdings;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+
+const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
+
+Core::ItemId IronOre() {
+    return Core::IdOf<Core::ItemId>("iron_ore");
+}
+
+// The vault costs 3 iron ore: whenever the player holds less than the least, the test gives the count again.
+constexpr std::uint32_t OreGiven = 45;
+constexpr std::int64_t LeastOre = 15;
+
+struct KilledAtTheVault : Testing::ClientStartTest {
+    KilledAtTheVault() {
+        ServeTheClient(backend);
+        // The way home past the tutorial begins the pass.
+        backend.Get<Testing::BackendBattlePass>();
+    }
+
+    // Makes the newly registered player one of the first class, past the tutorial, whom a start takes home.
+    void MakeReady(Core::UserId player) {
+        if (meta().Revision<State::PlayerInventoryState>(player) == 0) {
+            meta().Change(player, State::PlayerInventoryLoadHandler().GetCreateEvents());
+        }
+        const auto [first, entry] = *rules().Get<Rules::ClassConfigRegistry>()->begin();
+        meta().Change(
+            player,
+            {State::PlayerClassOpenedEvent{.ClassId = first}, State::PlayerClassChangedEvent{.ClassId = first},
+             State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId}});
+    }
+
+    // Gives the ore again when it runs low, as a find would, between the starts, so that no client is told of it while
+    // it works; what it gives is counted as given.
+    void Supply(Core::UserId player) {
+        if (Testing::HoldingsOf(meta(), player)[IronOre()] >= LeastOre) {
+            return;
+        }
+        Testing::BackendOperation working(rules(), player);
+        const Holdings before = Testing::HoldingsOf(working);
+        Rules::RouteToInventoryOrStorage(working.Items(), {{.Id = IronOre(), .Count = OreGiven}}, 0, "", "");
+        Testing::Add(accounted, Testing::Difference(Testing::HoldingsOf(working), before));
+        working.Commit();
+    }
+
+    // The openings that this start's kill left stored: the backend's holdings must be what was accounted for before it,
+    // plus the whole openings of a first part of those it answered since, each as its rule charged and gave. Those
+    // after that part never reached the backend, and count as never made.
+    void HoldAgainstTheOpenings(Core::UserId player) {
+        const std::vector<Holdings>& opens = backend.Get<Testing::BackendStorageMine>().Opens;
+        const Holdings stored = Testing::HoldingsOf(meta(), player);
+        std::vector<Holdings> candidates{accounted};
+        for (std::size_t open = answered; open < opens.size(); ++open) {
+            Holdings next = candidates.back();
+            candidates.push_back(Testing::Add(next, opens[open]));
+        }
+        for (std::size_t kept = candidates.size(); kept-- > 0;) {
+            if (candidates[kept] == stored) {
+                storedOpens += kept;
+                lostOpens += candidates.size() - 1 - kept;
+                accounted = stored;
+                answered = opens.size();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the backend holds " << Testing::ToString(stored) << ", which no whole number of the "
+                      << opens.size() - answered << " openings answered since the start makes of "
+                      << Testing::ToString(accounted) << ": an opening was paid for in part, or rewarded unpaid";
+        answered = opens.size();
+        accounted = stored;
+    }
+
+    Testing::BackendMetaStore& meta() { return backend.Get<Testing::BackendMetaStore>(); }
+    Testing::BackendRules& rules() { return backend.Get<Testing::BackendRules>(); }
+
+    Testing::TestBackend backend;
+    // What the player holds by what the test gave and the stored openings; and how many openings it has counted.
+    Holdings accounted;
+    std::size_t answered = 0;
+    std::size_t storedOpens = 0;
+    std::size_t lostOpens = 0;
+};
+
+// Killed at random moments while it opens the vault: after every kill, the backend holds what was given plus whole
+// openings, each paid for and rewarded, and the next start finds what the backend holds.
+TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
+    std::mt19937_64 random(Testing::SeedOfThisRun("vault kill moments"));
+    Testing::KillRounds rounds{.Child = "vault",
+                               .Test = "KilledVaultChild.DISABLED_OpensTheVaultAgainAndAgain",
+                               .Folder = device / "vault",
+                               .Kills = Testing::IsLongRun() ? 30 : 3,
+                               .Working = "opening",
+                               .Shortest = 0.2};
+    rounds.Started = [&](const Testing::KillRound& round) {
+        // The first start only registers the player.
+        if (round.IsFirst()) {
+            return false;
+        }
+        const Holdings held = Testing::HoldingsOf(meta(), round.User);
+        EXPECT_EQ(round.Said("holds"), Testing::ToString(held)) << "the start did not find what the backend kept";
+        EXPECT_EQ(round.Said("scene"), "hollow_crypt") << "the start did not reach the crypt";
+        // The second's arrival at home places the camp's stations with what they hold; later starts change nothing.
+        if (round.Index == 1) {
+            accounted = held;
+        }
+        EXPECT_EQ(Testing::ToString(held), Testing::ToString(accounted)) << "the start changed what the player holds";
+        return true;
+    };
+    rounds.Killed = [&](const Testing::KillRound& round) {
+        if (round.IsFirst()) {
+            MakeReady(round.User);
+        } else {
+            HoldAgainstTheOpenings(round.User);
+        }
+        Supply(round.User);
+    };
+    Testing::KillAgainAndAgain(backend, rounds, random);
+    EXPECT_GT(storedOpens, 0u) << "the vault was never opened";
+    std::cout << storedOpens << " openings stored whole, " << lostOpens
+              << " answered but killed before the client stored them\n";
+}
+
+// Run by the test above in a process of its own: signs in on the shared device, goes from home into the crypt, says
+// what it found, and opens the ore vault as the player completing its interaction would, again and again, until it is
+// killed.
+TEST(KilledVaultChild, DISABLED_OpensTheVaultAgainAndAgain) {
+    struct Opener : Testing::TutorialClient {
+        void TestBody() override {}
+    };
+    ASSERT_FALSE(ClientProcessChild::Name().empty());
+    Opener client;
+    Testing::SignedInChild::Start(client);
+    ASSERT_FALSE(Opener::HasFatalFailure());
+    if (Scenes::Active().Name() != "ClassSelection") {
+        Opener::WaitForTheLocation();
+        const Handle<Battle::BattleGroup> home = Opener::CurrentBattle();
+        StaticGroup::Instance()->Send(Model::LocationMatchMakingRequest{.LocationId = Crypt});
+        Opener::StepUntil([&] { return !home && Scenes::Active().Name() == "hollow_crypt" && Opener::InBattle(); },
+                          6000);
+        Opener::WaitForTheLocation();
+    }
+    // What the start and the arrival stored is stored first.
+    const auto queue = Opener::Find<Services::MetaStoreEventSourcingMiddleware>();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (int frame = 0; frame < 60 || queue->EventsSent() != queue->EventsQueued(); ++frame) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the arrival was not stored";
+        Opener::StepFrame();
+    }
+    ClientProcessChild::Reached("user " +
+                                Opener::Find<Model::UserStorage>()->CurrentUserAuthResult.UserId.Guid.ToString());
+    ClientProcessChild::Reached("holds " + Testing::ToString(Testing::HoldingsOf(*Opener::Find<IClientSideStore>())));
+    ClientProcessChild::Reached("scene " + Scenes::Active().Name());
+    Testing::KillRoundChild::WaitForTheGoAhead();
+
+    const auto vault = Scenes::FindComponent<Battle::StorageMineContainerInteractionStep>();
+    ASSERT_TRUE(vault) << "the crypt has no vault";
+    const auto steps = vault->Owner().GetComponent<Battle::StagedInteractionStepsController>();
+    const auto group = vault->Owner().GetComponent<GroupComponent>();
+    ASSERT_TRUE(steps && group);
+    ClientProcessChild::Reached("opening");
+    for (;;) {
+        group->Send(Battle::ObjectInteracted::Instance());
+        Opener::StepWithBackendUntil([&] { return !steps->IsUpdating(); });
+        Opener::StepFrame();
+    }
+}
+
+} // namespace
+} // namespace Orvane::Robustness

@@ -100,6 +100,7 @@ void SystemGroup::Erase(System& member) {
 
 void SystemGroup::Sort() {
     std::vector<const SystemEntry*> entries;
+    entries.reserve(members.size());
     for (const Ref<System>& member : members) {
         entries.push_back(member->entry.get());
     }

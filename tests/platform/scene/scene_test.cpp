@@ -355,7 +355,7 @@ TEST_F(SceneObjects, AComponentWithoutItsObjectSaysSoWhenItsObjectIsAskedFor) {
 TEST_F(SceneObjects, ASingleLoadSparesOnlyWhatIsKept) {
     const auto kept = Add("kept", Add("old"));
     Scenes::KeepAcrossLoads(kept->Owner());
-    const auto load = [](std::string name, LoadSceneMode mode) {
+    const auto load = [](const std::string& name, LoadSceneMode mode) {
         const auto root = SceneObject::CreateDetached(name);
         root->AddComponent<Probe>();
         return Scenes::Load(name, std::array{root}, mode);

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 
 namespace Orvane::Animation {
 
@@ -92,9 +93,21 @@ void Pose::FinishLayer(int layer, float weight) {
 }
 
 void Pose::Show() {
+    // The objects that the slots drive lie apart in memory: an object is asked for some slots ahead, and its transform
+    // a few slots later, once the object may have come in.
+    constexpr std::size_t objectsAhead = 8;
+    constexpr std::size_t transformsAhead = 4;
     // By index, and each slot is done with before it is written: switching an object runs hooks that may come back
     // here.
     for (std::size_t index = 0; index < slots.size(); ++index) {
+        if (index + objectsAhead < slots.size()) {
+            slots[index + objectsAhead].Property.Owner().Prefetch();
+        }
+        if (index + transformsAhead < slots.size()) {
+            if (const SceneObject* later = slots[index + transformsAhead].Property.Owner().Get()) {
+                later->GetTransform().PrefetchLocalValues();
+            }
+        }
         Slot& slot = slots[index];
         const Vector4 value = std::exchange(slot.Value, slot.Rest);
         const Vector4 mask = slot.Driven + slot.DrivenBefore;

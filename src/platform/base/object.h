@@ -215,6 +215,14 @@ public:
 
     // Whether an object was ever assigned, dead or alive.
     bool IsSet() const { return link.Identity() != nullptr; }
+    // Asks the cache for the object and the record of its life, without reading either, so that a loop over many
+    // handles need not wait for each in turn.
+    void Prefetch() const {
+        if (const void* line = link.Identity()) {
+            __builtin_prefetch(pointer);
+            __builtin_prefetch(line);
+        }
+    }
     // Equal for handles to one object, and unchanged by its death, so that handles can be keys.
     const void* Identity() const { return link.Identity(); }
 

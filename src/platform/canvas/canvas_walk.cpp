@@ -215,9 +215,11 @@ void PaintedTree::Record(const SceneObject& object, const Roles& roles, const In
 
 // False when a canvas that the list left out has come back into it.
 bool PaintedTree::Replay(float alpha, Painter& painter) {
+    constexpr std::uint32_t ahead = 4;
     static const Special none;
     above.clear();
     for (std::uint32_t index = 0; index < nodes.size();) {
+        Prefetch(index + ahead);
         const Node& node = nodes[index];
         while (!above.empty() && above.back().End <= index) {
             above.pop_back();
@@ -243,6 +245,25 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         ++index;
     }
     return true;
+}
+
+// The objects of a canvas lie apart in memory: asking for what a node a little ahead reads lets those lines come in
+// while the nodes before it are drawn, instead of one after another.
+void PaintedTree::Prefetch(std::uint32_t index) const {
+    if (index >= nodes.size()) {
+        return;
+    }
+    const Node& node = nodes[index];
+    node.Place->PrefetchLocalValues();
+    for (std::uint32_t graphic = node.FirstGraphic; graphic < node.GraphicEnd; ++graphic) {
+        graphics[graphic].Prefetch();
+    }
+    if (node.Special >= 0) {
+        const Special& held = specials[static_cast<std::size_t>(node.Special)];
+        held.Group.Prefetch();
+        held.Mask.Prefetch();
+        held.Canvas.Prefetch();
+    }
 }
 
 namespace {

@@ -71,6 +71,7 @@ private:
     void Record(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter* painter,
                 Recording& recording);
     bool Replay(float alpha, Painter& painter);
+    void Prefetch(std::uint32_t index) const;
     static bool Draw(const Parts& parts, const Inherited* parent, float alpha, Inherited& state, Painter& painter);
 
     std::vector<Node> nodes;

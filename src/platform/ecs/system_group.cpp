@@ -25,7 +25,14 @@ void SystemGroup::OnUpdate() {
     }
     const EntityStore& entities = Store();
     isWalking = true;
-    for (Gate& gate : gates) {
+    // The members and their queries lie apart in memory: those a few gates ahead are asked for while this one runs.
+    constexpr std::size_t ahead = 4;
+    for (std::size_t index = 0; index < gates.size(); ++index) {
+        Gate& gate = gates[index];
+        if (index + ahead < gates.size()) {
+            __builtin_prefetch(gates[index + ahead].Member);
+            __builtin_prefetch(gates[index + ahead].Needed);
+        }
         if (entities.IsHalted()) {
             break;
         }
@@ -93,6 +100,7 @@ void SystemGroup::Erase(System& member) {
 
 void SystemGroup::Sort() {
     std::vector<const SystemEntry*> entries;
+    entries.reserve(members.size());
     for (const Ref<System>& member : members) {
         entries.push_back(member->entry.get());
     }

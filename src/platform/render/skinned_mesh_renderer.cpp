@@ -53,7 +53,19 @@ void SkinnedMeshRenderer::UpdatePalette() {
     const auto& movers = Bones();
     const Matrix4& unbent = Root().LocalToWorld();
     palette.resize(data.BindPoses.size() + 1);
+    // The bones lie apart in memory: their handles are asked for some way ahead, and their values once the handle
+    // may have come in, so that the bones' lines are fetched side by side.
+    constexpr std::size_t handlesAhead = 8;
+    constexpr std::size_t valuesAhead = 4;
     for (std::size_t index = 0; index < data.BindPoses.size(); ++index) {
+        if (index + handlesAhead < movers.size()) {
+            movers[index + handlesAhead].Prefetch();
+        }
+        if (index + valuesAhead < movers.size()) {
+            if (const Transform* later = movers[index + valuesAhead].Get()) {
+                later->PrefetchWorldValues();
+            }
+        }
         const Transform* bone = index < movers.size() ? movers[index].Get() : nullptr;
         palette[index] = bone ? bone->LocalToWorld() * data.BindPoses[index] : unbent;
     }

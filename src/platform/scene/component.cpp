@@ -9,13 +9,11 @@
 
 namespace Orvane {
 
-SceneObject& Component::Owner() const {
-    if (!sceneObject) {
-        throw NullReferenceException("The {0} {1}", Object::ToString(),
-                                     sceneObject.IsSet() || !IsAlive() ? "was destroyed and is still being used"
-                                                                       : "is not on a scene object");
-    }
-    return *sceneObject;
+// A component that has had an object, and has it no longer, was destroyed with it or apart from it.
+void Component::ThrowWithoutOwner() const {
+    throw NullReferenceException("The {0} {1}", Object::ToString(),
+                                 componentType || !IsAlive() ? "was destroyed and is still being used"
+                                                             : "is not on a scene object");
 }
 
 Transform& Component::GetTransform() const {

@@ -27,7 +27,12 @@ public:
     Component& operator=(const Component&) = delete;
 
     // Both throw once the component is destroyed.
-    SceneObject& Owner() const;
+    SceneObject& Owner() const {
+        if (!sceneObject) [[unlikely]] {
+            ThrowWithoutOwner();
+        }
+        return *sceneObject;
+    }
     Transform& GetTransform() const;
 
     // Its dynamic class.
@@ -92,6 +97,7 @@ private:
     virtual void OnLateFrame() { unwantedHooks |= LateFrame; }
 
     const SceneObject& SearchOrigin() const final { return Owner(); }
+    [[noreturn]] void ThrowWithoutOwner() const;
 
     void FollowOwner();
     void UpdateSwitch();
@@ -100,7 +106,8 @@ private:
     bool HearsAnnouncements() const;
     void AdoptRoutine(Detail::Coroutine& routine);
 
-    Handle<SceneObject> sceneObject;
+    // Null from the moment it is buried, or its object is gone, so that Owner() costs no look-up of a handle.
+    SceneObject* sceneObject = nullptr;
     Type componentType;
     std::vector<Handle<Detail::Coroutine>> runningRoutines;
     Stage lifeStage = Stage::Created;

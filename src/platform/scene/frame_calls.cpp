@@ -53,10 +53,15 @@ void FrameCalls::RunFirstFrames() {
     firstFrame.Members.clear();
 }
 
-// Those that join during the pass wait for the next one.
+// Those that join during the pass wait for the next one. Each member lies elsewhere in memory, so the pass asks for
+// those a few places ahead while it calls this one, rather than waiting for each in turn.
 void FrameCalls::Run(List& list) {
+    constexpr std::size_t ahead = 8;
     RunFirstFrames();
     for (std::size_t index = 0, count = list.Members.size(); index < count; ++index) {
+        if (index + ahead < count) {
+            list.Members[index + ahead].Prefetch();
+        }
         if (Component* component = list.Members[index].Get(); component && component->isSwitchedOn) {
             list.Call(*component);
         }

@@ -42,6 +42,9 @@ SceneObject::~SceneObject() {
     for (const auto& child : children) {
         child->transform->parent = nullptr;
     }
+    for (const auto& component : components) {
+        component->sceneObject = nullptr;
+    }
 }
 
 Ref<SceneObject> SceneObject::CreateDetached(std::string name) {

@@ -53,6 +53,19 @@ public:
     // An axis that is scaled to nothing gives 0.
     Vector3 PointToLocal(const Vector3& world) const;
 
+    // Ask the cache for the lines that reading the local or the world values touches, without waiting for them: for a
+    // loop over many transforms that lie apart in memory, a few ahead of the one it reads.
+    void PrefetchLocalValues() const {
+        __builtin_prefetch(&position);
+        __builtin_prefetch(&checkedAt);
+    }
+    void PrefetchWorldValues() const {
+        __builtin_prefetch(&parent);
+        __builtin_prefetch(&checkedAt);
+        __builtin_prefetch(&localToWorld[2]);
+        __builtin_prefetch(&worldRotation);
+    }
+
     // Null for a root.
     Transform* ParentTransform() const { return parent ? parent : RootOrThrow(); }
 
@@ -81,6 +94,8 @@ protected:
     // Runs after an invalidation, when the parent is up to date and before the matrix is made from `position`.
     virtual void Recalculate() {}
 
+    // The fields lie in the order in which they are read, so that a frame touches few lines of each: the local values
+    // that a canvas reads, then what Refresh and the walk up the chain read, then the world values.
     Vector3 position;
     // Set by a subclass whose Recalculate derives `position`, so that reading it has to bring it up to date first.
     bool derivesLocalPosition = false;
@@ -96,20 +111,18 @@ private:
     // The watchers of this transform and of all below it, which those above it count among theirs below.
     std::uint32_t WatchersHere() const { return watchers + watchedBelow; }
 
-    // What Refresh reads comes first, so that a transform that is up to date costs one line.
-    mutable std::uint64_t checkedAt = 0;
-    Transform* parent = nullptr;
-    std::uint32_t revision = 0;
-    // The parent's revision that the world values were made from.
-    std::uint32_t parentRevision = 0;
     bool isStale = true;
     std::uint16_t watchers = 0;
+    Quaternion rotation = IdentityRotation;
+    Vector3 scale{1.0f};
+    std::uint32_t revision = 0;
+    Transform* parent = nullptr;
+    mutable std::uint64_t checkedAt = 0;
+    // The parent's revision that the world values were made from.
+    std::uint32_t parentRevision = 0;
     std::uint32_t watchedBelow = 0;
     Matrix4 localToWorld;
     Quaternion worldRotation;
-
-    Quaternion rotation = IdentityRotation;
-    Vector3 scale{1.0f};
 
     // Grows whenever a transform that was up to date goes stale: one whose checkedAt equals it is up to date, and so
     // is everything above it.

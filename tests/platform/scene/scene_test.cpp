@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/base/async/main_thread_dispatcher.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
@@ -305,10 +307,55 @@ TEST_F(SceneObjects, ARoutineStopsWithItsComponentAndATaskDoesNot) {
     EXPECT_EQ(Await(task), 5);
 }
 
+// However a component came to be without its object, asking for the object throws and says which it is, and never
+// reaches the memory of an object that is gone.
+TEST_F(SceneObjects, AComponentWithoutItsObjectSaysSoWhenItsObjectIsAskedFor) {
+    const auto ownerMessage = [](const Component& component) -> std::string {
+        try {
+            component.Owner();
+        } catch (const NullReferenceException& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    };
+    const auto destroyedWithItsObject = [] {
+        const Ref<Ticker> held = Spawn<Ticker>().Lock();
+        held->Owner().DestroyNow();
+        return held;
+    };
+    const auto destroyedAlone = [] {
+        const Ref<Ticker> held = Spawn<Ticker>().Lock();
+        held->DestroyComponentNow();
+        return held;
+    };
+    const auto leftByADetachedObject = [] {
+        const Ref<SceneObject> object = SceneObject::CreateDetached("loose");
+        return object->AddComponent<Ticker>().Lock();
+    };
+    const auto replacedTransform = []() -> Ref<Component> {
+        const auto object = SceneObject::Create("plain");
+        const Ref<Transform> held(&object->GetTransform());
+        object->AddComponent<Widget>();
+        return held;
+    };
+    const std::vector<std::pair<std::string, std::function<Ref<Component>()>>> cases{
+        {"destroyed with its object", destroyedWithItsObject},
+        {"destroyed alone", destroyedAlone},
+        {"left by a detached object that went", leftByADetachedObject},
+        {"a transform replaced by another kind", replacedTransform},
+    };
+    for (const auto& [name, make] : cases) {
+        const Ref<Component> component = make();
+        StepFrame();
+        EXPECT_NE(ownerMessage(*component).find("was destroyed and is still being used"), std::string::npos) << name;
+    }
+    EXPECT_NE(ownerMessage(*MakeRef<Ticker>()).find("is not on a scene object"), std::string::npos);
+}
+
 TEST_F(SceneObjects, ASingleLoadSparesOnlyWhatIsKept) {
     const auto kept = Add("kept", Add("old"));
     Scenes::KeepAcrossLoads(kept->Owner());
-    const auto load = [](std::string name, LoadSceneMode mode) {
+    const auto load = [](const std::string& name, LoadSceneMode mode) {
         const auto root = SceneObject::CreateDetached(name);
         root->AddComponent<Probe>();
         return Scenes::Load(name, std::array{root}, mode);

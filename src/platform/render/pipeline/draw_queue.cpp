@@ -12,6 +12,9 @@ namespace {
 const PropertyId Forward("Forward");
 const PropertyId ShadowCaster("ShadowCaster");
 
+// The drawables and their materials lie apart in memory, so each is asked for this many ahead of the one at hand.
+constexpr std::size_t DrawablesAhead = 4;
+
 // A figure that was combined from parts has a submesh and a material for each, and they mostly look alike.
 bool Continues(const DrawCall& call, const DrawCall& next) {
     return next.Mesh == call.Mesh && next.Range.FirstIndex == call.Range.FirstIndex + call.Range.IndexCount &&
@@ -27,7 +30,12 @@ void DrawQueue::CollectWorld(const View& from, int layerMask, const std::optiona
     Begin(from);
     usesSpotShadows = !sunlit;
     const Frustum seen(view.ViewProjection);
-    for (Drawable* drawable : Drawable::Shown(DrawSpace::World)) {
+    const std::span<Drawable* const> shown = Drawable::Shown(DrawSpace::World);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Drawable* drawable = shown[index];
+        if (index + DrawablesAhead < shown.size()) {
+            __builtin_prefetch(shown[index + DrawablesAhead]);
+        }
         Log::Guarded([&] {
             source.Placement = drawable->GetPlacement();
             Placement& placement = source.Placement;
@@ -62,7 +70,11 @@ void DrawQueue::CollectScreen(const View& from) {
 void DrawQueue::DrawRenderers(const DrawFilter& filter) {
     DrawCall pending;
     int pendingPass = -1;
-    for (const Item* item : order) {
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        const Item* item = order[index];
+        if (index + DrawablesAhead < order.size()) {
+            __builtin_prefetch(order[index + DrawablesAhead]->Call.Material);
+        }
         const bool isWanted = item->From.IsSeen && item->Queue >= filter.MinQueue && item->Queue <= filter.MaxQueue &&
                               HasLayer(filter.LayerMask, item->From.Placement.Layer);
         const int pass = isWanted ? item->Call.Material->FindPass(filter.Tag) : -1;

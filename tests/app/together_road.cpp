@@ -1,10 +1,12 @@
 #include "app/together_road.h"
 
+#include <array>
 #include <chrono>
 #include <regex>
 #include <thread>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -154,6 +156,34 @@ void TogetherClient::Look(const std::string& name) {
     }
 }
 
+void TogetherClient::LookAtThePopup(const std::string& name, std::string_view view) {
+    const Handle<SceneObject> panel =
+        Client::StaticUIActivator::CanvasInstance()->FindChild(fmt::format("Party/PartyPopups/{0}/Panel", view));
+    ASSERT_TRUE(panel) << view;
+    const SceneObject& hud =
+        *CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    std::vector<Ref<SceneObject>> shown;
+    for (const std::string_view path : {"Status", "Experience", "ClassButton", "Minimap", "Joystick/Base",
+                                        "ActiveWeapon", "ActivePocketSlot", "Interaction/View", "QuickSlots"}) {
+        shown.push_back(hud.FindChild(path).Lock());
+    }
+    for (const std::string_view row : {"Buttons", "Corner", "SkillButtons"}) {
+        const auto children = hud.FindChild(row)->Children();
+        shown.insert(shown.end(), children.begin(), children.end());
+    }
+    for (const Ref<SceneObject>& quest : OnTheChat("View").Parent()->Parent()->FindChild("QuestTracking")->Children()) {
+        shown.push_back(quest);
+    }
+    const std::array front = {panel.Lock()};
+    // A small window of each shape, and the full screens that the pictures are taken at.
+    for (const auto& [width, height] : {std::pair{1200, 540}, std::pair{1200, 675}, std::pair{2400, 1080}}) {
+        Render::Screen::SetSize(width, height);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(front, shown), testing::IsEmpty()) << width << "x" << height;
+    }
+    Look(name);
+}
+
 Core::UserId TogetherClient::Friend() {
     const auto& contacts = Store()->Get<State::FriendListState>()->Contacts;
     return contacts.empty() ? Core::UserId() : contacts.front();
@@ -180,7 +210,7 @@ void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_v
 
 void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
     WaitForTheInvitationOf(Leader);
-    Look(picture);
+    LookAtThePopup(picture, "Invitation/InvitationView");
 }
 
 void TogetherClient::WaitForTheInvitationOf(std::string_view inviter) {
@@ -218,7 +248,7 @@ void TogetherClient::WaitForTheParty(std::string_view other) {
 
 void TogetherClient::DeclineTheRequest() {
     StepUntilTheOther(RequestShown);
-    Look("together_request_to_decline");
+    LookAtThePopup("together_request_to_decline", "LocationRequest/RequestView");
     Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild(
         "Party/PartyPopups/LocationRequest/RequestView/Panel/Buttons/Cancel"));
     StepUntilTheOther([] { return !RequestShown(); });
@@ -246,7 +276,7 @@ void TogetherClient::StartToLeaveAndStay(std::string_view other) {
     StepFrames(3);
     ASSERT_TRUE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView")) << "no countdown to leaving";
     EXPECT_TRUE(FindText("Leaving the party"));
-    Look("together_leaving");
+    LookAtThePopup("together_leaving", "Leaving/LeavingView");
     TapText("Stay");
     StepFrames(3);
     EXPECT_FALSE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView"));

@@ -19,6 +19,7 @@
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
 #include "client/match_making/fast_party_search.h"
+#include "client/npc/npc_spawning.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
@@ -242,6 +243,20 @@ bool TogetherClient::ShownOnThePartyCanvas(std::string_view path) {
 
 void TogetherClient::WaitForTheParty(std::string_view other) {
     StepUntilTheOther([&] { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView") && FindText(other); });
+    // The plates of the camp's folk keep out from under the members, as from the HUD's panels.
+    const auto shown =
+        Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView/Members")->Children();
+    const std::vector<Ref<SceneObject>> members(shown.begin(), shown.end());
+    std::vector<Ref<SceneObject>> plates;
+    for (const Handle<Client::Npc::NpcGroup>& npc :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>()) {
+        plates.push_back(npc->Owner().FindChild("Ui/Canvas/Plate/View").Lock());
+    }
+    for (const auto& [width, height] : {std::pair{1200, 675}, std::pair{2400, 1080}}) {
+        Render::Screen::SetSize(width, height);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(members, plates), testing::IsEmpty()) << width << "x" << height;
+    }
     Look(fmt::format("together_party_{0}", ClientProcessChild::Name()));
     ClientProcessChild::Reached("party");
 }

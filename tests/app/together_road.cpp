@@ -1,10 +1,12 @@
 #include "app/together_road.h"
 
+#include <array>
 #include <chrono>
 #include <regex>
 #include <thread>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
@@ -17,6 +19,7 @@
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
 #include "client/match_making/fast_party_search.h"
+#include "client/npc/npc_spawning.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
@@ -154,6 +157,34 @@ void TogetherClient::Look(const std::string& name) {
     }
 }
 
+void TogetherClient::LookAtThePopup(const std::string& name, std::string_view view) {
+    const Handle<SceneObject> panel =
+        Client::StaticUIActivator::CanvasInstance()->FindChild(fmt::format("Party/PartyPopups/{0}/Panel", view));
+    ASSERT_TRUE(panel) << view;
+    const SceneObject& hud =
+        *CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    std::vector<Ref<SceneObject>> shown;
+    for (const std::string_view path : {"Status", "Experience", "ClassButton", "Minimap", "Joystick/Base",
+                                        "ActiveWeapon", "ActivePocketSlot", "Interaction/View", "QuickSlots"}) {
+        shown.push_back(hud.FindChild(path).Lock());
+    }
+    for (const std::string_view row : {"Buttons", "Corner", "SkillButtons"}) {
+        const auto children = hud.FindChild(row)->Children();
+        shown.insert(shown.end(), children.begin(), children.end());
+    }
+    for (const Ref<SceneObject>& quest : OnTheChat("View").Parent()->Parent()->FindChild("QuestTracking")->Children()) {
+        shown.push_back(quest);
+    }
+    const std::array front = {panel.Lock()};
+    // A small window of each shape, and the full screens that the pictures are taken at.
+    for (const auto& [width, height] : {std::pair{1200, 540}, std::pair{1200, 675}, std::pair{2400, 1080}}) {
+        Render::Screen::SetSize(width, height);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(front, shown), testing::IsEmpty()) << width << "x" << height;
+    }
+    Look(name);
+}
+
 Core::UserId TogetherClient::Friend() {
     const auto& contacts = Store()->Get<State::FriendListState>()->Contacts;
     return contacts.empty() ? Core::UserId() : contacts.front();
@@ -180,7 +211,7 @@ void TogetherClient::InviteFromTheFriendList(std::initializer_list<std::string_v
 
 void TogetherClient::WaitForTheLeadersInvitation(const std::string& picture) {
     WaitForTheInvitationOf(Leader);
-    Look(picture);
+    LookAtThePopup(picture, "Invitation/InvitationView");
 }
 
 void TogetherClient::WaitForTheInvitationOf(std::string_view inviter) {
@@ -212,13 +243,27 @@ bool TogetherClient::ShownOnThePartyCanvas(std::string_view path) {
 
 void TogetherClient::WaitForTheParty(std::string_view other) {
     StepUntilTheOther([&] { return ShownOnTheStaticCanvas("PartyMembers/PartyPanel/PanelView") && FindText(other); });
+    // The plates of the camp's folk keep out from under the members, as from the HUD's panels.
+    const auto shown =
+        Client::StaticUIActivator::CanvasInstance()->FindChild("PartyMembers/PartyPanel/PanelView/Members")->Children();
+    const std::vector<Ref<SceneObject>> members(shown.begin(), shown.end());
+    std::vector<Ref<SceneObject>> plates;
+    for (const Handle<Client::Npc::NpcGroup>& npc :
+         CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>()) {
+        plates.push_back(npc->Owner().FindChild("Ui/Canvas/Plate/View").Lock());
+    }
+    for (const auto& [width, height] : {std::pair{1200, 675}, std::pair{2400, 1080}}) {
+        Render::Screen::SetSize(width, height);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(members, plates), testing::IsEmpty()) << width << "x" << height;
+    }
     Look(fmt::format("together_party_{0}", ClientProcessChild::Name()));
     ClientProcessChild::Reached("party");
 }
 
 void TogetherClient::DeclineTheRequest() {
     StepUntilTheOther(RequestShown);
-    Look("together_request_to_decline");
+    LookAtThePopup("together_request_to_decline", "LocationRequest/RequestView");
     Tap(*Client::StaticUIActivator::CanvasInstance()->FindChild(
         "Party/PartyPopups/LocationRequest/RequestView/Panel/Buttons/Cancel"));
     StepUntilTheOther([] { return !RequestShown(); });
@@ -246,7 +291,7 @@ void TogetherClient::StartToLeaveAndStay(std::string_view other) {
     StepFrames(3);
     ASSERT_TRUE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView")) << "no countdown to leaving";
     EXPECT_TRUE(FindText("Leaving the party"));
-    Look("together_leaving");
+    LookAtThePopup("together_leaving", "Leaving/LeavingView");
     TapText("Stay");
     StepFrames(3);
     EXPECT_FALSE(ShownOnThePartyCanvas("PartyPopups/Leaving/LeavingView"));

@@ -66,6 +66,9 @@ struct TogetherClient : MapRoad {
 
     // At 20:9, and then at 16:9, where the client goes on.
     static void Look(const std::string& name);
+    // The party's popup under this path of its canvas, clear of the HUD and the followed quests in a small window of
+    // each shape and on the screens of the pictures; then Look.
+    static void LookAtThePopup(const std::string& name, std::string_view view);
 
     static Core::UserId Friend();
 

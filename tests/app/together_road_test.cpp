@@ -30,6 +30,9 @@
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
+#include "services/contracts/matches.customparty.group.pb.h"
+#include "services/contracts/matches.customparty.match.pb.h"
+#include "services/contracts/matches.grouprooms.pb.h"
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/grpc/cluster_connector.h"
@@ -332,6 +335,91 @@ TEST_F(TogetherRoad, TwoWhoSearchForTheCryptShareARoomAndAWithdrawnSearchEnds) {
                                                Testing::BackendGroupSearch::Ticket::Stage::Cancelled;
                                     }),
               1);
+}
+
+// A player whose withdrawal of a search is still on its way when it searches again is not grouped with itself: the
+// new ticket replaces the old, and meets the other player's.
+TEST_F(TogetherRoad, ASearchAgainBeforeTheWithdrawalHasArrivedMeetsTheOtherPlayer) {
+    namespace rooms = matches::grouprooms;
+    auto& users = backend.Get<Testing::BackendUsers>();
+    const auto& tickets = backend.Get<Testing::BackendGroupSearch>().Tickets;
+    const Core::UserId one = users.Register();
+    const Core::UserId two = users.Register();
+    const auto search = [&](Core::UserId user) {
+        const auto connector = MakeRef<Services::ClusterConnector>(backend.Address(), 5);
+        connector->SetUserToken(users.IssueToken(user));
+        rooms::LocationRules rules;
+        rules.add_locations()->set_locationid(Crypt.Value);
+        const auto created = connector->Call(rooms::GroupRoomsMatchmaking::CreateTicket, rules);
+        for (int frame = 0; frame < 3000 && !created.IsCompleted(); ++frame) {
+            Testing::TestBackend::StepFrame();
+        }
+        return created.Result().id();
+    };
+    const std::string withdrawn = search(one);
+    const std::string again = search(one);
+    EXPECT_EQ(tickets.at(withdrawn).State, Testing::BackendGroupSearch::Ticket::Stage::Cancelled);
+    EXPECT_EQ(tickets.at(again).State, Testing::BackendGroupSearch::Ticket::Stage::Waiting) << "grouped with itself";
+    const std::string other = search(two);
+    ASSERT_EQ(tickets.at(again).State, Testing::BackendGroupSearch::Ticket::Stage::Ready);
+    ASSERT_EQ(tickets.at(other).State, Testing::BackendGroupSearch::Ticket::Stage::Ready);
+    EXPECT_EQ(tickets.at(again).Seat.RoomId, tickets.at(other).Seat.RoomId);
+}
+
+// Each member counts the seconds to decline a location request in on its own clock, so the backend seats no member
+// before every other has asked to join too: a decline that comes after one member's join stops the request for all.
+TEST_F(TogetherRoad, AJoinWaitsForTheOthersAndADeclineBehindItStopsTheRequestForAll) {
+    namespace group = matches::customparty::group;
+    namespace match = matches::customparty::match;
+    auto& users = backend.Get<Testing::BackendUsers>();
+    const Core::UserId one = users.Register();
+    const Core::UserId two = users.Register();
+    const auto connectorOf = [&](Core::UserId user) {
+        const auto connector = MakeRef<Services::ClusterConnector>(backend.Address(), 5);
+        connector->SetUserToken(users.IssueToken(user));
+        return connector;
+    };
+    const auto leader = connectorOf(one);
+    const auto follower = connectorOf(two);
+    const auto await = [](const auto& task, int frames = 3000) {
+        for (int frame = 0; frame < frames && !task.IsCompleted(); ++frame) {
+            Testing::TestBackend::StepFrame();
+        }
+        return task.IsCompleted();
+    };
+    group::SendInviteRequest invite;
+    invite.mutable_target()->set_user(two.Guid.ToByteString());
+    ASSERT_TRUE(await(leader->Call(group::CustomPartyGroupService::SendInvite, invite)));
+    ASSERT_TRUE(party.AcceptFor(two));
+    match::SendInvitesToGroupRequest request;
+    request.mutable_location()->set_id(Crypt.Value);
+    request.set_locationtier(1);
+    request.set_locationrank(1);
+    const auto ask = [&] {
+        const auto sent = leader->Call(match::CustomPartyMatchService::SendInvitesToGroup, request);
+        EXPECT_TRUE(await(sent));
+        EXPECT_EQ(sent.Result().status(), match::OK);
+        return party.GroupOf(one)->LastRequest->Invite;
+    };
+
+    const Guid first = ask();
+    const auto early = leader->Call(match::CustomPartyMatchService::JoinMatch, {});
+    EXPECT_FALSE(await(early, 120)) << "the leader was answered before the follower";
+    match::DeclineMatchInviteRequest decline;
+    decline.mutable_inviteguid()->set_guid(first.ToByteString());
+    ASSERT_TRUE(await(follower->Call(match::CustomPartyMatchService::DeclineMatchInvite, decline)));
+    ASSERT_TRUE(await(early));
+    EXPECT_EQ(early.Result().status(), match::MatchNotFound);
+    EXPECT_TRUE(party.MatchSeats.empty()) << "a member was seated in a declined match";
+
+    ask();
+    const auto leading = leader->Call(match::CustomPartyMatchService::JoinMatch, {});
+    EXPECT_FALSE(await(leading, 120));
+    const auto following = follower->Call(match::CustomPartyMatchService::JoinMatch, {});
+    ASSERT_TRUE(await(leading) && await(following));
+    EXPECT_EQ(leading.Result().status(), match::Ok);
+    EXPECT_EQ(following.Result().status(), match::Ok);
+    EXPECT_EQ(party.MatchSeats[one].front().RoomId, party.MatchSeats[two].front().RoomId);
 }
 
 // For playing together by hand, in two or three windows of the game on this backend, until it is killed: it says how

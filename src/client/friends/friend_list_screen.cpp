@@ -1,5 +1,7 @@
 #include "client/friends/friend_list_screen.h"
 
+#include <algorithm>
+
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "battle/render/hud/recent_players/recent_players.h"
 #include "battle/render/hud/unit_ui/unit_ui_creation.h"
@@ -14,6 +16,7 @@
 #include "model/another_users/another_users_state.h"
 #include "model/friends/friend_events.h"
 #include "model/party/custom_party_events.h"
+#include "model/party/custom_party_states.h"
 #include "model/user/user_storage.h"
 #include "platform/base/text/format.h"
 #include "platform/base/types/type_of.h"
@@ -40,6 +43,7 @@ void FriendListContainerUIComponent::OnStateChanges() {
     }
     UpdateInternalState()->OfflineTimeLimit = currentState.Context->OfflineTimeLimit();
     const std::vector<Core::UserId>& contacts = currentState.FriendListState->Contacts;
+    const Model::CustomPartyState* party = currentState.CustomPartyState.State.Get();
     GetOrCreateItemViews(static_cast<int>(contacts.size()));
     for (int index = 0; index < views.Count(); ++index) {
         const Core::UserId user = contacts[static_cast<std::size_t>(index)];
@@ -51,6 +55,7 @@ void FriendListContainerUIComponent::OnStateChanges() {
              .LastOnlineTimeState = GetOrDefault<State::LastOnlineTimeState>(currentState.AnotherUsersState, user),
              .LeaderboardsState = currentState.LeaderboardsState,
              .IsActive = currentState.IsActive,
+             .IsInParty = party && std::ranges::find(party->Members, user) != party->Members.end(),
              .InviteToParty = {this, [this](Core::UserId id) { currentState.InviteToParty(id); }},
              .StartPrivateChat = {this, [this](Core::UserId id) { currentState.StartPrivateChat(id); }},
              .ShowInfo = {this, [this](Core::UserId id,
@@ -174,6 +179,7 @@ void FriendListRootUIComponent::OnStateChanges() {
                     {.FriendListState = currentState.FriendListState,
                      .AnotherUsersState = currentState.AnotherUsersState,
                      .LeaderboardsState = currentState.LeaderboardsState,
+                     .CustomPartyState = currentState.CustomPartyState,
                      .IsActive = isActive && IsTab(Tab::FriendList),
                      .InviteToParty = {this, &FriendListRootUIComponent::InviteToParty},
                      .StartPrivateChat = {this, &FriendListRootUIComponent::StartPrivateChat},

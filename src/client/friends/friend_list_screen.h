@@ -20,6 +20,7 @@ struct LocalizationState;
 
 namespace Orvane::Model {
 struct AnotherUsersState;
+struct CustomPartyState;
 class IUserIdProvider;
 } // namespace Orvane::Model
 
@@ -45,6 +46,7 @@ struct FriendListContainerCurrentState {
     Snapshot<State::FriendListState> FriendListState;
     Snapshot<Model::AnotherUsersState> AnotherUsersState;
     Snapshot<Battle::LeaderboardsState> LeaderboardsState;
+    Snapshot<Model::CustomPartyState> CustomPartyState;
     bool IsActive = false;
     UserAction InviteToParty;
     UserAction StartPrivateChat;
@@ -113,6 +115,7 @@ struct FriendListCurrentState {
     Snapshot<State::LastOnlineTimeState> LastOnlineTimeState;
     Snapshot<Battle::LeaderboardsState> LeaderboardsState;
     Snapshot<Battle::RecentPlayersState> RecentPlayersState;
+    Snapshot<Model::CustomPartyState> CustomPartyState;
 };
 
 struct FriendListInternalState {

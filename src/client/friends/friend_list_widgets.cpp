@@ -109,6 +109,10 @@ void FriendListItemUIComponent::OnStateChanges() {
                                  currentState.UserId, currentState.Context));
 }
 
+void FriendListItemUIComponent::OnRender() {
+    inviteButton->Owner().SetActive(!currentState.IsInParty);
+}
+
 void FriendListItemUIComponent::OnShowInfo() {
     ShowInfoOfOwnRect(*this, currentState.ShowInfo, currentState.UserId);
 }

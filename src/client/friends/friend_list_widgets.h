@@ -97,6 +97,8 @@ struct FriendListItemCurrentState {
     Snapshot<State::LastOnlineTimeState> LastOnlineTimeState;
     Snapshot<Battle::LeaderboardsState> LeaderboardsState;
     bool IsActive = false;
+    // A friend who is in the player's party already is not asked again.
+    bool IsInParty = false;
     UserAction InviteToParty;
     UserAction StartPrivateChat;
     ShowInfoAction ShowInfo;
@@ -107,6 +109,7 @@ struct FriendListItemCurrentState {
 class FriendListItemUIComponent final : public UI::UIComponent<FriendListItemCurrentState> {
     void OnCreate() override;
     void OnStateChanges() override;
+    void OnRender() override;
     void OnShowInfo();
 
     Handle<PlayerInfoUIComponent> playerInfoUIComponent;

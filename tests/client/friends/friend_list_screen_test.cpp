@@ -5,6 +5,7 @@
 #include "client/friends/friend_list_controller.h"
 #include "configuration/localization/localization_state.h"
 #include "model/another_users/another_users_state.h"
+#include "model/party/custom_party_states.h"
 #include "model/screens/notification_state.h"
 #include "platform/render/screen.h"
 #include "services/another_users/another_users_data_service.h"
@@ -126,6 +127,17 @@ TEST_F(FriendListWindow, ListsTheFriendsWithWhoIsOnlineAndTheNameAsWritten) {
     StepFrame();
     EXPECT_TRUE(Testing::Player::FindTextFaults(Named("View")).empty());
     Testing::Picture::Take("friend_list_20x9");
+}
+
+TEST_F(FriendListWindow, AFriendInThePartyHasNoPartyButton) {
+    Open();
+    EXPECT_TRUE(IsShown("Party")) << "outside a party";
+    store->Dispatch(InitializeState::Of<Model::CustomPartyState>(), Model::CustomPartyMemberAddedEvent{.UserId = Bram});
+    StepFrame();
+    EXPECT_FALSE(IsShown("Party")) << "Bram is in the party already";
+    store->Dispatch(Model::CustomPartyMemberRemovedEvent{.UserId = Bram});
+    StepFrame();
+    EXPECT_TRUE(IsShown("Party")) << "Bram has left the party";
 }
 
 TEST_F(FriendListWindow, TheRequestsTabClearsItsDotAndAnswersThroughTheBackend) {

@@ -21,6 +21,13 @@ BackendGroupSearch::BackendGroupSearch(TestBackend& backend)
     backend.Serve(group::GroupRoomsMatchmaking::CreateTicket,
                   [this](const group::LocationRules& rules, const BackendCall& call) {
                       Ticket ticket{.User = this->backend.Get<BackendUsers>().UserOf(call)};
+                      // A player searches once: a withdrawal still on its way must not leave the earlier ticket to
+                      // be grouped with this one.
+                      for (auto& [earlier, waiting] : Tickets) {
+                          if (waiting.User == ticket.User && waiting.State == Ticket::Stage::Waiting) {
+                              waiting.State = Ticket::Stage::Cancelled;
+                          }
+                      }
                       for (const group::LocationRule& rule : rules.locations()) {
                           ticket.Locations.push_back(rule.locationid());
                       }

@@ -15,7 +15,8 @@ class LoopbackRelay;
 
 // The group search of the backend, for as many clients as sign in: each ticket names the locations its player would
 // go to, and waits until as many tickets as a group holds name one location; they are then all given seats in one
-// room of a relay of its own, in the order the tickets came. A withdrawn ticket reads as cancelled.
+// room of a relay of its own, in the order the tickets came. A withdrawn ticket reads as cancelled, and so does one
+// that its player's next ticket replaced.
 class BackendGroupSearch final {
 public:
     // As many as a group that the search forms holds.

@@ -199,6 +199,8 @@ void BackendParty::ServeMatches() {
                       }
                       return matches::customparty::common::Empty();
                   });
+    backend.HoldWhile(match::CustomPartyMatchService::JoinMatch,
+                      [this](const BackendCall& join) { return WaitsForTheOthers(join); });
     backend.Serve(match::CustomPartyMatchService::JoinMatch,
                   [this](const match::JoinMatchRequest&, const BackendCall& call) {
                       const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
@@ -218,6 +220,22 @@ void BackendParty::ServeMatches() {
                       *response.mutable_connection() = WireOf(seat);
                       return response;
                   });
+}
+
+bool BackendParty::WaitsForTheOthers(const BackendCall& join) {
+    const Core::UserId user = backend.Get<BackendUsers>().UserOf(join);
+    Group* joined = FindGroup(user);
+    if (!joined || !joined->LastRequest || joined->LastRequest->IsDeclined) {
+        return false;
+    }
+    Request& request = *joined->LastRequest;
+    if (std::ranges::find(request.Joining, user) == request.Joining.end()) {
+        request.Joining.push_back(user);
+    }
+    const bool answered = std::ranges::all_of(joined->Members, [&](Core::UserId member) {
+        return std::ranges::find(request.Joining, member) != request.Joining.end();
+    });
+    return !answered && std::chrono::steady_clock::now() - request.Sent < AnswerWait;
 }
 
 void BackendParty::ServeChat() {

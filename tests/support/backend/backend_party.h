@@ -23,6 +23,9 @@ public:
     static constexpr std::size_t GroupSize = 3;
     // How long a location request waits for its members to decline before they join.
     static constexpr double RequestSeconds = 6;
+    // How long a member's join waits for the others to join or decline, by the backend's clock; after that the request
+    // goes ahead without those who have not answered.
+    static constexpr std::chrono::seconds AnswerWait{120};
 
     explicit BackendParty(TestBackend& backend);
     ~BackendParty();
@@ -35,6 +38,8 @@ public:
         bool IsDeclined = false;
         std::chrono::steady_clock::time_point Sent;
         std::uint16_t Room = 0;
+        // The members who have asked to join, the first first.
+        std::vector<Core::UserId> Joining;
     };
 
     struct Group {
@@ -63,6 +68,10 @@ private:
     // Every member learns that the group changed, and asks who is in it now.
     void TellMembersChanged(const std::vector<Core::UserId>& members);
     void Notify(const std::vector<Core::UserId>& members, std::string_view type, const std::string& json);
+
+    // Whether this member's join still waits for the others' answers to the request: each member counts its own
+    // seconds to decline in, so one who asks to join early must not be seated before another's decline.
+    bool WaitsForTheOthers(const BackendCall& join);
 
     void ServeGroups();
     void ServeMatches();

@@ -77,6 +77,10 @@ void TestBackend::Hold(RpcMethod method) {
     faults[method.Path].IsHeld = true;
 }
 
+void TestBackend::HoldWhile(RpcMethod method, std::function<bool(const BackendCall&)> waits) {
+    faults[method.Path].Waits = std::move(waits);
+}
+
 void TestBackend::Restore(RpcMethod method) {
     faults.erase(method.Path);
 }
@@ -113,7 +117,7 @@ void TestBackend::OnMessage(LoopbackServer::CallId id, std::string message) {
     call.Request = std::move(message);
     history.push_back(call);
     if (!Refuse(call)) {
-        Postpone(call, faults[call.Path].RequestSeconds, [this, call] { Respond(call); });
+        Postpone(call, faults[call.Path].RequestSeconds, [this, call] { Respond(call); }, true);
     }
 }
 
@@ -153,10 +157,10 @@ void TestBackend::Respond(const BackendCall& call) {
     }
 }
 
-void TestBackend::Postpone(const BackendCall& call, double seconds, std::function<void()> work) {
+void TestBackend::Postpone(const BackendCall& call, double seconds, std::function<void()> work, bool isHandler) {
     if (openCalls.contains(call.Id)) {
         const double time = Clock::PreciseRealTime() + seconds + (randomDelay ? randomDelay() : 0);
-        postponed.push_back({call.Id, time, std::move(work)});
+        postponed.push_back({call.Id, time, std::move(work), isHandler});
     }
 }
 
@@ -164,8 +168,10 @@ void TestBackend::RunPostponed() {
     std::set<LoopbackServer::CallId> waiting;
     for (std::size_t index = 0; index < postponed.size();) {
         const Postponed entry = postponed[index];
-        if (entry.Time > Clock::PreciseRealTime() || waiting.contains(entry.Call) ||
-            faults[openCalls.at(entry.Call).Path].IsHeld) {
+        const BackendCall& call = openCalls.at(entry.Call);
+        const Fault& fault = faults[call.Path];
+        if (entry.Time > Clock::PreciseRealTime() || waiting.contains(entry.Call) || fault.IsHeld ||
+            (entry.IsHandler && fault.Waits && fault.Waits(call))) {
             waiting.insert(entry.Call);
             ++index;
             continue;

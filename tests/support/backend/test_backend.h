@@ -83,6 +83,9 @@ public:
     void Delay(Services::RpcMethod method, double requestSeconds, double responseSeconds = 0);
     // Holds calls unanswered until Restore.
     void Hold(Services::RpcMethod method);
+    // Lets each call wait before its handler runs for as long as `waits` says so of it, such as a join that waits for
+    // the others to answer; until Restore.
+    void HoldWhile(Services::RpcMethod method, std::function<bool(const BackendCall&)> waits);
     // Ends the method's failures, delays and hold.
     void Restore(Services::RpcMethod method);
     // Delays every request, response and message of a stream by up to that long.
@@ -116,6 +119,7 @@ private:
         double RequestSeconds = 0;
         double ResponseSeconds = 0;
         bool IsHeld = false;
+        std::function<bool(const BackendCall&)> Waits;
     };
 
     // Work for a call that is done when its time has come, and after the earlier work for the same call.
@@ -123,6 +127,8 @@ private:
         LoopbackServer::CallId Call = 0;
         double Time = 0;
         std::function<void()> Work;
+        // Whether the work runs the handler, which a call waits for while its method's Waits says so.
+        bool IsHandler = false;
     };
 
     void OnOpened(LoopbackServer::CallId id, const std::string& path, Services::Metadata headers,
@@ -132,7 +138,7 @@ private:
 
     bool Refuse(const BackendCall& call);
     void Respond(const BackendCall& call);
-    void Postpone(const BackendCall& call, double seconds, std::function<void()> work);
+    void Postpone(const BackendCall& call, double seconds, std::function<void()> work, bool isHandler = false);
     void RunPostponed();
     bool IsPostponed(LoopbackServer::CallId id) const;
     StreamHandler* StreamHandlerOf(const BackendCall& call) const;

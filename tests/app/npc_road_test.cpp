@@ -33,7 +33,9 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/input/feed.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -286,6 +288,45 @@ TEST_F(CampRoad, FMakesTheTraderTalkInSlowFrames) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
     StepSeconds(1);
     ASSERT_NO_FATAL_FAILURE(talkInSlowFrames("after the back key"));
+}
+
+// A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
+// his feet are near the left edge, and with the player on his left, until they are near the right edge.
+TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {
+    GoHome();
+    const Core::NpcId smith = Core::IdOf<Core::NpcId>("camp_smith");
+    const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(smith).Position;
+    Handle<SceneObject> plate;
+    for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+        if (npc->Cast<Client::Npc::NpcIdProvider>()->Id == smith) {
+            plate = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+        }
+    }
+    ASSERT_TRUE(plate) << "the smith has no plate";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const float side : {1.0f, -1.0f}) {
+            const auto nearTheEdge = [&] {
+                const float x = Render::Camera::Main()->WorldToScreen(feet).x;
+                return side > 0 ? x < 150 : x > static_cast<float>(width) - 150;
+            };
+            for (float across = 1; across < 30 && !nearTheEdge(); across += 0.5f) {
+                Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                            World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                            feet + Vector3(side * across, 0, -1.5f), {});
+                StepSeconds(0.2);
+            }
+            ASSERT_TRUE(nearTheEdge()) << "the smith never came to the edge at " << width << " on side " << side;
+            StepFrames(3);
+            const std::vector<Handle<SceneObject>> parts{plate};
+            const Rect box = Canvas::ShownBoxOnScreen(parts);
+            ASSERT_FALSE(box.IsEmpty()) << "the smith's plate is not shown at " << width;
+            EXPECT_GE(box.X, 0) << width << ": the plate goes off the left edge";
+            EXPECT_LE(box.X + box.Width, static_cast<float>(width)) << width << ": the plate goes off the right edge";
+            Testing::Picture::Take(fmt::format("npc_road_plate_at_the_{}_edge_{}", side > 0 ? "left" : "right", width));
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // The plates of the camp's folk keep out from under the short note that comes on the player's arrival, and from under

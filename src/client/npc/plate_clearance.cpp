@@ -78,9 +78,15 @@ Vector2 NpcPlateClearance::Clearance(const Rect& resting) {
         }
         return nullptr;
     };
+    // A plate that reaches past the top or a side of the screen starts from within it.
     Vector2 start{};
     if (resting.Y + resting.Height > size.y - gap) {
         start.y = size.y - gap - (resting.Y + resting.Height);
+    }
+    if (resting.X < gap) {
+        start.x = gap - resting.X;
+    } else if (resting.X + resting.Width > size.x - gap) {
+        start.x = size.x - gap - (resting.X + resting.Width);
     }
     ways.assign(1, start);
     std::optional<Vector2> best;

@@ -11,9 +11,9 @@
 namespace Orvane::Client::Npc {
 
 // Keeps a character's name plate readable beside the screen's panels (UI::LabelKeepOut) while the character is in view:
-// while the plate would lie under a panel or beyond the screen's top edge, the canvas that holds it and the speech
-// bubble over it slides the shortest way down or sideways out, and comes back to its place over the character once
-// nothing is in its way.
+// while the plate would lie under a panel or beyond the screen's top or side edges, the canvas that holds it and the
+// speech bubble over it slides the shortest way down or sideways in, and comes back to its place over the character
+// once nothing is in its way.
 class NpcPlateClearance final : public Component {
     void OnLateFrame() override;
     // The box on the screen around the parts that are shown; empty when none is.

@@ -290,6 +290,40 @@ TEST_F(CampRoad, FMakesTheTraderTalkInSlowFrames) {
     ASSERT_NO_FATAL_FAILURE(talkInSlowFrames("after the back key"));
 }
 
+// The back key pressed twice while the trader's greeting is typed out leaves her; talked to again, her line is there,
+// typed out anew.
+TEST_F(CampRoad, ALineCutShortByTheBackKeyIsThereOnTheNextTalk) {
+    GoHome();
+    StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_trader")));
+    const auto line = [] {
+        const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages = Pages();
+        return pages ? pages->Owner().FindChild("Swap/Return/Panel/Text/Message")->GetComponent<Canvas::Text>()
+                     : Handle<Canvas::Text>();
+    };
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepFrames(3);
+    ASSERT_TRUE(line());
+    ASSERT_LT(line()->VisibleCharacters(), static_cast<int>(line()->GetText().size())) << "the greeting is not typed";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    for (int press = 0; press < 4 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    StepSeconds(1);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepSeconds(4);
+    ASSERT_TRUE(line());
+    EXPECT_FALSE(line()->GetText().empty());
+    EXPECT_GT(line()->VisibleCharacters(), 0) << "the line shows nothing on the next talk";
+    Testing::Picture::Take("npc_road_line_on_the_next_talk");
+}
+
 // A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
 // his feet are near the left edge, and with the player on his left, until they are near the right edge.
 TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {

@@ -37,8 +37,6 @@
 
 namespace Orvane::Client::RarityExtraction {
 
-using Configuration::ItemType;
-using Rules::NotificationType;
 using Rules::ScreenType;
 using Rules::TargetItem;
 

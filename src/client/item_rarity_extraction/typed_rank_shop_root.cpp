@@ -44,7 +44,7 @@ void TypedRankShopRootUIComponentBase::ShowTabs(ItemType selected, const Snapsho
 
 void TypedRankShopRootUIComponentBase::ShowBalance(const Snapshot<State::CurrencyState>& currency,
                                                    const UI::SharedList<Core::ItemId>& costs,
-                                                   std::int64_t revision) const {
+                                                   std::uint64_t revision) const {
     const auto edit = UI::UpdateComponent(currencyContainer);
     edit->Currency = currency;
     edit->Ids.SetData(std::vector<Core::ItemId>(costs.begin(), costs.end()), revision);
@@ -52,7 +52,7 @@ void TypedRankShopRootUIComponentBase::ShowBalance(const Snapshot<State::Currenc
 }
 
 void TypedRankShopRootUIComponentBase::ShowPicker(const UI::EquatableList<ItemTypedFuseTierGroup>& groups,
-                                                  const Rules::TargetItem& chosen, std::int64_t revision) const {
+                                                  const Rules::TargetItem& chosen, std::uint64_t revision) const {
     const auto edit = UI::UpdateComponent(sourceItems);
     edit->Picker.SelectedItems.SetData({chosen}, revision);
     edit->Picker.Previews = previews;

@@ -44,9 +44,9 @@ protected:
     UI::EquatableList<ItemTypedFuseTierGroup> Grouped(const UI::EquatableList<Rules::TargetItem>& items) const;
     void ShowTabs(Configuration::ItemType selected, const Snapshot<Model::ScreenState>& screen) const;
     void ShowBalance(const Snapshot<State::CurrencyState>& currency, const UI::SharedList<Core::ItemId>& costs,
-                     std::int64_t revision) const;
+                     std::uint64_t revision) const;
     void ShowPicker(const UI::EquatableList<ItemTypedFuseTierGroup>& groups, const Rules::TargetItem& chosen,
-                    std::int64_t revision) const;
+                    std::uint64_t revision) const;
     // The frame, the header of the tab's type and the note for a tab without candidates.
     void ShowFrame(bool isActive, Configuration::ItemType type, bool hasNoCandidates) const;
     void ShowItemInfo(const Canvas::RectTransform& rect, const std::optional<State::Item>& item);
@@ -157,7 +157,7 @@ protected:
     }
 
     // The candidates with `chosen` marked, the tabs and the balance; `revision` is that of the screen's own state.
-    void ShowLists(const Rules::TargetItem& chosen, std::int64_t revision) {
+    void ShowLists(const Rules::TargetItem& chosen, std::uint64_t revision) {
         this->ShowPicker(this->internalState.GroupedItems, chosen, revision);
         this->ShowTabs(this->internalState.SelectedItemType, this->currentState.ScreenState);
         this->ShowBalance(this->currentState.CurrencyState, this->internalState.CostItems, revision);

@@ -40,10 +40,8 @@
 
 namespace Orvane::Client::ItemReroll {
 
-using Configuration::ItemType;
 using ItemLeveling::ItemLevelUpgradeResultSlotUIComponent;
 using Rules::ExchangeStatus;
-using Rules::NotificationType;
 using Rules::ScreenType;
 using Rules::TargetItem;
 

@@ -129,7 +129,8 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         << call->Text;
     EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
-    // From the way in, the plates of those who stand at the top of the view keep out from under the HUD's panels.
+    // From the way in, the plates of those who stand at the top of the view, and the bubbles over them, keep out from
+    // under the HUD's panels and below the top of the screen.
     const Handle<SceneObject> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
     std::vector<Ref<SceneObject>> panels;
@@ -139,11 +140,18 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     std::vector<Ref<SceneObject>> plates;
     for (const Handle<Client::Npc::NpcGroup>& npc : folk) {
         plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Plate/View"));
+        plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View"));
     }
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         EXPECT_THAT(Testing::Player::FindCoverings(panels, plates), testing::IsEmpty()) << width << "x1080";
+        for (const Ref<SceneObject>& shown : plates) {
+            const std::vector<Handle<SceneObject>> part{Handle<SceneObject>(&*shown)};
+            const Rect box = Canvas::ShownBoxOnScreen(part);
+            EXPECT_TRUE(box.IsEmpty() || box.Y >= 1080 || box.Y + box.Height <= 1080)
+                << shown->Path() << " is cut by the top at " << width;
+        }
         Testing::Picture::Take(fmt::format("npc_road_camp_plates_{}", width));
     }
     Render::Screen::SetSize(1920, 1080);

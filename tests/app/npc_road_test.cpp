@@ -33,7 +33,9 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/input/feed.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -127,7 +129,8 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         << call->Text;
     EXPECT_TRUE(FindText(call->Text)) << "her bubble does not show her line";
     Testing::Picture::Take("npc_road_camp_folk");
-    // From the way in, the plates of those who stand at the top of the view keep out from under the HUD's panels.
+    // From the way in, the plates of those who stand at the top of the view, and the bubbles over them, keep out from
+    // under the HUD's panels and below the top of the screen.
     const Handle<SceneObject> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
     std::vector<Ref<SceneObject>> panels;
@@ -137,11 +140,18 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     std::vector<Ref<SceneObject>> plates;
     for (const Handle<Client::Npc::NpcGroup>& npc : folk) {
         plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Plate/View"));
+        plates.emplace_back(&*npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View"));
     }
     for (const int width : {1920, 2400}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         EXPECT_THAT(Testing::Player::FindCoverings(panels, plates), testing::IsEmpty()) << width << "x1080";
+        for (const Ref<SceneObject>& shown : plates) {
+            const std::vector<Handle<SceneObject>> part{Handle<SceneObject>(&*shown)};
+            const Rect box = Canvas::ShownBoxOnScreen(part);
+            EXPECT_TRUE(box.IsEmpty() || box.Y >= 1080 || box.Y + box.Height <= 1080)
+                << shown->Path() << " is cut by the top at " << width;
+        }
         Testing::Picture::Take(fmt::format("npc_road_camp_plates_{}", width));
     }
     Render::Screen::SetSize(1920, 1080);
@@ -286,6 +296,79 @@ TEST_F(CampRoad, FMakesTheTraderTalkInSlowFrames) {
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
     StepSeconds(1);
     ASSERT_NO_FATAL_FAILURE(talkInSlowFrames("after the back key"));
+}
+
+// The back key pressed twice while the trader's greeting is typed out leaves her; talked to again, her line is there,
+// typed out anew.
+TEST_F(CampRoad, ALineCutShortByTheBackKeyIsThereOnTheNextTalk) {
+    GoHome();
+    StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>("camp_trader")));
+    const auto line = [] {
+        const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages = Pages();
+        return pages ? pages->Owner().FindChild("Swap/Return/Panel/Text/Message")->GetComponent<Canvas::Text>()
+                     : Handle<Canvas::Text>();
+    };
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepFrames(3);
+    ASSERT_TRUE(line());
+    ASSERT_LT(line()->VisibleCharacters(), static_cast<int>(line()->GetText().size())) << "the greeting is not typed";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(3);
+    for (int press = 0; press < 4 && ActiveScreen() != Rules::ScreenType::None; ++press) {
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+    StepSeconds(1);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    StepSeconds(4);
+    ASSERT_TRUE(line());
+    EXPECT_FALSE(line()->GetText().empty());
+    EXPECT_GT(line()->VisibleCharacters(), 0) << "the line shows nothing on the next talk";
+    Testing::Picture::Take("npc_road_line_on_the_next_talk");
+}
+
+// A character at a side of the view keeps its whole plate on the screen: the smith with the player on his right, until
+// his feet are near the left edge, and with the player on his left, until they are near the right edge.
+TEST_F(CampRoad, APlateAtASideOfTheViewStaysOnTheScreen) {
+    GoHome();
+    const Core::NpcId smith = Core::IdOf<Core::NpcId>("camp_smith");
+    const Vector3 feet = Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(smith).Position;
+    Handle<SceneObject> plate;
+    for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+        if (npc->Cast<Client::Npc::NpcIdProvider>()->Id == smith) {
+            plate = npc->Owner().FindChild("Ui/Canvas/Plate/View");
+        }
+    }
+    ASSERT_TRUE(plate) << "the smith has no plate";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        for (const float side : {1.0f, -1.0f}) {
+            const auto nearTheEdge = [&] {
+                const float x = Render::Camera::Main()->WorldToScreen(feet).x;
+                return side > 0 ? x < 150 : x > static_cast<float>(width) - 150;
+            };
+            for (float across = 1; across < 30 && !nearTheEdge(); across += 0.5f) {
+                Battle::NavMeshAgentExtensions::SetPosition(World(),
+                                                            World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                            feet + Vector3(side * across, 0, -1.5f), {});
+                StepSeconds(0.2);
+            }
+            ASSERT_TRUE(nearTheEdge()) << "the smith never came to the edge at " << width << " on side " << side;
+            StepFrames(3);
+            const std::vector<Handle<SceneObject>> parts{plate};
+            const Rect box = Canvas::ShownBoxOnScreen(parts);
+            ASSERT_FALSE(box.IsEmpty()) << "the smith's plate is not shown at " << width;
+            EXPECT_GE(box.X, 0) << width << ": the plate goes off the left edge";
+            EXPECT_LE(box.X + box.Width, static_cast<float>(width)) << width << ": the plate goes off the right edge";
+            Testing::Picture::Take(fmt::format("npc_road_plate_at_the_{}_edge_{}", side > 0 ? "left" : "right", width));
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // The plates of the camp's folk keep out from under the short note that comes on the player's arrival, and from under

@@ -1,16 +1,22 @@
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <random>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "client/accessory_disassembly/client_accessory_disassemble_service.h"
 #include "client/crafting/equipment_service.h"
 #include "client/crafting/equipment_upgrade_service.h"
 #include "client/crafting/player_craft_controller.h"
 #include "client/item_leveling/client_item_level_upgrade_service.h"
+#include "client/item_rarity_extraction/client_rarity_extraction_service.h"
+#include "client/item_rarity_upgrade/client_item_rarity_upgrade_service.h"
+#include "client/item_reroll/client_reroll_modifier_service.h"
 #include "client/item_tier_upgrade/client_item_tier_upgrade_service.h"
 #include "client/npc_shops/npc_shop_services.h"
+#include "client/recipe_fuse/client_fuse_service.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/item_registry.h"
 #include "configuration/core/location_constant.h"
@@ -23,6 +29,8 @@
 #include "platform/device/data_folders.h"
 #include "rules/classes/class_config_registry.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/items/item_modifier_service.h"
+#include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
@@ -71,8 +79,9 @@ Core::ItemId Item(std::string_view name) {
 }
 
 // What the player is given before the first trade, and again whenever it runs low: bones for the trophy trader; ore,
-// herbs and wood for the crafts; ingots and crystals for the forge and the tier upgrades; swords to raise, to forge, to
-// raise a tier and to give up, some of them worn, for the repairs; gold and gems for the prices.
+// herbs and wood for the crafts; ingots and crystals for the forge, the upgrades, the rerolls, the disassemblies and
+// the fuses; swords to raise, to forge, to raise a tier or a rarity and to give up, some of them worn, for the repairs;
+// rare swords to reroll and to extract; rings and amulets to take apart and to fuse; gold and gems for the prices.
 struct Supply {
     std::string_view Name;
     std::int64_t Count = 0;
@@ -81,15 +90,32 @@ struct Supply {
 };
 const std::vector<Supply>& Supplies() {
     static const std::vector<Supply> supplies{{"bone", 40, 10},   {"iron_ore", 30, 5},   {"herb", 20, 5},
-                                              {"wood", 20, 5},    {"iron_ingot", 12, 3}, {"crystal", 8, 2},
-                                              {"gold", 600, 200}, {"gems", 120, 40}};
+                                              {"wood", 20, 5},    {"iron_ingot", 12, 4}, {"crystal", 16, 6},
+                                              {"gold", 900, 400}, {"gems", 120, 40}};
     return supplies;
 }
-// Of the swords, so many are worn down to this much of their durability.
+// Of the swords, so many are worn down to this much of their durability; every other one has the rank that the
+// smith's whetstone asks for a rarer sword.
 constexpr int Swords = 8;
 constexpr int LeastSwords = 3;
 constexpr int WornSwords = 4;
 constexpr float Worn = 0.6f;
+constexpr std::uint16_t WhetstoneRank = 2;
+// Rare swords, with two modifiers, for the rerolls and the extractions.
+constexpr int RareSwords = 3;
+constexpr std::uint16_t Rare = 100;
+// Rings and amulets of the first rank, which the trader's loupe takes apart, and rings of any rank, three of which her
+// bench fuses.
+struct Jewel {
+    std::string_view Name;
+    std::uint16_t Rank = 0;
+    int Count = 0;
+};
+const std::vector<Jewel>& Jewels() {
+    static const std::vector<Jewel> jewels{{"ruby_ring", 1, 3}, {"sapphire_ring", 0, 3}, {"amulet", 1, 2}};
+    return jewels;
+}
+constexpr int LeastJewels = 2;
 
 // A normal craft is the client's own change, which the meta store carries to the backend like any other.
 const Holdings& BreadBakedByHand() {
@@ -108,6 +134,11 @@ std::vector<Services::RpcMethod> CalledMethods() {
             Exchange::BlacksmithService::ForgeItem,
             Exchange::RepairService::RepairItem,
             Exchange::ItemTierUpgradeService::UpgradeItemTier,
+            Exchange::ItemUpgradeService::UpgradeItemRarity,
+            Exchange::RerollModifierService::RerollModifier,
+            Exchange::RarityExtractionService::ExtractRarity,
+            Exchange::AccessoryDisassembleService::DisassembleAccessory,
+            Exchange::FuseService::FuseItems,
             GoodsPacks::GoodsPackEquipmentService::SpeedUpCraft,
             GoodsPacks::GoodsPackEquipmentService::UpgradeEquipment};
 }
@@ -156,12 +187,43 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         }
         if (has("iron_sword") < LeastSwords) {
             for (int sword = 0; sword < Swords; ++sword) {
-                items.push_back({.Id = Item("iron_sword"), .Count = 1, .Durability = sword < WornSwords ? Worn : 1});
+                items.push_back({.Id = Item("iron_sword"),
+                                 .Count = 1,
+                                 .Rank = static_cast<std::uint16_t>(sword % 2 == 0 ? 0 : WhetstoneRank),
+                                 .Durability = sword < WornSwords ? Worn : 1});
+            }
+        }
+        if (CountRareSwords(working.Items()) == 0) {
+            for (int sword = 0; sword < RareSwords; ++sword) {
+                State::Item rare{
+                    .Id = Item("iron_sword"), .Count = 1, .Rank = WhetstoneRank, .Rarity = Rare, .Durability = 1};
+                rare.Modifiers[0] = {Core::IdOf<Core::ItemModifierId>("plus_attack_speed"), 0.5f};
+                rare.Modifiers[1] = {Core::IdOf<Core::ItemModifierId>("plus_health"), 0.5f};
+                items.push_back(rare);
+            }
+        }
+        for (const Jewel& jewel : Jewels()) {
+            if (has(jewel.Name) >= LeastJewels) {
+                continue;
+            }
+            for (int count = 0; count < jewel.Count; ++count) {
+                items.push_back({.Id = Item(jewel.Name), .Count = 1, .Rank = jewel.Rank, .Durability = 1});
             }
         }
         Rules::RouteToInventoryOrStorage(working.Items(), items, 0, "", "");
         Testing::Add(given, Testing::Difference(Testing::HoldingsOf(working), before));
         working.Commit();
+    }
+
+    static int CountRareSwords(Rules::IPlayerItems& items) {
+        const Rules::PlayerItemIndex* swords = Rules::TryFindItem(items, Item("iron_sword"));
+        int count = 0;
+        for (const State::SlotReference slot : swords ? swords->References : std::vector<State::SlotReference>()) {
+            if (const State::Slot sword = Rules::TryGetItem(items, slot); sword && sword->Rarity >= Rare) {
+                ++count;
+            }
+        }
+        return count;
     }
 
     // The workbench repaired, at its first tier, with a long batch of bread under way: something to speed up and a
@@ -296,7 +358,7 @@ public:
     explicit Exchanger(std::uint64_t seed) : random(seed) {}
 
     void ExchangeOnce() {
-        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 14)(random)) {
         case 0:
             Await(Find<Client::NpcShops::ClientExchangeService>()->ExchangeItemsAsync(
                 Core::IdOf<Core::NpcShopId>("trader_trophies"), 0, 0, Count(3)));
@@ -326,8 +388,23 @@ public:
         case 8:
             SpeedUpTheWorkbench();
             break;
-        default:
+        case 9:
             UpgradeTheWorkbench();
+            break;
+        case 10:
+            RaiseASwordsRarity();
+            break;
+        case 11:
+            RerollARareSword();
+            break;
+        case 12:
+            ExtractFromARareSword();
+            break;
+        case 13:
+            TakeAJewelApart();
+            break;
+        default:
+            FuseRings();
             break;
         }
     }
@@ -366,18 +443,103 @@ private:
         Await(Find<Client::ItemLeveling::ClientItemLevelUpgradeService>()->LevelUpItemAsync(slots[0], {slots[1]}, {}));
     }
 
-    // The swords in the player's containers, the worn ones alone if asked.
-    static std::vector<State::SlotReference> Swords(bool wornOnly = false) {
+    // The slots of the player's items of this id that pass the test.
+    static std::vector<State::SlotReference> SlotsOf(std::string_view name,
+                                                     const std::function<bool(const State::Item&)>& test) {
         const Ref<Rules::IPlayerItems> items = Find<Rules::IPlayerItems>();
-        const Rules::PlayerItemIndex* swords = Rules::TryFindItem(*items, Item("iron_sword"));
+        const Rules::PlayerItemIndex* index = Rules::TryFindItem(*items, Item(name));
         std::vector<State::SlotReference> found;
-        for (const State::SlotReference slot : swords ? swords->References : std::vector<State::SlotReference>()) {
-            const State::Slot sword = Rules::TryGetItem(*items, slot);
-            if (sword && (!wornOnly || sword->Durability < 1)) {
+        for (const State::SlotReference slot : index ? index->References : std::vector<State::SlotReference>()) {
+            if (const State::Slot item = Rules::TryGetItem(*items, slot); item && test(*item)) {
                 found.push_back(slot);
             }
         }
         return found;
+    }
+
+    // The swords in the player's containers, the worn ones alone if asked.
+    static std::vector<State::SlotReference> Swords(bool wornOnly = false) {
+        return SlotsOf("iron_sword", [=](const State::Item& sword) { return !wornOnly || sword.Durability < 1; });
+    }
+
+    static std::vector<State::SlotReference> RareSwords() {
+        return SlotsOf("iron_sword", [](const State::Item& sword) { return sword.Rarity >= Rare; });
+    }
+
+    // As the modifier window does when the player takes the first of the offered modifiers: the item is written back
+    // with it, which is the client's own change.
+    static void ChooseTheFirstOffered(State::SlotReference slot, const Rules::RerollResult& result) {
+        if (result.Status != Rules::ExchangeStatus::Success || result.RerollModifierVariants.empty()) {
+            return;
+        }
+        State::Item item = result.ResultItem;
+        const State::Modifier chosen = result.RerollModifierVariants.front();
+        Find<Rules::IItemModifierService>()->ReplaceModifier(item, chosen.Id, chosen.NormalizedValue,
+                                                             result.RerollModifierIndex);
+        Rules::ReplaceItem(*Find<Rules::IPlayerItems>(), slot, item);
+    }
+
+    void RaiseASwordsRarity() {
+        const std::vector<State::SlotReference> swords =
+            SlotsOf("iron_sword", [](const State::Item& sword) { return sword.Rank >= WhetstoneRank; });
+        if (swords.empty()) {
+            return;
+        }
+        const State::SlotReference slot = swords[Count(static_cast<int>(swords.size())) - 1];
+        const Rules::RerollResult result =
+            Await(Find<Client::ItemRarityUpgrade::ClientItemRarityUpgradeService>()->UpgradeItemRarityAsync(
+                slot, Core::IdOf<Core::NpcShopId>("camp_smith_rarity")));
+        ChooseTheFirstOffered(slot, result);
+    }
+
+    // A reroll of the slot that an earlier one locked, or of the first.
+    void RerollARareSword() {
+        const std::vector<State::SlotReference> swords = RareSwords();
+        if (swords.empty()) {
+            return;
+        }
+        const State::SlotReference slot = swords.front();
+        const State::Item sword = *Rules::TryGetItem(*Find<Rules::IPlayerItems>(), slot);
+        const std::uint8_t index = State::TryGetLockedModifierIndex(sword).value_or(0);
+        const Rules::RerollResult result =
+            Await(Find<Client::ItemReroll::ClientRerollModifierService>()->RerollItemModifierAsync(slot, index));
+        ChooseTheFirstOffered(slot, result);
+    }
+
+    void ExtractFromARareSword() {
+        if (const std::vector<State::SlotReference> swords = RareSwords(); !swords.empty()) {
+            Await(Find<Client::RarityExtraction::ClientRarityExtractionService>()->ExtractRarityAsync(swords.back()));
+        }
+    }
+
+    void TakeAJewelApart() {
+        const auto service = Find<Client::AccessoryDisassembly::ClientAccessoryDisassembleService>();
+        const std::string_view name = Count(2) == 1 ? "ruby_ring" : "amulet";
+        const std::vector<State::SlotReference> jewels =
+            SlotsOf(name, [](const State::Item& jewel) { return jewel.Rank == 1; });
+        if (jewels.empty()) {
+            return;
+        }
+        const State::Item jewel = *Rules::TryGetItem(*Find<Rules::IPlayerItems>(), jewels.front());
+        const Client::AccessoryDisassembly::DisassembleSelectionResult choice =
+            service->SelectDisassembleTarget(Rules::TargetItem::Slot(jewel, jewels.front()), {});
+        if (choice.Error == Client::AccessoryDisassembly::DisassembleError::None) {
+            Await(service->DisassembleAccessoryAsync(choice.SelectionInfo));
+        }
+    }
+
+    // Three rings, rubies first, into the bench's amulet.
+    void FuseRings() {
+        const auto any = [](const State::Item&) { return true; };
+        std::vector<State::SlotReference> rings = SlotsOf("ruby_ring", any);
+        const std::vector<State::SlotReference> sapphires = SlotsOf("sapphire_ring", any);
+        rings.insert(rings.end(), sapphires.begin(), sapphires.end());
+        if (rings.size() < 3) {
+            return;
+        }
+        rings.resize(3);
+        Await(Find<Client::RecipeFuse::ClientFuseService>()->FuseItemsAsync(Core::IdOf<Core::RecipeId>("fuse_rings"),
+                                                                            rings));
     }
 
     void ForgeASword() {

@@ -3,6 +3,7 @@
 #include "client/common/common_buttons.h"
 #include "client/common/currency_buttons.h"
 #include "client/common/utilities.h"
+#include "client/item_leveling/upgrade_screen_utils.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "configuration/localization/localization_provider.h"
@@ -49,26 +50,11 @@ void AccessoryDisassembleSlotUIComponent::OnCreate() {
 }
 
 void AccessoryDisassembleSlotUIComponent::OnStateChanges() {
-    itemPreview->Owner().SetActive(IsFilled());
-    if (!IsFilled()) {
-        return;
-    }
-    ItemWidgets::ItemPreviewCurrentState preview = currentState.Previews->Preview();
-    preview.Item = currentState.TargetItem;
-    preview.IsCreatedItem = currentState.IsSourceSlot;
-    UpdateComponent(itemPreview, preview);
+    ShowItem(currentState.TargetItem, *currentState.Previews, currentState.IsSourceSlot);
 }
 
 void AccessoryDisassembleSlotUIComponent::OnRender() {
-    const bool filled = IsFilled();
-    activeRoot->SetActive(filled);
-    if (activeIndicatorsRoot) {
-        activeIndicatorsRoot->SetVisible(filled);
-    }
-    for (const Handle<Component>& shine : shinyComponents) {
-        shine->SetEnabled(filled);
-    }
-    inactiveRoot->SetActive(!filled);
+    ShowFilled(HasItem(currentState.TargetItem));
     if (clearButton) {
         clearButton->Owner().SetActive(currentState.IsSourceSlot);
     }
@@ -313,17 +299,13 @@ Task<> AccessoryDisassembleRootUIComponent::DisassembleAsync(Model::DisassembleS
 }
 
 void AccessoryDisassembleRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = {target.GetItem().Id, 0}});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+    UpgradeScreenUtils::OpenCurrencyPurchase(*store, {target.GetItem().Id, 0});
 }
 
 void AccessoryDisassembleRootUIComponent::ShowNotEnoughCurrency(Configuration::CurrencyItem item) {
     Send<StaticGroup>(
         Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = item.Id, .Source = "AccessoryDisassemble"});
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
+    UpgradeScreenUtils::OpenCurrencyPurchase(*store, item);
 }
 
 void AccessoryDisassembleRootUIComponent::ShowMessage(Core::UILocalizationId messageId) {
@@ -334,10 +316,7 @@ void AccessoryDisassembleRootUIComponent::ShowMessage(Core::UILocalizationId mes
 
 void AccessoryDisassembleRootUIComponent::ShowItemInfo(const AccessoryDisassembleSlotUIComponent& slot,
                                                        bool isCreated) {
-    const std::optional<State::Item>& item = slot.TargetItem();
-    if (item && item->Id != Core::ItemId()) {
-        UI::IntoTooltipUtils::ShowItemInfo(*store, slot.RootRect(), *item, {}, isCreated);
-    }
+    UpgradeScreenUtils::ShowItemInfo(*store, slot.RootRect(), slot.TargetItem(), isCreated);
 }
 
 void AccessoryDisassembleRootUIComponent::RequestReset() {
@@ -345,8 +324,7 @@ void AccessoryDisassembleRootUIComponent::RequestReset() {
 }
 
 void AccessoryDisassembleRootUIComponent::Back() {
-    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
-    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    UpgradeScreenUtils::LeaveShop(*store);
     isSuitableItemsStale = true;
     RequestReset();
 }

@@ -4,6 +4,7 @@
 
 #include "client/accessory_disassembly/client_accessory_disassemble_service.h"
 #include "client/declarations.h"
+#include "client/item_leveling/item_slot.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "model/declarations.h"
@@ -48,28 +49,15 @@ struct AccessoryDisassembleSlotCurrentState {
 };
 
 // The accessory to take apart, or what it yields.
-class AccessoryDisassembleSlotUIComponent final : public UI::UIComponent<AccessoryDisassembleSlotCurrentState> {
+class AccessoryDisassembleSlotUIComponent final
+    : public UI::UIComponent<AccessoryDisassembleSlotCurrentState, UI::None, ItemLeveling::ItemSlotUIComponentBase> {
 public:
     const std::optional<State::Item>& TargetItem() const { return currentState.TargetItem; }
-    Canvas::RectTransform& RootRect() const { return *rootRect; }
 
 private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
-    bool IsFilled() const { return currentState.TargetItem && currentState.TargetItem->Id != Core::ItemId(); }
-
-    Handle<Canvas::RectTransform> rootRect;
-    Handle<ItemWidgets::ItemPreviewUIComponent> itemPreview;
-    Handle<SceneObject> activeRoot;
-    Handle<UI::ViewToggler> activeIndicatorsRoot;
-    std::vector<Handle<Component>> shinyComponents;
-    Handle<SceneObject> inactiveRoot;
-    Handle<Canvas::Button> button;
-    Handle<Canvas::Button> clearButton;
-
-    ORVANE_FIELDS(rootRect, itemPreview, activeRoot, activeIndicatorsRoot, shinyComponents, inactiveRoot, button,
-                  clearButton)
 };
 
 struct AccessoryDisassembleDetailsCurrentState {

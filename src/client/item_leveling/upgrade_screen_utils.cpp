@@ -4,8 +4,10 @@
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "configuration/localization/localization_provider.h"
+#include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "rules/client_core/npc_registries.h"
 #include "rules/containers/player_items_interface.h"
@@ -51,6 +53,11 @@ std::uint32_t AvailableEssence(Rules::IPlayerItems& items, const Configuration::
                                Rules::ScreenType screen) {
     const std::uint32_t held = Rules::GetItemCount(items, essence.Id);
     return items.IsFree(screen) ? held + essence.Count : held;
+}
+
+void LeaveShop(IStore& store) {
+    store.Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
+    store.Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
 }
 
 void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item) {

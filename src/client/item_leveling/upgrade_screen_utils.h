@@ -28,7 +28,7 @@ namespace Orvane::Client::ShopScreens {
 class CurrencyItemContainerUIComponent;
 }
 
-// What the rarity and tier upgrade screens do alike around their previews.
+// What the upgrade screens of the shops do alike around their previews.
 namespace Orvane::Client::UpgradeScreenUtils {
 
 using SlotClick = Callback<void(const ItemLeveling::ItemLevelUpgradeResultSlotUIComponent&)>;
@@ -47,6 +47,8 @@ void ShowBalance(const Handle<ShopScreens::CurrencyItemContainerUIComponent>& ba
 // How much of the essence the player has for the upgrade: all that it asks while the screen's crafts are free.
 std::uint32_t AvailableEssence(Rules::IPlayerItems& items, const Configuration::ItemPrice& essence,
                                Rules::ScreenType screen);
+// Back from a shop's screen: no shop is chosen, and no screen is open.
+void LeaveShop(IStore& store);
 // The currency purchase, asking for `item`.
 void OpenCurrencyPurchase(IStore& store, const Configuration::CurrencyItem& item);
 // The message at the bottom of the screen that the essence is short.

@@ -37,29 +37,8 @@
 
 namespace Orvane::Client::RarityExtraction {
 
-using Configuration::ItemType;
-using Rules::NotificationType;
 using Rules::ScreenType;
 using Rules::TargetItem;
-
-namespace {
-
-bool HasItem(const std::optional<State::Item>& item) {
-    return item && item->Id != Core::ItemId();
-}
-
-void ShowInPreview(ItemWidgets::ItemPreviewUIComponent& preview, const ItemWidgets::ItemPreviewRegistries& previews,
-                   const std::optional<State::Item>& item) {
-    preview.Owner().SetActive(HasItem(item));
-    if (HasItem(item)) {
-        ItemWidgets::ItemPreviewCurrentState state = previews.Preview();
-        state.Item = item;
-        state.IsCreatedItem = true;
-        preview.UpdateCurrentState()->operator=(std::move(state));
-    }
-}
-
-} // namespace
 
 void RarityExtractionSourceSlotUIComponent::OnCreate() {
     button->OnClick.Subscribe(this, [this] { currentState.OnSlotClick(*this); });
@@ -67,15 +46,11 @@ void RarityExtractionSourceSlotUIComponent::OnCreate() {
 }
 
 void RarityExtractionSourceSlotUIComponent::OnStateChanges() {
-    ShowInPreview(*itemPreview, *currentState.Previews, currentState.TargetItem);
+    ShowItem(currentState.TargetItem, *currentState.Previews, true);
 }
 
 void RarityExtractionSourceSlotUIComponent::OnRender() {
-    activeRoot->SetActive(HasItem());
-    inactiveRoot->SetActive(!HasItem());
-    for (const Handle<Component>& shine : shinyComponents) {
-        shine->SetEnabled(HasItem());
-    }
+    ShowFilled(HasItem(currentState.TargetItem));
 }
 
 void RarityExtractionResultSlotUIComponent::OnCreate() {
@@ -83,14 +58,12 @@ void RarityExtractionResultSlotUIComponent::OnCreate() {
 }
 
 void RarityExtractionResultSlotUIComponent::OnStateChanges() {
-    ShowInPreview(*itemPreview, *currentState.Previews, currentState.TargetItem);
+    ShowItem(currentState.TargetItem, *currentState.Previews, true);
 }
 
 void RarityExtractionResultSlotUIComponent::OnRender() {
     const bool hasItem = currentState.TargetItem.has_value();
-    activeRoot->SetActive(hasItem);
-    activeIndicatorsRoot->SetVisible(hasItem);
-    inactiveRoot->SetActive(!hasItem);
+    ShowFilled(hasItem);
     if (hasItem) {
         chanceText->SetText(FormatText("{0:P0}", currentState.Chance));
     }
@@ -183,48 +156,16 @@ void RarityExtractionRootUIComponent::OnCreate() {
 }
 
 void RarityExtractionRootUIComponent::OnStateChanges() {
-    const Core::NpcShopId shopId = currentState.SelectedShopState->SelectedShopId;
-    const bool active =
-        currentState.ScreenState->ActiveScreen == ScreenType::NpcItemRarityExtraction && shopId != Core::NpcShopId();
-    if (active != internalState.IsActive) {
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
-        if (active) {
-            currentClassEntry = classConfigRegistry->TryGet(currentState.PlayerClassState->CurrentClassId);
-        }
-        UpdateInternalState()->IsActive = active;
-    }
-    if (!active) {
+    const bool wasActive = internalState.IsActive;
+    if (!TakeShop(ScreenType::NpcItemRarityExtraction)) {
         return;
     }
-    if (shopId != internalState.NpcShopId) {
-        selectedExtractionEntry = &npcItemTypedRankUpgradeRegistry->Get(shopId);
-        const auto edit = UpdateInternalState();
-        edit->NpcShopId = shopId;
-        edit->SelectedItemType = selectedExtractionEntry->Sections.at(0);
-        isSuitableItemsStale = true;
-        rarityExtractionService->ResetState();
+    if (!wasActive) {
+        currentClassEntry = classConfigRegistry->TryGet(currentState.PlayerClassState->CurrentClassId);
     }
     UpdateAvailableItems();
-    UpdateCostItems();
-    {
-        const auto edit = UpdateComponent(sourceItems);
-        edit->Picker.SelectedItems.SetData({currentState.RarityExtractionState->TargetItemSlot},
-                                           currentState.RarityExtractionState.Revision);
-        edit->Picker.Previews = previews;
-        edit->GroupedItems = internalState.GroupedItems;
-    }
-    UpdateComponent(tabsContainer, {.ItemTypes = UI::SharedList<ItemType>::Within(*npcItemTypedRankUpgradeRegistry,
-                                                                                  selectedExtractionEntry->Sections),
-                                    .SelectedItemType = internalState.SelectedItemType,
-                                    .ScreenState = currentState.ScreenState,
-                                    .FractionVisualRegistry = fractionVisualRegistry});
-    {
-        const auto edit = UpdateComponent(currencyContainer);
-        edit->Currency = currentState.CurrencyState;
-        edit->Ids.SetData(std::vector<Core::ItemId>(internalState.CostItems.begin(), internalState.CostItems.end()),
-                          currentState.RarityExtractionState.Revision);
-        edit->ItemVisualRegistry = previews->Preview().ItemVisualRegistry;
-    }
+    UpdateCostItems(rarityExtractionService->GetRarityExtractionInfo().CurrencyItem.Id);
+    ShowLists(currentState.RarityExtractionState->TargetItemSlot, currentState.RarityExtractionState.Revision);
     const auto edit = UpdateComponent(extractionDetails);
     edit->IsFree = playerItems->IsFree(ScreenType::NpcItemRarityExtraction);
     edit->SelectedType = internalState.SelectedItemType;
@@ -234,81 +175,7 @@ void RarityExtractionRootUIComponent::OnStateChanges() {
     edit->Previews = previews;
 }
 
-// Built anew for new items and a tab; the choice stays.
-void RarityExtractionRootUIComponent::UpdateAvailableItems() {
-    if (!isSuitableItemsStale &&
-        internalState.SuitableItems.Revision() == static_cast<std::int64_t>(playerItems->Revision())) {
-        return;
-    }
-    isSuitableItemsStale = false;
-    const auto edit = UpdateInternalState();
-    edit->SuitableItems = RarityExtractionUtils::GetSuitableForExtractionItems(
-        *playerItems, *itemRegistry, *itemComparer, internalState.SelectedItemType);
-    edit->GroupedItems =
-        ItemLevelingUtils::SortAndGroup(internalState.SuitableItems, *itemRegistry, *itemLevelingRegistry);
-}
-
-void RarityExtractionRootUIComponent::UpdateCostItems() {
-    const Core::ItemId cost = rarityExtractionService->GetRarityExtractionInfo().CurrencyItem.Id;
-    std::vector<Core::ItemId> costs;
-    if (cost == Core::ItemId()) {
-        costs = selectedExtractionEntry->CostItems;
-    } else {
-        costs.push_back(cost);
-    }
-    if (!std::ranges::equal(costs, internalState.CostItems)) {
-        UpdateInternalState()->CostItems = UI::SharedList<Core::ItemId>(std::move(costs));
-    }
-}
-
-void RarityExtractionRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
-    contentViewToggler->SetVisible(internalState.IsActive);
-    if (!internalState.IsActive) {
-        return;
-    }
-    const ItemType type = internalState.SelectedItemType;
-    const Core::UILocalizationId header = type == ItemType::Armor    ? armorHeaderId
-                                          : type == ItemType::Weapon ? weaponHeaderId
-                                                                     : defaultHeaderId;
-    headerText->SetText(localizationProvider->GetLocalizedString(header));
-    emptyMessageRoot->SetActive(internalState.SuitableItems.IsEmpty());
-}
-
-void RarityExtractionRootUIComponent::OnTabClick(ItemType type) {
-    if (type == internalState.SelectedItemType) {
-        return;
-    }
-    UpdateInternalState()->SelectedItemType = type;
-    isSuitableItemsStale = true;
-    rarityExtractionService->ResetState();
-}
-
 void RarityExtractionRootUIComponent::RequestReset() {
-    rarityExtractionService->ResetState();
-}
-
-void RarityExtractionRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
-    ShowCurrencyScreen({target.GetItem().Id, 0});
-}
-
-void RarityExtractionRootUIComponent::ShowCurrencyScreen(Configuration::CurrencyItem item) {
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
-}
-
-void RarityExtractionRootUIComponent::ShowItemInfo(const Canvas::RectTransform& rect,
-                                                   const std::optional<State::Item>& item) {
-    if (HasItem(item)) {
-        UI::IntoTooltipUtils::ShowItemInfo(*store, rect, *item, {}, true);
-    }
-}
-
-void RarityExtractionRootUIComponent::Back() {
-    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
-    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
-    isSuitableItemsStale = true;
     rarityExtractionService->ResetState();
 }
 

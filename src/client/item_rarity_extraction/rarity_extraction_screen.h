@@ -5,17 +5,17 @@
 #include "battle/declarations.h"
 #include "client/declarations.h"
 #include "client/item_leveling/fuse_candidates.h"
+#include "client/item_leveling/item_slot.h"
+#include "client/item_rarity_extraction/typed_rank_shop_root.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
 #include "model/declarations.h"
 #include "model/item_upgrades/rarity_extraction_state.h"
-#include "model/screens/back_trace_state.h"
 #include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
 #include "platform/canvas/declarations.h"
 #include "rules/declarations.h"
 #include "state/declarations.h"
-#include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
@@ -32,20 +32,7 @@ struct ActiveNotifiersState;
 struct PlayerStorageState;
 } // namespace Orvane::State
 namespace Orvane::Rules {
-class IItemComparer;
 struct ClassEntry;
-struct ItemLevelingRegistry;
-struct NpcItemTypedRankUpgradeEntry;
-struct NpcItemTypedRankUpgradeRegistry;
-} // namespace Orvane::Rules
-namespace Orvane::Client::ItemLeveling {
-class ItemTypedFuseTierGroupsContainerUIComponent;
-}
-namespace Orvane::Client::ItemWidgets {
-class ItemPreviewUIComponent;
-}
-namespace Orvane::Client::Tabs {
-class ItemTypeTabsContainerUIComponent;
 }
 
 namespace Orvane::Client::RarityExtraction {
@@ -62,26 +49,15 @@ struct RarityExtractionSourceSlotCurrentState {
 };
 
 // The item to extract from, or the empty frame.
-class RarityExtractionSourceSlotUIComponent final : public UI::UIComponent<RarityExtractionSourceSlotCurrentState> {
+class RarityExtractionSourceSlotUIComponent final
+    : public UI::UIComponent<RarityExtractionSourceSlotCurrentState, UI::None, ItemLeveling::ItemSlotUIComponentBase> {
 public:
     const std::optional<State::Item>& TargetItem() const { return currentState.TargetItem; }
-    Canvas::RectTransform& RootRect() const { return *rootRect; }
 
 private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
-    bool HasItem() const { return currentState.TargetItem && currentState.TargetItem->Id != Core::ItemId(); }
-
-    Handle<Canvas::RectTransform> rootRect;
-    Handle<ItemWidgets::ItemPreviewUIComponent> itemPreview;
-    Handle<SceneObject> activeRoot;
-    std::vector<Handle<Component>> shinyComponents;
-    Handle<SceneObject> inactiveRoot;
-    Handle<Canvas::Button> button;
-    Handle<Canvas::Button> clearButton;
-
-    ORVANE_FIELDS(rootRect, itemPreview, activeRoot, shinyComponents, inactiveRoot, button, clearButton)
 };
 
 struct RarityExtractionResultSlotCurrentState {
@@ -92,25 +68,19 @@ struct RarityExtractionResultSlotCurrentState {
 };
 
 // One of the two items that an extraction may give, with its chance.
-class RarityExtractionResultSlotUIComponent final : public UI::UIComponent<RarityExtractionResultSlotCurrentState> {
+class RarityExtractionResultSlotUIComponent final
+    : public UI::UIComponent<RarityExtractionResultSlotCurrentState, UI::None, ItemLeveling::ItemSlotUIComponentBase> {
 public:
     const std::optional<State::Item>& TargetItem() const { return currentState.TargetItem; }
-    Canvas::RectTransform& RootRect() const { return *rootRect; }
 
 private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
 
-    Handle<Canvas::RectTransform> rootRect;
-    Handle<ItemWidgets::ItemPreviewUIComponent> itemPreview;
     Handle<Canvas::Text> chanceText;
-    Handle<SceneObject> activeRoot;
-    Handle<UI::ViewToggler> activeIndicatorsRoot;
-    Handle<SceneObject> inactiveRoot;
-    Handle<Canvas::Button> button;
 
-    ORVANE_FIELDS(rootRect, itemPreview, chanceText, activeRoot, activeIndicatorsRoot, inactiveRoot, button)
+    ORVANE_FIELDS(chanceText)
 };
 
 struct RarityExtractionDetailsCurrentState {
@@ -179,57 +149,23 @@ struct RarityExtractionInternalState {
 // The extraction at a shop: tabs of the item types it takes, the player's items of the tab above common, and the chosen
 // one with what it may give and the price.
 class RarityExtractionRootUIComponent final
-    : public UI::RootUIComponent<RarityExtractionCurrentState, RarityExtractionInternalState>,
-      public Model::IBackTraceTarget {
+    : public TypedRankShopRootUIComponent<RarityExtractionCurrentState, RarityExtractionInternalState> {
 public:
-    void Back() override;
-
-    void OnTabClick(Configuration::ItemType type);
-    void OnCurrencyClick(const UI::IInfoTooltipTarget& target);
     void RequestReset();
 
 private:
     void OnCreate() override;
     void OnStateChanges() override;
-    void OnRender() override;
+    void ResetChoice() override { RequestReset(); }
 
-    void UpdateAvailableItems();
-    void UpdateCostItems();
-    void ShowItemInfo(const Canvas::RectTransform& rect, const std::optional<State::Item>& item);
-    void ShowCurrencyScreen(Configuration::CurrencyItem item);
-
-    Need<Rules::IPlayerItems> playerItems;
-    Need<Configuration::ItemRegistry> itemRegistry;
-    Need<Rules::NpcItemTypedRankUpgradeRegistry> npcItemTypedRankUpgradeRegistry;
     Need<Rules::ClassConfigRegistry> classConfigRegistry;
-    Need<Rules::ItemLevelingRegistry> itemLevelingRegistry;
     Need<ClientRarityExtractionService> rarityExtractionService;
-    Need<Configuration::ILocalizationProvider> localizationProvider;
-    Need<Rules::IItemComparer> itemComparer;
-    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
-    Need<ItemWidgets::ItemPreviewRegistries> previews;
 
-    Handle<UI::ViewToggler> viewToggler;
-    Handle<UI::ViewToggler> contentViewToggler;
-    Handle<ShopScreens::CurrencyItemContainerUIComponent> currencyContainer;
-    Handle<Tabs::ItemTypeTabsContainerUIComponent> tabsContainer;
-    Handle<ItemLeveling::ItemTypedFuseTierGroupsContainerUIComponent> sourceItems;
     Handle<RarityExtractionDetailsUIComponent> extractionDetails;
-    Handle<Canvas::Text> headerText;
-    Core::UILocalizationId weaponHeaderId;
-    Core::UILocalizationId armorHeaderId;
-    Core::UILocalizationId defaultHeaderId;
-    Handle<SceneObject> emptyMessageRoot;
 
-    const Rules::NpcItemTypedRankUpgradeEntry* selectedExtractionEntry = nullptr;
     const Rules::ClassEntry* currentClassEntry = nullptr;
-    bool isSuitableItemsStale = true;
 
-    ORVANE_FIELDS(playerItems, itemRegistry, npcItemTypedRankUpgradeRegistry, classConfigRegistry, itemLevelingRegistry,
-                  rarityExtractionService, localizationProvider, itemComparer, fractionVisualRegistry, previews,
-                  viewToggler, contentViewToggler, currencyContainer, tabsContainer, sourceItems, extractionDetails,
-                  headerText, weaponHeaderId, armorHeaderId, defaultHeaderId, emptyMessageRoot)
-    ORVANE_METHODS(Back)
+    ORVANE_FIELDS(classConfigRegistry, rarityExtractionService, extractionDetails)
 };
 
 } // namespace Orvane::Client::RarityExtraction

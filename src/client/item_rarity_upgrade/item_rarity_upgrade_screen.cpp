@@ -196,15 +196,11 @@ void RarityUpgradeRootUIComponent::ShowErrorResult(const Rules::UpgradeRarityRec
     case ExchangeStatus::NoCurrency:
         Send<StaticGroup>(Model::ShopPurchaseCurrencyScreenOpenedEvent{.CurrencyId = recipe.Currency.Id,
                                                                        .Source = std::string(CurrencySource)});
-        ShowCurrencyScreen(recipe.Currency);
+        UpgradeScreenUtils::OpenCurrencyPurchase(*store, recipe.Currency);
         return;
     default:
         return;
     }
-}
-
-void RarityUpgradeRootUIComponent::ShowCurrencyScreen(Configuration::CurrencyItem item) {
-    UpgradeScreenUtils::OpenCurrencyPurchase(*store, item);
 }
 
 Task<> RarityUpgradeRootUIComponent::UpgradeRarityAsync(State::SlotReference reference,
@@ -224,8 +220,7 @@ Task<> RarityUpgradeRootUIComponent::UpgradeRarityAsync(State::SlotReference ref
 }
 
 void RarityUpgradeRootUIComponent::Back() {
-    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
-    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    UpgradeScreenUtils::LeaveShop(*store);
 }
 
 } // namespace Orvane::Client::ItemRarityUpgrade

@@ -89,7 +89,6 @@ private:
     void UpdateLeftPart();
     void UpdateRightPart(const Rules::NpcShopUpgradeRarityEntry& shop);
     void ShowErrorResult(const Rules::UpgradeRarityRecipe& recipe, Rules::ExchangeStatus status);
-    void ShowCurrencyScreen(Configuration::CurrencyItem item);
     Task<> UpgradeRarityAsync(State::SlotReference reference, Rules::UpgradeRarityRecipe recipe,
                               Core::NpcShopId npcShopId);
 

@@ -6,6 +6,7 @@
 #include "client/item_leveling/item_leveling_rules.h"
 #include "client/item_leveling/level_upgrade_result.h"
 #include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_leveling/upgrade_screen_utils.h"
 #include "client/item_rarity_extraction/rarity_extraction_utils.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_utils.h"
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
@@ -39,10 +40,8 @@
 
 namespace Orvane::Client::ItemReroll {
 
-using Configuration::ItemType;
 using ItemLeveling::ItemLevelUpgradeResultSlotUIComponent;
 using Rules::ExchangeStatus;
-using Rules::NotificationType;
 using Rules::ScreenType;
 using Rules::TargetItem;
 
@@ -130,60 +129,17 @@ void RerollModifierRootUIComponent::OnDefined() {
 }
 
 void RerollModifierRootUIComponent::OnStateChanges() {
-    const Core::NpcShopId shopId = currentState.SelectedShopState->SelectedShopId;
-    const bool active =
-        currentState.ScreenState->ActiveScreen == ScreenType::NpcItemReroll && shopId != Core::NpcShopId();
-    if (active != internalState.IsActive) {
-        Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
-    }
-    UpdateInternalState()->IsActive = active;
-    if (!active) {
+    if (!TakeShop(ScreenType::NpcItemReroll)) {
         return;
     }
-    if (shopId != internalState.NpcShopId) {
-        selectedExtractionEntry = &npcItemTypedRankUpgradeRegistry->Get(shopId);
-        const auto edit = UpdateInternalState();
-        edit->NpcShopId = shopId;
-        edit->SelectedItemType = selectedExtractionEntry->Sections.at(0);
-        isSuitableItemsStale = true;
-        ResetSelectedItem();
-    }
-    if (isSuitableItemsStale ||
-        internalState.SuitableItems.Revision() != static_cast<std::int64_t>(playerItems->Revision())) {
-        UpdateAvailableItems();
+    if (UpdateAvailableItems()) {
         UpdateSelectedItemRerollInfo();
     }
-    UpdateCostItems();
     const Model::RerollModifierState& state = *currentState.RerollModificatorState;
-    {
-        const auto edit = UpdateComponent(sourceItems);
-        edit->Picker.SelectedItems.SetData({state.SelectedItem}, currentState.RerollModificatorState.Revision);
-        edit->Picker.Previews = previews;
-        edit->GroupedItems = internalState.GroupedItems;
-    }
-    UpdateComponent(tabsContainer, {.ItemTypes = UI::SharedList<ItemType>::Within(*npcItemTypedRankUpgradeRegistry,
-                                                                                  selectedExtractionEntry->Sections),
-                                    .SelectedItemType = internalState.SelectedItemType,
-                                    .ScreenState = currentState.ScreenState,
-                                    .FractionVisualRegistry = fractionVisualRegistry});
-    {
-        const auto edit = UpdateComponent(currencyContainer);
-        edit->Currency = currentState.CurrencyState;
-        edit->Ids.SetData(std::vector<Core::ItemId>(internalState.CostItems.begin(), internalState.CostItems.end()),
-                          currentState.RerollModificatorState.Revision);
-        edit->ItemVisualRegistry = previews->Preview().ItemVisualRegistry;
-    }
+    UpdateCostItems(state.RerollInfo ? state.RerollInfo->Config.RequiredCurrency.Id : Core::ItemId());
+    ShowLists(state.SelectedItem, currentState.RerollModificatorState.Revision);
     UpdateRerollSlots();
     UpdateRerollDetails();
-}
-
-void RerollModifierRootUIComponent::UpdateAvailableItems() {
-    isSuitableItemsStale = false;
-    const auto edit = UpdateInternalState();
-    edit->SuitableItems = RarityExtractionUtils::GetSuitableForExtractionItems(
-        *playerItems, *itemRegistry, *itemComparer, internalState.SelectedItemType);
-    edit->GroupedItems =
-        ItemLevelingUtils::SortAndGroup(internalState.SuitableItems, *itemRegistry, *itemLevelingRegistry);
 }
 
 // The choice is made again, so that its counts follow the player's items.
@@ -191,19 +147,6 @@ void RerollModifierRootUIComponent::UpdateSelectedItemRerollInfo() {
     const TargetItem chosen = currentState.RerollModificatorState->SelectedItem;
     ResetSelectedItem();
     OnSourceClick(chosen);
-}
-
-void RerollModifierRootUIComponent::UpdateCostItems() {
-    const std::optional<Model::RerollInfo>& info = currentState.RerollModificatorState->RerollInfo;
-    std::vector<Core::ItemId> costs;
-    if (!info) {
-        costs = selectedExtractionEntry->CostItems;
-    } else {
-        costs.push_back(info->Config.RequiredCurrency.Id);
-    }
-    if (!std::ranges::equal(costs, internalState.CostItems)) {
-        UpdateInternalState()->CostItems = UI::SharedList<Core::ItemId>(std::move(costs));
-    }
 }
 
 void RerollModifierRootUIComponent::UpdateRerollSlots() {
@@ -243,18 +186,8 @@ void RerollModifierRootUIComponent::UpdateRerollDetails() {
 }
 
 void RerollModifierRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
-    contentViewToggler->SetVisible(internalState.IsActive);
+    TypedRankShopRootUIComponent::OnRender();
     slotsViewToggler->SetVisible(currentState.RerollModificatorState->RerollInfo.has_value());
-    if (!internalState.IsActive) {
-        return;
-    }
-    const ItemType type = internalState.SelectedItemType;
-    const Core::UILocalizationId header = type == ItemType::Armor    ? armorHeaderId
-                                          : type == ItemType::Weapon ? weaponHeaderId
-                                                                     : defaultHeaderId;
-    headerText->SetText(localizationProvider->GetLocalizedString(header));
-    emptyMessageRoot->SetActive(internalState.SuitableItems.IsEmpty());
 }
 
 void RerollModifierRootUIComponent::OnSourceClick(const TargetItem& targetItem) {
@@ -265,15 +198,6 @@ void RerollModifierRootUIComponent::OnSourceClick(const TargetItem& targetItem) 
     }
     RerollModifierUtils::SelectItem(targetItem, *store, *rerollModifierEntry, *store->Get<Model::RerollModifierState>(),
                                     *itemRegistry, *playerItems, *itemModifierService);
-}
-
-void RerollModifierRootUIComponent::OnTabClick(ItemType type) {
-    if (type == internalState.SelectedItemType) {
-        return;
-    }
-    UpdateInternalState()->SelectedItemType = type;
-    isSuitableItemsStale = true;
-    ResetSelectedItem();
 }
 
 void RerollModifierRootUIComponent::OnSelectModifierClick(std::uint8_t index) {
@@ -292,23 +216,6 @@ void RerollModifierRootUIComponent::OnLockedModifierClick() {
                                      Model::MessagePopupPosition::MiddleLow);
 }
 
-void RerollModifierRootUIComponent::OnCurrencyClick(const UI::IInfoTooltipTarget& target) {
-    ShowCurrencyScreen({target.GetItem().Id, 0});
-}
-
-void RerollModifierRootUIComponent::ShowCurrencyScreen(Configuration::CurrencyItem item) {
-    store->Dispatch(Model::ShopPurchaseCurrencyChangedEvent{.RequiredItem = item});
-    store->Dispatch(
-        Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ShopPurchaseCurrency});
-}
-
-void RerollModifierRootUIComponent::ShowItemInfo(const Canvas::RectTransform& rect,
-                                                 const std::optional<State::Item>& item) {
-    if (item && item->Id != Core::ItemId()) {
-        UI::IntoTooltipUtils::ShowItemInfo(*store, rect, *item, {}, true);
-    }
-}
-
 void RerollModifierRootUIComponent::OnRerollClick() {
     const Model::RerollModifierState& state = *store->Get<Model::RerollModifierState>();
     if (!state.RerollInfo) {
@@ -316,7 +223,7 @@ void RerollModifierRootUIComponent::OnRerollClick() {
     }
     const Model::RerollInfo info = *state.RerollInfo;
     if (!info.IsEnoughCurrency) {
-        ShowCurrencyScreen(info.Config.RequiredCurrency);
+        UpgradeScreenUtils::OpenCurrencyPurchase(*store, info.Config.RequiredCurrency);
         return;
     }
     if (!RerollModifierUtils::CanRerollItem(info, *playerItems)) {
@@ -347,13 +254,6 @@ Task<> RerollModifierRootUIComponent::RerollModifierAsync(State::SlotReference r
 
 void RerollModifierRootUIComponent::ResetSelectedItem() {
     store->Dispatch(Model::RerollModifierStateResetEvent{});
-}
-
-void RerollModifierRootUIComponent::Back() {
-    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
-    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
-    isSuitableItemsStale = true;
-    ResetSelectedItem();
 }
 
 } // namespace Orvane::Client::ItemReroll

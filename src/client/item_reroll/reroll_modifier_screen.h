@@ -5,15 +5,14 @@
 #include "battle/declarations.h"
 #include "client/declarations.h"
 #include "client/item_leveling/fuse_candidates.h"
+#include "client/item_rarity_extraction/typed_rank_shop_root.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
 #include "model/declarations.h"
 #include "model/item_upgrades/reroll_modifier_state.h"
-#include "model/screens/back_trace_state.h"
 #include "platform/base/async/task.h"
 #include "platform/canvas/declarations.h"
 #include "state/declarations.h"
-#include "ui/core/root_ui_component.h"
 #include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
 #include "ui/declarations.h"
@@ -30,12 +29,8 @@ struct ActiveNotifiersState;
 struct PlayerStorageState;
 } // namespace Orvane::State
 namespace Orvane::Rules {
-class IItemComparer;
 class IItemModifierService;
-struct ItemLevelingRegistry;
-struct NpcItemTypedRankUpgradeEntry;
-struct NpcItemTypedRankUpgradeRegistry;
-} // namespace Orvane::Rules
+}
 namespace Orvane::Battle {
 struct ItemModifierVisualRegistry;
 }
@@ -48,13 +43,9 @@ class RecipeRequirementItemUIComponent;
 }
 namespace Orvane::Client::ItemLeveling {
 class ItemLevelUpgradeResultSlotUIComponent;
-class ItemTypedFuseTierGroupsContainerUIComponent;
-} // namespace Orvane::Client::ItemLeveling
+}
 namespace Orvane::Client::ItemRarityUpgrade {
 class ChangeModifierContainerUIComponent;
-}
-namespace Orvane::Client::Tabs {
-class ItemTypeTabsContainerUIComponent;
 }
 
 namespace Orvane::Client::ItemReroll {
@@ -126,16 +117,11 @@ struct RerollModifierInternalState {
 // The reroll at a shop: tabs of the item types it rerolls, the player's items of the tab above common, the chosen
 // item's modifiers to pick from, and the button with the price. A reroll opens the choice of the slot's modifier.
 class RerollModifierRootUIComponent final
-    : public UI::RootUIComponent<RerollModifierCurrentState, RerollModifierInternalState>,
-      public Model::IBackTraceTarget {
+    : public RarityExtraction::TypedRankShopRootUIComponent<RerollModifierCurrentState, RerollModifierInternalState> {
 public:
-    void Back() override;
-
     void OnSourceClick(const Rules::TargetItem& targetItem);
-    void OnTabClick(Configuration::ItemType type);
     void OnSelectModifierClick(std::uint8_t index);
     void OnLockedModifierClick();
-    void OnCurrencyClick(const UI::IInfoTooltipTarget& target);
     void OnRerollClick();
     void ResetSelectedItem();
 
@@ -144,61 +130,33 @@ private:
     void OnDefined() override;
     void OnStateChanges() override;
     void OnRender() override;
+    void ResetChoice() override { ResetSelectedItem(); }
 
-    void UpdateAvailableItems();
     void UpdateSelectedItemRerollInfo();
-    void UpdateCostItems();
     void UpdateRerollSlots();
     void UpdateRerollDetails();
-    void ShowItemInfo(const Canvas::RectTransform& rect, const std::optional<State::Item>& item);
-    void ShowCurrencyScreen(Configuration::CurrencyItem item);
     Task<> RerollModifierAsync(State::SlotReference reference, std::optional<std::uint8_t> modifierIndex,
                                Rules::RerollConfig config);
 
     Need<UI::IScreenInput> screenInput;
     Need<IItemModifierProvider> itemModifierProvider;
     Need<Rules::IItemModifierService> itemModifierService;
-    Need<Rules::IPlayerItems> playerItems;
-    Need<Configuration::ItemRegistry> itemRegistry;
-    Need<Rules::NpcItemTypedRankUpgradeRegistry> npcItemTypedRankUpgradeRegistry;
-    Need<Rules::ItemLevelingRegistry> itemLevelingRegistry;
     Need<Rules::RerollModifierRegistry> rerollModifierRegistry;
-    Need<Configuration::ILocalizationProvider> localizationProvider;
     Need<IItemModifierVisualInfoProvider> itemModifierVisualInfoProvider;
-    Need<Rules::IItemComparer> itemComparer;
     Need<ClientRerollModifierService> rerollModifierService;
-    Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
     Need<Battle::ItemModifierVisualRegistry> itemModifierVisualRegistry;
-    Need<ItemWidgets::ItemPreviewRegistries> previews;
 
-    Handle<UI::ViewToggler> viewToggler;
     Handle<UI::ViewToggler> slotsViewToggler;
-    Handle<UI::ViewToggler> contentViewToggler;
-    Handle<ShopScreens::CurrencyItemContainerUIComponent> currencyContainer;
-    Handle<Tabs::ItemTypeTabsContainerUIComponent> tabsContainer;
-    Handle<ItemLeveling::ItemTypedFuseTierGroupsContainerUIComponent> sourceItems;
     Handle<RerollModifierDetailsUIComponent> rerollDetails;
     Handle<ItemRarityUpgrade::ChangeModifierContainerUIComponent> rerollSlots;
-    Handle<Canvas::Text> headerText;
-    Core::UILocalizationId weaponHeaderId;
-    Core::UILocalizationId armorHeaderId;
-    Core::UILocalizationId defaultHeaderId;
     Core::UILocalizationId rerollCanBeSelectedOnceId;
     Core::UILocalizationId doNotHaveRequiredEssenceId;
-    Handle<SceneObject> emptyMessageRoot;
 
     const Rules::RerollModifierEntry* rerollModifierEntry = nullptr;
-    const Rules::NpcItemTypedRankUpgradeEntry* selectedExtractionEntry = nullptr;
-    bool isSuitableItemsStale = true;
 
-    ORVANE_FIELDS(screenInput, itemModifierProvider, itemModifierService, playerItems, itemRegistry,
-                  npcItemTypedRankUpgradeRegistry, itemLevelingRegistry, rerollModifierRegistry, localizationProvider,
-                  itemModifierVisualInfoProvider, itemComparer, rerollModifierService, fractionVisualRegistry,
-                  itemModifierVisualRegistry, previews, viewToggler, slotsViewToggler, contentViewToggler,
-                  currencyContainer, tabsContainer, sourceItems, rerollDetails, rerollSlots, headerText, weaponHeaderId,
-                  armorHeaderId, defaultHeaderId, rerollCanBeSelectedOnceId, doNotHaveRequiredEssenceId,
-                  emptyMessageRoot)
-    ORVANE_METHODS(Back)
+    ORVANE_FIELDS(screenInput, itemModifierProvider, itemModifierService, rerollModifierRegistry,
+                  itemModifierVisualInfoProvider, rerollModifierService, itemModifierVisualRegistry, slotsViewToggler,
+                  rerollDetails, rerollSlots, rerollCanBeSelectedOnceId, doNotHaveRequiredEssenceId)
 };
 
 } // namespace Orvane::Client::ItemReroll

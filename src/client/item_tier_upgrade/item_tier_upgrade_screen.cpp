@@ -194,8 +194,7 @@ Task<> ItemTierUpgradeRootUIComponent::UpgradeTierAsync(State::SlotReference ref
 }
 
 void ItemTierUpgradeRootUIComponent::Back() {
-    store->Dispatch(Model::SelectedNpcShopChangedEvent{.SelectedShopId = {}});
-    store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+    UpgradeScreenUtils::LeaveShop(*store);
 }
 
 } // namespace Orvane::Client::ItemTierUpgrade

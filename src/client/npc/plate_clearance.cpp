@@ -50,9 +50,11 @@ void NpcPlateClearance::OnLateFrame() {
     const Vector2 origin = canvas->WorldToScreen(place);
     const float perMetreAcross = canvas->WorldToScreen(place + right).x - origin.x;
     const float perMetreUp = canvas->WorldToScreen(place + up).y - origin.y;
-    if (!box.IsEmpty() && std::abs(perMetreAcross) > 0 && perMetreUp > 0 && IsOnTheScreen()) {
+    const Rect resting = Moved(box, -Vector2{shift.x * perMetreAcross, shift.y * perMetreUp});
+    if (!box.IsEmpty() && std::abs(perMetreAcross) > 0 && perMetreUp > 0 &&
+        (IsOnTheScreen() || IsPartlyOnTheScreen(resting))) {
         UI::LabelKeepOut::ShownRects(panels);
-        const Vector2 pixels = Clearance(Moved(box, -Vector2{shift.x * perMetreAcross, shift.y * perMetreUp}));
+        const Vector2 pixels = Clearance(resting);
         wanted = {pixels.x / perMetreAcross, pixels.y / perMetreUp};
     }
     if (std::abs(wanted.x - shift.x) < StillShift && std::abs(wanted.y - shift.y) < StillShift) {
@@ -78,9 +80,15 @@ Vector2 NpcPlateClearance::Clearance(const Rect& resting) {
         }
         return nullptr;
     };
+    // A plate that reaches past the top or a side of the screen starts from within it.
     Vector2 start{};
     if (resting.Y + resting.Height > size.y - gap) {
         start.y = size.y - gap - (resting.Y + resting.Height);
+    }
+    if (resting.X < gap) {
+        start.x = gap - resting.X;
+    } else if (resting.X + resting.Width > size.x - gap) {
+        start.x = size.x - gap - (resting.X + resting.Width);
     }
     ways.assign(1, start);
     std::optional<Vector2> best;
@@ -112,6 +120,11 @@ Vector2 NpcPlateClearance::Clearance(const Rect& resting) {
 
 Rect NpcPlateClearance::ShownBox() const {
     return Canvas::ShownBoxOnScreen(parts);
+}
+
+bool NpcPlateClearance::IsPartlyOnTheScreen(const Rect& resting) {
+    const Vector2 size{Render::Screen::Size()};
+    return resting.Overlaps(Rect{0, 0, size.x, size.y});
 }
 
 bool NpcPlateClearance::IsOnTheScreen() const {

@@ -27,6 +27,27 @@ void NPCDialogueTextUIComponent::OnStateChanges() {
     appearing.Stop();
 }
 
+void NPCDialogueTextUIComponent::OnEnabled() {
+    if (wasCutShort) {
+        wasCutShort = false;
+        ScheduleRender();
+    }
+}
+
+// Switching off stops the typing where it stands, which would leave the page cut short, or empty, for as long as its
+// state does not change.
+void NPCDialogueTextUIComponent::OnDisabled() {
+    appearing.Stop();
+    if (!internalState.IsAnimating) {
+        return;
+    }
+    if (messageText) {
+        messageText->SetVisibleCharacters(AllCharacters);
+    }
+    SetIsAnimating(false);
+    wasCutShort = true;
+}
+
 void NPCDialogueTextUIComponent::OnRender() {
     if (Owner().IsActiveInHierarchy() && currentState.ShouldAnimate && !internalState.IsAnimating) {
         appearing = TextAppearRoutine();

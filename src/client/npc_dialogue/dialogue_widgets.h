@@ -38,13 +38,16 @@ struct NPCDialogueTextInternalState {
 };
 
 // One page of a line, typed out a few characters at a time. Any change of its state shows the page whole at once;
-// the next render types it out again when asked to.
+// the next render types it out again when asked to. Switched off while it types, it shows the page whole, and types it
+// out again once it is switched on.
 class NPCDialogueTextUIComponent final
     : public UI::UIComponent<NPCDialogueTextCurrentState, NPCDialogueTextInternalState> {
 public:
     void SetIsAnimating(bool value);
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnStateChanges() override;
     void OnRender() override;
     Routine TextAppearRoutine();
@@ -54,6 +57,8 @@ private:
     float tickPeriodSeconds = 0.03f;
     Handle<Canvas::Text> messageText;
     Routine appearing;
+    // Switched off while typing: typed out again when switched on.
+    bool wasCutShort = false;
 
     ORVANE_FIELDS(minSymbolsPerTick, maxSymbolsPerTick, tickPeriodSeconds, messageText)
 };

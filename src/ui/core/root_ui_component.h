@@ -91,8 +91,8 @@ private:
 
 // The top of a screen. It is injected, and its CurrentState is read from the store: however many events reach the
 // states of its snapshots, it reads them again and runs OnStateChanges and OnRender once, in the next frame.
-template <class TCurrentState, class TInternalState = None>
-class RootUIComponent : public WithStates<TCurrentState, TInternalState, RootUIComponentBase> {
+template <class TCurrentState, class TInternalState = None, class TBase = RootUIComponentBase>
+class RootUIComponent : public WithStates<TCurrentState, TInternalState, TBase> {
 protected:
     RootUIComponent() {
         boost::pfr::for_each_field(this->currentState, [this](auto& field) { this->Follow(field); });

@@ -174,22 +174,26 @@ BackendUpgrades::BackendUpgrades(TestBackend& backend) {
 
     const auto extraction = MakeRef<RarityExtractionService>(items, rules.Get<RarityExtractionRegistry>());
     const auto random = std::make_shared<Random>();
-    backend.Serve(Wire::RarityExtractionService::ExtractRarity,
-                  [=](const Wire::ExtractRarityRequest& request, const BackendCall& call) {
-                      return upgrade(call, [&](BackendOperation& player, Holdings& change) {
-                          const SlotReference slot = Convert(request.slotreference());
-                          change = UsedUp(player, {&slot, 1});
-                          const RarityExtractionResult result = RarityExtractionOperations::ExtractRarityFromItem(
-                              *extraction, player.Store(), *items, slot, *random, player.Items(), player.Items());
-                          Give(change, {result.Item});
-                          Wire::ExtractRarityResponse response;
-                          response.set_status(StatusOf(result.Status));
-                          response.set_rarity(result.Rarity);
-                          response.set_issuccess(result.IsSuccess);
-                          *response.mutable_item() = Convert(result.Item);
-                          return response;
-                      });
-                  });
+    backend.Serve(Wire::RarityExtractionService::ExtractRarity, [=](const Wire::ExtractRarityRequest& request,
+                                                                    const BackendCall& call) {
+        return upgrade(call, [&](BackendOperation& player, Holdings& change) {
+            const SlotReference slot = Convert(request.slotreference());
+            change = UsedUp(player, {&slot, 1});
+            if (const State::Slot item = TryGetItem(player.Items(), slot)) {
+                const Configuration::CurrencyItem price = extraction->CalculateRarityExtraction(*item).CurrencyItem;
+                Take(change, price.Id, price.Count);
+            }
+            const RarityExtractionResult result = RarityExtractionOperations::ExtractRarityFromItem(
+                *extraction, player.Store(), *items, slot, *random, player.Items(), player.Items());
+            Give(change, {result.Item});
+            Wire::ExtractRarityResponse response;
+            response.set_status(StatusOf(result.Status));
+            response.set_rarity(result.Rarity);
+            response.set_issuccess(result.IsSuccess);
+            *response.mutable_item() = Convert(result.Item);
+            return response;
+        });
+    });
 
     const auto fuses = rules.Get<RecipeFuseParametersRegistry>();
     backend.Serve(Wire::FuseService::FuseItems, [=](const Wire::FuseItemsRequest& request, const BackendCall& call) {
@@ -221,6 +225,13 @@ BackendUpgrades::BackendUpgrades(TestBackend& backend) {
             return upgrade(call, [&](BackendOperation& player, Holdings& change) {
                 const SlotReference slot = Convert(request.sourcereference());
                 change = UsedUp(player, {&slot, 1});
+                if (const State::Slot item = TryGetItem(player.Items(), slot)) {
+                    if (const RecipeDisassemblyParametersEntry* recipe = AccessoryDisassembleOperations::GetRecipe(
+                            *disassemblyShops, *disassemblies, item->Id, item->Rank)) {
+                        Take(change, recipe->CurrencyCost.Id, recipe->CurrencyCost.Count);
+                        Take(change, recipe->ResourceCost.Id, recipe->ResourceCost.Count);
+                    }
+                }
                 const AccessoryDisassembleResult result = AccessoryDisassembleOperations::DisassembleAccessory(
                     player.Store(), slot, player.Items(), player.Items(), *player.Group().Cast<IItemCreationService>(),
                     *disassemblyShops, *disassemblies, *items);

@@ -26,6 +26,14 @@ void EquipmentCraftRecipeUIComponent::OnCreate() {
     button->OnClick.Subscribe(this, [this] { currentState.OnClick(currentState.RecipeId); });
 }
 
+// A cell switched on again derives its progress and counts anew, which may have moved on while it was off.
+void EquipmentCraftRecipeUIComponent::OnEnabled() {
+    if (currentState.Context) {
+        OnStateChanges();
+        ScheduleRender();
+    }
+}
+
 void EquipmentCraftRecipeUIComponent::OnStateChanges() {
     if (!currentState.Context) {
         return;

@@ -54,6 +54,7 @@ struct EquipmentCraftRecipeCellInternalState {
 class EquipmentCraftRecipeUIComponent final
     : public UI::UIComponent<EquipmentCraftRecipeCellCurrentState, EquipmentCraftRecipeCellInternalState> {
     void OnCreate() override;
+    void OnEnabled() override;
     void OnStateChanges() override;
     void OnRender() override;
 

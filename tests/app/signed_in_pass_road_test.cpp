@@ -137,6 +137,7 @@ struct SignedInLongGoalsRoad : MapRoad {
         TalkTo("camp_elder");
         const Core::QuestId talk = IdOf<Core::QuestId>("pass_daily_talk");
         ASSERT_EQ(Store()->Get<State::QuestsState>()->Quests.At(talk).Progress, 1);
+        EXPECT_EQ(Store()->Get<State::QuestsState>()->Quests.At(IdOf<Core::QuestId>("pass_daily_greet")).Progress, 1);
         StepWithBackendUntil([&] {
             const State::QuestState* stored = Stored<State::QuestsState>()->Quests.Find(talk);
             return stored && stored->Progress == 1;
@@ -196,16 +197,15 @@ TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
     EXPECT_EQ(Gold(*Store()->Get<State::CurrencyState>()), Gold(*Stored<State::CurrencyState>()));
 }
 
-// Signed in, premium is bought with gems that the backend holds, through the shop's purchase: the premium column opens,
-// and collecting everything pays the first level's premium reward by the backend, once. A start on the same device
-// finds premium and what it paid, and leaves nothing to collect.
+// Signed in, premium is bought first, with gems that the backend holds, through the shop's purchase, and the word with
+// the elder after it counts for both of the day's talks. The premium column opens, and collecting everything pays the
+// first level's premium reward by the backend, once. A start on the same device finds premium and what it paid, and
+// leaves nothing to collect.
 TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKeepsIt) {
     ComeHome();
     StepWithBackendUntil([&] { return State::HasBattlePass(*Stored<State::BattlePassState>()); });
     CollectTheDailyReward();
     CloseWhatTheArrivalOpens();
-    ASSERT_NO_FATAL_FAILURE(ReachTheFirstLevel());
-    ASSERT_FALSE(Stored<State::BattlePassState>()->HasPremium);
 
     const Core::ItemId gems = IdOf<Core::ItemId>("gems");
     const auto held = [&](const State::CurrencyState& currency) { return currency.Currency.GetOrDefault(gems); };
@@ -213,6 +213,8 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
                                                     {State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 150}});
     StepWithBackendUntil([&] { return held(*Store()->Get<State::CurrencyState>()) == 150; });
 
+    Tap(Part<Client::BattlePass::BattlePassHudButtonRootUIComponent>("Toggle/Button"));
+    StepSeconds(0.5);
     Testing::Player::TapText("Get premium");
     StepSeconds(0.5);
     ASSERT_EQ(Active(), NotificationType::ShopOffer);
@@ -231,6 +233,9 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
         Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
         StepFrames(3);
     }
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepUntil([] { return ActiveScreen() == ScreenType::None; }, 300);
+    ASSERT_NO_FATAL_FAILURE(ReachTheFirstLevel());
 
     Testing::Player::TapText("Rewards");
     StepSeconds(0.8);

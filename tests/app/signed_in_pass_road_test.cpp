@@ -10,6 +10,7 @@
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/items_received/items_received_popup.h"
 #include "core/ids/id_of_name.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
@@ -244,6 +245,7 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
     Testing::Player::TapText("Collect all");
     StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->PremiumRewardsCollectedMask.Contains(0); });
     WaitForTheCall();
+    EXPECT_EQ(Active(), NotificationType::ItemReceived) << "what was collected is not shown";
     EXPECT_EQ(backend.Get<Testing::BackendBattlePass>().Collections, collections + 1);
     const auto collectAll = backend.Calls(meta::battlepass::public_::BattlePassPublicService::CollectAllOpenedRewards);
     ASSERT_EQ(collectAll.size(), 1u);
@@ -258,7 +260,13 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
         });
     });
     const std::uint32_t afterPaying = held(*Stored<State::CurrencyState>());
-    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    // What was paid is shown over the pass: a tap on it, once it has played, goes on until it closes.
+    for (int page = 0; page < 10 && Active() == NotificationType::ItemReceived; ++page) {
+        StepSeconds(1);
+        Tap(Part<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/Tap"));
+        StepFrames(3);
+    }
+    ASSERT_EQ(Active(), NotificationType::None);
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepFrames(3);
 

@@ -28,6 +28,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_effect.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -179,7 +180,30 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
             ->IsInteractable();
     };
     EXPECT_FALSE(stageCollect()) << "a stage still to play offers to collect";
-    LookAtBothSizes("app/diary/screen");
+    // The stage's rows span its list at both sizes, the window turned with the diary open.
+    const auto rowsSpanTheList = [] {
+        const SceneObject& content = Part<Client::Diary::DiaryRootUIComponent>("Screen/List/Viewport/Content");
+        const float width = Canvas::RectTransform::Of(content)->Width();
+        int rows = 0;
+        // The rows in use; the pool's are there too, hidden.
+        for (const auto& row : content.Children()) {
+            const Handle<Canvas::CanvasGroup> group = row->GetComponent<Canvas::CanvasGroup>();
+            if (row->IsActiveInHierarchy() && group && group->IsInteractable()) {
+                ++rows;
+                EXPECT_FLOAT_EQ(Canvas::RectTransform::Of(*row)->Width(), width) << row->Name();
+            }
+        }
+        EXPECT_GT(rows, 0);
+    };
+    Testing::Picture::Take("app/diary/screen");
+    rowsSpanTheList();
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    Testing::Picture::Take("app/diary/screen_wide");
+    rowsSpanTheList();
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    rowsSpanTheList();
     CloseTheDiary();
 
     TalkTo("camp_elder");

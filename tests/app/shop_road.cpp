@@ -15,6 +15,7 @@
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/collections/sort.h"
+#include "platform/base/math/rect.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/scene/scene.h"
 #include "rules/shop/config/catalogue_registries.h"
@@ -135,9 +136,15 @@ void ShopRoad::GoToTab(std::string_view section) {
     const auto tab =
         std::ranges::find(sections, Core::IdOf<Core::ConfigId>(section), &std::pair<int, Core::ConfigId>::second);
     ASSERT_NE(tab, sections.end()) << "the shop has no section " << section;
-    Tap(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs")
-            .Child(static_cast<int>(tab - sections.begin())));
+    const SceneObject& tapped =
+        In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs").Child(static_cast<int>(tab - sections.begin()));
+    Tap(tapped);
     StepSeconds(0.7);
+    const Rect frame =
+        Testing::Player::ScreenRectOf(In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Selection"));
+    const Rect chosen = Testing::Player::ScreenRectOf(tapped);
+    EXPECT_NEAR(frame.Center().x, chosen.Center().x, 1) << "the frame is not on the chosen tab";
+    EXPECT_NEAR(frame.Center().y, chosen.Center().y, 1) << "the frame is not on the chosen tab";
 }
 
 } // namespace Orvane::App

@@ -9,6 +9,7 @@
 #include "battle/core/movement/nav_agent.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/global_map/global_map_root.h"
+#include "client/items_received/items_received_popup.h"
 #include "client/shop_offers/offer_card.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
@@ -34,7 +35,6 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
-#include "ui/notifications/notification_root.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 
@@ -86,7 +86,13 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     EXPECT_EQ(Store()->Get<State::ShopState>()->ShopOfferToCurrentPurchaseCount.GetOrDefault(Offer("wardens_ration")),
               1);
     Testing::Picture::Take("road_shop_bought");
-    UI::NotificationRoot::Show(*Store(), Rules::NotificationType::None);
+    // What came is shown over the shop: a tap on it, once it has played, goes on until it closes.
+    for (int page = 0; page < 10 && Notification() == Rules::NotificationType::ItemReceived; ++page) {
+        StepSeconds(1);
+        Tap(In<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/Tap"));
+        StepFrames(3);
+    }
+    ASSERT_NE(Notification(), Rules::NotificationType::ItemReceived);
     StepFrames(10);
     EXPECT_FALSE(Shows("wardens_ration")) << "the limited offer stays on sale";
 

@@ -10,6 +10,7 @@
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/items_received/items_received_popup.h"
 #include "core/ids/id_of_name.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
@@ -137,6 +138,7 @@ struct SignedInLongGoalsRoad : MapRoad {
         TalkTo("camp_elder");
         const Core::QuestId talk = IdOf<Core::QuestId>("pass_daily_talk");
         ASSERT_EQ(Store()->Get<State::QuestsState>()->Quests.At(talk).Progress, 1);
+        EXPECT_EQ(Store()->Get<State::QuestsState>()->Quests.At(IdOf<Core::QuestId>("pass_daily_greet")).Progress, 1);
         StepWithBackendUntil([&] {
             const State::QuestState* stored = Stored<State::QuestsState>()->Quests.Find(talk);
             return stored && stored->Progress == 1;
@@ -196,16 +198,15 @@ TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
     EXPECT_EQ(Gold(*Store()->Get<State::CurrencyState>()), Gold(*Stored<State::CurrencyState>()));
 }
 
-// Signed in, premium is bought with gems that the backend holds, through the shop's purchase: the premium column opens,
-// and collecting everything pays the first level's premium reward by the backend, once. A start on the same device
-// finds premium and what it paid, and leaves nothing to collect.
+// Signed in, premium is bought first, with gems that the backend holds, through the shop's purchase, and the word with
+// the elder after it counts for both of the day's talks. The premium column opens, and collecting everything pays the
+// first level's premium reward by the backend, once. A start on the same device finds premium and what it paid, and
+// leaves nothing to collect.
 TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKeepsIt) {
     ComeHome();
     StepWithBackendUntil([&] { return State::HasBattlePass(*Stored<State::BattlePassState>()); });
     CollectTheDailyReward();
     CloseWhatTheArrivalOpens();
-    ASSERT_NO_FATAL_FAILURE(ReachTheFirstLevel());
-    ASSERT_FALSE(Stored<State::BattlePassState>()->HasPremium);
 
     const Core::ItemId gems = IdOf<Core::ItemId>("gems");
     const auto held = [&](const State::CurrencyState& currency) { return currency.Currency.GetOrDefault(gems); };
@@ -213,6 +214,8 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
                                                     {State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 150}});
     StepWithBackendUntil([&] { return held(*Store()->Get<State::CurrencyState>()) == 150; });
 
+    Tap(Part<Client::BattlePass::BattlePassHudButtonRootUIComponent>("Toggle/Button"));
+    StepSeconds(0.5);
     Testing::Player::TapText("Get premium");
     StepSeconds(0.5);
     ASSERT_EQ(Active(), NotificationType::ShopOffer);
@@ -231,6 +234,9 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
         Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
         StepFrames(3);
     }
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepUntil([] { return ActiveScreen() == ScreenType::None; }, 300);
+    ASSERT_NO_FATAL_FAILURE(ReachTheFirstLevel());
 
     Testing::Player::TapText("Rewards");
     StepSeconds(0.8);
@@ -239,6 +245,7 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
     Testing::Player::TapText("Collect all");
     StepWithBackendUntil([&] { return Stored<State::BattlePassState>()->PremiumRewardsCollectedMask.Contains(0); });
     WaitForTheCall();
+    EXPECT_EQ(Active(), NotificationType::ItemReceived) << "what was collected is not shown";
     EXPECT_EQ(backend.Get<Testing::BackendBattlePass>().Collections, collections + 1);
     const auto collectAll = backend.Calls(meta::battlepass::public_::BattlePassPublicService::CollectAllOpenedRewards);
     ASSERT_EQ(collectAll.size(), 1u);
@@ -253,7 +260,13 @@ TEST_F(SignedInLongGoalsRoad, PremiumBoughtOnlineOpensItsColumnOnceAndARestartKe
         });
     });
     const std::uint32_t afterPaying = held(*Stored<State::CurrencyState>());
-    Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
+    // What was paid is shown over the pass: a tap on it, once it has played, goes on until it closes.
+    for (int page = 0; page < 10 && Active() == NotificationType::ItemReceived; ++page) {
+        StepSeconds(1);
+        Tap(Part<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/Tap"));
+        StepFrames(3);
+    }
+    ASSERT_EQ(Active(), NotificationType::None);
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepFrames(3);
 

@@ -1,24 +1,32 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "app/shop_road.h"
+#include "client/items_received/items_received_popup.h"
 #include "client/lootboxes/lootbox_screen.h"
 #include "client/shop_offers/offer_card.h"
+#include "client/wheel_of_fortune/wheel_of_fortune_screen.h"
+#include "configuration/packages/package_root.h"
 #include "core/ids/id_of_name.h"
 #include "model/rewards/reward_screen_states.h"
 #include "model/user/user_storage.h"
+#include "platform/device/device.h"
 #include "services/contracts/meta.lootbox.public.pb.h"
 #include "services/contracts/meta.shop.pb.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
+#include "state/inventory/player_storage_state.h"
 #include "state/rewards/loot_box_state.h"
 #include "state/shop/shop_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_shop.h"
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
+#include "support/backend_configuration/backend_configuration.h"
 #include "support/canvas/player.h"
+#include "support/shop/ads_stand_in.h"
 #include "ui/notifications/loading_notification.h"
-#include "ui/notifications/notification_root.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -63,6 +71,40 @@ struct SignedInShopRoad : ShopRoad {
 
     Testing::BackendShop& Shop() { return backend.Get<Testing::BackendShop>(); }
 
+    // The backend's configuration turns the rewarded ads on: it serves every package as shipped, with the ads'
+    // settings switched on, as a newer version. The device is one strong enough for ads, with a network that always
+    // has one.
+    void TurnTheAdsOnByTheBackend() {
+        const Configuration::PackageRoot shipped = Configuration::PackageRoot::Embedded();
+        auto& configuration = backend.Get<Testing::BackendConfiguration>();
+        configuration.Version = shipped.ReadVersion().value() + 1;
+        bool switchedOn = false;
+        for (const auto& file : std::filesystem::directory_iterator(shipped.GetVersionPath().parent_path())) {
+            if (file.path() == shipped.GetVersionPath()) {
+                continue;
+            }
+            const Configuration::ConfigPackage package{file.path().stem().string()};
+            std::vector<Configuration::ConfigData> configs = shipped.ReadConfigs(package).value();
+            for (Configuration::ConfigData& config : configs) {
+                std::string json(config.Data.begin(), config.Data.end());
+                const std::size_t key =
+                    config.EntryName.Name == "AdsSettings" ? json.find("\"AdsEnabled\"") : json.npos;
+                const std::size_t value = key == json.npos ? json.npos : json.find("false", key);
+                if (value != json.npos && value - key < 16) {
+                    json.replace(value, 5, "true");
+                    config.Data.assign(json.begin(), json.end());
+                    switchedOn = true;
+                }
+            }
+            configuration.Packages.Add(package, std::move(configs));
+        }
+        ASSERT_TRUE(switchedOn) << "no package holds the ads' settings";
+        Device::Info().SystemMemorySize = 4096;
+        Ads::CurrentKit() = ads;
+    }
+
+    Ref<Testing::AdsStandIn> ads = MakeRef<Testing::AdsStandIn>();
+
     Testing::TestBackend backend;
     Core::UserId user;
 };
@@ -85,7 +127,13 @@ TEST_F(SignedInShopRoad, APurchaseAndAnOpeningAreMadeByTheBackend) {
         [&] { return Held("gold") == 80 && PocketsAgree() && !UI::LoadingNotificationScope::IsActive(Store()); });
     StepFrames(10);
     LookAtBothSizes("road_signed_in_shop_bought");
-    UI::NotificationRoot::Show(*Store(), Rules::NotificationType::None);
+    // What came is shown over the shop: a tap on it, once it has played, goes on until it closes.
+    for (int page = 0; page < 10 && Notification() == Rules::NotificationType::ItemReceived; ++page) {
+        StepSeconds(1);
+        Tap(In<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/Tap"));
+        StepFrames(3);
+    }
+    ASSERT_NE(Notification(), Rules::NotificationType::ItemReceived);
     StepFrames(10);
     EXPECT_FALSE(Shows("wardens_ration")) << "the limited offer stays on sale";
 
@@ -117,6 +165,55 @@ TEST_F(SignedInShopRoad, APurchaseAndAnOpeningAreMadeByTheBackend) {
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].Path, "/meta.lootbox.public.LootboxPublicService/OpenLootBox");
     EXPECT_NE(Testing::Hex(openings[0].Request).find(" 10 01"), std::string::npos) << "the count is not in field 2";
+}
+
+// Signed in, with the ads turned on by the backend's configuration, the wheel's card in the shop opens the wheel, and
+// its turn for a watched ad is the backend's: it draws the prize by the rules and keeps it, and the client shows the
+// prize and comes to hold what the backend holds. The call takes the wheel's path, with the wheel's lootbox in field
+// 1, the storage's label in field 3, its icon in field 4 and no count.
+TEST_F(SignedInShopRoad, TheWheelsTurnForAnAdIsTheBackends) {
+    ASSERT_NO_FATAL_FAILURE(TurnTheAdsOnByTheBackend());
+    EnterSignedInPastTheTutorial();
+    ReopenTheShop();
+    GoToTab("fortune");
+    const Handle<Client::ShopOffers::ShopOfferUIComponent> wheel = Card("fortune_spin");
+    ASSERT_TRUE(wheel) << "the fortune tab has no card of the wheel";
+    EXPECT_FALSE(Testing::Player::FindText("No ad right now")) << "the ads are not on";
+    Tap(*wheel->Owner().FindChild("Ads/Button"));
+    StepFrames(3);
+    ASSERT_EQ(Notification(), Rules::NotificationType::WheelOfFortune) << "the wheel's card opens no wheel";
+    StepSeconds(0.5);
+    const int items = Road::OwnedItems();
+    Tap(In<Client::WheelOfFortune::WheelOfFortuneNotificationRootUIComponent>("Wheel/Panel/Spin"));
+    StepWithBackendUntil([&] { return Shop().Spins == 1; });
+    EXPECT_EQ(ads->Shown, std::vector<std::string>{"WheelOfFortune"});
+    StepWithBackendUntil([] { return Notification() == Rules::NotificationType::ItemReceived; });
+    StepWithBackendUntil([&] {
+        return PocketsAgree() &&
+               Stored<State::CurrencyState>()->Currency == Store()->Get<State::CurrencyState>()->Currency &&
+               Stored<State::PlayerStorageState>()->Elements == Store()->Get<State::PlayerStorageState>()->Elements;
+    });
+    EXPECT_GT(Road::OwnedItems() + static_cast<int>(Store()->Get<State::CurrencyState>()->Currency.Count()), items)
+        << "the prize did not come";
+    StepFrames(10);
+    LookAtBothSizes("road_signed_in_wheel");
+
+    const std::vector<Testing::BackendCall> spins =
+        backend.Calls(meta::lootbox::public_::WheelOfFortunePublicService::GetRewards);
+    ASSERT_EQ(spins.size(), 1u);
+    EXPECT_EQ(spins[0].Path, "/meta.lootbox.public.WheelOfFortunePublicService/GetRewards");
+    meta::lootbox::public_::OpenRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(spins[0].Request));
+    EXPECT_EQ(asked.id(), Core::IdOf<Core::LootBoxId>("fortune_wheel").Value);
+    EXPECT_FALSE(asked.iconguid().empty()) << "the storage's icon is not sent";
+    const auto zigzag = [](std::int32_t value) {
+        return (static_cast<std::uint32_t>(value) << 1) ^ static_cast<std::uint32_t>(value >> 31);
+    };
+    EXPECT_EQ(Testing::Hex(spins[0].Request),
+              fmt::format("08 {0} 18 {1} 22 {2} {3}", Testing::Varint(zigzag(asked.id())),
+                          Testing::Varint(zigzag(asked.label())), Testing::Varint(asked.iconguid().size()),
+                          Testing::Hex(asked.iconguid())))
+        << "sint32 id in field 1, sint32 label in field 3, the icon in field 4, and no count in field 2";
 }
 
 } // namespace

@@ -12,6 +12,13 @@ const std::vector<Core::QuestId>& ActiveQuestsProvider::GetActiveQuests() {
     return activeQuests;
 }
 
+void ActiveQuestsProvider::OnStateReplaced(const InitializeState& event) {
+    const Type replaced = event.GetStateType();
+    if (replaced == TypeOf<State::QuestsState>() || replaced == TypeOf<State::DiariesTrackingState>()) {
+        isDirty = true;
+    }
+}
+
 void ActiveQuestsProvider::MarkDirtyAndNotify() {
     isDirty = true;
     Send(Model::ActiveQuestsUpdatedEvent::Instance());

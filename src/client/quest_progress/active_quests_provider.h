@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/container/object_component.h"
+#include "core/store/event_source.h"
 #include "model/battle_pass/battle_pass_events.h"
 #include "model/quests/quest_progress.h"
 #include "rules/diaries/diaries_provider.h"
@@ -10,7 +11,9 @@
 
 namespace Orvane::Client::QuestProgress {
 
-// Works out the active quests lazily: a run of quest events marks the list dirty, and the managers are told once.
+// Works out the active quests lazily: a run of quest events marks the list dirty, and the managers are told once. A
+// state replaced as a whole, as the backend's copy replaces the client's, tells of no quest event, so that too marks
+// it.
 class ActiveQuestsProvider final : public ObjectComponent, public Model::IActiveQuestsProvider {
 public:
     const std::vector<Core::QuestId>& GetActiveQuests() override;
@@ -21,6 +24,7 @@ private:
     void OnQuestRemoved(const State::QuestRemovedEvent&) { isDirty = true; }
     void OnQuestStateReset(const State::QuestStateResetEvent&) { isDirty = true; }
     void OnDiaryTrackingIdChanged(const State::DiaryTrackingIdChangedEvent&) { isDirty = true; }
+    void OnStateReplaced(const InitializeState& event);
     void OnQuestCompleted(const State::QuestCompletedEvent&) { MarkDirtyAndNotify(); }
     void OnBattlePassUpdated(const Model::BattlePassUpdated&) { MarkDirtyAndNotify(); }
     void OnQuestsChanged(const StateChanged<State::QuestsState>&) { NotifyIfDirty(); }
@@ -39,8 +43,8 @@ private:
     bool isDirty = true;
 
     ORVANE_FIELDS(diariesTrackingState, diariesProvider, questsState, questRegistry)
-    ORVANE_HANDLERS(OnQuestAdded, OnQuestRemoved, OnQuestStateReset, OnDiaryTrackingIdChanged, OnQuestCompleted,
-                    OnBattlePassUpdated, OnQuestsChanged, OnDiariesTrackingChanged)
+    ORVANE_HANDLERS(OnQuestAdded, OnQuestRemoved, OnQuestStateReset, OnDiaryTrackingIdChanged, OnStateReplaced,
+                    OnQuestCompleted, OnBattlePassUpdated, OnQuestsChanged, OnDiariesTrackingChanged)
 };
 
 } // namespace Orvane::Client::QuestProgress

@@ -19,12 +19,16 @@ void DynamicScrollRect::FindParts() {
     if (!content) {
         content = childRect(Viewport(), "Content");
     }
+    if (!Owner().GetComponent<DynamicScrollRectSizeWatch>()) {
+        Owner().AddComponent<DynamicScrollRectSizeWatch>();
+    }
     ScrollView::OnInstantiated();
 }
 
-void DynamicScrollRect::OnResized() {
-    ScrollView::OnResized();
-    Resized.Emit();
+void DynamicScrollRectSizeWatch::OnResized() {
+    if (const Handle<DynamicScrollRect> scrollRect = Owner().GetComponent<DynamicScrollRect>()) {
+        scrollRect->Resized.Emit();
+    }
 }
 
 Vector2 DynamicScrollRect::Offset(const Vector2& delta) const {

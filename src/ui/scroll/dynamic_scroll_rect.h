@@ -21,7 +21,8 @@ public:
 
     DynamicScrollRectEvent DragBegan;
     DynamicScrollRectEvent DragEnded;
-    // Its rectangle has a new size, as the screen's does when it turns or is resized.
+    // Its rectangle has a new size, as the screen's does when it turns or is resized; told even while it is switched
+    // off, as it is while its list has nothing to scroll.
     Signal<> Resized;
     // The movement that the blueprint asked for; the scroll view's own is unrestricted.
     Canvas::ScrollMovement RealMovementType = Canvas::ScrollMovement::Unrestricted;
@@ -32,7 +33,6 @@ public:
 private:
     void OnInstantiated() override { FindParts(); }
     void OnLateFrame() override;
-    void OnResized() override;
 
     bool IsElastic() const { return RealMovementType == Canvas::ScrollMovement::Elastic; }
     // The way back to the clamped position, were the content moved by `delta`.
@@ -41,6 +41,12 @@ private:
 
     Vector2 pointerStartLocalCursor{};
     int dragPointer = 0;
+};
+
+// Tells the scroll rect of its object that the rectangle has a new size, whether the scroll rect is switched on or not.
+// The scroll rect adds it to its object.
+class DynamicScrollRectSizeWatch final : public Canvas::Element {
+    void OnResized() override;
 };
 
 } // namespace Orvane::UI

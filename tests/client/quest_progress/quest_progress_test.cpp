@@ -14,8 +14,10 @@
 #include "model/reputation/restrictions_provider_interface.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/units/unit_config_registry.h"
+#include "services/meta_store/server_state.h"
 #include "services/quests/quest_service.h"
 #include "state/inventory/player_inventory_state.h"
+#include "state/modules.h"
 #include "state/player/player_location_state.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
@@ -207,6 +209,25 @@ TEST_F(QuestProgressMachinery, ABattlePassUpdateTellsTheManagersAtOnce) {
     const auto listener = Add<Testing::Heard<Model::ActiveQuestsUpdatedEvent>>();
     group->Send(Model::BattlePassUpdated{});
     EXPECT_EQ(listener->Events.size(), 1U);
+}
+
+// Signed in, the backend's copy of the quests can replace the client's after the battle pass update that changed them
+// was told: a quest that the copy brings is counted, and one that it no longer holds has no controller left.
+TEST_F(QuestProgressMachinery, TheBackendsCopyOfTheQuestsGivesAndTakesControllers) {
+    State::RegisterStateModules();
+    StartQuestsInScene();
+    AddQuest(SlayInCrypt, QuestSource::BattlePass);
+    group->Send(Model::BattlePassUpdated{});
+    ASSERT_NE(manager->FindController(SlayInCrypt), nullptr);
+
+    const auto backends = MakeRef<State::QuestsState>(*store->Get<State::QuestsState>());
+    backends->Quests.Remove(SlayInCrypt);
+    backends->Quests.Add(SlayTwo, {.Source = QuestSource::BattlePass});
+    Services::ServerStateUpdater::UpdateState(*store, *backends);
+    EXPECT_EQ(manager->FindController(SlayInCrypt), nullptr);
+    ASSERT_NE(manager->FindController(SlayTwo), nullptr);
+    Kill();
+    EXPECT_EQ(Progress(SlayTwo), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/expected_log.h"
 #include "support/ui/ui_test_fixture.h"
 #include "support/ui_gallery/gallery.h"
+#include "ui/scroll/dynamic_scroll_rect.h"
 #include "ui/scroll/scroll_rect_extension.h"
 
 namespace Orvane::Testing {
@@ -112,6 +113,20 @@ TEST_F(LongLists, AStretchedListResizedWhileHiddenFitsItsViewsWhenShownAgain) {
         EXPECT_FLOAT_EQ(widthOf(index), 520) << index;
         EXPECT_FLOAT_EQ(TopOf(index) - TopOf(index + 1), 72) << index;
     }
+}
+
+// A list too short to scroll switches its scroll view off, and fits its views all the same when the screen turns.
+TEST_F(LongLists, AStretchedListTooShortToScrollFitsItsViewsToItsNewWidth) {
+    const auto list = ShowList({.Count = 3});
+    const auto widthOf = [](int index) { return Player::FindText(fmt::format("#{0}", index))->GetRect().Width(); };
+    ASSERT_FALSE(list->Owner().GetComponent<UI::DynamicScrollRect>()->IsEnabled()) << "the list scrolls";
+
+    list->GetRect().SetSize({520, 400});
+    StepFrames(2);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FLOAT_EQ(widthOf(index), 520) << index;
+    }
+    EXPECT_FLOAT_EQ(TopOf(0), Top);
 }
 
 TEST_F(LongLists, AClampedRowStopsAtItsPadding) {

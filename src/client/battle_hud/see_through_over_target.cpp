@@ -8,7 +8,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/process_state.h"
 #include "platform/canvas/canvas_group.h"
-#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 
@@ -46,15 +46,9 @@ void SeeThroughOverTarget::Ease(std::span<const Vector2> points, float deltaTime
     if (!group) {
         return;
     }
-    bool isOver = false;
-    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(Owner());
-    if (rect && Owner().IsActiveInHierarchy()) {
-        const Rect local = rect->LocalRect();
-        const Vector2 first = rect->LocalToScreen(local.Min());
-        const Vector2 second = rect->LocalToScreen(local.Max());
-        const Rect onScreen = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-        isOver = std::ranges::any_of(points, [&](const Vector2& point) { return onScreen.Contains(point); });
-    }
+    const Rect onScreen = Canvas::ShownBoxOnScreen(std::array{Handle<SceneObject>(&Owner())});
+    const bool isOver = !onScreen.IsEmpty() &&
+                        std::ranges::any_of(points, [&](const Vector2& point) { return onScreen.Contains(point); });
     const float wanted = isOver ? seeThroughAlpha : 1.0f;
     const float step = fadeTime > 0 ? (1.0f - seeThroughAlpha) * deltaTime / fadeTime : 1.0f;
     const float alpha = group->Alpha();

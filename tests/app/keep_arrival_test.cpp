@@ -11,7 +11,6 @@
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
-#include "client/battle_hud/see_through_over_target.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/start/content_start_activators.h"
@@ -23,6 +22,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "support/canvas/player.h"
+#include "ui/layout/see_through_over_target.h"
 
 // A new player arrives in the keep: the load is covered, and once it has ended the HUD names the location for its
 // few seconds, where the player sees it and clear of the player's own bar and the tutorial's sign over its head.
@@ -128,7 +128,7 @@ namespace {
 struct KeepTarget : MapRoad {
     // The card of the quest that the HUD shows: the tutorial's, the only one while it runs.
     static Handle<SceneObject> QuestCard() {
-        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::HUD::SeeThroughOverTarget>())) {
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UI::SeeThroughOverTarget>())) {
             if (found->Owner().IsActiveInHierarchy()) {
                 return &found->Owner();
             }
@@ -168,8 +168,7 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughWhileThePlayersTargetStandsUnderIt) {
     StepUntil([] { return bool(QuestCard()); }, 600);
     const Handle<SceneObject> card = QuestCard();
     ASSERT_TRUE(card) << "the tutorial quest's card is not shown";
-    const Handle<Client::HUD::SeeThroughOverTarget> seeThrough =
-        card->GetComponent<Client::HUD::SeeThroughOverTarget>();
+    const Handle<UI::SeeThroughOverTarget> seeThrough = card->GetComponent<UI::SeeThroughOverTarget>();
     ASSERT_TRUE(seeThrough);
     const Rect cardBox = Canvas::ShownBoxOnScreen(std::array{card});
     // East of the skeleton, as far as puts its feet under the right part of the card.

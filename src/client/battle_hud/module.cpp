@@ -4,8 +4,8 @@
 #include "client/battle_hud/currency_and_reputation.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/battle_hud/low_hp_indicator.h"
-#include "client/battle_hud/see_through_over_target.h"
 #include "client/battle_hud/status_widgets.h"
+#include "client/battle_hud/target_clearance.h"
 #include "client/battle_hud/target_unit_panel.h"
 #include "platform/base/types/registry.h"
 
@@ -14,7 +14,7 @@ namespace Orvane::Client::HUD {
 void RegisterBattleHudTypes(Module& module) {
     module.Add<HUDRootUIComponent, TargetUnitUIComponent, ElementalWeaknessUIComponent, PingUIComponent,
                BatteryUIComponent, CurrencyAndReputationRootUIComponent, LowHp::LowHpIndicatorRootUIComponent,
-               LowHp::LowHpIndicatorVignetteUIComponent, SeeThroughOverTarget, TargetClearance>();
+               LowHp::LowHpIndicatorVignetteUIComponent, TargetClearance>();
 }
 
 } // namespace Orvane::Client::HUD

@@ -1,28 +1,83 @@
 // Each test of this file is a CTest entry of its own
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "battle/core/life/health_change.h"
+#include "battle/core/movement/nav_agent.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/start/content_start_activators.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/flow/load_operations_state.h"
 #include "platform/base/clock.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/ecs/local_transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "support/canvas/player.h"
+#include "ui/layout/see_through_over_target.h"
 
 // A new player arrives in the keep: the load is covered, and once it has ended the HUD names the location for its
-// few seconds, where the player sees it.
+// few seconds, where the player sees it and clear of the player's own bar and the tutorial's sign over its head.
 namespace Orvane::App {
 namespace {
 
 struct KeepArrival : MapRoad {
-    bool IsNameShown() const {
+    static Handle<SceneObject> NamePlate() {
         const Handle<Client::Minimap::MinimapLocationPreviewUIComponent> preview =
             CurrentBattle()
                 ? CurrentBattle()->Owner().GetComponentInChildren<Client::Minimap::MinimapLocationPreviewUIComponent>()
                 : nullptr;
-        const Handle<SceneObject> shown = preview ? preview->Owner().FindChild("Shown") : nullptr;
+        return preview ? preview->Owner().FindChild("Shown") : nullptr;
+    }
+
+    static bool IsNameShown() {
+        const Handle<SceneObject> shown = NamePlate();
         return shown && shown->IsActiveInHierarchy();
+    }
+
+    // The bar over the player's own unit, where the screen shows it.
+    static Rect PlayersBar() {
+        const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Battle::UnitInGameRootUIComponent>())) {
+            if (found.As<Battle::UnitInGameRootUIComponent>()->GetId() == self) {
+                return Battle::ShownBoxOnScreen(*found->Owner().GetComponent<Battle::UnitWidgetFootprint>());
+            }
+        }
+        return {};
+    }
+
+    // The tutorial's sign over the player's head: the mark stands from 3.2 to 4.3 m up, some 0.3 m across.
+    static Rect PlayersSign() {
+        const Vector3 at = PlayerPosition();
+        const Handle<Render::Camera> camera = Render::Camera::Main();
+        const Vector3 low = camera->WorldToScreen(at + Vector3{-0.3f, 3.2f, 0});
+        const Vector3 high = camera->WorldToScreen(at + Vector3{0.3f, 4.3f, 0});
+        return Rect::FromCorners({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                 {std::max(low.x, high.x), std::max(low.y, high.y)});
+    }
+
+    // The name lies clear of the player's bar and of the sign over the player's head, on a screen of each shape.
+    static void ExpectTheNameClearOfThePlayer() {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect name = Canvas::ShownBoxOnScreen(std::array{NamePlate()});
+            const Rect bar = PlayersBar();
+            ASSERT_FALSE(name.IsEmpty()) << "the location's name is not shown at " << width;
+            ASSERT_FALSE(bar.IsEmpty()) << "the player's bar is not shown at " << width;
+            EXPECT_FALSE(name.Overlaps(bar)) << "the location's name lies on the player's bar at " << width;
+            EXPECT_FALSE(name.Overlaps(PlayersSign()))
+                << "the location's name lies on the sign over the player at " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
     }
 
     static bool IsCovered() {
@@ -52,6 +107,9 @@ TEST_F(KeepArrival, TheLocationsNameIsShownForItsSecondsOnceTheLoadHasEnded) {
         if (!uncovered) {
             uncovered = Clock::PreciseTime();
             EXPECT_TRUE(isShown) << "the location's name is not shown as the load ends";
+            // Once the camera has come to the player.
+            StepSeconds(1);
+            ExpectTheNameClearOfThePlayer();
         } else if (!isShown) {
             hidden = Clock::PreciseTime();
         }
@@ -59,6 +117,92 @@ TEST_F(KeepArrival, TheLocationsNameIsShownForItsSecondsOnceTheLoadHasEnded) {
     ASSERT_TRUE(uncovered) << "the load never ended";
     ASSERT_TRUE(hidden) << "the location's name stays";
     EXPECT_NEAR(*hidden - *uncovered, 3.0, 0.1) << "the name is not shown for its three seconds";
+}
+
+} // namespace
+} // namespace Orvane::App
+
+namespace Orvane::App {
+namespace {
+
+struct KeepTarget : MapRoad {
+    // The card of the quest that the HUD shows: the tutorial's, the only one while it runs.
+    static Handle<SceneObject> QuestCard() {
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UI::SeeThroughOverTarget>())) {
+            if (found->Owner().IsActiveInHierarchy()) {
+                return &found->Owner();
+            }
+        }
+        return {};
+    }
+
+    static Vector2 OnScreen(const Vector3& point) {
+        const Vector3 screen = Render::Camera::Main()->WorldToScreen(point);
+        return {screen.x, screen.y};
+    }
+
+    static void PlacePlayer(const Vector3& at) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    at, {});
+        StepSeconds(1);
+    }
+};
+
+// A skeleton that the player's bow picks out while it stands under the tutorial quest's card at the left of the HUD:
+// the card turns see-through, so that the ring round the skeleton's feet shows, and comes back whole once nothing that
+// the player aims at is under it.
+TEST_F(KeepTarget, TheQuestsCardSeesThroughWhileThePlayersTargetStandsUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview2"));
+    const std::vector<Ecs::Entity> skeletons = Units("skeleton");
+    ASSERT_EQ(skeletons.size(), 2u);
+    // The one further west stays; the other, which would be nearer, is laid low.
+    const auto west = std::ranges::min_element(
+        skeletons, {}, [](Ecs::Entity unit) { return World().Get<Ecs::LocalTransform>(unit).Position.x; });
+    const Ecs::Entity skeleton = *west;
+    for (const Ecs::Entity other : skeletons) {
+        if (other != skeleton) {
+            World().Write<Battle::HealthChangeRequestElement>(other).Add(
+                {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        }
+    }
+    StepUntil([] { return bool(QuestCard()); }, 600);
+    const Handle<SceneObject> card = QuestCard();
+    ASSERT_TRUE(card) << "the tutorial quest's card is not shown";
+    const Handle<UI::SeeThroughOverTarget> seeThrough = card->GetComponent<UI::SeeThroughOverTarget>();
+    ASSERT_TRUE(seeThrough);
+    const Rect cardBox = Canvas::ShownBoxOnScreen(std::array{card});
+    // East of the skeleton, as far as puts its feet under the right part of the card.
+    const Vector3 feet = World().Get<Ecs::LocalTransform>(skeleton).Position;
+    const Vector2 wanted{cardBox.Max().x - 80, cardBox.Center().y};
+    float east = 6;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        PlacePlayer(feet + Vector3{east, 0, 0});
+        const Vector2 seen = OnScreen(World().Get<Ecs::LocalTransform>(skeleton).Position);
+        const Vector2 player = OnScreen(PlayerPosition());
+        const float perMetre = (player.x - seen.x) / east;
+        east += (seen.x - wanted.x) / perMetre;
+    }
+    ASSERT_TRUE(cardBox.Contains(OnScreen(World().Get<Ecs::LocalTransform>(skeleton).Position)))
+        << "the skeleton was not brought under the card";
+
+    const Handle<Client::ItemWidgets::ActiveWeaponUIComponent> attack =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+    ASSERT_TRUE(attack);
+    Testing::Player::Press(*attack);
+    StepUntil(
+        [] { return Store()->Get<Battle::PlayerAttackTargetState>()->AttackTargetId != Relay::NetworkObjectId{}; },
+        120);
+    StepSeconds(0.3);
+    Testing::Player::Release();
+    EXPECT_LT(seeThrough->Alpha(), 0.5f) << "the card hides the ring of the skeleton that the bow aims at";
+    LookAtBothSizes("keep_target_under_the_card");
+
+    // Gone far to the east, the skeleton follows out from under the card.
+    PlacePlayer(feet + Vector3{east + 8, 0, 0});
+    StepSeconds(1);
+    if (!cardBox.Contains(OnScreen(World().Get<Ecs::LocalTransform>(skeleton).Position))) {
+        EXPECT_EQ(seeThrough->Alpha(), 1.0f) << "the card stays see-through with nothing aimed at under it";
+    }
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "client/battle_hud/target_clearance.h"
+
+#include <array>
+#include <span>
+
+#include "battle/render/objects/target_markers.h"
+#include "platform/base/clock.h"
+#include "platform/render/camera.h"
+#include "ui/layout/see_through_over_target.h"
+
+namespace Orvane::Client::HUD {
+
+namespace {
+
+// The ring round a target's feet at its four quarters and its middle, and the body above: what the player looks for.
+constexpr std::size_t PointsPerTarget = 6;
+constexpr std::size_t MostTargets = 4;
+
+} // namespace
+
+void TargetClearance::OnFrame() {
+    const Handle<Render::Camera> camera = Render::Camera::Main();
+    std::array<Vector2, PointsPerTarget * MostTargets> points;
+    std::size_t count = 0;
+    // Where the game's own marker stands: the group's object need not follow its unit.
+    const auto add = [&](const Handle<GroupComponent>& target) {
+        const Ref<Battle::ITargetMarkerProvider> provider =
+            target ? target->Cast<Battle::ITargetMarkerProvider>() : nullptr;
+        if (!camera || !provider || provider->IsDestroyed() || count + PointsPerTarget > points.size()) {
+            return;
+        }
+        const Vector3 feet = provider->MarkerRoot().Position();
+        for (const Vector3& offset :
+             {Vector3{0, 0, 0}, Vector3{ringRadius, 0, 0}, Vector3{-ringRadius, 0, 0}, Vector3{0, 0, ringRadius},
+              Vector3{0, 0, -ringRadius}, Vector3{0, bodyHeight, 0}}) {
+            const Vector3 onScreen = camera->WorldToScreen(feet + offset);
+            if (onScreen.z > 0) {
+                points[count++] = {onScreen.x, onScreen.y};
+            }
+        }
+    };
+    for (const auto& marker : attackTargetMarkers) {
+        add(marker->Group());
+    }
+    for (const auto& marker : interactTargetMarkers) {
+        add(marker->Group());
+    }
+    UI::SeeThroughOverTarget::Follow(std::span(points.data(), count), Clock::DeltaTime());
+}
+
+} // namespace Orvane::Client::HUD

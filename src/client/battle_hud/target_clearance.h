@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/container/object_component.h"
+
+namespace Orvane::Battle {
+class AttackTargetMarker;
+class InteractTargetMarker;
+} // namespace Orvane::Battle
+
+namespace Orvane::Client::HUD {
+
+// Tells the see-through panels where the local player's targets stand on the screen: the unit that its attacks go
+// to and the thing that it would use, each by the ring round its feet and the body above it.
+class TargetClearance final : public ObjectComponent {
+    void OnFrame() override;
+
+    Optional<Battle::AttackTargetMarker, Pick::All> attackTargetMarkers;
+    Optional<Battle::InteractTargetMarker, Pick::All> interactTargetMarkers;
+    float ringRadius = 0.8f; // metres round the target's feet
+    float bodyHeight = 1.6f; // metres above them
+
+    ORVANE_FIELDS(attackTargetMarkers, interactTargetMarkers, ringRadius, bodyHeight)
+};
+
+} // namespace Orvane::Client::HUD

@@ -121,10 +121,6 @@ bool QueryState::MarkChangedBlocks() {
     const std::size_t blockCount = Store().ExistingBits().size();
     changedBlocks.resize((blockCount + BlockSize - 1) / BlockSize);
     const std::size_t limit = std::max<std::size_t>(8, blockCount / 4);
-    // The logs of the columns lie apart in memory: they are asked for side by side before the first is read.
-    for (const Source& source : sources) {
-        __builtin_prefetch(source.Log);
-    }
     for (Source& source : sources) {
         if (!source.Log->MarkSince(source.Seen, limit, changedBlocks)) {
             return false;

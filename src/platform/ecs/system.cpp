@@ -27,10 +27,6 @@ World& System::GetWorld() const {
 }
 
 void System::Update() {
-    // Its queries lie apart in memory, and each is read before and after the run: they are asked for side by side.
-    for (const auto& query : queries) {
-        __builtin_prefetch(query.get());
-    }
     if (isSwitchedOn && isStarted && HasWhatItRequires()) {
         Run();
     } else {

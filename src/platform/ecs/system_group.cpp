@@ -25,14 +25,7 @@ void SystemGroup::OnUpdate() {
     }
     const EntityStore& entities = Store();
     isWalking = true;
-    // The members and their queries lie apart in memory: those a few gates ahead are asked for while this one runs.
-    constexpr std::size_t ahead = 4;
-    for (std::size_t index = 0; index < gates.size(); ++index) {
-        Gate& gate = gates[index];
-        if (index + ahead < gates.size()) {
-            __builtin_prefetch(gates[index + ahead].Member);
-            __builtin_prefetch(gates[index + ahead].Needed);
-        }
+    for (Gate& gate : gates) {
         if (entities.IsHalted()) {
             break;
         }

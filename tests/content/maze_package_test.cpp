@@ -1,4 +1,6 @@
+#include <map>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,23 @@ TEST_F(MazePackage, EveryRollCanOfferThreeAbilitiesAndAFloorRollsAtMostFiveTimes
          {Rules::MazeAbilityType::Attack, Rules::MazeAbilityType::Defence, Rules::MazeAbilityType::Utility}) {
         EXPECT_NO_THROW(table.GetAbilityTypeIcon(type));
     }
+}
+
+// A card and the HUD tell one ability from another by its icon: no two abilities that can be rolled show the same.
+TEST_F(MazePackage, EveryAbilityShowsAnIconOfItsOwn) {
+    const auto& looks = Registry<Rules::MazeAbilityVisualRegistry>();
+    std::map<std::string, Core::MazeAbilityId> cards;
+    std::map<std::string, Core::MazeAbilityId> hud;
+    for (const auto& row : Registry<Rules::MazeAbilitiesRegistry>().GetSingleton().RarityToAbilities) {
+        for (const auto& ability : row.Abilities) {
+            const Rules::MazeAbilityVisualEntry& look = looks.Get(ability.Value);
+            const auto [card, isNewOnCards] = cards.emplace(look.IconReference.ToString(), ability.Value);
+            EXPECT_TRUE(isNewOnCards) << ability.Value.Value << " shows the icon of " << card->second.Value;
+            const auto [shown, isNewOnTheHud] = hud.emplace(look.HUDIconReference.ToString(), ability.Value);
+            EXPECT_TRUE(isNewOnTheHud) << ability.Value.Value << " shows the HUD icon of " << shown->second.Value;
+        }
+    }
+    EXPECT_GE(cards.size(), 8u);
 }
 
 TEST_F(MazePackage, RollsFromItAtEveryFloorAndPricesEveryFloor) {

@@ -40,7 +40,8 @@ void MazeSelectAbilityModifierContainerUIComponent::OnStateChanges() {
 }
 
 bool TryGetModifierDelta(const std::vector<Rules::MazeParameterModifier>& rows,
-                         const Battle::UnitBattleParametersState& parameters, MazeModifierDelta& delta) {
+                         const Battle::UnitBattleParametersState& parameters, const Rules::BattleParameters& classStart,
+                         MazeModifierDelta& delta) {
     bool found = false;
     float best = std::numeric_limits<float>::lowest();
     for (const Rules::MazeParameterModifier& row : rows) {
@@ -53,8 +54,10 @@ bool TryGetModifierDelta(const std::vector<Rules::MazeParameterModifier>& rows,
         found = true;
         best = parameter->FullValue;
         delta.Type = row.UnitParameterType;
-        delta.NextValue = parameter->FullValue + Rules::CalculateUnitParameterValueUtils::GetParameterValue(
-                                                     row.Value, row.ParameterChangeType, parameter->BaseValue);
+        delta.NextValue = parameter->FullValue +
+                          Rules::CalculateUnitParameterValueUtils::GetParameterValue(
+                              row.Value, row.ParameterChangeType,
+                              Rules::ParametersUtilsJobs::GetParameterStartValue(classStart, row.UnitParameterType));
     }
     return found;
 }
@@ -65,7 +68,7 @@ void MazeAbilityModifierDeltaUIComponent::OnRender() {
     const Battle::UnitBattleParametersState parameters = currentState.PlayerBattleParametersState->Parameters();
     MazeModifierDelta delta;
     // A modifier of none of the player's parameters has nothing to compare: its delta stands empty.
-    if (!TryGetModifierDelta(entry.Parameters, parameters, delta)) {
+    if (!TryGetModifierDelta(entry.Parameters, parameters, currentState.ClassStart, delta)) {
         icon->SetReference({});
         nextValueText->SetText("");
         limitToggler->SetVisible(false);
@@ -88,6 +91,7 @@ void MazeAbilityModifierDeltasContainerUIComponent::OnStateChanges() {
     for (int index = 0; index < views.Count(); ++index) {
         UI::UpdateComponent(views[index], {.AbilityModifierId = currentState.Modifiers[index],
                                            .PlayerBattleParametersState = currentState.PlayerBattleParametersState,
+                                           .ClassStart = currentState.ClassStart,
                                            .LocalizationProvider = currentState.LocalizationProvider,
                                            .UnitParametersProvider = currentState.UnitParametersProvider,
                                            .MazeAbilityParameterRegistry = currentState.MazeAbilityParameterRegistry});

@@ -9,6 +9,7 @@
 #include "platform/base/math/color.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/declarations.h"
+#include "rules/battle/battle_parameters.h"
 #include "rules/battle/maze_ability_registry.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/shared_list.h"
@@ -61,6 +62,8 @@ class MazeSelectAbilityModifierContainerUIComponent final
 struct MazeAbilityModifierDeltaCurrentState {
     Core::MazeAbilityModifierId AbilityModifierId;
     Snapshot<Battle::PlayerBattleParametersState> PlayerBattleParametersState;
+    // The start values of the player's class.
+    Rules::BattleParameters ClassStart;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
     Ref<UnitParameters::UnitParametersProvider> UnitParametersProvider;
     Ref<Rules::MazeAbilityParameterRegistry> MazeAbilityParameterRegistry;
@@ -85,6 +88,7 @@ struct MazeAbilityModifierDeltasContainerCurrentState {
     UI::SharedList<Core::MazeAbilityModifierId> Modifiers;
     Ref<UnitParameters::UnitParametersProvider> UnitParametersProvider;
     Snapshot<Battle::PlayerBattleParametersState> PlayerBattleParametersState;
+    Rules::BattleParameters ClassStart;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
     Ref<Rules::MazeAbilityParameterRegistry> MazeAbilityParameterRegistry;
 };
@@ -96,13 +100,15 @@ class MazeAbilityModifierDeltasContainerUIComponent final
 };
 
 // The row of a modifier whose parameter the player has at the greatest full value, the first of equals, and the value
-// it would take; false when the player has none of its parameters.
+// it would take; false when the player has none of its parameters. A share is of the class's start value, as the battle
+// counts the abilities' shares, and not of the base value, which holds the items and stats as well.
 struct MazeModifierDelta {
     Rules::UnitParameterType Type{};
     float NextValue = 0;
 };
 bool TryGetModifierDelta(const std::vector<Rules::MazeParameterModifier>& rows,
-                         const Battle::UnitBattleParametersState& parameters, MazeModifierDelta& delta);
+                         const Battle::UnitBattleParametersState& parameters, const Rules::BattleParameters& classStart,
+                         MazeModifierDelta& delta);
 
 } // namespace Orvane::Client::Maze
 

@@ -9,9 +9,11 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "rules/battle/maze_ability_registry.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/client_core/rarity_visual_registry.h"
 #include "rules/maze/maze_abilities_registry.h"
 #include "rules/maze/maze_visual_registries.h"
+#include "state/classes/player_class_state.h"
 #include "ui/images/content_image.h"
 #include "ui/togglers/view_toggler.h"
 
@@ -68,6 +70,7 @@ void MazeSelectAbilityUIComponent::OnStateChanges() {
                                           .Modifiers = buffIds,
                                           .UnitParametersProvider = sources.UnitParametersProvider,
                                           .PlayerBattleParametersState = sources.PlayerBattleParametersState,
+                                          .ClassStart = sources.ClassStart,
                                           .LocalizationProvider = sources.LocalizationProvider,
                                           .MazeAbilityParameterRegistry = sources.MazeAbilityParameterRegistry});
 }
@@ -95,6 +98,8 @@ void MazeSelectAbilityRootUIComponent::OnCreate() {
 }
 
 MazeSelectAbilitySources MazeSelectAbilityRootUIComponent::Sources() const {
+    const Ref<State::PlayerClassState> classes = store->Get<State::PlayerClassState>();
+    const Rules::ClassEntry* entry = classes ? classConfigRegistry->TryGet(classes->CurrentClassId) : nullptr;
     return {.UnitParametersProvider = unitParametersProvider,
             .RarityProvider = rarityProvider,
             .MazeAbilitiesRegistry = mazeAbilitiesRegistry,
@@ -103,7 +108,8 @@ MazeSelectAbilitySources MazeSelectAbilityRootUIComponent::Sources() const {
             .MazeAbilityParameterRegistry = mazeAbilityParameterRegistry,
             .MazeAbilityModifierVisualRegistry = mazeAbilityModifierVisualRegistry,
             .LocalizationProvider = localizationProvider,
-            .PlayerBattleParametersState = store->GetSnapshot<Battle::PlayerBattleParametersState>()};
+            .PlayerBattleParametersState = store->GetSnapshot<Battle::PlayerBattleParametersState>(),
+            .ClassStart = entry ? entry->BattleParameters : Rules::BattleParameters{}};
 }
 
 void MazeSelectAbilityRootUIComponent::OnStateChanges() {

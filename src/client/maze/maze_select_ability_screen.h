@@ -11,6 +11,7 @@
 #include "platform/base/callback.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
@@ -44,6 +45,8 @@ struct MazeSelectAbilitySources {
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
     // As the parameters were when the choice opened.
     Snapshot<Battle::PlayerBattleParametersState> PlayerBattleParametersState;
+    // The start values of the player's class, of which the abilities' shares are.
+    Rules::BattleParameters ClassStart;
 
     bool operator==(const MazeSelectAbilitySources&) const = default;
 };
@@ -127,6 +130,7 @@ private:
     Need<Rules::MazeAbilityParameterRegistry> mazeAbilityParameterRegistry;
     Need<Rules::MazeAbilityModifierVisualRegistry> mazeAbilityModifierVisualRegistry;
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::ClassConfigRegistry> classConfigRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<Canvas::CanvasGroup> rootCanvasGroup;
@@ -136,8 +140,8 @@ private:
 
     ORVANE_FIELDS(unitParametersProvider, rarityProvider, mazeAbilitiesRegistry, mazeAbilityRegistry,
                   mazeAbilityVisualRegistry, mazeAbilityParameterRegistry, mazeAbilityModifierVisualRegistry,
-                  localizationProvider, viewToggler, rootCanvasGroup, containerUIComponent, animator,
-                  showParametersButton)
+                  localizationProvider, classConfigRegistry, viewToggler, rootCanvasGroup, containerUIComponent,
+                  animator, showParametersButton)
 };
 
 } // namespace Orvane::Client::Maze

@@ -20,8 +20,12 @@ Battle::UnitBattleParametersState Player() {
     return player;
 }
 
+Rules::BattleParameters ClassStart() {
+    return {.Health = 320};
+}
+
 // The delta follows the row whose parameter the player has highest, the first of equals, and adds a flat value or a
-// share of the base value; a row of a parameter that the player's state does not carry is passed over.
+// share of the class's start value; a row of a parameter that the player's state does not carry is passed over.
 TEST(MazeAbilityCards, TheDeltaFollowsTheHighestParameterOfTheModifier) {
     const struct {
         const char* Case;
@@ -30,11 +34,17 @@ TEST(MazeAbilityCards, TheDeltaFollowsTheHighestParameterOfTheModifier) {
         UnitParameterType Type;
         float NextValue;
     } cases[] = {
-        {"a share of the base",
+        // As the battle counts it: a quarter of the class's 320, and not of the base of 400 that the items raised.
+        {"a share of the class's start",
+         {{UnitParameterType::MAX_HEALTH, UnitParameterChangeType::PERCENT, 0.25f}},
+         true,
+         UnitParameterType::MAX_HEALTH,
+         580},
+        {"a share of a parameter that starts at nothing",
          {{UnitParameterType::ARMOR, UnitParameterChangeType::PERCENT, 0.1f}},
          true,
          UnitParameterType::ARMOR,
-         270},
+         250},
         {"a flat value",
          {{UnitParameterType::ARMOR, UnitParameterChangeType::FLAT, 15}},
          true,
@@ -61,7 +71,7 @@ TEST(MazeAbilityCards, TheDeltaFollowsTheHighestParameterOfTheModifier) {
     };
     for (const auto& [name, rows, isFound, type, next] : cases) {
         MazeModifierDelta delta;
-        ASSERT_EQ(TryGetModifierDelta(rows, Player(), delta), isFound) << name;
+        ASSERT_EQ(TryGetModifierDelta(rows, Player(), ClassStart(), delta), isFound) << name;
         if (isFound) {
             EXPECT_EQ(delta.Type, type) << name;
             EXPECT_FLOAT_EQ(delta.NextValue, next) << name;

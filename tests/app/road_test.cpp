@@ -1293,6 +1293,31 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     }
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
+    // The only multiclass made, its card leaves the class change screen, and the list of cards takes its room.
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Classes");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    EXPECT_FALSE(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card").IsActiveInHierarchy())
+        << "the card of a multiclass already made is still offered";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("road_multiclass_change_after_{0}", width));
+        const Rect list =
+            Testing::Player::ScreenRectOf(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Scroll"));
+        const Rect card =
+            Testing::Player::ScreenRectOf(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass"));
+        EXPECT_GE(list.Max().x, card.Max().x - 1) << width << "x1080: the list stops short of the hidden card's room";
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
     // The spellblade's class screens have a skills tab, which opens the loadout of its seven skills.
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();

@@ -47,6 +47,7 @@
 #include "client/crafting/stations/repair_screen.h"
 #include "client/crafting/stations/upgrade_screen.h"
 #include "client/death/death_notifications.h"
+#include "client/dialogs/popups.h"
 #include "client/dialogs/yes_no_notification_root.h"
 #include "client/diary/diary_hud_widgets.h"
 #include "client/diary/diary_notifications.h"
@@ -1285,12 +1286,62 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails)
         << "the new class's details are not shown";
     TapText("Play this class");
-    StepSeconds(5);
+    // The change's countdown counts its four seconds down to 1, and its plate leaves the details' panel readable.
+    using Client::Dialogs::MessageTimerPopupRootUIComponent;
+    const auto countdown = [] {
+        return In<MessageTimerPopupRootUIComponent>("TimerView/Plate/Countdown/Left")
+            .GetComponent<Canvas::Text>()
+            ->GetText();
+    };
+    StepSeconds(0.5);
+    EXPECT_EQ(countdown(), "4s.");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("road_multiclass_countdown_{0}", width));
+        const SceneObject& panel = In<Client::ClassChange::ClassChangeDetailsNotificationRootUIComponent>("View/Panel");
+        std::vector<Ref<SceneObject>> readable(panel.Children().begin(), panel.Children().end());
+        std::erase_if(readable, [](const Ref<SceneObject>& part) { return part->Name() == "Spacer"; });
+        for (const Ref<SceneObject>& part : panel.FindChild("Description")->Children()) {
+            readable.push_back(part);
+        }
+        const Ref<SceneObject> plate(&In<MessageTimerPopupRootUIComponent>("TimerView/Plate"));
+        EXPECT_THAT(Testing::Player::FindCoverings(std::span(&plate, 1), readable), testing::IsEmpty()) << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepSeconds(3);
+    EXPECT_EQ(countdown(), "1s.") << "the last second of the change reads 0";
+    StepSeconds(1.5);
     ASSERT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, spellblade) << "the spellblade was not taken";
     for (int press = 0; press < 3 && ActiveScreen() != Rules::ScreenType::None; ++press) {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(10);
     }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // The only multiclass made, its card leaves the class change screen, and the list of cards takes its room.
+    Tap(*CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+        "Root/Buttons/SideMenu"));
+    StepFrames(10);
+    TapText("Classes");
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassChange);
+    EXPECT_FALSE(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass/Card").IsActiveInHierarchy())
+        << "the card of a multiclass already made is still offered";
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("road_multiclass_change_after_{0}", width));
+        const Rect list =
+            Testing::Player::ScreenRectOf(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Scroll"));
+        const Rect card =
+            Testing::Player::ScreenRectOf(In<Client::ClassChange::ClassChangeRootUIComponent>("View/Multiclass"));
+        EXPECT_GE(list.Max().x, card.Max().x - 1) << width << "x1080: the list stops short of the hidden card's room";
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
     // The spellblade's class screens have a skills tab, which opens the loadout of its seven skills.

@@ -194,6 +194,7 @@ void ClassChangeRootUIComponent::OnCreate() {
         multiclass.OnSkillClick = {this, &ClassChangeRootUIComponent::OnSkillClick};
         multiclass.OnTalentClick = {this, &ClassChangeRootUIComponent::OnTalentClick};
     }
+    scrollRightMarginBesideCard = -scroll->OffsetMax().x;
     isViewBuilt = false;
     internalState.PlayerClassStateRevision = 0;
     if (!internalState.IsActive) {
@@ -242,6 +243,10 @@ void ClassChangeRootUIComponent::OnStateChanges() {
             edit->PlayerState = currentState.PlayerState;
             edit->Context = context;
         }
+        const bool isMulticlassShown = multiclassService->GetPreviewResult().Type != Rules::MulticlassPreviewType::None;
+        if (internalState.IsMulticlassShown != isMulticlassShown) {
+            UpdateInternalState()->IsMulticlassShown = isMulticlassShown;
+        }
     }
     if (internalState.IsActive != isWanted) {
         UpdateInternalState()->IsActive = isWanted;
@@ -251,6 +256,10 @@ void ClassChangeRootUIComponent::OnStateChanges() {
 
 void ClassChangeRootUIComponent::OnRender() {
     viewToggler->SetVisible(internalState.IsActive);
+    const float right = internalState.IsMulticlassShown ? scrollRightMarginBesideCard : scrollRightMarginAlone;
+    if (scroll->OffsetMax().x != -right) {
+        scroll->SetOffsets(scroll->OffsetMin(), {-right, scroll->OffsetMax().y});
+    }
 }
 
 bool ClassChangeRootUIComponent::IsVisibleClass(Core::ClassId classId, const Rules::ClassEntry& entry) const {

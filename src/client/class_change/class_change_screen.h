@@ -89,6 +89,7 @@ struct ClassChangeInternalState {
     Core::FractionId SelectedFractionId;
     Core::RoleId SelectedRoleId;
     int SelectedRoleIndex = 0;
+    bool IsMulticlassShown = false;
 };
 
 // Every class of the game by fraction and role, to change to, open or raise from its details.
@@ -149,6 +150,10 @@ private:
     Handle<UI::DropDownUIComponent> rolesDropDown;
     Handle<ClassesContainerUIComponent> classesContainerUIComponent;
     Handle<MulticlassSelectionPreviewUIComponent> multiclassPreview;
+    // The list leaves room at its right for the multiclass card; with the card hidden it runs to this margin instead.
+    Handle<Canvas::RectTransform> scroll;
+    float scrollRightMarginAlone = 32;
+    float scrollRightMarginBesideCard = 0; // as the layout sets it
     std::vector<Core::FractionId> fractionsOrder;
     std::vector<Core::RoleId> rolesOrder;
     Core::UILocalizationId defaultRoleId;
@@ -174,7 +179,8 @@ private:
                   classQuestsRestrictionRegistry, reputationRestrictionVisualRegistry, questRegistry,
                   questVisualRegistry, statRegistry, leaderboardVisualRegistry, rankVisualRegistry, multiclassRegistry,
                   multiclassVisualRegistry, viewToggler, tabsContainer, rolesDropDown, classesContainerUIComponent,
-                  multiclassPreview, fractionsOrder, rolesOrder, defaultRoleId, classChangeScreenId)
+                  multiclassPreview, scroll, scrollRightMarginAlone, fractionsOrder, rolesOrder, defaultRoleId,
+                  classChangeScreenId)
 };
 
 } // namespace Orvane::Client::ClassChange

@@ -4,17 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_rarity_extraction/rarity_extraction_screen.h"
 #include "client/item_rarity_upgrade/change_modifier_popup.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
-#include "client/npc_dialogue/dialogue_screen.h"
 #include "core/ids/id_of_name.h"
 #include "model/item_upgrades/item_modifier_change_state.h"
-#include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/user/user_storage.h"
@@ -45,7 +42,6 @@ namespace {
 using Core::IdOf;
 using Rules::NotificationType;
 using Rules::ScreenType;
-using Testing::Player::FindText;
 using Testing::Player::HitKey;
 using Testing::Player::Tap;
 using Testing::Player::TapText;
@@ -142,28 +138,6 @@ struct SignedInUpgradeRoad : MapRoad {
     std::vector<std::pair<std::uint16_t, State::Modifier>> StoredSwords() {
         Testing::BackendOperation reading(backend.Get<Testing::BackendRules>(), user);
         return Swords(reading.Items());
-    }
-
-    // Talks to one of the camp's folk and takes the answer that reads so.
-    static void Answer(std::string_view npc, std::string_view option) {
-        const Model::NpcPlacementState& placed =
-            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>(npc));
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    placed.Position - Vector3(0, 0, 1.5f), {});
-        StepSeconds(0.5);
-        HitKey(Input::Key::F);
-        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);
-        StepSeconds(1);
-        const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
-        for (int page = 0; page < 6 && !FindText(option); ++page) {
-            StepSeconds(0.8);
-            pages->OnNextClick();
-            StepSeconds(0.8);
-            pages->OnNextClick();
-            StepSeconds(1);
-        }
-        TapText(option);
-        StepFrames(3);
     }
 
     // The candidate of the screen's picker that shows an iron sword of this level.

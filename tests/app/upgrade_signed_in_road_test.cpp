@@ -14,7 +14,6 @@
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
-#include "model/user/user_storage.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/items/player_items_index.h"
@@ -23,7 +22,6 @@
 #include "services/player_items/player_items.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
@@ -32,7 +30,6 @@
 #include "support/backend/backend_upgrades.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
-#include "ui/notifications/loading_notification.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -62,21 +59,8 @@ struct SignedInUpgradeRoad : MapRoad {
     static Core::ItemId Id(std::string_view name) { return IdOf<Core::ItemId>(name); }
     static Services::PlayerItems& Items() { return *Find<Services::PlayerItems>(); }
 
-    // Until the call that a screen made has come back and its loading notification has gone.
-    static void WaitForTheCall() {
-        StepWithBackendUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
-        StepFrames(3);
-    }
-
     void ComeHome() {
-        StartSignedIn(backend);
-        EnterTheTutorial();
-        StepSeconds(1);
-        user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
-        Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
-        Store()->Dispatch(State::TutorialCompletedEvent{});
-        GoFromTheKeepToTheCamp();
-        StepSeconds(1);
+        user = ComeHomeSignedIn(backend);
         CloseWhatTheArrivalOpens();
     }
 

@@ -7,7 +7,6 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/accessory_disassembly/accessory_disassembly_screen.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_leveling/level_upgrade_details.h"
@@ -19,7 +18,6 @@
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
 #include "client/item_reroll/reroll_modifier_screen.h"
 #include "client/item_tier_upgrade/item_tier_upgrade_screen.h"
-#include "client/npc_dialogue/dialogue_screen.h"
 #include "client/recipe_fuse/client_fuse_service.h"
 #include "client/recipe_fuse/fuse_details.h"
 #include "client/recipe_fuse/fuse_screen.h"
@@ -38,7 +36,6 @@
 #include "model/item_upgrades/reroll_modifier_state.h"
 #include "model/match/location_requests.h"
 #include "model/npc_shops/selected_npc_shop_state.h"
-#include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/shop/shop_screen_states.h"
 #include "platform/render/screen.h"
@@ -135,27 +132,7 @@ struct UpgradeRoad : Road {
     }
 
     // Talks to the smith, or another of the camp's folk, and takes the answer that reads so.
-    static void OpenTheSmiths(std::string_view option, std::string_view npc = "camp_smith") {
-        const Model::NpcPlacementState& smith =
-            Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(IdOf<Core::NpcId>(npc));
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    smith.Position - Vector3(0, 0, 1.5f), {});
-        StepSeconds(0.5);
-        HitKey(Input::Key::F);
-        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 300);
-        StepSeconds(1);
-        // A first talk greets the newcomer page by page; the answers come on the last.
-        const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
-        for (int page = 0; page < 6 && !FindText(option); ++page) {
-            StepSeconds(0.8);
-            pages->OnNextClick();
-            StepSeconds(0.8);
-            pages->OnNextClick();
-            StepSeconds(1);
-        }
-        TapText(option);
-        StepFrames(3);
-    }
+    static void OpenTheSmiths(std::string_view option, std::string_view npc = "camp_smith") { Answer(npc, option); }
 
     // The candidate of the picker that shows this item; the first one of its kind.
     template <class Screen>

@@ -21,6 +21,7 @@
 #include "core/ids/id_of_name.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
+#include "model/user/user_storage.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/type_of.h"
 #include "platform/render/camera.h"
@@ -29,6 +30,7 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
+#include "ui/notifications/loading_notification.h"
 
 namespace Orvane::App {
 
@@ -365,6 +367,23 @@ void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& al
         EXPECT_TRUE(offInSolo.contains(waiting) || alsoOffHere.contains(waiting) || WaitsForAPlayersAction(waiting))
             << waiting << " waits in " << Scenes::Active().Name();
     }
+}
+
+Core::UserId MapRoad::ComeHomeSignedIn(const Testing::TestBackend& backend) {
+    StartSignedIn(backend);
+    EnterTheTutorial();
+    StepSeconds(1);
+    const Core::UserId user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    GoFromTheKeepToTheCamp();
+    StepSeconds(1);
+    return user;
+}
+
+void MapRoad::WaitForTheCall() {
+    StepWithBackendUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
+    StepFrames(3);
 }
 
 } // namespace Orvane::App

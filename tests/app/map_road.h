@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/road.h"
+#include "core/ids/user_id.h"
 #include "rules/screens/screen_type.h"
 #include "state/global_map/global_map_state.h"
 
@@ -84,6 +85,13 @@ struct MapRoad : Road {
     // no one else joins, and privacy terms that nobody asked for; and what a location without such objects leaves
     // waiting. Anything else that waits fails the road.
     static void ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& alsoOffHere);
+
+    // Signed in to the backend, a new player goes from the keep home to Lantern Camp with the market counted as seen
+    // and the tutorial as done, so that the pass begins on the way home and the day's reward is offered on arrival;
+    // the player's id.
+    Core::UserId ComeHomeSignedIn(const Testing::TestBackend& backend);
+    // Until the call that a screen made has come back and its loading notification has gone.
+    static void WaitForTheCall();
 };
 
 } // namespace Orvane::App

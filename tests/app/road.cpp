@@ -24,6 +24,7 @@
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
+#include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_in_world_icons.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
@@ -347,14 +348,40 @@ void Road::TapAwayTheTutorialStep(std::string_view step) {
     EXPECT_FALSE(shown()) << "a tap does not end the tutorial's step " << step;
 }
 
-void Road::TalkTo(std::string_view npc) {
+namespace {
+
+// Stands before the character and speaks with it, until its dialogue has opened.
+void OpenTheDialogue(std::string_view npc) {
     const Model::NpcPlacementState& place =
-        Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+        Road::Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc));
+    Battle::NavMeshAgentExtensions::SetPosition(Road::World(),
+                                                Road::World().Get<Battle::NavMeshAgentReference>(Road::PlayerUnit()),
                                                 place.Position - Vector3(0, 0, 1.5f), {});
-    StepSeconds(0.5);
+    Road::StepSeconds(0.5);
     Testing::Player::HitKey(Input::Key::F);
-    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+    Road::StepUntil([] { return Road::ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
+}
+
+} // namespace
+
+void Road::Answer(std::string_view npc, std::string_view option) {
+    OpenTheDialogue(npc);
+    StepSeconds(1);
+    // A first talk greets the newcomer page by page; the answers come on the last.
+    const auto pages = Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
+    for (int page = 0; page < 6 && !Testing::Player::FindText(option); ++page) {
+        StepSeconds(0.8);
+        pages->OnNextClick();
+        StepSeconds(0.8);
+        pages->OnNextClick();
+        StepSeconds(1);
+    }
+    Testing::Player::TapText(option);
+    StepFrames(3);
+}
+
+void Road::TalkTo(std::string_view npc) {
+    OpenTheDialogue(npc);
     // The back key first shows the rest of a page that is still typing, and then leaves.
     for (int press = 0; press < 10 && ActiveScreen() != Rules::ScreenType::None; ++press) {
         StepSeconds(0.8);

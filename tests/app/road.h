@@ -87,6 +87,8 @@ struct Road : Testing::TutorialClient {
     static void TapAwayTheTutorialStep(std::string_view step);
     // Stands before the character and speaks with it until its dialogue has opened, then leaves it.
     static void TalkTo(std::string_view npc);
+    // Speaks with the character, pages through its greeting, and takes the answer that reads so.
+    static void Answer(std::string_view npc, std::string_view option);
     // Picks the class of the figure, names the player, and goes into the tutorial; false if the class selection is not
     // the first scene.
     bool EnterTheTutorialWithPictures(std::string_view preview);

@@ -15,7 +15,6 @@
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
-#include "model/user/user_storage.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/component_search.h"
@@ -29,7 +28,6 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/quests/quests_state.h"
 #include "state/rewards/enter_rewards_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_diaries.h"
 #include "support/backend/backend_meta_store.h"
@@ -37,7 +35,6 @@
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
 #include "support/canvas/player.h"
-#include "ui/notifications/loading_notification.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -57,12 +54,6 @@ struct SignedInLongGoalsRoad : MapRoad {
         backend.Get<Testing::BackendShop>();
         backend.Get<Testing::BackendBattlePass>();
         backend.Get<Testing::BackendDiaries>();
-    }
-
-    // Until the call that a screen made has come back and its loading notification has gone.
-    static void WaitForTheCall() {
-        StepWithBackendUntil([] { return !UI::LoadingNotificationScope::IsActive(Store()); });
-        StepFrames(3);
     }
 
     static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
@@ -92,16 +83,7 @@ struct SignedInLongGoalsRoad : MapRoad {
 
     // The market counts as seen and the tutorial as done, so that the pass begins on the way home and the day's reward
     // is offered on arrival.
-    void ComeHome() {
-        StartSignedIn(backend);
-        EnterTheTutorial();
-        StepSeconds(1);
-        user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
-        Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
-        Store()->Dispatch(State::TutorialCompletedEvent{});
-        GoFromTheKeepToTheCamp();
-        StepSeconds(1);
-    }
+    void ComeHome() { user = ComeHomeSignedIn(backend); }
 
     // The day's reward is collected from its window, through the backend, and the items it brought are tapped away.
     void CollectTheDailyReward() {

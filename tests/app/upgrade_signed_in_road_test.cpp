@@ -1,0 +1,229 @@
+#include <cstdint>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "app/map_road.h"
+#include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/item_leveling/typed_item_pickers.h"
+#include "client/item_rarity_extraction/rarity_extraction_screen.h"
+#include "client/item_rarity_upgrade/change_modifier_popup.h"
+#include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
+#include "client/item_rarity_upgrade/modifier_choice_slots.h"
+#include "core/ids/id_of_name.h"
+#include "model/item_upgrades/item_modifier_change_state.h"
+#include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
+#include "platform/scene/component_search.h"
+#include "platform/scene/scene.h"
+#include "rules/items/player_items_index.h"
+#include "rules/items/player_items_transfers.h"
+#include "services/contracts/meta.exchange.public.pb.h"
+#include "services/player_items/player_items.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/player_inventory_state.h"
+#include "support/backend/backend_battle_pass.h"
+#include "support/backend/backend_holdings.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_shop.h"
+#include "support/backend/backend_upgrades.h"
+#include "support/backend/test_backend.h"
+#include "support/canvas/player.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using Core::IdOf;
+using Rules::NotificationType;
+using Rules::ScreenType;
+using Testing::Player::HitKey;
+using Testing::Player::Tap;
+using Testing::Player::TapText;
+
+constexpr std::uint16_t Rare = 100;
+
+// A warden signed in to a backend that carries out the item upgrades by the game's own rules, home in Lantern Camp
+// past the tutorial, with gear and goods that the backend gave.
+struct SignedInUpgradeRoad : MapRoad {
+    SignedInUpgradeRoad() {
+        ServeTheClient(backend);
+        backend.Get<Testing::BackendShop>();
+        backend.Get<Testing::BackendBattlePass>();
+        backend.Get<Testing::BackendUpgrades>();
+    }
+
+    static NotificationType Active() { return Store()->Get<Model::NotificationState>()->ActiveNotification; }
+    static Core::ItemId Id(std::string_view name) { return IdOf<Core::ItemId>(name); }
+    static Services::PlayerItems& Items() { return *Find<Services::PlayerItems>(); }
+
+    void ComeHome() {
+        user = ComeHomeSignedIn(backend);
+        CloseWhatTheArrivalOpens();
+    }
+
+    // Windows that the queue opens on arrival, closed until none is left for a second; the day's reward is collected.
+    static void CloseWhatTheArrivalOpens() {
+        for (int round = 0; round < 30; ++round) {
+            StepSeconds(1);
+            if (ActiveScreen() == ScreenType::BattlePassPreview) {
+                PutAwayTheSeasonsPreview();
+            } else if (Active() == NotificationType::DiaryUnlockNotification) {
+                CloseTheDiaryAnnouncement();
+            } else if (Active() == NotificationType::EnterRewards) {
+                StepSeconds(0.5);
+                TapText("Collect");
+                WaitForTheCall();
+            } else if (Active() == NotificationType::ItemReceived) {
+                Tap(Testing::Player::Spot(200, 200));
+                StepFrames(3);
+            } else if (Active() == NotificationType::None && ActiveScreen() == ScreenType::None) {
+                return;
+            }
+        }
+    }
+
+    // What a goods pack would give, put in the player's bags by the backend: a sword of level 2 for the whetstone, a
+    // rare sword of level 3 for the crucible, crystals and gold.
+    void Supply() {
+        Testing::BackendOperation working(backend.Get<Testing::BackendRules>(), user);
+        State::Item rare{.Id = Id("iron_sword"), .Count = 1, .Rank = 2, .Rarity = Rare, .Durability = 1.0f};
+        rare.Modifiers[0] = {IdOf<Core::ItemModifierId>("plus_attack_speed"), 0.5f};
+        rare.Modifiers[1] = {IdOf<Core::ItemModifierId>("plus_health"), 0.5f};
+        const State::Item levelled{.Id = Id("iron_sword"), .Count = 1, .Rank = 1, .Durability = 1.0f};
+        Rules::RouteToInventoryOrStorage(working.Items(), {levelled, rare, {.Id = Id("crystal"), .Count = 3}}, 0, "",
+                                         "");
+        const int gold = static_cast<int>(working.Get<State::CurrencyState>().Currency.GetOrDefault(Id("gold")));
+        working.Store().Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 200 - gold});
+        working.Commit();
+        StepWithBackendUntil([&] { return Held() == Stored(); });
+    }
+
+    Testing::Holdings Stored() { return Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), user); }
+    static Testing::Holdings Held() { return Testing::HoldingsOf(*Find<IClientSideStore>()); }
+    static std::int64_t Of(const Testing::Holdings& holdings, std::string_view name) {
+        const auto found = holdings.find(Id(name));
+        return found == holdings.end() ? 0 : found->second;
+    }
+
+    // The iron swords of this rarity or above, as (level, first modifier), in the order of their slots.
+    static std::vector<std::pair<std::uint16_t, State::Modifier>> Swords(Rules::IPlayerItems& items) {
+        std::vector<std::pair<std::uint16_t, State::Modifier>> swords;
+        const Rules::PlayerItemIndex* index = Rules::TryFindItem(items, Id("iron_sword"));
+        for (const State::SlotReference slot : index ? index->References : std::vector<State::SlotReference>()) {
+            if (const State::Slot sword = Rules::TryGetItem(items, slot); sword && sword->Rarity >= Rare) {
+                swords.emplace_back(sword->Rank, sword->Modifiers[0]);
+            }
+        }
+        return swords;
+    }
+    std::vector<std::pair<std::uint16_t, State::Modifier>> StoredSwords() {
+        Testing::BackendOperation reading(backend.Get<Testing::BackendRules>(), user);
+        return Swords(reading.Items());
+    }
+
+    // The candidate of the screen's picker that shows an iron sword of this level.
+    template <class Screen>
+    static Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> SwordAt(std::uint16_t rank) {
+        for (const auto& element :
+             Scenes::FindComponent<Screen>(true)
+                 ->Owner()
+                 .template GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
+            if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == Id("iron_sword") &&
+                element->TargetItem().Item.Rank == rank) {
+                return element;
+            }
+        }
+        return {};
+    }
+
+    // A result window that shows for its least time, then closed.
+    static void CloseTheResult(NotificationType result) {
+        StepWithBackendUntil([&] { return Active() == result; });
+        StepSeconds(2.5);
+        HitKey(Input::Key::Escape);
+        StepFrames(3);
+        EXPECT_EQ(Active(), NotificationType::None);
+    }
+
+    Testing::TestBackend backend;
+    Core::UserId user;
+};
+
+// Signed in, the smith raises a sword's rarity and its edge is chosen, and the trader extracts crystals from a rare
+// sword, each by the backend and paid from what the backend holds. A start on the same device finds the raised sword
+// with the chosen edge, the extracted one gone, and the gold and crystals as the backend holds them.
+TEST_F(SignedInUpgradeRoad, ARaisedRarityAndAnExtractionAreTheBackendsAndARestartKeepsThem) {
+    ComeHome();
+    Supply();
+    ASSERT_EQ(Of(Held(), "gold"), 200);
+    const std::int64_t crystals = Of(Held(), "crystal");
+    const std::int64_t swords = Of(Held(), "iron_sword");
+
+    Answer("camp_smith", "Raise rarity");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityUpgrade);
+    TapAwayTheTutorialStep("rarity_items");
+    TapAwayTheTutorialStep("rarity_result");
+    const auto levelled = SwordAt<Client::ItemRarityUpgrade::RarityUpgradeRootUIComponent>(1);
+    ASSERT_TRUE(levelled);
+    Tap(*levelled);
+    StepFrames(3);
+    TapText("Raise");
+    StepWithBackendUntil([] { return Active() == NotificationType::ItemChangeModifierNotification; });
+    WaitForTheCall();
+    EXPECT_EQ(backend.Calls(meta::exchange::public_::ItemUpgradeService::UpgradeItemRarity).size(), 1u);
+    const std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
+    ASSERT_GE(offered.size(), 2u);
+    StepSeconds(1);
+    std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> slots;
+    for (const auto& slot :
+         Scenes::FindComponent<Client::ItemRarityUpgrade::ChangeModifierNotificationRootUIComponent>(true)
+             ->Owner()
+             .GetComponentsInChildren<Client::ItemRarityUpgrade::ChangeModifierUIComponent>()) {
+        if (slot->Owner().IsActiveInHierarchy()) {
+            slots.push_back(slot);
+        }
+    }
+    ASSERT_EQ(slots.size(), offered.size());
+    Tap(*slots[1]);
+    StepFrames(3);
+    TapText("Take it");
+    ASSERT_NO_FATAL_FAILURE(CloseTheResult(NotificationType::ItemRarityUpgradeNotification));
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+
+    Answer("camp_trader", "Extract essence");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityExtraction);
+    TapAwayTheTutorialStep("extraction_items");
+    const auto rare = SwordAt<Client::RarityExtraction::RarityExtractionRootUIComponent>(2);
+    ASSERT_TRUE(rare);
+    Tap(*rare);
+    StepFrames(3);
+    TapText("Extract");
+    ASSERT_NO_FATAL_FAILURE(CloseTheResult(NotificationType::RarityExtractionResult));
+    EXPECT_EQ(backend.Calls(meta::exchange::public_::RarityExtractionService::ExtractRarity).size(), 1u);
+    HitKey(Input::Key::Escape);
+    StepFrames(3);
+    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+
+    // The backend's: 150 gold and 2 crystals for the raise, 40 gold for the extraction, which gave crystals back.
+    const Testing::Holdings stored = Stored();
+    EXPECT_EQ(Of(stored, "gold"), 10);
+    EXPECT_EQ(Of(stored, "iron_sword"), swords - 1) << "the extracted sword is still held";
+    EXPECT_GT(Of(stored, "crystal"), crystals - 2) << "the extraction gave no crystals";
+    const std::vector<std::pair<std::uint16_t, State::Modifier>> raised{{0, offered[1]}};
+    EXPECT_EQ(StoredSwords(), raised) << "the backend does not hold the raised sword with the chosen edge";
+    StepWithBackendUntil([&] { return Held() == Stored(); });
+
+    StartAgainInTheCamp(backend);
+    CloseWhatTheArrivalOpens();
+    EXPECT_EQ(Held(), stored) << "the restart does not find what the backend holds";
+    EXPECT_EQ(Swords(Items()), raised) << "the restart forgot the raised sword";
+    EXPECT_EQ(Of(Held(), "gold"), 10);
+}
+
+} // namespace
+} // namespace Orvane::App

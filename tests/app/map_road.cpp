@@ -174,8 +174,9 @@ bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds)
     const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
     const float along = at.z > from.z ? -1.5f : 1.5f;
     WalkTo({from.x, 0, at.z + along}, 8);
+    // An enemy that came to meet the player is walked up to where it stands now, not where it stood.
     const Vector3 there = PlayerPosition();
-    const Vector3 toward = at - there;
+    const Vector3 toward = World().Get<Ecs::LocalTransform>(nearest).Position - there;
     if (glm::length(toward) > 2) {
         WalkTo(there + toward * ((glm::length(toward) - 1.5f) / glm::length(toward)), 6);
     }

@@ -293,6 +293,8 @@ void FallsIfCareless(KeepGolem& test, const ClassCase& of) {
     test.Report("careless", fight);
     EXPECT_FALSE(fight.PlayerStands) << "a player who only holds attack beat the golem";
     EXPECT_TRUE(fight.GolemStands);
+    // It loses a fight that it fought: its blows did land.
+    EXPECT_LT(fight.GolemHealth, KeepGolem::MaxHealth(test.golem)) << "the careless player struck the golem no blow";
 }
 
 void WinsIfWatchful(KeepGolem& test, const ClassCase& of) {

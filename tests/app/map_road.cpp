@@ -186,8 +186,9 @@ bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds)
     const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
     const float along = at.z > from.z ? -1.5f : 1.5f;
     WalkTo({from.x, 0, at.z + along}, 8);
+    // An enemy that came to meet the player is walked up to where it stands now, not where it stood.
     const Vector3 there = PlayerPosition();
-    const Vector3 toward = at - there;
+    const Vector3 toward = World().Get<Ecs::LocalTransform>(nearest).Position - there;
     if (glm::length(toward) > 2) {
         WalkTo(there + toward * ((glm::length(toward) - 1.5f) / glm::length(toward)), 6);
     }
@@ -197,12 +198,9 @@ bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds)
         ADD_FAILURE() << "no attack button";
         return false;
     }
-    // The one walked up to, or another that the attack turned to on the way.
-    const std::size_t before = LivingEnemies(World()).size();
-    const auto down = [&] {
-        const std::vector<Ecs::Entity> living = LivingEnemies(World());
-        return living.size() < before || std::ranges::count(living, nearest) == 0;
-    };
+    // The finger stays on the button until the one walked up to falls: another that the attack turns to on the way,
+    // or that falls elsewhere in the meantime, does not end the fight.
+    const auto down = [&] { return std::ranges::count(LivingEnemies(World()), nearest) == 0; };
     Testing::Player::Press(*attack);
     for (int frame = 0; frame < 2400 && !down() && !IsPlayerDead(); ++frame) {
         StepFrame();

@@ -47,7 +47,8 @@ struct MapRoad : Road {
     static void HearTheWayHome();
 
     // The nearest living enemy, of these kinds when they are given: walked up to, first along the player's own row and
-    // then straight at it, and felled by a finger held on the attack button. False when it did not fall.
+    // then straight at it, and felled by a finger held on the attack button until it, not just any enemy, falls. False
+    // when it did not fall.
     static bool FellTheNearestEnemy(std::initializer_list<std::string_view> kinds = {});
 
     // The units of these kinds that still stand.

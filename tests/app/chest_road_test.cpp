@@ -16,7 +16,6 @@
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
-#include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/quick_slots.h"
 #include "client/location_results/location_results_screen.h"
 #include "client/skills/skill_buttons.h"
@@ -41,7 +40,6 @@
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
-#include "ui/images/content_image.h"
 
 // Each test of this file is a CTest entry of its own
 
@@ -208,23 +206,8 @@ struct ChestRoad : MapRoad {
         for (int frame = 0; frame < 600 && ActiveScreen() == Rules::ScreenType::None; ++frame) {
             StepFrame();
         }
-        blankIconsAtOpening = ActiveScreen() == Rules::ScreenType::BoxContainer ? BlankItemIcons() : 0;
         StepFrames(5);
     }
-
-    // The item icons of the box's slots that are still loading, and so drawn blank.
-    static int BlankItemIcons() {
-        const auto box = BoxScreen();
-        int blank = 0;
-        for (const auto& preview :
-             box->Owner().GetComponentsInChildren<Client::ItemWidgets::ItemPreviewUIComponent>()) {
-            const Handle<SceneObject> icon = preview->Owner().FindChild("Icon");
-            const auto image = icon ? icon->GetComponent<UI::ContentImage>() : Handle<UI::ContentImage>();
-            blank += image && preview->Owner().IsActiveInHierarchy() && image->IsLoading() ? 1 : 0;
-        }
-        return blank;
-    }
-    static inline int blankIconsAtOpening = 0;
 
     static Handle<Client::ContainerScreens::BoxContainerRootUIComponent> BoxScreen() {
         return CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::BoxContainerRootUIComponent>();
@@ -341,7 +324,6 @@ void ChestRoad::ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of) {
     ASSERT_NO_FATAL_FAILURE(Through({{-18, 0, -11}, {-18, 0, -13.6f}, {-16.2f, 0, -13.6f}}));
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the ossuary's chest opens no box";
-    EXPECT_EQ(blankIconsAtOpening, 0) << "the chest's items were drawn blank as its box opened";
     Testing::Picture::Take(picture("key_chest"));
     ASSERT_NO_FATAL_FAILURE(TakeAll());
     ASSERT_GE(Held("key"), 1) << "the ossuary's chest held no key";

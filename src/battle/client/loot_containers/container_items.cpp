@@ -1,10 +1,8 @@
 #include "battle/client/loot_containers/container_items.h"
 
-#include "core/content/content_extensions.h"
 #include "model/flow/player_location_state_utils.h"
 #include "model/items/loot_events.h"
 #include "model/screens/screen_type_extensions.h"
-#include "platform/render/sprite.h"
 #include "rules/items/items_utils.h"
 #include "state/containers/container_operations.h"
 
@@ -14,7 +12,6 @@ namespace Orvane::Battle {
 void LocationContainerItemsController::OnFirstFrame() {
     if (location->State->Containers.Contains(ContainerId())) {
         RegisterSlots();
-        LoadItemIcons();
         return;
     }
     GenerateItemsAndUpdateLocation();
@@ -59,25 +56,6 @@ void LocationContainerItemsController::GenerateItemsAndUpdateLocation() {
         return slot.has_value() && slot->Id.Value != 0;
     });
     Send(Model::LootItemsGeneratedEvent::WithValue(hasLoot));
-    LoadItemIcons();
-}
-
-// The items are known long before the container is opened: their icons are loaded now, so that its screen shows them
-// from its first frame instead of blank slots that fill in one by one.
-void LocationContainerItemsController::LoadItemIcons() const {
-    const State::ContainerState* container = location->State->Containers.Find(ContainerId());
-    if (!itemVisualRegistry || !container) {
-        return;
-    }
-    for (const State::Slot& slot : container->Items) {
-        const Rules::ItemVisualEntry* visual = slot ? itemVisualRegistry->TryGet(slot->Id) : nullptr;
-        if (visual) {
-            const AssetReference& icon = visual->GetByRank(slot->Rank).Icon;
-            if (Core::ContentExtensions::IsKeyValid(icon)) {
-                Core::ContentExtensions::LoadAssetSafeWithGCAsync<Render::Sprite>(icon);
-            }
-        }
-    }
 }
 
 void LocationContainerItemsController::RegisterSlots() {

@@ -17,7 +17,6 @@
 #include "model/locations/current_location_id.h"
 #include "model/locations/location_state_provider.h"
 #include "model/screens/screen_state.h"
-#include "rules/client_core/item_visual_registry.h"
 #include "rules/containers/store_container_update_context.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/items/item_creation_service.h"
@@ -46,7 +45,6 @@ class LocationContainerItemsController final : public ObjectComponent {
     void RemoveLootFromContainer(const RemoveLootFromContainerEvent&);
     void GenerateItemsAndUpdateLocation();
     void RegisterSlots();
-    void LoadItemIcons() const;
     int ContainerId() const { return interactableObjectId->Value(); }
 
     Need<Core::ITimeProvider> timeProvider;
@@ -63,12 +61,11 @@ class LocationContainerItemsController final : public ObjectComponent {
     Need<Model::ILocationDataProvider> locationDataProvider;
     Need<State::PlayerLocationState> playerLocationState;
     Need<Rules::IItemComparer> comparer;
-    Optional<Rules::ItemVisualRegistry> itemVisualRegistry;
 
     ORVANE_FIELDS(timeProvider, itemCreationService, location, locationModifierGenerationService,
                   locationContainerUpdateContexts, lootContainerGenerationSourceProvider, generatorsRegistry,
                   itemRegistry, interactableObjectId, containerConfigProvider, currentLocationId, locationDataProvider,
-                  playerLocationState, comparer, itemVisualRegistry)
+                  playerLocationState, comparer)
     ORVANE_HANDLERS(OnRespawn, RemoveLootFromContainer)
 };
 

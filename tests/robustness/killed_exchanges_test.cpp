@@ -19,7 +19,6 @@
 #include "client/recipe_fuse/client_fuse_service.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/item_registry.h"
-#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "core/version/build_settings.h"
@@ -27,7 +26,6 @@
 #include "model/user/user_storage.h"
 #include "platform/base/file.h"
 #include "platform/device/data_folders.h"
-#include "rules/classes/class_config_registry.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/item_modifier_service.h"
 #include "rules/items/player_containers.h"
@@ -37,16 +35,11 @@
 #include "services/contracts/meta.exchange.public.pb.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/meta_store/event_queue.h"
-#include "state/classes/player_class_state.h"
 #include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
-#include "state/inventory/load_handler.h"
-#include "state/inventory/player_inventory_state.h"
-#include "state/player/player_location_state.h"
 #include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/time/player_time_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_crafting.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
@@ -150,19 +143,6 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         backend.Get<Testing::BackendTrade>();
         backend.Get<Testing::BackendUpgrades>();
         backend.Get<Testing::BackendCrafting>();
-    }
-
-    // Makes the newly registered player one of the first class, who has left the tutorial and stands in the camp.
-    void MakeReady(Core::UserId player) {
-        if (meta().Revision<State::PlayerInventoryState>(player) == 0) {
-            meta().Change(player, State::PlayerInventoryLoadHandler().GetCreateEvents());
-        }
-        const auto [first, entry] = *backend.Get<Testing::BackendRules>().Get<Rules::ClassConfigRegistry>()->begin();
-        meta().Change(
-            player,
-            {State::PlayerClassOpenedEvent{.ClassId = first}, State::PlayerClassChangedEvent{.ClassId = first},
-             State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
-             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId}});
     }
 
     // Gives what the player has run low of, as a goods pack would, and counts it as given.
@@ -321,7 +301,7 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
     };
     rounds.Killed = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
-            MakeReady(round.User);
+            Testing::MakeOfTheFirstClassAtHome(meta(), backend.Get<Testing::BackendRules>(), round.User);
         } else {
             const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), round.User));
             counts += fmt::format(" {0}/{1}", ServedCount(), breads);
@@ -347,7 +327,7 @@ TEST_F(KilledDuringExchanges, DISABLED_ServesAWindowForHandPlay) {
     Testing::ServeForHandPlay(
         backend, device / "online_settings.json", [&](Core::UserId player, const std::vector<Core::UserId>&) {
             meta().Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
-            MakeReady(player);
+            Testing::MakeOfTheFirstClassAtHome(meta(), backend.Get<Testing::BackendRules>(), player);
             Supply(player);
         });
 }

@@ -7,26 +7,20 @@
 
 #include "battle/client/interaction/interaction_steps.h"
 #include "battle/client/interaction/storage_mine_step.h"
-#include "configuration/core/location_constant.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "model/match/location_requests.h"
 #include "model/user/user_storage.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
-#include "rules/classes/class_config_registry.h"
 #include "rules/items/player_items_transfers.h"
 #include "services/meta_store/event_queue.h"
-#include "state/classes/player_class_state.h"
-#include "state/inventory/load_handler.h"
-#include "state/inventory/player_inventory_state.h"
-#include "state/player/player_location_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_storage_mine.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/robustness/client_processes.h"
@@ -58,19 +52,6 @@ struct KilledAtTheVault : Testing::ClientStartTest {
         ServeTheClient(backend);
         // The way home past the tutorial begins the pass.
         backend.Get<Testing::BackendBattlePass>();
-    }
-
-    // Makes the newly registered player one of the first class, past the tutorial, whom a start takes home.
-    void MakeReady(Core::UserId player) {
-        if (meta().Revision<State::PlayerInventoryState>(player) == 0) {
-            meta().Change(player, State::PlayerInventoryLoadHandler().GetCreateEvents());
-        }
-        const auto [first, entry] = *rules().Get<Rules::ClassConfigRegistry>()->begin();
-        meta().Change(
-            player,
-            {State::PlayerClassOpenedEvent{.ClassId = first}, State::PlayerClassChangedEvent{.ClassId = first},
-             State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
-             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId}});
     }
 
     // Gives the ore again when it runs low, as a find would, between the starts, so that no client is told of it while
@@ -151,7 +132,7 @@ TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
     };
     rounds.Killed = [&](const Testing::KillRound& round) {
         if (round.IsFirst()) {
-            MakeReady(round.User);
+            Testing::MakeOfTheFirstClassAtHome(meta(), rules(), round.User);
         } else {
             HoldAgainstTheOpenings(round.User);
         }

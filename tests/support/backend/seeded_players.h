@@ -1,11 +1,19 @@
 #pragma once
 
+#include "core/ids/user_id.h"
 #include "core/store/event_source.h"
 
 namespace Orvane::Testing {
 
+class BackendMetaStore;
+class BackendRules;
+
 // What makes a stored player one who has been through the tutorial and stands in the camp, back today with the day's
 // reward for coming back collected, since the test backend hands out none.
 StoreEvents ThroughTheTutorialInTheCamp();
+
+// Makes a newly registered player one of the first class, who has left the tutorial and whom a start takes home: the
+// player's inventory is created first when the backend holds none yet.
+void MakeOfTheFirstClassAtHome(BackendMetaStore& meta, BackendRules& rules, Core::UserId player);
 
 } // namespace Orvane::Testing

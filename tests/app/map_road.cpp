@@ -198,9 +198,13 @@ bool MapRoad::FellTheNearestEnemy(std::initializer_list<std::string_view> kinds)
         ADD_FAILURE() << "no attack button";
         return false;
     }
-    // The finger stays on the button until the one walked up to falls: another that the attack turns to on the way,
-    // or that falls elsewhere in the meantime, does not end the fight.
-    const auto down = [&] { return std::ranges::count(LivingEnemies(World()), nearest) == 0; };
+    // The one walked up to, or another that the attack turned to on the way: the attack takes the target nearest the
+    // player, which need not be the one walked up to.
+    const std::size_t before = LivingEnemies(World()).size();
+    const auto down = [&] {
+        const std::vector<Ecs::Entity> living = LivingEnemies(World());
+        return living.size() < before || std::ranges::count(living, nearest) == 0;
+    };
     Testing::Player::Press(*attack);
     for (int frame = 0; frame < 2400 && !down() && !IsPlayerDead(); ++frame) {
         StepFrame();

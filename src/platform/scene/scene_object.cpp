@@ -42,8 +42,11 @@ SceneObject::~SceneObject() {
     for (const auto& child : children) {
         child->transform->parent = nullptr;
     }
+    // A component that went over to another object keeps it.
     for (const auto& component : components) {
-        component->sceneObject = nullptr;
+        if (component->sceneObject == this) {
+            component->sceneObject = nullptr;
+        }
     }
 }
 

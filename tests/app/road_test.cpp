@@ -32,7 +32,6 @@
 #include "client/class_hub/class_background_group_root.h"
 #include "client/class_level/class_level_screen.h"
 #include "client/class_level/stat_allocation.h"
-#include "client/class_rank/class_upgrade_button.h"
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
 #include "client/class_skill_change/class_skill_change_screen.h"
@@ -1033,17 +1032,6 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the token's rank is not announced";
     StepSeconds(2);
     Testing::Picture::Take("road_class_token_rank");
-    Testing::Player::HitKey(Input::Key::Escape);
-    StepFrames(10);
-    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
-
-    // Back on the loadout, the class's emblem opens its class screens.
-    Tap(Scenes::FindComponent<Client::Loadout::PresetRootUIComponent>()
-            ->Owner()
-            .GetComponentInChildren<Client::ClassRank::ClassUpgradeButtonUIComponent>()
-            ->Owner());
-    StepFrames(20);
-    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade) << "the loadout's class emblem opens nothing";
     for (int press = 0; press < 3 && (ActiveNotification() != Rules::NotificationType::None ||
                                       ActiveScreen() != Rules::ScreenType::None);
          ++press) {

@@ -46,12 +46,18 @@ Task<> CustomPartyMemberStatesController::AddMemberAsync(Core::UserId id) {
         co_return;
     }
     store->Dispatch(CustomPartyMemberStateAddedEvent{.UserId = id, .MemberState = member});
-    subscribeService->SubscribeAsync(id, FollowedStateTypes(), Listener());
+    if (std::ranges::find(followed, id) == followed.end()) {
+        followed.push_back(id);
+        subscribeService->SubscribeAsync(id, FollowedStateTypes(), Listener());
+    }
 }
 
+// An entry that the battle party added has no subscription of ours to end.
 void CustomPartyMemberStatesController::OnMemberRemoved(Core::UserId userId) {
     store->Dispatch(CustomPartyMemberStateRemovedEvent{.UserId = userId});
-    subscribeService->UnSubscribeAsync(userId, FollowedStateTypes(), Listener());
+    if (std::erase(followed, userId) > 0) {
+        subscribeService->UnSubscribeAsync(userId, FollowedStateTypes(), Listener());
+    }
 }
 
 Task<CustomPartyMemberState> CustomPartyMemberStatesController::LoadMemberState(Core::UserId userId) {

@@ -47,6 +47,8 @@ private:
     Optional<CustomPartyMembersState> membersState;
     Optional<Model::CustomPartyState> partyState;
     std::vector<Core::UserId> currentMembers;
+    // The members whose stored states this controller subscribed to.
+    std::vector<Core::UserId> followed;
 
     ORVANE_FIELDS(store, classConfigRegistry, metaStoreService, subscribeService, timeProvider, membersState,
                   partyState)

@@ -108,6 +108,29 @@ TEST_F(PartyMembers, AMemberWhoLeavesWhileLoadingGetsNoEntry) {
     EXPECT_EQ(Members().Count(), 0);
 }
 
+// Carl's entry came from the battle party, which follows nobody's stored states: a party change takes it away without
+// leaving a subscription that was never made.
+TEST_F(PartyMembers, AnEntryOfTheBattlePartyGoesWithoutAnUnsubscription) {
+    const Core::UserId carl{Guid::FromBytes(std::string(16, 'c'))};
+    store->Dispatch(CustomPartyMemberStateAddedEvent{.UserId = carl, .MemberState = {.Name = "Carl"}});
+    GiveStates("Bob", Raid);
+    store->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = Bob});
+    StepFrames(3);
+    ASSERT_TRUE(Members().Contains(Bob));
+    EXPECT_FALSE(Members().Contains(carl));
+
+    store->Dispatch(Model::CustomPartyMemberRemovedEvent{.UserId = Bob});
+    StepFrames(1);
+    EXPECT_EQ(Members().Count(), 0);
+    auto renamed = MakeRef<State::PlayerState>();
+    renamed->Name = "Bobby";
+    subscriber->SendStateChangesAsync(Bob, renamed);
+    store->Dispatch(Model::CustomPartyMemberAddedEvent{.UserId = Bob});
+    StepFrames(3);
+    subscriber->SendStateChangesAsync(Bob, renamed);
+    EXPECT_EQ(Members().At(Bob).Name, "Bobby") << "followed again after joining again";
+}
+
 TEST_F(PartyMembers, ChangesTouchOnlyMembersThatHaveAnEntry) {
     store->Dispatch(CustomPartyMemberStateAddedEvent{
         .UserId = Bob, .MemberState = {.Name = "Bob", .HealthState = {.CurrentHealthStage = 2, .MaxHealthStage = 3}}});

@@ -247,20 +247,21 @@ void FriendListRootUIComponent::CancelInvite(Core::UserId user) {
     AnswerAsync(userIdProvider->GetUserId(), user, false);
 }
 
-// A blocked player may still decline or withdraw, but accepts nothing; the block says so elsewhere.
+// A blocked player may still decline or withdraw, but accepts nothing; the block says so elsewhere. What the answer
+// needs is taken before the block's check, so that an answer given goes on when the window goes in the meantime.
 Task<> FriendListRootUIComponent::AnswerAsync(Core::UserId self, Core::UserId user, bool accept) {
     const Ref<IStore> target = store.Lock();
+    const Ref<State::IMetaStoreService> metaStore = metaStoreService.Lock();
+    const Ref<Configuration::ILocalizationProvider> localization = localizationProvider.Lock();
     if (accept && co_await blockedService->IsCurrentUserBlockedAsync()) {
         co_return;
     }
     const UI::LoadingNotificationScope loading(target);
-    const Ref<State::IMetaStoreService> metaStore = metaStoreService.Lock();
     co_await FriendListUtils::RequestAndHandleErrorAsync(
-        target, NameOf(user), localizationProvider.Lock(),
-        {this, [metaStore, self, user, accept] {
-             return accept ? Rules::FriendListOperations::AcceptInviteAsync(*metaStore, self, user)
-                           : Rules::FriendListOperations::CancelInviteAsync(*metaStore, self, user);
-         }});
+        target, NameOf(user), localization, [metaStore, self, user, accept] {
+            return accept ? Rules::FriendListOperations::AcceptInviteAsync(*metaStore, self, user)
+                          : Rules::FriendListOperations::CancelInviteAsync(*metaStore, self, user);
+        });
 }
 
 void FriendListRootUIComponent::SendInvite(Core::UserId user) {

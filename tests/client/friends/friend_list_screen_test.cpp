@@ -7,10 +7,11 @@
 #include "model/another_users/another_users_state.h"
 #include "model/party/custom_party_states.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/async/waits.h"
 #include "platform/render/screen.h"
 #include "services/another_users/another_users_data_service.h"
 #include "services/meta_store/subscribe_service.h"
-#include "services/moderation/moderation_stubs.h"
+#include "services/moderation/moderation_services.h"
 #include "services/ratings/rating_provider.h"
 #include "services/ratings/stub_rating_service.h"
 #include "state/classes/player_class_state.h"
@@ -43,6 +44,18 @@ struct RecordingMetaStore final : State::IMetaStoreService {
     std::vector<State::StoreTask> Stored;
 };
 
+// Answers some frames late, as a backend would.
+struct SlowBlockedService final : Services::IBlockedService {
+    static constexpr int Frames = 3;
+
+    Task<bool> IsCurrentUserBlockedAsync() override {
+        for (int frame = 0; frame < Frames; ++frame) {
+            co_await NextFrame();
+        }
+        co_return false;
+    }
+};
+
 const Core::UserId Self{Guid::Parse("0A0A0A0A-0000-0000-0000-00000000000A")};
 const Core::UserId Bram{Guid::Parse("0B0B0B0B-0000-0000-0000-00000000000B")};
 const Core::UserId Cora{Guid::Parse("0C0C0C0C-0000-0000-0000-00000000000C")};
@@ -58,7 +71,7 @@ struct FriendListWindow : Testing::UITest {
         group->Define(time);
         group->Define(metaStore);
         group->Define(MakeRef<Model::UserIdProvider>(Self));
-        group->Define(MakeRef<Services::BlockedServiceStubImpl>());
+        group->Define(MakeRef<SlowBlockedService>());
         const auto subscriptions = MakeRef<Services::SubscriberServiceStub>();
         group->Define(MakeRef<Services::AnotherUsersDataService>(store, metaStore, subscriptions, CancellationToken()));
         group->Define(MakeRef<Services::RatingProvider>(
@@ -82,7 +95,7 @@ struct FriendListWindow : Testing::UITest {
                 .RecentPlayerState = {.UnitName = "Eadric", .ClassData = {.Id = Ranger, .Rank = 2, .Level = 7}}},
             Battle::RecentBattleUserAddedEvent{.UserId = Eadric});
         store->Dispatch(State::NotifierAddedEvent::Of(FriendListController::AddFriendTabNotifier));
-        Show(R"(<Use from="ui/friends/friend_list"/>)");
+        window = Show(R"(<Use from="ui/friends/friend_list"/>)");
     }
 
     void Know(Core::UserId user, std::string name, DateTime seen) {
@@ -110,6 +123,7 @@ struct FriendListWindow : Testing::UITest {
 
     Ref<Testing::TestTime> time = MakeRef<Testing::TestTime>();
     Ref<RecordingMetaStore> metaStore = MakeRef<RecordingMetaStore>();
+    Handle<SceneObject> window;
 };
 
 TEST_F(FriendListWindow, ListsTheFriendsWithWhoIsOnlineAndTheNameAsWritten) {
@@ -155,10 +169,20 @@ TEST_F(FriendListWindow, TheRequestsTabClearsItsDotAndAnswersThroughTheBackend) 
 
     // Cora's is the first row, the only one whose tick is shown.
     Testing::Player::Tap(Named("Accept"));
+    StepFrames(SlowBlockedService::Frames + 1);
     ASSERT_EQ(metaStore->Stored.size(), 2u);
     EXPECT_EQ(metaStore->Stored[0].StateKey.Owner, State::StateOwner::CurrentUser);
     EXPECT_EQ(metaStore->Stored[1].StateKey.Owner, State::StateOwner::ForUser(Cora));
     EXPECT_EQ(metaStore->Stored[0].Events.size(), 2u);
+}
+
+TEST_F(FriendListWindow, AnAcceptGoesOnWhenTheWindowGoesWhileTheBlockIsChecked) {
+    Open();
+    Testing::Player::TapText("Requests");
+    Testing::Player::Tap(Named("Accept"));
+    window->Destroy();
+    StepFrames(SlowBlockedService::Frames + 1);
+    EXPECT_EQ(metaStore->Stored.size(), 2u) << "the accept was asked for, and the window's end does not take it back";
 }
 
 TEST_F(FriendListWindow, ClosesByTheCrossAndByTheBackground) {

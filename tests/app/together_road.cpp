@@ -15,15 +15,19 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 #include "battle/render/hud/recent_players/recent_players.h"
+#include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
 #include "client/match_making/fast_party_search.h"
+#include "client/minimap/minimap_hints.h"
 #include "client/npc/npc_spawning.h"
 #include "client/start/content_start_activators.h"
 #include "client/start/first_scene_activator.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/chat/chat_message.h"
 #include "model/chat/chat_state.h"
 #include "model/party/battle_party_state.h"
@@ -161,6 +165,19 @@ void TogetherClient::LookAtThePopup(const std::string& name, std::string_view vi
     const Handle<SceneObject> panel =
         Client::StaticUIActivator::CanvasInstance()->FindChild(fmt::format("Party/PartyPopups/{0}/Panel", view));
     ASSERT_TRUE(panel) << view;
+    const std::vector<Ref<SceneObject>> shown = HUDParts();
+    const std::array front = {panel.Lock()};
+    // A small window of each shape, and the full screens that the pictures are taken at.
+    for (const auto& [width, height] : {std::pair{1200, 540}, std::pair{1200, 675}, std::pair{2400, 1080}}) {
+        Render::Screen::SetSize(width, height);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindCoverings(front, shown), testing::IsEmpty()) << width << "x" << height;
+    }
+    Look(name);
+}
+
+// The HUD's parts that a card or popup over the ground must leave clear, and the followed quests.
+std::vector<Ref<SceneObject>> TogetherClient::HUDParts() {
     const SceneObject& hud =
         *CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
     std::vector<Ref<SceneObject>> shown;
@@ -175,14 +192,46 @@ void TogetherClient::LookAtThePopup(const std::string& name, std::string_view vi
     for (const Ref<SceneObject>& quest : OnTheChat("View").Parent()->Parent()->FindChild("QuestTracking")->Children()) {
         shown.push_back(quest);
     }
-    const std::array front = {panel.Lock()};
-    // A small window of each shape, and the full screens that the pictures are taken at.
+    return shown;
+}
+
+void TogetherClient::LookAtTheLocationsName(const std::string& name) {
+    const Handle<Client::Minimap::MinimapLocationPreviewUIComponent> preview =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::Minimap::MinimapLocationPreviewUIComponent>();
+    ASSERT_TRUE(preview);
+    const Ref<SceneObject> card = preview->Owner().FindChild("Shown").Lock();
+    std::vector<Ref<SceneObject>> under = HUDParts();
+    // The chat's last line, as it shows while the chat is collapsed, whether or not a line has come yet.
+    const Ref<SceneObject> lastLine = &OnTheChat("View/Collapsed/Last");
+    under.push_back(lastLine);
+    const Ref<Model::BattlePartyState> battleParty = Store()->Get<Model::BattlePartyState>();
+    ASSERT_TRUE(battleParty);
+    std::vector<Relay::NetworkObjectId> players(battleParty->Members.begin(), battleParty->Members.end());
+    players.push_back(Store()->Get<Model::PlayerInGameState>()->Id);
+    std::size_t bars = 0;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Battle::UnitInGameRootUIComponent>())) {
+        if (std::ranges::count(players, found.As<Battle::UnitInGameRootUIComponent>()->GetId()) == 0) {
+            continue;
+        }
+        for (const Handle<SceneObject>& part : found->Owner().GetComponent<Battle::UnitWidgetFootprint>()->Parts()) {
+            under.push_back(part.Lock());
+        }
+        ++bars;
+    }
+    EXPECT_EQ(bars, players.size()) << "not every player's bar is shown";
+    const bool wasShown = card->IsActiveInHierarchy();
+    const bool wasLineShown = lastLine->IsActiveInHierarchy();
+    card->SetActive(true);
+    lastLine->SetActive(true);
+    const std::array front = {card};
     for (const auto& [width, height] : {std::pair{1200, 540}, std::pair{1200, 675}, std::pair{2400, 1080}}) {
         Render::Screen::SetSize(width, height);
         StepFrames(3);
-        EXPECT_THAT(Testing::Player::FindCoverings(front, shown), testing::IsEmpty()) << width << "x" << height;
+        EXPECT_THAT(Testing::Player::FindCoverings(front, under), testing::IsEmpty()) << width << "x" << height;
     }
     Look(name);
+    card->SetActive(wasShown);
+    lastLine->SetActive(wasLineShown);
 }
 
 Core::UserId TogetherClient::Friend() {
@@ -328,6 +377,7 @@ void TogetherClient::WaitToSee(Core::UserId other) {
     const Vector3 there = World().Get<Battle::LocalTransform>(others.front()).Position;
     EXPECT_GT(Distance(there, PlayerPosition()), 0.3f) << "both players stand on one spot";
     Look(fmt::format("together_crypt_{0}", ClientProcessChild::Name()));
+    LookAtTheLocationsName(fmt::format("together_crypt_name_{0}", ClientProcessChild::Name()));
     ClientProcessChild::Reached("sees the other");
 }
 

@@ -189,8 +189,8 @@ void LeaderboardScreenRootUIComponent::ShowBoard(Core::ClassId classId, bool isL
                      .Context = context});
 }
 
-// Loads are not cancelled, so an answer that is not for the latest request is dropped; a failed load leaves the
-// class to be asked again at the next request for it.
+// Loads are not cancelled, so an answer that is not for the latest request, or that comes after the screen has gone,
+// is dropped; a failed load leaves the class to be asked again at the next request for it.
 Task<> LeaderboardScreenRootUIComponent::UpdateBoard(Core::ClassId classId) {
     if (internalState.RatingClassId == classId && !isBoardFailed) {
         co_return;
@@ -216,7 +216,7 @@ Task<> LeaderboardScreenRootUIComponent::UpdateBoard(Core::ClassId classId) {
         }
         throw;
     }
-    if (request != boardRequest) {
+    if (!IsAlive() || request != boardRequest) {
         co_return;
     }
     leaderboardRecords = std::move(records);

@@ -107,7 +107,7 @@ struct LeaderboardScreen : Testing::UITest {
         Add<Notifiers::ActiveNotifiersProvider>();
         group->Define(
             MakeRef<Rules::GoodsPackProvider>(nullptr, std::vector<Ref<Rules::IGoodsPackElementsCollector>>{}));
-        Show(R"(<Use from="ui/leaderboards/leaderboard"/>)");
+        screen = Show(R"(<Use from="ui/leaderboards/leaderboard"/>)");
         StepFrame();
     }
 
@@ -136,6 +136,7 @@ struct LeaderboardScreen : Testing::UITest {
 
     Ref<Testing::TestTime> time = MakeRef<Testing::TestTime>();
     Ref<HeldBoards> boards = MakeRef<HeldBoards>();
+    Handle<SceneObject> screen;
 };
 
 TEST_F(LeaderboardScreen, OpensOnTheCurrentClassWithTheSeasonsCountdownAndKeepsItsBoard) {
@@ -197,6 +198,17 @@ TEST_F(LeaderboardScreen, AFailedBoardIsAskedAgainAndOnlyTheLatestIsShown) {
     AnswerBoard(2, {RowOf("Anyone", Ranger, 9)});
     EXPECT_TRUE(Testing::Player::FindText("Warrick"));
     EXPECT_FALSE(Testing::Player::FindText("Anyone"));
+}
+
+// The screen goes with its scene while its board loads; the answers that come after find nothing to show.
+TEST_F(LeaderboardScreen, ABoardThatComesAfterTheScreenHasGoneIsDropped) {
+    Open();
+    screen->Destroy();
+    StepFrame();
+    AnswerSeason(0, Services::MazeSeasonStatus::Started);
+    ASSERT_EQ(boards->Boards.size(), 1u);
+    AnswerBoard(0, {RowOf("Rowan", Ranger, 9)});
+    EXPECT_FALSE(Testing::Player::FindText("Rowan"));
 }
 
 } // namespace

@@ -50,8 +50,10 @@ Vector2 CalculateAutoAnchoredPosition(const Canvas::RectTransform& view, const C
     const Vector2 point = Vector2(root.PointToLocal(worldPosition));
     const Vector2 halfTarget = targetRect.Size() / 2.0f;
     const Vector2 halfView = view.Size() / 2.0f;
-    const float x = point.x < 0 ? point.x + halfTarget.x + halfView.x + HorizontalGap
-                                : point.x - halfTarget.x - halfView.x - HorizontalGap;
+    float x = point.x < 0 ? point.x + halfTarget.x + halfView.x + HorizontalGap
+                          : point.x - halfTarget.x - halfView.x - HorizontalGap;
+    const float right = Max(root.Width() / 2 - halfView.x - HorizontalMargin, 0.0f);
+    x = x < -right ? -right : Min(x, right);
     float y = point.y < 0 ? point.y - halfTarget.y + halfView.y : point.y + halfTarget.y - halfView.y;
     const float high = root.Height() / 2 - halfView.y - VerticalMargin;
     const float low = -high;

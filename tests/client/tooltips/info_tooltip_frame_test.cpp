@@ -233,6 +233,19 @@ TEST_F(TooltipPlacement, KeepsBesideTheTargetTowardsTheMiddleAndInsideTheRoot) {
     }
 }
 
+// A row across the middle of a window, such as a friend's, would put the view beside it off the screen.
+TEST_F(TooltipPlacement, AWideTargetKeepsTheViewInsideTheRootsWidth) {
+    const Orvane::Rect row{-450, -20, 900, 40};
+    for (const auto& [at, expected] :
+         {std::pair{Vector2{-10, 0}, Vector2{375, -30}}, std::pair{Vector2{10, 0}, Vector2{-375, -30}}}) {
+        const Vector3 world = Rect("Root").PointToWorld({at, 0});
+        EXPECT_EQ(
+            Inventory::TooltipPositionUtils::CalculateAutoAnchoredPosition(Rect("View"), Rect("Root"), world, row),
+            expected)
+            << at.x;
+    }
+}
+
 TEST_F(TooltipPlacement, AnAnchoredTargetHoldsThatSideOfTheViewAtItsPoint) {
     const Vector3 point = Rect("Root").PointToWorld({120, 80, 0});
     auto& owner = *Named("Root").GetComponent<Component>();

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/another_player.h"
@@ -6,6 +7,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/tooltips/client_info_tooltips.h"
+#include "client/tooltips/player_card.h"
 #include "client/tooltips/player_tooltip_data.h"
 #include "client/tooltips/tooltip_data.h"
 #include "configuration/core/location_constant.h"
@@ -201,13 +203,23 @@ TEST_F(CardRoad, ALeaderboardRowOpensTheCardThatReportsModeratesAndUnfriends) {
     OpenTheSideMenu();
     TapText("Friends");
     StepWithBackendUntil([] { return static_cast<bool>(FindText("Bram")); });
-    Tap(*FindText("Bram")->Owner().Parent()->Parent()->FindChild("Card"));
-    WaitForTheCard();
-    EXPECT_EQ(ShownCard()->Source, "recent") << "the friend list's card";
-    EXPECT_TRUE(FindText("Unfriend"));
-    TapText("Friends");
-    StepFrames(5);
-    EXPECT_FALSE(ShownCard()) << "a press beside the card closes it";
+    // From the row that runs across the window, the card stands whole on the screen of each shape.
+    for (const auto& [width, picture] :
+         {std::pair{2400, "road_friend_card_wide"}, std::pair{1920, "road_friend_card"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Tap(*FindText("Bram")->Owner().Parent()->Parent()->FindChild("Card"));
+        WaitForTheCard();
+        EXPECT_EQ(ShownCard()->Source, "recent") << "the friend list's card";
+        EXPECT_TRUE(FindText("Unfriend"));
+        const auto card = Scenes::FindComponent<Client::Tooltips::PlayerInfoTooltipNotificationRootUIComponent>();
+        ASSERT_TRUE(card);
+        EXPECT_THAT(Testing::Player::FindTextFaults(*card->Owner().FindChild("Root")), testing::IsEmpty()) << width;
+        Testing::Picture::Take(picture);
+        TapText("Friends");
+        StepFrames(5);
+        EXPECT_FALSE(ShownCard()) << "a press beside the card closes it";
+    }
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     ASSERT_FALSE(ShownOnTheStaticCanvas("Screens/FriendList/View"));

@@ -20,6 +20,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/chat/chat_screen.h"
 #include "client/chat/chat_widgets.h"
+#include "client/location_results/location_task_notification.h"
 #include "client/match_making/fast_party_search.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/npc/npc_spawning.h"
@@ -204,6 +205,14 @@ void TogetherClient::LookAtTheLocationsName(const std::string& name) {
     // The chat's last line, as it shows while the chat is collapsed, whether or not a line has come yet.
     const Ref<SceneObject> lastLine = &OnTheChat("View/Collapsed/Last");
     under.push_back(lastLine);
+    // The location's task, which shows in the same seconds.
+    const Handle<Client::LocationResults::LocationTaskNotificationRootUIComponent> task =
+        CurrentBattle()
+            ->Owner()
+            .GetComponentInChildren<Client::LocationResults::LocationTaskNotificationRootUIComponent>();
+    ASSERT_TRUE(task);
+    const Ref<SceneObject> taskView = task->Owner().FindChild("View").Lock();
+    under.push_back(taskView);
     const Ref<Model::BattlePartyState> battleParty = Store()->Get<Model::BattlePartyState>();
     ASSERT_TRUE(battleParty);
     std::vector<Relay::NetworkObjectId> players(battleParty->Members.begin(), battleParty->Members.end());
@@ -221,8 +230,10 @@ void TogetherClient::LookAtTheLocationsName(const std::string& name) {
     EXPECT_EQ(bars, players.size()) << "not every player's bar is shown";
     const bool wasShown = card->IsActiveInHierarchy();
     const bool wasLineShown = lastLine->IsActiveInHierarchy();
+    const bool wasTaskShown = taskView->IsActiveInHierarchy();
     card->SetActive(true);
     lastLine->SetActive(true);
+    taskView->SetActive(true);
     const std::array front = {card};
     for (const auto& [width, height] : {std::pair{1200, 540}, std::pair{1200, 675}, std::pair{2400, 1080}}) {
         Render::Screen::SetSize(width, height);
@@ -232,6 +243,7 @@ void TogetherClient::LookAtTheLocationsName(const std::string& name) {
     Look(name);
     card->SetActive(wasShown);
     lastLine->SetActive(wasLineShown);
+    taskView->SetActive(wasTaskShown);
 }
 
 Core::UserId TogetherClient::Friend() {

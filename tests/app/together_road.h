@@ -69,8 +69,8 @@ struct TogetherClient : MapRoad {
     // The party's popup under this path of its canvas, clear of the HUD and the followed quests in a small window of
     // each shape and on the screens of the pictures; then Look.
     static void LookAtThePopup(const std::string& name, std::string_view view);
-    // The location's name card, shown, clear of the HUD, the chat's last line and every player's bar in a small window
-    // of each shape and on the screens of the pictures; then Look.
+    // The location's name card, shown, clear of the HUD, the location's task, the chat's last line and every player's
+    // bar in a small window of each shape and on the screens of the pictures; then Look.
     static void LookAtTheLocationsName(const std::string& name);
     static std::vector<Ref<SceneObject>> HUDParts();
 

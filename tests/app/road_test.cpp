@@ -32,6 +32,7 @@
 #include "client/class_hub/class_background_group_root.h"
 #include "client/class_level/class_level_screen.h"
 #include "client/class_level/stat_allocation.h"
+#include "client/class_rank/class_upgrade_button.h"
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
 #include "client/class_skill_change/class_skill_change_screen.h"
@@ -1032,6 +1033,22 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the token's rank is not announced";
     StepSeconds(2);
     Testing::Picture::Take("road_class_token_rank");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+
+    // Back on the loadout, the class's emblem opens its class screens.
+    Tap(Scenes::FindComponent<Client::Loadout::PresetRootUIComponent>()
+            ->Owner()
+            .GetComponentInChildren<Client::ClassRank::ClassUpgradeButtonUIComponent>()
+            ->Owner());
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade) << "the loadout's class emblem opens nothing";
+    // The class screens share the full screens' way back in their top left corner, clear of the class's title.
+    Testing::Picture::Take("road_class_emblem_level");
+    Tap(In<Client::ClassHub::ClassBackgroundGroupRootUIComponent>("View/Back/Group/Back"));
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the class screens' back button leads nowhere";
     for (int press = 0; press < 3 && (ActiveNotification() != Rules::NotificationType::None ||
                                       ActiveScreen() != Rules::ScreenType::None);
          ++press) {

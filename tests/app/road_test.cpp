@@ -1425,6 +1425,23 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StepFrames(5);
     EXPECT_TRUE(Testing::Player::FindText("Opens at class rank 2")) << "the third button does not hold the bulwark";
     Testing::Picture::Take("road_multiclass_hud_followed");
+
+    // In the loadout, the multiclass's seven skills keep to their place above its talent, on both screens.
+    Tap(In<Client::HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    const SceneObject& side = In<Client::Loadout::PresetRootUIComponent>("View/Panel/Side");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("road_multiclass_preset_{0}", width));
+        EXPECT_THAT(Testing::Player::FindCoverings(side.FindChild("Class/Skills/Row")->Children(),
+                                                   side.FindChild("Talents")->Children()),
+                    testing::IsEmpty())
+            << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 // From the keep home to the camp at the tutorial's end, where the wardens' diary opens; there the player plays its

@@ -1519,7 +1519,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     ASSERT_TRUE(store->Get<State::QuestsState>()->Quests.Contains(trial))
         << "the closed lamplighter's trial is not given";
     const auto hud = [] { return CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>(); };
-    const auto openTheLamplightersDetails = [&] {
+    const auto openTheLamplightersDetails = [&](bool waits) {
         Tap(*hud()->Owner().FindChild("Root/Buttons/SideMenu"));
         StepFrames(10);
         TapText("Classes");
@@ -1533,6 +1533,13 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
                                .GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>();
         ASSERT_FALSE(cards.empty());
         ASSERT_EQ(cards.front()->ShownClassId(), lamplighter) << "the new closed class does not come first";
+        // While it waits, the card says in words of their own what for, beside the people's banner and level.
+        const SceneObject& badge = *cards.front()->Owner().FindChild("Restriction/Root");
+        if (waits) {
+            EXPECT_TRUE(badge.IsActiveInHierarchy()) << "the closed card does not say what it waits for";
+            EXPECT_EQ(badge.FindChild("Message")->GetComponent<Canvas::Text>()->GetText(), "Reputation needed");
+            EXPECT_TRUE(Testing::Player::FindTextFaults(badge).empty());
+        }
         Tap(*cards.front()->Owner().FindChild("Content/Portrait"));
         StepFrames(20);
         ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails);
@@ -1548,7 +1555,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
         return store->Get<Model::ClassUpgradesState>()->ReadyToUnlockClasses.Contains(lamplighter);
     };
 
-    openTheLamplightersDetails();
+    openTheLamplightersDetails(true);
     EXPECT_TRUE(Testing::Player::FindText("Lamplighter"));
     Testing::Picture::Take("road_lamplighter_closed");
     leaveTheScreens();
@@ -1568,7 +1575,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
 
     PlayTheWardensFirstStage();
     ASSERT_TRUE(isReady()) << "the trial and the favour did not make the lamplighter ready";
-    openTheLamplightersDetails();
+    openTheLamplightersDetails(false);
     TapText("Open class");
     StepFrames(10);
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock);

@@ -1033,6 +1033,9 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the token's rank is not announced";
     StepSeconds(2);
     Testing::Picture::Take("road_class_token_rank");
+    EXPECT_FALSE(Testing::Player::FindText("What you wear and carry into battle: drag gear from your pockets onto a "
+                                           "slot to put it on. Go back to the fight when you are ready."))
+        << "the loadout's tip lies over the new rank";
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);

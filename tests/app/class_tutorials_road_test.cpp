@@ -3,6 +3,9 @@
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/class_change/class_cards.h"
+#include "client/class_change/class_details.h"
+#include "model/screens/notification_state.h"
 #include "support/canvas/player.h"
 
 // Each test of this file is a CTest entry of its own
@@ -11,6 +14,10 @@ namespace Orvane::App {
 namespace {
 
 using Rules::ScreenType;
+
+constexpr std::string_view CardsStepText =
+    "Each card is a class, with its skills. Tap a card to see it closer; the classes you have opened can be taken up "
+    "here.";
 
 // A player home in the camp after the start tutorial, who opens the classes from the side menu.
 struct ClassTutorialsRoad : Road {
@@ -36,8 +43,7 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     ASSERT_NO_FATAL_FAILURE(OpenTheClasses());
     StepSeconds(0.5);
     ASSERT_TRUE(CampTutorials::IsActive("classes_cards")) << "the classes' tutorial does not start";
-    EXPECT_TRUE(Testing::Player::FindText("Each card is a class, with its skills. Tap a card to see it closer; the "
-                                          "classes you have opened can be taken up here."));
+    EXPECT_TRUE(Testing::Player::FindText(CardsStepText));
     LookAtBothSizes("class_tutorials_cards");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(3);
@@ -52,6 +58,37 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     ASSERT_NO_FATAL_FAILURE(OpenTheClasses());
     StepSeconds(0.5);
     EXPECT_FALSE(CampTutorials::IsActive("classes_cards")) << "the tutorial runs twice";
+}
+
+// A card tapped as the screen opens, before its step shows, brings up the class's details: the step that tells of the
+// cards waits behind them, so their cross closes them, and shows once the cards are in sight again.
+TEST_F(ClassTutorialsRoad, TheCardsStepWaitsWhileACardsDetailsAreOpen) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    Testing::Player::Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    Testing::Player::TapText("Classes");
+    StepFrames(2);
+    const Handle<Client::ClassChange::ClassSelectionPreviewUIComponent> card =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>();
+    ASSERT_TRUE(card) << "the class change screen shows no card";
+    Testing::Player::Tap(*card->Owner().FindChild("Content/Portrait"));
+    StepSeconds(0.5);
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ClassChangeDetails)
+        << "the card opens no details";
+    EXPECT_FALSE(Testing::Player::FindText(CardsStepText)) << "the cards' step lies over a class's details";
+    LookAtBothSizes("class_tutorials_cards_details");
+    Testing::Player::Tap(In<Client::ClassChange::ClassChangeDetailsNotificationRootUIComponent>("View/Panel/Close"));
+    StepSeconds(0.5);
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None)
+        << "the details' cross does not close them";
+    EXPECT_TRUE(Testing::Player::FindText(CardsStepText)) << "the cards' step does not show once the cards are back";
+    TapAwayTheTutorialStep("classes_cards");
+    EXPECT_TRUE(CampTutorials::Viewed("classes_tutorial"));
 }
 
 // The class rank screen, the first time it opens from the class button, tells of the armour and tomes that it takes

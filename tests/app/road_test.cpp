@@ -32,6 +32,7 @@
 #include "client/class_hub/class_background_group_root.h"
 #include "client/class_level/class_level_screen.h"
 #include "client/class_level/stat_allocation.h"
+#include "client/class_rank/class_upgrade_button.h"
 #include "client/class_rank/rank_upgrade_amount.h"
 #include "client/class_rank/rank_upgrade_screen.h"
 #include "client/class_skill_change/class_skill_change_screen.h"
@@ -1032,6 +1033,25 @@ TEST_F(Road, AWardenGivesTomesToItsClassAndRisesARank) {
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassRankChanged) << "the token's rank is not announced";
     StepSeconds(2);
     Testing::Picture::Take("road_class_token_rank");
+    EXPECT_FALSE(Testing::Player::FindText("What you wear and carry into battle: drag gear from your pockets onto a "
+                                           "slot to put it on. Go back to the fight when you are ready."))
+        << "the loadout's tip lies over the new rank";
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+
+    // Back on the loadout, the class's emblem opens its class screens.
+    Tap(Scenes::FindComponent<Client::Loadout::PresetRootUIComponent>()
+            ->Owner()
+            .GetComponentInChildren<Client::ClassRank::ClassUpgradeButtonUIComponent>()
+            ->Owner());
+    StepFrames(20);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::ClassLevelUpgrade) << "the loadout's class emblem opens nothing";
+    // The class screens share the full screens' way back in their top left corner, clear of the class's title.
+    Testing::Picture::Take("road_class_emblem_level");
+    Tap(In<Client::ClassHub::ClassBackgroundGroupRootUIComponent>("View/Back/Group/Back"));
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the class screens' back button leads nowhere";
     for (int press = 0; press < 3 && (ActiveNotification() != Rules::NotificationType::None ||
                                       ActiveScreen() != Rules::ScreenType::None);
          ++press) {
@@ -1408,6 +1428,23 @@ TEST_F(Road, AWardenAndAMysticMakeTheSpellbladeAndItsLoadoutOpens) {
     StepFrames(5);
     EXPECT_TRUE(Testing::Player::FindText("Opens at class rank 2")) << "the third button does not hold the bulwark";
     Testing::Picture::Take("road_multiclass_hud_followed");
+
+    // In the loadout, the multiclass's seven skills keep to their place above its talent, on both screens.
+    Tap(In<Client::HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    const SceneObject& side = In<Client::Loadout::PresetRootUIComponent>("View/Panel/Side");
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(fmt::format("road_multiclass_preset_{0}", width));
+        EXPECT_THAT(Testing::Player::FindCoverings(side.FindChild("Class/Skills/Row")->Children(),
+                                                   side.FindChild("Talents")->Children()),
+                    testing::IsEmpty())
+            << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 // From the keep home to the camp at the tutorial's end, where the wardens' diary opens; there the player plays its
@@ -1485,7 +1522,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
     ASSERT_TRUE(store->Get<State::QuestsState>()->Quests.Contains(trial))
         << "the closed lamplighter's trial is not given";
     const auto hud = [] { return CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>(); };
-    const auto openTheLamplightersDetails = [&] {
+    const auto openTheLamplightersDetails = [&](bool waits) {
         Tap(*hud()->Owner().FindChild("Root/Buttons/SideMenu"));
         StepFrames(10);
         TapText("Classes");
@@ -1499,6 +1536,13 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
                                .GetComponentsInChildren<Client::ClassChange::ClassSelectionPreviewUIComponent>();
         ASSERT_FALSE(cards.empty());
         ASSERT_EQ(cards.front()->ShownClassId(), lamplighter) << "the new closed class does not come first";
+        // While it waits, the card says in words of their own what for, beside the people's banner and level.
+        const SceneObject& badge = *cards.front()->Owner().FindChild("Restriction/Root");
+        if (waits) {
+            EXPECT_TRUE(badge.IsActiveInHierarchy()) << "the closed card does not say what it waits for";
+            EXPECT_EQ(badge.FindChild("Message")->GetComponent<Canvas::Text>()->GetText(), "Reputation needed");
+            EXPECT_TRUE(Testing::Player::FindTextFaults(badge).empty());
+        }
         Tap(*cards.front()->Owner().FindChild("Content/Portrait"));
         StepFrames(20);
         ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassChangeDetails);
@@ -1514,7 +1558,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
         return store->Get<Model::ClassUpgradesState>()->ReadyToUnlockClasses.Contains(lamplighter);
     };
 
-    openTheLamplightersDetails();
+    openTheLamplightersDetails(true);
     EXPECT_TRUE(Testing::Player::FindText("Lamplighter"));
     Testing::Picture::Take("road_lamplighter_closed");
     leaveTheScreens();
@@ -1534,7 +1578,7 @@ TEST_F(Road, APlayerOpensTheLamplighterByItsTrialAndTheWardensFavour) {
 
     PlayTheWardensFirstStage();
     ASSERT_TRUE(isReady()) << "the trial and the favour did not make the lamplighter ready";
-    openTheLamplightersDetails();
+    openTheLamplightersDetails(false);
     TapText("Open class");
     StepFrames(10);
     ASSERT_EQ(ActiveNotification(), Rules::NotificationType::ClassUnlock);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -144,8 +146,8 @@ public:
     }
 
     // Each time the monkey comes to a screen or notification it acts there a few times, then leaves it, first with the
-    // back key and then with a button whose name says it closes or declines. Says what went wrong when neither leads
-    // on.
+    // back key and then with the buttons whose names say they close or decline, each tapped once. Says what went wrong
+    // when neither leads on.
     std::string LeaveInTurn(const Place& place) {
         way.Reach(place);
         if (place != current) {
@@ -182,6 +184,7 @@ public:
 
 private:
     static constexpr int MostActsOnAScreen = 6;
+    static constexpr int MostCloserTaps = 8;
 
     // Leaves the place by the back key, or failing that by a closing button. Says why not when neither leads on, or
     // when the back key goes round without coming out where the player came from.
@@ -203,10 +206,30 @@ private:
         if (outcome != BackOutcome::DidNotMove) {
             return {};
         }
+        // A tap may put a question over the place, or take away what covered another closer: the closers are looked
+        // for again after each tap.
+        std::set<std::string> tapped;
+        for (int tap = 0; tap < MostCloserTaps && TapACloser(tapped); ++tap) {
+            if (HasLeft(place)) {
+                return {};
+            }
+        }
+        return "nothing leads on from " + place.Name();
+    }
+
+    static bool IsCloser(const SceneObject& control) {
+        std::string name = control.Name();
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return std::ranges::any_of(std::array{"close", "back", "exit", "cancel"},
+                                   [&](const char* word) { return name.find(word) != std::string::npos; });
+    }
+
+    // Taps the first closer within reach that was not tapped yet; one that could not be reached may be tried again.
+    // Says whether there was one.
+    static bool TapACloser(std::set<std::string>& tapped) {
         for (const Handle<Canvas::Selectable>& closer : Pressable()) {
-            const std::string name = closer->Owner().Name();
-            if (name.find("Close") == std::string::npos && name.find("Back") == std::string::npos &&
-                name.find("Exit") == std::string::npos && name.find("Cancel") == std::string::npos) {
+            const std::string path = closer->Owner().Path();
+            if (!IsCloser(closer->Owner()) || tapped.contains(path)) {
                 continue;
             }
             try {
@@ -214,11 +237,10 @@ private:
             } catch (const Exception&) {
                 continue;
             }
-            if (HasLeft(place)) {
-                return {};
-            }
+            tapped.insert(path);
+            return true;
         }
-        return "nothing leads on from " + place.Name();
+        return false;
     }
 
     // A press of the back key may close what is no place of its own, such as a tooltip or a window within a screen;

@@ -5,6 +5,7 @@
 #include "client/class_hub/module.h"
 #include "client/class_rank/class_upgrade_button.h"
 #include "client/notifiers/module.h"
+#include "client/screens/module.h"
 #include "model/class_level/class_stat_upgrade_state.h"
 #include "model/class_selection/class_change_state.h"
 #include "model/class_selection/class_upgrades_state.h"
@@ -37,6 +38,7 @@ struct ClassHub : HUD::BattleScreens {
     ClassHub() {
         TypeRegistry::AddModule("orvane.platform.animation.particles", &Animation::RegisterParticleTypes);
         TypeRegistry::AddModule("orvane.client.notifiers", &Notifiers::RegisterNotifierTypes);
+        TypeRegistry::AddModule("orvane.client.screens", &Screens::RegisterScreenTypes);
         TypeRegistry::AddModule("orvane.client.class_hub", &RegisterClassHubTypes);
         Testing::DefineTexts(*group, {{Core::IdOf<Core::UILocalizationId>("class.hub.tab.level"), "Level"},
                                       {Core::IdOf<Core::UILocalizationId>("class.hub.tab.rank"), "Rank"},

@@ -20,6 +20,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/math/rect.h"
@@ -374,6 +375,36 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_TRUE(HasQuest("pass_daily_talk"));
     EXPECT_EQ(Progress("pass_daily_talk"), 0);
     EXPECT_EQ(Currency("gems"), gems) << "nothing collected is paid again";
+
+    // The season begun while the client runs is introduced by its preview, which opens its pass. A level granted
+    // beyond the pass's last shows as the last: the bar plays that rise once, and no later change plays it again.
+    EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Pass().CurrentSeasonId)
+        << "the new season's preview is not queued";
+    StepUntil(
+        [] { return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards; },
+        600);
+    CloseTheDailyRewards();
+    StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
+    StepSeconds(0.5);
+    Testing::Player::TapText("Open the pass");
+    StepSeconds(0.8);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BattlePassRewards);
+    const Handle<Animation::TimelinePlayer> bar =
+        In<BattlePassGroupRootUIComponent>("View/Header/Level/Bar").GetComponent<Animation::TimelinePlayer>();
+    ASSERT_TRUE(bar);
+    const int levels = static_cast<int>(Testing::ClientStartTest::Find<Rules::BattlePassLevelsRegistry>()
+                                            ->Get(Pass().CurrentBattlePassId)
+                                            .Levels.size());
+    Store()->Dispatch(State::BattlePassLevelChangedEvent{.LevelDelta = levels + 5});
+    StepFrames(2);
+    EXPECT_TRUE(bar->IsPlaying()) << "the rise to the last level is not played";
+    EXPECT_TRUE(Testing::Player::FindText("Level " + std::to_string(levels)));
+    StepSeconds(1);
+    ASSERT_FALSE(bar->IsPlaying());
+    Store()->Dispatch(State::BattlePassExperienceChangedEvent{.ExperienceDelta = 10});
+    StepFrames(2);
+    EXPECT_FALSE(bar->IsPlaying()) << "a change past the last level plays the rise again";
+    LookAtBothSizes("app/battle_pass/last_level");
 }
 
 } // namespace

@@ -242,6 +242,10 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     OpenFromTheHud();
     Testing::Player::TapText("Daily");
     StepSeconds(0.6);
+    EXPECT_FALSE(
+        Testing::Player::ScreenRectOf(In<BattlePassGroupRootUIComponent>("View/Tabs/Row/Daily/Dot"))
+            .Overlaps(Testing::Player::ScreenRectOf(In<BattlePassGroupRootUIComponent>("View/Tabs/Row/Daily/Time"))))
+        << "the daily tab's dot lies over its countdown";
     LookAtBothSizes("app/battle_pass/quest_done");
     Testing::Player::Tap(RowOf("Have a word with one of the camp's folk", "Collect"));
     StepSeconds(0.3);

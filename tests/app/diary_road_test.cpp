@@ -249,6 +249,20 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
         }
     }
     ASSERT_TRUE(stores) << "the stage's reward does not show the shop that it opens";
+    std::vector<Rect> cells;
+    for (const auto& cell : Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Rewards")
+                                .GetComponentsInChildren<Client::GoodsPacks::GoodsPackElementUIComponent>()) {
+        if (cell->Owner().IsActiveInHierarchy()) {
+            cells.push_back(Testing::Player::ScreenRectOf(cell->Owner()));
+        }
+    }
+    EXPECT_NEAR((cells.front().X + cells.back().Max().x) / 2,
+                Testing::Player::ScreenRectOf(
+                    Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog"))
+                    .Center()
+                    .x,
+                2)
+        << "the stage's rewards are not in the middle of its window";
     EXPECT_EQ(stores->Owner().FindChild("NpcShop/Preview/Tier/Text")->GetComponent<Canvas::Text>()->GetText(), "I");
     Tap(stores->Owner());
     StepFrames(3);

@@ -99,6 +99,18 @@ struct BattlePassRoad : App::Road {
         }
     }
 
+    // The season's preview, once the queue opens it, with the daily rewards that may come first closed.
+    static void WaitForTheSeasonsPreview() {
+        StepUntil(
+            [] {
+                return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards;
+            },
+            600);
+        CloseTheDailyRewards();
+        StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
+        StepSeconds(0.5);
+    }
+
     // The market has been reached, so that the pass is updated on the next arrival, and the camp is that arrival.
     void ComeHomeWithThePass() {
         StartInTheKeep();
@@ -179,12 +191,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_TRUE(HasQuest("pass_weekly_golem"));
 
     // The preview is queued once in this run; the HUD button counts down to the season's end.
-    StepUntil(
-        [] { return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards; },
-        600);
-    CloseTheDailyRewards();
-    StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
-    StepSeconds(0.5);
+    WaitForTheSeasonsPreview();
     EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Pass().CurrentSeasonId);
     EXPECT_TRUE(Testing::Player::FindText("A new season of the pass"));
     LookAtBothSizes("app/battle_pass/preview");
@@ -384,12 +391,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     // beyond the pass's last shows as the last: the bar plays that rise once, and no later change plays it again.
     EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Pass().CurrentSeasonId)
         << "the new season's preview is not queued";
-    StepUntil(
-        [] { return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards; },
-        600);
-    CloseTheDailyRewards();
-    StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
-    StepSeconds(0.5);
+    WaitForTheSeasonsPreview();
     Testing::Player::TapText("Open the pass");
     StepSeconds(0.8);
     ASSERT_EQ(ActiveScreen(), ScreenType::BattlePassRewards);

@@ -20,6 +20,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/screens/ui_state_queue_state.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/math/rect.h"
@@ -96,6 +97,18 @@ struct BattlePassRoad : App::Road {
             Store()->Dispatch(Model::ActiveNotificationChangedEvent{});
             StepFrames(3);
         }
+    }
+
+    // The season's preview, once the queue opens it, with the daily rewards that may come first closed.
+    static void WaitForTheSeasonsPreview() {
+        StepUntil(
+            [] {
+                return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards;
+            },
+            600);
+        CloseTheDailyRewards();
+        StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
+        StepSeconds(0.5);
     }
 
     // The market has been reached, so that the pass is updated on the next arrival, and the camp is that arrival.
@@ -178,12 +191,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_TRUE(HasQuest("pass_weekly_golem"));
 
     // The preview is queued once in this run; the HUD button counts down to the season's end.
-    StepUntil(
-        [] { return ActiveScreen() == ScreenType::BattlePassPreview || Active() == NotificationType::EnterRewards; },
-        600);
-    CloseTheDailyRewards();
-    StepUntil([] { return ActiveScreen() == ScreenType::BattlePassPreview; }, 600);
-    StepSeconds(0.5);
+    WaitForTheSeasonsPreview();
     EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Pass().CurrentSeasonId);
     EXPECT_TRUE(Testing::Player::FindText("A new season of the pass"));
     LookAtBothSizes("app/battle_pass/preview");
@@ -241,6 +249,10 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     OpenFromTheHud();
     Testing::Player::TapText("Daily");
     StepSeconds(0.6);
+    EXPECT_FALSE(
+        Testing::Player::ScreenRectOf(In<BattlePassGroupRootUIComponent>("View/Tabs/Row/Daily/Dot"))
+            .Overlaps(Testing::Player::ScreenRectOf(In<BattlePassGroupRootUIComponent>("View/Tabs/Row/Daily/Time"))))
+        << "the daily tab's dot lies over its countdown";
     LookAtBothSizes("app/battle_pass/quest_done");
     Testing::Player::Tap(RowOf("Have a word with one of the camp's folk", "Collect"));
     StepSeconds(0.3);
@@ -374,6 +386,31 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_TRUE(HasQuest("pass_daily_talk"));
     EXPECT_EQ(Progress("pass_daily_talk"), 0);
     EXPECT_EQ(Currency("gems"), gems) << "nothing collected is paid again";
+
+    // The season begun while the client runs is introduced by its preview, which opens its pass. A level granted
+    // beyond the pass's last shows as the last: the bar plays that rise once, and no later change plays it again.
+    EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Pass().CurrentSeasonId)
+        << "the new season's preview is not queued";
+    WaitForTheSeasonsPreview();
+    Testing::Player::TapText("Open the pass");
+    StepSeconds(0.8);
+    ASSERT_EQ(ActiveScreen(), ScreenType::BattlePassRewards);
+    const Handle<Animation::TimelinePlayer> bar =
+        In<BattlePassGroupRootUIComponent>("View/Header/Level/Bar").GetComponent<Animation::TimelinePlayer>();
+    ASSERT_TRUE(bar);
+    const int levels = static_cast<int>(Testing::ClientStartTest::Find<Rules::BattlePassLevelsRegistry>()
+                                            ->Get(Pass().CurrentBattlePassId)
+                                            .Levels.size());
+    Store()->Dispatch(State::BattlePassLevelChangedEvent{.LevelDelta = levels + 5});
+    StepFrames(2);
+    EXPECT_TRUE(bar->IsPlaying()) << "the rise to the last level is not played";
+    EXPECT_TRUE(Testing::Player::FindText("Level " + std::to_string(levels)));
+    StepSeconds(1);
+    ASSERT_FALSE(bar->IsPlaying());
+    Store()->Dispatch(State::BattlePassExperienceChangedEvent{.ExperienceDelta = 10});
+    StepFrames(2);
+    EXPECT_FALSE(bar->IsPlaying()) << "a change past the last level plays the rise again";
+    LookAtBothSizes("app/battle_pass/last_level");
 }
 
 } // namespace

@@ -115,16 +115,6 @@ struct DiaryRoad : Road {
         }
     }
 
-    // Each page of what was received, until the window has closed.
-    static void TapThroughTheReceivedItems() {
-        StepUntil([] { return Active() == NotificationType::ItemReceived; }, 300);
-        for (int page = 0; page < 10 && Active() == NotificationType::ItemReceived; ++page) {
-            StepSeconds(1);
-            Tap(Testing::Player::Spot(200, 200)); // away from the things shown, on the window's tap area
-            StepFrames(3);
-        }
-    }
-
     // The unlock window of a new diary, once the queue opens it; closed as soon as its timeline lets it.
     static void CloseTheUnlockWindow(const std::string& picture = {}) {
         StepUntil([] { return Active() == NotificationType::DiaryUnlockNotification; }, 900);
@@ -259,6 +249,20 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
         }
     }
     ASSERT_TRUE(stores) << "the stage's reward does not show the shop that it opens";
+    std::vector<Rect> cells;
+    for (const auto& cell : Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Rewards")
+                                .GetComponentsInChildren<Client::GoodsPacks::GoodsPackElementUIComponent>()) {
+        if (cell->Owner().IsActiveInHierarchy()) {
+            cells.push_back(Testing::Player::ScreenRectOf(cell->Owner()));
+        }
+    }
+    EXPECT_NEAR((cells.front().X + cells.back().Max().x) / 2,
+                Testing::Player::ScreenRectOf(
+                    Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog"))
+                    .Center()
+                    .x,
+                2)
+        << "the stage's rewards are not in the middle of its window";
     EXPECT_EQ(stores->Owner().FindChild("NpcShop/Preview/Tier/Text")->GetComponent<Canvas::Text>()->GetText(), "I");
     Tap(stores->Owner());
     StepFrames(3);
@@ -272,7 +276,12 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepFrames(3);
     EXPECT_FALSE(told->IsActiveInHierarchy()) << "a press beside the shop's tooltip does not close it";
     Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
-    StepFrames(5);
+    // What the collection gave follows the stage's window.
+    StepUntil([] { return Active() == NotificationType::ItemReceived; }, 60);
+    StepSeconds(1);
+    LookAtBothSizes("app/diary/stage_rewards_received");
+    TapThroughTheReceivedItems();
+    EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_TRUE(FindText("The wardens' vigil")) << "the screen does not follow the new stage";
 
     Tap(Part<Client::Diary::DiaryRootUIComponent>("Screen/Side/Progress/Details"));

@@ -53,16 +53,6 @@ struct RaidQuestRoad : Road {
         return *part;
     }
 
-    // Each page of what was received, until the window has closed.
-    static void TapThroughTheReceivedItems() {
-        StepUntil([] { return Active() == NotificationType::ItemReceived; }, 300);
-        for (int page = 0; page < 10 && Active() == NotificationType::ItemReceived; ++page) {
-            StepSeconds(1);
-            Tap(Testing::Player::Spot(200, 200));
-            StepFrames(3);
-        }
-    }
-
     // The day's reward and the new diaries' windows, as they come on the tutorial's end, each closed.
     static void PutAwayWhatTheEndOfTheTutorialBrings() {
         for (int frame = 0; frame < 600; ++frame) {
@@ -105,7 +95,7 @@ TEST_F(RaidQuestRoad, TheFolksDiaryLeadsFromItsFirstStageIntoTheRaid) {
     ASSERT_EQ(Active(), NotificationType::DiaryStageCompletedNew) << "taking the stage's rewards completes nothing";
     StepSeconds(1.5);
     Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
-    StepFrames(5);
+    TapThroughTheReceivedItems();
     StepUntil([] { return HasQuest("folk_crypt_visit"); }, 300);
     ASSERT_TRUE(HasQuest("folk_crypt_visit")) << "the second stage does not lead into the raid";
     EXPECT_TRUE(Testing::Player::FindText("Go down into the Ember Crypt"))

@@ -333,6 +333,19 @@ void Road::CollectTheDailyReward() {
     EXPECT_FALSE(shown()) << "the day's reward leaves a window open";
 }
 
+void Road::TapThroughTheReceivedItems() {
+    const auto shown = [] {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived;
+    };
+    StepUntil(shown, 300);
+    for (int page = 0; page < 10 && shown(); ++page) {
+        StepSeconds(1);
+        Testing::Player::Tap(Testing::Player::Spot(200, 200)); // away from the things shown, on the window's tap area
+        StepFrames(3);
+    }
+    EXPECT_FALSE(shown()) << "the window of what was received stays open";
+}
+
 void Road::TapAwayTheTutorialStep(std::string_view step) {
     const auto shown = [&] {
         return std::ranges::any_of(

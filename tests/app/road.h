@@ -82,6 +82,8 @@ struct Road : Testing::TutorialClient {
     static void CloseTheDiaryAnnouncement(int frames = 60);
     // The day's reward, offered on arrival once the start tutorial is done, is collected and its window closed.
     static void CollectTheDailyReward();
+    // Each page of the window of what was received, once it opens, tapped beside what it shows until it has closed.
+    static void TapThroughTheReceivedItems();
     // A screen's own tutorial, the first time the screen opens: while its step is shown, the step is read and tapped
     // away, as a player does who has met it.
     static void TapAwayTheTutorialStep(std::string_view step);

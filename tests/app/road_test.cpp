@@ -1500,7 +1500,7 @@ void PlayTheWardensFirstStage() {
     ASSERT_EQ(progress()->ActiveStageIndex, 1) << "the collected stage did not raise the wardens' reputation";
     Road::StepSeconds(1.5);
     Tap(Road::In<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
-    Road::StepFrames(5);
+    Road::TapThroughTheReceivedItems();
     Tap(Road::In<Client::Diary::DiaryRootUIComponent>("Screen/Close"));
     Road::StepFrames(3);
     // The reputation gained may open more diaries, which are announced.

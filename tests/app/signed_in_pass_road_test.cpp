@@ -311,8 +311,9 @@ TEST_F(SignedInLongGoalsRoad, ADiaryCollectionIsTheBackendsAndARestartKeepsIt) {
     }
     EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveStageIndex, 1) << "the reputation did not rise";
     StepWithBackendUntil([&] { return Agree<State::DiariesState>(progress); });
+    StepSeconds(1.5); // the window closes once its timeline has played
     Tap(Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Close"));
-    StepFrames(5);
+    StepWithBackendUntil([] { return Active() == NotificationType::ItemReceived; });
 
     StartAgainInTheCamp(backend);
     EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()), progress(*Stored<State::DiariesState>()));

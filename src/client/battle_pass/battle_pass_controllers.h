@@ -44,11 +44,12 @@ class BattlePassUpdateController final : public ObjectComponent {
 };
 
 // Queues the season's preview once per season and run of the client, on the map or in a place that is not a battle.
-// It is on while a scene has finished loading, and asks in the first frame of each arrival.
+// It is on while a scene has finished loading, and asks in the first frame of each arrival. A season that begins while
+// it is on is asked about a frame later too: its handler runs before the new season, and the pass after it, are stored.
 class BattlePassPreviewController final : public ObjectComponent {
     void OnEnabled() override { AskShowScreenInNextFrame(); }
     Task<> AskShowScreenInNextFrame();
-    void OnBattlePssChanged(const State::BattlePassCurrentSeasonIdChangedEvent&) { AskShowScreen(); }
+    void OnBattlePssChanged(const State::BattlePassCurrentSeasonIdChangedEvent&) { AskShowScreenInNextFrame(); }
 
     void AskShowScreen();
     bool CanShowBattlePassPreview() const;

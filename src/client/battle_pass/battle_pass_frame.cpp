@@ -93,6 +93,8 @@ void BattlePassLevelProgressUIComponent::OnStateChanges() {
     const int maxLevel = CountOf(entry->Levels);
     const bool isMaxLevel = pass.Level >= maxLevel;
     const int experience = isMaxLevel ? 1 : pass.Experience;
+    // A level granted beyond the last is shown as the last, and so it is no change to play.
+    const int shownLevel = std::min(maxLevel, pass.Level);
     {
         const auto internal = UpdateInternalState();
         internal->BattlePassLevel = Rules::BattlePassLevelOperations::GetBattlePassLevel(*entry, pass.Level);
@@ -102,11 +104,11 @@ void BattlePassLevelProgressUIComponent::OnStateChanges() {
         internal->Experience = pass.Experience;
     }
     if (!currentState.IsActivityChanged && changeAnimation &&
-        (experience != previousExperience || std::min(maxLevel, pass.Level) != previousLevel)) {
+        (experience != previousExperience || shownLevel != previousLevel)) {
         changeAnimation->Restart();
     }
     previousExperience = experience;
-    previousLevel = pass.Level;
+    previousLevel = shownLevel;
     UI::UpdateComponent(progress,
                         {.PlayerState = currentState.PlayerState,
                          .CurrentValue = static_cast<float>(experience),

@@ -14,6 +14,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
+#include "platform/base/async/waits.h"
 #include "platform/base/clock.h"
 #include "rules/diaries/diaries_tracking.h"
 #include "rules/locations/location_registry.h"
@@ -206,12 +207,18 @@ Task<> DiaryRootUIComponent::CollectAsync(Callback<Task<GoodsPackUnpackingResult
     if (frame - last < ClickGuardFrames || UI::LoadingNotificationScope::IsActive(store)) {
         co_return;
     }
-    const UI::LoadingNotificationScope loading(store);
+    UI::LoadingNotificationScope loading(store);
     const GoodsPackUnpackingResult result = co_await collect();
-    // A collection that completed a stage has opened the stage's window meanwhile, which is not replaced.
-    if (!result.IsSuccess() ||
-        store->Get<Model::NotificationState>()->ActiveNotification == NotificationType::DiaryStageCompletedNew) {
+    loading.Dispose();
+    if (!result.IsSuccess()) {
         co_return;
+    }
+    // A collection that completed a stage has opened the stage's window meanwhile: what was received follows it.
+    if (IsNotificationActive(NotificationType::DiaryStageCompletedNew)) {
+        co_await WaitUntil({this, [this] { return !IsNotificationActive(NotificationType::DiaryStageCompletedNew); }});
+        if (!IsNotificationActive(NotificationType::None)) {
+            co_return;
+        }
     }
     const std::string message = result.IsInventoryRewardSentToStorage
                                     ? context->LocalizationProvider->GetLocalizedString(notEnoughSpaceMovedToStorageId)
@@ -221,6 +228,10 @@ Task<> DiaryRootUIComponent::CollectAsync(Callback<Task<GoodsPackUnpackingResult
                                                     .GoodsPackConfigIds = result.UnpackedIds,
                                                     .Message = message},
                     Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::ItemReceived});
+}
+
+bool DiaryRootUIComponent::IsNotificationActive(NotificationType notification) const {
+    return store->Get<Model::NotificationState>()->ActiveNotification == notification;
 }
 
 void DiaryRootUIComponent::OnBuyPremiumClick() {

@@ -5,6 +5,7 @@
 #include "model/screens/back_trace_state.h"
 #include "platform/base/async/task.h"
 #include "rules/declarations.h"
+#include "rules/screens/notification_type.h"
 #include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/declarations.h"
@@ -94,6 +95,7 @@ private:
     }
     void OnItemClick(const GoodsPacks::GoodsPackElementUIComponent& element);
     Task<> CollectAsync(Callback<Task<Rules::GoodsPackUnpackingResult>()> collect);
+    bool IsNotificationActive(Rules::NotificationType notification) const;
     void ShowPopup(Core::UILocalizationId textId);
     GoodsPacks::GoodsPackSnapshots Snapshots() const;
 

@@ -103,12 +103,27 @@ TEST_F(BattlePassControllers, ThePreviewIsQueuedOncePerSeasonAndNeverInABattle) 
 
     store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("camp")});
     store->Dispatch(State::BattlePassCurrentSeasonIdChangedEvent{.SeasonId = Core::ConfigId(5)});
+    StepFrames(2);
     ASSERT_EQ(Queued(), 1);
     EXPECT_EQ(store->Get<Model::UIStateQueueState>()->SortedScreens.front().Priority, 2147483646);
     EXPECT_EQ(store->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Core::ConfigId(5));
     store->Dispatch(Model::UIStateQueueClearedEvent{});
     store->Dispatch(State::BattlePassCurrentSeasonIdChangedEvent{.SeasonId = Core::ConfigId(5)});
+    StepFrames(2);
     EXPECT_EQ(Queued(), 0) << "once in the season";
+}
+
+// The rules store a new season in two batches, the season before the pass, and its handler runs before either.
+TEST_F(BattlePassControllers, ASeasonThatBeginsInTheCampQueuesItsPreviewOnceItIsStored) {
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("camp")});
+    group->Define(Model::LoadCompleted::Instance());
+    Show(R"(<BattlePassPreviewController/>)");
+    StepFrames(2);
+    EXPECT_EQ(Queued(), 0) << "no pass yet";
+    StartThePass();
+    StepFrames(2);
+    ASSERT_EQ(Queued(), 1) << "the new season's preview";
+    EXPECT_EQ(store->Get<Model::BattlePassPreviewState>()->BattlePassId, Core::BattlePassId(9));
 }
 
 TEST_F(BattlePassControllers, TheLevelPopupPlaysTheFirstRiseAndTakesInTheRestSilently) {

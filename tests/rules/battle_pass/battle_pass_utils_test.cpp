@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/ids/id_of_name.h"
+#include "rules/battle_pass/battle_pass_operations.h"
 #include "rules/battle_pass/battle_pass_utils.h"
 #include "rules/battle_pass/battle_pass_visual_registries.h"
+#include "rules/battle_pass/client_core_battle_pass_utils.h"
 #include "support/configuration/registries.h"
 
 namespace Orvane::Rules {
@@ -28,6 +32,34 @@ struct BattlePassClientRules : testing::Test {
         quests.Quests.Add(Quest(quest),
                           {.IsInited = true, .Progress = progress, .Source = State::QuestSource::BattlePass});
     }
+    static std::string NameOf(QuestId id) {
+        for (const char* name : {"walk", "hunt", "mine", "golem", "stale"}) {
+            if (id == Quest(name)) {
+                return name;
+            }
+        }
+        return id.Value == 0 ? "none" : "?";
+    }
+    // The quest that the tracker should follow while it follows `tracked`.
+    std::string Next(std::string_view tracked = {}) const {
+        State::QuestTrackingState tracking;
+        tracking.QuestId = tracked.empty() ? QuestId() : Quest(tracked);
+        return NameOf(ClientCoreBattlePassUtils::GetNextBattlePassQuest(tracking, quests, &pass, *questRegistry,
+                                                                        *visuals, *passQuests));
+    }
+    std::vector<std::string> SortedForTracking(std::vector<std::string_view> names) const {
+        const auto sets = BattlePassQuestsOperations::TryGetCurrentActiveBattlePassQuests(pass.CurrentBattlePassId,
+                                                                                          pass.Day, *passQuests);
+        std::vector<std::string> sorted;
+        std::ranges::sort(names, [&](std::string_view x, std::string_view y) {
+            return ClientCoreBattlePassUtils::CompareQuests(*questRegistry, *visuals, quests, sets->DayQuests,
+                                                            sets->WeekQuests, Quest(x), Quest(y));
+        });
+        for (const std::string_view name : names) {
+            sorted.emplace_back(name);
+        }
+        return sorted;
+    }
     std::vector<std::string> Sorted(ScreenType screen) const {
         const BattlePassQuests preset = BattlePassQuestUtils::GetQuestsPreset(pass, screen, *passQuests);
         std::vector<std::string> names;
@@ -50,7 +82,8 @@ struct BattlePassClientRules : testing::Test {
         "DailyQuests": [{"FreeQuests": [{"QuestId": "walk"}, {"QuestId": "hunt"}], "PremiumQuests": [{"QuestId": "mine"}]}],
         "WeeklyQuests": [{"FreeQuests": [{"QuestId": "golem"}]}]}})");
     Ref<QuestRegistry> questRegistry = Testing::MakeRegistry<QuestRegistry>(
-        R"({"walk": {"Type": 0, "Goal": 2}, "hunt": {"Type": 0, "Goal": 2}, "mine": {"Type": 0, "Goal": 2}, "golem": {"Type": 0, "Goal": 2}})");
+        R"({"walk": {"Type": 0, "Goal": 2}, "hunt": {"Type": 0, "Goal": 2}, "mine": {"Type": 0, "Goal": 2},
+            "golem": {"Type": 0, "Goal": 2}, "stale": {"Type": 0, "Goal": 2}})");
     Ref<QuestVisualRegistry> visuals = Testing::MakeRegistry<QuestVisualRegistry>(
         R"({"walk": {"SortingOrder": 2}, "hunt": {"SortingOrder": 1}, "mine": {"SortingOrder": 3}})");
     State::BattlePassState pass;
@@ -116,6 +149,44 @@ TEST_F(BattlePassClientRules, ListsTheClaimedLastAndPremiumAndDoneQuestsFirst) {
     EXPECT_EQ(Sorted(ScreenType::BattlePassWeeklyQuests), (std::vector<std::string>{"golem"}));
     pass.Day = -1;
     EXPECT_TRUE(Sorted(ScreenType::BattlePassDailyQuests).empty()) << "no season day, no set";
+}
+
+TEST_F(BattlePassClientRules, TracksTodaysQuestsFirstAndWithinASetTheFreeOnes) {
+    for (const char* quest : {"walk", "hunt", "mine", "golem", "stale"}) {
+        Give(quest, 0);
+    }
+    EXPECT_EQ(SortedForTracking({"stale", "golem", "mine", "walk", "hunt"}),
+              (std::vector<std::string>{"hunt", "walk", "mine", "golem", "stale"}))
+        << "the day's free quests by the visual order, its premium one, the week's, then one of no set";
+    quests.Quests.Find(Quest("walk"))->Progress = 2;
+    EXPECT_EQ(SortedForTracking({"hunt", "walk"}), (std::vector<std::string>{"walk", "hunt"}))
+        << "one that can be completed first";
+}
+
+TEST_F(BattlePassClientRules, FollowsTheTrackedQuestWhileItIsOpenAndOfTheDayOrWeekElseTheFirstInTrackingOrder) {
+    EXPECT_EQ(Next(), "none") << "no quest given";
+    Give("mine", 0);
+    Give("golem", 1);
+    Give("stale", 0);
+    EXPECT_EQ(Next(), "mine");
+    Give("walk", 1);
+    EXPECT_EQ(Next(), "walk") << "a free quest of the day before a premium one";
+    EXPECT_EQ(Next("golem"), "golem") << "the tracked quest of the week stays";
+    EXPECT_EQ(Next("stale"), "walk") << "a quest of no current set is not kept";
+    quests.Quests.Find(Quest("golem"))->Progress = 2;
+    EXPECT_EQ(Next("golem"), "walk") << "a done quest is not followed";
+    quests.Quests.Find(Quest("walk"))->Progress = 2;
+    quests.Quests.Find(Quest("mine"))->Progress = 2;
+    EXPECT_EQ(Next(), "stale");
+    quests.Quests.Find(Quest("stale"))->Progress = 2;
+    EXPECT_EQ(Next(), "none") << "everything done";
+    quests.Quests.Find(Quest("stale"))->Progress = 0;
+    pass.Day = 0;
+    EXPECT_EQ(Next(), "none") << "no sets for the day";
+    EXPECT_EQ(NameOf(ClientCoreBattlePassUtils::GetNextBattlePassQuest(State::QuestTrackingState(), quests, nullptr,
+                                                                       *questRegistry, *visuals, *passQuests)),
+              "none")
+        << "no pass";
 }
 
 TEST(BattlePassVisuals, HighlightOnlyTheNamedElementOfItsLevelAndKind) {

@@ -1,9 +1,13 @@
 #include <map>
 #include <random>
 
+#include "client/battle_pass/battle_pass_controllers.h"
+#include "model/battle_pass/battle_pass_events.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/random/random.h"
 #include "rules/battle_pass/module.h"
 #include "services/battle_pass/battle_pass_activators.h"
+#include "services/battle_pass/battle_pass_day_controller.h"
 #include "services/battle_pass/client_battle_pass_service.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
@@ -13,6 +17,7 @@
 #include "state/time/player_time_state.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
+#include "support/container/heard.h"
 #include "support/time/test_time.h"
 
 namespace Orvane::Services {
@@ -88,9 +93,13 @@ struct BattlePass : Testing::ContainerTest {
     }
 
     void UpdateOnDay(int day) {
-        time->JumpTo(DateTime(2030, 1, 1, 12).AddDays(day - 1));
-        store->Get<State::PlayerTimeState>()->SecondsOffset = static_cast<int>(time->Skipped.TotalSeconds());
+        SetClock(DateTime(2030, 1, 1, 12).AddDays(day - 1));
         Await(client->UpdateBattlePassAsync(false));
+    }
+    // For the client and the rules alike.
+    void SetClock(const DateTime& now) {
+        time->JumpTo(now);
+        store->Get<State::PlayerTimeState>()->SecondsOffset = static_cast<int>(time->Skipped.TotalSeconds());
     }
 
     void Finish(int quest) { store->Dispatch(State::QuestProgressChangedEvent{.QuestId = QuestId(quest), .Delta = 1}); }
@@ -338,6 +347,69 @@ TEST_F(BattlePass, CountsBothEndsOfItsSeason) {
     EXPECT_EQ(GetCurrentDay(season, DateTime(2030, 2, 9), *schedule), 28);
     EXPECT_EQ(TryGetNextUpdateTime(season, DateTime(2030, 1, 3, 5), *schedule), DateTime(2030, 1, 4));
     EXPECT_EQ(NextWeekStartTime(schedule->Get(season), DateTime(2030, 1, 8)), DateTime(2030, 1, 15));
+}
+
+// The client's update controller asks when the next day begins, up to 20 seconds late by a seeded draw, and at once
+// when the player's clock moves; the wait runs in game time, the clock of the season is the driven one.
+TEST_F(BattlePass, IsUpdatedAtEachDayBoundaryUpTo20SecondsLateAndAtOnceWhenTheClockMoves) {
+    UpdateOnDay(2);
+    SetClock(DateTime(2030, 1, 3).AddSeconds(-10));
+    Random::Shared() = Random(7);
+    const double late = static_cast<double>(Random(7).NextFloat() * 20.0f);
+    const std::size_t before = transactions->All.size();
+    Add<Client::BattlePass::BattlePassUpdateController>();
+    StepSeconds(9.5);
+    SetClock(DateTime(2030, 1, 3, 0, 0, 1));
+    StepSeconds(late);
+    EXPECT_EQ(transactions->All.size(), before) << "asked before the day's end and its wait of " << late << " s";
+    StepSeconds(1);
+    ASSERT_EQ(transactions->All.size(), before + 1) << "not asked at the day's end";
+    EXPECT_EQ(pass->Day, 3);
+
+    store->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = 60});
+    StepFrames(2);
+    EXPECT_EQ(transactions->All.size(), before + 2) << "a moved clock asks again within the day";
+    StepSeconds(25);
+    EXPECT_EQ(transactions->All.size(), before + 2) << "the next day is a day away";
+}
+
+TEST_F(BattlePass, IsUpdatedAtOnceWhenItsSeasonHasEndedAndThenNoMore) {
+    UpdateOnDay(28);
+    SetClock(DateTime(2030, 1, 29, 1));
+    Add<Client::BattlePass::BattlePassUpdateController>();
+    StepFrames(3);
+    EXPECT_FALSE(HasBattlePass(*pass)) << "the season's end, already past, is not asked about";
+    const std::size_t ended = transactions->All.size();
+    StepSeconds(25);
+    EXPECT_EQ(transactions->All.size(), ended) << "no season lies ahead";
+}
+
+TEST_F(BattlePass, TellsOfADayBegunSinceTheLastEntryOnceAndRenewsTheEntryOnlyInASeason) {
+    const auto heard = Add<Testing::Heard<Model::BattlePassDayChangedSinceLastEnterGameEvent>>();
+    Add<BattlePassDayChangedSinceLastEnterGameController>();
+    const Ref<State::QuestsState> quests = store->Get<State::QuestsState>();
+    const auto enteredNow = [&] { return (time->Current() - quests->EnterGameTime).TotalSeconds() < 60; };
+    UpdateOnDay(2);
+    EXPECT_TRUE(heard->Events.empty()) << "before the main thread's queue runs";
+    StepFrame();
+    EXPECT_EQ(heard->Events.size(), 1u) << "a day begun since the entry at year 1";
+    EXPECT_TRUE(enteredNow());
+
+    SetClock(DateTime(2030, 1, 2, 20));
+    Await(client->UpdateBattlePassAsync(true));
+    StepFrame();
+    EXPECT_EQ(heard->Events.size(), 1u) << "the same day again";
+    EXPECT_TRUE(enteredNow());
+    UpdateOnDay(3);
+    StepFrame();
+    EXPECT_EQ(heard->Events.size(), 2u);
+
+    const DateTime entry = quests->EnterGameTime;
+    UpdateOnDay(30);
+    StepFrame();
+    ASSERT_FALSE(HasBattlePass(*pass));
+    EXPECT_EQ(heard->Events.size(), 2u) << "no season, no day";
+    EXPECT_EQ(quests->EnterGameTime, entry) << "the entry is renewed without a season";
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "state/quests/quests_state.h"
 #include "state/time/player_time_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -107,6 +108,7 @@ struct BattlePassRoad : App::Road {
                 State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
         }
         Store()->Dispatch(State::TutorialCompletedEvent{});
+        Store()->Dispatch(Testing::TheNewCraftsToldOf());
         GoFromTheKeepToTheCamp();
         StepSeconds(1);
     }

@@ -37,6 +37,7 @@
 #include "state/quests/quests_state.h"
 #include "state/time/player_time_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -120,6 +121,7 @@ struct BattlePassRoad : App::Road {
                 State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
         }
         Store()->Dispatch(State::TutorialCompletedEvent{});
+        Store()->Dispatch(Testing::TheNewCraftsToldOf());
         GoFromTheKeepToTheCamp();
         StepSeconds(1);
     }

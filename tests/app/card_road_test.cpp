@@ -38,6 +38,7 @@
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_party.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/relay/loopback_relay.h"
@@ -298,7 +299,8 @@ TEST_F(CardRoad, TheCardsInvitationFormsAPartyWhenBramAccepts) {
                State::TutorialCompletedEvent{},
                State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
                State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
-               State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}});
+               State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
+               Testing::TheNewCraftsToldOf()});
     StartAgain(OnlineSettings(backend));
     WaitForTheLocation();
     ArriveInTheLocation();

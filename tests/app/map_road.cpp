@@ -28,6 +28,7 @@
 #include "platform/scene/scene.h"
 #include "state/inventory/currency_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
 #include "support/location/waiting_components.h"
 #include "ui/notifications/loading_notification.h"
@@ -378,6 +379,7 @@ Core::UserId MapRoad::ComeHomeSignedIn(const Testing::TestBackend& backend) {
     const Core::UserId user = Find<Model::UserStorage>()->CurrentUserAuthResult.UserId;
     Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
     Store()->Dispatch(State::TutorialCompletedEvent{});
+    Store()->Dispatch(Testing::TheNewCraftsToldOf());
     GoFromTheKeepToTheCamp();
     StepSeconds(1);
     return user;

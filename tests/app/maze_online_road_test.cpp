@@ -63,7 +63,8 @@ struct SignedInMazeRoad : MazeRoad {
              State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
              State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
              State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-             State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}},
+             State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
+             Testing::TheNewCraftsToldOf()},
             Testing::BackendMetaStore::Notice::Withheld);
         ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
         CloseTheDiaryAnnouncement(300);

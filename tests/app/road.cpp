@@ -53,6 +53,7 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/seeded_players.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
 #include "support/render/picture.h"
@@ -306,6 +307,7 @@ void Road::GoTo(Core::LocationId location, std::string_view scene) {
 
 void Road::CompleteTheTutorial() {
     Store()->Dispatch(State::TutorialCompletedEvent{});
+    Store()->Dispatch(Testing::TheNewCraftsToldOf());
     StepFrames(2);
     CloseTheDiaryAnnouncement();
 }

@@ -75,8 +75,9 @@ struct Road : Testing::TutorialClient {
     // From the battle the player is in to the location, as the map's panels send a player, until the player stands in
     // it; the scene that it loads is `scene`.
     static void GoTo(Core::LocationId location, std::string_view scene);
-    // Ends the tutorial where the player stands, and closes the window that announces the diary it opens, as soon as
-    // the window lets itself be closed.
+    // Ends the tutorial where the player stands, as for a player who has been home since (the smith's word of the new
+    // crafts heard), and closes the window that announces the diary it opens, as soon as the window lets itself be
+    // closed.
     static void CompleteTheTutorial();
     // The window of a newly opened diary, if it opens within so many frames, closed once its timeline lets it.
     static void CloseTheDiaryAnnouncement(int frames = 60);

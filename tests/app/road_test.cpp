@@ -3108,6 +3108,35 @@ TEST_F(SignedInNewPlayerRoad, ARestartInTheCampResumesTheTutorialAtTheStoredQues
     ReadTheStone();
 }
 
+// The end of the tutorial opens the smith's whetstone. On the way through the camp before it, the smith says nothing of
+// it; home from the market once the tutorial has ended, he tells of it and of the trader's dice and crucible, and the
+// word is stored as heard.
+TEST_F(NewPlayerRoad, HomeAfterTheTutorialTheSmithTellsOfTheCraftsThatItsEndOpened) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    StepSeconds(2);
+    EXPECT_NE(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "the smith tells of the new crafts before their time";
+    ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
+    // What the market's quest ends with.
+    Store()->Dispatch(State::TutorialCompletedEvent{});
+    StepFrames(2);
+    CloseTheDiaryAnnouncement();
+    EXPECT_FALSE(CampTutorials::Viewed("newCraftMechanics_tutorial"));
+
+    ASSERT_NO_FATAL_FAILURE(GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp"));
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 600);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "home after the tutorial, the smith says nothing";
+    EXPECT_TRUE(CampTutorials::Viewed("newCraftMechanics_tutorial")) << "the smith's word is not stored as heard";
+    StepSeconds(8);
+    EXPECT_TRUE(ShowsTextBeginning("Back from Greywatch, warden? Then my whetstone is yours"));
+    LookAtBothSizes("road_smith_tells_of_new_crafts");
+    ReadTheDialogueToItsEnd();
+    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    StepSeconds(2);
+    PutAwayTheSeasonsPreview();
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+}
+
 // The roads are the tests of this file and of the files beside it whose names end so.
 bool IsARoad(std::string_view file) {
     const std::size_t slash = file.rfind('/');

@@ -9,7 +9,6 @@
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
 #include "state/rewards/enter_rewards_state.h"
-#include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 
@@ -21,7 +20,12 @@ StoreEvents ThroughTheTutorialInTheCamp() {
             State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
             State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
             State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}};
+            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
+            TheNewCraftsToldOf()};
+}
+
+State::TutorialViewedEvent TheNewCraftsToldOf() {
+    return {.TutorialId = "newCraftMechanics_tutorial"};
 }
 
 void MakeOfTheFirstClassAtHome(BackendMetaStore& meta, BackendRules& rules, Core::UserId player) {

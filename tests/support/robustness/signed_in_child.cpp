@@ -12,6 +12,7 @@
 #include "platform/device/data_folders.h"
 #include "platform/scene/scene.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 
@@ -52,7 +53,7 @@ void StartAtHome(TutorialClient& client) {
     // The market counts as seen, as the tutorial's end has it, so that the battle pass begins on the way home.
     ClientStartTest::Store()->Dispatch(
         State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
-        State::TutorialCompletedEvent{});
+        State::TutorialCompletedEvent{}, Testing::TheNewCraftsToldOf());
     StaticGroup::Instance()->Send(
         Model::LocationMatchMakingRequest{.LocationId = Configuration::LocationConstant::HomeLocationId});
     TutorialClient::StepUntil([] { return Scenes::Active().Name() == "lantern_camp" && TutorialClient::InBattle(); },

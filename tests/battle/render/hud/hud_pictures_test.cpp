@@ -25,9 +25,11 @@
 #include "battle/render/units/unit_visual_components.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/ui_canvas.h"
 #include "platform/content/catalog.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "platform/ecs/local_transform.h"
 #include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -360,9 +362,9 @@ TEST_F(HudPictures, NumbersFromOneUnitAtOnceStandInRowsAndSpreadByTheirKind) {
     Picture::Take("hud_numbers_in_rows");
 }
 
-// A skeleton that presses onto the player: its blows on the player and the player's on it rise over the player's own
-// bar, not across it, in every frame of their flight, so that the player reads its health through a fight.
-TEST_F(HudPictures, NumbersRiseOverThePlayersOwnBarNotAcrossIt) {
+// A skeleton that presses onto the player: its blows on the player and the player's on it rise over both bars, not
+// across either, in every frame of their flight, so that the player reads both healths through a fight.
+TEST_F(HudPictures, NumbersRiseOverTheBarsOfAFightNotAcrossThem) {
     Configure<HealthChangeIndicatorRegistry>(R"({"1": {"Blueprint": "ui/hud/damage_number", "Type": 1,
         "ActiveRelations": [{"Source": 0, "Target": -1, "Color": "#ffe08a"}, {"Source": -1, "Target": 0, "Color": "#e2483e"}],
         "StartState": {"Duration": 0.12, "InScaleModificator": 0.5, "OutScaleModificator": 1.3, "InAlpha": 0, "OutAlpha": 1,
@@ -373,27 +375,47 @@ TEST_F(HudPictures, NumbersRiseOverThePlayersOwnBarNotAcrossIt) {
     camera->GetTransform().SetPosition({0, 13, -9});
     camera->GetTransform().SetRotation(RotationFacing(Vector3{0, -13, 9}));
     const Entity ann = UnitWidgetBattle::AddUnit({.Id = Ann, .Name = "Ann"}, {0, 0, 0}, "ui/hud/player_unit_widget");
-    const Entity skeleton = AddUnit(Golem, {-0.9f, 0, -0.2f}, -1, "Skeleton");
-    // The player's widget goes with its unit, as the battle gives it one.
-    Handle<UnitWidgetFootprint> footprint;
-    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>())) {
-        if (found.As<UnitInGameRootUIComponent>()->GetId() == Ann) {
-            footprint = found->Owner().GetComponent<UnitWidgetFootprint>();
+    // The skeleton stands just behind the player, so that its bar rises over the player's.
+    const Vector3 skeletonAt{-0.6f, 0, 0.7f};
+    const Entity skeleton = AddUnit(Golem, skeletonAt, -1, "Skeleton");
+    // Each widget goes with its unit, as the battle gives it one.
+    const auto linkTheWidget = [&](Entity unit, Relay::NetworkObjectId id, const Vector3& position) {
+        Handle<UnitWidgetFootprint> footprint;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UnitInGameRootUIComponent>())) {
+            if (found.As<UnitInGameRootUIComponent>()->GetId() == id) {
+                footprint = found->Owner().GetComponent<UnitWidgetFootprint>();
+            }
         }
-    }
-    ASSERT_TRUE(footprint);
-    const Entity widget = world->CreateEntity();
-    world->AddObject(widget, *footprint);
-    world->Add(ann, UnitUIReference{widget});
+        if (footprint) {
+            const Entity widget = world->CreateEntity();
+            world->AddObject(widget, *footprint);
+            world->Add(widget, Ref<Transform>(&footprint->GetTransform()));
+            if (const auto canvas = footprint->Owner().GetComponentInChildren<Canvas::UICanvas>(true)) {
+                world->AddObject(widget, *canvas);
+            }
+            world->Add(unit, LocalTransform{.Position = position});
+            world->Add(unit, UnitUIReference{widget});
+        }
+        return footprint;
+    };
+    const Handle<UnitWidgetFootprint> footprint = linkTheWidget(ann, Ann, {0, 0, 0});
+    const Handle<UnitWidgetFootprint> skeletonsFootprint = linkTheWidget(skeleton, Golem, skeletonAt);
+    ASSERT_TRUE(footprint && skeletonsFootprint);
+    // The crowd's bars are spread apart as the battle's camera sees them.
+    const auto view = MakeRef<MainCameraData>();
+    view->Transform = &camera->GetTransform();
+    world->Add(world->CreateEntity(), view);
     battle->Define(MakeRef<PlayerEntity>(ann));
     Spawn<UnitHealthChangeIndicatorsController>(battle);
     world->CreateEntityWith(HealthChangeIndicatorRequests{});
+    // Hurt, the skeleton shows its bar, which rises over the player's as the two crowd.
+    Hit(skeleton, 70, 30);
     StepFor(1.2);
 
-    const Rect bar = ShownBoxOnScreen(*footprint);
-    ASSERT_FALSE(bar.IsEmpty());
+    ASSERT_FALSE(ShownBoxOnScreen(*footprint).IsEmpty());
+    ASSERT_FALSE(ShownBoxOnScreen(*skeletonsFootprint).IsEmpty());
     // Where the glyphs of every number in flight stand on the screen, faint or not.
-    const auto crossesTheBar = [&] {
+    const auto crosses = [&](const Rect& bar) {
         for (const Handle<Component>& view : Scenes::FindComponents(TypeId<HealthChangeIndicatorView>())) {
             const Handle<Canvas::WorldText> text = view->Owner().FindChild("Text")->GetComponent<Canvas::WorldText>();
             if (!text->IsEnabled()) {
@@ -429,12 +451,15 @@ TEST_F(HudPictures, NumbersRiseOverThePlayersOwnBarNotAcrossIt) {
                  .TeamParameters = {.TeamId = -1},
                  .Health = 100,
                  .MaxHealth = 100,
-                 .Position = {-0.9f, 0, -0.2f}});
+                 .Position = skeletonAt});
         }
         StepFor(0.02);
-        EXPECT_FALSE(crossesTheBar()) << "a number crosses the player's bar " << frame << " frames in";
+        EXPECT_FALSE(crosses(ShownBoxOnScreen(*footprint)))
+            << "a number crosses the player's bar " << frame << " frames in";
+        EXPECT_FALSE(crosses(ShownBoxOnScreen(*skeletonsFootprint)))
+            << "a number crosses the skeleton's bar " << frame << " frames in";
     }
-    Picture::Take("hud_numbers_over_the_players_bar");
+    Picture::Take("hud_numbers_over_the_bars");
 }
 
 } // namespace

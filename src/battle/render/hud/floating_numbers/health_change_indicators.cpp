@@ -102,12 +102,12 @@ void HealthChangeIndicatorView::Show(int value, bool isIconActive, const HealthC
     animationSequence = sequence.Call(Action(this, [this, current] { Ended(current); }));
 }
 
-// How far up, in the world, the whole flight must start so that the number, at its largest, never crosses the part of
-// the screen that it keeps out of; 0 when it does not cross it. The flight's points are in the view's own space.
+// How far up, in the world, the whole flight must start so that the number, at its largest, never crosses the parts of
+// the screen that it keeps out of; 0 when it crosses none. The flight's points are in the view's own space.
 float HealthChangeIndicatorView::LiftOutOf(const ScreenKeepOut& keepOut, std::span<const Vector3> flight,
                                            float largestScale) {
     const Canvas::UICanvas* canvas = damageText ? Canvas::UICanvas::RootAbove(damageText->Owner()) : nullptr;
-    if (keepOut.Area.IsEmpty() || !canvas) {
+    if ((keepOut.Own.IsEmpty() && keepOut.Others.empty()) || !canvas) {
         return 0;
     }
     const Transform& root = GetTransform();
@@ -126,15 +126,27 @@ float HealthChangeIndicatorView::LiftOutOf(const ScreenKeepOut& keepOut, std::sp
             high = {Max(high.x, onScreen.x), Max(high.y, onScreen.y)};
         }
     }
-    const Rect& area = keepOut.Area;
-    const bool crosses = low.x < area.X + area.Width && area.X < high.x && low.y < area.Y + area.Height + keepOut.Gap &&
-                         area.Y < high.y + keepOut.Gap;
-    if (!crosses) {
-        return 0;
+    // The flight only rises, so each area can push it at most once: once it has, the flight stands clear of it.
+    float lift = 0;
+    const auto pushedBy = [&](const Rect& area) {
+        const float clear = area.Y + area.Height + keepOut.Gap - low.y;
+        const bool crosses = !area.IsEmpty() && low.x < area.X + area.Width && area.X < high.x &&
+                             low.y + lift < area.Y + area.Height + keepOut.Gap && area.Y < high.y + lift + keepOut.Gap;
+        if (!crosses || clear <= lift) {
+            return false;
+        }
+        lift = clear;
+        return true;
+    };
+    for (bool pushed = true; pushed;) {
+        pushed = pushedBy(keepOut.Own);
+        for (const Rect& area : keepOut.Others) {
+            pushed = pushedBy(area) || pushed;
+        }
     }
     const float pixelsPerMetre =
         canvas->WorldToScreen(root.Position() + up).y - canvas->WorldToScreen(root.Position()).y;
-    return pixelsPerMetre > 0 ? (area.Y + area.Height + keepOut.Gap - low.y) / pixelsPerMetre : 0;
+    return pixelsPerMetre > 0 ? lift / pixelsPerMetre : 0;
 }
 
 void HealthChangeIndicatorView::Ended(int endedUse) {
@@ -255,7 +267,7 @@ void UnitHealthChangeIndicatorsController::OnLateFrame() {
         playerTeamId = team ? team->TeamId : 0;
     }
     if (isInitialized) {
-        const ScreenKeepOut keepOut = PlayersOwnBar();
+        const ScreenKeepOut keepOut = ShownBars();
         for (const HealthChangeIndicatorModel& request : list) {
             ShowRequest(request, keepOut);
         }
@@ -270,13 +282,15 @@ PlayerRelation UnitHealthChangeIndicatorsController::RelationOf(Ecs::Entity unit
     return teamId == playerTeamId ? PlayerRelation::Ally : PlayerRelation::Enemy;
 }
 
-// Over a crowd the player's own bar is what the player reads first, so no number rises across it: one that would
-// rises over it instead.
-ScreenKeepOut UnitHealthChangeIndicatorsController::PlayersOwnBar() const {
+// Over a crowd the bars are what the player reads, its own first of all, so no number rises across one: one that would
+// rises over them instead. The player's own is measured where it stands now; the others where the last spread of the
+// crowd found them.
+ScreenKeepOut UnitHealthChangeIndicatorsController::ShownBars() const {
     const Ecs::World& world = ecsWorld->Value();
     const auto* widget = world.Find<UnitUIReference>(cachedPlayerEntity);
     const auto* footprint = widget ? world.Find<UnitWidgetFootprint>(widget->Entity) : nullptr;
-    return footprint ? ScreenKeepOut{.Area = ShownBoxOnScreen(*footprint), .Gap = barGap} : ScreenKeepOut{};
+    return {
+        .Own = footprint ? ShownBoxOnScreen(*footprint) : Rect(), .Others = ShownUnitWidgetBoxes(world), .Gap = barGap};
 }
 
 void UnitHealthChangeIndicatorsController::ShowRequest(const HealthChangeIndicatorModel& request,

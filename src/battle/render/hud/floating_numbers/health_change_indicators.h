@@ -74,10 +74,11 @@ struct HealthChangeIndicatorEntry {
 struct HealthChangeIndicatorRegistry final
     : Configuration::ConfigRegistry<Core::HealthChangeIndicatorId, HealthChangeIndicatorEntry> {};
 
-// A part of the screen that a number's flight keeps out of, in pixels, y up, with a gap round it; empty when there is
-// none.
+// The parts of the screen that a number's flight keeps out of, in pixels, y up, with a gap round each: the player's own
+// bar and the other bars shown; an empty one is kept out of by nothing.
 struct ScreenKeepOut {
-    Rect Area;
+    Rect Own;
+    std::span<const Rect> Others;
     float Gap = 0;
 };
 
@@ -153,7 +154,7 @@ private:
     Task<> CreatePool();
     void ShowRequest(const struct HealthChangeIndicatorModel& request, const ScreenKeepOut& keepOut);
     PlayerRelation RelationOf(Ecs::Entity unit, int teamId) const;
-    ScreenKeepOut PlayersOwnBar() const;
+    ScreenKeepOut ShownBars() const;
 
     Need<EcsWorld> ecsWorld;
     Need<MainCamera> mainCamera;
@@ -168,7 +169,7 @@ private:
     float scale = 1;
     // How far each row of a unit's stack of numbers stands above the one below, in the numbers' own space.
     float stackStep = 0.65f;
-    // Pixels between the player's own bar and a number that rises over it.
+    // Pixels between a unit's bar and a number that rises over it.
     float barGap = 6;
 
     OrderedMap<HealthChangeType, std::pair<Core::HealthChangeIndicatorId, const HealthChangeIndicatorEntry*>>

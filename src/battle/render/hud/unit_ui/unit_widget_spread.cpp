@@ -62,6 +62,10 @@ namespace {
 
 // Lifts the widgets over a crowd apart on the screen, after they have been moved to their units.
 class SpreadUnitWidgetsSystem final : public System {
+public:
+    std::span<const Rect> Shown() const { return shown; }
+
+private:
     struct Owner {
         Entity Widget;
         Vector3 Position;
@@ -76,6 +80,7 @@ class SpreadUnitWidgetsSystem final : public System {
         const Vector3 eye = camera->Transform->Position();
         places.clear();
         owners.clear();
+        shown.clear();
         for (const auto [unit, place, reference] : units) {
             auto* footprint = Find<UnitWidgetFootprint>(reference.Entity);
             const auto* canvas = Find<Canvas::UICanvas>(reference.Entity);
@@ -88,6 +93,7 @@ class SpreadUnitWidgetsSystem final : public System {
                 Lift({reference.Entity, place.Position}, *footprint, 0, 1);
                 continue;
             }
+            shown.push_back(box);
             // The box was measured where the widget stands now, lifted or not.
             const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
             const float lifted = footprint->Lift * pixelsPerMetre;
@@ -130,9 +136,15 @@ class SpreadUnitWidgetsSystem final : public System {
     Query<Entity, LocalTransform, UnitUIReference> units{*this, Required};
     std::vector<WidgetPlace> places;
     std::vector<Owner> owners;
+    std::vector<Rect> shown;
 };
 
 } // namespace
+
+std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world) {
+    const auto* spread = world.FindSystem<SpreadUnitWidgetsSystem>();
+    return spread ? spread->Shown() : std::span<const Rect>();
+}
 
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems) {
     systems.Add<SpreadUnitWidgetsSystem>().Last().After<Systems::CopyTranslationToUnitUISystem>();

@@ -41,6 +41,10 @@ private:
 // The box on the screen round the parts of a widget that are shown, in pixels, y up; empty when none is.
 Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint);
 
+// The boxes on the screen of the unit widgets that were shown at the world's last update, each where it stood then, in
+// pixels, y up; none in a world that does not spread them.
+std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world);
+
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

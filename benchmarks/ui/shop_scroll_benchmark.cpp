@@ -73,10 +73,9 @@ Canvas::ScrollView& FindShopScroll() {
     return *scroll;
 }
 
-// One pass of the scroll from one end of the shop to the other, a step in each frame; the time of each frame.
-std::vector<double> Pass(Canvas::ScrollView& scroll, bool forth) {
-    std::vector<double> frames;
-    frames.reserve(PassFrames);
+// One pass of the scroll from one end of the shop to the other, a step in each frame; the time of each frame is added
+// to `frames`, whose room is made beforehand so that the pass itself allocates nothing.
+void Pass(Canvas::ScrollView& scroll, bool forth, std::vector<double>& frames) {
     for (int frame = 1; frame <= PassFrames; ++frame) {
         const float share = static_cast<float>(frame) / PassFrames;
         scroll.SetNormalizedPosition(Canvas::Horizontal, forth ? share : 1 - share);
@@ -84,7 +83,6 @@ std::vector<double> Pass(Canvas::ScrollView& scroll, bool forth) {
         ShopClient::StepFrame();
         frames.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
     }
-    return frames;
 }
 
 // The shop of the keep with 200 offers in a row: the median frame while the scroll sweeps across all of them, there
@@ -100,16 +98,19 @@ void UIShopScroll(benchmark::State& state) {
         store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::Shop});
         ShopClient::StepSeconds(1);
         Canvas::ScrollView& scroll = FindShopScroll();
-        Pass(scroll, true);
-        Pass(scroll, false);
-        std::vector<double> frames = Pass(scroll, true);
-        const std::vector<double> back = Pass(scroll, false);
-        frames.insert(frames.end(), back.begin(), back.end());
+        std::vector<double> frames;
+        frames.reserve(2 * static_cast<std::size_t>(PassFrames));
+        Pass(scroll, true, frames);
+        Pass(scroll, false, frames);
+        frames.clear();
+        Pass(scroll, true, frames);
+        Pass(scroll, false, frames);
         std::ranges::nth_element(frames, frames.begin() + PassFrames);
         ReportFigure("ui.shop_scroll_frame_ms", frames[PassFrames]);
+        frames.clear();
         const double allocations = static_cast<double>(CountAllocations([&] {
-            Pass(scroll, true);
-            Pass(scroll, false);
+            Pass(scroll, true, frames);
+            Pass(scroll, false, frames);
         }));
         const double still = static_cast<double>(CountAllocations([] { ShopClient::StepFrames(2 * PassFrames); }));
         ReportFigure("ui.shop_scroll_allocations", (allocations - still) / (2 * PassFrames));

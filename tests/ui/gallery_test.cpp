@@ -65,8 +65,13 @@ TEST_F(UIGallery, TabsSwitchAndTheMarkerFollows) {
     EXPECT_NEAR(Part("Marker").GetTransform().Position().x, PlaceOf("Arms").x, 0.1f);
     for (const std::string tab : {"Rings", "Armour"}) {
         EXPECT_FALSE(Player::FindText(tab + " page"));
+        const float from = Part("Marker").GetTransform().Position().x;
         Player::TapText(tab);
-        StepSeconds(0.5);
+        StepSeconds(0.1);
+        const float midway = Part("Marker").GetTransform().Position().x;
+        EXPECT_GT(std::abs(midway - from), 1) << "the marker glides from where it stood";
+        EXPECT_GT(std::abs(PlaceOf(tab).x - midway), 1) << "and is not there yet";
+        StepSeconds(0.4);
         EXPECT_TRUE(Player::FindText(tab + " page"));
         EXPECT_NEAR(Part("Marker").GetTransform().Position().x, PlaceOf(tab).x, 0.1f);
     }

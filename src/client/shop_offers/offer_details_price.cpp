@@ -22,8 +22,9 @@ namespace Orvane::Client::ShopOffers {
 
 void ShopOfferDetailsSaleUIComponent::OnRender() {
     viewToggler->SetVisible(currentState.IsActive);
-    if (currentState.IsActive) {
-        saleValueText->SetText(FormatText(mask, currentState.CostParameters.SalePercent));
+    if (currentState.IsActive && shownPercent != currentState.CostParameters.SalePercent) {
+        shownPercent = currentState.CostParameters.SalePercent;
+        saleValueText->SetText(FormatText(mask, *shownPercent));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/declarations.h"
 #include "client/shop_offers/offer_card.h"
 #include "client/shop_offers/shop_offer_utils.h"
@@ -20,6 +22,8 @@ class ShopOfferDetailsSaleUIComponent final : public UI::UIComponent<ShopOfferDe
     Handle<UI::ViewToggler> viewToggler;
     Handle<Canvas::Text> saleValueText;
     std::string mask = "-{0}%";
+    // A card of the scroll that takes another offer of the same sale writes no text again.
+    std::optional<int> shownPercent;
 
     ORVANE_FIELDS(viewToggler, saleValueText, mask)
 };

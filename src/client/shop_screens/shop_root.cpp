@@ -92,9 +92,24 @@ void ShopRootUIComponent::OnStateChanges() {
     if (activeTab != internalState.ActiveTabId) {
         UpdateInternalState()->ActiveTabId = activeTab;
     }
-    UpdateComponent(tabsContainer, {.ActiveTabId = activeTab,
-                                    .ActiveSections = internalState.ActiveSections,
-                                    .HotSaleSections = internalState.HotSaleSections});
+    // A tab that changes alone leaves the sections, the offers, the currency and the next update of the shop as they
+    // were.
+    if (opened || !isTabChangeOnly) {
+        UpdateComponent(tabsContainer, {.ActiveTabId = activeTab,
+                                        .ActiveSections = internalState.ActiveSections,
+                                        .HotSaleSections = internalState.HotSaleSections});
+        ShowOffers();
+    } else {
+        UpdateComponent(tabsContainer)->ActiveTabId = activeTab;
+    }
+    UpdateComponent(scroll)->SelectedSectionId = activeTab;
+    if (tabsSelection) {
+        const int position = static_cast<int>(shown == rows.end() ? 0 : shown - rows.begin());
+        UpdateComponent(tabsSelection)->TargetRect = tabsContainer->TabRect(rows.empty() ? -1 : position);
+    }
+}
+
+void ShopRootUIComponent::ShowOffers() {
     if (currencyItemContainer) {
         const auto edit = UpdateComponent(currencyItemContainer);
         edit->Currency = currentState.CurrencyState;
@@ -107,11 +122,6 @@ void ShopRootUIComponent::OnStateChanges() {
                                                   .OnItemPreviewClick = {this, &ShopRootUIComponent::OnItemInfoClick},
                                                   .Snapshots = ShopOffers::SnapshotsOf(currentState),
                                                   .Context = cardContext}});
-    UpdateComponent(scroll)->SelectedSectionId = activeTab;
-    if (tabsSelection) {
-        const int position = static_cast<int>(shown == rows.end() ? 0 : shown - rows.begin());
-        UpdateComponent(tabsSelection)->TargetRect = tabsContainer->TabRect(rows.empty() ? -1 : position);
-    }
     ScheduleUpdate(SecondsUntil(shopScheduleService->GetNextUpdateTime(), timeProvider->Current()));
 }
 

@@ -94,6 +94,8 @@ private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
+    // The offers of the sections, the currency and the next update of the shop.
+    void ShowOffers();
     void CollectSections(const UI::SharedList<Core::ShopOfferConfigId>& available);
 
     Need<Model::IShopScheduleService> shopScheduleService;

@@ -23,13 +23,12 @@ void ShopScrollUIComponent::OnEnabled() {
 }
 
 void ShopScrollUIComponent::OnStateChanges() {
-    if (isSnapping || !scroll || !scroll->IsSwitchedOn()) {
+    // The section that the user's scrolling reached comes back as the selected one, and moves nothing.
+    if (isSnapping || !scroll || !scroll->IsSwitchedOn() || currentSectionId == currentState.SelectedSectionId) {
         return;
     }
-    if (currentSectionId != currentState.SelectedSectionId) {
-        scroll->StopMovement();
-        StopAllRoutines();
-    }
+    scroll->StopMovement();
+    StopAllRoutines();
     UpdateLimits();
 }
 

@@ -9,11 +9,25 @@ namespace Orvane::Core::ContentExtensions {
 
 namespace {
 
+// What a reference is looked up by, without copying its texts: a load of an asset that is known allocates nothing.
+struct AssetReferenceView {
+    explicit AssetReferenceView(const AssetReference& reference)
+        : AssetGuid(reference.AssetGuid()), SubObjectName(reference.SubObjectName()) {}
+
+    auto operator<=>(const AssetReferenceView&) const = default;
+
+    std::string_view AssetGuid;
+    std::string_view SubObjectName;
+};
+
 struct AssetReferenceKey {
     explicit AssetReferenceKey(const AssetReference& reference)
         : AssetGuid(reference.AssetGuid()), SubObjectName(reference.SubObjectName()) {}
 
     auto operator<=>(const AssetReferenceKey&) const = default;
+    auto operator<=>(const AssetReferenceView& view) const {
+        return std::tie(AssetGuid, SubObjectName) <=> std::tie(view.AssetGuid, view.SubObjectName);
+    }
 
     std::string AssetGuid;
     std::string SubObjectName;
@@ -26,7 +40,7 @@ struct AssetReferences {
 };
 
 struct Cache {
-    std::map<AssetReferenceKey, AssetReferences> LoadedReferences;
+    std::map<AssetReferenceKey, AssetReferences, std::less<>> LoadedReferences;
 };
 
 auto& LoadedReferences() {
@@ -45,7 +59,12 @@ bool IsKeyValid(const AssetReference& reference) {
 }
 
 LoadOperation GetOrStartLoad(const AssetReference& reference, std::uint16_t refDelta, Type type) {
-    AssetReferences& entry = LoadedReferences()[AssetReferenceKey(reference)];
+    auto& loaded = LoadedReferences();
+    auto found = loaded.find(AssetReferenceView(reference));
+    if (found == loaded.end()) {
+        found = loaded.emplace(AssetReferenceKey(reference), AssetReferences{}).first;
+    }
+    AssetReferences& entry = found->second;
     if (entry.Reference.Operation().IsValid()) {
         reference.ShareOperation(entry.Reference.Operation());
     } else {
@@ -57,7 +76,7 @@ LoadOperation GetOrStartLoad(const AssetReference& reference, std::uint16_t refD
 }
 
 void ReleaseSafe(const AssetReference& reference) {
-    const auto found = LoadedReferences().find(AssetReferenceKey(reference));
+    const auto found = LoadedReferences().find(AssetReferenceView(reference));
     if (IsKeyValid(reference) && found != LoadedReferences().end()) {
         found->second.Count -= SafeWeight;
     }

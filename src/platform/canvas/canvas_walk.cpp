@@ -9,9 +9,97 @@
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/mask.h"
 #include "platform/canvas/ui_canvas.h"
+#include "platform/scene/placement_changes.h"
 
 namespace Orvane::Canvas {
 namespace {
+
+// Which kept tree, and which of its nodes, places the children of a transform: open addressing with linear probing,
+// which allocates only as it grows, and is looked up once for each change of a rectangle's place.
+class PlacedIndex {
+public:
+    struct Place {
+        PaintedTree* Tree = nullptr;
+        std::uint32_t Node = 0;
+    };
+
+    Place Find(const Transform* key) const {
+        if (slots.empty()) {
+            return {};
+        }
+        for (std::size_t at = Home(key);; at = Next(at)) {
+            if (slots[at].Key == key) {
+                return slots[at].Value;
+            }
+            if (!slots[at].Key) {
+                return {};
+            }
+        }
+    }
+
+    void Put(const Transform* key, Place value) {
+        if ((count + 1) * 2 > slots.size()) {
+            Grow();
+        }
+        std::size_t at = Home(key);
+        for (; slots[at].Key && slots[at].Key != key; at = Next(at)) {
+        }
+        count += slots[at].Key ? 0 : 1;
+        slots[at] = {key, value};
+    }
+
+    // Only while the key is still the value's: another tree may have taken it since.
+    void Erase(const Transform* key, const PaintedTree* tree) {
+        if (slots.empty()) {
+            return;
+        }
+        std::size_t at = Home(key);
+        for (; slots[at].Key != key; at = Next(at)) {
+            if (!slots[at].Key) {
+                return;
+            }
+        }
+        if (slots[at].Value.Tree != tree) {
+            return;
+        }
+        // The entries after it that it kept from their homes move back, so that no search stops short of them.
+        for (std::size_t next = Next(at); slots[next].Key; next = Next(next)) {
+            const std::size_t home = Home(slots[next].Key);
+            if (((next - home) & Mask()) >= ((next - at) & Mask())) {
+                slots[at] = slots[next];
+                at = next;
+            }
+        }
+        slots[at] = {};
+        --count;
+    }
+
+private:
+    struct Slot {
+        const Transform* Key = nullptr;
+        Place Value;
+    };
+
+    std::size_t Mask() const { return slots.size() - 1; }
+    std::size_t Next(std::size_t at) const { return (at + 1) & Mask(); }
+    std::size_t Home(const Transform* key) const {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ULL >> 32) & Mask();
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max<std::size_t>(64, slots.size() * 2)));
+        count = 0;
+        for (const Slot& slot : old) {
+            if (slot.Key) {
+                Put(slot.Key, slot.Value);
+            }
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::size_t count = 0;
+};
 
 const Roles& RolesOf(const SceneObject& object) {
     static const Roles none;
@@ -64,11 +152,18 @@ Placement PlaceInParent(const SceneObject& object) {
     }
 }
 
+PlacedIndex& Placed() {
+    static PlacedIndex index;
+    return index;
+}
+
 } // namespace
 
 // What one object draws with: its transform, its graphics, and the group, mask and canvas that it may have.
 struct PaintedTree::Parts {
     const Transform& Place;
+    // Its place in its parent as it was last read, if that stands.
+    const Placement* KeptPlace = nullptr;
     std::span<const Handle<Graphic>> Graphics;
     const Handle<CanvasGroup>& Group;
     const Handle<Orvane::Canvas::Mask>& Mask;
@@ -78,14 +173,17 @@ struct PaintedTree::Parts {
 // Paints the graphics of one object with what it inherits, and adds its clip. False when nothing at or below it is
 // drawn.
 // It is inlined into each of the three walks, which call it for every object.
+// With `drawn`, it also notes what it drew, `firstGraphic` and `special` being where the object's are kept.
 [[gnu::always_inline]] inline bool PaintedTree::Draw(const Parts& parts, const Inherited* parent, float alpha,
-                                                     Inherited& state, Painter& painter) {
+                                                     Inherited& state, Painter& painter, std::vector<Drawn>* drawn,
+                                                     std::uint32_t firstGraphic, std::int32_t special) {
     state = {.Alpha = alpha};
     if (parent) {
         if (LeavesOut(parts.Canvas.Get())) {
             return false;
         }
-        state = {0, parent->Place * PlaceInParent(parts.Place), parent->Alpha, parent->Clip};
+        const Placement local = parts.KeptPlace ? *parts.KeptPlace : PlaceInParent(parts.Place);
+        state = {0, parent->Place * local, parent->Alpha, parent->Clip};
     }
 
     if (const CanvasGroup* group = SwitchedOn(parts.Group)) {
@@ -96,22 +194,43 @@ struct PaintedTree::Parts {
     }
     const Mask* mask = SwitchedOn(parts.Mask);
     if (!mask || !mask->HidesOwnGraphics()) {
-        for (const Handle<Graphic>& graphic : parts.Graphics) {
-            PaintGraphic(graphic, state.Place, state.Alpha, state.Clip, painter);
+        for (std::uint32_t index = 0; index < parts.Graphics.size(); ++index) {
+            PaintGraphic(parts.Graphics[index], state.Place, state.Alpha, state.Clip, painter);
+            if (drawn) {
+                drawn->push_back({firstGraphic + index, false, state.Alpha, state.Clip, state.Place});
+            }
         }
     }
     if (mask) {
+        if (drawn) {
+            drawn->push_back({static_cast<std::uint32_t>(special), true, state.Alpha, state.Clip, state.Place});
+        }
         state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
     }
     return true;
 }
 
-void PaintedTree::Paint(const SceneObject& canvas, float alpha, Painter& painter) {
+PaintedTree::~PaintedTree() {
+    Unindex();
+}
+
+void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter) {
     const std::uint32_t revision = canvas.TreeRevision();
     hasWalked = !isRecorded || revision != treeRevision;
+    hasDrawnAsKept = !hasWalked && IsDrawnAsKept(area, alpha);
+    if (hasDrawnAsKept) {
+        DrawAsKept(painter);
+        return;
+    }
+    if (area != drawnArea) {
+        std::ranges::fill(isPlaceKept, std::uint8_t{0});
+    }
+    drawnArea = area;
+    drawnAlpha = alpha;
     if (!hasWalked && Replay(alpha, painter)) {
         return;
     }
+    isDrawnKept = false;
     if (!hasWalked) {
         painter.Begin();
         hasWalked = true;
@@ -132,6 +251,81 @@ void PaintedTree::Paint(const SceneObject& canvas, float alpha, Painter& painter
     specials.erase(specials.begin() + static_cast<std::ptrdiff_t>(recording.Specials), specials.end());
     treeRevision = revision;
     isRecorded = true;
+    Index();
+}
+
+// Each kept tree is told of the changes of place below the transforms whose children it places.
+void PaintedTree::Index() {
+    static const bool isListening = (PlacementChanges::Listen(&PaintedTree::NoteMoved), true);
+    (void)isListening;
+    Unindex();
+    hasPlainParents = false;
+    for (std::uint32_t index = 0; index < nodes.size(); ++index) {
+        const Node& node = nodes[index];
+        if (node.IsCut || node.End == index + 1) {
+            continue;
+        }
+        hasPlainParents |= dynamic_cast<const RectTransform*>(node.Place) == nullptr;
+        indexed.push_back(node.Place);
+        Placed().Put(node.Place, {this, index});
+    }
+    keptPlaces.resize(nodes.size());
+    isPlaceKept.assign(nodes.size(), 0);
+}
+
+void PaintedTree::Unindex() {
+    for (const Transform* place : indexed) {
+        Placed().Erase(place, this);
+    }
+    indexed.clear();
+}
+
+// What lies below a rectangle is placed anew, since a child that changed its size places its own children anew too.
+void PaintedTree::NoteMoved(const Transform& parent) {
+    const auto [tree, node] = Placed().Find(&parent);
+    if (!tree) {
+        return;
+    }
+    tree->isDrawnKept = false;
+    std::vector<std::uint8_t>& kept = tree->isPlaceKept;
+    if (node < kept.size() && node < tree->nodes.size()) {
+        const std::size_t end = std::min<std::size_t>(tree->nodes[node].End, kept.size());
+        std::fill(kept.begin() + node + 1, kept.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{0});
+    }
+}
+
+// The canvas of the root is its own, and whether it leaves itself out is never asked.
+PaintedTree::SpecialState PaintedTree::StateOf(const Special& special, bool isRoot) {
+    const CanvasGroup* group = SwitchedOn(special.Group);
+    const Mask* mask = SwitchedOn(special.Mask);
+    return {.GroupAlpha = group ? group->Alpha() : -1,
+            .IsMasking = mask != nullptr,
+            .HidesOwnGraphics = mask && mask->HidesOwnGraphics(),
+            .LeavesOut = !isRoot && LeavesOut(special.Canvas.Get())};
+}
+
+bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) const {
+    if (!isDrawnKept || hasPlainParents || area != drawnArea || alpha != drawnAlpha) {
+        return false;
+    }
+    const std::int32_t root = nodes.empty() ? -1 : nodes.front().Special;
+    for (std::size_t index = 0; index < specials.size(); ++index) {
+        if (!(StateOf(specials[index], static_cast<std::int32_t>(index) == root) == specialStates[index])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PaintedTree::DrawAsKept(Painter& painter) const {
+    for (const Drawn& item : drawn) {
+        if (!item.IsClip) {
+            PaintGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, painter);
+            continue;
+        }
+        const Mask* mask = specials[item.Index].Mask.Get();
+        painter.Add(Clip{item.Place, mask->Shape(), mask->ShapeTexture(), item.Clip});
+    }
 }
 
 namespace {
@@ -160,8 +354,8 @@ void Keep(std::vector<Handle<T>>& list, std::size_t& next, const Handle<T>& valu
 void PaintedTree::Walk(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha,
                        Painter& painter) {
     Inherited state;
-    if (!Draw({object.GetTransform(), roles.Graphics, roles.Group, roles.Mask, roles.Canvas}, parent, alpha, state,
-              painter)) {
+    if (!Draw({object.GetTransform(), nullptr, roles.Graphics, roles.Group, roles.Mask, roles.Canvas}, parent, alpha,
+              state, painter)) {
         return;
     }
     for (const Ref<SceneObject>& child : object.Children()) {
@@ -201,7 +395,7 @@ void PaintedTree::Record(const SceneObject& object, const Roles& roles, const In
         return;
     }
     Inherited state;
-    const Parts parts{object.GetTransform(), roles.Graphics, roles.Group, roles.Mask, roles.Canvas};
+    const Parts parts{object.GetTransform(), nullptr, roles.Graphics, roles.Group, roles.Mask, roles.Canvas};
     if (painter && !Draw(parts, parent, alpha, state, *painter)) {
         painter = nullptr;
     }
@@ -218,6 +412,8 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
     constexpr std::uint32_t ahead = 4;
     static const Special none;
     above.clear();
+    drawn.clear();
+    isDrawnKept = false;
     for (std::uint32_t index = 0; index < nodes.size();) {
         Prefetch(index + ahead);
         const Node& node = nodes[index];
@@ -232,11 +428,19 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
             index = node.End;
             continue;
         }
+        if (!isPlaceKept[index]) {
+            keptPlaces[index] = PlaceInParent(*node.Place);
+            isPlaceKept[index] = hasPlainParents ? 0 : 1;
+        }
         const Parts parts{*node.Place,
+                          &keptPlaces[index],
                           std::span(graphics).subspan(node.FirstGraphic, node.GraphicEnd - node.FirstGraphic),
-                          held.Group, held.Mask, held.Canvas};
+                          held.Group,
+                          held.Mask,
+                          held.Canvas};
         Inherited state;
-        if (!Draw(parts, above.empty() ? nullptr : &above.back(), alpha, state, painter)) {
+        if (!Draw(parts, above.empty() ? nullptr : &above.back(), alpha, state, painter, &drawn, node.FirstGraphic,
+                  node.Special)) {
             index = node.End;
             continue;
         }
@@ -244,6 +448,12 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         above.push_back(state);
         ++index;
     }
+    const std::int32_t root = nodes.empty() ? -1 : nodes.front().Special;
+    specialStates.resize(specials.size());
+    for (std::size_t special = 0; special < specials.size(); ++special) {
+        specialStates[special] = StateOf(specials[special], static_cast<std::int32_t>(special) == root);
+    }
+    isDrawnKept = true;
     return true;
 }
 
@@ -254,7 +464,9 @@ void PaintedTree::Prefetch(std::uint32_t index) const {
         return;
     }
     const Node& node = nodes[index];
-    node.Place->PrefetchLocalValues();
+    if (!isPlaceKept[index]) {
+        node.Place->PrefetchLocalValues();
+    }
     for (std::uint32_t graphic = node.FirstGraphic; graphic < node.GraphicEnd; ++graphic) {
         graphics[graphic].Prefetch();
     }

@@ -27,14 +27,26 @@ struct Roles;
 // A frame reads only what it draws with: the shape of the tree is kept packed, as the active objects in the order of
 // the walk with the transforms, graphics, groups, masks and canvases that they had, and it is read from the objects
 // again only when the tree's revision says that an object came, went, moved among its siblings, was switched on or off
-// or gained a component. Everything else, from places to alphas and switches, is read afresh in each frame. A tree
-// whose revision changes from frame to frame is walked as it stands, and kept only once it stays the same.
+// or gained a component. A tree whose revision changes from frame to frame is walked as it stands, and kept only once
+// it stays the same.
+//
+// Of a kept tree, the places, alphas and clips of what was drawn are kept too, and drawn again as they are while no
+// rectangle below the canvas has been told to move (PlacementChanges), the canvas keeps its size and alpha, and its
+// groups, masks and inner canvases are as they were. The graphics themselves are read afresh in each frame.
 class PaintedTree {
 public:
-    void Paint(const SceneObject& canvas, float alpha, Painter& painter);
+    PaintedTree() = default;
+    PaintedTree(const PaintedTree&) = delete;
+    PaintedTree& operator=(const PaintedTree&) = delete;
+    ~PaintedTree();
+
+    // `area` is the rectangle of the canvas, whose size places what lies below it.
+    void Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter);
 
     // Whether the last call read the shape of the tree from its objects.
     bool HasWalked() const { return hasWalked; }
+    // Whether it drew what it had kept of the places, without reading the objects.
+    bool HasDrawnAsKept() const { return hasDrawnAsKept; }
 
 private:
     // An active object, the first of those below it that are listed after it, and its graphics.
@@ -50,6 +62,23 @@ private:
         Handle<CanvasGroup> Group;
         Handle<Orvane::Canvas::Mask> Mask;
         Handle<UICanvas> Canvas;
+    };
+    // How a special stood when the places were kept: what the drawing hung on.
+    struct SpecialState {
+        float GroupAlpha = -1; // -1 with no group switched on
+        bool IsMasking = false;
+        bool HidesOwnGraphics = false;
+        bool LeavesOut = false;
+
+        bool operator==(const SpecialState&) const = default;
+    };
+    // A graphic drawn, or a mask's clip added, with what it inherited.
+    struct Drawn {
+        std::uint32_t Index = 0; // into `graphics`, or into `specials` for a clip
+        bool IsClip = false;
+        float Alpha = 1;
+        int Clip = -1;
+        Placement Place;
     };
     struct Inherited {
         std::uint32_t End = 0;
@@ -67,22 +96,44 @@ private:
 
     static constexpr int WalksBeforeKeeping = 2;
 
+    static void NoteMoved(const Transform& parent);
+
     void Walk(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter& painter);
     void Record(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter* painter,
                 Recording& recording);
     bool Replay(float alpha, Painter& painter);
+    bool IsDrawnAsKept(const Rect& area, float alpha) const;
+    void DrawAsKept(Painter& painter) const;
+    static SpecialState StateOf(const Special& special, bool isRoot);
+    void Index();
+    void Unindex();
     void Prefetch(std::uint32_t index) const;
-    static bool Draw(const Parts& parts, const Inherited* parent, float alpha, Inherited& state, Painter& painter);
+    static bool Draw(const Parts& parts, const Inherited* parent, float alpha, Inherited& state, Painter& painter,
+                     std::vector<Drawn>* drawn = nullptr, std::uint32_t firstGraphic = 0, std::int32_t special = -1);
 
     std::vector<Node> nodes;
     std::vector<Handle<Graphic>> graphics;
     std::vector<Special> specials;
     std::vector<Inherited> above;
+    std::vector<Drawn> drawn;
+    std::vector<SpecialState> specialStates;
+    // The transforms whose children the kept tree places: a change below one of them is this tree's.
+    std::vector<const Transform*> indexed;
+    // The place of each node in its parent, and whether that still stands.
+    std::vector<Placement> keptPlaces;
+    std::vector<std::uint8_t> isPlaceKept;
+    Rect drawnArea;
+    float drawnAlpha = 0;
     std::uint32_t treeRevision = 0;
     std::uint32_t walkedRevision = 0;
     int stableWalks = 0;
     bool isRecorded = false;
     bool hasWalked = false;
+    bool hasDrawnAsKept = false;
+    // Whether `drawn` holds what the kept tree draws with places that have not moved since.
+    bool isDrawnKept = false;
+    // A plain transform below a rectangle is not told of: what lies below one is read in each frame.
+    bool hasPlainParents = false;
 };
 
 // Adds the objects that a point in the canvas's local space hits, from front to back.

@@ -211,9 +211,10 @@ void UICanvas::Submit(Render::DrawList& list) {
     if (!painter) {
         painter = std::make_unique<Painter>();
     }
+    const RectTransform& placed = OwnRect();
     painter->Begin();
-    painted.Paint(Owner(), above.Alpha, *painter);
-    painter->Submit(list, OwnRect().LocalToWorld(), !Root().overScenery);
+    painted.Paint(Owner(), placed.LocalRect(), above.Alpha, *painter);
+    painter->Submit(list, placed.LocalToWorld(), !Root().overScenery);
 }
 
 } // namespace Orvane::Canvas

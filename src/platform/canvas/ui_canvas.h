@@ -83,6 +83,8 @@ public:
 
     // Whether the last picture read the shape of its tree from the objects, rather than from what it had kept.
     bool HasWalked() const { return painted.HasWalked(); }
+    // Whether it drew what it had kept of the places below it, without reading them.
+    bool HasDrawnAsKept() const { return painted.HasDrawnAsKept(); }
 
 private:
     void TakeRole(Roles& roles) override { roles.Canvas = this; }

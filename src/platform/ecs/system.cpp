@@ -1,6 +1,7 @@
 #include "platform/ecs/system.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/base/exception.h"
 #include "platform/base/log.h"
@@ -9,6 +10,16 @@
 #include "platform/ecs/world.h"
 
 namespace Orvane::Ecs {
+
+namespace {
+
+// The queries of what systems require, one for each component type of a store: many systems require the same singleton,
+// and each query of its own would look at that column again whenever any entity of the world changed its components.
+struct Requirements {
+    std::map<std::pair<const EntityStore*, const ComponentInfo*>, std::weak_ptr<QueryState>> Queries;
+};
+
+} // namespace
 
 System::System() = default;
 
@@ -102,7 +113,21 @@ CommandBuffer& System::GroupCommands() const {
 }
 
 void System::Require(ComponentType type) {
-    Adopt(std::make_shared<QueryState>(QueryFilter().With(type)), true);
+    if (!world) {
+        Adopt(std::make_shared<QueryState>(QueryFilter().With(type)), true);
+        return;
+    }
+    std::weak_ptr<QueryState>& shared = ProcessState::Get<Requirements>().Queries[{&Store(), &type.Info()}];
+    std::shared_ptr<QueryState> query = shared.lock();
+    if (!query) {
+        query = std::make_shared<QueryState>(QueryFilter().With(type));
+        shared = query;
+        Adopt(query, true);
+        return;
+    }
+    // Bound already, and with no change filter, so that nothing of it is this system's own.
+    required.push_back(query);
+    queries.push_back(std::move(query));
 }
 
 void System::Adopt(std::shared_ptr<QueryState> query, bool isRequired) {

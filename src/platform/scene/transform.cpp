@@ -1,10 +1,13 @@
 #include "platform/scene/transform.h"
 
+#include "platform/scene/placement_changes.h"
 #include "platform/scene/scene_object.h"
 
 namespace Orvane {
 
 namespace {
+
+PlacementChanges::Listener placementListener = nullptr;
 
 Vector3 DivideOrZero(Vector3 value, const Vector3& divisor) {
     for (glm::length_t axis = 0; axis < 3; ++axis) {
@@ -108,9 +111,17 @@ void Transform::Unwatch() {
     }
 }
 
+void PlacementChanges::Listen(Listener listener) {
+    placementListener = listener;
+}
+
 // Only this transform is marked: those below find out when they are read. Those that keep what they derived from a
 // watched transform are told of a change above it too, since nothing marks the watched one itself.
 void Transform::Invalidate() {
+    // Before the early return: a stale transform that nobody has read since can change again.
+    if (placementListener && parent && parent->derivesLocalPosition) {
+        placementListener(*parent);
+    }
     if (std::exchange(isStale, true)) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/images/content_image.h"
 
 #include "core/content/content_extensions.h"
+#include "platform/base/log.h"
 #include "platform/base/types/type_of.h"
 
 namespace Orvane::UI {
@@ -13,18 +14,24 @@ void ContentImage::Load(const AssetReference& reference, LoadHandle<T> ContentIm
         SetEnabled(doNotDisableOnLoad && GetSprite());
     }
     this->*operation = load;
-    load.OnCompleted({this, [this, operation, identity = load.Identity()] {
-                          const LoadHandle<T> done = this->*operation;
-                          if (done.Identity() != identity) {
-                              return;
-                          }
-                          Show(done.Result());
-                          this->*operation = {};
-                          if (!IsLoading()) {
-                              SetEnabled(true);
-                              OnLoadCompletedEvent();
-                          }
-                      }});
+    const auto finish = [this, operation](const void* identity) {
+        const LoadHandle<T> done = this->*operation;
+        if (done.Identity() != identity) {
+            return;
+        }
+        Show(done.Result());
+        this->*operation = {};
+        if (!IsLoading()) {
+            SetEnabled(true);
+            OnLoadCompletedEvent();
+        }
+    };
+    // A load that is done, as that of a sprite already on show elsewhere is, needs no continuation to be kept.
+    if (load.IsDone()) {
+        Log::Guarded([&] { finish(load.Identity()); });
+        return;
+    }
+    load.OnCompleted({this, [finish, identity = load.Identity()] { finish(identity); }});
 }
 
 // The part after the GUID counts too, since the sprites of one sheet share that.

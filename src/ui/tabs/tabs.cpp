@@ -16,31 +16,46 @@ void ButtonTabUIComponent::OnRender() {
 }
 
 void TabsSelectionUIComponent::StartMovement(float duration) {
-    if (IsSwitchedOn() && currentState.TargetRect) {
-        movement.Stop();
-        movement = Move(currentState.TargetRect, duration);
+    if (!IsSwitchedOn() || !currentState.TargetRect) {
+        return;
     }
+    isMoving = true;
+    glideTarget = currentState.TargetRect;
+    glideDuration = duration;
+    framesBeforeGliding = FramesBeforeGliding;
+    Canvas::Layout::MarkDirty(*targetsRoot);
 }
 
-Routine TabsSelectionUIComponent::Move(Handle<Canvas::RectTransform> target, float duration) {
-    isMoving = true;
-    Canvas::Layout::MarkDirty(*targetsRoot);
-    co_await NextFrame();
-    co_await NextFrame();
-    const Vector2 start = selectionRect->Position();
-    for (float progress = 0; target && progress < 1; progress += Clock::DeltaTime() / duration) {
-        const Vector2 place = LerpClamped(start, Vector2(target->Position()), focusCurve.Evaluate(progress));
-        selectionRect->SetPosition(Vector3(place, 0));
-        co_await NextFrame();
+// From where the marker stands once the tabs are placed, along the curve; a target that is gone ends it where it is.
+void TabsSelectionUIComponent::Glide() {
+    if (!glideTarget) {
+        isMoving = false;
+        return;
     }
-    if (target) {
-        selectionRect->SetPosition(target->Position());
+    if (framesBeforeGliding > 0) {
+        if (--framesBeforeGliding > 0) {
+            return;
+        }
+        glideStart = selectionRect->Position();
+        glideProgress = 0;
+    } else {
+        glideProgress += Clock::DeltaTime() / glideDuration;
     }
+    if (glideProgress < 1) {
+        const float share = focusCurve.Evaluate(glideProgress);
+        selectionRect->SetPosition(Vector3(LerpClamped(glideStart, Vector2(glideTarget->Position()), share), 0));
+        return;
+    }
+    selectionRect->SetPosition(glideTarget->Position());
     isMoving = false;
 }
 
 // The tabs move when the screen changes its size, and the marker stays on its own.
 void TabsSelectionUIComponent::OnFrame() {
+    if (isMoving) {
+        Glide();
+        return;
+    }
     const Handle<Canvas::RectTransform>& target = currentState.TargetRect;
     if (!isMoving && target && Distance(selectionRect->Position(), target->Position()) > 0.01f) {
         selectionRect->SetPosition(target->Position());

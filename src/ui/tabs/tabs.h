@@ -40,20 +40,28 @@ struct TabsSelectionCurrentState {
     Handle<Canvas::RectTransform> TargetRect;
 };
 
-// The marker that glides to the selected tab, and stays on it while it moves.
+// The marker that glides to the selected tab, and stays on it while it moves. The glide is a step of each frame rather
+// than a routine, so that a list that selects tabs as it scrolls allocates nothing for it.
 class TabsSelectionUIComponent final : public UIComponent<TabsSelectionCurrentState> {
+    // Once the layout has placed the tabs: two frames.
+    static constexpr int FramesBeforeGliding = 2;
+
     void OnRender() override { StartMovement(focusDuration); }
     void OnEnabled() override { StartMovement(0); }
     void OnFrame() override;
     void StartMovement(float duration);
-    Routine Move(Handle<Canvas::RectTransform> target, float duration);
+    void Glide();
 
     Handle<Canvas::RectTransform> selectionRect;
     Handle<Canvas::RectTransform> targetsRoot;
     float focusDuration = 0.2f;
     Curve focusCurve = Curve::Eased();
-    Routine movement;
     bool isMoving = false;
+    Handle<Canvas::RectTransform> glideTarget;
+    float glideDuration = 0;
+    float glideProgress = 0;
+    Vector2 glideStart{};
+    int framesBeforeGliding = 0;
 
     ORVANE_FIELDS(selectionRect, targetsRoot, focusDuration, focusCurve)
 };

@@ -67,6 +67,23 @@ TEST_F(CanvasKeptWalk, OnlyAChangeOfTheTreeReadsItsShapeAgainAndItIsKeptOnceItSt
     EXPECT_FALSE(canvas->HasWalked());
 }
 
+TEST_F(CanvasKeptWalk, AStillCanvasDrawsWhatItKeptUntilSomethingBelowItMoves) {
+    ASSERT_TRUE(Settle());
+    Picture::Take();
+    EXPECT_TRUE(canvas->HasDrawnAsKept());
+    Get<Image>("Front").SetColor(Colors::White);
+    Picture::Take();
+    EXPECT_TRUE(canvas->HasDrawnAsKept()) << "a graphic is read in every frame";
+    Get<RectTransform>("Corner").SetAnchoredPosition({-40, -40});
+    Picture::Take();
+    EXPECT_FALSE(canvas->HasDrawnAsKept());
+    Picture::Take();
+    EXPECT_TRUE(canvas->HasDrawnAsKept());
+    Get<CanvasGroup>("Group").SetAlpha(0.5f);
+    Picture::Take();
+    EXPECT_FALSE(canvas->HasDrawnAsKept());
+}
+
 TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
     const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
         {"a move", [&] { Get<RectTransform>("Front").SetAnchoredPosition({500, 60}); }},
@@ -84,6 +101,13 @@ TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
         {"a canvas of its own switched off", [&] { Get<UICanvas>("Lifted").SetEnabled(false); }},
         {"a canvas within switched off", [&] { Get<UICanvas>("Inner").SetEnabled(false); }},
         {"a canvas within switched on", [&] { Get<UICanvas>("Inner").SetEnabled(true); }},
+        {"a move deep below", [&] { Get<RectTransform>("Corner").SetAnchoredPosition({-60, -50}); }},
+        {"a scale", [&] { Named("Clipped").GetTransform().SetLocalScale({0.5f, 0.5f, 1}); }},
+        {"a graphic removed", [&] { Get<Image>("Back").DestroyComponent(); }},
+        {"a mask resized", [&] { Get<RectTransform>("Window").SetSize({120, 120}); }},
+        {"a tint faded at once", [&] { Get<Image>("Front").FadeTint(Colors::Red, 0); }},
+        {"a canvas within moved", [&] { Get<RectTransform>("Inner").SetAnchoredPosition({300, 200}); }},
+        {"an object moved to another parent", [&] { Named("Front").SetParent(Named("Stretched")); }},
         {"a child added", [&] { Show(R"(<Image color="#0ff" anchor="0 0" size="50" at="60 60"/>)"); }},
         {"an object destroyed", [&] { Named("Corner").Destroy(); }},
     };
@@ -95,6 +119,18 @@ TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
         change();
         const auto [kept, walked] = KeptAndWalked();
         EXPECT_GT(kept.CountDifferences(before), 0);
+        EXPECT_EQ(kept.CountDifferences(walked), 0);
+    }
+}
+
+// What nothing reads between two changes must show too: a transform that is not read stays stale, and is changed again.
+TEST_F(CanvasKeptWalk, ChangesInFramesInARowEachShow) {
+    ASSERT_TRUE(Settle());
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        Get<RectTransform>("Corner").SetAnchoredPosition({-30.0f - 20.0f * static_cast<float>(step), -30});
+        Get<CanvasGroup>("Group").SetAlpha(1 - 0.2f * static_cast<float>(step));
+        const auto [kept, walked] = KeptAndWalked();
         EXPECT_EQ(kept.CountDifferences(walked), 0);
     }
 }

@@ -206,7 +206,7 @@ struct SignedInUpgradeRoad : MapRoad {
     std::vector<State::Modifier> TakeTheOfferedModifier(std::size_t choice) {
         StepWithBackendUntil([] { return Active() == NotificationType::ItemChangeModifierNotification; });
         WaitForTheCall();
-        const std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
+        std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
         EXPECT_GT(offered.size(), choice);
         StepSeconds(1);
         const auto slots = ShownModifierSlots<Client::ItemRarityUpgrade::ChangeModifierNotificationRootUIComponent>();

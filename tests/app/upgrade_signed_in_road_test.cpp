@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "app/modifier_slots.h"
 #include "client/accessory_disassembly/accessory_disassembly_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/item_leveling/typed_item_pickers.h"
@@ -184,21 +185,6 @@ struct SignedInUpgradeRoad : MapRoad {
     template <class Screen>
     static Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> SwordAt(std::uint16_t rank) {
         return ItemAt<Screen>("iron_sword", rank);
-    }
-
-    // The modifier slots that a screen or window shows, in their order.
-    template <class Root>
-    static std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> ShownModifierSlots() {
-        std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> slots;
-        for (const auto& slot :
-             Scenes::FindComponent<Root>(true)
-                 ->Owner()
-                 .template GetComponentsInChildren<Client::ItemRarityUpgrade::ChangeModifierUIComponent>()) {
-            if (slot->Owner().IsActiveInHierarchy()) {
-                slots.push_back(slot);
-            }
-        }
-        return slots;
     }
 
     // The window that offers the modifiers to choose from, after the call that rolled them: the one at `choice` is

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
+#include "app/modifier_slots.h"
 #include "app/road.h"
 #include "client/accessory_disassembly/accessory_disassembly_screen.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
@@ -146,21 +147,6 @@ struct UpgradeRoad : Road {
             }
         }
         return {};
-    }
-
-    // The modifier slots that a screen or window shows, in their order.
-    template <class Root>
-    static std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> ModifierSlots() {
-        std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> slots;
-        for (const auto& slot :
-             Scenes::FindComponent<Root>(true)
-                 ->Owner()
-                 .template GetComponentsInChildren<Client::ItemRarityUpgrade::ChangeModifierUIComponent>()) {
-            if (slot->Owner().IsActiveInHierarchy()) {
-                slots.push_back(slot);
-            }
-        }
-        return slots;
     }
 
     static NotificationType ActiveNotification() {
@@ -423,7 +409,7 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     LookAtBothSizes("upgrades_rarity_modifiers");
 
     // The slots report their place in the list; the one it has comes first.
-    const auto slots = ModifierSlots<Client::ItemRarityUpgrade::ChangeModifierNotificationRootUIComponent>();
+    const auto slots = ShownModifierSlots<Client::ItemRarityUpgrade::ChangeModifierNotificationRootUIComponent>();
     const std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
     ASSERT_GE(offered.size(), 2u);
     ASSERT_EQ(slots.size(), offered.size());
@@ -505,7 +491,7 @@ TEST_F(UpgradeRoad, TheTraderRerollsASwordsModifierAndOnlyThatSlotAgain) {
     Tap(*rare);
     StepFrames(3);
     ASSERT_TRUE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
-    auto slots = ModifierSlots<Root>();
+    auto slots = ShownModifierSlots<Root>();
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_TRUE(FindText("Pick the modifier to reroll"));
     Tap(*slots[0]);
@@ -542,7 +528,7 @@ TEST_F(UpgradeRoad, TheTraderRerollsASwordsModifierAndOnlyThatSlotAgain) {
     ASSERT_TRUE(Store()->Get<Model::RerollModifierState>()->RerollInfo);
     EXPECT_EQ(Store()->Get<Model::RerollModifierState>()->RerollInfo->LockedModifierIndex,
               std::optional<std::uint8_t>(0));
-    slots = ModifierSlots<Root>();
+    slots = ShownModifierSlots<Root>();
     ASSERT_EQ(slots.size(), 2u);
     Tap(*slots[1]);
     StepFrames(3);

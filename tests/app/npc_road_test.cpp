@@ -36,9 +36,11 @@
 #include "platform/canvas/shown_box.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "rules/exchange/exchange_steps.h"
 #include "rules/exchange/repair_utils.h"
 #include "state/inventory/currency_state.h"
@@ -78,6 +80,36 @@ struct CampRoad : Road {
 
     static std::vector<Handle<Client::Npc::NpcGroup>> Folk() {
         return CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>();
+    }
+    static Handle<Client::Npc::NpcGroup> Npc(std::string_view name) {
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            if (npc->Cast<Client::Npc::NpcIdProvider>()->Id == Core::IdOf<Core::NpcId>(name)) {
+                return npc;
+            }
+        }
+        return {};
+    }
+
+    // How far, in pixels, the character's plate stands above the top of its figure on the screen; below 0 it lies
+    // across the figure.
+    static float PlateOverTheHead(const Client::Npc::NpcGroup& npc) {
+        const std::string labels = npc.Owner().Path() + "/Ui";
+        const std::string mark = npc.Owner().Path() + "/QuestMark";
+        float top = -1e9f;
+        Vector3 head{};
+        for (const Handle<Render::Renderer>& renderer : npc.Owner().GetComponentsInChildren<Render::Renderer>()) {
+            const std::string path = renderer->Owner().Path();
+            if (path.starts_with(labels) || path.starts_with(mark)) {
+                continue;
+            }
+            const Bounds bounds = renderer->WorldBounds();
+            if (bounds.Max().y > top) {
+                top = bounds.Max().y;
+                head = {bounds.Center.x, top, bounds.Center.z};
+            }
+        }
+        const std::vector<Handle<SceneObject>> plate{npc.Owner().FindChild("Ui/Canvas/Plate/View")};
+        return Canvas::ShownBoxOnScreen(plate).Y - Render::Camera::Main()->WorldToScreen(head).y;
     }
 
     // Whether the smith's hearth shows this look, and this one alone.
@@ -156,12 +188,32 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
-    // Each plate as the player comes up to its character: from the way in, the elder stands at the edge of the view.
+    // Each plate as the player comes up to its character, over the figure's head and not across its face: from the way
+    // in, the elder stands at the edge of the view.
+    int atRest = 0;
     for (const auto& [npc, plate] :
          {std::pair{"camp_smith", "Brann"}, {"camp_trader", "Mira"}, {"camp_elder", "Oswin"}}) {
         StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(Core::IdOf<Core::NpcId>(npc)));
         EXPECT_TRUE(FindText(plate)) << plate << " has no plate";
+        // The plate alone and at its place: a label that would lie under the HUD's buttons slides down, over the
+        // figure, and a bubble shown makes it wider.
+        const Handle<SceneObject> bubble = Npc(npc)->Owner().FindChild("Ui/Canvas/Message/Bubble/View");
+        StepUntil([&] { return !bubble->IsActiveInHierarchy(); }, 1200);
+        const Handle<SceneObject> canvas = Npc(npc)->Owner().FindChild("Ui/Canvas");
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            if (glm::distance(canvas->GetTransform().LocalPosition(), Vector3(0, 2.4f, 0)) > 0.01f) {
+                continue;
+            }
+            ++atRest;
+            EXPECT_GE(PlateOverTheHead(*Npc(npc)), 0.0f) << plate << "'s plate lies across the figure at " << width;
+        }
+        Testing::Picture::Take(fmt::format("npc_road_plate_over_{}", npc));
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
     }
+    EXPECT_GT(atRest, 0) << "every plate was moved out of the way";
 
     StandBefore(Store()->Get<Model::SpawnedNpcsState>()->Npcs.At(trader));
     Testing::Player::HitKey(Input::Key::F);

@@ -2394,6 +2394,7 @@ struct StationRoad : Road {
 // starts its rest, during which it refuses another.
 TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBench) {
     GoHome();
+    const Vector3 arrival = PlayerPosition();
     for (const int id : {Workbench, Chest, Spring}) {
         EXPECT_FALSE(Station(id).IsRepaired) << id;
         EXPECT_EQ(Station(id).Tier, 1) << id;
@@ -2437,6 +2438,35 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     StepSeconds(31);
     EXPECT_TRUE(Testing::Player::FindText("1/4")) << "the plate does not count the first ingot";
     Testing::Picture::Take("station_road_plate");
+    // Where the player comes into the camp the bench stands in the view's upper corner, under the minimap at 20:9: its
+    // plate keeps out from under the HUD's panels.
+    {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    arrival, {});
+        StepSeconds(0.5);
+        const Handle<SceneObject> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+                "Root");
+        std::vector<Ref<SceneObject>> panels;
+        for (const char* panel : {"Status", "Buttons", "Minimap"}) {
+            panels.emplace_back(&*hud->FindChild(panel));
+        }
+        std::vector<Ref<SceneObject>> plate;
+        for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Crafting::EquipmentGroup>())) {
+            if (static_cast<const Client::Crafting::EquipmentGroup&>(*found).GetId() == Workbench) {
+                plate.emplace_back(&*found->Owner().FindChild("Ui/Canvas/Plate/Craft/View"));
+            }
+        }
+        ASSERT_EQ(plate.size(), 1u);
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            EXPECT_THAT(Testing::Player::FindCoverings(panels, plate), testing::IsEmpty()) << width << "x1080";
+        }
+        Testing::Picture::Take("station_road_plate_from_the_way_in_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
 
     Use(Workbench, Vector3(-1, 0, 0));
     EXPECT_EQ(Owned("iron_ingot"), 1u) << "using the bench did not take out what was ready";

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "app/modifier_slots.h"
+#include "client/accessory_disassembly/accessory_disassembly_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_rarity_extraction/rarity_extraction_screen.h"
 #include "client/item_rarity_upgrade/change_modifier_popup.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
+#include "client/item_reroll/reroll_modifier_screen.h"
+#include "client/recipe_fuse/fuse_screen.h"
 #include "core/ids/id_of_name.h"
+#include "model/item_upgrades/fuse_state.h"
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -101,6 +106,31 @@ struct SignedInUpgradeRoad : MapRoad {
         StepWithBackendUntil([&] { return Held() == Stored(); });
     }
 
+    // For the trader's three benches: a rare sword to reroll, an amulet of level 2 to take apart with the ingot its
+    // recipe asks, three rings to fuse, crystals and gold.
+    void SupplyTheTrader() {
+        Testing::BackendOperation working(backend.Get<Testing::BackendRules>(), user);
+        State::Item rare{.Id = Id("iron_sword"), .Count = 1, .Rarity = Rare, .Durability = 1.0f};
+        rare.Modifiers[0] = {IdOf<Core::ItemModifierId>("plus_attack_speed"), 0.5f};
+        rare.Modifiers[1] = {IdOf<Core::ItemModifierId>("plus_health"), 0.5f};
+        const auto gear = [](std::string_view name, std::uint16_t rank) {
+            return State::Item{.Id = Id(name), .Count = 1, .Rank = rank, .Durability = 1.0f};
+        };
+        Rules::RouteToInventoryOrStorage(working.Items(),
+                                         {rare,
+                                          gear("amulet", 1),
+                                          gear("ruby_ring", 0),
+                                          gear("ruby_ring", 0),
+                                          gear("sapphire_ring", 0),
+                                          {.Id = Id("crystal"), .Count = 2},
+                                          {.Id = Id("iron_ingot"), .Count = 1}},
+                                         0, "", "");
+        const int gold = static_cast<int>(working.Get<State::CurrencyState>().Currency.GetOrDefault(Id("gold")));
+        working.Store().Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 200 - gold});
+        working.Commit();
+        StepWithBackendUntil([&] { return Held() == Stored(); });
+    }
+
     Testing::Holdings Stored() { return Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), user); }
     static Testing::Holdings Held() { return Testing::HoldingsOf(*Find<IClientSideStore>()); }
     static std::int64_t Of(const Testing::Holdings& holdings, std::string_view name) {
@@ -111,10 +141,17 @@ struct SignedInUpgradeRoad : MapRoad {
     // The iron swords of this rarity or above, as (level, first modifier), in the order of their slots.
     static std::vector<std::pair<std::uint16_t, State::Modifier>> Swords(Rules::IPlayerItems& items) {
         std::vector<std::pair<std::uint16_t, State::Modifier>> swords;
+        for (const State::Slot& sword : RareSwords(items)) {
+            swords.emplace_back(sword->Rank, sword->Modifiers[0]);
+        }
+        return swords;
+    }
+    static std::vector<State::Slot> RareSwords(Rules::IPlayerItems& items) {
+        std::vector<State::Slot> swords;
         const Rules::PlayerItemIndex* index = Rules::TryFindItem(items, Id("iron_sword"));
         for (const State::SlotReference slot : index ? index->References : std::vector<State::SlotReference>()) {
             if (const State::Slot sword = Rules::TryGetItem(items, slot); sword && sword->Rarity >= Rare) {
-                swords.emplace_back(sword->Rank, sword->Modifiers[0]);
+                swords.push_back(sword);
             }
         }
         return swords;
@@ -123,20 +160,66 @@ struct SignedInUpgradeRoad : MapRoad {
         Testing::BackendOperation reading(backend.Get<Testing::BackendRules>(), user);
         return Swords(reading.Items());
     }
+    // Whether the one rare sword that the backend holds has its first modifier locked, as a reroll leaves it.
+    bool StoredSwordLocked() {
+        Testing::BackendOperation reading(backend.Get<Testing::BackendRules>(), user);
+        const std::vector<State::Slot> swords = RareSwords(reading.Items());
+        return swords.size() == 1 && State::IsModifierLocked(*swords.front(), 0);
+    }
 
-    // The candidate of the screen's picker that shows an iron sword of this level.
+    // The candidate of the screen's picker that shows this item at this level.
     template <class Screen>
-    static Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> SwordAt(std::uint16_t rank) {
+    static Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> ItemAt(std::string_view name,
+                                                                                      std::uint16_t rank) {
         for (const auto& element :
              Scenes::FindComponent<Screen>(true)
                  ->Owner()
                  .template GetComponentsInChildren<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>()) {
-            if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == Id("iron_sword") &&
+            if (element->Owner().IsActiveInHierarchy() && element->TargetItem().Item.Id == Id(name) &&
                 element->TargetItem().Item.Rank == rank) {
                 return element;
             }
         }
         return {};
+    }
+    template <class Screen>
+    static Handle<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent> SwordAt(std::uint16_t rank) {
+        return ItemAt<Screen>("iron_sword", rank);
+    }
+
+    // The window that offers the modifiers to choose from, after the call that rolled them: the one at `choice` is
+    // taken; what was offered.
+    std::vector<State::Modifier> TakeTheOfferedModifier(std::size_t choice) {
+        StepWithBackendUntil([] { return Active() == NotificationType::ItemChangeModifierNotification; });
+        WaitForTheCall();
+        std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
+        EXPECT_GT(offered.size(), choice);
+        StepSeconds(1);
+        const auto slots = ShownModifierSlots<Client::ItemRarityUpgrade::ChangeModifierNotificationRootUIComponent>();
+        EXPECT_EQ(slots.size(), offered.size());
+        if (slots.size() <= choice) {
+            return {};
+        }
+        Tap(*slots[choice]);
+        StepFrames(3);
+        TapText("Take it");
+        return offered;
+    }
+
+    // The window of the items received, after the call that gave them, closed by a tap beside it.
+    static void CloseTheItemsReceived() {
+        StepWithBackendUntil([] { return Active() == NotificationType::ItemReceived; });
+        WaitForTheCall();
+        StepSeconds(1);
+        Tap(Testing::Player::Spot(200, 200));
+        StepFrames(3);
+        EXPECT_EQ(Active(), NotificationType::None);
+    }
+
+    static void Leave() {
+        HitKey(Input::Key::Escape);
+        StepFrames(3);
+        ASSERT_EQ(ActiveScreen(), ScreenType::None);
     }
 
     // A result window that shows for its least time, then closed.
@@ -171,29 +254,11 @@ TEST_F(SignedInUpgradeRoad, ARaisedRarityAndAnExtractionAreTheBackendsAndARestar
     Tap(*levelled);
     StepFrames(3);
     TapText("Raise");
-    StepWithBackendUntil([] { return Active() == NotificationType::ItemChangeModifierNotification; });
-    WaitForTheCall();
-    EXPECT_EQ(backend.Calls(meta::exchange::public_::ItemUpgradeService::UpgradeItemRarity).size(), 1u);
-    const std::vector<State::Modifier> offered = Store()->Get<Model::ItemModifierChangeState>()->Modifiers;
+    const std::vector<State::Modifier> offered = TakeTheOfferedModifier(1);
     ASSERT_GE(offered.size(), 2u);
-    StepSeconds(1);
-    std::vector<Handle<Client::ItemRarityUpgrade::ChangeModifierUIComponent>> slots;
-    for (const auto& slot :
-         Scenes::FindComponent<Client::ItemRarityUpgrade::ChangeModifierNotificationRootUIComponent>(true)
-             ->Owner()
-             .GetComponentsInChildren<Client::ItemRarityUpgrade::ChangeModifierUIComponent>()) {
-        if (slot->Owner().IsActiveInHierarchy()) {
-            slots.push_back(slot);
-        }
-    }
-    ASSERT_EQ(slots.size(), offered.size());
-    Tap(*slots[1]);
-    StepFrames(3);
-    TapText("Take it");
+    EXPECT_EQ(backend.Calls(meta::exchange::public_::ItemUpgradeService::UpgradeItemRarity).size(), 1u);
     ASSERT_NO_FATAL_FAILURE(CloseTheResult(NotificationType::ItemRarityUpgradeNotification));
-    HitKey(Input::Key::Escape);
-    StepFrames(3);
-    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    ASSERT_NO_FATAL_FAILURE(Leave());
 
     Answer("camp_trader", "Extract essence");
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemRarityExtraction);
@@ -205,9 +270,7 @@ TEST_F(SignedInUpgradeRoad, ARaisedRarityAndAnExtractionAreTheBackendsAndARestar
     TapText("Extract");
     ASSERT_NO_FATAL_FAILURE(CloseTheResult(NotificationType::RarityExtractionResult));
     EXPECT_EQ(backend.Calls(meta::exchange::public_::RarityExtractionService::ExtractRarity).size(), 1u);
-    HitKey(Input::Key::Escape);
-    StepFrames(3);
-    ASSERT_EQ(ActiveScreen(), ScreenType::None);
+    ASSERT_NO_FATAL_FAILURE(Leave());
 
     // The backend's: 150 gold and 2 crystals for the raise, 40 gold for the extraction, which gave crystals back.
     const Testing::Holdings stored = Stored();
@@ -223,6 +286,81 @@ TEST_F(SignedInUpgradeRoad, ARaisedRarityAndAnExtractionAreTheBackendsAndARestar
     EXPECT_EQ(Held(), stored) << "the restart does not find what the backend holds";
     EXPECT_EQ(Swords(Items()), raised) << "the restart forgot the raised sword";
     EXPECT_EQ(Of(Held(), "gold"), 10);
+}
+
+// Signed in, the trader rerolls a rare sword's first modifier and the new one is chosen, takes an amulet apart into
+// crystals, and fuses three rings into an amulet, each by the backend and paid from what the backend holds. A start on
+// the same device finds the sword with the chosen modifier, locked to its slot, and the goods as the backend holds
+// them.
+TEST_F(SignedInUpgradeRoad, ARerollADisassemblyAndAFuseAreTheBackendsAndARestartKeepsThem) {
+    namespace Wire = meta::exchange::public_;
+    ComeHome();
+    SupplyTheTrader();
+    const Testing::Holdings supplied = Held();
+    ASSERT_EQ(Of(supplied, "gold"), 200);
+    ASSERT_EQ(RareSwords(Items()).size(), 1u);
+
+    Answer("camp_trader", "Reroll a modifier");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcItemReroll);
+    TapAwayTheTutorialStep("reroll_items");
+    using RerollRoot = Client::ItemReroll::RerollModifierRootUIComponent;
+    const auto rare = SwordAt<RerollRoot>(0);
+    ASSERT_TRUE(rare);
+    Tap(*rare);
+    StepFrames(3);
+    const auto edges = ShownModifierSlots<RerollRoot>();
+    ASSERT_EQ(edges.size(), 2u);
+    Tap(*edges[0]);
+    StepFrames(3);
+    TapText("Reroll");
+    const std::vector<State::Modifier> offered = TakeTheOfferedModifier(1);
+    ASSERT_GE(offered.size(), 2u);
+    EXPECT_EQ(backend.Calls(Wire::RerollModifierService::RerollModifier).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(CloseTheResult(NotificationType::RerollModifierResultNotification));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    Answer("camp_trader", "Take jewellery apart");
+    ASSERT_EQ(ActiveScreen(), ScreenType::AccessoryDisassemble);
+    const auto amulet = ItemAt<Client::AccessoryDisassembly::AccessoryDisassembleRootUIComponent>("amulet", 1);
+    ASSERT_TRUE(amulet);
+    Tap(*amulet);
+    StepFrames(3);
+    TapText("Take apart");
+    ASSERT_NO_FATAL_FAILURE(CloseTheItemsReceived());
+    EXPECT_EQ(backend.Calls(Wire::AccessoryDisassembleService::DisassembleAccessory).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    Answer("camp_trader", "Fuse jewellery");
+    ASSERT_EQ(ActiveScreen(), ScreenType::NpcFuse);
+    for (const Rules::TargetItem& slot : Store()->Get<Model::FuseState>()->SelectedItems) {
+        EXPECT_NE(slot.Item.Id, Core::ItemId()) << "a slot of the recipe is not filled from the rings";
+    }
+    TapText("Fuse");
+    ASSERT_NO_FATAL_FAILURE(CloseTheItemsReceived());
+    EXPECT_EQ(backend.Calls(Wire::FuseService::FuseItems).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    // The backend's: 60 gold and a crystal for the reroll; 20 gold and the ingot for the amulet, which gave 5
+    // crystals; 50 gold and a crystal for the rings, which gave an amulet.
+    const Testing::Holdings stored = Stored();
+    EXPECT_EQ(Of(stored, "gold"), 70);
+    EXPECT_EQ(Of(stored, "crystal"), Of(supplied, "crystal") + 3);
+    EXPECT_EQ(Of(stored, "iron_ingot"), Of(supplied, "iron_ingot") - 1);
+    EXPECT_EQ(Of(stored, "amulet"), Of(supplied, "amulet")) << "one taken apart, one fused";
+    EXPECT_EQ(Of(stored, "ruby_ring") + Of(stored, "sapphire_ring"),
+              Of(supplied, "ruby_ring") + Of(supplied, "sapphire_ring") - 3);
+    const std::vector<std::pair<std::uint16_t, State::Modifier>> rerolled{{0, offered[1]}};
+    EXPECT_EQ(StoredSwords(), rerolled) << "the backend does not hold the sword with the chosen modifier";
+    EXPECT_TRUE(StoredSwordLocked()) << "the rerolled slot is not locked at the backend";
+    StepWithBackendUntil([&] { return Held() == Stored(); });
+
+    StartAgainInTheCamp(backend);
+    CloseWhatTheArrivalOpens();
+    EXPECT_EQ(Held(), stored) << "the restart does not find what the backend holds";
+    EXPECT_EQ(Swords(Items()), rerolled) << "the restart forgot the rerolled modifier";
+    const std::vector<State::Slot> swords = RareSwords(Items());
+    ASSERT_EQ(swords.size(), 1u);
+    EXPECT_TRUE(State::IsModifierLocked(*swords.front(), 0)) << "the restart forgot the reroll's lock";
 }
 
 } // namespace

@@ -106,10 +106,10 @@ struct KilledAtTheVault : Testing::ClientStartTest {
 };
 
 // Killed at random moments while it opens the vault: after every kill, the backend holds what was given plus whole
-// openings, each paid for and rewarded, and the next start finds what the backend holds.
-// Off until its finding is understood: on the whole tree the backend came to hold more openings' worth of ore spent
-// and rewards given than it had answered. Run it by name with --gtest_also_run_disabled_tests.
-TEST_F(KilledAtTheVault, DISABLED_EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
+// openings, each paid for and rewarded, and the next start finds what the backend holds. The child opens faster than
+// the client's changes reach the backend, so once the ore runs out the backend grants an opening on ore that the
+// client has already spent: the client refuses it, and it counts as never made.
+TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
     std::mt19937_64 random(Testing::SeedOfThisRun("vault kill moments"));
     Testing::KillRounds rounds{.Child = "vault",
                                .Test = "KilledVaultChild.DISABLED_OpensTheVaultAgainAndAgain",

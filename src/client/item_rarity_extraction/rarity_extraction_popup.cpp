@@ -9,7 +9,6 @@
 #include "model/screens/notification_state.h"
 #include "platform/animation/particles/particle_system.h"
 #include "platform/animation/timeline_player.h"
-#include "platform/base/clock.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
@@ -17,7 +16,6 @@
 #include "state/classes/player_class_state.h"
 #include "ui/buttons/pressed_button.h"
 #include "ui/progress/cooldown_ui_component.h"
-#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::RarityExtraction {
 
@@ -67,22 +65,11 @@ void RarityExtractionNotificationRootUIComponent::OnSkipAnimation() {
     }
 }
 
-void RarityExtractionNotificationRootUIComponent::OnEnabled() {
-    if (internalState.IsActive) {
-        ShowPreview();
-    }
+NotificationType RarityExtractionNotificationRootUIComponent::Shown() const {
+    return NotificationType::RarityExtractionResult;
 }
 
-void RarityExtractionNotificationRootUIComponent::OnStateChanges() {
-    const bool active = currentState.NotificationState->ActiveNotification == NotificationType::RarityExtractionResult;
-    if (active == internalState.IsActive) {
-        return;
-    }
-    UpdateInternalState()->IsActive = active;
-    Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
-    if (!active) {
-        return;
-    }
+void RarityExtractionNotificationRootUIComponent::Fill() {
     const Model::RarityExtractionNotificationState& state = *currentState.RarityExtractionNotificationState;
     Color color{0, 0, 0, 0};
     const auto tint = std::ranges::find(itemVfxColor, state.ResultItem.Id, &ItemToColor::ItemId);
@@ -104,35 +91,13 @@ void RarityExtractionNotificationRootUIComponent::OnStateChanges() {
     nameText->SetText(
         visual ? preview.LocalizationProvider->GetLocalizedString(visual->GetByRank(state.ResultItem.Rank).NameStringId)
                : std::string());
-    if (IsSwitchedOn()) {
-        ShowPreview();
-    }
 }
 
 void RarityExtractionNotificationRootUIComponent::ShowPreview() {
-    UpdateInternalState()->StartTime = Clock::Time();
     const Handle<StaticGroup> group = StaticGroup::Instance();
     group->Send(Model::RarityExtractionStartedEvent{});
-    if (finalLevelTimeline) {
-        finalLevelTimeline->Stop();
-        finalLevelTimeline->Play();
-    }
+    ResultNotificationRootUIComponent::ShowPreview();
     group->Send(Model::RarityExtractionEndedEvent::WithValue(true));
-}
-
-void RarityExtractionNotificationRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
-}
-
-bool RarityExtractionNotificationRootUIComponent::IsAnimating() const {
-    return Clock::Time() < internalState.StartTime + minDuration;
-}
-
-void RarityExtractionNotificationRootUIComponent::Back() {
-    if (IsAnimating() || !internalState.IsActive) {
-        return;
-    }
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
 }
 
 void RarityExtractionAnalyticsController::OnItemExtracted(const Model::RarityExtractionItemExtractedEvent& event) {

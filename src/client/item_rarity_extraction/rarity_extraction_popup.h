@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/analytics/analytics_controller_base.h"
+#include "client/item_leveling/result_notification_root.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "model/declarations.h"
 #include "model/item_upgrades/item_level_notification_states.h"
 #include "model/item_upgrades/rarity_extraction_state.h"
-#include "model/screens/back_trace_state.h"
 #include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
 #include "platform/canvas/declarations.h"
@@ -47,46 +47,38 @@ struct RarityExtractionNotificationInternalState {
     bool IsSkipActivated = false;      // the press that holds it skipped the presentation
 };
 
-// The window after an extraction: the item turning into what it gave, named. It closes only after its least time; a
-// long press on its button skips to that point and does not close it.
+// The window after an extraction: the item turning into what it gave, named. A long press on its button skips to the
+// end of its least time and does not close it.
 class RarityExtractionNotificationRootUIComponent final
-    : public UI::RootUIComponent<RarityExtractionNotificationCurrentState, RarityExtractionNotificationInternalState>,
-      public Model::IBackTraceTarget {
+    : public ItemLeveling::ResultNotificationRootUIComponent<RarityExtractionNotificationCurrentState,
+                                                             RarityExtractionNotificationInternalState> {
 public:
-    void Back() override;
-    bool IsAnimating() const;
     void OnSkipAnimation();
 
 private:
     void OnCreate() override;
-    void OnEnabled() override;
-    void OnStateChanges() override;
-    void OnRender() override;
+    Rules::NotificationType Shown() const override;
+    void Fill() override;
+    void ShowPreview() override;
 
-    void ShowPreview();
     void UpdateSkipCooldown(double start, double end);
 
     Need<Core::ITimeProvider> timeProvider;
     Need<ItemWidgets::ItemPreviewRegistries> previews;
 
-    Handle<UI::ViewToggler> viewToggler;
     Handle<ItemWidgets::ItemPreviewUIComponent> sourceItemPreview;
     Handle<ItemWidgets::ItemPreviewUIComponent> itemPreview;
     Handle<Canvas::Text> nameText;
-    Handle<Animation::TimelinePlayer> finalLevelTimeline;
     std::vector<ItemToColor> itemVfxColor;
     std::vector<Handle<Canvas::Graphic>> coloredElements;
     std::vector<Handle<Animation::ParticleSystem>> particleSystems;
-    float minDuration = 1.5f;
     Handle<UI::PressedButton> closeButton;
     Handle<SceneObject> skipCooldownRoot;
     Handle<UI::BaseCooldownUIComponent> skipCooldownUIComponent;
     float skipAnimationDelay = 0.6f;
 
-    ORVANE_FIELDS(timeProvider, previews, viewToggler, sourceItemPreview, itemPreview, nameText, finalLevelTimeline,
-                  itemVfxColor, coloredElements, particleSystems, minDuration, closeButton, skipCooldownRoot,
-                  skipCooldownUIComponent, skipAnimationDelay)
-    ORVANE_METHODS(Back)
+    ORVANE_FIELDS(timeProvider, previews, sourceItemPreview, itemPreview, nameText, itemVfxColor, coloredElements,
+                  particleSystems, closeButton, skipCooldownRoot, skipCooldownUIComponent, skipAnimationDelay)
 };
 
 // Reports each extraction, a failed roll as well, with what it gave.

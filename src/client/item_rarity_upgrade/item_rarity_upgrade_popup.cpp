@@ -5,8 +5,6 @@
 #include "client/items/item_modifier_texts.h"
 #include "model/screens/notification_state.h"
 #include "platform/animation/particles/particle_system.h"
-#include "platform/animation/timeline_player.h"
-#include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
@@ -15,7 +13,6 @@
 #include "rules/exchange/config/npc_shop_registries.h"
 #include "state/classes/player_class_state.h"
 #include "ui/images/content_image.h"
-#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::ItemRarityUpgrade {
 
@@ -26,8 +23,10 @@ namespace {
 // Rarities step by a hundred.
 constexpr int RarityStep = 100;
 
-void Tint(const Rules::RarityVisualEntry& visual, const std::vector<Handle<Canvas::Graphic>>& graphics,
-          const std::vector<Handle<Animation::ParticleSystem>>& particles) {
+} // namespace
+
+void TintInRarity(const Rules::RarityVisualEntry& visual, const std::vector<Handle<Canvas::Graphic>>& graphics,
+                  const std::vector<Handle<Animation::ParticleSystem>>& particles) {
     for (const Handle<Canvas::Graphic>& graphic : graphics) {
         graphic->SetColor(visual.GlowColor);
     }
@@ -36,7 +35,15 @@ void Tint(const Rules::RarityVisualEntry& visual, const std::vector<Handle<Canva
     }
 }
 
-} // namespace
+void ShowModifierLine(const Handle<ItemRarityUpgradeModifierInfoUIComponent>& line,
+                      const IItemModifierVisualInfoProvider& modifiers, const State::Item& item, std::uint16_t slot,
+                      const Configuration::ILocalizationProvider& localization) {
+    const std::optional<Battle::ItemInfoAttribute> attribute = modifiers.GetParameterModifierInfoAttribute(
+        item.Modifiers[slot], State::IsModifierLocked(item, slot), localization);
+    if (attribute) {
+        UpdateComponent(line, {.Color = attribute->BackgroundColor, .Text = attribute->Text});
+    }
+}
 
 void ItemRarityUpgradeModifierInfoUIComponent::OnRender() {
     for (const Handle<Canvas::Image>& image : backgrounds) {
@@ -52,14 +59,8 @@ void ItemRarityUpgradeNotificationDetailsUIComponent::OnStateChanges() {
     for (const Handle<ItemWidgets::ItemPreviewUIComponent>& itemPreview : itemPreviews) {
         UpdateComponent(itemPreview, preview);
     }
-    const State::Modifier modifier = item.Modifiers[currentState.SelectedModifier];
-    const bool locked = State::IsModifierLocked(item, currentState.SelectedModifier);
-    const std::optional<Battle::ItemInfoAttribute> attribute =
-        currentState.ItemModifierVisualInfoProvider->GetParameterModifierInfoAttribute(modifier, locked,
-                                                                                       *preview.LocalizationProvider);
-    if (attribute) {
-        UpdateComponent(parameterInfo, {.Color = attribute->BackgroundColor, .Text = attribute->Text});
-    }
+    ShowModifierLine(parameterInfo, *currentState.ItemModifierVisualInfoProvider, item, currentState.SelectedModifier,
+                     *preview.LocalizationProvider);
 }
 
 void ItemRarityUpgradeNotificationDetailsUIComponent::OnRender() {
@@ -72,31 +73,19 @@ void ItemRarityUpgradeNotificationDetailsUIComponent::OnRender() {
     for (const Handle<UI::ContentImage>& icon : currentRarityIcons) {
         icon->SetReference(current.TextIcon);
     }
-    Tint(previous, previousRarityColoredElements, previousRarityParticles);
-    Tint(current, currentRarityColoredElements, currentRarityParticles);
+    TintInRarity(previous, previousRarityColoredElements, previousRarityParticles);
+    TintInRarity(current, currentRarityColoredElements, currentRarityParticles);
 }
 
 void ItemRarityUpgradeNotificationRootUIComponent::OnCreate() {
     closeButton->OnClick.Subscribe(this, &ItemRarityUpgradeNotificationRootUIComponent::Back);
 }
 
-void ItemRarityUpgradeNotificationRootUIComponent::OnEnabled() {
-    if (internalState.IsActive) {
-        ShowPreview();
-    }
+NotificationType ItemRarityUpgradeNotificationRootUIComponent::Shown() const {
+    return NotificationType::ItemRarityUpgradeNotification;
 }
 
-void ItemRarityUpgradeNotificationRootUIComponent::OnStateChanges() {
-    const bool active =
-        currentState.NotificationState->ActiveNotification == NotificationType::ItemRarityUpgradeNotification;
-    if (active == internalState.IsActive) {
-        return;
-    }
-    UpdateInternalState()->IsActive = active;
-    Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
-    if (!active) {
-        return;
-    }
+void ItemRarityUpgradeNotificationRootUIComponent::Fill() {
     const Model::ItemRarityUpgradeNotificationState& state = *currentState.ItemRarityUpgradeNotificationState;
     const Rules::NpcShopUpgradeRarityEntry& shop = npcShopUpgradeRarityRegistry->Get(state.NpcShopId);
     UpdateComponent(details, {.SelectedModifier = state.SelectedModifierIndex,
@@ -104,39 +93,15 @@ void ItemRarityUpgradeNotificationRootUIComponent::OnStateChanges() {
                               .ItemRarityUpgradeNotificationState = currentState.ItemRarityUpgradeNotificationState,
                               .PlayerClassState = currentState.PlayerClassState,
                               .Previews = previews});
-    {
-        const auto edit = UpdateComponent(levelAnimation);
-        edit->StartRank = shop.DecreaseItemRank + state.TargetItem.Rank;
-        edit->EndRank = state.TargetItem.Rank;
-    }
-    if (IsSwitchedOn()) {
-        ShowPreview();
-    }
+    const auto edit = UpdateComponent(levelAnimation);
+    edit->StartRank = shop.DecreaseItemRank + state.TargetItem.Rank;
+    edit->EndRank = state.TargetItem.Rank;
 }
 
 void ItemRarityUpgradeNotificationRootUIComponent::ShowPreview() {
-    UpdateInternalState()->StartTime = Clock::Time();
-    if (finalLevelTimeline) {
-        finalLevelTimeline->Stop();
-        finalLevelTimeline->Play();
-    }
+    ResultNotificationRootUIComponent::ShowPreview();
     levelCount.Stop();
     levelCount = levelAnimation->Play();
-}
-
-void ItemRarityUpgradeNotificationRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
-}
-
-bool ItemRarityUpgradeNotificationRootUIComponent::IsAnimating() const {
-    return Clock::Time() < internalState.StartTime + minDuration;
-}
-
-void ItemRarityUpgradeNotificationRootUIComponent::Back() {
-    if (IsAnimating()) {
-        return;
-    }
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
 }
 
 } // namespace Orvane::Client::ItemRarityUpgrade

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "client/item_leveling/result_notification_root.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "model/declarations.h"
 #include "model/item_upgrades/item_rarity_upgrade_state.h"
-#include "model/screens/back_trace_state.h"
 #include "platform/animation/declarations.h"
 #include "platform/base/math/color.h"
 #include "platform/canvas/declarations.h"
@@ -16,6 +16,9 @@
 namespace Orvane::Canvas {
 class Graphic;
 }
+namespace Orvane::Configuration {
+class ILocalizationProvider;
+}
 namespace Orvane::Client {
 class IItemModifierVisualInfoProvider;
 }
@@ -24,6 +27,9 @@ class ItemPreviewUIComponent;
 }
 namespace Orvane::Client::ItemLeveling {
 class ItemLevelTextAnimator;
+}
+namespace Orvane::Rules {
+struct RarityVisualEntry;
 }
 
 namespace Orvane::Client::ItemRarityUpgrade {
@@ -82,38 +88,34 @@ struct ItemRarityUpgradeNotificationInternalState {
     float StartTime = 0;
 };
 
-// The window after a rarity upgrade. Its content is written as it opens, and it cannot be closed before it has shown
-// for its least time, while the level counts down by what the upgrade took.
+// The window after a rarity upgrade, while the level counts down by what the upgrade took.
 class ItemRarityUpgradeNotificationRootUIComponent final
-    : public UI::RootUIComponent<ItemRarityUpgradeNotificationCurrentState, ItemRarityUpgradeNotificationInternalState>,
-      public Model::IBackTraceTarget {
-public:
-    void Back() override;
-    bool IsAnimating() const;
-
-private:
+    : public ItemLeveling::ResultNotificationRootUIComponent<ItemRarityUpgradeNotificationCurrentState,
+                                                             ItemRarityUpgradeNotificationInternalState> {
     void OnCreate() override;
-    void OnEnabled() override;
-    void OnStateChanges() override;
-    void OnRender() override;
-
-    void ShowPreview();
+    Rules::NotificationType Shown() const override;
+    void Fill() override;
+    void ShowPreview() override;
 
     Need<Rules::NpcShopUpgradeRarityRegistry> npcShopUpgradeRarityRegistry;
     Need<IItemModifierVisualInfoProvider> itemModifierVisualInfoProvider;
     Need<ItemWidgets::ItemPreviewRegistries> previews;
 
-    Handle<UI::ViewToggler> viewToggler;
     Handle<ItemRarityUpgradeNotificationDetailsUIComponent> details;
-    Handle<Animation::TimelinePlayer> finalLevelTimeline;
     Handle<ItemLeveling::ItemLevelTextAnimator> levelAnimation;
-    float minDuration = 1.5f;
     Handle<Canvas::Button> closeButton;
     Routine levelCount;
 
-    ORVANE_FIELDS(npcShopUpgradeRarityRegistry, itemModifierVisualInfoProvider, previews, viewToggler, details,
-                  finalLevelTimeline, levelAnimation, minDuration, closeButton)
-    ORVANE_METHODS(Back)
+    ORVANE_FIELDS(npcShopUpgradeRarityRegistry, itemModifierVisualInfoProvider, previews, details, levelAnimation,
+                  closeButton)
 };
+
+// The line of the modifier in `slot` of `item`, in the colour of its kind.
+void ShowModifierLine(const Handle<ItemRarityUpgradeModifierInfoUIComponent>& line,
+                      const IItemModifierVisualInfoProvider& modifiers, const State::Item& item, std::uint16_t slot,
+                      const Configuration::ILocalizationProvider& localization);
+// The graphics and the particles in the glow of the rarity.
+void TintInRarity(const Rules::RarityVisualEntry& visual, const std::vector<Handle<Canvas::Graphic>>& graphics,
+                  const std::vector<Handle<Animation::ParticleSystem>>& particles);
 
 } // namespace Orvane::Client::ItemRarityUpgrade

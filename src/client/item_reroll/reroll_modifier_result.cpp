@@ -6,15 +6,10 @@
 #include "client/item_widgets/item_preview.h"
 #include "client/items/item_modifier_texts.h"
 #include "model/screens/notification_state.h"
-#include "platform/animation/particles/particle_system.h"
-#include "platform/animation/timeline_player.h"
-#include "platform/base/clock.h"
 #include "platform/canvas/button.h"
-#include "platform/canvas/graphic.h"
 #include "rules/client_core/rarity_visual_registry.h"
 #include "state/classes/player_class_state.h"
 #include "ui/images/content_image.h"
-#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::ItemReroll {
 
@@ -25,14 +20,8 @@ void RerollModifierResultNotificationDetailsUIComponent::OnStateChanges() {
     ItemWidgets::ItemPreviewCurrentState preview = currentState.Previews->Preview();
     preview.Item = item;
     UpdateComponent(itemPreview, preview);
-    const State::Modifier modifier = item.Modifiers[currentState.SelectedModifier];
-    const bool locked = State::IsModifierLocked(item, currentState.SelectedModifier);
-    const std::optional<Battle::ItemInfoAttribute> attribute =
-        currentState.ItemModifierVisualInfoProvider->GetParameterModifierInfoAttribute(modifier, locked,
-                                                                                       *preview.LocalizationProvider);
-    if (attribute) {
-        UpdateComponent(parameterInfo, {.Color = attribute->BackgroundColor, .Text = attribute->Text});
-    }
+    ItemRarityUpgrade::ShowModifierLine(parameterInfo, *currentState.ItemModifierVisualInfoProvider, item,
+                                        currentState.SelectedModifier, *preview.LocalizationProvider);
 }
 
 void RerollModifierResultNotificationDetailsUIComponent::OnRender() {
@@ -41,66 +30,23 @@ void RerollModifierResultNotificationDetailsUIComponent::OnRender() {
     const Rules::RarityVisualEntry& visual =
         currentState.Previews->Preview().RarityProvider->GetVisualByTypeOrDefault(rarity);
     currentRarityIcon->SetReference(visual.TextIcon);
-    for (const Handle<Canvas::Graphic>& graphic : currentRarityColoredElements) {
-        graphic->SetColor(visual.GlowColor);
-    }
-    for (const Handle<Animation::ParticleSystem>& system : currentRarityParticles) {
-        system->SetStartColor(visual.GlowColor);
-    }
+    ItemRarityUpgrade::TintInRarity(visual, currentRarityColoredElements, currentRarityParticles);
 }
 
 void RerollModifierResultNotificationRootUIComponent::OnCreate() {
     closeButton->OnClick.Subscribe(this, &RerollModifierResultNotificationRootUIComponent::Back);
 }
 
-void RerollModifierResultNotificationRootUIComponent::OnEnabled() {
-    if (internalState.IsActive) {
-        ShowPreview();
-    }
+NotificationType RerollModifierResultNotificationRootUIComponent::Shown() const {
+    return NotificationType::RerollModifierResultNotification;
 }
 
-void RerollModifierResultNotificationRootUIComponent::OnStateChanges() {
-    const bool active =
-        currentState.NotificationState->ActiveNotification == NotificationType::RerollModifierResultNotification;
-    if (active == internalState.IsActive) {
-        return;
-    }
-    UpdateInternalState()->IsActive = active;
-    Model::BackTraceTargetExtension::SetBackTraceTargetActive(this, active, *store);
-    if (!active) {
-        return;
-    }
+void RerollModifierResultNotificationRootUIComponent::Fill() {
     UpdateComponent(details,
                     {.SelectedModifier = currentState.RerollModificatorResultNotificationState->SelectedModifierIndex,
                      .ItemModifierVisualInfoProvider = itemModifierVisualInfoProvider,
                      .RerollModificatorResultNotificationState = currentState.RerollModificatorResultNotificationState,
                      .Previews = previews});
-    if (IsSwitchedOn()) {
-        ShowPreview();
-    }
-}
-
-void RerollModifierResultNotificationRootUIComponent::ShowPreview() {
-    UpdateInternalState()->StartTime = Clock::Time();
-    if (finalLevelTimeline) {
-        finalLevelTimeline->Stop();
-        finalLevelTimeline->Play();
-    }
-}
-
-void RerollModifierResultNotificationRootUIComponent::OnRender() {
-    viewToggler->SetVisible(internalState.IsActive);
-}
-
-bool RerollModifierResultNotificationRootUIComponent::IsAnimating() const {
-    return Clock::Time() < internalState.StartTime + minDuration;
-}
-
-void RerollModifierResultNotificationRootUIComponent::Back() {
-    if (IsAnimating()) {
-        return;
-    }
-    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = NotificationType::None});
 }
 
 void RerollModifierAnalyticsController::OnItemModifierSelectedEvent(

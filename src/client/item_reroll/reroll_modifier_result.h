@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/analytics/analytics_controller_base.h"
+#include "client/item_leveling/result_notification_root.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/core/item_registry.h"
 #include "model/declarations.h"
 #include "model/item_upgrades/item_modifier_change_state.h"
 #include "model/item_upgrades/reroll_modifier_state.h"
-#include "model/screens/back_trace_state.h"
 #include "platform/animation/declarations.h"
 #include "platform/canvas/declarations.h"
 #include "state/declarations.h"
@@ -62,35 +62,25 @@ struct RerollModifierResultNotificationInternalState {
     float StartTime = 0;
 };
 
-// The window after a reroll's choice. Its content is written as it opens, and it closes only after its least time.
+// The window after a reroll's choice.
 class RerollModifierResultNotificationRootUIComponent final
-    : public UI::RootUIComponent<RerollModifierResultNotificationCurrentState,
-                                 RerollModifierResultNotificationInternalState>,
-      public Model::IBackTraceTarget {
+    : public ItemLeveling::ResultNotificationRootUIComponent<RerollModifierResultNotificationCurrentState,
+                                                             RerollModifierResultNotificationInternalState> {
 public:
-    void Back() override;
-    bool IsAnimating() const;
+    RerollModifierResultNotificationRootUIComponent() { minDuration = 1; }
 
 private:
     void OnCreate() override;
-    void OnEnabled() override;
-    void OnStateChanges() override;
-    void OnRender() override;
-
-    void ShowPreview();
+    Rules::NotificationType Shown() const override;
+    void Fill() override;
 
     Need<IItemModifierVisualInfoProvider> itemModifierVisualInfoProvider;
     Need<ItemWidgets::ItemPreviewRegistries> previews;
 
-    Handle<UI::ViewToggler> viewToggler;
     Handle<RerollModifierResultNotificationDetailsUIComponent> details;
-    Handle<Animation::TimelinePlayer> finalLevelTimeline;
-    float minDuration = 1;
     Handle<Canvas::Button> closeButton;
 
-    ORVANE_FIELDS(itemModifierVisualInfoProvider, previews, viewToggler, details, finalLevelTimeline, minDuration,
-                  closeButton)
-    ORVANE_METHODS(Back)
+    ORVANE_FIELDS(itemModifierVisualInfoProvider, previews, details, closeButton)
 };
 
 // Reports each reroll once its modifier is chosen: whether the old one was kept. It hears the choice before the

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/clock.h"
 #include "state/player/player_state.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -26,8 +27,16 @@ void ServeForHandPlay(TestBackend& backend, const Path& settings,
     auto& meta = backend.Get<BackendMetaStore>();
     auto& streams = backend.Get<BackendNotifications>();
     std::vector<Core::UserId> made;
+    auto served = std::chrono::steady_clock::now();
     for (;;) {
         TestBackend::Serve(std::chrono::milliseconds(10));
+        // A person plays on the wall clock: the calendar that the test drives follows it, so that crafts and rests
+        // end and a restart finds the time moved on.
+        if (Clock::IsDriven()) {
+            const auto now = std::chrono::steady_clock::now();
+            Clock::Advance(std::chrono::duration<double>(now - served).count());
+            served = now;
+        }
         for (const Core::UserId player : users.Registered) {
             if (std::ranges::count(made, player) > 0 || meta.Get<State::PlayerState>(player)->Name.empty() ||
                 streams.HasStream(player)) {

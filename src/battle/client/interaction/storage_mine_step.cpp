@@ -28,6 +28,7 @@
 #include "rules/containers/store_container_update_context.h"
 #include "rules/crafting/player_craft_extensions.h"
 #include "rules/items/items_utils.h"
+#include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
 #include "state/containers/container_operations.h"
 #include "state/rewards/altars_state.h"
@@ -56,6 +57,12 @@ Task<> StorageMineContainerInteractionStep::RequestAndProcessStorageMineAsync(Co
         result = co_await storageMineApi->OpenAsync(mineId, tier, rank);
         if (result.Error != StorageMineOpenError::None) {
             ShowErrorMessage(result.Error);
+            co_return;
+        }
+        // The backend judges the price by what it has stored, which lags behind the client's own spending: a second
+        // opening on the heels of one that took the last of the price is granted, and would be rewarded unpaid.
+        if (!Rules::IsEnoughItems(*playerItems, result.OpenCost, 1)) {
+            ShowErrorMessage(StorageMineOpenError::NotEnough);
             co_return;
         }
         if (!co_await ConsumeStorageMineAsync()) {

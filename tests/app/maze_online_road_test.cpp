@@ -159,9 +159,7 @@ TEST_F(SignedInMazeRoad, TheBoardOfBestTimesLoadsFromTheBackendWithThePlayersOwn
 // Signed in, the first floor is fought over the relay. The room's other member computes each stage in a battle world of
 // its own: it fills the arenas, counts them, pauses the clock for the cards and lets the vote for the way on move the
 // room to the next stage; at the sanctum's altar it ends the floor, and the backend gives its reward.
-// Off until its fault is found: about one run in four, the floor's result never comes after the altar is held, or a
-// step waits past its frames. Run it by name with --gtest_also_run_disabled_tests.
-TEST_F(SignedInMazeRoad, DISABLED_AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
+TEST_F(SignedInMazeRoad, AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
     Testing::BackendMaze& maze = backend.Get<Testing::BackendMaze>();
     maze.FightsTheStages = true;
     ComeToTheCamp();

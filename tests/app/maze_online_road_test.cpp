@@ -17,6 +17,7 @@
 #include "rules/screens/notification_type.h"
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
+#include "services/contracts/meta.maze.public.pb.h"
 #include "state/maze/maze_progress_state.h"
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
@@ -39,6 +40,7 @@ namespace Orvane::App {
 namespace {
 
 using Ratings = matches::ratings::public_::RatingsPublicService;
+using MazeRewards = meta::goodspack::public_::MazeRewardPublicService;
 
 // A player signed in to a backend that runs the maze by the game's own rules: the floors let into, their ends and
 // rewards, the boards of best times and the season.
@@ -186,6 +188,8 @@ TEST_F(SignedInMazeRoad, AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
     ClimbTheFirstFloor(false, Online::Yes);
     StepWithBackendUntil([] { return Notification() == NotificationType::MazeResult; });
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the altar did not end the floor";
+    // The window reveals its title as its time runs, which stands still while a call is on its way.
+    StepSeconds(1);
     EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
     EXPECT_EQ(std::tuple(maze.Entered, maze.Completed, maze.Rewarded), std::tuple(1, 1, 1));
     const Testing::BackendMaze::FloorRun& run = *maze.RunOf(user);
@@ -214,7 +218,9 @@ TEST_F(SignedInMazeRoad, AWardenWhoFallsWithNoRisingLeftEndsTheFloorFoughtByTheR
     const int items = ItemsBesidesGold();
     EnterTheSelectedFloor();
     StepSeconds(1);
-    ASSERT_NO_FATAL_FAILURE(FallAndRiseUntilNoneIsLeft("road_maze_online_death"));
+    FallAndRiseUntilNoneIsLeft("road_maze_online_death");
+    ASSERT_EQ(backend.Calls(MazeRewards::GiveReward).size(), 1u) << "the floor's end was not told to the backend";
+    ASSERT_EQ(Notification(), NotificationType::MazeResult);
     EXPECT_FALSE(Testing::Player::FindText("Rise for time"));
     EXPECT_EQ(std::tuple(maze.Entered, maze.Completed, maze.Rewarded), std::tuple(1, 0, 1));
     const Testing::BackendMaze::FloorRun& run = *maze.RunOf(user);

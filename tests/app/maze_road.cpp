@@ -136,6 +136,10 @@ void MazeRoad::FallInTheArena() {
     ASSERT_TRUE(IsPlayerDead()) << "the player did not fall";
 }
 
+float MazeRoad::Penalty() {
+    return Store()->Get<Battle::MazeFloorTimerState>()->PenaltyDuration();
+}
+
 void MazeRoad::FallAndRiseUntilNoneIsLeft(std::string_view picture) {
     const int limit = 3;
     for (int rise = 1; rise <= limit; ++rise) {
@@ -145,6 +149,7 @@ void MazeRoad::FallAndRiseUntilNoneIsLeft(std::string_view picture) {
         EXPECT_TRUE(Testing::Player::FindText("Give up"));
         EXPECT_TRUE(Testing::Player::FindText(fmt::format("Resurrections left: {0} of {1}", limit - rise + 1, limit)));
         const int before = Seconds(ShownFloorTime());
+        const float penalty = Penalty();
         // A new warden holds one token, which pays for the first rise instead of floor time; with none left, the
         // token's button asks its price.
         if (rise == 1) {
@@ -154,17 +159,22 @@ void MazeRoad::FallAndRiseUntilNoneIsLeft(std::string_view picture) {
             StepSeconds(2);
             ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise for its token";
             EXPECT_EQ(Store()->Get<State::PlayerResurrectionState>()->Tokens, 0) << "the token was not spent";
-            EXPECT_GE(Seconds(ShownFloorTime()), before - 3) << "rising for a token cost floor time";
+            EXPECT_EQ(Penalty(), penalty) << "rising for a token cost floor time";
             continue;
         }
         EXPECT_TRUE(Testing::Player::FindText("Rise here")) << "with no token left, the token's price is not asked";
         TapText("Rise for time");
         StepSeconds(2);
         ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise";
+        EXPECT_GT(Penalty(), penalty) << "rising cost no floor time";
         EXPECT_LE(Seconds(ShownFloorTime()), before - 20) << "rising cost no floor time";
     }
     ASSERT_NO_FATAL_FAILURE(FallInTheArena());
-    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
+    // Signed in, a reward that changes nothing stored sends no notice of a change, and the result waits for the
+    // backend's states to be loaded again instead, some ten seconds later.
+    for (int tenth = 0; tenth < 200 && Notification() != NotificationType::MazeResult; ++tenth) {
+        StepSeconds(0.1);
+    }
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "a fall with no rising left did not end the floor";
 }
 

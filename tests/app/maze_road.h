@@ -59,6 +59,8 @@ struct MazeRoad : MapRoad {
     // The floor's clock on the HUD, as "07:42".
     static std::string ShownFloorTime();
     static int Seconds(std::string_view shown);
+    // The floor time that resurrections have cost, in seconds.
+    static float Penalty();
 
     // The enemy nearest ends the player with one blow, as the golem of the keep is laid low.
     static void LayThePlayerLow();

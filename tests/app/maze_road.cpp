@@ -385,6 +385,7 @@ std::vector<Vector3> SpotsRound(const Vector3& at, const Vector3& from) {
     }
     StableSortByDescending(spots, &std::pair<float, Vector3>::first);
     std::vector<Vector3> sorted;
+    sorted.reserve(spots.size());
     for (const auto& [margin, spot] : spots) {
         sorted.push_back(spot);
     }

@@ -346,6 +346,8 @@ void MapRoad::ExpectOnlyWhatIsOffInSoloPlayWaits(const std::set<std::string>& al
         "BattleReconnectController on Relay (lacks NetworkClient)",
         "OstrelConnectionMonitorController on Relay (lacks NetworkClient, ConnectionState)",
         "DeleteNetworkObjectsController on Relay (lacks NetworkClient)",
+        // What asks the room for answers is on only with a relay server.
+        "BattleNetworkRequestService on Relay (lacks a group)",
         "TeamSignalsNetworkController on Hud (lacks NetworkClient)",
         "ClientPauseVFXController on ClientPause (lacks NetworkClient)",
         "StageSwitchStateListener on Stages (lacks NetworkClient)",

@@ -17,9 +17,11 @@
 #include "rules/screens/notification_type.h"
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.battlepass.public.pb.h"
+#include "services/contracts/meta.maze.public.pb.h"
 #include "state/maze/maze_progress_state.h"
 #include "state/player/last_online_time_state.h"
 #include "state/player/player_location_state.h"
+#include "state/player/player_resurrection_state.h"
 #include "state/player/player_state.h"
 #include "state/rewards/enter_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
@@ -38,6 +40,7 @@ namespace Orvane::App {
 namespace {
 
 using Ratings = matches::ratings::public_::RatingsPublicService;
+using MazeRewards = meta::goodspack::public_::MazeRewardPublicService;
 
 // A player signed in to a backend that runs the maze by the game's own rules: the floors let into, their ends and
 // rewards, the boards of best times and the season.
@@ -68,6 +71,25 @@ struct SignedInMazeRoad : MazeRoad {
             Testing::BackendMetaStore::Notice::Withheld);
         ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
         CloseTheDiaryAnnouncement(300);
+    }
+
+    // The tower, opened from the map by the player come to the camp, with the floors let in from now on fought by the
+    // rooms' members.
+    Testing::BackendMaze& ComeToTheTowerOfFoughtFloors() {
+        Testing::BackendMaze& maze = backend.Get<Testing::BackendMaze>();
+        maze.FightsTheStages = true;
+        ComeToTheCamp();
+        LeaveByTheMinimapFor("World map");
+        WaitForTheMap();
+        OpenTheTower();
+        return maze;
+    }
+
+    // The floor's progress as the backend stores it: still on the first floor, with no time kept.
+    void ExpectTheBackendToKeepTheFloorAsItWas() {
+        const auto& stored = *backend.Get<Testing::BackendMetaStore>().Get<State::MazeProgressState>(user);
+        EXPECT_EQ(stored.OpenedFloorIndex, 0) << "the backend opened the second floor";
+        EXPECT_FALSE(stored.FloorToRecord.Find(0)) << "the backend kept a time of the floor";
     }
 
     // The tower, from the maze's node on the map; its board of best times loaded.
@@ -160,20 +182,15 @@ TEST_F(SignedInMazeRoad, TheBoardOfBestTimesLoadsFromTheBackendWithThePlayersOwn
 // Signed in, the first floor is fought over the relay. The room's other member computes each stage in a battle world of
 // its own: it fills the arenas, counts them, pauses the clock for the cards and lets the vote for the way on move the
 // room to the next stage; at the sanctum's altar it ends the floor, and the backend gives its reward.
-// Off until its fault is found: about one run in four, the floor's result never comes after the altar is held, or a
-// step waits past its frames. Run it by name with --gtest_also_run_disabled_tests.
-TEST_F(SignedInMazeRoad, DISABLED_AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
-    Testing::BackendMaze& maze = backend.Get<Testing::BackendMaze>();
-    maze.FightsTheStages = true;
-    ComeToTheCamp();
-    LeaveByTheMinimapFor("World map");
-    WaitForTheMap();
-    OpenTheTower();
+TEST_F(SignedInMazeRoad, AWardenClimbsTheFirstFloorFoughtByTheRoomsMember) {
+    Testing::BackendMaze& maze = ComeToTheTowerOfFoughtFloors();
     const int gold = Owned("gold");
     const int items = ItemsBesidesGold();
     ClimbTheFirstFloor(false, Online::Yes);
     StepWithBackendUntil([] { return Notification() == NotificationType::MazeResult; });
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the altar did not end the floor";
+    // The window reveals its title as its time runs, which stands still while a call is on its way.
+    StepSeconds(1);
     EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
     EXPECT_EQ(std::tuple(maze.Entered, maze.Completed, maze.Rewarded), std::tuple(1, 1, 1));
     const Testing::BackendMaze::FloorRun& run = *maze.RunOf(user);
@@ -190,6 +207,72 @@ TEST_F(SignedInMazeRoad, DISABLED_AWardenClimbsTheFirstFloorFoughtByTheRoomsMemb
     EXPECT_EQ(Progress().OpenedFloorIndex, 1) << "the client did not hear of the second floor";
     EXPECT_EQ(Owned("gold"), gold - 10 + 25) << "the fee was paid and the floor's gold given";
     EXPECT_GT(ItemsBesidesGold(), items) << "the floor's items did not arrive";
+}
+
+// Signed in, a warden who stands still in the stair's first arena falls, and the room's member counts each rise: the
+// first is paid by the warden's token, which the backend then holds spent, and the others cost floor time, which the
+// member takes off the floor's clock. Fallen with none left, the floor ends at once: the backend gives the first
+// stage's share, nothing, and keeps the floor as it was.
+TEST_F(SignedInMazeRoad, AWardenWhoFallsWithNoRisingLeftEndsTheFloorFoughtByTheRoomsMember) {
+    Testing::BackendMaze& maze = ComeToTheTowerOfFoughtFloors();
+    const int gold = Owned("gold");
+    const int items = ItemsBesidesGold();
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    FallAndRiseUntilNoneIsLeft("road_maze_online_death");
+    ASSERT_EQ(backend.Calls(MazeRewards::GiveReward).size(), 1u) << "the floor's end was not told to the backend";
+    ASSERT_EQ(Notification(), NotificationType::MazeResult);
+    EXPECT_FALSE(Testing::Player::FindText("Rise for time"));
+    EXPECT_EQ(std::tuple(maze.Entered, maze.Completed, maze.Rewarded), std::tuple(1, 0, 1));
+    const Testing::BackendMaze::FloorRun& run = *maze.RunOf(user);
+    ASSERT_TRUE(run.Result);
+    EXPECT_EQ(run.Result->DeathStage, Rules::MazeStage::Small);
+    EXPECT_FALSE(run.Result->IsSuccess);
+    ExpectTheBackendToKeepTheFloorAsItWas();
+    EXPECT_EQ(backend.Get<Testing::BackendMetaStore>().Get<State::PlayerResurrectionState>(user)->Tokens, 0)
+        << "the backend does not hold the token spent";
+    StepSeconds(2);
+    EXPECT_TRUE(Testing::Player::FindText("Floor 1: fallen"));
+    LookAtBothSizes("road_maze_online_fallen");
+    TapText("To the map");
+    WaitForTheMap();
+    EXPECT_EQ(Owned("gold"), gold - 10) << "a floor given up gave gold";
+    EXPECT_EQ(ItemsBesidesGold(), items) << "a floor given up gave items";
+}
+
+// Signed in, a warden who clears the stair fought by the room's member and falls in the vault gives the floor up: the
+// backend gives the second stage's share of the floor's experience, a quarter, and nothing else, and keeps neither a
+// time nor the next floor.
+TEST_F(SignedInMazeRoad, AWardenWhoGivesUpOnTheSecondStageTakesItsShareFromTheBackend) {
+    Testing::BackendMaze& maze = ComeToTheTowerOfFoughtFloors();
+    const int gold = Owned("gold");
+    const int items = ItemsBesidesGold();
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    ClearTheArenaAndTakeACard();
+    WalkThrough({0, 0, -1}, 2.5f);
+    ClearTheArenaAndTakeACard();
+    GoOnToTheNextStage("maze_vault", Online::Yes);
+    StepSeconds(3);
+    LayThePlayerLow();
+    StepUntil(IsPlayerDead, 120);
+    StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
+    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 8).front();
+    ASSERT_FALSE(gained.empty());
+    EXPECT_EQ(gained.back(), 30) << "a quarter of the first floor's 120";
+    EXPECT_TRUE(Testing::Player::FindText("Fallen: 25% of the floor's experience"));
+    EXPECT_EQ(std::tuple(maze.Entered, maze.Completed, maze.Rewarded), std::tuple(1, 0, 1));
+    const Testing::BackendMaze::FloorRun& run = *maze.RunOf(user);
+    ASSERT_TRUE(run.Result && run.Rewards);
+    EXPECT_EQ(run.Result->DeathStage, Rules::MazeStage::Medium);
+    EXPECT_EQ(run.Rewards->ExperienceReward, 30) << "the backend gave another share";
+    ExpectTheBackendToKeepTheFloorAsItWas();
+    LookAtBothSizes("road_maze_online_given_up");
+    TapText("To the map");
+    WaitForTheMap();
+    EXPECT_EQ(Owned("gold"), gold - 10) << "a floor given up gave gold";
+    EXPECT_EQ(ItemsBesidesGold(), items) << "a floor given up gave items";
 }
 
 // Not run by the suite: serves windows started by hand, whose floors are fought by the rooms' members. A player who has

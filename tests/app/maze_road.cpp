@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
+#include "battle/client/interaction/interactable_object.h"
+#include "battle/client/interaction/player_interaction.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/parameters/parameter_table.h"
 #include "battle/render/hud/input/virtual_controls.h"
@@ -31,9 +33,11 @@
 #include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
+#include "platform/ecs/local_transform.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -46,6 +50,7 @@
 #include "state/player/player_resurrection_state.h"
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
+#include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
 
 namespace Orvane::App {
@@ -118,6 +123,72 @@ void MazeRoad::LayThePlayerLow() {
     World()
         .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
         .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = enemies.front()});
+}
+
+// The dead of the stair strike a player who stands still; the one nearest ends it, so that the road need not wait for
+// the many blows a warden takes.
+void MazeRoad::FallInTheArena() {
+    StepSeconds(4);
+    if (!IsPlayerDead()) {
+        LayThePlayerLow();
+    }
+    StepUntil(IsPlayerDead, 120);
+    ASSERT_TRUE(IsPlayerDead()) << "the player did not fall";
+}
+
+float MazeRoad::Penalty() {
+    return Store()->Get<Battle::MazeFloorTimerState>()->PenaltyDuration();
+}
+
+void MazeRoad::FallAndRiseUntilNoneIsLeft(std::string_view picture) {
+    const int limit = 3;
+    for (int rise = 1; rise <= limit; ++rise) {
+        ASSERT_NO_FATAL_FAILURE(FallInTheArena());
+        StepSeconds(1);
+        ASSERT_TRUE(Testing::Player::FindText("Rise for time")) << "no way to rise after fall " << rise;
+        EXPECT_TRUE(Testing::Player::FindText("Give up"));
+        EXPECT_TRUE(Testing::Player::FindText(fmt::format("Resurrections left: {0} of {1}", limit - rise + 1, limit)));
+        const int before = Seconds(ShownFloorTime());
+        const float penalty = Penalty();
+        // A new warden holds one token, which pays for the first rise instead of floor time; with none left, the
+        // token's button asks its price.
+        if (rise == 1) {
+            Testing::Picture::Take(std::string(picture));
+            ASSERT_TRUE(Testing::Player::FindText("Rise for free")) << "the token is not offered";
+            TapText("Rise for free");
+            StepSeconds(2);
+            ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise for its token";
+            EXPECT_EQ(Store()->Get<State::PlayerResurrectionState>()->Tokens, 0) << "the token was not spent";
+            EXPECT_EQ(Penalty(), penalty) << "rising for a token cost floor time";
+            continue;
+        }
+        EXPECT_TRUE(Testing::Player::FindText("Rise here")) << "with no token left, the token's price is not asked";
+        TapText("Rise for time");
+        StepSeconds(2);
+        ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise";
+        EXPECT_GT(Penalty(), penalty) << "rising cost no floor time";
+        EXPECT_LE(Seconds(ShownFloorTime()), before - 20) << "rising cost no floor time";
+    }
+    ASSERT_NO_FATAL_FAILURE(FallInTheArena());
+    // Signed in, a reward that changes nothing stored sends no notice of a change, and the result waits for the
+    // backend's states to be loaded again instead, some ten seconds later.
+    for (int tenth = 0; tenth < 200 && Notification() != NotificationType::MazeResult; ++tenth) {
+        StepSeconds(0.1);
+    }
+    ASSERT_EQ(Notification(), NotificationType::MazeResult) << "a fall with no rising left did not end the floor";
+}
+
+void MazeRoad::GiveUpTheFloor() {
+    ASSERT_TRUE(Testing::Player::FindText("Give up")) << "the notice does not offer to give up";
+    TapText("Give up");
+    StepSeconds(0.5);
+    ASSERT_TRUE(Testing::Player::FindText("Give up the floor?")) << "giving up is not asked once more";
+    EXPECT_TRUE(Testing::Player::FindText("The floor ends here with what its stages gave so far."));
+    const Handle<Canvas::Text> apply = Testing::Player::FindText("Give up");
+    ASSERT_TRUE(apply);
+    Tap(apply->Owner());
+    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
+    ASSERT_EQ(Notification(), NotificationType::MazeResult) << "giving up did not end the floor";
 }
 
 void MazeRoad::ClearTheArena() {
@@ -264,17 +335,86 @@ void MazeRoad::WalkThrough(const Vector3& way, float beyond) {
     WalkTo({way.x, 0, way.z + beyond}, 8);
 }
 
+bool MazeRoad::IsAimedAt(const Vector3& at) {
+    const auto& target = World().Get<Battle::InteractTarget>(PlayerUnit());
+    if (!target.HasTarget || !World().Has<Ecs::LocalTransform>(target.Value)) {
+        return false;
+    }
+    const Vector3 aimed = World().Get<Ecs::LocalTransform>(target.Value).Position;
+    return glm::length(Vector2(aimed.x - at.x, aimed.z - at.z)) < 0.5f;
+}
+
+namespace {
+
+float FlatDistance(const Vector3& from, const Vector3& to) {
+    return glm::length(Vector2(to.x - from.x, to.z - from.z));
+}
+
+// What else the interact button could use near the object: the remains of foes that fell by it, and the like.
+std::vector<Vector3> OthersToUseNear(const Vector3& at) {
+    std::vector<Vector3> others;
+    for (const auto [object, active, transform] :
+         Ecs::Query<Battle::InteractableObject, Battle::IsActive, Ecs::LocalTransform,
+                    Ecs::Without<Battle::InteractionBlocked>>(Testing::TutorialClient::World())) {
+        const float distance = FlatDistance(transform.Position, at);
+        if (active.Value && distance >= 0.5f && distance < 5) {
+            others.push_back(transform.Position);
+        }
+    }
+    return others;
+}
+
+// Spots round the object on the player's side, the one where the object is nearest compared with everything else
+// that can be used first.
+std::vector<Vector3> SpotsRound(const Vector3& at, const Vector3& from) {
+    const std::vector<Vector3> others = OthersToUseNear(at);
+    std::vector<std::pair<float, Vector3>> spots;
+    constexpr int Count = 16;
+    constexpr float Radius = 1.2f;
+    for (int step = 0; step < Count; ++step) {
+        const float angle = 2 * glm::pi<float>() * static_cast<float>(step) / Count;
+        const Vector3 spot = at + Vector3{std::cos(angle), 0, std::sin(angle)} * Radius;
+        if (glm::dot(spot - at, Vector3{from.x - at.x, 0, from.z - at.z}) < 0) {
+            continue;
+        }
+        float margin = std::numeric_limits<float>::max();
+        for (const Vector3& other : others) {
+            margin = std::min(margin, FlatDistance(spot, other) - Radius);
+        }
+        spots.emplace_back(margin, spot);
+    }
+    StableSortByDescending(spots, &std::pair<float, Vector3>::first);
+    std::vector<Vector3> sorted;
+    sorted.reserve(spots.size());
+    for (const auto& [margin, spot] : spots) {
+        sorted.push_back(spot);
+    }
+    return sorted;
+}
+
+} // namespace
+
 void MazeRoad::UseWhatStandsAt(const Vector3& at) {
-    const Vector3 from = PlayerPosition();
-    const Vector3 toward = at - from;
-    const float length = glm::length(Vector3{toward.x, 0, toward.z});
-    WalkTo(from + Vector3{toward.x, 0, toward.z} * ((length - 1.6f) / length), 10);
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     ASSERT_TRUE(hud);
     const Handle<SceneObject> interact = hud->Owner().FindChild("Root/Interaction/View");
-    StepUntil([&] { return interact->IsActiveInHierarchy(); }, 120);
-    ASSERT_TRUE(interact->IsActiveInHierarchy()) << "nothing to use is offered in " << Scenes::Active().Name();
+    const auto standAt = [&](const Vector3& spot) {
+        WalkTo(spot, 10);
+        StepUntil([&] { return interact->IsActiveInHierarchy(); }, 120);
+    };
+    const Vector3 from = PlayerPosition();
+    const Vector3 toward{at.x - from.x, 0, at.z - from.z};
+    standAt(from + toward * ((glm::length(toward) - 1.6f) / glm::length(toward)));
+    // The button uses whatever is nearest, such as the remains of a foe that fell by the object. A player who sees the
+    // target's ring on the wrong thing steps round the object until the ring is on it.
+    const std::vector<Vector3> spots = IsAimedAt(at) ? std::vector<Vector3>() : SpotsRound(at, from);
+    for (std::size_t tried = 0; tried < 3 && tried < spots.size() && !IsAimedAt(at); ++tried) {
+        standAt(spots[tried]);
+    }
+    ASSERT_TRUE(IsAimedAt(at)) << "the interact button aims at something else in " << Scenes::Active().Name()
+                               << fmt::format(", the player at ({0}, {1}) and {2} other things to use near it",
+                                              PlayerPosition().x, PlayerPosition().z, OthersToUseNear(at).size());
     Testing::Player::Press(*interact);
     StepSeconds(3);
     Testing::Player::Release();

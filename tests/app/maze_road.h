@@ -59,9 +59,19 @@ struct MazeRoad : MapRoad {
     // The floor's clock on the HUD, as "07:42".
     static std::string ShownFloorTime();
     static int Seconds(std::string_view shown);
+    // The floor time that resurrections have cost, in seconds.
+    static float Penalty();
 
     // The enemy nearest ends the player with one blow, as the golem of the keep is laid low.
     static void LayThePlayerLow();
+    // The player, standing still in an arena, falls to the blows of its foes, or to one of the nearest.
+    static void FallInTheArena();
+    // Fallen in the first arena, the player rises each time it may: first for the token that a new player holds, which
+    // costs no floor time, then for floor time, with the token's price asked instead. Fallen once more with none left,
+    // the floor ends at once with its result. The death notice's first showing is pictured.
+    static void FallAndRiseUntilNoneIsLeft(std::string_view picture);
+    // The floor given up from the death notice, and that once more when asked; its result shown.
+    static void GiveUpTheFloor();
 
     // The arena the player stands in, fought until the stage counts it cleared; its waves come one after another.
     static void ClearTheArena();
@@ -94,6 +104,8 @@ struct MazeRoad : MapRoad {
     static void WalkThrough(const Vector3& way, float beyond);
     // Up to the object and its use by the HUD's interact button, held until the use is done.
     static void UseWhatStandsAt(const Vector3& at);
+    // Whether the interact button would use the object at this point.
+    static bool IsAimedAt(const Vector3& at);
     // The maze's panel, its clock and its abilities, stands clear of the stick's grab area, the interact button and
     // the quests followed, on a common screen and on a long one.
     static void ExpectThePanelClearOfTheControls();

@@ -225,45 +225,7 @@ TEST_F(MazeRoad, AWardenWhoFallsRisesForFloorTimeUntilNoneIsLeftAndTheFloorEnds)
     StepSeconds(1);
     // A warden of the tutorial's first quest is asked to strike before anything else.
     StrikeWhenTheTutorialAsks();
-    // The dead of the stair strike a warden who stands still; the one nearest ends it, so that the road need not wait
-    // for the many blows a warden takes.
-    const auto fall = [] {
-        StepSeconds(4);
-        if (!IsPlayerDead()) {
-            LayThePlayerLow();
-        }
-        StepUntil(IsPlayerDead, 120);
-        ASSERT_TRUE(IsPlayerDead()) << "the warden did not fall";
-    };
-    const int limit = 3;
-    for (int rise = 1; rise <= limit; ++rise) {
-        fall();
-        StepSeconds(1);
-        ASSERT_TRUE(Testing::Player::FindText("Rise for time")) << "no way to rise after fall " << rise;
-        EXPECT_TRUE(Testing::Player::FindText("Give up"));
-        EXPECT_TRUE(Testing::Player::FindText(fmt::format("Resurrections left: {0} of {1}", limit - rise + 1, limit)));
-        const int before = Seconds(ShownFloorTime());
-        // A new warden holds one token, which pays for the first rise instead of floor time; with none left, the
-        // token's button asks its price.
-        if (rise == 1) {
-            Testing::Picture::Take("road_maze_death");
-            ASSERT_TRUE(Testing::Player::FindText("Rise for free")) << "the token is not offered";
-            TapText("Rise for free");
-            StepSeconds(2);
-            ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise for its token";
-            EXPECT_EQ(Store()->Get<State::PlayerResurrectionState>()->Tokens, 0) << "the token was not spent";
-            EXPECT_GE(Seconds(ShownFloorTime()), before - 3) << "rising for a token cost floor time";
-            continue;
-        }
-        EXPECT_TRUE(Testing::Player::FindText("Rise here")) << "with no token left, the token's price is not asked";
-        TapText("Rise for time");
-        StepSeconds(2);
-        ASSERT_FALSE(IsPlayerDead()) << "the warden did not rise";
-        EXPECT_LE(Seconds(ShownFloorTime()), before - 20) << "rising cost no floor time";
-    }
-    fall();
-    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
-    ASSERT_EQ(Notification(), NotificationType::MazeResult) << "a fall with no rising left did not end the floor";
+    ASSERT_NO_FATAL_FAILURE(FallAndRiseUntilNoneIsLeft("road_maze_death"));
     EXPECT_FALSE(Testing::Player::FindText("Rise for time"));
     StepSeconds(2);
     EXPECT_TRUE(Testing::Player::FindText("Floor 1: fallen"));
@@ -289,16 +251,7 @@ TEST_F(MazeRoad, AWardenWhoGivesUpOnTheSecondStageTakesItsShareOfTheExperience) 
     LayThePlayerLow();
     StepUntil(IsPlayerDead, 120);
     StepSeconds(1);
-    ASSERT_TRUE(Testing::Player::FindText("Give up")) << "the notice does not offer to give up";
-    TapText("Give up");
-    StepSeconds(0.5);
-    ASSERT_TRUE(Testing::Player::FindText("Give up the floor?")) << "giving up is not asked once more";
-    EXPECT_TRUE(Testing::Player::FindText("The floor ends here with what its stages gave so far."));
-    const Handle<Canvas::Text> apply = Testing::Player::FindText("Give up");
-    ASSERT_TRUE(apply);
-    Tap(apply->Owner());
-    StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
-    ASSERT_EQ(Notification(), NotificationType::MazeResult) << "giving up did not end the floor";
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
     const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 8).front();
     ASSERT_FALSE(gained.empty());
     EXPECT_EQ(gained.back(), 30) << "a quarter of the first floor's 120";

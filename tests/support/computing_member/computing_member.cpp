@@ -3,12 +3,14 @@
 #include "battle/core/allies/ally_components.h"
 #include "battle/core/match/match_template.h"
 #include "battle/core/maze/maze_utils.h"
+#include "battle/core/replication/network_events.h"
 #include "battle/core/replication/receive_system.h"
 #include "battle/core/spawning/reset_location_request.h"
 #include "battle/core/spawning/spawn_network_events.h"
 #include "battle/core/spawning/spawn_utils.h"
 #include "battle/core/units/unit_blueprints.h"
 #include "battle/core/world/is_calculating_allowed.h"
+#include "core/network/send_event.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -45,6 +47,10 @@ class AnswerRequestsSystem final : public ReceiveSystemBase {
         Answer<MazeResurrectNetworkEvent>([&](const MazeResurrectNetworkEvent& request) {
             MazeBattleUtils::CreatePlayerResurrectedEvent(commands, request.IsPaid);
         });
+        // A ping comes back on the object it came on, its seed negated.
+        for (const auto& [object, ping] : Reader().GetEvents<PingNetworkEvent>(PingNetworkEvent::EventId)) {
+            Core::SendEvent(*Singleton<NetworkClientComponent>().Value, object, PingNetworkEvent{-ping.Seed});
+        }
     }
 
     template <class Request>

@@ -14,7 +14,8 @@ namespace Orvane::Testing {
 //
 // It takes a world that has joined the room, and lets the client's own rules run there: whatever rooms, arenas or maze
 // floor a test puts into that world reach the other members. It also answers their requests: to spawn a unit or an
-// ally, to reset the location, to remove the allies, to count a resurrection in the maze, and to move to another stage.
+// ally, to reset the location, to remove the allies, to count a resurrection in the maze, to move to another stage, and
+// its pings.
 class ComputingMember {
 public:
     // The world needs the systems of spawning, allies, the maze and the match.

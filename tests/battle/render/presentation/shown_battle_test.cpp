@@ -41,6 +41,7 @@ TEST_F(ShownBattle, LoadsThePresentationWithTheBattleAndLeavesNothingWaiting) {
         "BattleReconnectController on Relay",
         "OstrelConnectionMonitorController on Relay",
         "DeleteNetworkObjectsController on Relay",
+        "BattleNetworkRequestService on Relay",
         "TeamSignalsNetworkController on Hud",
         "ClientPauseVFXController on ClientPause",
         "StageSwitchStateListener on Stages",

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <optional>
@@ -29,8 +30,8 @@
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
-#include "model/locations/final_container_events.h"
 #include "model/items/interactable_object_selection_state.h"
+#include "model/locations/final_container_events.h"
 #include "model/locations/location_state_provider.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
@@ -42,8 +43,8 @@
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_transfers.h"
-#include "state/containers/container_updates.h"
 #include "rules/locations/final_container_registries.h"
+#include "state/containers/container_updates.h"
 #include "state/energy/energy_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
@@ -148,9 +149,9 @@ struct ChestRoad : MapRoad {
         return glm::length(World().Get<Ecs::LocalTransform>(unit).Position - PlayerPosition());
     }
 
-    // A class that fights from afar steps back from a foe that has come close, as its player would: of sixteen ways,
-    // the one that leads away from the foes and round them with the most floor ahead, for a wall, a pillar or a corner
-    // is where a kite is caught, and none that ends within a foe's reach.
+    // A class that fights from afar steps back from a foe that has come close, as its player would: round the foes
+    // toward the open middle of the room, of sixteen ways the one with the most floor ahead, for a wall, a pillar or a
+    // corner is where a kite is caught, and none that ends within a foe's reach.
     static Vector3 WayOut(const std::vector<Ecs::Entity>& foes, const Vector3& from) {
         Vector2 away{0, 0};
         for (const Ecs::Entity foe : foes) {
@@ -159,7 +160,14 @@ struct ChestRoad : MapRoad {
             away += Vector2{offset.x, offset.z} / (distance * distance);
         }
         away /= std::max(std::hypot(away.x, away.y), 1e-4f);
-        const Vector2 round{-away.y, away.x};
+        const Vector2 middle = RoomMiddle(from);
+        Vector2 toMiddle{middle.x - from.x, middle.y - from.z};
+        const float offMiddle = std::min(std::hypot(toMiddle.x, toMiddle.y) / 6, 1.0f);
+        toMiddle /= std::max(std::hypot(toMiddle.x, toMiddle.y), 1e-4f);
+        Vector2 round{-away.y, away.x};
+        if (Dot(round, toMiddle) < 0) {
+            round = -round;
+        }
         const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
         Vector3 best = from;
         float bestScore = -10;
@@ -173,10 +181,11 @@ struct ChestRoad : MapRoad {
                 continue;
             }
             const Vector3 to = from + Vector3{direction.x, 0, direction.y} * StepBack;
-            float score = Dot(direction, away) + 0.6f * std::abs(Dot(direction, round)) + free / FreeAhead;
+            float score = 0.6f * Dot(direction, away) + Dot(direction, round) +
+                          0.8f * offMiddle * Dot(direction, toMiddle) + free / FreeAhead;
             for (const Ecs::Entity foe : foes) {
                 const Vector3 at = World().Get<Ecs::LocalTransform>(foe).Position;
-                score -= std::hypot(to.x - at.x, to.z - at.z) < KeptAway - 1 ? 3.0f : 0.0f;
+                score -= std::hypot(to.x - at.x, to.z - at.z) < Reach(foe) ? 3.0f : 0.0f;
             }
             if (score > bestScore) {
                 bestScore = score;
@@ -184,6 +193,21 @@ struct ChestRoad : MapRoad {
             }
         }
         return best;
+    }
+
+    // The middle of the crypt's room that the point lies in: the shrine beyond the gate, the ossuary beyond the
+    // western threshold, or else the hall.
+    static Vector2 RoomMiddle(const Vector3& point) {
+        if (point.z > 5) {
+            return {3, 10};
+        }
+        return point.x < -13 ? Vector2{-17, -8} : Vector2{0, -6};
+    }
+
+    // How near a foe's blows reach, with a step to spare: the golem's arm is long.
+    static float Reach(Ecs::Entity foe) {
+        const std::vector<Ecs::Entity> golems = Units("golem");
+        return std::ranges::count(golems, foe) > 0 ? 5.5f : KeptAway;
     }
 
     static float Dot(const Vector2& first, const Vector2& second) { return first.x * second.x + first.y * second.y; }
@@ -197,8 +221,9 @@ struct ChestRoad : MapRoad {
             if (near.empty()) {
                 return;
             }
-            const Ecs::Entity nearest = *std::ranges::min_element(near, {}, DistanceTo);
-            if (DistanceTo(nearest) > KeptAway) {
+            const bool isClose =
+                std::ranges::any_of(near, [](const Ecs::Entity foe) { return DistanceTo(foe) < Reach(foe); });
+            if (!isClose) {
                 return;
             }
             WalkTo(WayOut(near, PlayerPosition()), 0.8);
@@ -248,7 +273,16 @@ struct ChestRoad : MapRoad {
         return !IsPlayerDead();
     }
 
+    // Steps until the condition holds, for at most so many frames; whether it holds.
+    static bool WaitFor(const std::function<bool()>& condition, int frames) {
+        for (int frame = 0; frame < frames && !condition(); ++frame) {
+            StepFrame();
+        }
+        return condition();
+    }
+
     static float HealthOf(Ecs::Entity unit) { return World().Get<Battle::HealthParameter>(unit).Value; }
+
 
     // Straight at the unit until the player stands within `reach` of it.
     static void WalkUpTo(Ecs::Entity unit, float reach, double seconds) {
@@ -342,8 +376,7 @@ struct ChestRoad : MapRoad {
     // says so again only once two seconds have passed. Remains that lie nearer are searched first.
     static void TryTheKeyholeWithoutItsKey() {
         for (int tries = 0; tries < 4 && !IsTheKeyholeTargeted(); ++tries) {
-            StepUntil([] { return Target() && Target()->HasTarget; }, 300);
-            if (IsTheKeyholeTargeted()) {
+            if (WaitFor(IsTheKeyholeTargeted, 60) || !WaitFor([] { return Target() && Target()->HasTarget; }, 240)) {
                 break;
             }
             ASSERT_NO_FATAL_FAILURE(Use());
@@ -517,8 +550,17 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     const Vector3 toward = at - PlayerPosition();
     ASSERT_NO_FATAL_FAILURE(
         Through({PlayerPosition() + toward * ((glm::length(toward) - 1.2f) / glm::length(toward))}));
-    StepUntil([&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); },
-              300);
+    // Remains that lie nearer than the chest are searched first.
+    const auto isTheChestTargeted = [&] {
+        return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup();
+    };
+    for (int tries = 0; tries < 4 && !WaitFor(isTheChestTargeted, 60); ++tries) {
+        ASSERT_TRUE(WaitFor([] { return Target() && Target()->HasTarget; }, 240)) << "the chest is not offered";
+        ASSERT_NO_FATAL_FAILURE(Use());
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer);
+        ASSERT_NO_FATAL_FAILURE(TakeAll());
+    }
+    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
     LookAtBothSizes(picture("final_chest"));
@@ -576,8 +618,7 @@ void ChestRoad::OpenTheChestForGems(const ClassCase& of) {
     const auto received = [] {
         return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived;
     };
-    StepUntil(received, 300);
-    ASSERT_TRUE(received()) << "what the gems bought is not shown";
+    ASSERT_TRUE(WaitFor(received, 300)) << "what the gems bought is not shown";
     StepSeconds(1);
     EXPECT_EQ(Owned("gems"), held - 10) << "the chest's price in gems";
     EXPECT_EQ(TotalKeys(), keys) << "a chest bought for gems took a key";
@@ -617,7 +658,8 @@ TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
     ASSERT_NO_FATAL_FAILURE(EnterTheCryptAndClearItsHall(Warden));
     // What a player who has picked up much carries: a sword in every free slot of the pockets.
     {
-        const Ref<State::IStoreContainerUpdateContext> pockets = Rules::GetPocketsContainer(*Find<Rules::IPlayerItems>());
+        const Ref<State::IStoreContainerUpdateContext> pockets =
+            Rules::GetPocketsContainer(*Find<Rules::IPlayerItems>());
         State::AddItems(*pockets, State::ItemList(State::CountEmptySlots(*pockets), Testing::ItemOf("iron_sword", 1)),
                         true);
         pockets->Dispatch();
@@ -632,8 +674,7 @@ TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
             continue;
         }
         WalkUpTo(fallen, 1, 6);
-        StepUntil([] { return Target() && Target()->HasTarget; }, 120);
-        if (Target() && Target()->HasTarget) {
+        if (WaitFor([] { return Target() && Target()->HasTarget; }, 120)) {
             ASSERT_NO_FATAL_FAILURE(Use());
         }
         if (ActiveScreen() != Rules::ScreenType::None) {
@@ -665,8 +706,7 @@ TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
         return Target() && Target()->HasTarget && Target()->TargetGroup &&
                Target()->TargetGroup->Owner().GetComponent<Battle::MineAvailableProvider>();
     };
-    StepUntil(isTheVeinTargeted, 300);
-    ASSERT_TRUE(isTheVeinTargeted()) << "the vein is not offered";
+    ASSERT_TRUE(WaitFor(isTheVeinTargeted, 300)) << "the vein is not offered";
     const std::uint64_t said = Store()->GetSnapshot<Model::PopupState>().Revision;
     for (int tap = 0; tap < 3; ++tap) {
         TapTheInteractButton();

@@ -15,7 +15,6 @@
 #include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/interaction/interaction_cost_steps.h"
-#include "battle/client/interaction/loot_container_steps.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
@@ -284,8 +283,48 @@ struct ChestRoad : MapRoad {
     static float HealthOf(Ecs::Entity unit) { return World().Get<Battle::HealthParameter>(unit).Value; }
 
 
-    // Straight at the unit until the player stands within `reach` of it.
+    // Which of the crypt's rooms the point lies in: 0 the hall, 1 the shrine beyond the gate, 2 the ossuary beyond the
+    // western threshold.
+    static int RoomOf(const Vector3& point) {
+        if (point.z > 5) {
+            return 1;
+        }
+        return point.x < -13 ? 2 : 0;
+    }
+
+    // A foe behind a wall is reached as a player goes round it: by the middle of the room, through its doorway.
+    static void GoRoundTo(const Vector3& at) {
+        const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
+        if (!Battle::NavigationUtils::Raycast(offset, PlayerPosition(), at)) {
+            return;
+        }
+        const auto middle = [](const Vector3& point) {
+            const Vector2 flat = RoomMiddle(point);
+            return Vector3{flat.x, 0, flat.y};
+        };
+        const Vector3 gate{1, 0, 4};
+        const Vector3 threshold{-14, 0, -12};
+        std::vector<Vector3> way{middle(PlayerPosition())};
+        const int from = RoomOf(PlayerPosition());
+        const int to = RoomOf(at);
+        // The hall lies between the other two.
+        if (from != 0 && to != from) {
+            way.push_back(from == 1 ? gate : threshold);
+        }
+        if (to != 0 && to != from) {
+            way.push_back(to == 1 ? gate : threshold);
+        }
+        for (const Vector3& point : way) {
+            WalkTo(point, 4);
+            if (!Battle::NavigationUtils::Raycast(offset, PlayerPosition(), at)) {
+                return;
+            }
+        }
+    }
+
+    // Straight at the unit until the player stands within `reach` of it, round what stands between.
     static void WalkUpTo(Ecs::Entity unit, float reach, double seconds) {
+        GoRoundTo(World().Get<Ecs::LocalTransform>(unit).Position);
         const Vector3 from = PlayerPosition();
         const Vector3 at = World().Get<Ecs::LocalTransform>(unit).Position;
         const float distance = std::max(DistanceTo(unit), 0.1f);
@@ -700,11 +739,10 @@ TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
     StepFrames(5);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
-    // The vein stands past the eastern pillars, by the vault.
-    ASSERT_NO_FATAL_FAILURE(Through({{4, 0, -12.5f}, {10, 0, -12.5f}}));
+    // The vein stands past the eastern pillars, north of the vault.
+    ASSERT_NO_FATAL_FAILURE(Through({{4, 0, -12.5f}, {10, 0, -12.5f}, {11, 0, -11}, {11, 0, -8.2f}}));
     const auto isTheVeinTargeted = [] {
-        return Target() && Target()->HasTarget && Target()->TargetGroup &&
-               Target()->TargetGroup->Owner().GetComponent<Battle::MineAvailableProvider>();
+        return Target() && Target()->HasTarget && Target()->InteractionId == Core::IdOf<Core::InteractionId>("mine_ore");
     };
     ASSERT_TRUE(WaitFor(isTheVeinTargeted, 300)) << "the vein is not offered";
     const std::uint64_t said = Store()->GetSnapshot<Model::PopupState>().Revision;

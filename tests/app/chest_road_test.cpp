@@ -282,7 +282,6 @@ struct ChestRoad : MapRoad {
 
     static float HealthOf(Ecs::Entity unit) { return World().Get<Battle::HealthParameter>(unit).Value; }
 
-
     // Which of the crypt's rooms the point lies in: 0 the hall, 1 the shrine beyond the gate, 2 the ossuary beyond the
     // western threshold.
     static int RoomOf(const Vector3& point) {
@@ -742,7 +741,8 @@ TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
     // The vein stands past the eastern pillars, north of the vault.
     ASSERT_NO_FATAL_FAILURE(Through({{4, 0, -12.5f}, {10, 0, -12.5f}, {11, 0, -11}, {11, 0, -8.2f}}));
     const auto isTheVeinTargeted = [] {
-        return Target() && Target()->HasTarget && Target()->InteractionId == Core::IdOf<Core::InteractionId>("mine_ore");
+        return Target() && Target()->HasTarget &&
+               Target()->InteractionId == Core::IdOf<Core::InteractionId>("mine_ore");
     };
     ASSERT_TRUE(WaitFor(isTheVeinTargeted, 300)) << "the vein is not offered";
     const std::uint64_t said = Store()->GetSnapshot<Model::PopupState>().Revision;

@@ -1,9 +1,7 @@
 #include "support/backend/backend_final_container.h"
 
 #include "client/energy_keys/final_container_energy_services.h"
-#include "rules/locations/astral_tide/astral_tide_provider.h"
 #include "rules/locations/final_container/final_container_generator.h"
-#include "rules/locations/modifiers/location_modifier_activator.h"
 #include "services/contracts/meta.keys.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "support/backend/backend_astral_tide.h"
@@ -33,14 +31,10 @@ void ServeOpening(
                 return response;
             }
             BackendRules& rules = backend.Get<BackendRules>();
-            // The location's modifiers, with those of the astral tide that the backend tells at this time.
-            const auto tide =
-                MakeRef<Rules::AstralTideProvider>(backend.Get<BackendAstralTide>().SeasonsAt(DateTime::UtcNow()));
             const OpenResult result = rules.Call<Model::IFinalContainerEnergyService, OpenResult>(
                 user,
                 [&](DependencyTree& tree) {
-                    tree.Register(Ref<Rules::IAstralTideProvider>(tide));
-                    Rules::LocationModifierActivator::Install(tree);
+                    backend.Get<BackendAstralTide>().InstallLocationModifiers(tree);
                     tree.Register<Rules::FinalContainerGenerator>();
                     tree.Register<Client::EnergyKeys::StubFinalContainerEnergyService>();
                 },

@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +17,14 @@
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/units/navigation_utils.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
+#include "client/items_received/items_received_popup.h"
 #include "client/location_results/location_results_screen.h"
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
@@ -211,23 +211,34 @@ struct ChestRoad : MapRoad {
 
     static float Dot(const Vector2& first, const Vector2& second) { return first.x * second.x + first.y * second.y; }
 
+    // A class that fights from afar runs clear of a foe that has come within its reach, with a finger kept on the
+    // stick as a player's is, turned each moment toward the way out, until the foe is a few steps behind.
     static void KeepAway(std::initializer_list<std::string_view> kinds) {
         if (!fightsFromAfar) {
             return;
         }
-        for (int step = 0; step < 3; ++step) {
+        const auto isClose = [&](float spare) {
             const std::vector<Ecs::Entity> near = LivingFoes(kinds);
-            if (near.empty()) {
-                return;
-            }
-            const bool isClose =
-                std::ranges::any_of(near, [](const Ecs::Entity foe) { return DistanceTo(foe) < Reach(foe); });
-            if (!isClose) {
-                return;
-            }
-            WalkTo(WayOut(near, PlayerPosition()), 0.8);
-            DrinkWhenHurt();
+            return std::ranges::any_of(near,
+                                       [&](const Ecs::Entity foe) { return DistanceTo(foe) < Reach(foe) + spare; });
+        };
+        if (!isClose(0)) {
+            return;
         }
+        StayWhenAskedToLeave();
+        const auto stick = CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+        const Vector2 center = Testing::Player::Spot(*stick).Point;
+        Testing::Player::Press(center);
+        for (double ran = 0; ran < 3 && !IsPlayerDead() && isClose(2); ran += 0.1) {
+            const Vector3 way = WayOut(LivingFoes(kinds), PlayerPosition()) - PlayerPosition();
+            const float length = std::max(std::hypot(way.x, way.z), 1e-3f);
+            Testing::Player::Move(center + Vector2{way.x, way.z} / length * 120.0f);
+            StepSeconds(0.1);
+        }
+        Testing::Player::Release();
+        StepFrames(2);
+        StayWhenAskedToLeave();
+        DrinkWhenHurt();
     }
 
     // The nearest foe of these kinds walked up to, into arm's reach or, for a class that fights from afar, within its
@@ -246,15 +257,6 @@ struct ChestRoad : MapRoad {
             CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
         float health = HealthOf(nearest);
         for (int round = 0; round < 60 && Standing(kinds) == before && !IsPlayerDead(); ++round) {
-            if (std::getenv("CHEST_TRACE")) {
-                std::string hp;
-                for (const Ecs::Entity foe : LivingFoes(kinds)) {
-                    hp += fmt::format(" {0:.0f}@{1:.1f}", World().Get<Battle::HealthParameter>(foe).Value,
-                                      DistanceTo(foe));
-                }
-                std::cout << fmt::format("round {0} at {1:.1f},{2:.1f} health {3:.2f} foes{4}\n", round,
-                                         PlayerPosition().x, PlayerPosition().z, HealthShare(), hp);
-            }
             // A foe that ran out of a shot's reach, or that the last shots did not touch, stands behind something:
             // the player goes up closer.
             if (fightsFromAfar && round > 0 && (DistanceTo(nearest) > reach + 1 || HealthOf(nearest) >= health)) {
@@ -262,6 +264,8 @@ struct ChestRoad : MapRoad {
             }
             health = HealthOf(nearest);
             KeepAway(kinds);
+            // A run may lead past the shrine's way out, which asks whether to leave.
+            StayWhenAskedToLeave();
             Testing::Player::Press(*attack);
             StepFrames(30);
             Testing::Player::Release();
@@ -664,8 +668,19 @@ void ChestRoad::OpenTheChestForGems(const ClassCase& of) {
         << "the rewards did not land in the storage";
     EXPECT_NE(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest's screen stayed open";
     EXPECT_TRUE(ChestItems(chest->Value).empty()) << "a chest bought for gems holds the rewards";
-    EXPECT_TRUE(Testing::Player::FindText("The rewards were sent to your storage"));
     LookAtBothSizes(Picture(of, "sent_to_storage"));
+    // What came is tapped through; the storage's word follows once it closes.
+    for (int page = 0; page < 10 && received(); ++page) {
+        StepSeconds(1);
+        const auto shown = Scenes::FindComponent<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>();
+        if (shown && shown->Owner().FindChild("View/Tap")->IsActiveInHierarchy()) {
+            Tap(*shown->Owner().FindChild("View/Tap"));
+        }
+        StepFrames(3);
+    }
+    EXPECT_FALSE(received()) << "what the gems bought stays on the screen";
+    EXPECT_TRUE(WaitFor([] { return PopupText() == "The rewards were sent to your storage"; }, 120))
+        << "the storage's word is not shown";
     ASSERT_NO_FATAL_FAILURE(ExpectTheChestSpent());
 }
 

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,28 +12,42 @@
 #include "app/map_road.h"
 #include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/client/interaction/interaction_cost_steps.h"
+#include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/units/navigation_utils.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/energy_keys/energy_keys_utils.h"
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
+#include "client/items_received/items_received_popup.h"
 #include "client/location_results/location_results_screen.h"
 #include "client/skills/skill_buttons.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
+#include "model/items/interactable_object_selection_state.h"
 #include "model/locations/final_container_events.h"
 #include "model/locations/location_state_provider.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_containers.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/locations/final_container_registries.h"
+#include "state/containers/container_updates.h"
 #include "state/energy/energy_state.h"
+#include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
+#include "state/inventory/player_storage_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
@@ -39,6 +56,7 @@
 #include "support/backend/backend_users.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
+#include "support/player_items/test_player.h"
 #include "support/render/picture.h"
 
 // Each test of this file is a CTest entry of its own
@@ -59,6 +77,7 @@ struct ClassCase {
 };
 
 constexpr ClassCase Warden{"Preview1", "chest_road", false};
+constexpr ClassCase Ranger{"Preview2", "chest_road_ranger", true};
 constexpr ClassCase Mystic{"Preview3", "chest_road_mystic", true};
 
 // A player who clears the Hollow Crypt room by room, as its map leads: the hall, the ossuary with the chest that
@@ -129,24 +148,97 @@ struct ChestRoad : MapRoad {
         return glm::length(World().Get<Ecs::LocalTransform>(unit).Position - PlayerPosition());
     }
 
-    // A class that fights from afar steps back from a foe that has come close, as its player would.
+    // A class that fights from afar steps back from a foe that has come close, as its player would: round the foes
+    // toward the open middle of the room, of sixteen ways the one with the most floor ahead, for a wall, a pillar or a
+    // corner is where a kite is caught, and none that ends within a foe's reach.
+    static Vector3 WayOut(const std::vector<Ecs::Entity>& foes, const Vector3& from) {
+        Vector2 away{0, 0};
+        for (const Ecs::Entity foe : foes) {
+            const Vector3 offset = from - World().Get<Ecs::LocalTransform>(foe).Position;
+            const float distance = std::max(std::hypot(offset.x, offset.z), 0.1f);
+            away += Vector2{offset.x, offset.z} / (distance * distance);
+        }
+        away /= std::max(std::hypot(away.x, away.y), 1e-4f);
+        const Vector2 middle = RoomMiddle(from);
+        Vector2 toMiddle{middle.x - from.x, middle.y - from.z};
+        const float offMiddle = std::min(std::hypot(toMiddle.x, toMiddle.y) / 6, 1.0f);
+        toMiddle /= std::max(std::hypot(toMiddle.x, toMiddle.y), 1e-4f);
+        Vector2 round{-away.y, away.x};
+        if (Dot(round, toMiddle) < 0) {
+            round = -round;
+        }
+        const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
+        Vector3 best = from;
+        float bestScore = -10;
+        for (int way = 0; way < 16; ++way) {
+            const float angle = static_cast<float>(way) * 3.14159265f / 8;
+            const Vector2 direction{std::cos(angle), std::sin(angle)};
+            const Vector3 far = from + Vector3{direction.x, 0, direction.y} * FreeAhead;
+            const std::optional<Vector3> blocked = Battle::NavigationUtils::Raycast(offset, from, far);
+            const float free = blocked ? std::hypot(blocked->x - from.x, blocked->z - from.z) : FreeAhead;
+            if (free < StepBack) {
+                continue;
+            }
+            const Vector3 to = from + Vector3{direction.x, 0, direction.y} * StepBack;
+            float score = 0.6f * Dot(direction, away) + Dot(direction, round) +
+                          0.8f * offMiddle * Dot(direction, toMiddle) + free / FreeAhead;
+            for (const Ecs::Entity foe : foes) {
+                const Vector3 at = World().Get<Ecs::LocalTransform>(foe).Position;
+                score -= std::hypot(to.x - at.x, to.z - at.z) < Reach(foe) ? 3.0f : 0.0f;
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                best = to;
+            }
+        }
+        return best;
+    }
+
+    // The middle of the crypt's room that the point lies in: the shrine beyond the gate, the ossuary beyond the
+    // western threshold, or else the hall.
+    static Vector2 RoomMiddle(const Vector3& point) {
+        if (point.z > 5) {
+            return {3, 10};
+        }
+        return point.x < -13 ? Vector2{-17, -8} : Vector2{0, -6};
+    }
+
+    // How near a foe's blows reach, with a step to spare: the golem's arm is long.
+    static float Reach(Ecs::Entity foe) {
+        const std::vector<Ecs::Entity> golems = Units("golem");
+        return std::ranges::count(golems, foe) > 0 ? 5.5f : KeptAway;
+    }
+
+    static float Dot(const Vector2& first, const Vector2& second) { return first.x * second.x + first.y * second.y; }
+
+    // A class that fights from afar runs clear of a foe that has come within its reach, with a finger kept on the
+    // stick as a player's is, turned each moment toward the way out, until the foe is a few steps behind.
     static void KeepAway(std::initializer_list<std::string_view> kinds) {
         if (!fightsFromAfar) {
             return;
         }
-        for (int step = 0; step < 3; ++step) {
+        const auto isClose = [&](float spare) {
             const std::vector<Ecs::Entity> near = LivingFoes(kinds);
-            if (near.empty()) {
-                return;
-            }
-            const Ecs::Entity nearest = *std::ranges::min_element(near, {}, DistanceTo);
-            if (DistanceTo(nearest) > KeptAway) {
-                return;
-            }
-            const Vector3 away = PlayerPosition() - World().Get<Ecs::LocalTransform>(nearest).Position;
-            WalkTo(PlayerPosition() + away / std::max(glm::length(away), 0.1f) * 3.0f, 0.8);
-            DrinkWhenHurt();
+            return std::ranges::any_of(near,
+                                       [&](const Ecs::Entity foe) { return DistanceTo(foe) < Reach(foe) + spare; });
+        };
+        if (!isClose(0)) {
+            return;
         }
+        StayWhenAskedToLeave();
+        const auto stick = CurrentBattle()->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+        const Vector2 center = Testing::Player::Spot(*stick).Point;
+        Testing::Player::Press(center);
+        for (double ran = 0; ran < 3 && !IsPlayerDead() && isClose(2); ran += 0.1) {
+            const Vector3 way = WayOut(LivingFoes(kinds), PlayerPosition()) - PlayerPosition();
+            const float length = std::max(std::hypot(way.x, way.z), 1e-3f);
+            Testing::Player::Move(center + Vector2{way.x, way.z} / length * 120.0f);
+            StepSeconds(0.1);
+        }
+        Testing::Player::Release();
+        StepFrames(2);
+        StayWhenAskedToLeave();
+        DrinkWhenHurt();
     }
 
     // The nearest foe of these kinds walked up to, into arm's reach or, for a class that fights from afar, within its
@@ -158,15 +250,22 @@ struct ChestRoad : MapRoad {
         if (foes.empty()) {
             return true;
         }
-        const Vector3 from = PlayerPosition();
         const Ecs::Entity nearest = *std::ranges::min_element(foes, {}, DistanceTo);
-        const Vector3 at = World().Get<Ecs::LocalTransform>(nearest).Position;
         const float reach = fightsFromAfar ? ShotReach : 1.5f;
-        WalkTo(from + (at - from) * std::max(0.0f, (DistanceTo(nearest) - reach) / DistanceTo(nearest)), 6);
+        WalkUpTo(nearest, reach, 6);
         const auto attack =
             CurrentBattle()->Owner().GetComponentInChildren<Client::ItemWidgets::ActiveWeaponUIComponent>();
+        float health = HealthOf(nearest);
         for (int round = 0; round < 60 && Standing(kinds) == before && !IsPlayerDead(); ++round) {
+            // A foe that ran out of a shot's reach, or that the last shots did not touch, stands behind something:
+            // the player goes up closer.
+            if (fightsFromAfar && round > 0 && (DistanceTo(nearest) > reach + 1 || HealthOf(nearest) >= health)) {
+                WalkUpTo(nearest, std::max(reach - 3, 1.5f), 1.5);
+            }
+            health = HealthOf(nearest);
             KeepAway(kinds);
+            // A run may lead past the shrine's way out, which asks whether to leave.
+            StayWhenAskedToLeave();
             Testing::Player::Press(*attack);
             StepFrames(30);
             Testing::Player::Release();
@@ -177,10 +276,70 @@ struct ChestRoad : MapRoad {
         return !IsPlayerDead();
     }
 
+    // Steps until the condition holds, for at most so many frames; whether it holds.
+    static bool WaitFor(const std::function<bool()>& condition, int frames) {
+        for (int frame = 0; frame < frames && !condition(); ++frame) {
+            StepFrame();
+        }
+        return condition();
+    }
+
+    static float HealthOf(Ecs::Entity unit) { return World().Get<Battle::HealthParameter>(unit).Value; }
+
+    // Which of the crypt's rooms the point lies in: 0 the hall, 1 the shrine beyond the gate, 2 the ossuary beyond the
+    // western threshold.
+    static int RoomOf(const Vector3& point) {
+        if (point.z > 5) {
+            return 1;
+        }
+        return point.x < -13 ? 2 : 0;
+    }
+
+    // A foe behind a wall is reached as a player goes round it: by the middle of the room, through its doorway.
+    static void GoRoundTo(const Vector3& at) {
+        const Vector3 offset = World().Singleton<Battle::NavMeshOffset>().Value;
+        if (!Battle::NavigationUtils::Raycast(offset, PlayerPosition(), at)) {
+            return;
+        }
+        const auto middle = [](const Vector3& point) {
+            const Vector2 flat = RoomMiddle(point);
+            return Vector3{flat.x, 0, flat.y};
+        };
+        const Vector3 gate{1, 0, 4};
+        const Vector3 threshold{-14, 0, -12};
+        std::vector<Vector3> way{middle(PlayerPosition())};
+        const int from = RoomOf(PlayerPosition());
+        const int to = RoomOf(at);
+        // The hall lies between the other two.
+        if (from != 0 && to != from) {
+            way.push_back(from == 1 ? gate : threshold);
+        }
+        if (to != 0 && to != from) {
+            way.push_back(to == 1 ? gate : threshold);
+        }
+        for (const Vector3& point : way) {
+            WalkTo(point, 4);
+            if (!Battle::NavigationUtils::Raycast(offset, PlayerPosition(), at)) {
+                return;
+            }
+        }
+    }
+
+    // Straight at the unit until the player stands within `reach` of it, round what stands between.
+    static void WalkUpTo(Ecs::Entity unit, float reach, double seconds) {
+        GoRoundTo(World().Get<Ecs::LocalTransform>(unit).Position);
+        const Vector3 from = PlayerPosition();
+        const Vector3 at = World().Get<Ecs::LocalTransform>(unit).Position;
+        const float distance = std::max(DistanceTo(unit), 0.1f);
+        WalkTo(from + (at - from) * std::max(0.0f, (distance - reach) / distance), seconds);
+    }
+
     // Set by the class of the road.
     inline static bool fightsFromAfar = false;
     static constexpr float ShotReach = 6;
     static constexpr float KeptAway = 4;
+    static constexpr float StepBack = 3;
+    static constexpr float FreeAhead = 6;
 
     // Every foe of these kinds that stands, fought one after another.
     static void FellAll(std::initializer_list<std::string_view> kinds) {
@@ -213,15 +372,76 @@ struct ChestRoad : MapRoad {
         return CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::BoxContainerRootUIComponent>();
     }
 
-    // The box's take-all button, until the box is empty and its screen closes.
+    // The take-all button of the box or the remains that is open, until it is empty and its screen closes.
     static void TakeAll() {
-        const auto box = BoxScreen();
-        ASSERT_TRUE(box);
-        for (int tap = 0; tap < 3 && ActiveScreen() == Rules::ScreenType::BoxContainer; ++tap) {
-            Tap(*box->Owner().FindChild("View/Panel/Bar/TakeAll"));
+        const Rules::ScreenType screen = ActiveScreen();
+        Handle<Client::ContainerScreens::LocationContainerRootUIComponent> root;
+        if (screen == Rules::ScreenType::BoxContainer) {
+            root = BoxScreen();
+        } else if (screen == Rules::ScreenType::UnitContainer) {
+            root = CurrentBattle()
+                       ->Owner()
+                       .GetComponentInChildren<Client::ContainerScreens::UnitContainerRootUIComponent>();
+        }
+        ASSERT_TRUE(root) << "neither a box nor remains are open";
+        for (int tap = 0; tap < 3 && ActiveScreen() == screen; ++tap) {
+            Tap(*root->Owner().FindChild("View/Panel/Bar/TakeAll"));
             StepFrames(5);
         }
-        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the box's screen stayed open";
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the container's screen stayed open";
+    }
+
+    // The interact button on what stands nearby; the remains of a foe that lie nearer are searched on the way, as a
+    // class that fights from afar leaves them about the room.
+    static void UsePastTheRemains() {
+        for (int tries = 0; tries < 4; ++tries) {
+            ASSERT_NO_FATAL_FAILURE(Use());
+            if (ActiveScreen() != Rules::ScreenType::UnitContainer) {
+                return;
+            }
+            ASSERT_NO_FATAL_FAILURE(TakeAll());
+        }
+    }
+
+    // The text of the popup on screen, if one is.
+    static std::string PopupText() {
+        const std::vector<std::string> shown = Popups();
+        return shown.empty() ? std::string() : shown.front();
+    }
+
+    static bool IsTheKeyholeTargeted() {
+        return Target() && Target()->HasTarget && Target()->TargetGroup &&
+               Target()->TargetGroup->Owner().GetComponent<Battle::InteractionCostAvailableProvider>();
+    }
+
+    // Before its key is found, the keyhole refuses: it says what it asks for once, and however often it is tried
+    // says so again only once two seconds have passed. Remains that lie nearer are searched first.
+    static void TryTheKeyholeWithoutItsKey() {
+        for (int tries = 0; tries < 4 && !IsTheKeyholeTargeted(); ++tries) {
+            if (WaitFor(IsTheKeyholeTargeted, 60) || !WaitFor([] { return Target() && Target()->HasTarget; }, 240)) {
+                break;
+            }
+            ASSERT_NO_FATAL_FAILURE(Use());
+            if (ActiveScreen() == Rules::ScreenType::UnitContainer) {
+                ASSERT_NO_FATAL_FAILURE(TakeAll());
+            }
+        }
+        ASSERT_TRUE(IsTheKeyholeTargeted()) << "the keyhole is not offered";
+        ASSERT_EQ(Held("key"), 0);
+        const auto said = [] { return Store()->GetSnapshot<Model::PopupState>().Revision; };
+        const std::uint64_t before = said();
+        for (int tap = 0; tap < 4; ++tap) {
+            TapTheInteractButton();
+            StepSeconds(0.4);
+        }
+        EXPECT_EQ(said() - before, 1u) << "four tries within two seconds, and not one word";
+        EXPECT_EQ(PopupText(), "You need 1 Iron key");
+        EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+        StepSeconds(0.6);
+        TapTheInteractButton();
+        StepSeconds(0.4);
+        EXPECT_EQ(said() - before, 2u) << "tried again after two seconds, the keyhole said nothing";
+        Testing::Picture::Take("chest_road_keyhole_refused");
     }
 
     static int TotalKeys() {
@@ -289,15 +509,30 @@ struct ChestRoad : MapRoad {
         return Store()->Get<State::LocationsMaxRewardLevelState>()->MaxLocationRewards.Contains(location);
     }
 
-    void ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of);
+    void EnterTheCryptAndClearItsHall(const ClassCase& of);
+    // Up to the crypt's final chest, its screen open.
+    void ClearTheCryptUpToItsFinalChest(const ClassCase& of);
+    void OpenTheChestForKeys(const ClassCase& of);
+    void OpenTheChestForGems(const ClassCase& of);
+
+    // The crypt's final chest, once it stands.
+    Ref<Battle::SelfFinalContainer> chest;
+
+    static std::string Picture(const ClassCase& of, std::string_view name) {
+        return fmt::format("{0}_{1}", of.Pictures, name);
+    }
+
+    void ExpectTheChestSpent() const {
+        StepSeconds(1);
+        const auto stage = chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
+        ASSERT_TRUE(stage);
+        EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
+    }
 };
 
-// A new player of the class clears the crypt: the hall's three, the ossuary's two, whose chest holds the shrine's key,
-// the keyhole that opens the shrine, and the shrine's cultists and golem. Once the last falls, the crypt's final chest
-// stands by the player, opens its screen, and is opened for the keys the player holds: the rewards are taken from its
-// box, and the crypt's reward is stored as taken.
-void ChestRoad::ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of) {
-    const auto picture = [&](std::string_view name) { return fmt::format("{0}_{1}", of.Pictures, name); };
+// A new player of the class, from the keep by the map into the Hollow Crypt, and the three of its hall felled.
+void ChestRoad::EnterTheCryptAndClearItsHall(const ClassCase& of) {
+    const auto picture = [&](std::string_view name) { return Picture(of, name); };
     fightsFromAfar = of.FightsFromAfar;
     EnterTheKeepAs(of.Preview);
     FightInTheKeepAndFellItsGolem();
@@ -313,16 +548,29 @@ void ChestRoad::ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of) {
     ArriveInTheLocation();
     ASSERT_EQ(Scenes::Active().Name(), "hollow_crypt");
 
-    // The hall's three stand between the stairs and the keyhole.
-    for (int foe = 0; foe < 3; ++foe) {
-        ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"}));
+    // The hall's three stand between the stairs and the keyhole; a blow may fell two of them at once.
+    const std::size_t standing = Standing({"skeleton", "cultist"});
+    for (int fight = 0; fight < 6 && standing - Standing({"skeleton", "cultist"}) < 3; ++fight) {
+        ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"})) << "the player fell in the crypt's hall";
     }
     Testing::Picture::Take(picture("hall_cleared"));
+}
+
+// A new player of the class clears the crypt: the hall's three, the keyhole tried before its key is found, the
+// ossuary's two, whose chest holds the shrine's key, the keyhole that opens the shrine, and the shrine's cultists and
+// golem. Once the last falls, the crypt's final chest stands by the player and opens its screen, and the crypt's reward
+// is stored as met.
+void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
+    const auto picture = [&](std::string_view name) { return Picture(of, name); };
+    ASSERT_NO_FATAL_FAILURE(EnterTheCryptAndClearItsHall(of));
+    // The keyhole stands by the hall's western wall, before the way to the ossuary.
+    ASSERT_NO_FATAL_FAILURE(Through({{-6, 0, -12}, {-4, 0, -9.4f}}));
+    ASSERT_NO_FATAL_FAILURE(TryTheKeyholeWithoutItsKey());
     // Over the threshold to the west lies the ossuary, where two skeletons guard the chest with the key.
     ASSERT_NO_FATAL_FAILURE(Through({{-6, 0, -12}, {-12, 0, -12}, {-14.5f, 0, -12}}));
     ASSERT_NO_FATAL_FAILURE(FellAll({"skeleton", "cultist"}));
     ASSERT_NO_FATAL_FAILURE(Through({{-18, 0, -11}, {-18, 0, -13.6f}, {-16.2f, 0, -13.6f}}));
-    ASSERT_NO_FATAL_FAILURE(Use());
+    ASSERT_NO_FATAL_FAILURE(UsePastTheRemains());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the ossuary's chest opens no box";
     Testing::Picture::Take(picture("key_chest"));
     ASSERT_NO_FATAL_FAILURE(TakeAll());
@@ -330,7 +578,7 @@ void ChestRoad::ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of) {
 
     // The key turns in the keyhole, and the shrine's gate opens on its cultists and its golem.
     ASSERT_NO_FATAL_FAILURE(Through({{-12, 0, -12}, {-6, 0, -12}, {-4, 0, -9.4f}}));
-    ASSERT_NO_FATAL_FAILURE(Use());
+    ASSERT_NO_FATAL_FAILURE(UsePastTheRemains());
     StepSeconds(2);
     EXPECT_EQ(Held("key"), 0) << "the keyhole took no key";
     ASSERT_NO_FATAL_FAILURE(Through({{1, 0, 0}, {1, 0, 3}, {1, 0, 6}}));
@@ -338,20 +586,32 @@ void ChestRoad::ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of) {
 
     // The last foe fallen, the crypt's final chest comes to stand beside the player.
     StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 900);
-    const Ref<Battle::SelfFinalContainer> chest = Find<Battle::SelfFinalContainer>();
+    chest = Find<Battle::SelfFinalContainer>();
     ASSERT_TRUE(chest) << "no final chest stands once the crypt is cleared";
     const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
     const Vector3 toward = at - PlayerPosition();
     ASSERT_NO_FATAL_FAILURE(
         Through({PlayerPosition() + toward * ((glm::length(toward) - 1.2f) / glm::length(toward))}));
-    StepUntil([&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); },
-              300);
+    // Remains that lie nearer than the chest are searched first.
+    const auto isTheChestTargeted = [&] {
+        return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup();
+    };
+    for (int tries = 0; tries < 4 && !WaitFor(isTheChestTargeted, 60); ++tries) {
+        ASSERT_TRUE(WaitFor([] { return Target() && Target()->HasTarget; }, 240)) << "the chest is not offered";
+        ASSERT_NO_FATAL_FAILURE(Use());
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer);
+        ASSERT_NO_FATAL_FAILURE(TakeAll());
+    }
+    ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
     LookAtBothSizes(picture("final_chest"));
     EXPECT_TRUE(Collected(Crypt)) << "the crypt's reward is not stored as met";
+}
 
-    // One key of the five a player holds opens it; its rewards lie in the chest's box.
+// One key of the five a player holds opens it; its rewards lie in the chest's box.
+void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
+    const auto picture = [&](std::string_view name) { return Picture(of, name); };
     const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
     ASSERT_TRUE(screen);
     const int keys = TotalKeys();
@@ -381,19 +641,135 @@ void ChestRoad::ClearTheCryptAndOpenItsFinalChestForKeys(const ClassCase& of) {
     EXPECT_GT(OwnedItems(), owned) << "the chest gave nothing";
 
     // Its rewards taken, the chest is spent.
-    StepSeconds(1);
-    const auto stage = chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
-    ASSERT_TRUE(stage);
-    EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
+    ASSERT_NO_FATAL_FAILURE(ExpectTheChestSpent());
     Testing::Picture::Take(picture("taken"));
 }
 
-TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
-    ClearTheCryptAndOpenItsFinalChestForKeys(Warden);
+// Gems, which a player buys in the shop, buy the better draw: the chest opens empty, its rewards go into a new element
+// of the storage, what came is shown with the storage's word, and the chest's screen closes.
+void ChestRoad::OpenTheChestForGems(const ClassCase& of) {
+    const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    ASSERT_TRUE(screen);
+    const Core::ItemId gems = Core::IdOf<Core::ItemId>("gems");
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 25});
+    StepFrames(2);
+    const int held = Owned("gems");
+    const int keys = TotalKeys();
+    const std::size_t elements = Store()->Get<State::PlayerStorageState>()->Elements.Count();
+    Tap(*screen->Owner().FindChild("Screen/Options/GemsOption/Panel/Open"));
+    const auto received = [] {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived;
+    };
+    ASSERT_TRUE(WaitFor(received, 300)) << "what the gems bought is not shown";
+    StepSeconds(1);
+    EXPECT_EQ(Owned("gems"), held - 10) << "the chest's price in gems";
+    EXPECT_EQ(TotalKeys(), keys) << "a chest bought for gems took a key";
+    EXPECT_EQ(Store()->Get<State::PlayerStorageState>()->Elements.Count(), elements + 1)
+        << "the rewards did not land in the storage";
+    EXPECT_NE(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest's screen stayed open";
+    EXPECT_TRUE(ChestItems(chest->Value).empty()) << "a chest bought for gems holds the rewards";
+    LookAtBothSizes(Picture(of, "sent_to_storage"));
+    // What came is tapped through; the storage's word follows once it closes.
+    for (int page = 0; page < 10 && received(); ++page) {
+        StepSeconds(1);
+        const auto shown = Scenes::FindComponent<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>();
+        if (shown && shown->Owner().FindChild("View/Tap")->IsActiveInHierarchy()) {
+            Tap(*shown->Owner().FindChild("View/Tap"));
+        }
+        StepFrames(3);
+    }
+    EXPECT_FALSE(received()) << "what the gems bought stays on the screen";
+    EXPECT_TRUE(WaitFor([] { return PopupText() == "The rewards were sent to your storage"; }, 120))
+        << "the storage's word is not shown";
+    ASSERT_NO_FATAL_FAILURE(ExpectTheChestSpent());
 }
 
-TEST_F(ChestRoad, AMysticClearsTheCryptAndOpensItsFinalChestForKeys) {
-    ClearTheCryptAndOpenItsFinalChestForKeys(Mystic);
+TEST_F(ChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForKeys) {
+    ClearTheCryptUpToItsFinalChest(Warden);
+    if (!HasFatalFailure()) {
+        OpenTheChestForKeys(Warden);
+    }
+}
+
+TEST_F(ChestRoad, ARangerClearsTheCryptAndOpensItsFinalChestForKeys) {
+    ClearTheCryptUpToItsFinalChest(Ranger);
+    if (!HasFatalFailure()) {
+        OpenTheChestForKeys(Ranger);
+    }
+}
+
+TEST_F(ChestRoad, AMysticClearsTheCryptAndBuysItsFinalChestForGems) {
+    ClearTheCryptUpToItsFinalChest(Mystic);
+    if (!HasFatalFailure()) {
+        OpenTheChestForGems(Mystic);
+    }
+}
+
+// With full pockets nothing is lost: the remains of a foe keep what finds no room, their take-all greyed, and the
+// hall's vein refuses to be mined and says why, once for the tries of two seconds.
+TEST_F(ChestRoad, WithFullPocketsTheRemainsKeepTheirLootAndTheVeinRefuses) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheCryptAndClearItsHall(Warden));
+    // What a player who has picked up much carries: a sword in every free slot of the pockets.
+    {
+        const Ref<State::IStoreContainerUpdateContext> pockets =
+            Rules::GetPocketsContainer(*Find<Rules::IPlayerItems>());
+        State::AddItems(*pockets, State::ItemList(State::CountEmptySlots(*pockets), Testing::ItemOf("iron_sword", 1)),
+                        true);
+        pockets->Dispatch();
+    }
+    StepFrames(2);
+    const int owned = OwnedItems();
+
+    // The remains of one of the three that carried something.
+    for (const Ecs::Entity fallen : Units("skeleton")) {
+        const Vector3 at = World().Get<Ecs::LocalTransform>(fallen).Position;
+        if (std::ranges::count(LivingEnemies(World()), fallen) > 0 || at.x < -13) {
+            continue;
+        }
+        WalkUpTo(fallen, 1, 6);
+        if (WaitFor([] { return Target() && Target()->HasTarget; }, 120)) {
+            ASSERT_NO_FATAL_FAILURE(Use());
+        }
+        if (ActiveScreen() != Rules::ScreenType::None) {
+            break;
+        }
+    }
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer) << "no remains open";
+    const int remains = Store()->Get<Model::InteractableObjectSelectionState>()->InteractableObjectId;
+    const std::vector<State::Item> carried = ChestItems(remains);
+    ASSERT_FALSE(carried.empty());
+    const auto screen =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::ContainerScreens::UnitContainerRootUIComponent>();
+    ASSERT_TRUE(screen);
+    SceneObject& takeAll = *screen->Owner().FindChild("View/Panel/Bar/TakeAll");
+    EXPECT_FALSE(takeAll.GetComponentInChildren<Canvas::Button>()->IsInteractable()) << "take all with no room";
+    Tap(takeAll);
+    StepFrames(5);
+    EXPECT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer) << "the remains closed on what they still hold";
+    EXPECT_EQ(ChestItems(remains), carried) << "the remains lost what found no room";
+    EXPECT_EQ(OwnedItems(), owned);
+    LookAtBothSizes("chest_road_full_pockets_remains");
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::None);
+
+    // The vein stands past the eastern pillars, north of the vault.
+    ASSERT_NO_FATAL_FAILURE(Through({{4, 0, -12.5f}, {10, 0, -12.5f}, {11, 0, -11}, {11, 0, -8.2f}}));
+    const auto isTheVeinTargeted = [] {
+        return Target() && Target()->HasTarget &&
+               Target()->InteractionId == Core::IdOf<Core::InteractionId>("mine_ore");
+    };
+    ASSERT_TRUE(WaitFor(isTheVeinTargeted, 300)) << "the vein is not offered";
+    const std::uint64_t said = Store()->GetSnapshot<Model::PopupState>().Revision;
+    for (int tap = 0; tap < 3; ++tap) {
+        TapTheInteractButton();
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(Store()->GetSnapshot<Model::PopupState>().Revision - said, 1u) << "three tries, and not one word";
+    EXPECT_EQ(PopupText(), "Your pockets are full");
+    EXPECT_EQ(Held("iron_ore"), 0) << "ore was mined into full pockets";
+    EXPECT_EQ(OwnedItems(), owned);
+    LookAtBothSizes("chest_road_full_pockets_vein");
 }
 
 // Signed in, the crypt's ore vault is the backend's: it rolls what the vault gives, and the client pays the 3 iron ore

@@ -10,6 +10,7 @@
 #include "client/inventory/slot_handling.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "configuration/localization/localization_provider.h"
+#include "core/content/content_extensions.h"
 #include "core/numbers/numbers_utils.h"
 #include "model/items/active_ui_container_state.h"
 #include "model/items/interactable_object_selection_state.h"
@@ -19,7 +20,9 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/text.h"
+#include "platform/render/sprite.h"
 #include "rules/client_core/container_slots_config_registry.h"
+#include "rules/client_core/item_visual_registry.h"
 #include "rules/client_core/looting_behavior_registry.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/containers/store_container_update_context.h"
@@ -94,6 +97,9 @@ void LocationContainerRootUIComponent::OnStateChanges() {
     const bool isOwnScreen = active == ScreenType();
     if (isOwnScreen) {
         CreateSlots();
+        if (!internalState.IsActive) {
+            LoadIconsBeforeShowing();
+        }
         const bool isEmpty = std::ranges::none_of(
             slotStates->Elements, [](const auto& slot) { return slot.Item.has_value() && slot.Item->Id.Value != 0; });
         if (!internalState.CanSetItem && isEmpty) {
@@ -148,6 +154,37 @@ void LocationContainerRootUIComponent::CreateSlots() {
     }
     if (!internalState.Slots) {
         internalState.Slots = UI::SharedList<Inventory::InventorySlotCurrentState>::Within(*slotStates, states);
+    }
+}
+
+// An icon that has not been loaded before comes a dispatcher turn after its slot asks for it, and the frame that loads
+// it is a long one: shown at once, the screen stood with blank slots for that while. So the view waits for the icons of
+// the items it opens on, and shows them all from its first frame.
+void LocationContainerRootUIComponent::LoadIconsBeforeShowing() {
+    const std::uint64_t current = ++opening;
+    iconLoadsPending = 0;
+    internalState.AreIconsLoading = false;
+    for (const Inventory::InventorySlotCurrentState& slot : slotStates->Elements) {
+        const Rules::ItemVisualEntry* visual =
+            slot.Item && slot.Item->Id.Value != 0 ? itemVisualRegistry->TryGet(slot.Item->Id) : nullptr;
+        if (!visual) {
+            continue;
+        }
+        const AssetReference& icon = visual->GetByRank(slot.Item->Rank).Icon;
+        if (!Core::ContentExtensions::IsKeyValid(icon)) {
+            continue;
+        }
+        const LoadHandle<Render::Sprite> load = Core::ContentExtensions::LoadAssetSafeWithGCAsync<Render::Sprite>(icon);
+        if (load.IsDone()) {
+            continue;
+        }
+        ++iconLoadsPending;
+        internalState.AreIconsLoading = true;
+        load.OnCompleted({this, [this, current] {
+                              if (current == opening && --iconLoadsPending == 0) {
+                                  UpdateInternalState()->AreIconsLoading = false;
+                              }
+                          }});
     }
 }
 
@@ -268,7 +305,7 @@ void LocationContainerRootUIComponent::Back() {
 void LocationContainerRootUIComponent::OnRender() {
     const Rules::ScreenType active =
         currentState.ScreenState ? currentState.ScreenState->ActiveScreen : Rules::ScreenType::None;
-    viewToggler->SetVisible(IsRootActive(active));
+    viewToggler->SetVisible(IsRootActive(active) && !internalState.AreIconsLoading);
     if (!internalState.IsActive) {
         return;
     }

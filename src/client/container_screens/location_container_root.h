@@ -85,6 +85,8 @@ struct LocationContainerInternalState {
     bool CanSetItem = false;
     std::uint64_t ContainerRevision = 0;
     UI::SharedList<Inventory::InventorySlotCurrentState> Slots;
+    // Opened on items whose icons have not loaded yet, the view waits for them.
+    bool AreIconsLoading = false;
 };
 
 // A container of the location, shown as 30 slots beside the player's pockets: a box, the final chest or a fallen
@@ -118,6 +120,7 @@ private:
     void OnDefined() override;
     void OnRender() override;
     void CreateSlots();
+    void LoadIconsBeforeShowing();
     void CalculateMoveType();
     void OnMoveClick();
     void OnSortClick();
@@ -143,6 +146,7 @@ private:
     Need<Battle::ClassVisualRegistry> classVisualRegistry;
     Need<Rules::ArmorRegistry> armorRegistry;
     Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
+    Need<Rules::ItemVisualRegistry> itemVisualRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<Inventory::InventorySlotsContainerUIComponent> slots;
@@ -162,12 +166,16 @@ private:
         std::vector<Inventory::InventorySlotCurrentState> Elements;
     };
     Ref<SlotStates> slotStates = MakeRef<SlotStates>();
+    // The icon loads that the view waits for, and the opening that they belong to.
+    int iconLoadsPending = 0;
+    std::uint64_t opening = 0;
 
     ORVANE_FIELDS(locationContainerUpdateContexts, moveToContainerService, playerItems, location, localizationProvider,
                   comparer, screenInput, lootingBehaviorConfig, containerSlotsConfigRegistry, beltRegistry,
                   itemRegistry, timeProvider, itemPreviewRegistries, classConfigRegistry, classVisualRegistry,
-                  armorRegistry, leaderboardVisualRegistry, viewToggler, slots, dropZone, moveButton, sortButton,
-                  labelText, tierRoot, tierText, inventoryIsFullId, containerIsEmptyId, impossibleToDoId)
+                  armorRegistry, leaderboardVisualRegistry, itemVisualRegistry, viewToggler, slots, dropZone,
+                  moveButton, sortButton, labelText, tierRoot, tierText, inventoryIsFullId, containerIsEmptyId,
+                  impossibleToDoId)
     ORVANE_METHODS(Back)
 };
 

@@ -12,6 +12,7 @@
 #include "model/locations/runtime_location_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/button.h"
+#include "platform/scene/component_search.h"
 #include "rules/client_core/container_slots_config_registry.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/inventory/move_to_container_service.h"
@@ -25,6 +26,7 @@
 #include "support/player_items/test_player.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/drag_and_drop/drag_and_drop_state.h"
+#include "ui/images/content_image.h"
 #include "ui/input/screen_input.h"
 
 namespace Orvane::Client::ContainerScreens {
@@ -158,6 +160,31 @@ TEST_F(BoxScreen, TakeAllWithFullPocketsLeavesWhatFindsNoRoomInTheBox) {
     }
     EXPECT_EQ(left, 1) << "one stack found the one free slot";
     EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::BoxContainer);
+}
+
+// Opened on items whose icons were never drawn before, the box is not shown with blank slots while they load: from the
+// first frame it shows, each item's icon is there.
+TEST_F(BoxScreen, ShowsEachItemsIconFromItsFirstFrame) {
+    contexts->InitializeContainer(
+        Box, {Testing::ItemOf("yew_bow", 1), Testing::ItemOf("leather_boots", 1), Testing::ItemOf("iron_helm", 1)});
+    location->ContainerSlotsConfigIds.Set(Box, Core::IdOf<Core::ContainerSlotsConfigId>("chest_small"));
+    store->Dispatch(Model::InteractableObjectSelectionChangedEvent{.InteractableObjectId = Box},
+                    Model::ActiveUIContainerChangedEvent{.Value = ContainerReference::Location(Box)},
+                    Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::BoxContainer});
+    int shownFrames = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        StepFrame();
+        if (!IsShown("View")) {
+            continue;
+        }
+        ++shownFrames;
+        int drawn = 0;
+        for (const Handle<UI::ContentImage>& icon : Named("Slots").GetComponentsInChildren<UI::ContentImage>()) {
+            drawn += icon->IsEnabled() && icon->GetSprite() ? 1 : 0;
+        }
+        EXPECT_EQ(drawn, 3) << "frame " << frame << " of the box shows blank slots";
+    }
+    EXPECT_GE(shownFrames, 3) << "the box waited too long for its icons";
 }
 
 } // namespace

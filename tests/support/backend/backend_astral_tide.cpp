@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rules/locations/astral_tide/astral_tide_provider.h"
+#include "rules/locations/modifiers/location_modifier_activator.h"
 #include "services/contracts/meta.liveops.public.pb.h"
 #include "services/contracts/meta.liveops.shared.pb.h"
 
@@ -52,6 +54,11 @@ Rules::AstralTideSeasons BackendAstralTide::SeasonsAt(const DateTime& time) cons
 
 void BackendAstralTide::Follow(const Rules::AstralTideRegistry& registry) {
     schedule.emplace(registry);
+}
+
+void BackendAstralTide::InstallLocationModifiers(DependencyTree& tree) const {
+    tree.Register(Ref<Rules::IAstralTideProvider>(MakeRef<Rules::AstralTideProvider>(SeasonsAt(DateTime::UtcNow()))));
+    Rules::LocationModifierActivator::Install(tree);
 }
 
 } // namespace Orvane::Testing

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/container/dependency_tree.h"
 #include "rules/locations/astral_tide/astral_tide_schedule.h"
 #include "support/backend/test_backend.h"
 
@@ -19,6 +20,9 @@ public:
     // The seasons that it tells at that time, for the backend's own rules. Before it follows a configuration, none
     // reaches any place, as with the seasons that it tells then.
     Rules::AstralTideSeasons SeasonsAt(const DateTime& time) const;
+
+    // For a rule of the backend that reads the location's modifiers: them, with those of the seasons it tells now.
+    void InstallLocationModifiers(DependencyTree& tree) const;
 
 private:
     std::optional<Rules::AstralTideSchedule> schedule;

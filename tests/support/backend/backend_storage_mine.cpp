@@ -7,8 +7,6 @@
 #include "rules/containers/player_items_interface.h"
 #include "rules/exchange/config/altar_desires_registry.h"
 #include "rules/items/item_creation_service.h"
-#include "rules/locations/astral_tide/astral_tide_provider.h"
-#include "rules/locations/modifiers/location_modifier_activator.h"
 #include "rules/locations/modifiers/location_modifier_generation_service.h"
 #include "services/contracts/meta.mine.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
@@ -34,14 +32,10 @@ BackendStorageMine::BackendStorageMine(TestBackend& backend) {
             return response;
         }
         BackendRules& rules = backend.Get<BackendRules>();
-        // The location's modifiers, with those of the astral tide that the backend tells at this time.
-        const auto tide =
-            MakeRef<Rules::AstralTideProvider>(backend.Get<BackendAstralTide>().SeasonsAt(DateTime::UtcNow()));
         const StorageMineOpenResult result = rules.Call<Model::IStorageMineApi, StorageMineOpenResult>(
             user,
             [&](DependencyTree& tree) {
-                tree.Register(Ref<Rules::IAstralTideProvider>(tide));
-                Rules::LocationModifierActivator::Install(tree);
+                backend.Get<BackendAstralTide>().InstallLocationModifiers(tree);
                 tree.Register<Services::EmbeddedStorageMineApi>();
             },
             [&](Model::IStorageMineApi& api) {

@@ -21,6 +21,7 @@
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_chat.h"
+#include "support/backend/backend_final_container.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_ratings.h"
@@ -114,6 +115,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendRatings>();
     backend.Get<BackendChat>();
     backend.Get<BackendStorageMine>();
+    backend.Get<BackendFinalContainer>();
 }
 
 void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {

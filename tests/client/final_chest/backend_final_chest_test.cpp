@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/ids/id_of_name.h"
+#include "services/contracts/meta.keys.public.pb.h"
+#include "state/containers/module.h"
+#include "state/energy/energy_state.h"
+#include "state/energy/module.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/load_handler.h"
+#include "state/inventory/module.h"
+#include "state/player/module.h"
+#include "support/backend/backend_final_container.h"
+#include "support/backend/online_store_test_fixture.h"
+#include "support/built_content/built_content.h"
+
+// The test backend's final chests as a signed-in client reaches them: the Hollow Crypt's chest costs a key, or 10 gems
+// for the better draw.
+namespace Orvane {
+namespace {
+
+namespace Wire = meta::goodspack::public_;
+using Rules::FinalContainerOpenError;
+using Service = Wire::FinalContainerEnergyPublicService;
+using Method = Services::UnaryMethod<Wire::FinalContainerOpenRequest, Wire::FinalContainerOpenResponse>;
+
+const Core::ItemId Gems = Core::IdOf<Core::ItemId>("gems");
+
+struct BackendFinalChests : Testing::OnlineStoreTest {
+    BackendFinalChests() {
+        TypeRegistry::AddModule("orvane.state.containers", &State::RegisterContainerStateTypes);
+        TypeRegistry::AddModule("orvane.state.inventory", &State::RegisterInventoryStateTypes);
+        TypeRegistry::AddModule("orvane.state.energy", &State::RegisterEnergyStateTypes);
+        TypeRegistry::AddModule("orvane.state.player", &State::RegisterPlayerStateTypes);
+        StartOnline();
+        Testing::MountBuiltContent();
+        backend.Get<Testing::BackendFinalContainer>();
+        Server().Change(user, State::PlayerInventoryLoadHandler().GetCreateEvents());
+        // One key, and none coming back before the test is over; and 15 gems.
+        Server().Change(user, {State::EnergyLastRestoreTimeChangedEvent{.Value = DateTime::UtcNow()},
+                               State::EnergyKeysChangedEvent{.Delta = 1},
+                               State::PlayerCurrencyChangedEvent{.Id = Gems, .Delta = 15}});
+    }
+
+    Wire::FinalContainerOpenResponse Open(const Method& method) {
+        Wire::FinalContainerOpenRequest request;
+        request.set_locationid(Core::IdOf<Core::LocationId>("hollow_crypt").Value);
+        request.set_tier(0);
+        request.set_rank(1);
+        return Await(connector->Call(method, request));
+    }
+
+    int Keys() { return Server().Get<State::EnergyState>(user)->Keys; }
+    std::int64_t HeldGems() { return Server().Get<State::CurrencyState>(user)->Currency.GetOrDefault(Gems); }
+};
+
+// A key opens the chest once: the backend takes it and draws the rewards; without another key the next try is refused
+// with the price and takes nothing.
+TEST_F(BackendFinalChests, AKeyOpensTheChestAndWithoutOneNothingIsTaken) {
+    const Wire::FinalContainerOpenResponse opened = Open(Service::OpenDefault);
+    EXPECT_EQ(opened.errorcode(), 0);
+    EXPECT_EQ(opened.keyscost(), 1);
+    EXPECT_FALSE(opened.newitems().empty()) << "the chest gave nothing";
+    EXPECT_EQ(Keys(), 0) << "the backend did not take the key";
+
+    const Wire::FinalContainerOpenResponse refused = Open(Service::OpenDefault);
+    EXPECT_EQ(refused.errorcode(), static_cast<int>(FinalContainerOpenError::NotEnoughResources));
+    EXPECT_EQ(refused.keyscost(), 1);
+    EXPECT_TRUE(refused.newitems().empty());
+    EXPECT_EQ(Keys(), 0);
+    EXPECT_EQ(HeldGems(), 15) << "a chest opened for keys took gems";
+    ASSERT_EQ(backend.Get<Testing::BackendFinalContainer>().Opens.size(), 2u);
+}
+
+// Gems buy the better draw once: the backend takes the price and names it; short of it, the answer names the price and
+// nothing is taken. An ad's draw costs nothing.
+TEST_F(BackendFinalChests, GemsBuyTheBetterDrawAndAnAdCostsNothing) {
+    const Wire::FinalContainerOpenResponse bought = Open(Service::OpenPremium);
+    EXPECT_EQ(bought.errorcode(), 0);
+    EXPECT_EQ(bought.spendprice().id(), Gems.Value);
+    EXPECT_EQ(bought.spendprice().count(), 10u);
+    EXPECT_FALSE(bought.newitems().empty());
+    EXPECT_EQ(HeldGems(), 5);
+
+    const Wire::FinalContainerOpenResponse short_ = Open(Service::OpenPremium);
+    EXPECT_EQ(short_.errorcode(), static_cast<int>(FinalContainerOpenError::NotEnoughResources));
+    EXPECT_EQ(short_.spendprice().count(), 10u);
+    EXPECT_EQ(HeldGems(), 5);
+
+    const Wire::FinalContainerOpenResponse watched = Open(Service::OpenWithAds);
+    EXPECT_EQ(watched.errorcode(), 0);
+    EXPECT_FALSE(watched.newitems().empty());
+    EXPECT_EQ(HeldGems(), 5);
+    EXPECT_EQ(Keys(), 1);
+}
+
+} // namespace
+} // namespace Orvane

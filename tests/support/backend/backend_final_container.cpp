@@ -1,0 +1,71 @@
+#include "support/backend/backend_final_container.h"
+
+#include "client/energy_keys/final_container_energy_services.h"
+#include "rules/locations/final_container/final_container_generator.h"
+#include "services/contracts/meta.keys.public.pb.h"
+#include "services/goods_packs/wire/converter.h"
+#include "support/backend/backend_astral_tide.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_users.h"
+
+namespace Orvane::Testing {
+
+namespace Wire = meta::goodspack::public_;
+using Rules::FinalContainerOpenError;
+using Rules::OpenResult;
+
+namespace {
+
+using Open = Task<OpenResult> (Model::IFinalContainerEnergyService::*)(Core::LocationId, std::uint8_t, std::uint16_t);
+
+void ServeOpening(
+    TestBackend& backend, BackendFinalContainer& chests,
+    const Services::UnaryMethod<Wire::FinalContainerOpenRequest, Wire::FinalContainerOpenResponse>& method, Open open) {
+    backend.Serve(
+        method, [&backend, &chests, open](const Wire::FinalContainerOpenRequest& request, const BackendCall& call) {
+            const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+            Wire::FinalContainerOpenResponse response;
+            // Out of the range of a location's tier and rank, no location gives a chest.
+            if (request.tier() < 0 || request.tier() > 0xff || request.rank() < 0 || request.rank() > 0xffff) {
+                response.set_errorcode(static_cast<std::int32_t>(FinalContainerOpenError::UnknownLocation));
+                return response;
+            }
+            BackendRules& rules = backend.Get<BackendRules>();
+            const OpenResult result = rules.Call<Model::IFinalContainerEnergyService, OpenResult>(
+                user,
+                [&](DependencyTree& tree) {
+                    backend.Get<BackendAstralTide>().InstallLocationModifiers(tree);
+                    tree.Register<Rules::FinalContainerGenerator>();
+                    tree.Register<Client::EnergyKeys::StubFinalContainerEnergyService>();
+                },
+                [&](Model::IFinalContainerEnergyService& service) {
+                    return (service.*open)(Core::LocationId(request.locationid()),
+                                           static_cast<std::uint8_t>(request.tier()),
+                                           static_cast<std::uint16_t>(request.rank()));
+                });
+            response.set_errorcode(static_cast<std::int32_t>(result.Error));
+            response.set_keyscost(result.EnergyKeysCost);
+            *response.mutable_spendprice() = Services::Converter::Convert(result.SpendPrice);
+            for (const State::Item& item : result.Rewards) {
+                *response.add_newitems() = Services::Converter::Convert(item);
+            }
+            if (result.Error == FinalContainerOpenError::None) {
+                rules.Grant(result.Rewards);
+            }
+            chests.Opens.push_back(result);
+            return response;
+        });
+}
+
+} // namespace
+
+BackendFinalContainer::BackendFinalContainer(TestBackend& backend) {
+    using Service = Wire::FinalContainerEnergyPublicService;
+    using Api = Model::IFinalContainerEnergyService;
+    ServeOpening(backend, *this, Service::OpenDefault, &Api::OpenDefaultAsync);
+    ServeOpening(backend, *this, Service::OpenPremiumWithKeys, &Api::OpenPremiumWithKeysAsync);
+    ServeOpening(backend, *this, Service::OpenPremium, &Api::OpenPremiumAsync);
+    ServeOpening(backend, *this, Service::OpenWithAds, &Api::OpenWithAdsAsync);
+}
+
+} // namespace Orvane::Testing

@@ -9,6 +9,7 @@
 #include "client/class_progress/class_parameters.h"
 #include "client/notifiers/notifiers.h"
 #include "client/skills/skill_previews.h"
+#include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/stat_parameter_tooltips.h"
 #include "client/unit_parameters/unit_parameter_display.h"
 #include "core/time/time_provider_interface.h"
@@ -306,8 +307,8 @@ void ClassChangeDetailsNotificationRootUIComponent::OnTalentClick(Canvas::RectTr
 
 void ClassChangeDetailsNotificationRootUIComponent::OnParameterClick(const UnitParameters::UnitInfoParameter& parameter,
                                                                      Canvas::RectTransform& rect) {
-    store->Dispatch(
-        UI::InfoTooltipDataChangedEvent(TargetOf(rect), MakeRef<Tooltips::UnitParameterTooltipInfo>(parameter)));
+    Tooltips::ClientInfoTooltipUtils::ShowParameterInfo(*store, rect,
+                                                        MakeRef<Tooltips::UnitParameterTooltipInfo>(parameter));
 }
 
 } // namespace Orvane::Client::ClassChange

@@ -325,7 +325,7 @@ void ClassLevelUpgradeRootUIComponent::OnLevelInfoClick(Canvas::RectTransform& r
 
 void ClassLevelUpgradeRootUIComponent::OnParameterClick(Ref<Tooltips::UnitParameterTooltipInfo> info,
                                                         Canvas::RectTransform& rect) {
-    Tooltips::ClientInfoTooltipUtils::ShowInfoTooltip(*store, std::move(info), rect);
+    Tooltips::ClientInfoTooltipUtils::ShowParameterInfo(*store, rect, std::move(info));
 }
 
 void ClassLevelUpgradeRootUIComponent::OnShowTextPopup(Core::UILocalizationId id, Canvas::RectTransform& rect) {

@@ -1,5 +1,6 @@
 #include "client/tooltips/client_info_tooltips.h"
 
+#include "client/tooltips/stat_parameter_tooltips.h"
 #include "core/store/store.h"
 #include "platform/canvas/rect_transform.h"
 
@@ -27,6 +28,10 @@ void ShowClassLevelInfo(IStore& store, const Canvas::RectTransform& rect, Core::
 
 void ShowStatInfo(IStore& store, const ClassStatInfo& info) {
     ShowInfoTooltip(store, MakeRef<StatTooltipData>(info.StatId, info.Level, info.IsRecommended), *info.Rect);
+}
+
+void ShowParameterInfo(IStore& store, const Canvas::RectTransform& rect, Ref<UnitParameterTooltipInfo> info) {
+    ShowInfoTooltip(store, Ref<UI::ITooltipData>(std::move(info)), rect);
 }
 
 void ShowGoodsPackInfo(IStore& store, const IGoodsPackElementUIComponent* element) {

@@ -6,6 +6,8 @@
 
 namespace Orvane::Client::Tooltips {
 
+struct UnitParameterTooltipInfo;
+
 // A stat of the class as its row shows it, and where the row is.
 struct ClassStatInfo {
     Handle<Canvas::RectTransform> Rect;
@@ -30,6 +32,8 @@ void ShowInfoTooltip(IStore& store, Ref<UI::ITooltipData> data, const Canvas::Re
 void ShowInfoTooltip(IStore& store, Core::HiddenRewardId hiddenRewardId, const Canvas::RectTransform& rect);
 void ShowClassLevelInfo(IStore& store, const Canvas::RectTransform& rect, Core::ClassId classId);
 void ShowStatInfo(IStore& store, const ClassStatInfo& info);
+// A unit parameter's row, with whatever sources of its value the opener added.
+void ShowParameterInfo(IStore& store, const Canvas::RectTransform& rect, Ref<UnitParameterTooltipInfo> info);
 // Without an element, or with one that is gone, it closes the tooltip instead.
 void ShowGoodsPackInfo(IStore& store, const IGoodsPackElementUIComponent* element);
 // All the elements of the pack that a row of these types shows; without the row's rectangle it closes the tooltip.

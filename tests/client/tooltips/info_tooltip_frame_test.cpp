@@ -4,6 +4,7 @@
 #include "client/inventory/tooltip_position_utils.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/info_tooltip_notification_utils.h"
+#include "client/tooltips/stat_parameter_tooltips.h"
 #include "model/flow/load_operations_state.h"
 #include "model/items/inventory_selection_state.h"
 #include "model/popups/popup_state.h"
@@ -166,6 +167,15 @@ TEST_F(InfoTooltipFrame, OpenersPointAtTheirWidgetAndCloseWhenItIsGone) {
     EXPECT_EQ(stat->StatId, Core::StatId(3));
     EXPECT_EQ(stat->Level, 4);
     EXPECT_TRUE(stat->IsRecommended);
+
+    const RectTransform& right = *RectTransform::Of(Named("Right"));
+    const auto parameter = MakeRef<UnitParameterTooltipInfo>(
+        UnitParameters::UnitInfoParameter{.ParameterType = Rules::UnitParameterType::MAX_HEALTH, .Value = 900});
+    parameter->AddSource({.Label = "Class", .Value = 900});
+    ClientInfoTooltipUtils::ShowParameterInfo(*store, right, parameter);
+    EXPECT_EQ(store->Get<InfoTooltipState>()->TooltipData.As<UnitParameterTooltipInfo>(), parameter)
+        << "the opener's own info, with the sources it added";
+    EXPECT_EQ(store->Get<InfoTooltipState>()->Target->Position, right.Position());
 
     ClientInfoTooltipUtils::ShowGoodsPackInfo(*store, nullptr);
     EXPECT_FALSE(IsOpen());

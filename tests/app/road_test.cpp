@@ -1944,6 +1944,18 @@ Core::StatId BuyALevelOfTheFirstStat() {
     return stat;
 }
 
+// The whole seconds that the countdown popup reads, such as 4 for "4s."; -1 while none is shown.
+int CountdownSeconds() {
+    for (const Handle<Canvas::Text>& text : Testing::Player::VisibleTexts()) {
+        const std::string& shown = text->GetText();
+        if (shown.size() > 2 && shown.ends_with("s.") &&
+            std::all_of(shown.begin(), shown.end() - 2, [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::stoi(shown);
+        }
+    }
+    return -1;
+}
+
 struct SignedInRoad : Road {
     SignedInRoad() { ServeTheClient(backend); }
 
@@ -2123,7 +2135,21 @@ TEST_F(SignedInRoad, AClassOpenedByItsTrialAndPlayedSignedInReachesTheBackend) {
     Tap(*CurrentBattle()->Owner().FindChild("BattleScreens/ClassUnlock/View/Close"));
     StepFrames(10);
     TapText("Play this class");
-    StepSeconds(5);
+    // The countdown reads each of the change's four seconds in turn, and never less than one before it is over; also
+    // past a frame that took seconds, such as one that loads a new look, while the change counts only a part of it.
+    std::vector<int> read;
+    for (int step = 0; step < 12 && store->Get<State::PlayerClassState>()->CurrentClassId != ranger; ++step) {
+        const int seconds = CountdownSeconds();
+        if (seconds >= 0 && (read.empty() || read.back() != seconds)) {
+            read.push_back(seconds);
+        }
+        if (step == 2) {
+            Testing::SceneTest::StepFrame(3);
+        }
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(read, (std::vector<int>{4, 3, 2, 1})) << "the change's countdown read otherwise";
+    StepSeconds(1);
     ASSERT_EQ(store->Get<State::PlayerClassState>()->CurrentClassId, ranger);
 
     StepWithBackendUntil([&] { return meta.Get<State::PlayerClassState>(user)->CurrentClassId == ranger; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/core/world/ecs_world.h"
 #include "configuration/localization/localization_provider.h"
 #include "configuration/localization/localization_state.h"
@@ -14,9 +16,11 @@
 namespace Orvane::Client::ClassChange {
 
 // Tells the player to stay while the class changes, says so when the change was broken off, and changes the class
-// when the interaction is done.
+// when the interaction is done. The popup counts down in calendar time, the change in battle time, which falls behind
+// whenever a frame is longer than the battle takes at once: its end is moved on to what the battle has left.
 class ClassChangeProgressController final : public ObjectComponent {
     void Init() override;
+    void OnFrame() override;
     void OnClassChangeStart(const Model::ClassChangeStart& start);
     void OnClassChangeInterrupt(const Model::ClassChangeInterrupt&);
     void OnClassChangeDone(const Model::ClassChangeDone&);
@@ -33,6 +37,9 @@ class ClassChangeProgressController final : public ObjectComponent {
     Core::UILocalizationId classChangeWasInterruptedId;
     float exitTime = 0;
     Core::ClassId targetClassId;
+    // The battle's time at the start of the change under way, and the end that its popup shows; none without either.
+    std::optional<double> changeStartBattleTime;
+    DateTime shownEndTime;
 
     ORVANE_FIELDS(store, timeProvider, localizationState, localizationProvider, interactionConfigRegistry,
                   classConfigRegistry, exitInterruptedPopupDurationSec, stayToClassChangeId,

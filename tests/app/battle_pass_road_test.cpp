@@ -12,6 +12,7 @@
 #include "client/minimap/minimap_hints.h"
 #include "client/notifiers/notifiers.h"
 #include "client/shop_screens/offer_popup.h"
+#include "client/shop_screens/shop_button.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
@@ -217,14 +218,21 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepSeconds(0.5);
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle").IsActiveInHierarchy());
-    // The location's name, which comes back over the HUD for a while, lies clear of the countdown at both sizes.
+    // The location's name, which comes back over the HUD for a while, and the shop's button beside the pass's lie
+    // clear of the countdown at both sizes.
+    LookAtBothSizes("app/battle_pass/hud");
     for (const int width : {2400, 1920}) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
-        EXPECT_FALSE(Testing::Player::ScreenRectOf(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer"))
-                         .Overlaps(Testing::Player::ScreenRectOf(
-                             Find<Client::Minimap::MinimapLocationPreviewUIComponent>()->Owner())))
+        const Rect countdown =
+            Testing::Player::ScreenRectOf(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer"));
+        EXPECT_FALSE(countdown.Overlaps(
+            Testing::Player::ScreenRectOf(Find<Client::Minimap::MinimapLocationPreviewUIComponent>()->Owner())))
             << "the countdown lies over the location's name at " << width << "x1080";
+        const auto shop = Scenes::FindComponent<Client::ShopScreens::ShopButtonUIComponent>();
+        ASSERT_TRUE(shop);
+        EXPECT_FALSE(countdown.Overlaps(Testing::Player::ScreenRectOf(shop->Owner())))
+            << "the countdown lies over the shop's button at " << width << "x1080";
     }
     EXPECT_TRUE(In<BattlePassHudButtonRootUIComponent>("Toggle/Button/Timer/Text")
                     .GetComponent<Canvas::Text>()

@@ -35,6 +35,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
@@ -209,10 +210,17 @@ void MazeRoad::TakeTheFirstCard() {
     ASSERT_EQ(Screen(), ScreenType::MazeSelectAbility) << "no cards after the arena";
     const std::size_t taken = Abilities().CurrentAbilities.size();
     StepFrames(2);
+    const Handle<SceneObject> take =
+        Scenes::FindComponent<Client::Maze::MazeSelectAbilityRootUIComponent>()->Owner().FindChild(
+            "View/Cards/Card1/Take");
+    ASSERT_TRUE(take);
+    EXPECT_FALSE(take->GetComponent<Canvas::Button>()->IsInteractable())
+        << "the Take button looks ready while the reels spin, and a tap on it takes nothing";
     TapText("Take");
     StepFrames(2);
     EXPECT_EQ(Abilities().CurrentAbilities.size(), taken) << "a card was taken while the reels spun";
     StepSeconds(2.5);
+    EXPECT_TRUE(take->GetComponent<Canvas::Button>()->IsInteractable()) << "the reveal is over and Take is still off";
     TapText("Take");
     StepFrames(5);
     EXPECT_EQ(Screen(), ScreenType::None);

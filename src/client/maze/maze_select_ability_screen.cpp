@@ -29,6 +29,12 @@ void MazeSelectAbilityUIComponent::OnButtonClicked() {
     }
 }
 
+void MazeSelectAbilityUIComponent::SetTakeable(bool takeable) {
+    if (button) {
+        button->SetInteractable(takeable);
+    }
+}
+
 void MazeSelectAbilityUIComponent::OnStateChanges() {
     const MazeSelectAbilitySources& sources = currentState.Sources;
     const Rules::MazeAbilityEntry& ability = sources.MazeAbilityRegistry->Get(currentState.AbilityId);
@@ -82,6 +88,12 @@ void MazeSelectAbilityContainerUIComponent::OnStateChanges() {
                             {.AbilityId = currentState.RolledAbilities[index],
                              .OnAbilityClick = {this, &MazeSelectAbilityContainerUIComponent::OnAbilityClick},
                              .Sources = currentState.Sources});
+    }
+}
+
+void MazeSelectAbilityContainerUIComponent::SetTakeable(bool takeable) {
+    for (int index = 0; index < views.Count(); ++index) {
+        views[index].SetTakeable(takeable);
     }
 }
 
@@ -148,6 +160,12 @@ void MazeSelectAbilityRootUIComponent::OnRender() {
 void MazeSelectAbilityRootUIComponent::OnDisabled() {
     ChangeAnimationState(false);
     ChangeSelectedState(false);
+}
+
+// The cards are taken from only once the reveal is over, and their buttons say so.
+void MazeSelectAbilityRootUIComponent::ChangeAnimationState(bool isAnimating) {
+    internalState.IsAnimating = isAnimating;
+    containerUIComponent->SetTakeable(!isAnimating);
 }
 
 // Taken once, and only once the reveal is over.

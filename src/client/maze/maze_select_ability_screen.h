@@ -60,6 +60,11 @@ struct MazeSelectAbilityCurrentState {
 // One card of the choice: the ability's name, icon and type in the colours of its rarity, the buffs it brings with
 // what each would make of the player's parameters, and the button that takes it.
 class MazeSelectAbilityUIComponent final : public UI::UIComponent<MazeSelectAbilityCurrentState> {
+public:
+    // The Take button is shown switched off while the reels spin, since a tap then takes nothing.
+    void SetTakeable(bool takeable);
+
+private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnButtonClicked();
@@ -90,6 +95,10 @@ struct MazeSelectAbilityContainerCurrentState {
 // The three cards of a roll.
 class MazeSelectAbilityContainerUIComponent final
     : public UI::ContainerUIComponent<MazeSelectAbilityContainerCurrentState, UI::None, MazeSelectAbilityUIComponent> {
+public:
+    void SetTakeable(bool takeable);
+
+private:
     void OnStateChanges() override;
     void OnAbilityClick(Core::MazeAbilityId id);
 };
@@ -118,7 +127,7 @@ private:
     void OnStateChanges() override;
     void OnRender() override;
     void OnDisabled() override;
-    void ChangeAnimationState(bool isAnimating) { internalState.IsAnimating = isAnimating; }
+    void ChangeAnimationState(bool isAnimating);
     void ChangeSelectedState(bool isSelected) { internalState.IsSelected = isSelected; }
     MazeSelectAbilitySources Sources() const;
 

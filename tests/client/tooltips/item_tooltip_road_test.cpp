@@ -186,6 +186,19 @@ TEST_F(ItemTooltipRoad, ADropShowsItsTooltipAndCarriedItemsAreEquippedSplitLocke
     SceneObject& armour = *InTooltip("ItemTooltip/Details/Attributes").Children().front();
     EXPECT_TRUE(Shown(*armour.FindChild("Better")) || Shown(*armour.FindChild("Worse")))
         << "the hood's armour is set against the worn helm";
+    const auto rightEdge = [](const SceneObject& object) {
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(object);
+        return rect->LocalToScreen(rect->LocalRect().Max()).x;
+    };
+    Handle<SceneObject> wornOn;
+    for (const Ref<SceneObject>& row : InTooltip("ItemTooltip/Details/Slots").Children()) {
+        if (!wornOn && Shown(*row)) {
+            wornOn = row;
+        }
+    }
+    ASSERT_TRUE(wornOn) << "the hood tells where it is worn";
+    EXPECT_NEAR(rightEdge(*wornOn->FindChild("Value")), rightEdge(*armour.FindChild("Value")), 1.0f)
+        << "the value of where the hood is worn ends where its armour's ends, inside the border";
     Testing::Picture::Take("client/tooltips/compared_hood");
     Testing::Player::Tap(InTooltip("ItemTooltip/Buttons/UseDelete/Use"));
     EXPECT_FALSE(IsTooltipOpen()) << "every action closes the tooltip";

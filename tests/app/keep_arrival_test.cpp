@@ -130,7 +130,8 @@ struct KeepTarget : MapRoad {
     // The card of the quest that the HUD shows: the tutorial's, the only one while it runs.
     static Handle<SceneObject> QuestCard() {
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UI::SeeThroughOverTarget>())) {
-            if (found->Owner().IsActiveInHierarchy()) {
+            if (found->Owner().IsActiveInHierarchy() &&
+                found->Owner().Path().find("/QuestTracking/") != std::string::npos) {
                 return &found->Owner();
             }
         }

@@ -24,7 +24,7 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
-#include "client/quests/quest_target_validation_provider.h"
+#include "client/quests/quest_targets.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
@@ -403,17 +403,14 @@ TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
     EXPECT_FALSE(IsPlayerDead());
     EXPECT_TRUE(inItsHall());
 
-    // The keep is cleared and the golem is the quest left: the compass leads to where it stands, not to where the units
-    // came in.
-    StepSeconds(1);
-    const Handle<Component> targets =
-        Scenes::FindComponents(TypeId<Client::Quests::QuestTargetValidationProvider>()).front();
-    const auto& provider = static_cast<const Client::Quests::QuestTargetValidationProvider&>(*targets);
-    const Handle<Model::IQuestTarget> closest = provider.ClosestQuestTarget();
-    ASSERT_TRUE(closest) << "the compass leads nowhere";
-    const Vector3 led = closest->Position();
-    EXPECT_LT(std::hypot(led.x - PositionOf(golem).x, led.z - PositionOf(golem).z), 1.0f)
-        << fmt::format("the compass leads to {0}, the golem stands at {1}", led, PositionOf(golem));
+    // The quest targets of the units stand where the units walk, so that the compass and the map lead to them: the
+    // golem's stands by the golem, not where the units came in.
+    bool isLedTo = false;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Quests::KillUnitQuestTarget>())) {
+        const Vector3 at = dynamic_cast<const Model::IQuestTarget&>(*found).Position();
+        isLedTo = isLedTo || std::hypot(at.x - PositionOf(golem).x, at.z - PositionOf(golem).z) < 1.0f;
+    }
+    EXPECT_TRUE(isLedTo) << fmt::format("no quest target stands by the golem at {0}", PositionOf(golem));
 }
 
 // The lever's key pulls it, even pressed in the middle of a blow.

@@ -5,7 +5,6 @@
 #include "battle/client/units/life_events.h"
 #include "battle/core/units/unit_navigation.h"
 #include "battle/core/units/unit_root.h"
-#include "battle/render/units/body/unit_bones.h"
 #include "client/npc/npc_spawning.h"
 #include "configuration/core/generator_registries.h"
 #include "model/items/interactable_object_id_provider.h"

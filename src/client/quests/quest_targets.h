@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/locations/scene/location_groups.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "core/container/object_component.h"
 #include "model/quests/quest_target.h"
 #include "rules/quests/item_quest_parameters.h"
@@ -9,7 +10,6 @@
 namespace Orvane::Battle {
 class Dead;
 class IInteractionStageProvider;
-class IUnitBonesProvider;
 class MineAvailableProvider;
 class UnitIdProvider;
 class UnitNavigation;

@@ -11,6 +11,7 @@
 #include "battle/render/hud/unit_ui/unit_in_game_root_ui_component.h"
 #include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/minimap/minimap_hints.h"
 #include "client/start/content_start_activators.h"
@@ -129,7 +130,8 @@ struct KeepTarget : MapRoad {
     // The card of the quest that the HUD shows: the tutorial's, the only one while it runs.
     static Handle<SceneObject> QuestCard() {
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<UI::SeeThroughOverTarget>())) {
-            if (found->Owner().IsActiveInHierarchy()) {
+            if (found->Owner().IsActiveInHierarchy() &&
+                found->Owner().Path().find("/QuestTracking/") != std::string::npos) {
                 return &found->Owner();
             }
         }
@@ -202,6 +204,26 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughWhileThePlayersTargetStandsUnderIt) {
     StepSeconds(1);
     if (!cardBox.Contains(OnScreen(World().Get<Ecs::LocalTransform>(skeleton).Position))) {
         EXPECT_EQ(seeThrough->Alpha(), 1.0f) << "the card stays see-through with nothing aimed at under it";
+    }
+}
+
+// The player's status panel, its class button and experience bar, and the round buttons at the top right lie over
+// the world as the quest's card does: each turns see-through while a target stands under it.
+TEST_F(KeepTarget, ThePanelsAtTheTopSeeThroughOverATarget) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview2"));
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    for (const std::string_view path :
+         {"Root/Status", "Root/ClassButton", "Root/Experience", "Root/Buttons/Shop", "Root/Buttons/Preset"}) {
+        const Handle<SceneObject> panel = hud->Owner().FindChild(path);
+        ASSERT_TRUE(panel) << path;
+        const Handle<UI::SeeThroughOverTarget> seeThrough = panel->GetComponent<UI::SeeThroughOverTarget>();
+        ASSERT_TRUE(seeThrough) << path << " stays whole over a target";
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{panel});
+        const Vector2 under[] = {box.Center()};
+        UI::SeeThroughOverTarget::Follow(under, 1);
+        EXPECT_LT(seeThrough->Alpha(), 0.5f) << path;
     }
 }
 

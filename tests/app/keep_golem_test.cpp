@@ -24,11 +24,13 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
+#include "client/quests/quest_targets.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/clock.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
+#include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 
 // The keep's golem is the tutorial's lesson. A player who walks up to it and holds attack falls, whatever the class;
@@ -400,6 +402,40 @@ TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
     }
     EXPECT_FALSE(IsPlayerDead());
     EXPECT_TRUE(inItsHall());
+
+    // The quest targets of the units stand where the units walk, so that the compass and the map lead to them: the
+    // golem's stands by the golem, not where the units came in.
+    bool isLedTo = false;
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Client::Quests::KillUnitQuestTarget>())) {
+        const Vector3 at = dynamic_cast<const Model::IQuestTarget&>(*found).Position();
+        isLedTo = isLedTo || std::hypot(at.x - PositionOf(golem).x, at.z - PositionOf(golem).z) < 1.0f;
+    }
+    EXPECT_TRUE(isLedTo) << fmt::format("no quest target stands by the golem at {0}", PositionOf(golem));
+}
+
+// The lever's key pulls it, even pressed in the middle of a blow.
+TEST_F(KeepGolem, TheLeversKeyPullsIt) {
+    EnterTheKeepAs(Warden.Preview);
+    for (int skeleton = 0; skeleton < 2; ++skeleton) {
+        ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
+    }
+    ASSERT_TRUE(WalkTo({-4, 0, -5.4f}, 12)) << "the player did not reach the lever";
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    ASSERT_TRUE(hud);
+    const Handle<SceneObject> press = hud->Owner().FindChild("Root/Interaction/View");
+    StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
+    ASSERT_TRUE(press->IsActiveInHierarchy()) << "the lever is not offered";
+    // A swing at the air as the player comes up, and F while its blow still lands: the press waits for the blow, as
+    // it waits for the attack button, and is not used up by it. The stroke is a quick one, let go within its frame.
+    Input::Feed::PressKey(Input::Key::Space);
+    StepUntil([] { return World().IsEnabled<Battle::ActionCastState>(PlayerUnit()); }, 120);
+    Input::Feed::ReleaseKey(Input::Key::Space);
+    ASSERT_TRUE(World().IsEnabled<Battle::ActionCastState>(PlayerUnit())) << "no blow was struck";
+    Input::Feed::PressKey(Input::Key::F);
+    Input::Feed::ReleaseKey(Input::Key::F);
+    StepSeconds(3);
+    EXPECT_FALSE(press->IsActiveInHierarchy()) << "F left the lever as it was";
 }
 
 TEST_F(KeepGolem, ACarelessWardenFalls) {

@@ -14,6 +14,11 @@ void DialogueOrchestratorService::AddDialogue(Model::DialogueParameters paramete
 }
 
 void DialogueOrchestratorService::ForceDialogue(Model::DialogueParameters parameters) {
+    // The forced one takes the screen; the one it displaces comes back next, so that two forced at one arrival (and
+    // each stored as told) are both seen.
+    if (state->DialogueParameters && *state->DialogueParameters != parameters) {
+        queue.push_front(*state->DialogueParameters);
+    }
     store->Dispatch(Model::NpcDialogueChangedEvent{.Parameters = std::move(parameters)});
 }
 

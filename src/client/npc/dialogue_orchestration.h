@@ -18,6 +18,7 @@ public:
     DialogueOrchestratorService(Ref<IStore> store, Ref<Model::NPCDialogueState> state);
 
     void AddDialogue(Model::DialogueParameters parameters) override;
+    // Opens at once; a different one that was open waits at the head of the queue.
     void ForceDialogue(Model::DialogueParameters parameters) override;
     // The one on screen is done: the next waiting one, or none.
     void CompleteDialogue();

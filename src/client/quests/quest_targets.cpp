@@ -11,12 +11,18 @@
 #include "model/items/loot_container_providers.h"
 #include "model/locations/location_state_provider.h"
 #include "model/quests/quest_objects.h"
+#include "platform/scene/transform.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_items_index.h"
 #include "rules/quests/quest_logic_utils.h"
 #include "state/locations/location_state.h"
 
 namespace Orvane::Client::Quests {
+
+Vector3 UnitPosition(const Optional<Battle::IUnitBonesProvider>& bones, const Transform& own) {
+    const Handle<Transform> root = bones ? bones->Root() : nullptr;
+    return root ? root->Position() : own.Position();
+}
 
 bool KillUnitQuestTarget::IsSuitableFor(const Rules::KillUnitQuestParameters& parameters) const {
     return !dead && Rules::QuestLogicUtils::IsUnitSuitable(unitIdProvider->UnitId, parameters.Units,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/locations/scene/location_groups.h"
+#include "battle/render/units/body/unit_bones.h"
 #include "core/container/object_component.h"
 #include "model/quests/quest_target.h"
 #include "rules/quests/item_quest_parameters.h"
@@ -65,15 +66,23 @@ protected:
     virtual bool IsSuitableFor(const TParameters& parameters) const = 0;
 };
 
+// Where a unit stands: its body's root, which walks, while the unit's own object stays where the unit came in.
+Vector3 UnitPosition(const Optional<Battle::IUnitBonesProvider>& bones, const Transform& own);
+
 // A unit that a kill quest counts, while it lives.
 class KillUnitQuestTarget final : public QuestTargetBase<Rules::KillUnitQuestParameters> {
+public:
+    Vector3 Position() const override { return UnitPosition(bones, GetTransform()); }
+
+private:
     bool IsSuitableFor(const Rules::KillUnitQuestParameters& parameters) const override;
 
     Need<Battle::UnitIdProvider> unitIdProvider;
     Need<Rules::UnitConfigRegistry> unitConfigRegistry;
     Optional<Battle::Dead> dead;
+    Optional<Battle::IUnitBonesProvider> bones;
 
-    ORVANE_FIELDS(unitIdProvider, unitConfigRegistry, dead)
+    ORVANE_FIELDS(unitIdProvider, unitConfigRegistry, dead, bones)
 };
 
 // A quest object that has not been used yet. While it is a target of the tracked quest it can be used.
@@ -93,12 +102,17 @@ private:
 
 // A unit of the pack that a quest counts, while it lives.
 class KillUnitPackQuestTarget final : public QuestTargetBase<Rules::KillUnitPackQuestParameters> {
+public:
+    Vector3 Position() const override { return UnitPosition(bones, GetTransform()); }
+
+private:
     bool IsSuitableFor(const Rules::KillUnitPackQuestParameters& parameters) const override;
 
     Need<Battle::UnitPackPersistentIdProvider> unitPackPersistentIdProvider;
     Optional<Battle::Dead> dead;
+    Optional<Battle::IUnitBonesProvider> bones;
 
-    ORVANE_FIELDS(unitPackPersistentIdProvider, dead)
+    ORVANE_FIELDS(unitPackPersistentIdProvider, dead, bones)
 };
 
 // A vein of a generator that a mine quest counts, while it still holds its ore.

@@ -124,7 +124,7 @@ struct NpcDialogues : Testing::ContainerTest {
     Handle<NpcInteractionDialogueCreateService> creation;
 };
 
-TEST_F(NpcDialogues, DialoguesWaitInTheOrderTheyCameAndAForcedOneTakesTheScreenAlone) {
+TEST_F(NpcDialogues, DialoguesWaitInTheOrderTheyCameAndAForcedOneGoesFirst) {
     orchestrator->AddDialogue(DialogueParameters(Core::DialogueId(1), Smith));
     orchestrator->AddDialogue(DialogueParameters(Core::DialogueId(2), Smith));
     orchestrator->AddDialogue(DialogueParameters(Core::DialogueId(3), Smith));
@@ -134,12 +134,31 @@ TEST_F(NpcDialogues, DialoguesWaitInTheOrderTheyCameAndAForcedOneTakesTheScreenA
         shown.push_back(Ids(*Open()));
         orchestrator->CompleteDialogue();
     }
-    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{4}, {2}, {3}}));
+    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{4}, {1}, {2}, {3}}));
     orchestrator->AddDialogue(DialogueParameters(Core::DialogueId(5), Smith));
     orchestrator->AddDialogue(DialogueParameters(Core::DialogueId(6), Smith));
     orchestrator->ClearAndCloseDialogue();
     EXPECT_FALSE(Open());
     EXPECT_EQ(orchestrator->QueuedCount(), 0);
+}
+
+// Two tips forced at one arrival, while the rewards still cover the world: the player sees both, and the same one
+// forced twice is seen once.
+TEST_F(NpcDialogues, TwoDialoguesForcedAtOneArrivalAreBothShown) {
+    Add<ShowNpcDialogueController>();
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::EnterRewards});
+    orchestrator->ForceDialogue(DialogueParameters(Core::DialogueId(1), Smith));
+    orchestrator->ForceDialogue(DialogueParameters(Core::DialogueId(2), Smith));
+    orchestrator->ForceDialogue(DialogueParameters(Core::DialogueId(2), Smith));
+    store->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::NpcDialogue);
+    std::vector<std::vector<int>> shown;
+    while (Open()) {
+        shown.push_back(Ids(*Open()));
+        orchestrator->CompleteDialogue();
+    }
+    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{2}, {1}}));
+    EXPECT_EQ(store->Get<Model::ScreenState>()->ActiveScreen, ScreenType::None);
 }
 
 TEST_F(NpcDialogues, TheScreenWaitsForOtherScreensAndTheRewardsAndIsGivenBack) {

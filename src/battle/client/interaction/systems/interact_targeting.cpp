@@ -60,12 +60,14 @@ class ClosestInteractableObjectTargetingSystem final : public System {
         objects{*this};
 };
 
-// A press waits for the attack button to be released, and is then used up, target or not.
+// A press waits for the attack button to be released and for the blow being cast to land, and is then used up,
+// target or not.
 class PlayerInputInteractActionRequestSystem final : public System {
     void OnCreate() override { Require<PlayerAttackInput, PlayerInteractInput>(); }
 
     void OnUpdate() override {
-        if (Singleton<PlayerAttackInput>().IsPressed || !Singleton<PlayerInteractInput>().IsPressed) {
+        if (Singleton<PlayerAttackInput>().IsPressed || !Singleton<PlayerInteractInput>().IsPressed ||
+            !casting.IsEmpty()) {
             return;
         }
         for (const auto [player, target] : ready) {
@@ -78,6 +80,7 @@ class PlayerInputInteractActionRequestSystem final : public System {
 
     Query<Entity, InteractTarget, With<PlayerControlTarget>, Without<DeadTag, KnockdownTag, ActionCastState>> ready{
         *this};
+    Query<With<PlayerControlTarget, ActionCastState>, Without<DeadTag, KnockdownTag>> casting{*this};
 };
 
 } // namespace

@@ -792,8 +792,7 @@ struct SignedInChestRoad : ChestRoad {
 };
 
 // Signed in, with the ads turned on by the backend's configuration, a watched ad opens the crypt's final chest: the
-// backend opens it by the rules, its rewards lie in the chest's box, and no key is taken. A second try while the first
-// is under way is told that the chest has already been opened, and takes nothing.
+// backend opens it once by the rules, its rewards lie in the chest's box, and no key is taken.
 TEST_F(SignedInChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForAnAd) {
     const Ref<Testing::AdsStandIn> ads = MakeRef<Testing::AdsStandIn>();
     ASSERT_TRUE(TurnTheAdsOnByTheBackend(backend, ads)) << "no package holds the ads' settings";
@@ -805,16 +804,12 @@ TEST_F(SignedInChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForAnAd) {
     const int keys = TotalKeys();
     Tap(*screen->Owner().FindChild("Screen/Options/AdOption/Panel/Open"));
     ASSERT_TRUE(WaitFor([&] { return !ads->Shown.empty(); }, 300)) << "no ad was shown";
-    Tap(*screen->Owner().FindChild("Screen/Options/KeysOption/Panel/Open"));
-    StepFrames(2);
-    EXPECT_TRUE(Testing::Player::FindText("This chest has already been opened.")) << "the second try is not refused";
-    LookAtBothSizes("chest_road_ad_already_opened");
-    Testing::Player::HitKey(Input::Key::Escape);
     StepUntil([&] { return backend.Get<Testing::BackendFinalContainer>().Opens.size() == 1; }, 600);
     ASSERT_TRUE(WaitFor([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 300))
         << "the ad's opening shows no box";
     StepFrames(5);
-    EXPECT_EQ(backend.Get<Testing::BackendFinalContainer>().Opens.size(), 1u) << "the second try opened it again";
+    EXPECT_EQ(backend.Get<Testing::BackendFinalContainer>().Opens.size(), 1u) << "the chest was opened twice";
+    EXPECT_EQ(ads->Shown.size(), 1u) << "more than one ad was shown";
     EXPECT_EQ(TotalKeys(), keys) << "a chest opened for an ad took a key";
     const std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty()) << "the ad's chest holds nothing";

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/ads_by_backend.h"
 #include "app/map_road.h"
 #include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
@@ -49,6 +50,7 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
 #include "state/locations/location_rewards_state.h"
+#include "support/backend/backend_final_container.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
@@ -517,6 +519,8 @@ struct ChestRoad : MapRoad {
 
     // The crypt's final chest, once it stands.
     Ref<Battle::SelfFinalContainer> chest;
+    // The backend the player is signed in to, if any.
+    const Testing::TestBackend* signedInTo = nullptr;
 
     static std::string Picture(const ClassCase& of, std::string_view name) {
         return fmt::format("{0}_{1}", of.Pictures, name);
@@ -534,7 +538,14 @@ struct ChestRoad : MapRoad {
 void ChestRoad::EnterTheCryptAndClearItsHall(const ClassCase& of) {
     const auto picture = [&](std::string_view name) { return Picture(of, name); };
     fightsFromAfar = of.FightsFromAfar;
-    EnterTheKeepAs(of.Preview);
+    if (signedInTo != nullptr) {
+        StartSignedIn(*signedInTo);
+        EnterTheTutorial(of.Preview);
+        StepSeconds(1);
+        ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    } else {
+        EnterTheKeepAs(of.Preview);
+    }
     FightInTheKeepAndFellItsGolem();
     LeaveTheKeepByItsPortalFor("World map", true);
     WaitForTheMap();
@@ -779,6 +790,35 @@ struct SignedInChestRoad : ChestRoad {
 
     Testing::TestBackend backend;
 };
+
+// Signed in, with the ads turned on by the backend's configuration, a watched ad opens the crypt's final chest: the
+// backend opens it once by the rules, its rewards lie in the chest's box, and no key is taken.
+TEST_F(SignedInChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForAnAd) {
+    const Ref<Testing::AdsStandIn> ads = MakeRef<Testing::AdsStandIn>();
+    ASSERT_TRUE(TurnTheAdsOnByTheBackend(backend, ads)) << "no package holds the ads' settings";
+    signedInTo = &backend;
+    ASSERT_NO_FATAL_FAILURE(ClearTheCryptUpToItsFinalChest(Warden));
+    const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(Testing::Player::FindText("No ad right now")) << "the ads are not on";
+    const int keys = TotalKeys();
+    Tap(*screen->Owner().FindChild("Screen/Options/AdOption/Panel/Open"));
+    ASSERT_TRUE(WaitFor([&] { return !ads->Shown.empty(); }, 300)) << "no ad was shown";
+    StepUntil([&] { return backend.Get<Testing::BackendFinalContainer>().Opens.size() == 1; }, 600);
+    ASSERT_TRUE(WaitFor([] { return ActiveScreen() == Rules::ScreenType::BoxContainer; }, 300))
+        << "the ad's opening shows no box";
+    StepFrames(5);
+    EXPECT_EQ(backend.Get<Testing::BackendFinalContainer>().Opens.size(), 1u) << "the chest was opened twice";
+    EXPECT_EQ(ads->Shown.size(), 1u) << "more than one ad was shown";
+    EXPECT_EQ(TotalKeys(), keys) << "a chest opened for an ad took a key";
+    const std::vector<State::Item> rewards = ChestItems(chest->Value);
+    ASSERT_FALSE(rewards.empty()) << "the ad's chest holds nothing";
+    LookAtBothSizes("chest_road_ad_rewards");
+    const int owned = OwnedItems();
+    ASSERT_NO_FATAL_FAILURE(TakeAll());
+    EXPECT_GT(OwnedItems(), owned) << "the chest gave nothing";
+    ASSERT_NO_FATAL_FAILURE(ExpectTheChestSpent());
+}
 
 TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {
     ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));

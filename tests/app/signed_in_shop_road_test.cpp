@@ -1,17 +1,15 @@
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "app/ads_by_backend.h"
 #include "app/shop_road.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/lootboxes/lootbox_screen.h"
 #include "client/shop_offers/offer_card.h"
 #include "client/wheel_of_fortune/wheel_of_fortune_screen.h"
-#include "configuration/packages/package_root.h"
 #include "core/ids/id_of_name.h"
 #include "model/rewards/reward_screen_states.h"
 #include "model/user/user_storage.h"
-#include "platform/device/device.h"
 #include "services/contracts/meta.lootbox.public.pb.h"
 #include "services/contracts/meta.shop.pb.h"
 #include "state/inventory/currency_state.h"
@@ -23,7 +21,6 @@
 #include "support/backend/backend_shop.h"
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
-#include "support/backend_configuration/backend_configuration.h"
 #include "support/canvas/player.h"
 #include "support/shop/ads_stand_in.h"
 #include "ui/notifications/loading_notification.h"
@@ -71,36 +68,8 @@ struct SignedInShopRoad : ShopRoad {
 
     Testing::BackendShop& Shop() { return backend.Get<Testing::BackendShop>(); }
 
-    // The backend's configuration turns the rewarded ads on: it serves every package as shipped, with the ads'
-    // settings switched on, as a newer version. The device is one strong enough for ads, with a network that always
-    // has one.
     void TurnTheAdsOnByTheBackend() {
-        const Configuration::PackageRoot shipped = Configuration::PackageRoot::Embedded();
-        auto& configuration = backend.Get<Testing::BackendConfiguration>();
-        configuration.Version = shipped.ReadVersion().value() + 1;
-        bool switchedOn = false;
-        for (const auto& file : std::filesystem::directory_iterator(shipped.GetVersionPath().parent_path())) {
-            if (file.path() == shipped.GetVersionPath()) {
-                continue;
-            }
-            const Configuration::ConfigPackage package{file.path().stem().string()};
-            std::vector<Configuration::ConfigData> configs = shipped.ReadConfigs(package).value();
-            for (Configuration::ConfigData& config : configs) {
-                std::string json(config.Data.begin(), config.Data.end());
-                const std::size_t key =
-                    config.EntryName.Name == "AdsSettings" ? json.find("\"AdsEnabled\"") : json.npos;
-                const std::size_t value = key == json.npos ? json.npos : json.find("false", key);
-                if (value != json.npos && value - key < 16) {
-                    json.replace(value, 5, "true");
-                    config.Data.assign(json.begin(), json.end());
-                    switchedOn = true;
-                }
-            }
-            configuration.Packages.Add(package, std::move(configs));
-        }
-        ASSERT_TRUE(switchedOn) << "no package holds the ads' settings";
-        Device::Info().SystemMemorySize = 4096;
-        Ads::CurrentKit() = ads;
+        ASSERT_TRUE(App::TurnTheAdsOnByTheBackend(backend, ads)) << "no package holds the ads' settings";
     }
 
     Ref<Testing::AdsStandIn> ads = MakeRef<Testing::AdsStandIn>();

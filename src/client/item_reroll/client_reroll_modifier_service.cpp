@@ -24,7 +24,7 @@ Task<RerollResult> ClientRerollModifierService::RerollItemModifierAsync(State::S
 
 Task<RerollResult> ClientRerollModifierService::RerollItemModifierAsync(Rules::TargetItem target,
                                                                         std::uint8_t slotIndex) {
-    if (!target.IsStillIn(Rules::TryGetItem(*playerItems, target.Reference))) {
+    if (target.IsStack() || !target.IsStillIn(Rules::TryGetItem(*playerItems, target.Reference))) {
         co_return RerollResult{.Status = ExchangeStatus::NoItem};
     }
     co_return co_await RerollItemModifierAsync(target.Reference, slotIndex);

@@ -147,9 +147,9 @@ void RerollModifierRootUIComponent::OnStateChanges() {
 void RerollModifierRootUIComponent::UpdateSelectedItemRerollInfo() {
     const TargetItem chosen = currentState.RerollModificatorState->SelectedItem;
     ResetSelectedItem();
-    if (chosen.IsStillIn(Rules::TryGetItem(*playerItems, chosen.Reference))) {
-        OnSourceClick(chosen);
-    }
+    // Not when its slot no longer holds it: the reroll names only the slot.
+    const bool held = !chosen.IsStack() && chosen.IsStillIn(Rules::TryGetItem(*playerItems, chosen.Reference));
+    OnSourceClick(held ? chosen : TargetItem());
 }
 
 void RerollModifierRootUIComponent::UpdateRerollSlots() {

@@ -406,6 +406,7 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     EXPECT_EQ(Count("gold"), 50u);
     EXPECT_EQ(Count("crystal"), 1u);
     StepSeconds(1);
+    EXPECT_FALSE(FindText("Raise the item to level 2 first")) << "the offer takes the place of the refusal";
     LookAtBothSizes("upgrades_rarity_modifiers");
 
     // The slots report their place in the list; the one it has comes first.
@@ -428,6 +429,7 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordsRarityAndItsEdgeIsChosen) {
     EXPECT_EQ(upgraded->Rank, 0);
     EXPECT_EQ(upgraded->Modifiers[0], offered[1]);
     EXPECT_TRUE(FindText("Rarity raised!"));
+    EXPECT_FALSE(FindText("Raise the item to level 2 first"));
     HitKey(Input::Key::Escape);
     StepFrames(2);
     EXPECT_EQ(ActiveNotification(), NotificationType::ItemRarityUpgradeNotification) << "it shows for a while first";

@@ -12,7 +12,13 @@ void MessagePopupRootUIComponent::OnCreate() {
 }
 
 void MessagePopupRootUIComponent::OnStateChanges() {
-    UpdateInternalState()->IsActive = !currentState.PopupState->MessagesQueue.empty();
+    const bool active = !currentState.PopupState->MessagesQueue.empty();
+    if (!active && showing.IsRunning()) {
+        // The queue was cleared while a message showed: it goes at once, and nothing is left to take off.
+        showing.Stop();
+        sequence.Stop();
+    }
+    UpdateInternalState()->IsActive = active;
 }
 
 void MessagePopupRootUIComponent::OnRender() {

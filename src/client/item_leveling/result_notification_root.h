@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/popups/popup_state.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/animation/declarations.h"
@@ -70,6 +71,7 @@ protected:
         if (!active) {
             return;
         }
+        this->store->Dispatch(Model::PopupMessagesClearedEvent{});
         Fill();
         if (this->IsSwitchedOn()) {
             ShowPreview();

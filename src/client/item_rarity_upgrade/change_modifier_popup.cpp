@@ -4,6 +4,7 @@
 #include "client/items/item_modifier_texts.h"
 #include "model/item_upgrades/item_rarity_upgrade_state.h"
 #include "model/item_upgrades/reroll_modifier_state.h"
+#include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -27,6 +28,9 @@ void ChangeModifierNotificationRootUIComponent::OnCreate() {
 void ChangeModifierNotificationRootUIComponent::OnStateChanges() {
     const bool active =
         currentState.NotificationState->ActiveNotification == NotificationType::ItemChangeModifierNotification;
+    if (active && !internalState.IsActive) {
+        store->Dispatch(Model::PopupMessagesClearedEvent{});
+    }
     if (active) {
         const auto edit = UpdateComponent(containerUIComponent);
         edit->Modifiers = UI::SharedList<State::Modifier>(currentState.ItemModifierChangeState->Modifiers);

@@ -22,4 +22,12 @@ Task<RerollResult> ClientRerollModifierService::RerollItemModifierAsync(State::S
         MetaStore::ClientMetaStoreTransactionUtils::ExchangeStatesToUpdate());
 }
 
+Task<RerollResult> ClientRerollModifierService::RerollItemModifierAsync(Rules::TargetItem target,
+                                                                        std::uint8_t slotIndex) {
+    if (target.IsStack() || !target.IsStillIn(Rules::TryGetItem(*playerItems, target.Reference))) {
+        co_return RerollResult{.Status = ExchangeStatus::NoItem};
+    }
+    co_return co_await RerollItemModifierAsync(target.Reference, slotIndex);
+}
+
 } // namespace Orvane::Client::ItemReroll

@@ -27,6 +27,7 @@
 #include "rules/inventory/item_comparer.h"
 #include "rules/items/item_leveling_registry.h"
 #include "rules/items/item_modifier_service.h"
+#include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
@@ -146,7 +147,9 @@ void RerollModifierRootUIComponent::OnStateChanges() {
 void RerollModifierRootUIComponent::UpdateSelectedItemRerollInfo() {
     const TargetItem chosen = currentState.RerollModificatorState->SelectedItem;
     ResetSelectedItem();
-    OnSourceClick(chosen);
+    // Not when its slot no longer holds it: the reroll names only the slot.
+    const bool held = !chosen.IsStack() && chosen.IsStillIn(Rules::TryGetItem(*playerItems, chosen.Reference));
+    OnSourceClick(held ? chosen : TargetItem());
 }
 
 void RerollModifierRootUIComponent::UpdateRerollSlots() {
@@ -231,19 +234,19 @@ void RerollModifierRootUIComponent::OnRerollClick() {
     }
     const std::optional<std::uint8_t> index =
         info.LockedModifierIndex ? info.LockedModifierIndex : internalState.SelectedIndex;
-    RerollModifierAsync(state.SelectedItem.Reference, index, info.Config);
+    RerollModifierAsync(state.SelectedItem, index, info.Config);
     ResetSelectedItem();
 }
 
-Task<> RerollModifierRootUIComponent::RerollModifierAsync(State::SlotReference reference,
-                                                          std::optional<std::uint8_t> modifierIndex,
+Task<> RerollModifierRootUIComponent::RerollModifierAsync(TargetItem target, std::optional<std::uint8_t> modifierIndex,
                                                           Rules::RerollConfig config) {
     if (UI::LoadingNotificationScope::IsActive(store)) {
         co_return;
     }
     UI::LoadingNotificationScope loading(store);
     const Rules::RerollResult result =
-        co_await rerollModifierService->RerollItemModifierAsync(reference, modifierIndex.value_or(0));
+        co_await rerollModifierService->RerollItemModifierAsync(target, modifierIndex.value_or(0));
+    const State::SlotReference reference = target.Reference;
     if (result.Status != ExchangeStatus::Success) {
         co_return;
     }

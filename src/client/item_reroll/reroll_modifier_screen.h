@@ -135,7 +135,7 @@ private:
     void UpdateSelectedItemRerollInfo();
     void UpdateRerollSlots();
     void UpdateRerollDetails();
-    Task<> RerollModifierAsync(State::SlotReference reference, std::optional<std::uint8_t> modifierIndex,
+    Task<> RerollModifierAsync(Rules::TargetItem target, std::optional<std::uint8_t> modifierIndex,
                                Rules::RerollConfig config);
 
     Need<UI::IScreenInput> screenInput;

@@ -42,4 +42,9 @@ struct PopupMessageDequeuedEvent : EventSource<PopupState> {
     }
 };
 
+// A window that shows the outcome of the player's action takes the place of what was said before it.
+struct PopupMessagesClearedEvent : EventSource<PopupState> {
+    void ApplyTo(PopupState& state) const { state.MessagesQueue.clear(); }
+};
+
 } // namespace Orvane::Model

@@ -232,6 +232,27 @@ TEST_F(MessagePopup, ShowsEachMessageInTurnForTheWholeFade) {
     EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
 }
 
+// A window over the screen clears what was said before it: the message goes at once, and the next one shows whole.
+TEST_F(MessagePopup, AClearedQueueTakesTheShownMessageOffAtOnce) {
+    store->Dispatch(PopupMessageAddedEvent{.Message = {MessagePopupPosition::Top, "Raise the item to level 2 first"}},
+                    PopupMessageAddedEvent{.Message = {MessagePopupPosition::Bot, "Not enough gold"}});
+    StepSeconds(1);
+    ASSERT_EQ(Shown(), "Raise the item to level 2 first");
+    store->Dispatch(Model::PopupMessagesClearedEvent{});
+    StepFrame();
+    EXPECT_EQ(Shown(), "");
+    StepSeconds(9.2f); // the stopped showing takes nothing off the queue
+    store->Dispatch(PopupMessageAddedEvent{.Message = {MessagePopupPosition::Top, "Invitation sent"}});
+    StepFrame();
+    EXPECT_EQ(Shown(), "Invitation sent");
+    StepSeconds(4.5f);
+    EXPECT_EQ(Shown(), "Invitation sent");
+    StepSeconds(4.7f);
+    StepFrame();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(store->Get<Model::PopupState>()->MessagesQueue.empty());
+}
+
 } // namespace
 } // namespace Orvane::Client::Dialogs
 

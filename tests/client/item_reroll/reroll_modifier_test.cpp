@@ -128,6 +128,29 @@ TEST_F(Reroll, ARerollIsChargedInLocalPlayKeepsToItsSlotAndIsFreeWhileTheTutoria
     EXPECT_EQ(player.Count("essence"), 3u);
 }
 
+// The request names only the slot, and the screen's choice outlives changes of the player's items: while the slot holds
+// anything but the chosen item, unlocked, nothing is sent and nothing is taken.
+TEST_F(Reroll, AChoiceNoLongerInItsSlotIsRefusedAndChargesNothing) {
+    State::Item locked = RolledSword();
+    locked.Flags = State::ItemFlags::Lock;
+    State::Item axe = RolledSword();
+    axe.Id = ItemIdOf("axe");
+    for (const auto& [what, now] : {std::pair{"the sword locked", locked}, {"an axe", axe}}) {
+        SCOPED_TRACE(what);
+        player.Put(InPocket(0), RolledSword());
+        player.Put(InPocket(1), ItemOf("essence", 3));
+        player.Give("gold", 30 - player.Count("gold"));
+        const TargetItem chosen = At(InPocket(0));
+        player.Put(InPocket(0), now);
+        EXPECT_EQ(Service().RerollItemModifierAsync(chosen, 0).Result().Status, ExchangeStatus::NoItem);
+        EXPECT_EQ(player.At(InPocket(0)), State::Slot(now));
+        EXPECT_EQ(player.Count("gold"), 30u);
+        EXPECT_EQ(player.Count("essence"), 3u);
+    }
+    player.Put(InPocket(0), RolledSword());
+    EXPECT_EQ(Service().RerollItemModifierAsync(At(InPocket(0)), 0).Result().Status, ExchangeStatus::Success);
+}
+
 struct RerollAnalytics : AnalyticsTest {
     RerollAnalytics() {
         store->Dispatch(InitializeState::Of<Model::ItemModifierChangeState>());

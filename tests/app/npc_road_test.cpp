@@ -656,6 +656,8 @@ struct CampShopsRoad : CampRoad {
     static void Leave() {
         Testing::Player::HitKey(Input::Key::Escape);
         StepFrames(3);
+        // A season that began while the shop was open shows its preview as the shop closes.
+        PutAwayTheSeasonsPreview();
         EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
         EXPECT_EQ(Store()->Get<Model::SelectedNpcShopState>()->SelectedShopId.Value, 0);
     }

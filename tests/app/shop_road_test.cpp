@@ -132,6 +132,8 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     StepFrames(2);
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
+    // The clock set past the fair began a new season of the pass: its preview comes as the shop closes.
+    PutAwayTheSeasonsPreview();
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
 
     // Out to the world map: the dusk market starts, and its bargain comes first of all.

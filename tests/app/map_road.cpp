@@ -22,10 +22,12 @@
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
 #include "model/user/user_storage.h"
+#include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/type_of.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "state/battle_pass/battle_pass_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/seeded_players.h"
@@ -384,7 +386,19 @@ Core::UserId MapRoad::ComeHomeSignedIn(const Testing::TestBackend& backend) {
     Store()->Dispatch(Testing::TheNewCraftsToldOf());
     GoFromTheKeepToTheCamp();
     StepSeconds(1);
+    WaitForTheBackendsPass();
     return user;
+}
+
+void MapRoad::WaitForTheBackendsPass() {
+    // The update asks up to 20 seconds after the camp has loaded, so that a day's players do not all ask at once.
+    const double end = Clock::PreciseTime() + 30;
+    while (!State::HasBattlePass(*Store()->Get<State::BattlePassState>()) && Clock::PreciseTime() < end) {
+        PutAwayTheSeasonsPreview();
+        StepFrame();
+    }
+    StepFrames(3);
+    PutAwayTheSeasonsPreview();
 }
 
 void MapRoad::WaitForTheCall() {

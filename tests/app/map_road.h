@@ -91,6 +91,9 @@ struct MapRoad : Road {
     // and the tutorial as done, so that the pass begins on the way home and the day's reward is offered on arrival;
     // the player's id.
     Core::UserId ComeHomeSignedIn(const Testing::TestBackend& backend);
+    // Until the pass that the backend begins has reached the client, or half a minute has passed; the season's preview,
+    // which opens as the pass comes unless another window is open, is closed. A window open before it keeps it queued.
+    static void WaitForTheBackendsPass();
     // Until the call that a screen made has come back and its loading notification has gone.
     static void WaitForTheCall();
 };

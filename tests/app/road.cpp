@@ -316,10 +316,10 @@ void Road::CollectTheDailyReward() {
     const auto offered = [] {
         return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::EnterRewards;
     };
+    // The season's preview of a pass that has just reached the client may open first.
+    StepUntil([&] { return offered() || ActiveScreen() == Rules::ScreenType::BattlePassPreview; }, 300);
+    PutAwayTheSeasonsPreview();
     StepUntil(offered, 300);
-    if (!offered()) {
-        return;
-    }
     StepSeconds(0.5);
     const auto window = Scenes::FindComponent<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>();
     ASSERT_TRUE(window);
@@ -333,6 +333,9 @@ void Road::CollectTheDailyReward() {
         StepFrames(3);
     }
     EXPECT_FALSE(shown()) << "the day's reward leaves a window open";
+    // A preview that the reward's window held back opens once it has closed.
+    StepFrames(3);
+    PutAwayTheSeasonsPreview();
 }
 
 void Road::TapThroughTheReceivedItems() {

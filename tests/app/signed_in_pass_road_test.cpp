@@ -12,6 +12,7 @@
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/items_received/items_received_popup.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle_pass/battle_pass_events.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
@@ -87,6 +88,12 @@ struct SignedInLongGoalsRoad : MapRoad {
 
     // The day's reward is collected from its window, through the backend, and the items it brought are tapped away.
     void CollectTheDailyReward() {
+        StepUntil(
+            [] {
+                return Active() == NotificationType::EnterRewards || ActiveScreen() == ScreenType::BattlePassPreview;
+            },
+            900);
+        PutAwayTheSeasonsPreview();
         StepUntil([] { return Active() == NotificationType::EnterRewards; }, 900);
         StepSeconds(0.5);
         Tap(Part<Client::EnterRewards::EnterRewardsNotificationRootUIComponent>("Window/Body/Footer/Buttons/Collect"));
@@ -155,6 +162,9 @@ TEST_F(SignedInLongGoalsRoad, APassCollectionIsTheBackendsAndARestartKeepsIt) {
     CollectTheDailyReward();
     CloseWhatTheArrivalOpens();
     ASSERT_TRUE(State::HasBattlePass(*Store()->Get<State::BattlePassState>()));
+    EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId,
+              Store()->Get<State::BattlePassState>()->CurrentSeasonId)
+        << "the season that began on the way home is not introduced";
 
     ASSERT_NO_FATAL_FAILURE(ReachTheFirstLevel());
     const Core::QuestId talk = IdOf<Core::QuestId>("pass_daily_talk");

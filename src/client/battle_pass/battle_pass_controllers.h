@@ -46,10 +46,13 @@ class BattlePassUpdateController final : public ObjectComponent {
 // Queues the season's preview once per season and run of the client, on the map or in a place that is not a battle.
 // It is on while a scene has finished loading, and asks in the first frame of each arrival. A season that begins while
 // it is on is asked about a frame later too: its handler runs before the new season, and the pass after it, are stored.
+// Signed in, a pass that the backend began comes as its copy of the state, with no event of a new season, so any change
+// of the stored pass asks as well.
 class BattlePassPreviewController final : public ObjectComponent {
     void OnEnabled() override { AskShowScreenInNextFrame(); }
     Task<> AskShowScreenInNextFrame();
     void OnBattlePssChanged(const State::BattlePassCurrentSeasonIdChangedEvent&) { AskShowScreenInNextFrame(); }
+    void OnBattlePassStateChanged(const StateChanged<State::BattlePassState>&) { AskShowScreen(); }
 
     void AskShowScreen();
     bool CanShowBattlePassPreview() const;
@@ -67,7 +70,7 @@ class BattlePassPreviewController final : public ObjectComponent {
 
     ORVANE_FIELDS(store, timeProvider, locationRegistry, screenState, playerLocationState, battlePassState,
                   loadCompleted, schedule, queueState, previewState)
-    ORVANE_HANDLERS(OnBattlePssChanged)
+    ORVANE_HANDLERS(OnBattlePssChanged, OnBattlePassStateChanged)
 };
 
 } // namespace Orvane::Client::BattlePass

@@ -126,6 +126,22 @@ TEST_F(BattlePassControllers, ASeasonThatBeginsInTheCampQueuesItsPreviewOnceItIs
     EXPECT_EQ(store->Get<Model::BattlePassPreviewState>()->BattlePassId, Core::BattlePassId(9));
 }
 
+// Signed in, the pass that the backend began arrives as its copy of the state, with no event of a new season.
+TEST_F(BattlePassControllers, APassThatArrivesWholeInTheCampQueuesItsPreview) {
+    store->Dispatch(State::PlayerCurrentLocationChangedEvent{.LocationId = IdOf<Core::LocationId>("camp")});
+    group->Define(Model::LoadCompleted::Instance());
+    Show(R"(<BattlePassPreviewController/>)");
+    StepFrames(2);
+    // The backend's copy is written over the client's state, which stays the same object.
+    const Snapshot<State::BattlePassState> held = store->GetSnapshot<State::BattlePassState>();
+    held.State->CurrentSeasonId = Core::ConfigId(5);
+    held.State->CurrentBattlePassId = Core::BattlePassId(9);
+    held.State->Day = 3;
+    store->Dispatch(InitializeState(held.State, held.Revision + 1));
+    StepFrames(2);
+    EXPECT_EQ(Queued(), 1) << "the backend's pass";
+}
+
 TEST_F(BattlePassControllers, TheLevelPopupPlaysTheFirstRiseAndTakesInTheRestSilently) {
     StartThePass();
     const auto popup = ShowWidget<BattlePassLevelChangePopupRootUIComponent>(R"(

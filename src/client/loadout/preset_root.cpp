@@ -78,8 +78,10 @@ void PresetRootUIComponent::OnCreate() {
     playerParametersButton->OnClick.Subscribe(this, &PresetRootUIComponent::OnInfoClick);
     customizationButton->OnClick.Subscribe(this, &PresetRootUIComponent::OnCustomizationClick);
     using Root = PresetRootUIComponent;
+    // Given by an edit: a root whose screen starts hidden is fed before it is created, and the slots, which copy these
+    // callbacks into their cells, would otherwise never see them.
     Inventory::SlotHandling::Bind(
-        presetSlotsComponent->InitState(), this,
+        *UpdateComponent(presetSlotsComponent), this,
         {&Root::OnClick, &Root::OnDoubleClick, &Root::OnDrag, &Root::OnDragEnd, &Root::OnDrop});
     classUpgradeButton->InitState().OnClick = {this, &PresetRootUIComponent::OnClassClick};
     showHideBackpackButton->InitState().OnClick = {this, &PresetRootUIComponent::OnShowHideBackpackClick};

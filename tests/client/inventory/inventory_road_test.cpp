@@ -173,8 +173,7 @@ TEST_F(InventoryRoad, TheHelmetDraggedFromThePocketsOntoItsSlotIsWornAgainAtBoth
 
 // A new player meets the bag's first-opening tip, which points at the back button and asks for gear to be dragged:
 // while it shows, at both widths, the warden's helmet is dragged by touch from its slot into a pocket and back.
-// Disabled until it passes: the press reaches the slot's drag handler, yet no drag starts from a slot by touch.
-TEST_F(InventoryRoad, DISABLED_WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAndBack) {
+TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAndBack) {
     StartInTheKeep();
     Testing::Player::Tap(In<HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
     StepFrames(30);

@@ -5,17 +5,25 @@
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/inventory/inventory_root.h"
+#include "client/items_received/items_received_popup.h"
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
+#include "configuration/localization/localization_provider.h"
 #include "core/container/group_component.h"
 #include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
+#include "model/items/item_received_state.h"
+#include "model/popups/popup_state.h"
+#include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/inventory/preset_rules.h"
+#include "rules/items/player_items_transfers.h"
 #include "state/inventory/player_inventory_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
@@ -77,6 +85,51 @@ struct InventoryRoad : Testing::TutorialClient {
             }
         }
         return -1;
+    }
+
+    // Into the pockets, as the loot of the keep would come.
+    static void Give(std::string_view item, std::uint32_t count, float durability = 1) {
+        const State::Item given{.Id = Core::IdOf<Core::ItemId>(item), .Count = count, .Durability = durability};
+        Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {given}, 0, "", "");
+        StepFrames(2);
+    }
+
+    static int PocketOf(std::string_view item) {
+        const State::SlotList& pockets = Inventory()->Pockets.Items;
+        for (std::size_t index = 0; index < pockets.size(); ++index) {
+            if (pockets[index] && pockets[index]->Id == Core::IdOf<Core::ItemId>(item)) {
+                return static_cast<int>(index);
+            }
+        }
+        return -1;
+    }
+
+    static void DoubleTap(const SceneObject& slot) {
+        Testing::Player::Tap(slot);
+        Testing::Player::Tap(slot);
+        StepFrames(10);
+    }
+
+    static bool IsShowing(const std::string& message) {
+        const auto& messages = Store()->Get<Model::PopupState>()->MessagesQueue;
+        return std::ranges::any_of(messages,
+                                   [&](const Model::PopupMessage& shown) { return shown.Message == message; });
+    }
+
+    static Core::ItemId Worn(State::PresetSlot slot) {
+        const State::Slot item = State::GetPresetSlot(*Inventory(), slot);
+        return State::IsEmpty(item) ? Core::ItemId() : item->Id;
+    }
+
+    // The bag opened, its first-opening tip ended by the back button, and opened again.
+    static void OpenTheBagPastItsTip() {
+        Testing::Player::Tap(In<HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
+        StepFrames(30);
+        Testing::Player::Tap(In<Loadout::PresetRootUIComponent>("View/Panel/Back/Group/Back"));
+        StepFrames(30);
+        Testing::Player::Tap(In<HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
+        StepFrames(30);
+        ASSERT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Preset);
     }
 
     static std::uint32_t CountOf(const State::SlotList& slots, std::string_view item) {
@@ -204,6 +257,112 @@ TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAnd
             << "the helmet dragged back onto its slot is not worn";
     }
     Render::Screen::SetSize(1920, 1080);
+}
+
+// Gear that the keep gives the warden, put on and taken off by double taps in the loadout: a broken hood is refused
+// with its hint; a belt taken off sends the potions that nothing holds any more to the pockets; and the backpack stays
+// on while its part of the pockets holds items.
+TEST_F(InventoryRoad, ABrokenHoodIsRefusedABeltTakenOffSendsItsPotionsToThePocketsAndAFullBackpackStaysOn) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(OpenTheBagPastItsTip());
+    const Core::ItemId helmet = Worn(State::PresetSlot::Head);
+
+    Give("leather_hood", 1, 0);
+    ASSERT_GE(PocketOf("leather_hood"), 0);
+    DoubleTap(Pocket(PocketOf("leather_hood")));
+    EXPECT_EQ(Worn(State::PresetSlot::Head), helmet) << "the broken hood was put on";
+    EXPECT_GE(PocketOf("leather_hood"), 0);
+    EXPECT_TRUE(IsShowing(Find<Configuration::ILocalizationProvider>()->GetLocalizedString(
+        Rules::InventoryPresetContainerExtension::CantEquipBrokenItemId)))
+        << "the broken hood was refused without its hint";
+    Testing::Picture::Take("inventory_road_broken");
+
+    // A new warden's class opens two of the belt's four slots, so the wide belt holds what the narrow one does. Taken
+    // off, the belt leaves no slot at all, and its potions go to the pockets.
+    Give("wide_belt", 1);
+    DoubleTap(Pocket(PocketOf("wide_belt")));
+    ASSERT_EQ(Worn(State::PresetSlot::Belt), Core::IdOf<Core::ItemId>("wide_belt"));
+    ASSERT_GE(PocketOf("belt"), 0) << "the narrow belt did not come off into the pockets";
+    const auto potionsIn = [](const State::SlotList& slots) {
+        return CountOf(slots, "health_potion") + CountOf(slots, "ward_potion");
+    };
+    const auto potions = [&] { return potionsIn(Inventory()->Pockets.Items) + potionsIn(Inventory()->Preset.Items); };
+    const std::uint32_t carriedPotions = potions();
+    ASSERT_GT(potionsIn(Inventory()->Preset.Items), 0u) << "the wide belt holds no potion";
+
+    DoubleTap(In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Gear/Belt"));
+    EXPECT_EQ(Worn(State::PresetSlot::Belt), Core::ItemId()) << "the wide belt did not come off";
+    EXPECT_EQ(potionsIn(Inventory()->Preset.Items), 0u) << "potions stay on a belt that is no longer worn";
+    EXPECT_EQ(potions(), carriedPotions) << "potions were lost or doubled on the way to the pockets";
+    DoubleTap(Pocket(PocketOf("belt")));
+    EXPECT_EQ(Worn(State::PresetSlot::Belt), Core::IdOf<Core::ItemId>("belt"));
+    Testing::Picture::Take("inventory_road_belt");
+
+    SceneObject& backpackSlot = In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Gear/Backpack");
+    for (int given = 0; given < 12 && Inventory()->Pockets.Items.size() > 10 && !Inventory()->Pockets.Items[10];
+         ++given) {
+        Give("leather_hood", 1);
+    }
+    ASSERT_TRUE(Inventory()->Pockets.Items.size() > 10 && Inventory()->Pockets.Items[10])
+        << "nothing lies in the backpack's part of the pockets";
+    const State::SlotList carried = Inventory()->Pockets.Items;
+    DoubleTap(backpackSlot);
+    EXPECT_EQ(Worn(State::PresetSlot::Backpack), Core::IdOf<Core::ItemId>("backpack"))
+        << "the backpack came off with items in its pockets";
+    EXPECT_EQ(Inventory()->Pockets.Items, carried);
+    Testing::Picture::Take("inventory_road_backpack");
+}
+
+// Twelve things received at once, as a large reward brings them, come in two pages: ten, and then two. A tap while a
+// page plays in is ignored; once it has played, the tap goes on, and the last page's tap closes the window.
+TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlaysIsIgnored) {
+    StartInTheKeep();
+    State::ItemList received;
+    for (const std::string_view item :
+         {"iron_ore", "wood", "health_potion", "ward_potion", "ember_sword", "hunting_bow", "oak_staff", "leather_hood",
+          "sapphire_ring", "sealed_scroll", "travel_pack", "wide_belt"}) {
+        received.push_back({.Id = Core::IdOf<Core::ItemId>(item), .Count = 1, .Durability = 1});
+    }
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), received, 0, "", "");
+    Store()->Dispatch(
+        Model::ItemReceivedChangedEvent{.Items = received},
+        Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::ItemReceived});
+    const auto shown = [] {
+        return Store()->Get<Model::NotificationState>()->ActiveNotification == Rules::NotificationType::ItemReceived;
+    };
+    StepUntil(shown, 300);
+    StepFrames(2);
+    const auto listed = [] {
+        return In<ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/ListStage/List")
+            .GetComponentsInChildren<ItemsReceived::ItemReceivedElementUIComponent>()
+            .size();
+    };
+    const auto hinted = [] {
+        return In<ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/Hint").IsActiveInHierarchy();
+    };
+    EXPECT_EQ(listed(), 10u);
+    EXPECT_FALSE(hinted()) << "the first page asks for a tap while it plays in";
+    Testing::Player::Tap(Testing::Player::Spot(200, 200));
+    StepFrames(3);
+    EXPECT_EQ(listed(), 10u) << "a tap while the first page plays in turned it";
+
+    StepSeconds(1);
+    EXPECT_TRUE(hinted()) << "the played page asks for no tap";
+    for (const auto& [width, name] :
+         {std::pair{1920, "inventory_road_received"}, std::pair{2400, "inventory_road_received_wide"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        Testing::Picture::Take(name);
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    Testing::Player::Tap(Testing::Player::Spot(200, 200));
+    StepFrames(3);
+    EXPECT_EQ(listed(), 2u) << "the second page does not hold the last two";
+    StepSeconds(1);
+    Testing::Player::Tap(Testing::Player::Spot(200, 200));
+    StepFrames(3);
+    EXPECT_FALSE(shown()) << "the last page's tap left the window open";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_change_screen.h"
 #include "client/side_menu/side_menu.h"
+#include "client/storage/storage_kits.h"
 #include "core/ids/id_of_name.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
@@ -16,6 +17,7 @@
 #include "rules/containers/player_items_interface.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
+#include "state/notifiers/active_notifiers_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tracking/tracking_states.h"
 #include "state/tutorial/tutorial_state.h"
@@ -90,8 +92,10 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
     EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the storage's tip comes with nothing in the storage";
 
-    Find<Rules::IPlayerItems>()->CreateStorageElement({State::Item{.Id = Core::IdOf<Core::ItemId>("herb"), .Count = 5}},
-                                                      0, "", "");
+    Find<Rules::IPlayerItems>()->CreateStorageElement(
+        {State::Item{.Id = Core::IdOf<Core::ItemId>("herb"), .Count = 5},
+         State::Item{.Id = Core::IdOf<Core::ItemId>("bread"), .Count = 2}},
+        0, "", "");
     ASSERT_TRUE(Shows("storage_menu")) << "a kit in the storage brings no tip" << Where();
     EXPECT_TRUE(
         Testing::Player::FindText("What did not fit in your bag waits in your storage. Open the menu to reach it."));
@@ -114,6 +118,25 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
     TapAwayTheTutorialStep("storage_kits");
     EXPECT_TRUE(CampTutorials::Viewed("storage_tutorial"));
     EXPECT_EQ(Notification(), NotificationType::PlayerStorage) << "the tap that ended the tip closed the storage";
+
+    // The kit, of two kinds of items, came with its dot, which unfolding it takes away.
+    const auto hasDot = [] {
+        const auto* kits =
+            Store()->Get<State::ActiveNotifiersState>()->Notifiers.Find(Core::IdOf<Core::NotifierSectionId>("storage"));
+        return kits && !kits->empty();
+    };
+    const auto kits =
+        In<Client::Storage::PlayerStorageNotificationRootUIComponent>("View/Panel/Scroll/Kits").Children();
+    ASSERT_FALSE(kits.empty()) << "the storage shows no kit";
+    SceneObject& kit = *kits[0];
+    EXPECT_TRUE(hasDot()) << "the new kit has no dot";
+    EXPECT_TRUE(kit.FindChild("Head/Main/Tile/Notifier/Dot")->IsActiveInHierarchy());
+    Testing::Player::Tap(*kit.FindChild("Head/Fold"));
+    StepFrames(5);
+    EXPECT_TRUE(kit.FindChild("Items")->IsActiveInHierarchy()) << "the kit did not unfold";
+    EXPECT_FALSE(hasDot()) << "the unfolded kit keeps its dot";
+    EXPECT_FALSE(kit.FindChild("Head/Main/Tile/Notifier/Dot")->IsActiveInHierarchy());
+    LookAtBothSizes("situational_tips_storage_unfolded");
 
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -120,6 +122,7 @@
 #include "state/classes/player_class_progress_state.h"
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
+#include "state/containers/container_operations.h"
 #include "state/diaries/diaries_state.h"
 #include "state/diaries/diary_events.h"
 #include "state/equipment/equipments_customization_state.h"
@@ -3164,6 +3167,95 @@ TEST_F(SignedInNewPlayerRoad, ARestartInTheCampResumesTheTutorialAtTheStoredQues
     EXPECT_EQ(Owned("gold"), gold);
     EXPECT_TRUE(ExitShut()) << "the way out opens across the restart";
     ReadTheStone();
+}
+
+// In the camp, signed in, a seeded run of drags, double taps, splits and sorts over pockets filled with every kind of
+// thing keeps each item exactly once, checked after every step; the backend comes to hold the same containers, and so
+// does the client started again from it.
+TEST_F(SignedInNewPlayerRoad, RandomMovesSplitsAndSortsKeepEveryItemOnceAcrossARestart) {
+    StartSignedIn(backend);
+    const Core::UserId user = Find<Model::IUserIdProvider>()->GetUserId();
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(PlayTheKeep("Preview1"));
+    ASSERT_NO_FATAL_FAILURE(SpeakWithTheElder());
+
+    std::mt19937 random(29);
+    const char* kinds[] = {"iron_ore",     "wood",        "health_potion", "bread",
+                           "leather_hood", "ember_sword", "sapphire_ring"};
+    State::ItemList given;
+    for (int item = 0; item < 14; ++item) {
+        const std::string_view kind = kinds[random() % std::size(kinds)];
+        const bool stacks = kind == "iron_ore" || kind == "wood" || kind == "health_potion" || kind == "bread";
+        given.push_back({.Id = Core::IdOf<Core::ItemId>(kind),
+                         .Count = stacks ? 2 + static_cast<std::uint32_t>(random() % 5) : 1,
+                         .Durability = 1});
+    }
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), given, 0, "", "");
+    StepFrames(2);
+    const auto inventory = [] { return Store()->Get<State::PlayerInventoryState>(); };
+    const auto holdings = [&] {
+        std::map<std::uint32_t, std::uint32_t> held;
+        for (const State::SlotList* slots : {&inventory()->Pockets.Items, &inventory()->Preset.Items}) {
+            for (const State::Slot& slot : *slots) {
+                if (slot) {
+                    held[slot->Id.Value] += slot->Count;
+                }
+            }
+        }
+        return held;
+    };
+    const auto held = holdings();
+
+    Tap(In<Client::HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
+    StepFrames(30);
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::Preset);
+    const auto pocket = [](int slot) -> SceneObject& {
+        return *In<Client::Inventory::InventoryRootUIComponent>("View/Panel/Groups")
+                    .Children()[0]
+                    ->FindChild("Slots")
+                    ->Children()[static_cast<std::size_t>(slot)];
+    };
+    for (int step = 0; step < 30; ++step) {
+        SCOPED_TRACE(fmt::format("step {0}", step));
+        const int from = static_cast<int>(random() % 10);
+        const int to = static_cast<int>(random() % 10);
+        switch (random() % 4) {
+        case 0:
+            Testing::Player::Drag(pocket(from), pocket(to));
+            break;
+        case 1:
+            Tap(pocket(from));
+            Tap(pocket(from));
+            break;
+        case 2: {
+            const auto pockets = Find<Rules::IPlayerItems>()->GetContainer(State::ContainerReference::Pockets);
+            State::SplitItem(*pockets, static_cast<std::uint16_t>(from));
+            pockets->Dispatch();
+            break;
+        }
+        default:
+            Tap(In<Client::Inventory::InventoryRootUIComponent>("View/Panel/Bar/Sort"));
+            break;
+        }
+        StepFrames(3);
+        ASSERT_EQ(holdings(), held);
+    }
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(10);
+
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const auto storedAsShown = [&] {
+        const auto stored = meta.Get<State::PlayerInventoryState>(user);
+        return stored->Pockets.Items == inventory()->Pockets.Items && stored->Preset.Items == inventory()->Preset.Items;
+    };
+    StepWithBackendUntil(storedAsShown);
+    const State::SlotList pockets = inventory()->Pockets.Items;
+    const State::SlotList preset = inventory()->Preset.Items;
+    ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));
+    EXPECT_EQ(holdings(), held) << "the restart lost or doubled items";
+    EXPECT_EQ(inventory()->Pockets.Items, pockets);
+    EXPECT_EQ(inventory()->Preset.Items, preset);
 }
 
 // The end of the tutorial opens the smith's whetstone. On the way through the camp before it, the smith says nothing of

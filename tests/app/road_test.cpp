@@ -123,6 +123,7 @@
 #include "state/classes/player_class_state.h"
 #include "state/classes/player_class_stats_state.h"
 #include "state/containers/container_operations.h"
+#include "state/containers/container_updates.h"
 #include "state/diaries/diaries_state.h"
 #include "state/diaries/diary_events.h"
 #include "state/equipment/equipments_customization_state.h"
@@ -2700,10 +2701,27 @@ TEST_F(StationRoad, ThePlayerMendsTheChestTakesFromItAndNamesIt) {
     ASSERT_TRUE(!held.empty() && held[0]) << "the chest holds nothing of what it starts with";
     const std::uint32_t wood = Owned("wood");
     const std::uint32_t woodInPockets = PocketsCount("wood");
-    ASSERT_GT(woodInPockets, 0u);
+    ASSERT_GT(woodInPockets, 1u);
+    // Half of the pockets' wood is split off and locked, which keeps it out of the move.
+    const State::SlotList& pockets = Store()->Get<State::PlayerInventoryState>()->Pockets.Items;
+    const auto woodSlot = std::ranges::find_if(
+        pockets, [](const State::Slot& slot) { return slot && slot->Id == Core::IdOf<Core::ItemId>("wood"); });
+    ASSERT_NE(woodSlot, pockets.end());
+    const auto lockedSlot = static_cast<std::uint16_t>(woodSlot - pockets.begin());
+    {
+        const auto context = Find<Rules::IPlayerItems>()->GetContainer(State::ContainerReference::Pockets);
+        State::SplitItem(*context, lockedSlot);
+        State::ChangeLockFlag(*context, lockedSlot);
+        context->Dispatch();
+    }
+    StepFrames(2);
+    const State::Slot locked = Store()->Get<State::PlayerInventoryState>()->Pockets.Items[lockedSlot];
+    ASSERT_TRUE(State::IsLocked(locked));
     Tap(In<Client::Inventory::InventoryRootUIComponent>("View/Panel/Bar/EquipmentMove"));
     StepFrames(3);
-    EXPECT_EQ(PocketsCount("wood"), 0u) << "the wood in the pockets did not go to the chest beside its like";
+    EXPECT_EQ(PocketsCount("wood"), locked->Count)
+        << "the unlocked wood in the pockets did not go to the chest beside its like, or the locked wood did";
+    EXPECT_EQ(Store()->Get<State::PlayerInventoryState>()->Pockets.Items[lockedSlot], locked);
     EXPECT_EQ(Owned("wood"), wood) << "what lies in the chest is not counted as the player's";
     Testing::Picture::Take("station_road_chest");
     Render::Screen::SetSize(2400, 1080);

@@ -21,10 +21,22 @@ constexpr std::string_view CardsStepText =
 
 // A player home in the camp after the start tutorial, who opens the classes from the side menu.
 struct ClassTutorialsRoad : Road {
-    static void OpenTheClasses() {
+    // The start tutorial ended, home in the camp with the day's reward taken.
+    void ComeHomeAsAVeteran() {
+        StartInTheKeep();
+        CompleteTheTutorial();
+        ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+        ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    }
+
+    static void TapTheHUD(std::string_view path) {
         const Handle<Client::HUD::HUDRootUIComponent> hud =
             CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-        Testing::Player::Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+        Testing::Player::Tap(*hud->Owner().FindChild(path));
+    }
+
+    static void OpenTheClasses() {
+        TapTheHUD("Root/Buttons/SideMenu");
         StepFrames(10);
         Testing::Player::TapText("Classes");
         StepFrames(20);
@@ -36,10 +48,7 @@ struct ClassTutorialsRoad : Road {
 // that ends it, and the back key waits. Tapped away, the tutorial is stored as seen, and the screen opened again
 // says nothing.
 TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
-    StartInTheKeep();
-    CompleteTheTutorial();
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
+    ASSERT_NO_FATAL_FAILURE(ComeHomeAsAVeteran());
     ASSERT_NO_FATAL_FAILURE(OpenTheClasses());
     StepSeconds(0.5);
     ASSERT_TRUE(CampTutorials::IsActive("classes_cards")) << "the classes' tutorial does not start";
@@ -63,13 +72,8 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
 // A card tapped as the screen opens, before its step shows, brings up the class's details: the step that tells of the
 // cards waits behind them, so their cross closes them, and shows once the cards are in sight again.
 TEST_F(ClassTutorialsRoad, TheCardsStepWaitsWhileACardsDetailsAreOpen) {
-    StartInTheKeep();
-    CompleteTheTutorial();
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Testing::Player::Tap(*hud->Owner().FindChild("Root/Buttons/SideMenu"));
+    ASSERT_NO_FATAL_FAILURE(ComeHomeAsAVeteran());
+    TapTheHUD("Root/Buttons/SideMenu");
     StepFrames(10);
     Testing::Player::TapText("Classes");
     StepFrames(2);
@@ -94,13 +98,8 @@ TEST_F(ClassTutorialsRoad, TheCardsStepWaitsWhileACardsDetailsAreOpen) {
 // The class rank screen, the first time it opens from the class button, tells of the armour and tomes that it takes
 // and then of the rank's bar, each read and tapped away; then it is stored as seen.
 TEST_F(ClassTutorialsRoad, TheClassRankTellsWhatItTakesAndOfItsBarTheFirstTimeItOpens) {
-    StartInTheKeep();
-    CompleteTheTutorial();
-    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
-    ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    Testing::Player::Tap(*hud->Owner().FindChild("Root/ClassButton"));
+    ASSERT_NO_FATAL_FAILURE(ComeHomeAsAVeteran());
+    TapTheHUD("Root/ClassButton");
     StepFrames(20);
     Testing::Player::TapText("Rank");
     StepFrames(20);

@@ -207,19 +207,26 @@ TEST_F(KeepTarget, TheQuestsCardSeesThroughWhileThePlayersTargetStandsUnderIt) {
     }
 }
 
-// The player's status panel, its class button and experience bar, and the round buttons at the top right lie over
-// the world as the quest's card does: each turns see-through while a target stands under it.
+// The player's status panel, its class button and experience bar, the target's panel, the round buttons at the top
+// right and the corner of the connection lie over the world as the quest's card does: each turns see-through while a
+// target stands under it.
 TEST_F(KeepTarget, ThePanelsAtTheTopSeeThroughOverATarget) {
     ASSERT_NO_FATAL_FAILURE(EnterTheKeepAs("Preview2"));
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     ASSERT_TRUE(hud);
     for (const std::string_view path :
-         {"Root/Status", "Root/ClassButton", "Root/Experience", "Root/Buttons/Shop", "Root/Buttons/Preset"}) {
+         {"Root/Status", "Root/ClassButton", "Root/Experience", "Root/TargetPanel", "Root/Corner", "Root/Buttons/PvP",
+          "Root/Buttons/BattlePass", "Root/Buttons/Shop", "Root/Buttons/Diary", "Root/Buttons/Preset",
+          "Root/Buttons/Signal", "Root/Buttons/SideMenu"}) {
         const Handle<SceneObject> panel = hud->Owner().FindChild(path);
         ASSERT_TRUE(panel) << path;
         const Handle<UI::SeeThroughOverTarget> seeThrough = panel->GetComponent<UI::SeeThroughOverTarget>();
         ASSERT_TRUE(seeThrough) << path << " stays whole over a target";
+        // The PvP toggle and the signal show only in some battles.
+        if (!panel->IsActiveInHierarchy()) {
+            continue;
+        }
         const Rect box = Canvas::ShownBoxOnScreen(std::array{panel});
         const Vector2 under[] = {box.Center()};
         UI::SeeThroughOverTarget::Follow(under, 1);

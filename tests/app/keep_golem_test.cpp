@@ -79,6 +79,17 @@ struct KeepGolem : MapRoad {
         arrived = Health(PlayerUnit());
     }
 
+    // Up to the lever that opens the cultists' room, until the interact button offers it.
+    static void ComeUpToTheLever(Handle<SceneObject>& press) {
+        ASSERT_TRUE(WalkTo({-4, 0, -5.4f}, 12)) << "the player did not reach the lever";
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        ASSERT_TRUE(hud);
+        press = hud->Owner().FindChild("Root/Interaction/View");
+        StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
+        ASSERT_TRUE(press->IsActiveInHierarchy()) << "the lever is not offered";
+    }
+
     // Walks up to the golem and holds attack until one of them falls.
     Fight Careless() {
         const double begun = Now();
@@ -371,14 +382,9 @@ TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
         EXPECT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
         EXPECT_TRUE(inItsHall()) << "the golem left its hall during the skeletons' fight";
     }
-    // Up to the lever, which opens the cultists' room; the interact button is held until it is pulled.
-    ASSERT_TRUE(WalkTo({-4, 0, -5.4f}, 12)) << "the player did not reach the lever";
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    ASSERT_TRUE(hud);
-    const Handle<SceneObject> press = hud->Owner().FindChild("Root/Interaction/View");
-    StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
-    ASSERT_TRUE(press->IsActiveInHierarchy()) << "the lever is not offered";
+    // The interact button is held at the lever until it is pulled.
+    Handle<SceneObject> press;
+    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
     Testing::Player::Press(*press);
     StepSeconds(3);
     Testing::Player::Release();
@@ -419,13 +425,8 @@ TEST_F(KeepGolem, TheLeversKeyPullsIt) {
     for (int skeleton = 0; skeleton < 2; ++skeleton) {
         ASSERT_TRUE(FellTheNearestEnemy({"skeleton"})) << "a skeleton stands";
     }
-    ASSERT_TRUE(WalkTo({-4, 0, -5.4f}, 12)) << "the player did not reach the lever";
-    const Handle<Client::HUD::HUDRootUIComponent> hud =
-        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-    ASSERT_TRUE(hud);
-    const Handle<SceneObject> press = hud->Owner().FindChild("Root/Interaction/View");
-    StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
-    ASSERT_TRUE(press->IsActiveInHierarchy()) << "the lever is not offered";
+    Handle<SceneObject> press;
+    ASSERT_NO_FATAL_FAILURE(ComeUpToTheLever(press));
     // A swing at the air as the player comes up, and F while its blow still lands: the press waits for the blow, as
     // it waits for the attack button, and is not used up by it. The stroke is a quick one, let go within its frame.
     Input::Feed::PressKey(Input::Key::Space);

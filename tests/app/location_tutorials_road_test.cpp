@@ -5,10 +5,16 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
+#include "battle/core/movement/nav_agent.h"
+#include "client/battle_hud/hud_root.h"
+#include "client/match_flow/location_transitions.h"
 #include "client/tutorial/location_tutorials/tutorial_step_triggers.h"
 #include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
+#include "model/flow/flow_events.h"
+#include "model/locations/location_progress_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "state/locations/location_rewards_state.h"
@@ -36,6 +42,38 @@ struct LocationTutorialsRoad : Road {
 
     static bool CryptWon() {
         return State::IsStepComplete(*Store()->Get<State::TutorialState>(), State::TutorialStep::CatacombCompleted);
+    }
+
+    // The crypt won, so that its arch opens, and then through the arch, its use held until the pines have loaded.
+    static void WinTheCryptAndGoThroughItsArch() {
+        // What the crypt's last foe unlocks, the shrine's gate and its key being another road's.
+        Store()->Dispatch(Model::LocationTransitionLockStateChangedEvent{.Value = false});
+        StepFrames(2);
+        const auto arch = Scenes::FindComponent<Client::MatchFlow::LocationDirectTransitionController>();
+        ASSERT_TRUE(arch) << "the crypt has no arch";
+        // Set down before it, beyond the shrine's gate.
+        const Vector3 at = arch->Owner().GetTransform().Position();
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    at - Vector3(0, 0, 1.6f), {});
+        StepSeconds(0.5);
+        const Handle<SceneObject> press =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+                "Root/Interaction/View");
+        StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
+        ASSERT_TRUE(press->IsActiveInHierarchy()) << "the arch is not offered";
+        const Handle<Battle::BattleGroup> crypt = CurrentBattle();
+        Testing::Player::Press(*press);
+        StepSeconds(3);
+        Testing::Player::Release();
+        StepUntil([&] { return !crypt && CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+        ArriveInTheLocation();
+        ASSERT_EQ(Scenes::Active().Name(), "whispering_pines") << "the arch does not lead to the pines";
+    }
+
+    static bool StepShown(std::string_view step) {
+        return std::ranges::any_of(
+            Store()->Get<Model::ActiveTutorialStepsState>()->ActiveSteps,
+            [&](const Model::ActiveStep& active) { return active.Id == Core::IdOf<Core::TutorialStepId>(step); });
     }
 
     static bool BannerStands() {
@@ -83,6 +121,27 @@ TEST_F(LocationTutorialsRoad, HomeFromTheCryptTheElderHearsOfItOnceAndItsBannerS
     StepSeconds(3);
     EXPECT_NE(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "the elder greets the player twice";
     EXPECT_TRUE(BannerStands());
+}
+
+// Come into the Whispering Pines through the Hollow Crypt's arch, a second later the pines tell of their task, pointing
+// at its bar; tapped away, the tip is stored as seen, and the next way through the arch tells nothing.
+TEST_F(LocationTutorialsRoad, ThroughTheCryptsArchThePinesTellOfTheirTaskOnce) {
+    StartInTheKeep();
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
+    ASSERT_NO_FATAL_FAILURE(WinTheCryptAndGoThroughItsArch());
+    StepUntil([] { return StepShown("pines_goal"); }, 300);
+    ASSERT_TRUE(StepShown("pines_goal")) << "the pines do not tell of their task";
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Your task in the Whispering Pines")) << "the task's tip does not show";
+    LookAtBothSizes("location_goal_pines");
+    TapAwayTheTutorialStep("pines_goal");
+    EXPECT_TRUE(CampTutorials::Viewed("location_goal_tutorial")) << "the task's tip is not stored as seen";
+
+    ASSERT_NO_FATAL_FAILURE(GoTo(Crypt, "hollow_crypt"));
+    ASSERT_NO_FATAL_FAILURE(WinTheCryptAndGoThroughItsArch());
+    StepSeconds(3);
+    EXPECT_FALSE(StepShown("pines_goal")) << "the pines tell of their task twice";
 }
 
 } // namespace

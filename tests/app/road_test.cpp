@@ -1772,10 +1772,13 @@ TEST_F(MapRoad, AWardenGoesByTheMapThroughTheCryptToThePines) {
     EXPECT_EQ(Owned("gold"), gold - 30) << "the fee was taken again";
 
     // The pines are a farm, whose record lives in the client for one visit only: what falls there stands again on
-    // the next.
+    // the next. The first visit tells of their task.
     OpenThePanelOf("whispering_pines");
     EnterFromThePanel("whispering_pines");
     EXPECT_EQ(Owned("gold"), gold - 30) << "the pines are free";
+    StepUntil([] { return CampTutorials::IsActive("pines_goal"); }, 300);
+    TapAwayTheTutorialStep("pines_goal");
+    EXPECT_TRUE(CampTutorials::Viewed("location_goal_tutorial"));
     ExpectOnlyWhatIsOffInSoloPlayWaits(OffInABattle({NoDoors, NoLockedRooms}));
     const std::size_t foes = Standing({"wolf", "skeleton"});
     EXPECT_TRUE(FellTheNearestEnemy()) << "no beast of the pines fell";

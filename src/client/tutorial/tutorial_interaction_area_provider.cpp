@@ -44,6 +44,19 @@ bool TutorialInteractionAreaProvider::IsSuitable(const Rules::TutorialStepEntry&
     return true;
 }
 
+// Taken out of the group while it still shows the old one, so that the step it served lets go of it, then put back,
+// so that a step about the new one finds it.
+void TutorialInteractionAreaProvider::SetParameterId(std::int64_t id) {
+    if (id == parameterId) {
+        return;
+    }
+    isRedefining = true;
+    UpdateActiveStatus();
+    parameterId = id;
+    isRedefining = false;
+    UpdateActiveStatus();
+}
+
 void TutorialInteractionAreaProvider::Bind(Core::TutorialStepId stepId) {
     currentStepId = stepId;
     isActive = true;

@@ -37,8 +37,9 @@ public:
     // Whether it serves the step of that entry: the kind first, then the first id list of the step that is not empty.
     bool IsSuitable(const Rules::TutorialStepEntry& entry) const;
 
-    // What the screen element that owns it shows: an NPC shop, a location or an item.
-    void SetParameterId(std::int64_t id) { parameterId = id; }
+    // What the screen element that owns it shows: an NPC shop, a location or an item. A change while it is switched on
+    // binds the steps it serves afresh.
+    void SetParameterId(std::int64_t id);
     std::int64_t ParameterId() const { return parameterId; }
 
     // Set by the controller that binds steps to their targets.
@@ -53,7 +54,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     // Only while switched on: a target on a hidden screen serves no step.
-    bool IsDefinable() const override { return IsSwitchedOn(); }
+    bool IsDefinable() const override { return IsSwitchedOn() && !isRedefining; }
     void OnClick();
     Routine WaitForLayout();
 
@@ -71,6 +72,7 @@ private:
 
     bool isActive = false;
     bool layoutReady = false;
+    bool isRedefining = false;
     std::int64_t parameterId = 0;
     Core::TutorialStepId currentStepId;
     Routine layoutWait;

@@ -10,6 +10,7 @@
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/party/custom_party_localization.h"
 #include "client/tooltips/client_info_tooltips.h"
+#include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "core/ids/id_of_name.h"
 #include "model/match/location_requests.h"
 #include "model/party/custom_party_events.h"
@@ -43,6 +44,9 @@ void GlobalMapEnterButtonUIComponent::OnCreate() {
 }
 
 void GlobalMapEnterButtonUIComponent::OnStateChanges() {
+    if (tutorialProvider) {
+        tutorialProvider->SetParameterId(currentState.LocationId.Value);
+    }
     UpdateRestriction();
     UpdateButton();
 }

@@ -43,6 +43,10 @@ namespace Orvane::Client::ItemWidgets {
 class ItemPreviewWithInfoUIComponent;
 }
 
+namespace Orvane::Client::Tutorial {
+class TutorialInteractionAreaProvider;
+}
+
 namespace Orvane::Client::GlobalMap {
 
 class GlobalMapLocationInfoHeaderUIComponent;
@@ -83,8 +87,11 @@ private:
     Handle<Common::CurrencyButtonWithAvailableCountUIComponent> enterButton;
     Handle<UI::ViewToggler> reputationRoot;
     Handle<FractionReputation::ReputationRestrictionLevelUIComponent> reputationUIComponent;
+    // The way in that a tutorial step about this location points at.
+    Handle<Tutorial::TutorialInteractionAreaProvider> tutorialProvider;
 
-    ORVANE_FIELDS(enterButtonCanvasGroup, buttonContentRoot, enterButton, reputationRoot, reputationUIComponent)
+    ORVANE_FIELDS(enterButtonCanvasGroup, buttonContentRoot, enterButton, reputationRoot, reputationUIComponent,
+                  tutorialProvider)
 };
 
 struct LocationInfoCurrentState {

@@ -17,6 +17,7 @@
 #include "client/global_map/ranks/rank_upgrade_description.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/npc_shops/repair_energy_bar.h"
+#include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
 #include "model/reputation/restrictions_provider_interface.h"

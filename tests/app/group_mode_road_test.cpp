@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "app/camp_tutorials_road.h"
+#include "app/map_road.h"
+#include "support/canvas/player.h"
+
+// Each test of this file is a CTest entry of its own
+
+namespace Orvane::App {
+namespace {
+
+using GroupModeRoad = MapRoad;
+
+// The Ember Crypt's panel, opened for the first time, tells nothing yet; left, it has heard the player come by, and
+// its next opening, not the town's, tells that a raid is fought by a group, at its way in. Tapped away, the tip is
+// stored as seen and not told again.
+TEST_F(GroupModeRoad, TheRaidsPanelTellsThatARaidIsFoughtByAGroupOnce) {
+    EnterTheKeepAs("Preview2");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    const auto closeThePanel = [] {
+        Testing::Player::Tap(InPanel("View/Panel/Close"));
+        StepSeconds(0.7);
+        ASSERT_EQ(Screen(), Rules::ScreenType::None) << "the panel's cross does not close it";
+    };
+    // The town's panel shows the road on to the raid.
+    OpenThePanelOf("greywatch_market");
+    ASSERT_TRUE(StateOf("ember_crypt").IsEnabled);
+    ASSERT_NO_FATAL_FAILURE(closeThePanel());
+
+    OpenThePanelOf("ember_crypt");
+    StepSeconds(1);
+    EXPECT_FALSE(CampTutorials::IsActive("raid_group")) << "the raid's tip began as its panel opened";
+    ASSERT_NO_FATAL_FAILURE(closeThePanel());
+    EXPECT_TRUE(CampTutorials::IsActive("raid_group")) << "leaving the raid's panel does not begin its tip";
+    EXPECT_FALSE(Testing::Player::FindText("The Ember Crypt is a raid")) << "the tip shows over the map";
+    // Nor over another location's panel.
+    OpenThePanelOf("greywatch_market");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Testing::Player::FindText("The Ember Crypt is a raid")) << "the raid's tip shows over the town";
+    ASSERT_NO_FATAL_FAILURE(closeThePanel());
+
+    OpenThePanelOf("ember_crypt");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText(
+        "The Ember Crypt is a raid, meant for a group: go in with your party, or let the group search find you "
+        "companions."));
+    LookAtBothSizes("group_mode_raid");
+    TapAwayTheTutorialStep("raid_group");
+    EXPECT_TRUE(CampTutorials::Viewed("location_group_mode")) << "the raid's tip is not stored as seen";
+    EXPECT_EQ(Screen(), Rules::ScreenType::LocationInfo) << "the tap that ended the tip reached the panel";
+
+    ASSERT_NO_FATAL_FAILURE(closeThePanel());
+    OpenThePanelOf("ember_crypt");
+    StepSeconds(1);
+    EXPECT_FALSE(CampTutorials::IsActive("raid_group")) << "the raid's tip is told twice";
+}
+
+} // namespace
+} // namespace Orvane::App

@@ -21,8 +21,8 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/container_screens/location_container_root.h"
-#include "client/energy_keys/energy_keys_utils.h"
 #include "client/dialogs/yes_no_notification_root.h"
+#include "client/energy_keys/energy_keys_utils.h"
 #include "client/final_chest/final_container_open_controller.h"
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
@@ -636,8 +636,8 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     // The chest is gone up to from the shrine's middle, away from the way out in its far wall, which would ask again.
     const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
     const Vector3 fromMiddle = Vector3{3, 0, 10} - at;
-    const Vector3 front = glm::length(fromMiddle) > 0.5f ? glm::normalize(fromMiddle)
-                                                         : glm::normalize(PlayerPosition() - at);
+    const Vector3 front =
+        glm::length(fromMiddle) > 0.5f ? glm::normalize(fromMiddle) : glm::normalize(PlayerPosition() - at);
     WalkTo(at + front * 1.2f, 6);
     StayWhenAskedToLeave();
     // Remains that lie nearer than the chest are searched first. What opens nothing there, such as remains whose loot
@@ -921,8 +921,8 @@ TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {
 // potions for the crypt's golem.
 TEST_F(SignedInChestRoad, DISABLED_ServesTheCryptForHandPlay) {
     Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
-        backend.Get<Testing::BackendMetaStore>().Change(
-            player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+        backend.Get<Testing::BackendMetaStore>().Change(player, Testing::ThroughTheTutorialInTheCamp(),
+                                                        Testing::BackendMetaStore::Notice::Withheld);
         backend.Get<Testing::BackendMetaStore>().Change(
             player, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 30}},
             Testing::BackendMetaStore::Notice::Withheld);

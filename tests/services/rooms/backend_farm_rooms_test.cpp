@@ -110,8 +110,8 @@ struct BackendFarmRoomsTest : Testing::BackendTest {
     // The request is the seat itself.
     Answer Reconnect(const SeatOfAnswer& seat) {
         Seat request;
-        EXPECT_TRUE(request.ParseFromString(FromHex(fmt::format("1a {0:02x} {1} 28 {2}", seat.Key.size(),
-                                                                Testing::Hex(seat.Key), Varint(seat.Room)))));
+        EXPECT_TRUE(request.ParseFromString(
+            FromHex(fmt::format("1a {0:02x} {1} 28 {2}", seat.Key.size(), Testing::Hex(seat.Key), Varint(seat.Room)))));
         const UnaryMethod<Seat, matches::ostrel::connectionparams::ReconnectResponse> method{{ReconnectPath}};
         return Read(Await(connector->Call(method, request)).SerializeAsString());
     }

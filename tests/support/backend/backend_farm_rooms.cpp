@@ -25,8 +25,7 @@ Services::SeatWire::ConnectionParams WireOf(const Relay::ConnectionParameters& s
 
 } // namespace
 
-BackendFarmRooms::BackendFarmRooms(TestBackend& backend)
-    : backend(backend) {
+BackendFarmRooms::BackendFarmRooms(TestBackend& backend) : backend(backend) {
     backend.Get<BackendBasics>();
     backend.Serve(farm::FarmRoomsPublicService::Enter, [this](const farm::EnterRequest& request,
                                                               const BackendCall& call) {

@@ -21,7 +21,9 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/container_screens/location_container_root.h"
+#include "client/dialogs/yes_no_notification_root.h"
 #include "client/energy_keys/energy_keys_utils.h"
+#include "client/final_chest/final_container_open_controller.h"
 #include "client/final_chest/final_container_open_root.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/quick_slots.h"
@@ -56,6 +58,8 @@
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_storage_mine.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/player_items/test_player.h"
@@ -520,10 +524,36 @@ struct ChestRoad : MapRoad {
     // The crypt's final chest, once it stands.
     Ref<Battle::SelfFinalContainer> chest;
     // The backend the player is signed in to, if any.
-    const Testing::TestBackend* signedInTo = nullptr;
+    Testing::TestBackend* signedInTo = nullptr;
 
     static std::string Picture(const ClassCase& of, std::string_view name) {
         return fmt::format("{0}_{1}", of.Pictures, name);
+    }
+
+    // A second open of the opened chest, as its screen's keys button sends it: a tap can send none, since the screen
+    // closes on the chest's box and the loading notification holds every tap while an open is under way. The chest
+    // says that it has been opened, and neither keys nor its rewards change.
+    void TryToOpenItAgain(const std::string& pictureName) const {
+        const int keys = TotalKeys();
+        const std::vector<State::Item> rewards = ChestItems(chest->Value);
+        const Rules::ScreenType previous = ActiveScreen();
+        const auto controller = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenController>();
+        ASSERT_TRUE(controller);
+        controller->Send(Model::OpenFinalContainerForEnergyRequest::WithValue(false));
+        StepFrames(5);
+        const auto dialog = Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>();
+        ASSERT_TRUE(dialog && dialog->Owner().FindChild("View")->IsActiveInHierarchy()) << "the second try is not told";
+        EXPECT_TRUE(Testing::Player::FindText("This chest has already been opened."));
+        LookAtBothSizes(pictureName);
+        Tap(*dialog->Owner().FindChild("View/Panel/Buttons/Apply"));
+        StepFrames(5);
+        EXPECT_FALSE(dialog->Owner().FindChild("View")->IsActiveInHierarchy()) << "the word stays on the screen";
+        EXPECT_EQ(ActiveScreen(), previous);
+        EXPECT_EQ(TotalKeys(), keys) << "the second try took a key";
+        EXPECT_EQ(ChestItems(chest->Value), rewards) << "the second try changed the chest";
+        if (signedInTo != nullptr) {
+            EXPECT_EQ(signedInTo->Get<Testing::BackendFinalContainer>().Opens.size(), 1u) << "it was opened again";
+        }
     }
 
     void ExpectTheChestSpent() const {
@@ -595,23 +625,43 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     ASSERT_NO_FATAL_FAILURE(Through({{1, 0, 0}, {1, 0, 3}, {1, 0, 6}}));
     ASSERT_NO_FATAL_FAILURE(FellAll({"skeleton", "cultist", "golem"}));
 
-    // The last foe fallen, the crypt's final chest comes to stand beside the player.
-    StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 900);
+    // The last foe fallen, the crypt's final chest comes to stand beside the player, who may have ended the fight by
+    // the shrine's way out: asked to leave, the player stays.
+    for (int frame = 0; frame < 900 && !Find<Battle::SelfFinalContainer>(); ++frame) {
+        StayWhenAskedToLeave();
+        StepFrame();
+    }
     chest = Find<Battle::SelfFinalContainer>();
     ASSERT_TRUE(chest) << "no final chest stands once the crypt is cleared";
+    // The chest is gone up to from the shrine's middle, away from the way out in its far wall, which would ask again.
     const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
-    const Vector3 toward = at - PlayerPosition();
-    ASSERT_NO_FATAL_FAILURE(
-        Through({PlayerPosition() + toward * ((glm::length(toward) - 1.2f) / glm::length(toward))}));
-    // Remains that lie nearer than the chest are searched first.
+    const Vector3 fromMiddle = Vector3{3, 0, 10} - at;
+    const Vector3 front =
+        glm::length(fromMiddle) > 0.5f ? glm::normalize(fromMiddle) : glm::normalize(PlayerPosition() - at);
+    WalkTo(at + front * 1.2f, 6);
+    StayWhenAskedToLeave();
+    // Remains that lie nearer than the chest are searched first. What opens nothing there, such as remains whose loot
+    // is still on its way from the backend, the player steps past, to one side of the chest's front and then the other.
     const auto isTheChestTargeted = [&] {
         return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup();
     };
-    for (int tries = 0; tries < 4 && !WaitFor(isTheChestTargeted, 60); ++tries) {
+    for (int tries = 0; tries < 6 && !WaitFor(isTheChestTargeted, 60); ++tries) {
         ASSERT_TRUE(WaitFor([] { return Target() && Target()->HasTarget; }, 240)) << "the chest is not offered";
         ASSERT_NO_FATAL_FAILURE(Use());
-        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::UnitContainer);
-        ASSERT_NO_FATAL_FAILURE(TakeAll());
+        const Rules::ScreenType opened = ActiveScreen();
+        if (opened == Rules::ScreenType::UnitContainer || opened == Rules::ScreenType::BoxContainer) {
+            ASSERT_NO_FATAL_FAILURE(TakeAll());
+            continue;
+        }
+        if (opened != Rules::ScreenType::None) {
+            Testing::Player::HitKey(Input::Key::Escape);
+            StepFrames(5);
+        }
+        const float turn = tries % 2 == 0 ? 0.9f : -0.9f;
+        const Vector3 aside{front.x * std::cos(turn) - front.z * std::sin(turn), 0,
+                            front.x * std::sin(turn) + front.z * std::cos(turn)};
+        WalkTo(at + aside * 1.1f, 4);
+        StayWhenAskedToLeave();
     }
     ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
     ASSERT_NO_FATAL_FAILURE(Use());
@@ -647,6 +697,7 @@ void ChestRoad::OpenTheChestForKeys(const ClassCase& of) {
         EXPECT_TRUE(Stopped(*reels[line], rewards[line])) << "reel " << line << " stopped on another item";
     }
     LookAtBothSizes(picture("rewards"));
+    ASSERT_NO_FATAL_FAILURE(TryToOpenItAgain(picture("already_opened")));
     const int owned = OwnedItems();
     ASSERT_NO_FATAL_FAILURE(TakeAll());
     EXPECT_GT(OwnedItems(), owned) << "the chest gave nothing";
@@ -792,10 +843,9 @@ struct SignedInChestRoad : ChestRoad {
 };
 
 // Signed in, with the ads turned on by the backend's configuration, a watched ad opens the crypt's final chest: the
-// backend opens it once by the rules, its rewards lie in the chest's box, and no key is taken.
-// Off until two faults are mended: the way to the chest signed in sometimes opens no remains at a nearer target, and
-// the test backend does not serve the farm rooms' Enter. Run it by name with --gtest_also_run_disabled_tests.
-TEST_F(SignedInChestRoad, DISABLED_AWardenClearsTheCryptAndOpensItsFinalChestForAnAd) {
+// backend opens it once by the rules, its rewards lie in the chest's box, and no key is taken. A second try is told
+// that the chest has been opened, and the backend opens nothing more.
+TEST_F(SignedInChestRoad, AWardenClearsTheCryptAndOpensItsFinalChestForAnAd) {
     const Ref<Testing::AdsStandIn> ads = MakeRef<Testing::AdsStandIn>();
     ASSERT_TRUE(TurnTheAdsOnByTheBackend(backend, ads)) << "no package holds the ads' settings";
     signedInTo = &backend;
@@ -816,6 +866,7 @@ TEST_F(SignedInChestRoad, DISABLED_AWardenClearsTheCryptAndOpensItsFinalChestFor
     const std::vector<State::Item> rewards = ChestItems(chest->Value);
     ASSERT_FALSE(rewards.empty()) << "the ad's chest holds nothing";
     LookAtBothSizes("chest_road_ad_rewards");
+    ASSERT_NO_FATAL_FAILURE(TryToOpenItAgain("chest_road_ad_already_opened"));
     const int owned = OwnedItems();
     ASSERT_NO_FATAL_FAILURE(TakeAll());
     EXPECT_GT(OwnedItems(), owned) << "the chest gave nothing";
@@ -863,6 +914,23 @@ TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {
     EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(backend.Get<Testing::BackendMetaStore>(), user)),
               Testing::ToString(Testing::HoldingsOf(*client)))
         << "the backend did not learn what the vault gave and took";
+}
+
+// Not run by the suite: serves windows started by hand for the crypt signed in. A player who has chosen a class and a
+// name and closed the window comes back past the tutorial, in the camp, with gems for the chest's better draw and
+// potions for the crypt's golem.
+TEST_F(SignedInChestRoad, DISABLED_ServesTheCryptForHandPlay) {
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        backend.Get<Testing::BackendMetaStore>().Change(player, Testing::ThroughTheTutorialInTheCamp(),
+                                                        Testing::BackendMetaStore::Notice::Withheld);
+        backend.Get<Testing::BackendMetaStore>().Change(
+            player, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 30}},
+            Testing::BackendMetaStore::Notice::Withheld);
+        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+        Rules::RouteToInventoryOrStorage(
+            supplies.Items(), {State::Item{.Id = Core::IdOf<Core::ItemId>("health_potion"), .Count = 10}}, 0, "", "");
+        supplies.Commit();
+    });
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_chat.h"
+#include "support/backend/backend_farm_rooms.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
@@ -116,6 +117,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendChat>();
     backend.Get<BackendStorageMine>();
     backend.Get<BackendFinalContainer>();
+    backend.Get<BackendFarmRooms>();
 }
 
 void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {

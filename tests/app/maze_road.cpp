@@ -192,6 +192,22 @@ void MazeRoad::GiveUpTheFloor() {
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "giving up did not end the floor";
 }
 
+void MazeRoad::FallInTheVaultAndGiveUp(Online online) {
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    ClearTheArenaAndTakeACard();
+    WalkThrough({0, 0, -1}, 2.5f);
+    ClearTheArenaAndTakeACard();
+    GoOnToTheNextStage("maze_vault", online);
+    StepSeconds(3);
+    LayThePlayerLow();
+    StepUntil(IsPlayerDead, 120);
+    StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
+    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 8).front();
+    EXPECT_TRUE(CountedUpTo(gained, 30)) << "a quarter of the first floor's 120";
+}
+
 void MazeRoad::ClearTheArena() {
     const int cleared = CompletedArenas();
     for (int fight = 0; fight < 12 && CompletedArenas() == cleared; ++fight) {

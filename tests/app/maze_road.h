@@ -72,6 +72,10 @@ struct MazeRoad : MapRoad {
     static void FallAndRiseUntilNoneIsLeft(std::string_view picture);
     // The floor given up from the death notice, and that once more when asked; its result shown.
     static void GiveUpTheFloor();
+    // The floor selected entered, the stair's two arenas cleared and their cards taken, and on into the vault, where
+    // the player falls and gives the floor up: the result counts up the vault's share of the floor's experience, a
+    // quarter of the first floor's 120.
+    static void FallInTheVaultAndGiveUp(Online online);
 
     // The arena the player stands in, fought until the stage counts it cleared; its waves come one after another.
     static void ClearTheArena();

@@ -241,20 +241,7 @@ TEST_F(MazeRoad, AWardenWhoGivesUpOnTheSecondStageTakesItsShareOfTheExperience) 
     OpenTheTowerFromTheMap();
     const int gold = Owned("gold");
     const int items = ItemsBesidesGold();
-    EnterTheSelectedFloor();
-    StepSeconds(1);
-    ClearTheArenaAndTakeACard();
-    WalkThrough({0, 0, -1}, 2.5f);
-    ClearTheArenaAndTakeACard();
-    GoOnToTheNextStage("maze_vault");
-    StepSeconds(3);
-    LayThePlayerLow();
-    StepUntil(IsPlayerDead, 120);
-    StepSeconds(1);
-    ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
-    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 8).front();
-    ASSERT_FALSE(gained.empty());
-    EXPECT_EQ(gained.back(), 30) << "a quarter of the first floor's 120";
+    ASSERT_NO_FATAL_FAILURE(FallInTheVaultAndGiveUp(Online::No));
     EXPECT_FALSE(Testing::Player::FindText("Rise for time")) << "the death notice stays over the result";
     EXPECT_TRUE(Testing::Player::FindText("Fallen: 25% of the floor's experience")) << "the stage's share is not told";
     for (const auto& [width, name] :

@@ -1,6 +1,7 @@
 #include "app/maze_road.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -33,6 +34,7 @@
 #include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
@@ -204,7 +206,7 @@ void MazeRoad::FallInTheVaultAndGiveUp(Online online) {
     StepUntil(IsPlayerDead, 120);
     StepSeconds(1);
     ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
-    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 8).front();
+    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 5).front();
     EXPECT_TRUE(CountedUpTo(gained, 30)) << "a quarter of the first floor's 120";
 }
 
@@ -418,7 +420,7 @@ std::vector<Vector3> SpotsRound(const Vector3& at, const Vector3& from) {
 
 } // namespace
 
-void MazeRoad::UseWhatStandsAt(const Vector3& at) {
+void MazeRoad::UseWhatStandsAt(const Vector3& at, const std::function<bool()>& done) {
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     ASSERT_TRUE(hud);
@@ -440,7 +442,10 @@ void MazeRoad::UseWhatStandsAt(const Vector3& at) {
                                << fmt::format(", the player at ({0}, {1}) and {2} other things to use near it",
                                               PlayerPosition().x, PlayerPosition().z, OthersToUseNear(at).size());
     Testing::Player::Press(*interact);
-    StepSeconds(3);
+    const double end = Clock::PreciseTime() + 3;
+    while (Clock::PreciseTime() < end && !(done && done())) {
+        StepFrame();
+    }
     Testing::Player::Release();
 }
 
@@ -507,7 +512,8 @@ int MazeRoad::ShownNumber(std::string_view path) {
 
 std::vector<std::vector<int>> MazeRoad::WatchTheCounts(std::initializer_list<std::string_view> paths, double seconds) {
     std::vector<std::vector<int>> seen(paths.size());
-    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+    const double end = Clock::PreciseTime() + seconds;
+    while (Clock::PreciseTime() < end) {
         std::size_t index = 0;
         for (const std::string_view path : paths) {
             const int shown = ShownNumber(path);
@@ -516,7 +522,7 @@ std::vector<std::vector<int>> MazeRoad::WatchTheCounts(std::initializer_list<std
                 values.push_back(shown);
             }
         }
-        StepFrames(1);
+        StepFrame();
     }
     return seen;
 }
@@ -528,6 +534,9 @@ testing::AssertionResult MazeRoad::CountedUpTo(const std::vector<int>& values, i
     const auto lowest = std::ranges::min_element(values);
     if (!std::ranges::is_sorted(lowest, values.end())) {
         return testing::AssertionFailure() << "it went down: " << testing::PrintToString(values);
+    }
+    if (std::distance(lowest, values.end()) < 3 || *lowest > last / 2) {
+        return testing::AssertionFailure() << "it did not count up: " << testing::PrintToString(values);
     }
     return testing::AssertionSuccess();
 }
@@ -578,7 +587,8 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     StepSeconds(1.5);
     EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
     EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
-    UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>());
+    UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>(),
+                    [] { return Notification() == NotificationType::MazeResult; });
 }
 int MazeRoad::ItemsBesidesGold() {
     return static_cast<int>(OwnedItems()) - Owned("gold");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -106,8 +107,9 @@ struct MazeRoad : MapRoad {
     }
     // Through a gate or door at this point: first up to it along the player's own line, then across.
     static void WalkThrough(const Vector3& way, float beyond);
-    // Up to the object and its use by the HUD's interact button, held until the use is done.
-    static void UseWhatStandsAt(const Vector3& at);
+    // Up to the object and its use by the HUD's interact button, held until the use is done: until `done` holds, or for
+    // three seconds without it.
+    static void UseWhatStandsAt(const Vector3& at, const std::function<bool()>& done = {});
     // Whether the interact button would use the object at this point.
     static bool IsAimedAt(const Vector3& at);
     // The maze's panel, its clock and its abilities, stands clear of the stick's grab area, the interact button and
@@ -119,10 +121,11 @@ struct MazeRoad : MapRoad {
     static void LeaveTheResultForTheMap();
     // The number that the text shows, of its digits alone: "04:31" as 431, "+120" as 120; -1 while it is not seen.
     static int ShownNumber(std::string_view path);
-    // The values that each text takes, frame after frame, for so long: each one once, in the order they came.
+    // The values that each text takes, frame after frame, for so long on the driven clock: each one once, in the order
+    // they came.
     static std::vector<std::vector<int>> WatchTheCounts(std::initializer_list<std::string_view> paths, double seconds);
-    // A count that stopped at its last value and never went down from its lowest on the way. How many values a frame
-    // shows on the way depends on how long the frames take; the window's own test counts them.
+    // A count that rose from its lowest value, at most half the last, through more between, to its last one, and never
+    // went down on the way.
     static testing::AssertionResult CountedUpTo(const std::vector<int>& values, int last);
 
     // The warden climbs the first floor: the stair's two arenas and their cards, the way on; the vault's two arenas and

@@ -117,14 +117,14 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     ClimbTheFirstFloor(true, Online::No);
     StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the altar did not end the floor";
-    EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
 
-    // The clock counts up from nothing to the floor's time, then the experience gained counts up to what the floor
-    // gives; both stop where the result says.
+    // Watched from the frame the result opens: the clock counts up from nothing to the floor's time, then the
+    // experience gained counts up to what the floor gives; both stop where the result says.
     const std::vector<std::vector<int>> counts =
-        WatchTheCounts({"View/Panel/Timer/Counting/Text", "View/Panel/Experience/Delta/Text"}, 8);
+        WatchTheCounts({"View/Panel/Timer/Counting/Text", "View/Panel/Experience/Delta/Text"}, 5);
     EXPECT_TRUE(CountedUpTo(counts[0], ShownNumber("View/Panel/Timer/Final/Text"))) << "the floor's time";
     EXPECT_TRUE(CountedUpTo(counts[1], 120)) << "the first floor's 120 experience";
+    EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
     Testing::Picture::Take("road_maze_result");
     EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LeaveTheResultForTheMap();

@@ -18,6 +18,7 @@
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/parameter_table.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/location/location_states.h"
@@ -41,6 +42,7 @@
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -470,6 +472,50 @@ void MazeRoad::ExpectThePanelClearOfTheControls() {
     StepFrames(3);
 }
 
+void MazeRoad::ExpectTheAltarClearOfThePanel() {
+    const Vector3 altar = PositionOf<Client::Maze::MazeAltarIdProvider>();
+    const Handle<SceneObject> panel =
+        Scenes::FindComponent<Client::Maze::MazeRootUIComponent>()->Owner().FindChild("View");
+    const Vector3 stood = PlayerPosition();
+    // Where the choir's foes stand, and so where the player stands as its last foe falls.
+    for (const Vector3& spot : {Vector3{-5, 0, 5}, Vector3{5, 0, 5}, Vector3{-1, 0, 3}, Vector3{5, 0, 3}}) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    spot, {});
+        StepSeconds(1);
+        for (const auto& [width, name] :
+             {std::pair{1920, "road_maze_altar_16x9"}, std::pair{2400, "road_maze_altar_20x9"}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            // The box round the altar's stone and the shard over it.
+            Vector2 lowest(std::numeric_limits<float>::max());
+            Vector2 highest(std::numeric_limits<float>::lowest());
+            for (const float x : {-0.9f, 0.9f}) {
+                for (const float y : {0.0f, 1.8f}) {
+                    for (const float z : {-0.9f, 0.9f}) {
+                        const Vector2 shown(Render::Camera::Main()->WorldToScreen(altar + Vector3{x, y, z}));
+                        lowest = glm::min(lowest, shown);
+                        highest = glm::max(highest, shown);
+                    }
+                }
+            }
+            const Rect shown = Rect::FromCorners(lowest, highest);
+            for (const Ref<SceneObject>& part : panel->Children()) {
+                EXPECT_FALSE(part->IsActiveInHierarchy() && Testing::Player::ScreenRectOf(*part).Overlaps(shown))
+                    << part->Path() << " covers the altar at " << width << "x1080 from (" << spot.x << ", " << spot.z
+                    << ")";
+            }
+            if (spot.x > 0 && spot.z > 4) {
+                Testing::Picture::Take(name);
+            }
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                stood, {});
+    StepSeconds(1);
+}
+
 void MazeRoad::GoOnToTheNextStage(std::string_view next, Online online) {
     const Vector3 arch = PositionOf<Client::Maze::MazeFloorTransitionController>();
     UseWhatStandsAt(arch);
@@ -587,6 +633,9 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     StepSeconds(1.5);
     EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
     EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
+    if (first) {
+        ExpectTheAltarClearOfThePanel();
+    }
     UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>(),
                     [] { return Notification() == NotificationType::MazeResult; });
 }

@@ -115,6 +115,9 @@ struct MazeRoad : MapRoad {
     // The maze's panel, its clock and its abilities, stands clear of the stick's grab area, the interact button and
     // the quests followed, on a common screen and on a long one.
     static void ExpectThePanelClearOfTheControls();
+    // The altar, awake at the far end of the sanctum once its choir is cleared, stands clear of the maze's panel from
+    // each spot where the choir's foes stand, on a common screen and on a long one.
+    static void ExpectTheAltarClearOfThePanel();
     // The way on to the next stage, once the stage is cleared and its cards are taken.
     static void GoOnToTheNextStage(std::string_view next, Online online = Online::No);
     // The floor's result, once its window has counted up the time and the experience, closed for the map.

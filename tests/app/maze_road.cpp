@@ -1,6 +1,7 @@
 #include "app/maze_road.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -17,6 +18,7 @@
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/player_interaction.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/parameter_table.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/location/location_states.h"
@@ -33,12 +35,14 @@
 #include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
+#include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -190,6 +194,22 @@ void MazeRoad::GiveUpTheFloor() {
     Tap(apply->Owner());
     StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "giving up did not end the floor";
+}
+
+void MazeRoad::FallInTheVaultAndGiveUp(Online online) {
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    ClearTheArenaAndTakeACard();
+    WalkThrough({0, 0, -1}, 2.5f);
+    ClearTheArenaAndTakeACard();
+    GoOnToTheNextStage("maze_vault", online);
+    StepSeconds(3);
+    LayThePlayerLow();
+    StepUntil(IsPlayerDead, 120);
+    StepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
+    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 5).front();
+    EXPECT_TRUE(CountedUpTo(gained, 30)) << "a quarter of the first floor's 120";
 }
 
 void MazeRoad::ClearTheArena() {
@@ -402,7 +422,7 @@ std::vector<Vector3> SpotsRound(const Vector3& at, const Vector3& from) {
 
 } // namespace
 
-void MazeRoad::UseWhatStandsAt(const Vector3& at) {
+void MazeRoad::UseWhatStandsAt(const Vector3& at, const std::function<bool()>& done) {
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
     ASSERT_TRUE(hud);
@@ -424,7 +444,10 @@ void MazeRoad::UseWhatStandsAt(const Vector3& at) {
                                << fmt::format(", the player at ({0}, {1}) and {2} other things to use near it",
                                               PlayerPosition().x, PlayerPosition().z, OthersToUseNear(at).size());
     Testing::Player::Press(*interact);
-    StepSeconds(3);
+    const double end = Clock::PreciseTime() + 3;
+    while (Clock::PreciseTime() < end && !(done && done())) {
+        StepFrame();
+    }
     Testing::Player::Release();
 }
 
@@ -447,6 +470,50 @@ void MazeRoad::ExpectThePanelClearOfTheControls() {
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+}
+
+void MazeRoad::ExpectTheAltarClearOfThePanel() {
+    const Vector3 altar = PositionOf<Client::Maze::MazeAltarIdProvider>();
+    const Handle<SceneObject> panel =
+        Scenes::FindComponent<Client::Maze::MazeRootUIComponent>()->Owner().FindChild("View");
+    const Vector3 stood = PlayerPosition();
+    // Where the choir's foes stand, and so where the player stands as its last foe falls.
+    for (const Vector3& spot : {Vector3{-5, 0, 5}, Vector3{5, 0, 5}, Vector3{-1, 0, 3}, Vector3{5, 0, 3}}) {
+        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                    spot, {});
+        StepSeconds(1);
+        for (const auto& [width, name] :
+             {std::pair{1920, "road_maze_altar_16x9"}, std::pair{2400, "road_maze_altar_20x9"}}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            // The box round the altar's stone and the shard over it.
+            Vector2 lowest(std::numeric_limits<float>::max());
+            Vector2 highest(std::numeric_limits<float>::lowest());
+            for (const float x : {-0.9f, 0.9f}) {
+                for (const float y : {0.0f, 1.8f}) {
+                    for (const float z : {-0.9f, 0.9f}) {
+                        const Vector2 shown(Render::Camera::Main()->WorldToScreen(altar + Vector3{x, y, z}));
+                        lowest = glm::min(lowest, shown);
+                        highest = glm::max(highest, shown);
+                    }
+                }
+            }
+            const Rect shown = Rect::FromCorners(lowest, highest);
+            for (const Ref<SceneObject>& part : panel->Children()) {
+                EXPECT_FALSE(part->IsActiveInHierarchy() && Testing::Player::ScreenRectOf(*part).Overlaps(shown))
+                    << part->Path() << " covers the altar at " << width << "x1080 from (" << spot.x << ", " << spot.z
+                    << ")";
+            }
+            if (spot.x > 0 && spot.z > 4) {
+                Testing::Picture::Take(name);
+            }
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                stood, {});
+    StepSeconds(1);
 }
 
 void MazeRoad::GoOnToTheNextStage(std::string_view next, Online online) {
@@ -491,7 +558,8 @@ int MazeRoad::ShownNumber(std::string_view path) {
 
 std::vector<std::vector<int>> MazeRoad::WatchTheCounts(std::initializer_list<std::string_view> paths, double seconds) {
     std::vector<std::vector<int>> seen(paths.size());
-    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+    const double end = Clock::PreciseTime() + seconds;
+    while (Clock::PreciseTime() < end) {
         std::size_t index = 0;
         for (const std::string_view path : paths) {
             const int shown = ShownNumber(path);
@@ -500,7 +568,7 @@ std::vector<std::vector<int>> MazeRoad::WatchTheCounts(std::initializer_list<std
                 values.push_back(shown);
             }
         }
-        StepFrames(1);
+        StepFrame();
     }
     return seen;
 }
@@ -512,6 +580,9 @@ testing::AssertionResult MazeRoad::CountedUpTo(const std::vector<int>& values, i
     const auto lowest = std::ranges::min_element(values);
     if (!std::ranges::is_sorted(lowest, values.end())) {
         return testing::AssertionFailure() << "it went down: " << testing::PrintToString(values);
+    }
+    if (std::distance(lowest, values.end()) < 3 || *lowest > last / 2) {
+        return testing::AssertionFailure() << "it did not count up: " << testing::PrintToString(values);
     }
     return testing::AssertionSuccess();
 }
@@ -562,7 +633,11 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     StepSeconds(1.5);
     EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
     EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
-    UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>());
+    if (first) {
+        ExpectTheAltarClearOfThePanel();
+    }
+    UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>(),
+                    [] { return Notification() == NotificationType::MazeResult; });
 }
 int MazeRoad::ItemsBesidesGold() {
     return static_cast<int>(OwnedItems()) - Owned("gold");

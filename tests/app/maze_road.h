@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -72,6 +73,10 @@ struct MazeRoad : MapRoad {
     static void FallAndRiseUntilNoneIsLeft(std::string_view picture);
     // The floor given up from the death notice, and that once more when asked; its result shown.
     static void GiveUpTheFloor();
+    // The floor selected entered, the stair's two arenas cleared and their cards taken, and on into the vault, where
+    // the player falls and gives the floor up: the result counts up the vault's share of the floor's experience, a
+    // quarter of the first floor's 120.
+    static void FallInTheVaultAndGiveUp(Online online);
 
     // The arena the player stands in, fought until the stage counts it cleared; its waves come one after another.
     static void ClearTheArena();
@@ -102,23 +107,28 @@ struct MazeRoad : MapRoad {
     }
     // Through a gate or door at this point: first up to it along the player's own line, then across.
     static void WalkThrough(const Vector3& way, float beyond);
-    // Up to the object and its use by the HUD's interact button, held until the use is done.
-    static void UseWhatStandsAt(const Vector3& at);
+    // Up to the object and its use by the HUD's interact button, held until the use is done: until `done` holds, or for
+    // three seconds without it.
+    static void UseWhatStandsAt(const Vector3& at, const std::function<bool()>& done = {});
     // Whether the interact button would use the object at this point.
     static bool IsAimedAt(const Vector3& at);
     // The maze's panel, its clock and its abilities, stands clear of the stick's grab area, the interact button and
     // the quests followed, on a common screen and on a long one.
     static void ExpectThePanelClearOfTheControls();
+    // The altar, awake at the far end of the sanctum once its choir is cleared, stands clear of the maze's panel from
+    // each spot where the choir's foes stand, on a common screen and on a long one.
+    static void ExpectTheAltarClearOfThePanel();
     // The way on to the next stage, once the stage is cleared and its cards are taken.
     static void GoOnToTheNextStage(std::string_view next, Online online = Online::No);
     // The floor's result, once its window has counted up the time and the experience, closed for the map.
     static void LeaveTheResultForTheMap();
     // The number that the text shows, of its digits alone: "04:31" as 431, "+120" as 120; -1 while it is not seen.
     static int ShownNumber(std::string_view path);
-    // The values that each text takes, frame after frame, for so long: each one once, in the order they came.
+    // The values that each text takes, frame after frame, for so long on the driven clock: each one once, in the order
+    // they came.
     static std::vector<std::vector<int>> WatchTheCounts(std::initializer_list<std::string_view> paths, double seconds);
-    // A count that stopped at its last value and never went down from its lowest on the way. How many values a frame
-    // shows on the way depends on how long the frames take; the window's own test counts them.
+    // A count that rose from its lowest value, at most half the last, through more between, to its last one, and never
+    // went down on the way.
     static testing::AssertionResult CountedUpTo(const std::vector<int>& values, int last);
 
     // The warden climbs the first floor: the stair's two arenas and their cards, the way on; the vault's two arenas and

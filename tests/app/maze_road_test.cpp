@@ -117,14 +117,14 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
     ClimbTheFirstFloor(true, Online::No);
     StepUntil([] { return Notification() == NotificationType::MazeResult; }, 600);
     ASSERT_EQ(Notification(), NotificationType::MazeResult) << "the altar did not end the floor";
-    EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
 
-    // The clock counts up from nothing to the floor's time, then the experience gained counts up to what the floor
-    // gives; both stop where the result says.
+    // Watched from the frame the result opens: the clock counts up from nothing to the floor's time, then the
+    // experience gained counts up to what the floor gives; both stop where the result says.
     const std::vector<std::vector<int>> counts =
-        WatchTheCounts({"View/Panel/Timer/Counting/Text", "View/Panel/Experience/Delta/Text"}, 8);
+        WatchTheCounts({"View/Panel/Timer/Counting/Text", "View/Panel/Experience/Delta/Text"}, 5);
     EXPECT_TRUE(CountedUpTo(counts[0], ShownNumber("View/Panel/Timer/Final/Text"))) << "the floor's time";
     EXPECT_TRUE(CountedUpTo(counts[1], 120)) << "the first floor's 120 experience";
+    EXPECT_TRUE(Testing::Player::FindText("Floor 1 cleared"));
     Testing::Picture::Take("road_maze_result");
     EXPECT_TRUE(Testing::Player::FindText("The next floor is open, and its rewards are yours"));
     LeaveTheResultForTheMap();
@@ -241,20 +241,7 @@ TEST_F(MazeRoad, AWardenWhoGivesUpOnTheSecondStageTakesItsShareOfTheExperience) 
     OpenTheTowerFromTheMap();
     const int gold = Owned("gold");
     const int items = ItemsBesidesGold();
-    EnterTheSelectedFloor();
-    StepSeconds(1);
-    ClearTheArenaAndTakeACard();
-    WalkThrough({0, 0, -1}, 2.5f);
-    ClearTheArenaAndTakeACard();
-    GoOnToTheNextStage("maze_vault");
-    StepSeconds(3);
-    LayThePlayerLow();
-    StepUntil(IsPlayerDead, 120);
-    StepSeconds(1);
-    ASSERT_NO_FATAL_FAILURE(GiveUpTheFloor());
-    const std::vector<int> gained = WatchTheCounts({"View/Panel/Experience/Delta/Text"}, 8).front();
-    ASSERT_FALSE(gained.empty());
-    EXPECT_EQ(gained.back(), 30) << "a quarter of the first floor's 120";
+    ASSERT_NO_FATAL_FAILURE(FallInTheVaultAndGiveUp(Online::No));
     EXPECT_FALSE(Testing::Player::FindText("Rise for time")) << "the death notice stays over the result";
     EXPECT_TRUE(Testing::Player::FindText("Fallen: 25% of the floor's experience")) << "the stage's share is not told";
     for (const auto& [width, name] :

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/goods_packs/goods_pack_element.h"
+#include "client/party/custom_party_screen.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "client/tooltips/player_card.h"
 #include "client/tooltips/player_tooltip_data.h"
@@ -17,11 +20,14 @@
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
 #include "platform/base/time/date_time.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "relay/field_id.h"
+#include "services/contracts/matches.customparty.group.pb.h"
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "services/contracts/meta.moderation.blocked.public.pb.h"
 #include "services/contracts/meta.moderation.reports.public.pb.h"
@@ -322,6 +328,30 @@ TEST_F(CardRoad, TheCardsInvitationFormsAPartyWhenBramAccepts) {
     EXPECT_EQ(party.GroupOf(self)->Members, (std::vector{self, bram}));
     EXPECT_EQ(Store()->Get<Model::CustomPartyState>()->Members, std::vector{bram});
     LookAtBothSizes("road_card_party");
+
+    // Bram is a member now: his card, opened from the party's panel, no longer offers to ask him in.
+    const Handle<SceneObject> members =
+        StaticGroup::Instance()->Owner().FindChild("StaticCanvas/PartyMembers/PartyPanel/PanelView/Members");
+    const auto shown = std::ranges::find_if(members->Children(), [](const Ref<SceneObject>& row) {
+        return row->IsActiveInHierarchy() && row->GetComponent<Client::Party::CustomPartyMemberUIComponent>();
+    });
+    ASSERT_NE(shown, members->Children().end()) << "the panel lists nobody";
+    Tap(**shown);
+    WaitForTheCard();
+    EXPECT_EQ(ShownCard()->Source, "group");
+    LookAtBothSizes("road_card_member");
+    const Handle<SceneObject> invite =
+        Scenes::FindComponent<Client::Tooltips::PlayerInfoTooltipNotificationRootUIComponent>()->Owner().FindChild(
+            "Root/Actions/First/Invite");
+    ASSERT_TRUE(invite);
+    EXPECT_FALSE(invite->GetComponent<Canvas::Button>()->IsInteractable());
+    EXPECT_LT(invite->GetComponent<Canvas::CanvasGroup>()->Alpha(), 1) << "it looks as if it could be pressed";
+    const std::size_t invitations =
+        backend.Calls(matches::customparty::group::CustomPartyGroupService::SendInvite).size();
+    TapText("Invite");
+    StepSeconds(1);
+    EXPECT_EQ(backend.Calls(matches::customparty::group::CustomPartyGroupService::SendInvite).size(), invitations);
+    EXPECT_TRUE(ShownCard());
 
     const Handle<Client::HUD::HUDRootUIComponent> hud =
         CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();

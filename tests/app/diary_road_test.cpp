@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -8,6 +10,7 @@
 #include "client/diary/diary_notifications.h"
 #include "client/diary/diary_reward_windows.h"
 #include "client/diary/diary_screen.h"
+#include "client/diary/diary_stage_elements.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/items_received/items_received_popup.h"
@@ -29,6 +32,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic_effect.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -184,6 +188,14 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
             }
         }
         EXPECT_GT(rows, 0);
+        // A chain's title is read at its own size, no smaller than the lines of its quests.
+        for (const auto& chain : content.GetComponentsInChildren<Client::Diary::DiaryQuestChainUIComponent>()) {
+            const Handle<SceneObject> title = chain->Owner().FindChild("Label/Text");
+            if (title->IsActiveInHierarchy()) {
+                const Handle<Canvas::Text> text = title->GetComponent<Canvas::Text>();
+                EXPECT_EQ(text->GetLayout().FontSize(), text->FontSize()) << text->GetText() << " shrinks";
+            }
+        }
     };
     Testing::Picture::Take("app/diary/screen");
     rowsSpanTheList();
@@ -280,6 +292,21 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepUntil([] { return Active() == NotificationType::ItemReceived; }, 60);
     StepSeconds(1);
     LookAtBothSizes("app/diary/stage_rewards_received");
+    // The next page holds the stage's things side by side, their names all of one size, the long ones and the short.
+    Tap(Testing::Player::Spot(200, 200));
+    StepSeconds(1);
+    std::vector<float> sizes;
+    for (const auto& element :
+         Part<Client::ItemsReceived::ItemReceivedNotificationRootUIComponent>("View/ListStage/List")
+             .GetComponentsInChildren<Client::ItemsReceived::ItemReceivedElementUIComponent>()) {
+        if (element->Owner().IsActiveInHierarchy()) {
+            sizes.push_back(element->Owner().FindChild("Name")->GetComponent<Canvas::Text>()->GetLayout().FontSize());
+        }
+    }
+    ASSERT_GT(sizes.size(), 1u) << "the stage's things are not on one page";
+    EXPECT_TRUE(std::ranges::all_of(sizes, [&](float size) { return size == sizes.front(); }))
+        << "the names shrink apart: " << fmt::format("{}", fmt::join(sizes, ", "));
+    LookAtBothSizes("app/diary/stage_rewards_received_page");
     TapThroughTheReceivedItems();
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_TRUE(FindText("The wardens' vigil")) << "the screen does not follow the new stage";

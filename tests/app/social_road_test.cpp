@@ -2,12 +2,16 @@
 
 #include "app/another_player.h"
 #include "client/friends/friend_list_controller.h"
+#include "core/container/static_group.h"
+#include "platform/base/math/rect.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "services/contracts/matches.ratings.public.pb.h"
 #include "state/classes/player_class_state.h"
 #include "state/friends/friend_list_state.h"
 #include "state/notifiers/active_notifiers_state.h"
 #include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_party.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -64,6 +68,25 @@ TEST_F(SocialRoad, AFriendRequestLightsItsTabAndIsAcceptedIntoBothLists) {
     StepWithBackendUntil([] { return FindText("Online 1 of 1") && FindText("Online"); });
     EXPECT_TRUE(FindText("Bram"));
     Testing::Picture::Take("road_friend_list");
+
+    // Asked into the party from his row, Bram is told of above the window, clear of its title, at either shape.
+    const SceneObject& canvas = StaticGroup::Instance()->Owner();
+    backend.Get<Testing::BackendParty>();
+    Tap(*canvas.FindChild("StaticCanvas/Screens/FriendList/View/Panel/Friends/Scroll/Content/Friend/Party"));
+    StepSeconds(1);
+    ASSERT_TRUE(FindText("Invitation sent to Bram"));
+    for (const auto& [width, picture] :
+         {std::pair{1920, "road_friend_invited"}, std::pair{2400, "road_friend_invited_wide"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect note =
+            Testing::Player::ScreenRectOf(*canvas.FindChild("StaticCanvas/Popups/MessagePopup/View/Popup"));
+        const Rect title =
+            Testing::Player::ScreenRectOf(*canvas.FindChild("StaticCanvas/Screens/FriendList/View/Panel/Title"));
+        EXPECT_FALSE(note.Overlaps(title)) << "the note lies over the window's title at " << width;
+        Testing::Picture::Take(picture);
+    }
+    Render::Screen::SetSize(1920, 1080);
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_FALSE(ShownOnTheStaticCanvas("Screens/FriendList/View"));

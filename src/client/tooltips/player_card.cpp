@@ -112,8 +112,10 @@ void PlayerInfoTooltipNotificationRootUIComponent::OnRender() {
         currentState.CustomPartyMembersState && currentState.CustomPartyMembersState->MemberStates.Contains(shown);
     inviteGroupButton->SetInteractable(!isMember);
     classExperiencePremiunmIndicator->SetActive(internalState.IsClassExperiencePremiumActive);
+    // The tint of a button that cannot be pressed reaches only its plate, so a member's invitation is dimmed whole,
+    // as one that would be refused is: neither is offered.
     const bool canInvite = !IsInRaidAwayFromMap() && !IsPartyFull();
-    inviteButtonCanvasGroup->SetAlpha(isMember || canInvite ? 1.0f : 0.5f);
+    inviteButtonCanvasGroup->SetAlpha(!isMember && canInvite ? 1.0f : 0.5f);
 
     bool isFriend = false;
     bool canAdd = true;

@@ -240,7 +240,7 @@ TEST_F(PlayerCard, AnInvitationGoesOutOnlyFromOutsideARaidIntoAPartyWithRoomAfte
     Open(Bram7());
     EXPECT_FALSE(Action("Root/Actions/First/Invite").GetComponent<Canvas::Button>()->IsInteractable())
         << "a member is not invited again";
-    EXPECT_FLOAT_EQ(InviteAlpha(), 1);
+    EXPECT_FLOAT_EQ(InviteAlpha(), 0.5f) << "a member's invitation looks as if it could be pressed";
 }
 
 TEST_F(PlayerCard, AFriendIsAskedForUnlessARequestWaitsAndAFriendCanBeUnfriended) {

@@ -24,6 +24,7 @@
 #include "model/npc_shops/selected_npc_shop_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
 #include "rules/client_core/npc_registries.h"
@@ -205,6 +206,29 @@ TEST_F(UpgradeShopScreens, ASecondShopOfAKindListsItsOwnCandidatesFromTheSameIte
         Open(shops.First, shops.Type);
         EXPECT_EQ(CandidateIds(shops.Screen), shops.FirstTakes) << "back at the first shop";
         ASSERT_NO_FATAL_FAILURE(Leave(shops.Screen));
+    }
+}
+
+// The item chosen for a rarity upgrade is framed as the target, in the picker's gold; the tier upgrade marks its
+// choice as a chosen item, in the pale frame.
+TEST_F(UpgradeShopScreens, TheRarityUpgradesChoiceIsFramedAsItsTargetAndTheTierUpgradesAsChosen) {
+    Give(Gear("iron_sword", 2));
+    const Color gold = *Color::TryParse("#f0b84a");
+    const Color pale = *Color::TryParse("#b3adc9");
+    for (const auto& [screen, type, shop, frame] :
+         {std::tuple{"RarityUpgrade", ScreenType::NpcItemRarityUpgrade, "camp_smith_rarity", gold},
+          std::tuple{"TierUpgrade", ScreenType::NpcItemTierUpgrade, "camp_smith_tiers", pale}}) {
+        SCOPED_TRACE(screen);
+        Open(shop, type);
+        const auto candidates = Candidates(screen);
+        ASSERT_EQ(candidates.size(), 1u);
+        const SceneObject& selection = *candidates[0]->Owner().FindChild("Selection");
+        EXPECT_FALSE(selection.IsActiveInHierarchy());
+        Testing::Player::Tap(*candidates[0]);
+        StepFrames(2);
+        ASSERT_TRUE(selection.IsActiveInHierarchy()) << "the choice is not marked";
+        EXPECT_EQ(selection.GetComponent<Canvas::Image>()->GetColor(), frame);
+        ASSERT_NO_FATAL_FAILURE(Leave(screen));
     }
 }
 

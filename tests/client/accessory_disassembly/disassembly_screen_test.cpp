@@ -114,6 +114,32 @@ struct DisassemblyScreen : Testing::ItemScreenTest {
     Ref<CountedDisassembly> backend = MakeRef<CountedDisassembly>();
 };
 
+// The request names only the slot, and the choice outlives changes of the player's items: while the slot holds anything
+// but the chosen amulet, unlocked, nothing is sent, and the choice is cleared.
+TEST_F(DisassemblyScreen, AChoiceNoLongerInItsSlotSendsNothingAndIsCleared) {
+    State::Item locked = Amulet();
+    locked.Flags = State::ItemFlags::Lock;
+    const State::Item ring{.Id = IdOf<Core::ItemId>("ruby_ring"), .Count = 1, .Rank = 1, .Durability = 1.0f};
+    for (const auto& [what, now] :
+         {std::pair{"another accessory", ring}, {"the amulet locked", locked}, {"an amulet of another level", Amulet(2)}}) {
+        SCOPED_TRACE(what);
+        const State::SlotReference slot = ChooseTheAmulet();
+        Rules::ReplaceItem(*playerItems, slot, now);
+        StepFrames(2);
+        Testing::Player::Tap(Part("View/Content/Details/Pay/Button"));
+        StepFrames(2);
+        EXPECT_TRUE(backend->Slots.empty()) << "the slot was sent to be taken apart";
+        EXPECT_EQ(Rules::TryGetItem(*playerItems, slot), State::Slot(now));
+        EXPECT_EQ(Selection().TargetItem, TargetItem());
+        Rules::ReplaceItem(*playerItems, slot, Amulet());
+        StepFrames(2);
+    }
+    ChooseTheAmulet();
+    Testing::Player::Tap(Part("View/Content/Details/Pay/Button"));
+    StepFrames(2);
+    EXPECT_EQ(backend->Slots.size(), 1u) << "the amulet still in its slot is taken apart";
+}
+
 // The panel fills a slot of the yield for each of its two prices; only the price shown shows its own, so the five
 // crystals read once.
 TEST_F(DisassemblyScreen, TheYieldOfTheChoiceIsShownOnce) {

@@ -41,7 +41,8 @@ using Rules::TargetItem;
 struct CountedDisassembly final : Services::IAccessoryDisassembleServiceApi {
     Task<Rules::AccessoryDisassembleResult> DisassembleAccessoryAsync(State::SlotReference slot) override {
         Slots.push_back(slot);
-        co_return Rules::AccessoryDisassembleResult{.Status = Rules::ExchangeStatus::Success, .HasFitInInventory = true};
+        co_return Rules::AccessoryDisassembleResult{.Status = Rules::ExchangeStatus::Success,
+                                                    .HasFitInInventory = true};
     }
 
     std::vector<State::SlotReference> Slots;
@@ -59,12 +60,11 @@ struct DisassemblyScreen : Testing::ItemScreenTest {
               {{"orvane.client.shop_screens", &ShopScreens::RegisterShopScreenTypes},
                {"orvane.client.item_leveling", &ItemLeveling::RegisterItemLevelingTypes},
                {"orvane.client.accessory_disassembly", &AccessoryDisassembly::RegisterAccessoryDisassemblyTypes}}) {
-        store->Dispatch(InitializeState::Of<Model::SelectedNpcShopState>(),
-                        InitializeState::Of<Model::NotificationState>(),
-                        InitializeState::Of<State::ActiveNotifiersState>(),
-                        InitializeState::Of<Model::AccessoryDisassembleState>(),
-                        InitializeState::Of<Model::FreeCraftRecipesState>(),
-                        InitializeState::Of<Model::ItemReceivedNotificationState>());
+        store->Dispatch(
+            InitializeState::Of<Model::SelectedNpcShopState>(), InitializeState::Of<Model::NotificationState>(),
+            InitializeState::Of<State::ActiveNotifiersState>(), InitializeState::Of<Model::AccessoryDisassembleState>(),
+            InitializeState::Of<Model::FreeCraftRecipesState>(),
+            InitializeState::Of<Model::ItemReceivedNotificationState>());
         group->Define(Ref<Services::IAccessoryDisassembleServiceApi>(backend));
         DefineNew<Services::StubMetaStoreTransactionOrchestrator>();
         group->Define(Ref<Rules::IItemCreationService>(MakeRef<RawItems>()));
@@ -120,8 +120,9 @@ TEST_F(DisassemblyScreen, AChoiceNoLongerInItsSlotSendsNothingAndIsCleared) {
     State::Item locked = Amulet();
     locked.Flags = State::ItemFlags::Lock;
     const State::Item ring{.Id = IdOf<Core::ItemId>("ruby_ring"), .Count = 1, .Rank = 1, .Durability = 1.0f};
-    for (const auto& [what, now] :
-         {std::pair{"another accessory", ring}, {"the amulet locked", locked}, {"an amulet of another level", Amulet(2)}}) {
+    for (const auto& [what, now] : {std::pair{"another accessory", ring},
+                                    {"the amulet locked", locked},
+                                    {"an amulet of another level", Amulet(2)}}) {
         SCOPED_TRACE(what);
         const State::SlotReference slot = ChooseTheAmulet();
         Rules::ReplaceItem(*playerItems, slot, now);
@@ -138,6 +139,28 @@ TEST_F(DisassemblyScreen, AChoiceNoLongerInItsSlotSendsNothingAndIsCleared) {
     Testing::Player::Tap(Part("View/Content/Details/Pay/Button"));
     StepFrames(2);
     EXPECT_EQ(backend->Slots.size(), 1u) << "the amulet still in its slot is taken apart";
+}
+
+// The chosen amulet is shown as the player's own, with the button that puts it back; it and its yield tell of
+// themselves as made items.
+TEST_F(DisassemblyScreen, TheChosenAccessoryIsShownAsOwnedAndCanBePutBack) {
+    ChooseTheAmulet();
+    for (const char* slot : {"View/Content/Details/Slots/Source", "View/Content/Details/Pay/Yield"}) {
+        SCOPED_TRACE(slot);
+        Testing::Player::Tap(Part(slot));
+        StepFrame();
+        const auto data = store->Get<UI::InfoTooltipState>()->TooltipData.As<UI::ItemInfoTooltipData>();
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(data->IsCreatedItem);
+        store->Dispatch(UI::InfoTooltipClearedEvent{});
+    }
+
+    SceneObject& clear = Part("View/Content/Details/Slots/Source/Active/Clear");
+    ASSERT_TRUE(clear.IsActiveInHierarchy()) << "the chosen amulet cannot be put back";
+    Testing::Player::Tap(clear);
+    StepFrames(2);
+    EXPECT_EQ(Selection().TargetItem, TargetItem());
+    EXPECT_EQ(ShownItems(), 0u);
 }
 
 // The panel fills a slot of the yield for each of its two prices; only the price shown shows its own, so the five

@@ -111,6 +111,7 @@
 #include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/screens/notification_type.h"
@@ -2800,7 +2801,8 @@ struct SignedInStationRoad : StationRoad {
 };
 
 // An order of four ingots runs on while the client is closed: started again a minute later, the bench has two ready,
-// which its plate counts. Only what fits is taken out: with the pockets full they stay in the bench, which says why.
+// which its plate counts. Only what fits is taken out: with the pockets full they stay in the bench, which says why;
+// with room made they come out, and the last two once their time has run.
 TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesNotFit) {
     StartSignedIn(backend);
     EnterTheTutorial("Preview1");
@@ -2861,6 +2863,23 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
     EXPECT_EQ(Owned("iron_ingot"), 0u);
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
     Testing::Picture::Take("station_road_kept_in_the_bench");
+
+    // With room made what is ready comes out at the next use of the bench, and the rest once its time has run.
+    const std::vector<State::SlotReference> herbs =
+        Find<Rules::IPlayerItems>()->GetAllItems().At(Core::IdOf<Core::ItemId>("herb")).References;
+    for (const State::SlotReference slot : herbs) {
+        Rules::RemoveByReference(*Find<Rules::IPlayerItems>(), slot);
+    }
+    StepFrames(2);
+    Use(Workbench, Vector3(-1, 0, 0));
+    EXPECT_EQ(Owned("iron_ingot"), 2u) << "the two ingots ready were not taken out";
+    ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "the two still to come were given up";
+    EXPECT_EQ(Station(Workbench).EquipmentCraft->CollectedCrafts, 2);
+    StepSeconds(61);
+    Use(Workbench, Vector3(-1, 0, 0));
+    EXPECT_EQ(Owned("iron_ingot"), 4u) << "the order's last two ingots were not taken out";
+    EXPECT_FALSE(Station(Workbench).EquipmentCraft);
+    Testing::Picture::Take("station_road_order_taken_after_restart");
 }
 
 // Coming home, the camp's scenario gives the quest to light the watch's beacon, puts the ring before it and the

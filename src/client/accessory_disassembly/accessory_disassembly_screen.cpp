@@ -79,7 +79,9 @@ void AccessoryDisassembleDetailsUIComponent::OnCreate() {
 void AccessoryDisassembleDetailsUIComponent::OnStateChanges() {
     const Model::DisassembleSelectionInfo& selection = currentState.AccessoryDisassembleState->SelectionInfo;
     const bool empty = selection.TargetItem.Item.Id == Core::ItemId();
-    UpdateComponent(sourceSlot, {.TargetItem = selection.TargetItem.Item, .Previews = currentState.Previews});
+    // A whole state is written, so the source slot says again that it is one: it shows an item the player owns.
+    UpdateComponent(sourceSlot,
+                    {.TargetItem = selection.TargetItem.Item, .IsSourceSlot = true, .Previews = currentState.Previews});
     const std::optional<State::Item> result =
         empty ? std::nullopt : std::optional<State::Item>(selection.Recipe.ResultItem);
     UpdateComponent(resultSlotFirst, {.TargetItem = result, .Previews = currentState.Previews});
@@ -156,10 +158,11 @@ void AccessoryDisassembleRootUIComponent::OnCreate() {
     }
     currencyContainer->InitState().OnClick = {this, &AccessoryDisassembleRootUIComponent::OnCurrencyClick};
     AccessoryDisassembleDetailsCurrentState& details = disassembleDetails->InitState();
+    // The yield is a recipe's own item with nothing left to roll, so it is shown as made, as the accessory is.
     details.OnSourceSlotClick = {this,
                                  [this](const AccessoryDisassembleSlotUIComponent& slot) { ShowItemInfo(slot, true); }};
-    details.OnResultSlotClick = {
-        this, [this](const AccessoryDisassembleSlotUIComponent& slot) { ShowItemInfo(slot, false); }};
+    details.OnResultSlotClick = {this,
+                                 [this](const AccessoryDisassembleSlotUIComponent& slot) { ShowItemInfo(slot, true); }};
     details.OnDisassembleClick = {this, &AccessoryDisassembleRootUIComponent::OnDisassembleClick};
     details.OnSourceClearClick = {this, &AccessoryDisassembleRootUIComponent::RequestReset};
 }

@@ -106,9 +106,9 @@ void RarityUpgradeRootUIComponent::UpdateLeftPart() {
                                     .SelectedItemType = internalState.SelectedItemType,
                                     .ScreenState = currentState.ScreenState,
                                     .FractionVisualRegistry = fractionVisualRegistry});
+    // The chosen item is the picker's target, framed as such; the rarity upgrade has no other chosen items.
     const auto edit = UpdateComponent(sourceItems);
-    edit->Picker.SelectedItems.SetData({currentState.ItemRarityUpgradeState->TargetItemSlot},
-                                       currentState.ItemRarityUpgradeState.Revision);
+    edit->Picker.SourceItemSlot = currentState.ItemRarityUpgradeState->TargetItemSlot;
     edit->Picker.Previews = previews;
     edit->GroupedItems = internalState.GroupedItems;
 }

@@ -209,8 +209,9 @@ private:
     Handle<Canvas::Button> applyButton;
 
     ORVANE_FIELDS(localizationProvider, classConfigRegistry, itemCategoryVisualRegistry, skillVisualRegistry,
-                  fractionVisualRegistry, classVisualRegistry, leaderboardVisualRegistry, rankVisualRegistry, viewToggler, skillsSelection, slotSettings, weaponCategoryRoot,
-                  weaponCategoryText, weaponCategoryIcon, applyButton)
+                  fractionVisualRegistry, classVisualRegistry, leaderboardVisualRegistry, rankVisualRegistry,
+                  viewToggler, skillsSelection, slotSettings, weaponCategoryRoot, weaponCategoryText,
+                  weaponCategoryIcon, applyButton)
 };
 
 } // namespace Orvane::Client::ClassSkillChange

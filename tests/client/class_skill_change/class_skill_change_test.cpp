@@ -12,6 +12,7 @@
 #include "state/classes/player_class_state.h"
 #include "support/canvas/player.h"
 #include "support/container/heard.h"
+#include "support/render/picture.h"
 
 namespace Orvane::Client::ClassSkillChange {
 namespace {
@@ -146,6 +147,7 @@ TEST_F(ClassSkillChange, ASkillThatItsRankHasNotOpenedCanBePlacedAndWearsTheRank
     EXPECT_EQ(Edited(), (Skills{Whirlwind, Charge, Bulwark}));
     EXPECT_TRUE(PlaceBadge(3));
     EXPECT_FALSE(PlaceBadge(1));
+    Testing::Picture::Take("class_skill_change_rank_locked");
     Apply();
     EXPECT_EQ(Stored(), (Skills{Whirlwind, Charge, Bulwark}));
 

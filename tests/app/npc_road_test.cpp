@@ -128,16 +128,44 @@ struct CampRoad : Road {
         return Scenes::FindComponent<Client::NpcDialogue::DialogueAnimationUIComponent>();
     }
 
-    // The class emblem of the widget over the player's own unit.
-    static Handle<SceneObject> OwnClassEmblem() {
+    // The widget over the player's own unit.
+    static Handle<SceneObject> OwnWidget() {
         const Relay::NetworkObjectId self = Store()->Get<Model::PlayerInGameState>()->Id;
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Battle::UnitInGameRootUIComponent>())) {
             const auto widget = found.As<Battle::UnitInGameRootUIComponent>();
             if (widget->GetId() == self) {
-                return widget->Owner().FindChild("Canvas/Status/Class");
+                return Handle<SceneObject>(&widget->Owner());
             }
         }
         return {};
+    }
+    static Handle<SceneObject> OwnClassEmblem() {
+        const Handle<SceneObject> widget = OwnWidget();
+        return widget ? widget->FindChild("Canvas/Status/Class") : Handle<SceneObject>();
+    }
+
+    // Each of the places where a plate or bubble of one character lies over that of another, or over the player's
+    // own bar.
+    static std::vector<std::string> CrowdedPlates() {
+        std::vector<std::vector<Ref<SceneObject>>> labels;
+        for (const Handle<Client::Npc::NpcGroup>& npc : Folk()) {
+            labels.push_back({&*npc->Owner().FindChild("Ui/Canvas/Plate/View"),
+                              &*npc->Owner().FindChild("Ui/Canvas/Message/Bubble/View")});
+        }
+        const Handle<SceneObject> widget = OwnWidget();
+        std::vector<Ref<SceneObject>> bar;
+        if (widget) {
+            bar = {&*widget->FindChild("Canvas/Status/Health/Bar"), &*widget->FindChild("Canvas/Status/Name")};
+        }
+        std::vector<std::string> crowded;
+        for (std::size_t one = 0; one < labels.size(); ++one) {
+            for (std::size_t other = one + 1; other < labels.size(); ++other) {
+                std::ranges::move(Testing::Player::FindCoverings(labels[one], labels[other]),
+                                  std::back_inserter(crowded));
+            }
+            std::ranges::move(Testing::Player::FindCoverings(labels[one], bar), std::back_inserter(crowded));
+        }
+        return crowded;
     }
 };
 
@@ -178,6 +206,8 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
         EXPECT_THAT(Testing::Player::FindCoverings(panels, plates), testing::IsEmpty()) << width << "x1080";
+        // Nor does one character's plate or bubble lie over another's, or over the player's own bar.
+        EXPECT_THAT(CrowdedPlates(), testing::IsEmpty()) << width << "x1080";
         for (const Ref<SceneObject>& shown : plates) {
             const std::vector<Handle<SceneObject>> part{Handle<SceneObject>(&*shown)};
             const Rect box = Canvas::ShownBoxOnScreen(part);
@@ -203,6 +233,7 @@ TEST_F(CampRoad, ANewcomerTalksWithTheTraderAndTheSmith) {
         for (const int width : {1920, 2400}) {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
+            EXPECT_THAT(CrowdedPlates(), testing::IsEmpty()) << "before " << plate << " at " << width;
             if (glm::distance(canvas->GetTransform().LocalPosition(), Vector3(0, 2.4f, 0)) > 0.01f) {
                 continue;
             }

@@ -48,6 +48,25 @@ Core::SkillId SkillAt(const std::vector<Core::SkillId>& skills, int index) {
     return index < CountOf(skills) ? At(skills, index) : Core::SkillId();
 }
 
+// The rank that the skill still waits for, or 0 once the class's rank has opened it.
+int LockedUntilRank(const Rules::ClassEntry& entry, int classRank, Core::SkillId skillId) {
+    if (skillId == Core::SkillId()) {
+        return 0;
+    }
+    const int required = Rules::ClassUtils::GerRequiredClassRank(entry, skillId);
+    return required > classRank ? required : 0;
+}
+
+void ShowRankLock(const Handle<UI::ViewToggler>& root, const Handle<ClassProgress::ClassRankLockUIComponent>& badge,
+                  const ClassProgress::ClassRankLockCurrentState& look) {
+    if (root) {
+        root->SetVisible(look.RequiredClassRank > 0);
+    }
+    if (badge && look.RequiredClassRank > 0) {
+        UI::UpdateComponent(badge, look);
+    }
+}
+
 // The positions that the edit changed, a place that holds nothing counting as skill 0. A class with nothing stored yet
 // gets its three places written in full: the stored event appends past the end of the list, so writing only the
 // changed places would store them in the wrong ones.
@@ -88,6 +107,12 @@ void ClassSkillChangeSelectionUIComponent::OnStateChanges() {
                                          state.FractionId));
     const Battle::SkillVisualEntry* visual = state.SkillVisualRegistry->TryGet(state.SkillId);
     skillNameText->SetText(visual ? state.LocalizationProvider->GetLocalizedString(visual->NameKeyId) : "");
+    ShowRankLock(rankLockRoot, rankLock,
+                 {.ClassId = state.ClassId,
+                  .RequiredClassRank = state.LockedUntilRank,
+                  .ClassVisualRegistry = state.ClassVisualRegistry,
+                  .LeaderboardVisualRegistry = state.LeaderboardVisualRegistry,
+                  .RankVisualRegistry = state.RankVisualRegistry});
 }
 
 void ClassSkillChangeSelectionUIComponent::OnRender() {
@@ -110,10 +135,14 @@ void ClassSkillChangeSelectionsContainerUIComponent::OnStateChanges() {
                          .ClassId = state.ClassId,
                          .FractionId = entry.UnitParameters.Fraction,
                          .SkillId = skill,
+                         .LockedUntilRank = LockedUntilRank(entry, state.ClassRank, skill),
                          .OnSkillSelectClick = {this, &ClassSkillChangeSelectionsContainerUIComponent::OnSkillClick},
                          .LocalizationProvider = state.LocalizationProvider,
                          .SkillVisualRegistry = state.SkillVisualRegistry,
-                         .FractionVisualRegistry = state.FractionVisualRegistry});
+                         .FractionVisualRegistry = state.FractionVisualRegistry,
+                         .ClassVisualRegistry = state.ClassVisualRegistry,
+                         .LeaderboardVisualRegistry = state.LeaderboardVisualRegistry,
+                         .RankVisualRegistry = state.RankVisualRegistry});
     }
 }
 
@@ -140,6 +169,12 @@ void ClassSkillChangeSlotUIComponent::OnStateChanges() {
     button->SetInteractable(!holdsSelected);
     UpdateComponent(skillView,
                     SkillLook(*state.SkillVisualRegistry, *state.FractionVisualRegistry, skill, state.FractionId));
+    ShowRankLock(rankLockRoot, rankLock,
+                 {.ClassId = state.ClassId,
+                  .RequiredClassRank = state.LockedUntilRank,
+                  .ClassVisualRegistry = state.ClassVisualRegistry,
+                  .LeaderboardVisualRegistry = state.LeaderboardVisualRegistry,
+                  .RankVisualRegistry = state.RankVisualRegistry});
 }
 
 void ClassSkillChangeSlotUIComponent::OnRender() {
@@ -165,12 +200,19 @@ void ClassSkillChangeSettingsUIComponent::OnSlotClick(int slotIndex) {
 void ClassSkillChangeSettingsUIComponent::OnStateChanges() {
     const ClassSkillChangeSettingsCurrentState& state = currentState;
     const Model::ClassSkillChangeState& edit = *state.ClassSkillChangeState;
-    const Core::FractionId fraction = state.ClassConfigRegistry->Get(state.ClassId).UnitParameters.Fraction;
+    const Rules::ClassEntry& entry = state.ClassConfigRegistry->Get(state.ClassId);
+    const Core::FractionId fraction = entry.UnitParameters.Fraction;
     UpdateComponent(skillView, SkillLook(*state.SkillVisualRegistry, *state.FractionVisualRegistry,
                                          edit.SelectedSkillId, fraction));
+    int index = 0;
     for (const Handle<ClassSkillChangeSlotUIComponent>& slot : {slot1, slot2, slot3}) {
         const auto update = UpdateComponent(slot);
+        update->ClassId = state.ClassId;
         update->FractionId = fraction;
+        update->LockedUntilRank = LockedUntilRank(entry, state.ClassRank, SkillAt(edit.ActiveSkillIds, index++));
+        update->ClassVisualRegistry = state.ClassVisualRegistry;
+        update->LeaderboardVisualRegistry = state.LeaderboardVisualRegistry;
+        update->RankVisualRegistry = state.RankVisualRegistry;
         update->ScreenState = state.ScreenState;
         update->ClassSkillChangeState = state.ClassSkillChangeState;
         update->SkillVisualRegistry = state.SkillVisualRegistry;
@@ -207,9 +249,14 @@ void ClassSkillChangeRootUIComponent::OnStateChanges() {
     if (!wasActive) {
         InitViewState(classId);
     }
+    const int classRank = Rules::ClassUtils::GetClassRank(*currentState.PlayerClassState, classId);
     {
         const auto update = UpdateComponent(skillsSelection);
         update->ClassId = classId;
+        update->ClassRank = classRank;
+        update->ClassVisualRegistry = classVisualRegistry;
+        update->LeaderboardVisualRegistry = leaderboardVisualRegistry;
+        update->RankVisualRegistry = rankVisualRegistry;
         update->ScreenState = currentState.ScreenState;
         update->ClassSkillChangeState = currentState.ClassSkillChangeState;
         update->ClassConfigRegistry = classConfigRegistry;
@@ -220,6 +267,10 @@ void ClassSkillChangeRootUIComponent::OnStateChanges() {
     {
         const auto update = UpdateComponent(slotSettings);
         update->ClassId = classId;
+        update->ClassRank = classRank;
+        update->ClassVisualRegistry = classVisualRegistry;
+        update->LeaderboardVisualRegistry = leaderboardVisualRegistry;
+        update->RankVisualRegistry = rankVisualRegistry;
         update->ScreenState = currentState.ScreenState;
         update->ClassSkillChangeState = currentState.ClassSkillChangeState;
         update->LocalizationProvider = localizationProvider;

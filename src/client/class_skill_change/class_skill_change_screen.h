@@ -2,6 +2,7 @@
 
 #include "battle/declarations.h"
 #include "battle/render/units/config/unit_visual_registries.h"
+#include "client/class_progress/class_rank_lock.h"
 #include "configuration/declarations.h"
 #include "core/ids/ids.h"
 #include "model/class_selection/class_skill_change_state.h"
@@ -43,13 +44,19 @@ struct ClassSkillChangeSelectionCurrentState {
     Core::ClassId ClassId;
     Core::FractionId FractionId;
     Core::SkillId SkillId;
+    int LockedUntilRank = 0; // 0 once the class's rank has opened the skill
     SkillClick OnSkillSelectClick;
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
+    Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
 };
 
-// One skill of the class in the list, marked while it is in the loadout and while it is selected.
+// One skill of the class in the list, marked while it is in the loadout and while it is selected. A skill that the
+// class's rank has not opened yet can be planned into the loadout too, and wears the badge of the rank it waits for, as
+// its skill button will.
 class ClassSkillChangeSelectionUIComponent final : public UI::UIComponent<ClassSkillChangeSelectionCurrentState> {
     void OnCreate() override;
     void OnStateChanges() override;
@@ -60,13 +67,16 @@ class ClassSkillChangeSelectionUIComponent final : public UI::UIComponent<ClassS
     Handle<SceneObject> activeRoot;
     Handle<SceneObject> inactiveRoot;
     Handle<UI::ViewToggler> selectionRoot;
+    Handle<UI::ViewToggler> rankLockRoot;
+    Handle<ClassProgress::ClassRankLockUIComponent> rankLock;
     Handle<Canvas::Button> button;
 
-    ORVANE_FIELDS(skillView, skillNameText, activeRoot, inactiveRoot, selectionRoot, button)
+    ORVANE_FIELDS(skillView, skillNameText, activeRoot, inactiveRoot, selectionRoot, rankLockRoot, rankLock, button)
 };
 
 struct ClassSkillChangeSelectionsContainerCurrentState {
     Core::ClassId ClassId;
+    int ClassRank = 0;
     SkillClick OnSkillSelectClick;
     Snapshot<Model::ScreenState> ScreenState;
     Snapshot<Model::ClassSkillChangeState> ClassSkillChangeState;
@@ -74,6 +84,9 @@ struct ClassSkillChangeSelectionsContainerCurrentState {
     Ref<Configuration::ILocalizationProvider> LocalizationProvider;
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
+    Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
 };
 
 // Every skill of the class, in the order its ranks open them.
@@ -86,15 +99,21 @@ class ClassSkillChangeSelectionsContainerUIComponent final
 
 struct ClassSkillChangeSlotCurrentState {
     int SlotIndex = 0;
+    Core::ClassId ClassId;
     Core::FractionId FractionId;
+    int LockedUntilRank = 0; // of the skill in the place; 0 once the class's rank has opened it
     SlotClick OnClick;
     Snapshot<Model::ScreenState> ScreenState;
     Snapshot<Model::ClassSkillChangeState> ClassSkillChangeState;
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
+    Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
 };
 
-// One of the three places of the loadout; it takes the selected skill, unless it holds it already.
+// One of the three places of the loadout; it takes the selected skill, unless it holds it already. A place that holds
+// a skill the class's rank has not opened yet wears that rank's badge.
 class ClassSkillChangeSlotUIComponent final : public UI::UIComponent<ClassSkillChangeSlotCurrentState> {
     void OnCreate() override;
     void OnStateChanges() override;
@@ -103,13 +122,16 @@ class ClassSkillChangeSlotUIComponent final : public UI::UIComponent<ClassSkillC
     Handle<UI::ViewToggler> selectedRoot;
     Handle<Canvas::Text> slotNumberText;
     Handle<Skills::SkillUIComponent> skillView;
+    Handle<UI::ViewToggler> rankLockRoot;
+    Handle<ClassProgress::ClassRankLockUIComponent> rankLock;
     Handle<Canvas::Button> button;
 
-    ORVANE_FIELDS(selectedRoot, slotNumberText, skillView, button)
+    ORVANE_FIELDS(selectedRoot, slotNumberText, skillView, rankLockRoot, rankLock, button)
 };
 
 struct ClassSkillChangeSettingsCurrentState {
     Core::ClassId ClassId;
+    int ClassRank = 0;
     SlotClick OnSlotClick;
     Snapshot<Model::ScreenState> ScreenState;
     Snapshot<Model::ClassSkillChangeState> ClassSkillChangeState;
@@ -117,6 +139,9 @@ struct ClassSkillChangeSettingsCurrentState {
     Ref<Rules::ClassConfigRegistry> ClassConfigRegistry;
     Ref<Battle::SkillVisualRegistry> SkillVisualRegistry;
     Ref<Battle::FractionVisualRegistry> FractionVisualRegistry;
+    Ref<Battle::ClassVisualRegistry> ClassVisualRegistry;
+    Ref<Battle::LeaderboardVisualRegistry> LeaderboardVisualRegistry;
+    Ref<Rules::RankVisualRegistry> RankVisualRegistry;
 };
 
 // The selected skill with its name and what it does, over the three places it can go to.
@@ -171,6 +196,9 @@ private:
     Need<Rules::ItemCategoryVisualRegistry> itemCategoryVisualRegistry;
     Need<Battle::SkillVisualRegistry> skillVisualRegistry;
     Need<Battle::FractionVisualRegistry> fractionVisualRegistry;
+    Need<Battle::ClassVisualRegistry> classVisualRegistry;
+    Need<Battle::LeaderboardVisualRegistry> leaderboardVisualRegistry;
+    Need<Rules::RankVisualRegistry> rankVisualRegistry;
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<ClassSkillChangeSelectionsContainerUIComponent> skillsSelection;
@@ -181,8 +209,9 @@ private:
     Handle<Canvas::Button> applyButton;
 
     ORVANE_FIELDS(localizationProvider, classConfigRegistry, itemCategoryVisualRegistry, skillVisualRegistry,
-                  fractionVisualRegistry, viewToggler, skillsSelection, slotSettings, weaponCategoryRoot,
-                  weaponCategoryText, weaponCategoryIcon, applyButton)
+                  fractionVisualRegistry, classVisualRegistry, leaderboardVisualRegistry, rankVisualRegistry,
+                  viewToggler, skillsSelection, slotSettings, weaponCategoryRoot, weaponCategoryText,
+                  weaponCategoryIcon, applyButton)
 };
 
 } // namespace Orvane::Client::ClassSkillChange

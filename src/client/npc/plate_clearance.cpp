@@ -1,8 +1,13 @@
 #include "client/npc/plate_clearance.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
+#include "platform/base/clock.h"
+#include "platform/base/collections/sort.h"
 #include "platform/base/math/scalar.h"
+#include "platform/base/process_state.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/render/screen.h"
@@ -31,49 +36,113 @@ float Length(const Vector2& move) {
     return std::abs(move.x) + std::abs(move.y);
 }
 
+// The plates that are switched on, and this frame's layout of them.
+struct Plates {
+    struct Laid {
+        NpcPlateClearance* Plate = nullptr;
+        bool LaidOut = false;
+        float Bottom = 0;
+    };
+    std::vector<Handle<NpcPlateClearance>> Enabled;
+    std::vector<Laid> Order;
+    std::vector<Rect> Obstacles;
+    int LaidOutFrame = 0;
+};
+
+Plates& AllPlates() {
+    return ProcessState::Get<Plates>();
+}
+
 } // namespace
 
+void NpcPlateClearance::OnEnabled() {
+    auto& enabled = AllPlates().Enabled;
+    if (std::ranges::find(enabled, Handle<NpcPlateClearance>(this)) == enabled.end()) {
+        enabled.emplace_back(this);
+    }
+}
+
+void NpcPlateClearance::OnDisabled() {
+    std::erase(AllPlates().Enabled, Handle<NpcPlateClearance>(this));
+}
+
 void NpcPlateClearance::OnLateFrame() {
-    if (!canvas) {
+    LayOutAll();
+}
+
+// A nearer character's label keeps its place and a farther one makes way, so the plates are placed from the bottom of
+// the screen up, each clear of the panels, of the player's own bar and of those placed before it.
+void NpcPlateClearance::LayOutAll() {
+    Plates& plates = AllPlates();
+    if (plates.LaidOutFrame == Clock::FrameCount()) {
         return;
+    }
+    plates.LaidOutFrame = Clock::FrameCount();
+    std::erase_if(plates.Enabled, [](const Handle<NpcPlateClearance>& plate) { return !plate; });
+    plates.Order.clear();
+    for (const Handle<NpcPlateClearance>& plate : plates.Enabled) {
+        const bool laidOut = plate->Measure();
+        plates.Order.push_back({.Plate = &*plate, .LaidOut = laidOut, .Bottom = plate->restingBox.Y});
+    }
+    InsertionSort(plates.Order, [](const Plates::Laid& one, const Plates::Laid& other) {
+        return one.LaidOut != other.LaidOut ? one.LaidOut : one.Bottom < other.Bottom;
+    });
+    UI::LabelKeepOut::ShownRects(plates.Obstacles);
+    const Rect ownBar = Battle::ShownOwnUnitWidgetBox();
+    if (!ownBar.IsEmpty()) {
+        plates.Obstacles.push_back(ownBar);
+    }
+    for (const Plates::Laid& laid : plates.Order) {
+        laid.Plate->Place(laid.LaidOut, plates.Obstacles);
+    }
+}
+
+bool NpcPlateClearance::Measure() {
+    if (!canvas) {
+        return false;
     }
     Transform& transform = canvas->Owner().GetTransform();
     if (!rest) {
         rest = transform.LocalPosition();
     }
-    Vector2 wanted{};
     const Rect box = ShownBox();
     const Vector3 place = transform.Position();
     // Along the canvas, which faces the camera, a move keeps the label's distance and so its size on the screen.
-    const Vector3 right = transform.Right();
-    const Vector3 up = transform.Up();
     const Vector2 origin = canvas->WorldToScreen(place);
-    const float perMetreAcross = canvas->WorldToScreen(place + right).x - origin.x;
-    const float perMetreUp = canvas->WorldToScreen(place + up).y - origin.y;
-    const Rect resting = Moved(box, -Vector2{shift.x * perMetreAcross, shift.y * perMetreUp});
-    if (!box.IsEmpty() && std::abs(perMetreAcross) > 0 && perMetreUp > 0 &&
-        (IsOnTheScreen() || IsPartlyOnTheScreen(resting))) {
-        UI::LabelKeepOut::ShownRects(panels);
-        const Vector2 pixels = Clearance(resting);
-        wanted = {pixels.x / perMetreAcross, pixels.y / perMetreUp};
+    pixelsPerMetre = {canvas->WorldToScreen(place + transform.Right()).x - origin.x,
+                      canvas->WorldToScreen(place + transform.Up()).y - origin.y};
+    restingBox = Moved(box, -Vector2{shift.x * pixelsPerMetre.x, shift.y * pixelsPerMetre.y});
+    return !box.IsEmpty() && std::abs(pixelsPerMetre.x) > 0 && pixelsPerMetre.y > 0 &&
+           (IsOnTheScreen() || IsPartlyOnTheScreen(restingBox));
+}
+
+void NpcPlateClearance::Place(bool laidOut, std::vector<Rect>& obstacles) {
+    if (!canvas) {
+        return;
+    }
+    Vector2 wanted{};
+    if (laidOut) {
+        const Vector2 pixels = Clearance(restingBox, obstacles);
+        wanted = {pixels.x / pixelsPerMetre.x, pixels.y / pixelsPerMetre.y};
+        obstacles.push_back(Moved(restingBox, pixels));
     }
     if (std::abs(wanted.x - shift.x) < StillShift && std::abs(wanted.y - shift.y) < StillShift) {
         return;
     }
     shift = wanted;
+    Transform& transform = canvas->Owner().GetTransform();
     // The holder turns with the character; the shift is along the view.
-    const Vector3 along = right * shift.x + up * shift.y;
+    const Vector3 along = transform.Right() * shift.x + transform.Up() * shift.y;
     transform.SetLocalPosition(*rest + glm::inverse(GetTransform().Rotation()) * along);
 }
 
-// The shortest way out from under every panel that stays on the screen, found among the ways down and sideways out from
-// under each panel in turn, a few panels deep; none when the label lies under no panel, or when there is no way out
-// nearby.
-Vector2 NpcPlateClearance::Clearance(const Rect& resting) {
+// The shortest way clear of every obstacle that stays on the screen, found among the ways down and sideways out from
+// under each obstacle in turn, a few deep; none when the label lies over none, or when there is no way out nearby.
+Vector2 NpcPlateClearance::Clearance(const Rect& resting, std::span<const Rect> obstacles) {
     const Vector2 size{Render::Screen::Size()};
     const Rect screen{0, 0, size.x, size.y};
     const auto blocking = [&](const Rect& at) -> const Rect* {
-        for (const Rect& panel : panels) {
+        for (const Rect& panel : obstacles) {
             if (at.Overlaps(panel)) {
                 return &panel;
             }

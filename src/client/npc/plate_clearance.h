@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/math/rect.h"
@@ -10,20 +11,31 @@
 
 namespace Orvane::Client::Npc {
 
-// Keeps a character's name plate and speech bubble readable beside the screen's panels (UI::LabelKeepOut) while the
-// character is in view, or while they would stand partly on the screen: while they would lie under a panel or beyond
-// the screen's top or side edges, the canvas that holds them slides the shortest way down or sideways in, and comes
-// back to its place over the character once nothing is in its way.
+// Keeps a character's name plate and speech bubble readable while the character is in view, or while they would stand
+// partly on the screen: while they would lie under a screen's panel (UI::LabelKeepOut), over the player's own bar, over
+// the plate of a nearer character or beyond the screen's top or side edges, the canvas that holds them slides the
+// shortest way down or sideways clear, and comes back to its place over the character once nothing is in its way.
+// All the plates shown are laid out together once a frame, the lowest on the screen, which stands nearest, first.
 class NpcPlateClearance final : public Component {
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnLateFrame() override;
+
+    static void LayOutAll();
+    // Where the plate would rest on the screen without its shift; false when it is not laid out, as when nothing of
+    // it is shown or it is out of view.
+    bool Measure();
+    // Moves the canvas to the shortest place clear of `obstacles`, or back to its place when the plate is not laid
+    // out; the box it comes to is added to `obstacles`.
+    void Place(bool laidOut, std::vector<Rect>& obstacles);
     // The box on the screen around the parts that are shown; empty when none is.
     Rect ShownBox() const;
     // Whether the character's feet are in view; a label of one out of view stays where it is, unless it would stand
     // partly on the screen at its place.
     bool IsOnTheScreen() const;
     static bool IsPartlyOnTheScreen(const Rect& resting);
-    // In pixels, how far the box at rest must move to lie under no panel.
-    Vector2 Clearance(const Rect& resting);
+    // In pixels, how far the box at rest must move to lie over none of `obstacles`.
+    Vector2 Clearance(const Rect& resting, std::span<const Rect> obstacles);
 
     Handle<Canvas::UICanvas> canvas;
     std::vector<Handle<SceneObject>> parts;
@@ -32,7 +44,9 @@ class NpcPlateClearance final : public Component {
     std::optional<Vector3> rest;
     // Metres of the world that the canvas stands beside its own place, across the view and up.
     Vector2 shift{};
-    std::vector<Rect> panels;
+    // Measured for this frame's layout.
+    Rect restingBox;
+    Vector2 pixelsPerMetre{};
     std::vector<Vector2> ways;
 
     ORVANE_FIELDS(canvas, parts, gap)

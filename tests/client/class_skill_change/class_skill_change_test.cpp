@@ -12,6 +12,7 @@
 #include "state/classes/player_class_state.h"
 #include "support/canvas/player.h"
 #include "support/container/heard.h"
+#include "support/render/picture.h"
 
 namespace Orvane::Client::ClassSkillChange {
 namespace {
@@ -65,6 +66,14 @@ struct ClassSkillChange : HUD::BattleScreens {
     Skills Stored(Core::ClassId classId = Warden) {
         return store->Get<State::PlayerClassState>()->ClassToSelectedSkills.GetOrDefault(classId);
     }
+
+    // Whether a list item or a place wears the rank lock badge.
+    static bool HasBadge(const SceneObject& item) {
+        const Handle<SceneObject> lock = item.FindChild("RankLock/Badge");
+        return lock && lock->IsActiveInHierarchy();
+    }
+    bool ListBadge(int index) { return HasBadge(Part("View/Skills/Scroll/List")->Child(index)); }
+    bool PlaceBadge(int place) { return HasBadge(*Part(fmt::format("View/Settings/Slots/Slot{}", place))); }
 
     Handle<ClassSkillChangeRootUIComponent> root;
     Handle<Testing::Heard<Model::MulticlassSelectedSkillChangedEvent>> applied;
@@ -123,6 +132,29 @@ TEST_F(ClassSkillChange, AClassWithNothingStoredGetsItsThreePlacesWrittenInFull)
     EXPECT_EQ(Stored(), (Skills{Bulwark, Charge, Whirlwind}));
     ASSERT_EQ(applied->Events.size(), 1u);
     EXPECT_EQ(applied->Events[0].ClassId, Warden);
+}
+
+// A skill that the class's rank has not opened yet can be planned into the loadout, as on its skill button it waits for
+// that rank: in the list and in its place it wears the badge of the rank, until the class reaches it.
+TEST_F(ClassSkillChange, ASkillThatItsRankHasNotOpenedCanBePlacedAndWearsTheRankItWaitsFor) {
+    Open();
+    EXPECT_FALSE(ListBadge(0));
+    EXPECT_FALSE(ListBadge(1));
+    EXPECT_TRUE(ListBadge(2)) << "the bulwark waits for the warden's second rank";
+    EXPECT_FALSE(PlaceBadge(3)) << "an empty place";
+
+    Put(Bulwark, 3);
+    EXPECT_EQ(Edited(), (Skills{Whirlwind, Charge, Bulwark}));
+    EXPECT_TRUE(PlaceBadge(3));
+    EXPECT_FALSE(PlaceBadge(1));
+    Testing::Picture::Take("class_skill_change_rank_locked");
+    Apply();
+    EXPECT_EQ(Stored(), (Skills{Whirlwind, Charge, Bulwark}));
+
+    store->Dispatch(State::PlayerClassRankChangedEvent{.ClassId = Warden, .LevelDelta = 1});
+    StepSeconds(0.1);
+    EXPECT_FALSE(ListBadge(2)) << "the second rank opened the bulwark";
+    EXPECT_FALSE(PlaceBadge(3));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/collections/sort.h"
 #include "platform/base/math/scalar.h"
+#include "platform/base/process_state.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/world.h"
@@ -22,6 +23,14 @@ namespace {
 bool Crowds(const Rect& rising, const Rect& placed, float gap) {
     return rising.X < placed.X + placed.Width && placed.X < rising.X + rising.Width &&
            rising.Y < placed.Y + placed.Height + gap && placed.Y < rising.Y + rising.Height + gap;
+}
+
+struct OwnUnitWidget {
+    Rect Box;
+};
+
+Rect& OwnBox() {
+    return ProcessState::Get<OwnUnitWidget>().Box;
 }
 
 Rect Raised(const WidgetPlace& place) {
@@ -63,6 +72,8 @@ namespace {
 // Lifts the widgets over a crowd apart on the screen, after they have been moved to their units.
 class SpreadUnitWidgetsSystem final : public System {
 public:
+    ~SpreadUnitWidgetsSystem() override { OwnBox() = {}; }
+
     std::span<const Rect> Shown() const { return shown; }
 
 private:
@@ -78,6 +89,7 @@ private:
             return;
         }
         const Vector3 eye = camera->Transform->Position();
+        OwnBox() = {};
         places.clear();
         owners.clear();
         shown.clear();
@@ -94,12 +106,17 @@ private:
                 continue;
             }
             shown.push_back(box);
+            const bool isOwn = Has<Self>(unit) && Has<Player>(unit);
+            if (isOwn) {
+                // Placed first, the player's own widget is never lifted.
+                OwnBox() = box;
+            }
             // The box was measured where the widget stands now, lifted or not.
             const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
             const float lifted = footprint->Lift * pixelsPerMetre;
             places.push_back({.OnScreen = {box.X, box.Y - lifted, box.Width, box.Height},
                               .Distance = glm::length(place.Position - eye),
-                              .IsOwn = Has<Self>(unit) && Has<Player>(unit),
+                              .IsOwn = isOwn,
                               .Index = static_cast<int>(owners.size())});
             owners.push_back({reference.Entity, place.Position, pixelsPerMetre});
         }
@@ -144,6 +161,10 @@ private:
 std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world) {
     const auto* spread = world.FindSystem<SpreadUnitWidgetsSystem>();
     return spread ? spread->Shown() : std::span<const Rect>();
+}
+
+Rect ShownOwnUnitWidgetBox() {
+    return OwnBox();
 }
 
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems) {

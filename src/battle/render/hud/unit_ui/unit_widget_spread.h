@@ -45,6 +45,10 @@ Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint);
 // pixels, y up; none in a world that does not spread them.
 std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world);
 
+// The box on the screen of the widget over the local player's own unit, where the last spread of a crowd left it, in
+// pixels, y up; empty while none is shown. Labels of the world that are not units' widgets keep off it.
+Rect ShownOwnUnitWidgetBox();
+
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle

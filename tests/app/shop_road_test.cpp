@@ -92,6 +92,14 @@ std::vector<LaidCard> LaidCards() {
     return laid;
 }
 
+int ShownTabs() {
+    int shown = 0;
+    for (const auto& tab : ShopRoad::In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs").Children()) {
+        shown += tab->IsActiveSelf() ? 1 : 0;
+    }
+    return shown;
+}
+
 // In the keep the HUD's shop button opens the shop: its tabs in the order of their sections, a tab that glides the
 // scroll to its section in half a second, a card that opens its window, and a purchase that takes its price, shows what
 // it gave and takes a limited offer off the shelf. Too little gold opens the packs of gold two frames after the window
@@ -332,6 +340,36 @@ TEST_F(ShopRoad, ABoughtOfferLeavesEachCardInTheViewAndPlaceOfItsOffer) {
     EXPECT_EQ(in(after, "potion_crate").Place, in(before, "reliquary_offer").Place);
     EXPECT_EQ(in(after, "starter_offer").Place,
               Vector2(in(before, "reliquary_offer").Place.x, in(before, "starter_offer").Place.y));
+}
+
+// The fair's cache, alone in a section of its own, comes onto the open shop with its tab and its card as the fair
+// begins, without a tab touched or the scroll moved, and goes as the fair ends.
+TEST_F(ShopRoad, ASectionThatBeginsWhileTheShopIsOpenShowsItsCards) {
+    EnterPastTheTutorial();
+    Stock({{"supplies", {"starter_offer"}}, {"treasury", {"summer_cache"}}});
+    const DateTime fairStart(2027, 6, 1);
+    const DateTime fairEnd(2027, 8, 31);
+    SetClockTo(fairStart, 600);
+    // The moved clock began a season of the pass, whose preview comes first.
+    PutAwayTheSeasonsPreview();
+    ReopenTheShop();
+    EXPECT_EQ(ShownTabs(), 1);
+    EXPECT_TRUE(Shows("starter_offer"));
+
+    SetClockTo(fairStart, -600);
+    StepFrames(5);
+    EXPECT_EQ(ShownTabs(), 2) << "the fair's section has no tab";
+    EXPECT_TRUE(Shows("summer_cache")) << "the fair's section shows no card until a tab is touched";
+    EXPECT_TRUE(Shows("starter_offer"));
+    LookAtBothSizes("road_shop_fair_section");
+
+    SetClockTo(fairEnd, -600);
+    StepFrames(5);
+    EXPECT_EQ(ShownTabs(), 1);
+    EXPECT_FALSE(Shows("summer_cache"));
+    EXPECT_TRUE(Shows("starter_offer"));
+    Store()->Dispatch(State::PlayerTimeOffsetResetEvent{});
+    StepFrames(2);
 }
 
 } // namespace

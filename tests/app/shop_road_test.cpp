@@ -13,6 +13,7 @@
 #include "client/shop_offers/offer_card.h"
 #include "client/shop_screens/offer_popup.h"
 #include "client/shop_screens/shop_root.h"
+#include "client/shop_screens/shop_sections.h"
 #include "client/special_offers/special_offers_screens.h"
 #include "client/wheel_of_fortune/wheel_of_fortune_screen.h"
 #include "core/ids/id_of_name.h"
@@ -23,11 +24,14 @@
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/collections/sort.h"
+#include "platform/base/types/value.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/shop/config/catalogue_registries.h"
+#include "rules/shop/config/offer_registries.h"
 #include "state/inventory/currency_state.h"
 #include "state/shop/shop_state.h"
 #include "state/shop/special_offers_state.h"
@@ -43,6 +47,58 @@ namespace {
 
 using Testing::Player::Tap;
 using Testing::Player::TapText;
+
+// Puts these offers, in this order, into the section, and takes all others out of the sections not named, which are
+// then not shown.
+void Stock(const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& stocked) {
+    const Ref<Rules::ShopSectionsRegistry> sections = ShopRoad::Find<Rules::ShopSectionsRegistry>();
+    std::vector<Core::ConfigId> ids;
+    for (const auto& [id, entry] : *sections) {
+        ids.push_back(id);
+    }
+    for (const Core::ConfigId id : ids) {
+        Rules::ShopSectionEntry entry = sections->Get(id);
+        entry.Offers.clear();
+        for (const auto& [section, offers] : stocked) {
+            if (Core::IdOf<Core::ConfigId>(section) != id) {
+                continue;
+            }
+            for (const std::string_view offer : offers) {
+                entry.Offers.push_back(ShopRoad::Offer(offer));
+            }
+        }
+        sections->Replace(id, Value::Of(std::move(entry)));
+    }
+}
+
+// Every card of the shown sections: its section, offer, height (which its view gives it) and place in its section.
+struct LaidCard {
+    Core::ConfigId Section;
+    Core::ShopOfferConfigId Offer;
+    float Height = 0;
+    Vector2 Place;
+};
+
+std::vector<LaidCard> LaidCards() {
+    std::vector<LaidCard> laid;
+    for (const auto& section :
+         ShopRoad::Shop()->Owner().GetComponentsInChildren<Client::ShopScreens::ShopSectionUIComponent>()) {
+        for (const auto& card : section->Owner().GetComponentsInChildren<Client::ShopOffers::ShopOfferUIComponent>()) {
+            const Canvas::RectTransform& rect = card->GetRect();
+            laid.push_back({section->SectionId(), card->OfferId(), rect.Size().y, rect.AnchoredPosition()});
+        }
+    }
+    StableSortBy(laid, [](const LaidCard& card) { return std::pair(card.Section.Value, card.Offer.Value); });
+    return laid;
+}
+
+int ShownTabs() {
+    int shown = 0;
+    for (const auto& tab : ShopRoad::In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Tabs").Children()) {
+        shown += tab->IsActiveSelf() ? 1 : 0;
+    }
+    return shown;
+}
 
 // In the keep the HUD's shop button opens the shop: its tabs in the order of their sections, a tab that glides the
 // scroll to its section in half a second, a card that opens its window, and a purchase that takes its price, shows what
@@ -253,6 +309,67 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(10);
     EXPECT_NE(Notification(), Rules::NotificationType::WheelOfFortune);
+}
+
+// A limited offer bought off a section of cards of two views: each card that stays shows the offer now at its index,
+// in that offer's view and at that index's place, and no card is left past the end. The ration stood alone in the
+// first column, the reliquaries a column high in the second and the crate over the starter kit in the third; after
+// the purchase each moves one column to the left.
+TEST_F(ShopRoad, ABoughtOfferLeavesEachCardInTheViewAndPlaceOfItsOffer) {
+    EnterPastTheTutorial();
+    Stock({{"supplies", {"wardens_ration", "reliquary_offer", "potion_crate", "starter_offer"}}});
+    ReopenTheShop();
+    const std::vector<LaidCard> before = LaidCards();
+    ASSERT_EQ(before.size(), 4u) << "the section does not show all its cards at once";
+
+    Store()->Dispatch(State::ShopPurchasedOfferCountChanged{.Id = Offer("wardens_ration"), .Delta = 1});
+    StepFrames(5);
+    const std::vector<LaidCard> after = LaidCards();
+    const auto in = [](const std::vector<LaidCard>& cards, std::string_view name) {
+        const auto card = std::ranges::find(cards, Offer(name), &LaidCard::Offer);
+        return card == cards.end() ? LaidCard{} : *card;
+    };
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(in(after, "wardens_ration").Offer, Core::ShopOfferConfigId{}) << "the bought ration is still shown";
+    for (const std::string_view name : {"reliquary_offer", "potion_crate", "starter_offer"}) {
+        const Core::ShopOfferViewConfigId view = Find<Rules::ShopOfferVisualRegistry>()->Get(Offer(name)).OfferViewId;
+        EXPECT_EQ(in(after, name).Height, Find<Rules::ShopOfferViewRegistry>()->Get(view).ElementSize.y)
+            << name << " is not shown in its own view";
+    }
+    EXPECT_EQ(in(after, "reliquary_offer").Place, in(before, "wardens_ration").Place);
+    EXPECT_EQ(in(after, "potion_crate").Place, in(before, "reliquary_offer").Place);
+    EXPECT_EQ(in(after, "starter_offer").Place,
+              Vector2(in(before, "reliquary_offer").Place.x, in(before, "starter_offer").Place.y));
+}
+
+// The fair's cache, alone in a section of its own, comes onto the open shop with its tab and its card as the fair
+// begins, without a tab touched or the scroll moved, and goes as the fair ends.
+TEST_F(ShopRoad, ASectionThatBeginsWhileTheShopIsOpenShowsItsCards) {
+    EnterPastTheTutorial();
+    Stock({{"supplies", {"starter_offer"}}, {"treasury", {"summer_cache"}}});
+    const DateTime fairStart(2027, 6, 1);
+    const DateTime fairEnd(2027, 8, 31);
+    SetClockTo(fairStart, 600);
+    // The moved clock began a season of the pass, whose preview comes first.
+    PutAwayTheSeasonsPreview();
+    ReopenTheShop();
+    EXPECT_EQ(ShownTabs(), 1);
+    EXPECT_TRUE(Shows("starter_offer"));
+
+    SetClockTo(fairStart, -600);
+    StepFrames(5);
+    EXPECT_EQ(ShownTabs(), 2) << "the fair's section has no tab";
+    EXPECT_TRUE(Shows("summer_cache")) << "the fair's section shows no card until a tab is touched";
+    EXPECT_TRUE(Shows("starter_offer"));
+    LookAtBothSizes("road_shop_fair_section");
+
+    SetClockTo(fairEnd, -600);
+    StepFrames(5);
+    EXPECT_EQ(ShownTabs(), 1);
+    EXPECT_FALSE(Shows("summer_cache"));
+    EXPECT_TRUE(Shows("starter_offer"));
+    Store()->Dispatch(State::PlayerTimeOffsetResetEvent{});
+    StepFrames(2);
 }
 
 } // namespace

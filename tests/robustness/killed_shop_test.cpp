@@ -9,6 +9,7 @@
 #include "core/ids/id_of_name.h"
 #include "model/user/user_storage.h"
 #include "services/shop/shop_purchase_service_interface.h"
+#include "services/wheel_of_fortune/wheel_of_fortune_services.h"
 #include "state/inventory/currency_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_holdings.h"
@@ -58,9 +59,10 @@ struct KilledWhileShopping : Testing::ClientStartTest {
     Testing::TestBackend backend;
 };
 
-// Killed at random moments while it buys purses of gold and opens reliquaries, one after the other: after each kill the
-// player holds exactly what the start held, and what was given, plus what the backend's answers granted, less the
-// prices of the purchases and openings it answered. Every start finds what the backend holds.
+// Killed at random moments while it buys purses of gold, opens reliquaries and turns the wheel, one after the other:
+// after each kill the player holds exactly what the start held, and what was given, plus what the backend's answers
+// granted, less the prices of the purchases and openings it answered (a turn of the wheel is paid by an ad). Every
+// start finds what the backend holds.
 TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCharge) {
     std::mt19937_64 random(Testing::SeedOfThisRun("shop kill moments"));
     auto& shop = backend.Get<Testing::BackendShop>();
@@ -79,7 +81,7 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         }
         EXPECT_EQ(round.Said("found"), DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)))
             << "the start did not find what the backend holds; purchases " << shop.Purchases << " openings "
-            << shop.Openings << " after the kill " << afterKill;
+            << shop.Openings << " spins " << shop.Spins << " after the kill " << afterKill;
         if (Testing::HoldingsOf(meta, round.User)[Gems()] < GemsGiven / 2) {
             meta.Change(round.User, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = GemsGiven}});
             given[Gems()] += GemsGiven;
@@ -90,20 +92,22 @@ TEST_F(KilledWhileShopping, ChangesItemsAndCurrencyOnlyByWhatTheRulesGrantAndCha
         Holdings expected = given;
         expected[Gems()] -= PursePrice * shop.Purchases + ReliquaryPrice * shop.Openings;
         Testing::Add(expected, rules.Granted);
-        afterKill =
-            fmt::format("{0} with purchases {1} openings {2}",
-                        DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)), shop.Purchases, shop.Openings);
+        afterKill = fmt::format("{0} with purchases {1} openings {2} spins {3}",
+                                DescribeCurrency(*meta.Get<State::CurrencyState>(round.User)), shop.Purchases,
+                                shop.Openings, shop.Spins);
         EXPECT_EQ(Testing::HoldingsOf(meta, round.User), expected)
             << "something was lost, doubled, or given unearned, in " << round.Said("scene").value_or("");
     };
     Testing::KillAgainAndAgain(backend, rounds, random);
     EXPECT_GT(shop.Purchases + shop.Openings, 0) << "nothing was bought";
-    std::cout << shop.Purchases << " purses bought and " << shop.Openings << " reliquaries opened\n";
+    EXPECT_GT(shop.Spins, 0) << "the wheel was never turned";
+    std::cout << shop.Purchases << " purses bought, " << shop.Openings << " reliquaries opened and " << shop.Spins
+              << " turns of the wheel\n";
 }
 
 // Run by the test above in a process of its own: signs in on the shared device, takes a class on the first start, says
-// what it found, waits for gems and then buys a purse of gold and opens a reliquary, again and again, until it is
-// killed.
+// what it found, waits for gems and then buys a purse of gold, opens a reliquary and turns the wheel, again and again,
+// until it is killed.
 TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
     struct Shopper : Testing::TutorialClient {
         void TestBody() override {}
@@ -123,12 +127,16 @@ TEST(KilledShopChild, DISABLED_BuysAndOpensAgainAndAgain) {
     ClientProcessChild::Reached("spending");
     const Core::ShopOfferConfigId purse = Core::IdOf<Core::ShopOfferConfigId>("gold_purse");
     const Core::LootBoxId reliquary = Core::IdOf<Core::LootBoxId>("reliquary");
+    const Core::LootBoxId wheel = Core::IdOf<Core::LootBoxId>("fortune_wheel");
     for (;;) {
         const Task<bool> purchase = Shopper::Find<Services::IShopPurchaseService>()->PurchaseAsync(purse);
         Shopper::StepWithBackendUntil([&] { return purchase.IsCompleted(); });
         const Task<Rules::LootBoxOpenResult> opening =
             Shopper::Find<Orvane::Client::Lootboxes::ClientLootBoxService>()->OpenLootBoxAsync(reliquary, 1, 0, "");
         Shopper::StepWithBackendUntil([&] { return opening.IsCompleted(); });
+        const Task<Rules::LootBoxOpenResult> spin =
+            Shopper::Find<Services::ClientWheelOfFortuneService>()->GetRewardsAsync(wheel, 0, "");
+        Shopper::StepWithBackendUntil([&] { return spin.IsCompleted(); });
     }
 }
 

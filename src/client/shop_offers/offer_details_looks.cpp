@@ -81,6 +81,10 @@ void ShopOfferDetailsIconUIComponent::OnRender() {
     }
 }
 
+void ShopOfferDetailsHeaderUIComponent::OnCreate() {
+    headerText->ReserveText(TitleBytes);
+}
+
 void ShopOfferDetailsHeaderUIComponent::OnRender() {
     headerText->SetText(
         Localized(currentState, currentState.Context->Offers->Get(currentState.ShopOfferConfigId).TitleId));

@@ -55,7 +55,13 @@ class ShopOfferDetailsIconUIComponent final : public BaseShopOfferDetailsUICompo
     ORVANE_FIELDS(targetIllustration, icon)
 };
 
+// The title of an offer. A card passes from offer to offer as the shop scrolls, so its title has room for a long one.
 class ShopOfferDetailsHeaderUIComponent final : public BaseShopOfferDetailsUIComponent {
+public:
+    static constexpr std::size_t TitleBytes = 128;
+
+private:
+    void OnCreate() override;
     void OnRender() override;
 
     Handle<Canvas::Text> headerText;

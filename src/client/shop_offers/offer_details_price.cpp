@@ -40,11 +40,16 @@ void ShopOfferDetailsBuyButtonUIComponent::OnStateChanges() {
         return;
     }
     rootViewToggler->SetVisible(true);
-    if (ShopOfferUtils::IsOfferWithScreenView(offer, *context.LootBoxOffers)) {
-        valueText->SetText(context.Texts->GetLocalizedString(openId));
+    const bool isOpened = ShopOfferUtils::IsOfferWithScreenView(offer, *context.LootBoxOffers);
+    const bool hasOpenLabel = openRoot && openText;
+    if (hasOpenLabel) {
+        openRoot->SetVisible(isOpened);
+    }
+    if (isOpened) {
         // The open label stands alone: no currency is asked here.
+        (hasOpenLabel ? openText : valueText)->SetText(context.Texts->GetLocalizedString(openId));
         SetCurrencyIcon(currencyIcon, {});
-        validRoot->SetVisible(true);
+        validRoot->SetVisible(!hasOpenLabel);
         invalidRoot->SetVisible(false);
         previousToggler->SetVisible(false);
         UpdateComponent(defaultSaleLabel)->IsActive = false;

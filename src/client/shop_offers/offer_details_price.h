@@ -46,11 +46,14 @@ class ShopOfferDetailsBuyButtonUIComponent final : public BaseShopOfferDetailsUI
     Handle<ShopOfferDetailsSaleUIComponent> defaultSaleLabel;
     Handle<ShopOfferDetailsSaleUIComponent> hotSaleLabel;
     Handle<Canvas::Button> button;
+    // The open label of a lootbox card, across the whole button; without it the label stands where a price would.
+    Handle<UI::ViewToggler> openRoot;
+    Handle<Canvas::Text> openText;
     Core::UILocalizationId freeLabelId;
     Core::UILocalizationId openId;
 
     ORVANE_FIELDS(rootViewToggler, validRoot, invalidRoot, valueText, currencyIcon, previousToggler, previousValueText,
-                  previousCurrencyIcon, defaultSaleLabel, hotSaleLabel, button, freeLabelId, openId)
+                  previousCurrencyIcon, defaultSaleLabel, hotSaleLabel, button, openRoot, openText, freeLabelId, openId)
 };
 
 // For an offer of rewarded ads: watching one takes the offer, through the same click as a purchase.

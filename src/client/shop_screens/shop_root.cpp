@@ -102,7 +102,14 @@ void ShopRootUIComponent::OnStateChanges() {
     } else {
         UpdateComponent(tabsContainer)->ActiveTabId = activeTab;
     }
-    UpdateComponent(scroll)->SelectedSectionId = activeTab;
+    {
+        const auto edit = UpdateComponent(scroll);
+        edit->SelectedSectionId = activeTab;
+        if (opened || !isTabChangeOnly) {
+            edit->Sections = internalState.ActiveSections;
+            edit->Offers = available;
+        }
+    }
     if (tabsSelection) {
         const int position = static_cast<int>(shown == rows.end() ? 0 : shown - rows.begin());
         UpdateComponent(tabsSelection)->TargetRect = tabsContainer->TabRect(rows.empty() ? -1 : position);

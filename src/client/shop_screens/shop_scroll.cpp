@@ -23,20 +23,37 @@ void ShopScrollUIComponent::OnEnabled() {
 }
 
 void ShopScrollUIComponent::OnStateChanges() {
-    // The section that the user's scrolling reached comes back as the selected one, and moves nothing.
-    if (isSnapping || !scroll || !scroll->IsSwitchedOn() || currentSectionId == currentState.SelectedSectionId) {
+    if (!scroll || !scroll->IsSwitchedOn()) {
         return;
     }
-    scroll->StopMovement();
-    StopAllRoutines();
-    UpdateLimits();
+    // A glide ends on the section it was moving to, and measures the sections again at its end when they changed.
+    if (isSnapping) {
+        return;
+    }
+    if (currentSectionId != currentState.SelectedSectionId) {
+        scroll->StopMovement();
+        StopAllRoutines();
+        UpdateLimits();
+        return;
+    }
+    // The section that the user's scrolling reached comes back as the selected one, and moves nothing; changed
+    // sections are measured again without stopping the player's fling.
+    if (!isUpdatingLimits && !IsMeasured()) {
+        UpdateLimits();
+    }
+}
+
+bool ShopScrollUIComponent::IsMeasured() const {
+    return measuredSections == currentState.Sections && measuredOffers == currentState.Offers;
 }
 
 Routine ShopScrollUIComponent::UpdateLimits() {
+    isUpdatingLimits = true;
     Canvas::Layout::Rebuild(layoutRect ? *layoutRect : sections->GetRect());
     for (int frame = 0; frame < UI_REBUILD_FRAMES; ++frame) {
         co_await NextFrame();
     }
+    isUpdatingLimits = false;
     RebuildSectionsMap();
     if (currentSectionId != currentState.SelectedSectionId) {
         currentSectionId = currentState.SelectedSectionId;
@@ -56,6 +73,10 @@ Routine ShopScrollUIComponent::UpdateLimits() {
 // Each section owns the positions from the one at which the section before it leaves the middle of the view to the
 // one at which it leaves itself.
 void ShopScrollUIComponent::RebuildSectionsMap() {
+    if (!IsMeasured()) {
+        measuredSections = currentState.Sections;
+        measuredOffers = currentState.Offers;
+    }
     sectionsMap.clear();
     const int count = sections->Count();
     for (int index = 0; index < count; ++index) {
@@ -119,7 +140,11 @@ Routine ShopScrollUIComponent::JumpTo(Core::ConfigId id) {
 void ShopScrollUIComponent::EndSnap() {
     scroll->StopMovement();
     isSnapping = false;
-    UpdateVisibility();
+    if (IsMeasured()) {
+        UpdateVisibility();
+    } else {
+        UpdateLimits();
+    }
 }
 
 void ShopScrollUIComponent::OnScrolled(const Vector2& position) {

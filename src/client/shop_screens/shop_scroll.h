@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "client/shop_screens/shop_section_list.h"
 #include "client/shop_screens/shop_tabs.h"
 #include "platform/scene/routine.h"
+#include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
 
 namespace Orvane::Canvas {
@@ -17,6 +19,11 @@ class ShopSectionsContainerUIComponent;
 
 struct ShopScrollCurrentState {
     Core::ConfigId SelectedSectionId;
+    // What the sections were given: when it changes the sections are measured again where the scroll stands, so that
+    // a section that came while the shop was open, or one that a shorter section before it moved into view, gets its
+    // cards without waiting for the player to scroll.
+    ShopSectionList Sections;
+    UI::SharedList<Core::ShopOfferConfigId> Offers;
     SectionClick OnTabChanged;
 };
 
@@ -42,6 +49,7 @@ private:
     void OnCreate() override;
     void OnEnabled() override;
     void OnStateChanges() override;
+    bool IsMeasured() const;
     Routine UpdateLimits();
     void RebuildSectionsMap();
     const SectionData* FindSection(Core::ConfigId id) const;
@@ -64,6 +72,9 @@ private:
     bool forceSnap = false;
     std::vector<SectionData> sectionsMap;
     float marginPixels = 0;
+    bool isUpdatingLimits = false;
+    ShopSectionList measuredSections;
+    UI::SharedList<Core::ShopOfferConfigId> measuredOffers;
 
     ORVANE_FIELDS(scroll, sections, layoutRect, scrollTime, scrollSnapOffset, marginOffset)
 };

@@ -21,6 +21,9 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
+    // Makes room for a text of this many bytes, so that a widget that shows many texts in turn, such as a pooled card,
+    // sets those up to that length without an allocation.
+    void ReserveText(std::size_t bytes) { text.reserve(bytes); }
     // Shows a text exactly as it is, such as one that another player wrote.
     void SetLiteral(std::string_view value);
 

@@ -2,13 +2,12 @@
 
 #include <optional>
 
-#include "core/container/destroy_token_source.h"
 #include "core/container/service.h"
 #include "core/time/time_provider_interface.h"
 #include "model/locations/astral_tide_state.h"
-#include "platform/base/async/waits.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/registry.h"
+#include "platform/scene/frame_loop.h"
 #include "rules/locations/astral_tide/astral_tide_schedule.h"
 #include "services/grpc/cluster_connector.h"
 
@@ -32,43 +31,34 @@ class LocalAstralTideSeasonsActivator final : public IDependencyActivator {
     ORVANE_FIELDS(store, timeProvider, registry)
 };
 
-// Nor has it a backend to move the seasons on while the player stays in the game. Every few seconds the time is held
-// against the start of the next season, and once that has come the provider takes the schedule's new seasons; the
-// store follows the provider.
+// Nor has it a backend to move the seasons on while the player stays in the game. The time is held against the start
+// of the next season each frame, which costs a comparison and no allocation, and once that has come the provider takes
+// the schedule's new seasons; the store follows the provider.
 class LocalAstralTideTurn final : public Service {
-public:
-    static constexpr float CheckInterval = 5;
-
 private:
     void Init() override {
         schedule.emplace(*registry);
         nextStart = schedule->NextStartAfter(timeProvider->Current());
-        Follow(destroyTokenSource->Token());
+        following = FrameLoop::Subscribe(Phase::Update, {this, &LocalAstralTideTurn::Follow});
     }
 
-    Task<> Follow(CancellationToken token) {
-        while (!token.IsCancellationRequested()) {
-            try {
-                co_await DelayRealTime(CheckInterval, token);
-            } catch (const OperationCanceledException&) {
-                co_return;
-            }
-            const DateTime now = timeProvider->Current();
-            if (now >= nextStart) {
-                nextStart = schedule->NextStartAfter(now);
-                provider->SetData(schedule->SeasonsAt(now));
-            }
+    void Follow() {
+        const DateTime now = timeProvider->Current();
+        if (now < nextStart) {
+            return;
         }
+        nextStart = schedule->NextStartAfter(now);
+        provider->SetData(schedule->SeasonsAt(now));
     }
 
     Need<Core::ITimeProvider> timeProvider;
     Need<Rules::AstralTideRegistry> registry;
     Need<Rules::AstralTideProvider> provider;
-    Need<IDIDestroyTokenSource> destroyTokenSource;
     std::optional<Rules::AstralTideSchedule> schedule;
     DateTime nextStart;
+    ScopedSubscription following;
 
-    ORVANE_FIELDS(timeProvider, registry, provider, destroyTokenSource)
+    ORVANE_FIELDS(timeProvider, registry, provider)
 };
 
 class AstralTideServiceActivator final : public IDependencyActivator {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "client/special_offers/special_offer_notifiers.h"
 #include "client/special_offers/trigger_controllers.h"
 #include "configuration/core/location_constant.h"
+#include "model/screens/notification_state.h"
 #include "services/shop/special_offers_service.h"
+#include "state/notifiers/active_notifiers_state.h"
 #include "state/shop/shop_state.h"
 #include "support/configuration/registries.h"
 #include "support/container/container_test_fixture.h"
@@ -96,6 +99,32 @@ TEST_F(SpecialOffers, ListTheirOffersByTheirEnd) {
               Offers{Core::ShopOfferConfigId(30)});
     EXPECT_EQ(service->TryGetClosestEndTime(*availability, *state, now), now.AddMinutes(2));
     EXPECT_EQ(service->TryGetClosestEndTime(*availability, *state, now.AddMinutes(3)), std::nullopt);
+}
+
+// The activation's own change of the state comes before its announcement, so the dots of its offers are lit by the
+// announcement: waiting for the next change would leave them dark until another special offer activates.
+TEST_F(SpecialOffers, AnActivationLightsTheDotsOfItsOffersAtOnceAndTheirEndPutsThemOut) {
+    store->Dispatch(InitializeState::Of<State::ActiveNotifiersState>(),
+                    InitializeState::Of<Model::NotificationState>());
+    DefineNew<Services::ShopSpecialOffersService>(
+        MakeRegistry<ShopOfferAvailabilityRegistry>(
+            R"({"10": {"Rules": {"AndRules": [2]}}, "20": {"Rules": {"AndRules": [1]}}})"),
+        MakeRegistry<AvailabilityByShopSpecialOfferActivityRegistry>(
+            R"({"1": {"SpecialOfferId": 1}, "2": {"SpecialOfferId": 2}})"));
+    Add<SpecialOfferNotifiersController>();
+    StepFrame();
+    const auto dots = [&] {
+        const auto* lit = store->Get<State::ActiveNotifiersState>()->Notifiers.Find(Core::NotifierSectionId{});
+        return lit ? std::vector<std::int64_t>(lit->begin(), lit->end()) : std::vector<std::int64_t>{};
+    };
+
+    RespawnFrom(Core::LocationId(1));
+    ASSERT_EQ(state->SpecialOfferStates.Count(), 1);
+    EXPECT_EQ(dots(), std::vector<std::int64_t>{10}) << "only the offers of the special offer that began";
+
+    time->Skipped += TimeSpan::FromSeconds(61);
+    StepFrame();
+    EXPECT_TRUE(dots().empty()) << "the dots stay after the special offer ended";
 }
 
 } // namespace

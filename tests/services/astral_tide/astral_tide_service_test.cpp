@@ -13,8 +13,6 @@ namespace Orvane::Services {
 namespace {
 
 constexpr auto& Method = meta::liveops::public_::AstralTidePublicService::GetAstralTideData;
-// How often local play runs its schedule again.
-constexpr double LocalAstralTideTurnSeconds = 5;
 
 struct AstralTideService : Testing::BackendTest {
     void AnswerWithSeason(int index, bool hasPrevious = true) {
@@ -123,9 +121,12 @@ TEST_F(AstralTideService, PlaysTheSeasonOfTheScheduleInLocalPlay) {
     EXPECT_EQ(Await(group->Cast<IAstralTideService>()->GetAstralTideParametersAsync()),
               store->Get<Model::AstralTideState>()->Seasons);
 
-    // A player who stays in the game across the start of the next season sees it, within a few seconds.
+    // A player who stays in the game across the start of the next season sees it at the next frame.
+    time->JumpTo(DateTime::Parse("2025-01-10T17:59:59Z"));
+    StepFrames(3);
+    EXPECT_EQ(Season().Index, 2870) << "the season turned early";
     time->JumpTo(DateTime::Parse("2025-01-10T18:00:01Z"));
-    StepSeconds(LocalAstralTideTurnSeconds + 1);
+    StepFrames(2);
     EXPECT_EQ(Season().Index, 2871) << "the season did not turn";
     EXPECT_EQ(Season().Start, DateTime::Parse("2025-01-10T18:00:00Z"));
     EXPECT_EQ(store->Get<Model::AstralTideState>()->Seasons.PreviousParameters.Index, 2870);

@@ -21,12 +21,26 @@ struct Canvases {
 
     std::vector<Handle<UICanvas>> Listed; // oldest first
     std::vector<Handle<UICanvas>> Sorted;
+    // Those of the listed that fit the screen, as they stood at RootsSeen.
+    std::vector<Handle<UICanvas>> ScreenRoots;
+    std::uint64_t RootsSeen = 0;
 };
 
+std::uint64_t changes = 1;
+
 void FinishFrame() {
-    const auto& listed = ProcessState::Get<Canvases>().Listed;
-    for (std::size_t index = 0; index < listed.size(); ++index) {
-        listed[index]->FitToScreen();
+    auto& canvases = ProcessState::Get<Canvases>();
+    if (canvases.RootsSeen != changes) {
+        canvases.ScreenRoots.clear();
+        for (const Handle<UICanvas>& canvas : canvases.Listed) {
+            if (canvas->IsScreenRoot()) {
+                canvases.ScreenRoots.push_back(canvas);
+            }
+        }
+        canvases.RootsSeen = changes;
+    }
+    for (std::size_t index = 0; index < canvases.ScreenRoots.size(); ++index) {
+        canvases.ScreenRoots[index]->FitToScreen();
     }
     Layout::Flush();
 }
@@ -37,6 +51,14 @@ auto Rank(const Handle<UICanvas>& canvas) {
 
 } // namespace
 
+std::uint64_t Changes() {
+    return changes;
+}
+
+void NoteChange() {
+    ++changes;
+}
+
 void Add(UICanvas& canvas) {
     ProcessState::Get<Canvases>().Listed.emplace_back(&canvas);
 }
@@ -46,7 +68,9 @@ void Remove(UICanvas& canvas) {
 }
 
 std::span<const Handle<UICanvas>> FrontToBack() {
-    auto& [listed, sorted] = ProcessState::Get<Canvases>();
+    auto& canvases = ProcessState::Get<Canvases>();
+    const auto& listed = canvases.Listed;
+    auto& sorted = canvases.Sorted;
     sorted.clear();
     for (const Handle<UICanvas>& canvas : listed) {
         sorted.insert(std::ranges::lower_bound(sorted, Rank(canvas), std::greater(), Rank), canvas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/base/object.h"
@@ -17,6 +18,11 @@ void Remove(UICanvas& canvas);
 
 // The span is good until the next call.
 std::span<const Handle<UICanvas>> FrontToBack();
+
+// Grows whenever a canvas may have come, gone, moved or been switched, so that what was found of where the canvases
+// stand is good until then.
+std::uint64_t Changes();
+void NoteChange();
 
 } // namespace CanvasList
 } // namespace Orvane::Canvas

@@ -19,9 +19,6 @@ UICanvas* CanvasOn(const SceneObject& object) {
     return rect ? rect->GetRoles().Canvas.Get() : nullptr;
 }
 
-// Grows whenever a canvas may have come, gone, moved or been switched, so that a kept root is good until then.
-std::uint64_t canvasChanges = 1;
-
 // Whether a canvas above is switched off, and the alpha of the groups above, in one walk.
 struct Above {
     bool IsHidden = false;
@@ -74,9 +71,9 @@ const UICanvas& UICanvas::Root() const {
     if (!IsSwitchedOn()) {
         return *RootAbove(Owner());
     }
-    if (rootSeen != canvasChanges) {
+    if (rootSeen != CanvasList::Changes()) {
         root = RootAbove(Owner());
-        rootSeen = canvasChanges;
+        rootSeen = CanvasList::Changes();
     }
     return *root;
 }
@@ -90,12 +87,12 @@ RectTransform& UICanvas::OwnRect() const {
 }
 
 void UICanvas::OnInstantiated() {
-    ++canvasChanges;
+    CanvasList::NoteChange();
     FitToScreen();
 }
 
 void UICanvas::OnDestroyed() {
-    ++canvasChanges;
+    CanvasList::NoteChange();
 }
 
 void UICanvas::SetSpace(DrawSpace value) {
@@ -122,7 +119,7 @@ Rect UICanvas::PixelRect() const {
 }
 
 void UICanvas::FitToScreen() {
-    if (space != DrawSpace::Screen || &Root() != this) {
+    if (!IsScreenRoot()) {
         return;
     }
     const float scale = ScaleFactor();
@@ -180,7 +177,7 @@ void UICanvas::Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObjec
 }
 
 void UICanvas::UpdateListing() {
-    ++canvasChanges;
+    CanvasList::NoteChange();
     const auto wanted = IsSwitchedOn() && StandsAlone() ? std::optional(Space()) : std::nullopt;
     if (Change(listedIn, wanted)) {
         Hide();

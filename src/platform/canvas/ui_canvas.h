@@ -74,8 +74,9 @@ public:
 
     // Whether it has its own place in the order of canvases.
     bool StandsAlone() const { return order || &Root() == this; }
-    // For the frame: follows the size of the screen.
+    // For the frame: follows the size of the screen, if it is the root of a canvas in screen space.
     void FitToScreen();
+    bool IsScreenRoot() const { return space == Render::DrawSpace::Screen && &Root() == this; }
     // Adds the objects of this canvas that are under the point, the frontmost first.
     void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) const;
 

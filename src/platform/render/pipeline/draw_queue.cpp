@@ -12,7 +12,8 @@ namespace {
 const PropertyId Forward("Forward");
 const PropertyId ShadowCaster("ShadowCaster");
 
-// The drawables and their materials lie apart in memory, so each is asked for this many ahead of the one at hand.
+// The drawables, the items and their materials lie apart in memory, so each is asked for this many ahead of the one at
+// hand.
 constexpr std::size_t DrawablesAhead = 4;
 
 // A figure that was combined from parts has a submesh and a material for each, and they mostly look alike.
@@ -28,6 +29,7 @@ bool Continues(const DrawCall& call, const DrawCall& next) {
 
 void DrawQueue::CollectWorld(const View& from, int layerMask, const std::optional<Frustum>& sunlit) {
     Begin(from);
+    isWorld = true;
     usesSpotShadows = !sunlit;
     const Frustum seen(view.ViewProjection);
     const std::span<Drawable* const> shown = Drawable::Shown(DrawSpace::World);
@@ -53,40 +55,48 @@ void DrawQueue::CollectWorld(const View& from, int layerMask, const std::optiona
     }
     source = {};
     spotShadows.Submit(*this);
-    Sort(IsBeforeInWorld);
+    Sort();
 }
 
 void DrawQueue::CollectScreen(const View& from) {
     Begin(from);
+    isWorld = false;
     for (Drawable* drawable : Drawable::Shown(DrawSpace::Screen)) {
         Log::Guarded([&] {
             source.Placement = drawable->GetPlacement();
             drawable->Submit(*this);
         });
     }
-    Sort(IsBeforeOnScreen);
+    Sort();
 }
 
 void DrawQueue::DrawRenderers(const DrawFilter& filter) {
     DrawCall pending;
     int pendingPass = -1;
-    for (std::size_t index = 0; index < order.size(); ++index) {
-        const Item* item = order[index];
-        if (index + DrawablesAhead < order.size()) {
-            __builtin_prefetch(order[index + DrawablesAhead]->Call.Material);
+    const bool isForward = filter.Tag == Forward;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        // The item some way ahead, and the material of one nearer, whose item has come in by then.
+        if (index + DrawablesAhead < entries.size() && IsWanted(entries[index + DrawablesAhead], filter)) {
+            __builtin_prefetch(&items[entries[index + DrawablesAhead].Index]);
         }
-        const bool isWanted = item->From.IsSeen && item->Queue >= filter.MinQueue && item->Queue <= filter.MaxQueue &&
-                              HasLayer(filter.LayerMask, item->From.Placement.Layer);
-        const int pass = isWanted ? item->Call.Material->FindPass(filter.Tag) : -1;
+        if (index + DrawablesAhead / 2 < entries.size() && IsWanted(entries[index + DrawablesAhead / 2], filter)) {
+            __builtin_prefetch(items[entries[index + DrawablesAhead / 2].Index].Call.Material);
+        }
+        if (!IsWanted(entry, filter)) {
+            continue;
+        }
+        const DrawCall& call = items[entry.Index].Call;
+        const int pass = isForward ? entry.ForwardPass : call.Material->FindPass(filter.Tag);
         if (pass < 0) {
             continue;
         }
-        if (Continues(pending, item->Call)) {
-            pending.Range.IndexCount += item->Call.Range.IndexCount;
+        if (Continues(pending, call)) {
+            pending.Range.IndexCount += call.Range.IndexCount;
             continue;
         }
         Draw(pending, pendingPass);
-        pending = item->Call;
+        pending = call;
         pendingPass = pass;
     }
     Draw(pending, pendingPass);
@@ -95,9 +105,8 @@ void DrawQueue::DrawRenderers(const DrawFilter& filter) {
 void DrawQueue::DrawShadowCasters() {
     mergedCasters.Clear();
     for (const Item& item : items) {
-        const int pass = item.From.Placement.CastsShadows ? item.Call.Material->FindPass(ShadowCaster) : -1;
-        if (pass >= 0 && !mergedCasters.TryAdd(item.Call)) {
-            Draw(item.Call, pass);
+        if (item.ShadowPass >= 0 && !mergedCasters.TryAdd(item.Call)) {
+            Draw(item.Call, item.ShadowPass);
         }
     }
     const DrawCall merged = mergedCasters.Finish();
@@ -111,7 +120,27 @@ void DrawQueue::Add(const DrawCall& call) {
     const int pass = call.Material->FindPass(Forward);
     const auto& passes = call.Material->GetShader()->Description().Passes;
     const bool writesStencil = pass >= 0 && passes[pass].State.Stencil.Write != StencilWrite::Keep;
-    items.push_back({call, source, call.Material->Queue(), writesStencil});
+    const Placement& placement = source.Placement;
+    Entry entry{.Queue = call.Material->Queue(),
+                .Index = static_cast<std::uint32_t>(items.size()),
+                .Layer = placement.Layer,
+                .ForwardPass = pass,
+                .IsSeen = source.IsSeen};
+    if (!isWorld) {
+        entry.SortingLayer = placement.SortingLayer;
+        entry.SortingOrder = placement.SortingOrder;
+    } else if (entry.Queue > RenderQueue::LastOpaque) {
+        entry.Group = 2;
+        entry.SortingLayer = placement.SortingLayer;
+        entry.SortingOrder = placement.SortingOrder;
+        entry.Distance = -source.Distance;
+    } else {
+        // What marks the stencil comes last, so that the mark is left only where it stays in sight.
+        entry.Group = writesStencil ? 1 : 0;
+        entry.Distance = source.Distance;
+    }
+    items.push_back({call, placement.CastsShadows ? call.Material->FindPass(ShadowCaster) : -1});
+    entries.push_back(entry);
 }
 
 void DrawQueue::AddSpotShadow(const Vector3& center, float radius) {
@@ -126,17 +155,24 @@ void DrawQueue::Begin(const View& from) {
     usesSpotShadows = false;
     spotShadows.Clear();
     items.clear();
-    order.clear();
+    entries.clear();
 }
 
-// The items lie in the order they came, so their addresses break ties without the memory a stable sort would take.
-void DrawQueue::Sort(bool (*isBefore)(const Item&, const Item&)) {
-    for (const Item& item : items) {
-        order.push_back(&item);
+// In screen space only the sorting layer and order count; see-through calls of one queue and the calls on the screen
+// keep the order they came in.
+void DrawQueue::Sort() {
+    if (isWorld) {
+        std::ranges::sort(entries, [](const Entry& first, const Entry& second) {
+            return std::tie(first.Group, first.SortingLayer, first.SortingOrder, first.Queue, first.Distance,
+                            first.Index) < std::tie(second.Group, second.SortingLayer, second.SortingOrder,
+                                                    second.Queue, second.Distance, second.Index);
+        });
+    } else {
+        std::ranges::sort(entries, [](const Entry& first, const Entry& second) {
+            return std::tie(first.SortingLayer, first.SortingOrder, first.Index) <
+                   std::tie(second.SortingLayer, second.SortingOrder, second.Index);
+        });
     }
-    std::ranges::sort(order, [isBefore](const Item* first, const Item* second) {
-        return isBefore(*first, *second) || (!isBefore(*second, *first) && first < second);
-    });
 }
 
 // Does nothing without a pass.
@@ -146,23 +182,9 @@ void DrawQueue::Draw(const DrawCall& call, int pass) {
     }
 }
 
-bool DrawQueue::IsBeforeInWorld(const Item& first, const Item& second) {
-    const auto key = [](const Item& item) {
-        const Source& from = item.From;
-        if (item.Queue > RenderQueue::LastOpaque) {
-            return std::tuple(2, from.Placement.SortingLayer, from.Placement.SortingOrder, item.Queue, -from.Distance);
-        }
-        // What marks the stencil comes last, so that the mark is left only where it stays in sight.
-        return std::tuple(item.WritesStencil ? 1 : 0, 0, 0, item.Queue, from.Distance);
-    };
-    return key(first) < key(second);
-}
-
-bool DrawQueue::IsBeforeOnScreen(const Item& first, const Item& second) {
-    const auto key = [](const Placement& placement) {
-        return std::pair(placement.SortingLayer, placement.SortingOrder);
-    };
-    return key(first.From.Placement) < key(second.From.Placement);
+bool DrawQueue::IsWanted(const Entry& entry, const DrawFilter& filter) {
+    return entry.IsSeen && entry.Queue >= filter.MinQueue && entry.Queue <= filter.MaxQueue &&
+           HasLayer(filter.LayerMask, entry.Layer);
 }
 
 } // namespace Orvane::Render

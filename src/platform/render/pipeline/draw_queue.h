@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/frustum.h"
@@ -37,16 +38,26 @@ private:
 
     struct Item {
         DrawCall Call;
-        Source From;
+        int ShadowPass = -1; // of one that casts a shadow
+    };
+
+    // What the sort and the passes read of an item, side by side, so that a pass reads no call that it leaves out.
+    struct Entry {
+        int Group = 0; // in the world: 0 opaque, 1 opaque marking the stencil, 2 see-through
+        int SortingLayer = 0;
+        int SortingOrder = 0;
         int Queue = 0;
-        bool WritesStencil = false;
+        float Distance = 0;      // the nearest first; for see-through things, the farthest
+        std::uint32_t Index = 0; // of the item: the order they came in breaks ties
+        int Layer = 0;
+        int ForwardPass = -1;
+        bool IsSeen = true;
     };
 
     void Begin(const View& from);
-    void Sort(bool (*isBefore)(const Item&, const Item&));
+    void Sort();
     void Draw(const DrawCall& call, int pass);
-    static bool IsBeforeInWorld(const Item& first, const Item& second);
-    static bool IsBeforeOnScreen(const Item& first, const Item& second);
+    static bool IsWanted(const Entry& entry, const DrawFilter& filter);
 
     Gl::Device& device;
     View view;
@@ -54,8 +65,9 @@ private:
     bool usesSpotShadows = false;
     SpotShadows spotShadows;
     MergedCasters mergedCasters;
+    bool isWorld = false;
     std::vector<Item> items;
-    std::vector<const Item*> order;
+    std::vector<Entry> entries;
 };
 
 } // namespace Orvane::Render

@@ -39,6 +39,8 @@
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
@@ -472,13 +474,40 @@ void MazeRoad::ExpectThePanelClearOfTheControls() {
     StepFrames(3);
 }
 
-void MazeRoad::ExpectTheAltarClearOfThePanel() {
+bool MazeRoad::DrawsOver(const SceneObject& piece, const Rect& area) {
+    for (const Handle<Canvas::Graphic>& graphic : piece.GetComponentsInChildren<Canvas::Graphic>()) {
+        const float alpha =
+            graphic->GetColor().a * graphic->CurrentTint().a * Canvas::CanvasGroup::TotalAt(&graphic->Owner()).Alpha;
+        if (!graphic->IsSwitchedOn() || !graphic->Owner().IsActiveInHierarchy() || alpha <= 0) {
+            continue;
+        }
+        const Rect box = Testing::Player::ScreenRectOf(graphic->Owner());
+        // A graphic that spans much of the screen is a backdrop or a flash, not a piece that stands in the way.
+        if (box.Size().x * box.Size().y < static_cast<float>(Render::Screen::Width() * Render::Screen::Height()) / 4 &&
+            box.Overlaps(area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MazeRoad::ExpectTheAltarClearOfTheHud() {
     const Vector3 altar = PositionOf<Client::Maze::MazeAltarIdProvider>();
     const Handle<SceneObject> panel =
         Scenes::FindComponent<Client::Maze::MazeRootUIComponent>()->Owner().FindChild("View");
+    const Handle<SceneObject> root =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    const SceneObject& quests =
+        *Scenes::FindComponent<Client::Quests::TutorialQuestTrackingRootUIComponent>(true)->Owner().Parent();
+    // Each piece of the HUD on its own: the containers that stretch over the screen hold them and show nothing.
+    std::vector<Ref<SceneObject>> pieces;
+    for (const SceneObject* holder :
+         std::initializer_list<const SceneObject*>{&*panel, &*root, &*root->FindChild("Buttons"), &quests}) {
+        pieces.insert(pieces.end(), holder->Children().begin(), holder->Children().end());
+    }
     const Vector3 stood = PlayerPosition();
     // Where the choir's foes stand, and so where the player stands as its last foe falls.
-    for (const Vector3& spot : {Vector3{-5, 0, 5}, Vector3{5, 0, 5}, Vector3{-1, 0, 3}, Vector3{5, 0, 3}}) {
+    for (const Vector3& spot : {Vector3{-1, 0, 5}, Vector3{1, 0, 5}, Vector3{-1, 0, 3}, Vector3{1, 0, 3}}) {
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                     spot, {});
         StepSeconds(1);
@@ -499,10 +528,12 @@ void MazeRoad::ExpectTheAltarClearOfThePanel() {
                 }
             }
             const Rect shown = Rect::FromCorners(lowest, highest);
-            for (const Ref<SceneObject>& part : panel->Children()) {
-                EXPECT_FALSE(part->IsActiveInHierarchy() && Testing::Player::ScreenRectOf(*part).Overlaps(shown))
-                    << part->Path() << " covers the altar at " << width << "x1080 from (" << spot.x << ", " << spot.z
-                    << ")";
+            EXPECT_LT(shown.Min().y, 1080.0f) << "the altar is out of sight from (" << spot.x << ", " << spot.z << ")";
+            for (const Ref<SceneObject>& part : pieces) {
+                if (part->IsActiveInHierarchy() && &*part != &*root->FindChild("Buttons")) {
+                    EXPECT_FALSE(DrawsOver(*part, shown)) << part->Path() << " covers the altar at " << width
+                                                          << "x1080 from (" << spot.x << ", " << spot.z << ")";
+                }
             }
             if (spot.x > 0 && spot.z > 4) {
                 Testing::Picture::Take(name);
@@ -634,7 +665,7 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
     EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
     if (first) {
-        ExpectTheAltarClearOfThePanel();
+        ExpectTheAltarClearOfTheHud();
     }
     UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>(),
                     [] { return Notification() == NotificationType::MazeResult; });

@@ -1,6 +1,7 @@
 #include "app/maze_road.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -42,6 +43,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/pointers.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/camera.h"
@@ -59,6 +61,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
+#include "ui/layout/see_through_over_target.h"
 
 namespace Orvane::App {
 
@@ -469,6 +472,17 @@ void MazeRoad::ExpectThePanelClearOfTheControls() {
         StepFrames(3);
         EXPECT_THAT(Testing::Player::FindCoverings(panel->Children(), others), testing::IsEmpty()) << width << "x1080";
         Testing::Picture::Take(name);
+    }
+    // A foe at the top left stands under the clock or the row, as under the quests: each turns see-through over it.
+    for (const std::string_view part : {"Timer", "Abilities"}) {
+        const Handle<SceneObject> shown = panel->FindChild(part);
+        const Handle<UI::SeeThroughOverTarget> seeThrough = shown->GetComponent<UI::SeeThroughOverTarget>();
+        ASSERT_TRUE(seeThrough) << part << " stays whole over a foe";
+        const Vector2 under[] = {Canvas::ShownBoxOnScreen(std::array{shown}).Center()};
+        UI::SeeThroughOverTarget::Follow(under, 1);
+        EXPECT_LT(seeThrough->Alpha(), 0.5f) << part;
+        UI::SeeThroughOverTarget::Follow({}, 1);
+        EXPECT_EQ(seeThrough->Alpha(), 1.0f) << part << " stays see-through with nothing under it";
     }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);

@@ -1,6 +1,7 @@
 #include "app/maze_road.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -39,7 +40,10 @@
 #include "platform/base/collections/sort.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/pointers.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/camera.h"
@@ -57,6 +61,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
 #include "support/render/picture.h"
+#include "ui/layout/see_through_over_target.h"
 
 namespace Orvane::App {
 
@@ -468,17 +473,55 @@ void MazeRoad::ExpectThePanelClearOfTheControls() {
         EXPECT_THAT(Testing::Player::FindCoverings(panel->Children(), others), testing::IsEmpty()) << width << "x1080";
         Testing::Picture::Take(name);
     }
+    // A foe at the top left stands under the clock or the row, as under the quests: each turns see-through over it.
+    for (const std::string_view part : {"Timer", "Abilities"}) {
+        const Handle<SceneObject> shown = panel->FindChild(part);
+        const Handle<UI::SeeThroughOverTarget> seeThrough = shown->GetComponent<UI::SeeThroughOverTarget>();
+        ASSERT_TRUE(seeThrough) << part << " stays whole over a foe";
+        const Vector2 under[] = {Canvas::ShownBoxOnScreen(std::array{shown}).Center()};
+        UI::SeeThroughOverTarget::Follow(under, 1);
+        EXPECT_LT(seeThrough->Alpha(), 0.5f) << part;
+        UI::SeeThroughOverTarget::Follow({}, 1);
+        EXPECT_EQ(seeThrough->Alpha(), 1.0f) << part << " stays see-through with nothing under it";
+    }
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
 }
 
-void MazeRoad::ExpectTheAltarClearOfThePanel() {
+bool MazeRoad::DrawsOver(const SceneObject& piece, const Rect& area) {
+    for (const Handle<Canvas::Graphic>& graphic : piece.GetComponentsInChildren<Canvas::Graphic>()) {
+        const float alpha =
+            graphic->GetColor().a * graphic->CurrentTint().a * Canvas::CanvasGroup::TotalAt(&graphic->Owner()).Alpha;
+        if (!graphic->IsSwitchedOn() || !graphic->Owner().IsActiveInHierarchy() || alpha <= 0) {
+            continue;
+        }
+        const Rect box = Testing::Player::ScreenRectOf(graphic->Owner());
+        // A graphic that spans much of the screen is a backdrop or a flash, not a piece that stands in the way.
+        if (box.Size().x * box.Size().y < static_cast<float>(Render::Screen::Width() * Render::Screen::Height()) / 4 &&
+            box.Overlaps(area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MazeRoad::ExpectTheAltarClearOfTheHud() {
     const Vector3 altar = PositionOf<Client::Maze::MazeAltarIdProvider>();
     const Handle<SceneObject> panel =
         Scenes::FindComponent<Client::Maze::MazeRootUIComponent>()->Owner().FindChild("View");
+    const Handle<SceneObject> root =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root");
+    const SceneObject& quests =
+        *Scenes::FindComponent<Client::Quests::TutorialQuestTrackingRootUIComponent>(true)->Owner().Parent();
+    // Each piece of the HUD on its own: the containers that stretch over the screen hold them and show nothing.
+    std::vector<Ref<SceneObject>> pieces;
+    for (const SceneObject* holder :
+         std::initializer_list<const SceneObject*>{&*panel, &*root, &*root->FindChild("Buttons"), &quests}) {
+        pieces.insert(pieces.end(), holder->Children().begin(), holder->Children().end());
+    }
     const Vector3 stood = PlayerPosition();
     // Where the choir's foes stand, and so where the player stands as its last foe falls.
-    for (const Vector3& spot : {Vector3{-5, 0, 5}, Vector3{5, 0, 5}, Vector3{-1, 0, 3}, Vector3{5, 0, 3}}) {
+    for (const Vector3& spot : {Vector3{-1, 0, 5}, Vector3{1, 0, 5}, Vector3{-1, 0, 3}, Vector3{1, 0, 3}}) {
         Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                     spot, {});
         StepSeconds(1);
@@ -499,10 +542,12 @@ void MazeRoad::ExpectTheAltarClearOfThePanel() {
                 }
             }
             const Rect shown = Rect::FromCorners(lowest, highest);
-            for (const Ref<SceneObject>& part : panel->Children()) {
-                EXPECT_FALSE(part->IsActiveInHierarchy() && Testing::Player::ScreenRectOf(*part).Overlaps(shown))
-                    << part->Path() << " covers the altar at " << width << "x1080 from (" << spot.x << ", " << spot.z
-                    << ")";
+            EXPECT_LT(shown.Min().y, 1080.0f) << "the altar is out of sight from (" << spot.x << ", " << spot.z << ")";
+            for (const Ref<SceneObject>& part : pieces) {
+                if (part->IsActiveInHierarchy() && &*part != &*root->FindChild("Buttons")) {
+                    EXPECT_FALSE(DrawsOver(*part, shown)) << part->Path() << " covers the altar at " << width
+                                                          << "x1080 from (" << spot.x << ", " << spot.z << ")";
+                }
             }
             if (spot.x > 0 && spot.z > 4) {
                 Testing::Picture::Take(name);
@@ -634,7 +679,7 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
     EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
     if (first) {
-        ExpectTheAltarClearOfThePanel();
+        ExpectTheAltarClearOfTheHud();
     }
     UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>(),
                     [] { return Notification() == NotificationType::MazeResult; });

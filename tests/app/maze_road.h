@@ -12,6 +12,7 @@
 #include "app/map_road.h"
 #include "core/ids/ids.h"
 #include "platform/base/exception.h"
+#include "platform/base/math/rect.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/unit_parameter_type.h"
 #include "rules/screens/notification_type.h"
@@ -115,9 +116,12 @@ struct MazeRoad : MapRoad {
     // The maze's panel, its clock and its abilities, stands clear of the stick's grab area, the interact button and
     // the quests followed, on a common screen and on a long one.
     static void ExpectThePanelClearOfTheControls();
-    // The altar, awake at the far end of the sanctum once its choir is cleared, stands clear of the maze's panel from
-    // each spot where the choir's foes stand, on a common screen and on a long one.
-    static void ExpectTheAltarClearOfThePanel();
+    // The altar, awake at the far end of the sanctum once its choir is cleared, is in sight and clear of every piece of
+    // the HUD, the player's status, the buttons, the map, the maze's panel and the quests among them, from each spot
+    // where the choir's foes stand, on a common screen and on a long one.
+    static void ExpectTheAltarClearOfTheHud();
+    // Whether something that the piece draws, seen and not faded out, lies over the area of the screen.
+    static bool DrawsOver(const SceneObject& piece, const Rect& area);
     // The way on to the next stage, once the stage is cleared and its cards are taken.
     static void GoOnToTheNextStage(std::string_view next, Online online = Online::No);
     // The floor's result, once its window has counted up the time and the experience, closed for the map.

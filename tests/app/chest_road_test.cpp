@@ -666,6 +666,14 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
+    StepFrames(2);
+    // Each way to open lists the crypt's gold bonus of its draw, local and signed in alike.
+    const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    ASSERT_TRUE(screen);
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        SceneObject& bonuses = *screen->Owner().FindChild(fmt::format("Screen/Options/{0}/Panel/Bonuses", option));
+        EXPECT_TRUE(bonuses.IsActiveInHierarchy()) << option << " lists no bonus";
+    }
     LookAtBothSizes(picture("final_chest"));
     EXPECT_TRUE(Collected(Crypt)) << "the crypt's reward is not stored as met";
 }

@@ -561,6 +561,10 @@ struct ChestRoad : MapRoad {
         const auto stage = chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
         ASSERT_TRUE(stage);
         EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
+        // Spent, it is no longer offered: neither its ring nor the interact button, and F opens nothing.
+        EXPECT_FALSE(Target() && Target()->HasTarget && Target()->TargetGroup &&
+                     &*Target()->TargetGroup == &chest->ChestGroup())
+            << "the spent chest is still offered";
     }
 };
 

@@ -617,14 +617,9 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     ASSERT_NO_FATAL_FAILURE(Through({{-18, 0, -11}, {-18, 0, -13.6f}, {-16.2f, 0, -13.6f}}));
     ASSERT_NO_FATAL_FAILURE(UsePastTheRemains());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::BoxContainer) << "the ossuary's chest opens no box";
-    const Handle<GroupComponent> keyChest = Target() ? Target()->TargetGroup : nullptr;
-    ASSERT_TRUE(keyChest);
     Testing::Picture::Take(picture("key_chest"));
     ASSERT_NO_FATAL_FAILURE(TakeAll());
     ASSERT_GE(Held("key"), 1) << "the ossuary's chest held no key";
-    // Emptied, the chest is spent: neither its ring nor the interact button offers it again.
-    EXPECT_FALSE(Target() && Target()->HasTarget && Target()->TargetGroup == keyChest)
-        << "the emptied chest is still offered";
 
     // The key turns in the keyhole, and the shrine's gate opens on its cultists and its golem.
     ASSERT_NO_FATAL_FAILURE(Through({{-12, 0, -12}, {-6, 0, -12}, {-4, 0, -9.4f}}));

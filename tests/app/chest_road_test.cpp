@@ -561,6 +561,10 @@ struct ChestRoad : MapRoad {
         const auto stage = chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
         ASSERT_TRUE(stage);
         EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
+        // Spent, it is no longer offered: neither its ring nor the interact button, and F opens nothing.
+        EXPECT_FALSE(Target() && Target()->HasTarget && Target()->TargetGroup &&
+                     &*Target()->TargetGroup == &chest->ChestGroup())
+            << "the spent chest is still offered";
     }
 };
 
@@ -666,6 +670,14 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     ASSERT_TRUE(isTheChestTargeted()) << "the chest is not offered";
     ASSERT_NO_FATAL_FAILURE(Use());
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
+    StepFrames(2);
+    // Each way to open lists the crypt's gold bonus of its draw, local and signed in alike.
+    const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    ASSERT_TRUE(screen);
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        SceneObject& bonuses = *screen->Owner().FindChild(fmt::format("Screen/Options/{0}/Panel/Bonuses", option));
+        EXPECT_TRUE(bonuses.IsActiveInHierarchy()) << option << " lists no bonus";
+    }
     LookAtBothSizes(picture("final_chest"));
     EXPECT_TRUE(Collected(Crypt)) << "the crypt's reward is not stored as met";
 }

@@ -129,7 +129,10 @@ void FinalContainerOpenRootUIComponent::UpdateBonusPreviews(const Model::Openabl
         return;
     }
     const std::uint8_t tier = locationDataProvider->Tier;
-    const std::uint16_t rank = locationDataProvider->LocationRank;
+    // The rank that the match was made with; a battle entered by a farm, hub or solo entry carries none (0), and
+    // there the chest is drawn at the rank of the player's own node.
+    const std::uint16_t rank =
+        locationDataProvider->LocationRank != 0 ? locationDataProvider->LocationRank : locationDataProvider->Rank;
     const DateTime referenceTime = Model::PlayerLocationStateUtils::GetModifierReferenceTime(
         currentState.PlayerLocationState ? *currentState.PlayerLocationState : State::PlayerLocationState(),
         *timeProvider);

@@ -9,7 +9,7 @@ namespace Orvane::Model {
 // Defined in the group of the final chest's controller once the chest can be opened, with its prices.
 class OpenableFinalContainer final : public Data {
 public:
-    explicit OpenableFinalContainer(Rules::FinalContainerPriceParameters price) : Price(std::move(price)) {}
+    explicit OpenableFinalContainer(Rules::FinalContainerPriceParameters price) : Price(price) {}
 
     const Rules::FinalContainerPriceParameters Price;
 };

@@ -77,6 +77,7 @@
 #include "client/unit_parameters/unit_parameters_notification.h"
 #include "configuration/core/location_constant.h"
 #include "content_build/unreached.h"
+#include "core/container/static_group.h"
 #include "core/ids/id_of_name.h"
 #include "core/time/time_provider_interface.h"
 #include "model/battle/player_in_game_state.h"
@@ -100,6 +101,7 @@
 #include "platform/base/file.h"
 #include "platform/base/guid.h"
 #include "platform/base/json/json_value.h"
+#include "platform/base/math/rect.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/input_field.h"
@@ -2923,6 +2925,34 @@ TEST_F(SignedInMapRoad, TheCampsBeaconLitByItsScenarioStaysLitAcrossARestart) {
     ASSERT_TRUE(watchman) << "the scenario places no watchman by the beacon";
     EXPECT_LT(glm::distance(watchman->Position, Vector3(6, 0, 7)), 0.1f);
     Testing::Picture::Take("road_camp_beacon_cold");
+
+    // A note of an invitation at the top of the screen, while the line is over the player's head at the top of the
+    // camp: the line keeps out from under the note at either shape.
+    const SceneObject& canvas = StaticGroup::Instance()->Owner();
+    Store()->Dispatch(Model::PopupMessageAddedEvent{
+        .Message = {.Position = Model::MessagePopupPosition::Top, .Message = "Invitation sent to Bram"}});
+    const auto bubble = []() -> Handle<SceneObject> {
+        for (const Handle<Component>& shown : Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
+            const Handle<SceneObject> view = shown->Owner().FindChild("View");
+            if (view && view->IsActiveInHierarchy()) {
+                return view;
+            }
+        }
+        return {};
+    };
+    for (const auto& [width, picture] :
+         {std::pair{1920, "road_camp_beacon_invited"}, std::pair{2400, "road_camp_beacon_invited_wide"}}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(20);
+        ASSERT_TRUE(bubble()) << "the line is no longer over the player at " << width;
+        const Rect note =
+            Testing::Player::ScreenRectOf(*canvas.FindChild("StaticCanvas/Popups/MessagePopup/View/Popup"));
+        const Rect line = Testing::Player::ScreenRectOf(*bubble());
+        EXPECT_FALSE(note.IsEmpty());
+        EXPECT_FALSE(note.Overlaps(line)) << "the line lies under the note at " << width;
+        Testing::Picture::Take(picture);
+    }
+    Render::Screen::SetSize(1920, 1080);
 
     // Coming back to the camp with the quest still to do, the ring is there again.
     ASSERT_NO_FATAL_FAILURE(StartAgainInTheCamp(backend));

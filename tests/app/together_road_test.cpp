@@ -425,8 +425,10 @@ TEST_F(TogetherRoad, AJoinWaitsForTheOthersAndADeclineBehindItStopsTheRequestFor
 // For playing together by hand, in two or three windows of the game on this backend, until it is killed: it says how
 // to start them. A player who has chosen a class and a name and then closed the game is made one who has been through
 // the tutorial, in the camp, with the market seen, gold for a raid's fee and gems for premium, and a friend of every
-// player made so before; the next start comes to the camp. The backend also runs the pass, the diaries and the shop.
+// player made so before; the next start comes to the camp. The backend also runs the group search, the pass, the
+// diaries and the shop.
 TEST_F(TogetherRoad, DISABLED_ServesWindowsForHandPlay) {
+    backend.Get<Testing::BackendGroupSearch>();
     backend.Get<Testing::BackendShop>();
     backend.Get<Testing::BackendBattlePass>();
     backend.Get<Testing::BackendDiaries>();

@@ -71,7 +71,8 @@ void RegisterHudTypes(Module& module) {
     module.Add<HealthChangeIndicatorView, SmallNumberView, HealthChangeIndicatorViewPool,
                UnitHealthChangeIndicatorsController>();
     registries.Add<HealthChangeIndicatorRegistry>("healthchangeindicators", "HealthChangeIndicator");
-    module.Add<UnitMessageUIComponent, UnitMessageRootUIComponent, ClearUnitMessageStateController>();
+    module.Add<UnitMessageUIComponent, UnitMessageRootUIComponent, UnitMessageClearance,
+               ClearUnitMessageStateController>();
     registries.Add<ChatVisualRegistry>("chat", "ChatVisual");
     module.Add<TeamSignalButtonUIComponent, TeamSignalsPopupButtonsUIComponent, TeamSignalsPopupRootUIComponent,
                TeamSignalCooldownButtonUIComponent>();

@@ -1,8 +1,15 @@
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/store/store.h"
 #include "platform/base/time/time_span.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/scene/scene_object.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Battle {
 
@@ -64,10 +71,62 @@ void ClearUnitMessageStateController::OnDisabled() {
     }
 }
 
+namespace {
+
+// Below this a change of place, in units of the canvas, is not worth a new layout.
+constexpr float StillShift = 0.5f;
+// How many panels, one below another, the bubble slides past at most.
+constexpr int MostPanels = 8;
+
+} // namespace
+
+void UnitMessageClearance::OnLateFrame() {
+    auto* holder = Canvas::RectTransform::Of(Owner());
+    if (!holder) {
+        return;
+    }
+    if (!rest) {
+        rest = holder->AnchoredPosition();
+    }
+    float wanted = 0;
+    const Rect box = Canvas::ShownBoxOnScreen(parts);
+    const auto* view = parts.empty() || !parts.front() ? nullptr : Canvas::RectTransform::Of(*parts.front());
+    if (!box.IsEmpty() && view && view->LocalRect().Height > 0) {
+        // The canvas faces the camera, so its units stand in one ratio to the screen's pixels.
+        const float pixelsPerUnit = box.Height / view->LocalRect().Height;
+        const Rect resting{box.X, box.Y + shift * pixelsPerUnit, box.Width, box.Height};
+        UI::LabelKeepOut::ShownRects(panels);
+        wanted = Clearance(resting) / pixelsPerUnit;
+    }
+    if (std::abs(wanted - shift) < StillShift) {
+        return;
+    }
+    shift = wanted;
+    holder->SetAnchoredPosition(*rest - Vector2{0, shift});
+}
+
+// Down past each panel in the way in turn, as long as the bubble stays on the screen; none when it would leave it.
+float UnitMessageClearance::Clearance(const Rect& resting) {
+    float down = 0;
+    for (int passed = 0; passed < MostPanels; ++passed) {
+        const Rect at{resting.X, resting.Y - down, resting.Width, resting.Height};
+        const auto panel = std::ranges::find_if(panels, [&](const Rect& shown) { return at.Overlaps(shown); });
+        if (panel == panels.end()) {
+            return down;
+        }
+        down = resting.Y + resting.Height - (panel->Y - gap);
+        if (resting.Y - down < 0) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 } // namespace Orvane::Battle
 
 ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitMessageUIComponent)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitMessageRootUIComponent)
+ORVANE_DESCRIBE_HERE(Orvane::Battle::UnitMessageClearance)
 ORVANE_DESCRIBE_HERE(Orvane::Battle::ClearUnitMessageStateController)
 
 ORVANE_DESCRIBE_HERE(Orvane::Battle::ChatVisualRegistry::Entry)

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "configuration/registry/config_registry.h"
 #include "core/store/event_source.h"
 #include "core/time/time_provider_interface.h"
 #include "platform/base/collections/ordered_map.h"
+#include "platform/base/math/rect.h"
+#include "platform/base/math/vector.h"
 #include "platform/base/types/described_once.h"
 #include "platform/canvas/text.h"
 #include "platform/relay/records/network_object_id.h"
+#include "platform/scene/component.h"
 #include "ui/core/root_ui_component.h"
 #include "ui/core/ui_component.h"
 #include "ui/togglers/view_toggler.h"
@@ -99,6 +104,25 @@ class UnitMessageRootUIComponent final
     ORVANE_FIELDS(networkObjectId, timeProvider, chatVisualRegistry, messageComponent)
 };
 
+// Keeps a unit's speech bubble readable beside the screen's notes and panels (UI::LabelKeepOut): while the bubble would
+// lie under one, its holder slides down out from under it, never up, where the bubble would leave the screen, and comes
+// back over the unit once nothing is in its way.
+class UnitMessageClearance final : public Component {
+    void OnLateFrame() override;
+    // In pixels, how far down the bubble at rest must move to lie under no panel.
+    float Clearance(const Rect& resting);
+
+    std::vector<Handle<SceneObject>> parts;
+    float gap = 8;
+
+    std::optional<Vector2> rest;
+    // In units of the canvas, how far below its place the holder stands.
+    float shift = 0;
+    std::vector<Rect> panels;
+
+    ORVANE_FIELDS(parts, gap)
+};
+
 // Forgets what units said when its scene object goes.
 class ClearUnitMessageStateController final : public ObjectComponent {
     void OnDisabled() override;
@@ -112,6 +136,7 @@ class ClearUnitMessageStateController final : public ObjectComponent {
 
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitMessageUIComponent)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitMessageRootUIComponent)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitMessageClearance)
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::ClearUnitMessageStateController)
 
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::ChatVisualRegistry::Entry)

@@ -1,6 +1,7 @@
 #include "app/road.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -42,6 +43,8 @@
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/component_search.h"
@@ -453,11 +456,12 @@ void Road::FollowTheFirstTutorialStep(std::string_view preview) {
         ADD_FAILURE() << "the first quest's step is not shown over the keep";
         return;
     }
-    Testing::Picture::Take(fmt::format("road_tutorial_step_{0}", preview));
+    LookAtBothSizes(fmt::format("road_tutorial_step_{0}", preview));
     const Handle<Battle::BattleGroup> battle = CurrentBattle();
     Ecs::World& world = battle->Cast<Battle::EcsWorld>()->Value();
     const Ecs::Entity player = battle->Cast<Battle::PlayerEntity>()->Value;
     const Vector3 before = world.Get<Ecs::LocalTransform>(player).Position;
+    ExpectTheStepClearOfTheFoe(world, before);
     // A finger on the stick lands on the overlay, and the player stays where it stands.
     const Handle<Battle::VirtualJoystick> stick = battle->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
     ASSERT_TRUE(stick);
@@ -470,6 +474,31 @@ void Road::FollowTheFirstTutorialStep(std::string_view preview) {
     StepSeconds(0.5);
     Testing::Player::Release();
     EXPECT_LT(Distance(world.Get<Ecs::LocalTransform>(player).Position, before), 0.1f) << "the stick took the tap";
+}
+
+void Road::ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player) {
+    const std::vector<Ecs::Entity> foes = LivingEnemies(world);
+    ASSERT_FALSE(foes.empty());
+    const Ecs::Entity foe = *std::ranges::min_element(
+        foes, {}, [&](Ecs::Entity unit) { return Distance(world.Get<Ecs::LocalTransform>(unit).Position, player); });
+    const Handle<Canvas::Text> text = Testing::Player::FindText(FirstStepInstruction);
+    ASSERT_TRUE(text && text->Owner().Parent());
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect box = Canvas::ShownBoxOnScreen(std::array{text->Owner().Parent()});
+        ASSERT_FALSE(box.IsEmpty()) << "the step's box is not shown at " << width;
+        // The ring round the foe's feet and its body above them.
+        const Vector3 feet = world.Get<Ecs::LocalTransform>(foe).Position;
+        for (const Vector3& offset : {Vector3{0, 0, 0}, Vector3{0.8f, 0, 0}, Vector3{-0.8f, 0, 0}, Vector3{0, 0, 0.8f},
+                                      Vector3{0, 0, -0.8f}, Vector3{0, 1.6f, 0}}) {
+            const Vector3 seen = Render::Camera::Main()->WorldToScreen(feet + offset);
+            EXPECT_FALSE(box.Contains({seen.x, seen.y}))
+                << "the step's box covers the foe that it asks to strike at " << width;
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
 }
 
 void Road::ExpectTheLoadCovered() {

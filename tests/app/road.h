@@ -98,6 +98,8 @@ struct Road : Testing::TutorialClient {
     // Waits for the first quest's step, and finds every control but the framed attack button covered: a finger on the
     // stick moves nothing. A press of the attack button ends the step.
     static void FollowTheFirstTutorialStep(std::string_view preview);
+    // The first step's box lies clear of the foe in reach, at 16:9 and 20:9.
+    static void ExpectTheStepClearOfTheFoe(Ecs::World& world, const Vector3& player);
 
     static constexpr std::string_view NewName = "Brannoc";
     // Once the client has started, the load of a location is covered by the stage transition with its name, or else by

@@ -203,8 +203,11 @@ Routine TutorialStepUIComponent::Transition() {
         co_return;
     }
     previousParameters = currentParameters;
-    currentParameters =
-        TutorialUIUtils::GetTutorialParameters(*rootRect, *area, {entry.DescriptionWidth, entry.DescriptionHeight});
+    const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
+                                                                ? TutorialUIUtils::DescriptionPlacement::Beside
+                                                                : TutorialUIUtils::DescriptionPlacement::Anywhere;
+    currentParameters = TutorialUIUtils::GetTutorialParameters(
+        *rootRect, *area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement);
     toggler->SetVisible(true);
     if (!entry.ShowInteractionAreaBorder) {
         selectionRoot->SetActive(false);

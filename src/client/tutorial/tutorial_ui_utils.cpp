@@ -5,20 +5,20 @@
 namespace Orvane::Client::Tutorial::TutorialUIUtils {
 
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
-                                            const Vector2& descriptionSize) {
+                                            const Vector2& descriptionSize, DescriptionPlacement placement) {
     // Bounds in the root's space, moved so that its centre is the origin whatever its pivot.
     Rect bounds = target.BoundsIn(root);
     const Rect rootRect = root.LocalRect();
     bounds.X -= rootRect.Center().x;
     bounds.Y -= rootRect.Center().y;
-    return GetTutorialParameters(root.Size(), bounds, descriptionSize);
+    return GetTutorialParameters(root.Size(), bounds, descriptionSize, placement);
 }
 
-TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target,
-                                            const Vector2& descriptionSize) {
+TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                                            DescriptionPlacement placement) {
     const Vector2 centre = target.Center();
     const Vector2 size = target.Size();
-    const DescriptionAnchor anchor = GetAnchor(rootSize, target, descriptionSize);
+    const DescriptionAnchor anchor = GetAnchor(rootSize, target, descriptionSize, placement);
     const Vector2 position = GetDescriptionAnchoredPosition(anchor, target);
     Vector2 arrowSize{};
     float arrowRotation = 0;
@@ -44,7 +44,8 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
     };
 }
 
-DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize) {
+DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                            DescriptionPlacement placement) {
     const Vector2 c = target.Center();
     const Vector2 e = target.Size() / 2.0f;
     const float width = descriptionSize.x;
@@ -56,7 +57,8 @@ DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const V
     const bool below = c.y >= 0 && height < halfHeight + (c.y - e.y);
     const bool right = c.x <= 0 && width < halfWidth - (c.x + e.x);
     const bool left = c.x >= 0 && width < halfWidth + (c.x - e.x);
-    const bool corner = 2 * e.x < halfWidth && 2 * e.y < halfHeight && (width >= 2 * e.x || height >= 2 * e.y);
+    const bool corner = placement == DescriptionPlacement::Anywhere && 2 * e.x < halfWidth && 2 * e.y < halfHeight &&
+                        (width >= 2 * e.x || height >= 2 * e.y);
 
     if (above && left && corner) {
         return DescriptionAnchor::LowerRight;

@@ -53,12 +53,22 @@ inline constexpr float EffectOffsetMultiplier = 0.25f;
 inline constexpr Vector2 SideArrowScale{46, 72};
 inline constexpr Vector2 CornerArrowScale{46, 30};
 
+// Which placements a step's box may take. A step shown while a foe is in the player's reach keeps its box beside its
+// target, along the edge of the screen: a corner of the target leans the box towards the middle, where the player
+// stands with the foe that the step asks to strike.
+enum class DescriptionPlacement : std::uint8_t {
+    Anywhere,
+    Beside,
+};
+
 TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, const Canvas::RectTransform& target,
-                                            const Vector2& descriptionSize);
+                                            const Vector2& descriptionSize,
+                                            DescriptionPlacement placement = DescriptionPlacement::Anywhere);
 // The same, from the root's size and the target's bounds in the root's space, whose origin is the root's centre.
-TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target,
-                                            const Vector2& descriptionSize);
-DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize);
+TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                                            DescriptionPlacement placement = DescriptionPlacement::Anywhere);
+DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
+                            DescriptionPlacement placement = DescriptionPlacement::Anywhere);
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target);
 Vector2 GetAnchorPoint(DescriptionAnchor anchor);
 // False, with no size and no turn, where the box sits on the target.

@@ -53,6 +53,18 @@ TEST(TutorialLayout, TheDescriptionGoesWhereThereIsRoomAndTheFingerTowardsTheMid
     EXPECT_EQ(TutorialUIUtils::GetAnchor(root, {-500, -400, 1000, 100}, {300, 100}), DescriptionAnchor::MiddleRight);
     EXPECT_EQ(TutorialUIUtils::GetAnchor(root, {-500, -400, 1000, 100}, {600, 100}), DescriptionAnchor::LowerCenter);
 
+    // Kept beside the target, a box of the lower right corner goes to its left along the edge, never towards the
+    // middle: at 20:9 as at 16:9.
+    for (const Vector2& wide : {root, Vector2{2400, 1080}}) {
+        const Rect attack{wide.x / 2 - 310, -467, 200, 200};
+        EXPECT_EQ(TutorialUIUtils::GetAnchor(wide, attack, {560, 150}), DescriptionAnchor::LowerRight);
+        EXPECT_EQ(TutorialUIUtils::GetAnchor(wide, attack, {560, 150}, TutorialUIUtils::DescriptionPlacement::Beside),
+                  DescriptionAnchor::MiddleRight);
+    }
+    EXPECT_EQ(TutorialUIUtils::GetAnchor(root, {-500, -400, 1000, 100}, {600, 100},
+                                         TutorialUIUtils::DescriptionPlacement::Beside),
+              DescriptionAnchor::LowerCenter);
+
     // On the right the finger is mirrored.
     const TutorialUIParamerters right = GetTutorialParameters(root, {500, 200, 100, 100}, {300, 100});
     EXPECT_EQ(right.EffectRootLocalScale, Vector3(-1, 1, 1));

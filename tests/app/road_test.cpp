@@ -2466,6 +2466,25 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
               Core::IdOf<Core::RecipeId>("smelt_iron"));
     Testing::Picture::Take("station_road_craft");
+    // At either width the batch runs from one craft at the left end of the track to twenty at the right: the knob
+    // stands at four, a press at the right end moves it there, and one back at four's place sets four again.
+    for (const Vector2Int& size : {Vector2Int(2400, 1080), Vector2Int(1920, 1080)}) {
+        Render::Screen::SetSize(size.x, size.y);
+        StepFrames(3);
+        const Rect track = Testing::Player::ScreenRectOf(InCraft("View/Details/Batch/Picker/Slider/Travel"));
+        const auto knobAt = [&] {
+            return Testing::Player::ScreenRectOf(InCraft("View/Details/Batch/Picker/Slider/Travel/Knob")).Center().x;
+        };
+        const auto placeOf = [&](int crafts) { return track.PointAt({static_cast<float>(crafts - 1) / 19, 0.5f}); };
+        EXPECT_NEAR(knobAt(), placeOf(4).x, 2) << size.x << ": the knob does not stand at four crafts";
+        Tap(placeOf(20));
+        EXPECT_NEAR(knobAt(), placeOf(20).x, 2) << size.x << ": a press at the right end did not ask for twenty";
+        if (size.x == 2400) {
+            Testing::Picture::Take("station_road_craft_twenty_wide");
+        }
+        Tap(placeOf(4));
+        EXPECT_NEAR(knobAt(), placeOf(4).x, 2) << size.x << ": a press at four's place did not ask for four";
+    }
     Tap(InCraft("View/Details/Craft/Button"));
     StepFrames(2);
     ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "no batch was ordered";

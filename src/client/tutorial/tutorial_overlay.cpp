@@ -205,6 +205,9 @@ Routine TutorialStepUIComponent::Transition() {
     previousParameters = currentParameters;
     currentParameters =
         TutorialUIUtils::GetTutorialParameters(*rootRect, *area, {entry.DescriptionWidth, entry.DescriptionHeight});
+    if (const Handle<Canvas::RectTransform>& place = wrapper.Provider->DescriptionArea()) {
+        TutorialUIUtils::PlaceDescriptionIn(currentParameters, *rootRect, *place);
+    }
     toggler->SetVisible(true);
     if (!entry.ShowInteractionAreaBorder) {
         selectionRoot->SetActive(false);

@@ -45,7 +45,10 @@ public:
                 }
             }
             loaded.InitEvents = std::move(events);
-            loaded.Revisions.Set(stateType, change.Revision);
+            // A state that the start neither loads nor creates takes the notice after the start, as any other.
+            if (replaced) {
+                loaded.Revisions.Set(stateType, change.Revision);
+            }
         }
     }
 

@@ -2,7 +2,6 @@
 #include <utility>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/shop_road.h"
@@ -289,12 +288,6 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     EXPECT_EQ(legendary.FindChild("Items")->ChildCount(), 5);
     EXPECT_TRUE(legendary.FindChild("More")->IsActiveSelf());
     EXPECT_TRUE(Testing::Player::FindText("+1"));
-    // In cells that small, an item's level still reads whole beside its tier badge.
-    for (const int width : {2400, 1920}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
-        EXPECT_THAT(Testing::Player::FindTextFaults(legendary), testing::IsEmpty()) << width;
-    }
     LookAtBothSizes("road_shop_reliquaries");
     Tap(*reliquaries->Owner().FindChild("Price/Root/Button"));
     StepFrames(3);

@@ -5,6 +5,8 @@
 #include "core/ids/id_of_name.h"
 #include "model/shop/purchase_analytics_parameters.h"
 #include "rules/classes/class_config_registry.h"
+#include "services/exchange/exchange_apis.h"
+#include "services/exchange/online/online_exchange_apis.h"
 #include "services/lootbox/lootbox_apis.h"
 #include "services/shop/purchase_services.h"
 #include "services/wheel_of_fortune/wheel_of_fortune_services.h"
@@ -15,6 +17,7 @@
 #include "state/inventory/currency_state.h"
 #include "state/inventory/load_handler.h"
 #include "state/inventory/module.h"
+#include "state/rewards/altars_state.h"
 #include "state/rewards/module.h"
 #include "state/shop/module.h"
 #include "support/backend/backend_holdings.h"
@@ -23,8 +26,8 @@
 #include "support/backend/online_store_test_fixture.h"
 #include "support/built_content/built_content.h"
 
-// Purchases, lootbox openings and turns of the wheel, signed in, as the test backend makes them by the sample game's
-// rules.
+// Purchases, lootbox openings, turns of the wheel and the altar's gem step, signed in, as the test backend makes them
+// by the sample game's rules.
 namespace Orvane {
 namespace {
 
@@ -38,6 +41,13 @@ Core::ItemId Gems() {
 constexpr std::int64_t PursePrice = 5;
 constexpr std::int64_t ReliquaryPrice = 10;
 constexpr std::int64_t GemsGiven = 60;
+// The keep's altar: its gem step, and the chance that it adds.
+constexpr std::int64_t AltarStepPrice = 3;
+constexpr float AltarStepChance = 0.1f;
+
+Core::AltarId KeepAltar() {
+    return Core::IdOf<Core::AltarId>("keep_altar");
+}
 
 struct OnlineSpending : Testing::OnlineStoreTest {
     OnlineSpending() {
@@ -59,14 +69,73 @@ struct OnlineSpending : Testing::OnlineStoreTest {
         openings = Build<Services::LootBoxServiceApiGrpc>();
         wheel = MakeRef<Services::ClientWheelOfFortuneService>(
             MakeRef<Services::WheelOfFortuneServiceApiGrpc>(connector), orchestrator);
+        Install([](DependencyTree& tree) { Services::RegisterOnlineExchangeApis(tree, CancellationToken()); });
+        altar = group->Cast<Services::IAltarDesiresServiceApi>();
     }
+
+    State::AltarState ServerAltar() { return Server().Get<State::AltarsState>(user)->Altars.At(KeepAltar()); }
+    State::AltarState ClientAltar() { return store->Get<State::AltarsState>()->Altars.At(KeepAltar()); }
 
     Holdings Held() { return Testing::HoldingsOf(Server(), user); }
 
     Ref<Services::IPurchaseServiceApi> purchases;
     Ref<Model::ILootBoxServiceApi> openings;
     Ref<Services::ClientWheelOfFortuneService> wheel;
+    Ref<Services::IAltarDesiresServiceApi> altar;
 };
+
+// Gems for one step and two reliquaries: the step takes its price and adds its chance, marked paid; a second step,
+// with too few gems left, is refused and changes nothing; the reliquaries that follow draw with the chance, and a drop
+// that gives the wish uses the altar up. The client comes to hold what the backend holds.
+TEST_F(OnlineSpending, TheAltarsGemStepRaisesTheChanceOnceForItsPrice) {
+    auto& shop = backend.Get<Testing::BackendShop>();
+    Server().Change(user, {State::AltarTargetItemChangedEvent{.Id = KeepAltar(),
+                                                              .TargetItem = Core::IdOf<Core::ItemId>("ruby_ring")}});
+    Server().Change(user,
+                    {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = AltarStepPrice + 2 * ReliquaryPrice}});
+    Settle();
+    const Holdings start = Held();
+
+    ASSERT_EQ(Await(altar->IncreaseChancePremiumAsync(KeepAltar())), Rules::ExchangeStatus::Success);
+    EXPECT_EQ(shop.AltarSteps, 1);
+    Holdings charged = start;
+    charged[Gems()] -= AltarStepPrice;
+    EXPECT_EQ(Testing::ToString(Held()), Testing::ToString(charged)) << "the step did not take its price alone";
+    const State::AltarState raised = ServerAltar();
+    EXPECT_FLOAT_EQ(raised.AdditionalChance, AltarStepChance);
+    EXPECT_TRUE(raised.IsPaidChanceUsed);
+
+    Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = -2 * ReliquaryPrice}});
+    ASSERT_EQ(Await(altar->IncreaseChancePremiumAsync(KeepAltar())), Rules::ExchangeStatus::NoCurrency);
+    EXPECT_EQ(shop.AltarSteps, 1);
+    EXPECT_EQ(ServerAltar(), raised) << "a refused step changed the altar";
+    charged.erase(Gems());
+    EXPECT_EQ(Testing::ToString(Held()), Testing::ToString(charged)) << "a refused step changed the holdings";
+    Settle();
+    EXPECT_EQ(ClientAltar(), raised) << "the client was not told of the step";
+
+    // A rare ruby ring is the wish itself, and any rare drop of the wardens' group may become it.
+    bool used = false;
+    for (int opening = 0; opening < 30 && !used; ++opening) {
+        Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Gems(), .Delta = ReliquaryPrice}});
+        const Rules::LootBoxOpenResult result =
+            Await(openings->OpenLootBoxAsync(Core::IdOf<Core::LootBoxId>("reliquary"), 1, 0, ""));
+        ASSERT_EQ(result.Error, Rules::LootBoxOpenError::None);
+        used = std::ranges::find(result.UsedAltars, KeepAltar()) != result.UsedAltars.end();
+        if (!used) {
+            EXPECT_EQ(ServerAltar(), raised) << "a drop without the wish changed the altar";
+        }
+    }
+    ASSERT_TRUE(used) << "thirty reliquaries never used the altar";
+    const State::AltarState spent = ServerAltar();
+    EXPECT_EQ(spent.AdditionalChance, 0);
+    EXPECT_FALSE(spent.IsPaidChanceUsed) << "the gem step is not available again";
+    EXPECT_EQ(spent.TargetItem, raised.TargetItem);
+    Settle();
+    EXPECT_EQ(ClientAltar(), spent);
+    EXPECT_EQ(Testing::ToString(Testing::HoldingsOf(*store)), Testing::ToString(Held()))
+        << "the client was not told of what the backend holds";
+}
 
 // A seeded run of purse purchases, reliquary openings, turns of the wheel and openings of a lootbox that does not
 // exist, with gems given now and then and sometimes too few: after each call the player holds what was given plus what

@@ -7,6 +7,7 @@
 #include "support/backend/backend_classes.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
+#include "support/backend/backend_shop.h"
 #include "support/backend/hand_play.h"
 #include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
@@ -19,6 +20,7 @@ struct ClassHandPlay : ClientStartTest {
     ClassHandPlay() {
         ServeTheClient(backend);
         backend.Get<BackendClasses>();
+        backend.Get<BackendShop>(); // the camp's altar and the shop
     }
 
     TestBackend backend;

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/shop_road.h"
@@ -264,6 +265,17 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
         shown += cell->IsActiveSelf() ? 1 : 0;
     }
     EXPECT_GT(shown, 0) << "the window of the crate lists nothing of what it holds";
+    // The window's own gold and gems lie on those of the shop beneath it, at both shapes of the screen.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect own = Testing::Player::ScreenRectOf(
+            In<Client::ShopScreens::ShopOfferNotificationRootUIComponent>("View/Currencies/Bar/Currencies"));
+        const Rect shops = Testing::Player::ScreenRectOf(
+            In<Client::ShopScreens::ShopRootUIComponent>("View/Panel/Header/Balance/Currencies"));
+        EXPECT_NEAR(own.Max().x, shops.Max().x, 1) << width;
+        EXPECT_NEAR(own.Center().y, shops.Center().y, 1) << width;
+    }
     LookAtBothSizes("road_shop_offer_contents");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(12);
@@ -277,6 +289,12 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     EXPECT_EQ(legendary.FindChild("Items")->ChildCount(), 5);
     EXPECT_TRUE(legendary.FindChild("More")->IsActiveSelf());
     EXPECT_TRUE(Testing::Player::FindText("+1"));
+    // In cells that small, an item's level still reads whole beside its tier badge.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindTextFaults(legendary), testing::IsEmpty()) << width;
+    }
     LookAtBothSizes("road_shop_reliquaries");
     Tap(*reliquaries->Owner().FindChild("Price/Root/Button"));
     StepFrames(3);

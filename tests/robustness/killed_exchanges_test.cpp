@@ -26,7 +26,10 @@
 #include "model/user/user_storage.h"
 #include "platform/base/file.h"
 #include "platform/device/data_folders.h"
+#include "rules/client_core/equipment_registries.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/exchange/config/recipe_registries.h"
+#include "rules/items/equipment_item_registry.h"
 #include "rules/items/item_modifier_service.h"
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_index.h"
@@ -35,6 +38,7 @@
 #include "services/contracts/meta.exchange.public.pb.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/meta_store/event_queue.h"
+#include "state/equipment/equipments_customization_state.h"
 #include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/player/player_state.h"
@@ -206,24 +210,39 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         return count;
     }
 
-    // The workbench repaired, at its first tier, with a long batch of bread under way: something to speed up and a
-    // tier to raise it to.
-    void ReadyTheWorkbench(Core::UserId player) {
+    // The workbench repaired, at its first tier, with a tier to raise it to and, when asked, a long batch of bread half
+    // made: crafts to collect and something to speed up; without one it takes an order. The spring broken, to be
+    // repaired. What the client then stores of the stations is read from here on.
+    void ReadyTheStations(Core::UserId player, bool withABatch) {
         const State::EquipmentsState& stations = *meta().Get<State::EquipmentsState>(player);
+        StoreEvents ready;
         for (const auto& [id, station] : stations.Equipments) {
+            if (station.EquipmentId == Item("camp_spring")) {
+                ready.push_back(State::EquipmentCreatedEvent{
+                    .ContainerId = id, .EquipmentId = station.EquipmentId, .IsRepaired = false, .Tier = station.Tier});
+            }
             if (station.EquipmentId != Item("workbench")) {
                 continue;
             }
             const DateTime now =
                 DateTime::UtcNow().AddSeconds(meta().Get<State::PlayerTimeState>(player)->SecondsOffset);
             const State::EquipmentCraftState batch{.RecipeId = Core::IdOf<Core::RecipeId>("bake_bread").Value,
-                                                   .StartTime = now,
-                                                   .EndTime = now.AddSeconds(BatchSeconds),
+                                                   .StartTime = now.AddSeconds(-BatchSeconds / 2),
+                                                   .EndTime = now.AddSeconds(BatchSeconds / 2),
                                                    .TotalCrafts = BatchCrafts};
-            meta().Change(player, {State::EquipmentRepairedEvent{.ContainerId = id},
-                                   State::EquipmentTierChangedEvent{.ContainerId = id, .Tier = 1},
-                                   State::EquipmentCraftChangedEvent{.ContainerId = id, .CraftState = batch}});
+            ready.push_back(State::EquipmentRepairedEvent{.ContainerId = id});
+            ready.push_back(State::EquipmentTierChangedEvent{.ContainerId = id, .Tier = 1});
+            ready.push_back(State::EquipmentCraftChangedEvent{
+                .ContainerId = id, .CraftState = withABatch ? std::optional(batch) : std::nullopt});
         }
+        meta().Change(player, ready);
+        batches.clear();
+        for (const auto& [id, station] : stations.Equipments) {
+            if (station.EquipmentCraft) {
+                batches[id] = Core::RecipeId(station.EquipmentCraft->RecipeId);
+            }
+        }
+        storedSeen = meta().Stored.size();
     }
     static constexpr int BatchCrafts = 10;
     static constexpr double BatchSeconds = 200;
@@ -252,10 +271,63 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
         return count;
     }
 
-    // The part of the player's holdings that the backend did not make is a whole number of breads baked by hand.
+    // What the stations' changes that the client stored since they were readied took and gave by their rules: a repair
+    // its recipe, an order its recipe as many times as it crafts, a collection the results of the crafts it counts.
+    // Each is stored with what it takes and gives or not at all, so the holdings show it whole.
+    void CountTheStationsChanges(Core::UserId player) {
+        auto& rules = backend.Get<Testing::BackendRules>();
+        const auto recipes = rules.Get<Rules::RecipeRegistry>();
+        const auto stationItems = rules.Get<Rules::EquipmentItemRegistry>();
+        const State::EquipmentsState& stations = *meta().Get<State::EquipmentsState>(player);
+        const auto charge = [&](Core::RecipeId recipe, std::int64_t times) {
+            for (const Configuration::ItemPrice& price : recipes->Get(recipe).RequirementItems) {
+                byHand[price.Id] -= std::int64_t{price.Count} * times;
+            }
+        };
+        for (std::size_t index = storedSeen; index < meta().Stored.size(); ++index) {
+            const StoreEvent& event = meta().Stored[index];
+            if (const auto* repaired = event.As<State::EquipmentRepairedEvent>()) {
+                const State::EquipmentState* station = stations.Equipments.Find(repaired->ContainerId);
+                ASSERT_NE(station, nullptr) << "a repair of a station the player has not";
+                charge(stationItems->Get(Rules::EquipmentItemRegistryUtils::GetEquipmentId(*station)).RepairRecipe, 1);
+                ++operations.Repairs;
+            } else if (const auto* ordered = event.As<State::EquipmentCraftChangedEvent>()) {
+                ASSERT_TRUE(ordered->CraftState.has_value()) << "a batch dropped uncollected";
+                const Core::RecipeId recipe(ordered->CraftState->RecipeId);
+                charge(recipe, ordered->CraftState->TotalCrafts);
+                batches[ordered->ContainerId] = recipe;
+                ++operations.Orders;
+            } else if (const auto* collected = event.As<State::EquipmentCraftCollectedCountChangedEvent>()) {
+                ASSERT_TRUE(batches.contains(collected->ContainerId)) << "crafts collected of no batch";
+                for (const State::Item& result : recipes->Get(batches.at(collected->ContainerId)).ResultItems) {
+                    byHand[result.Id] += std::int64_t{result.Count} * collected->Delta;
+                }
+                ++operations.Collections;
+            } else if (event.As<State::EquipmentCustomizationNameChangedEvent>() ||
+                       event.As<State::EquipmentCustomizationIconChangedEvent>()) {
+                ++operations.Customizations;
+            }
+        }
+        storedSeen = meta().Stored.size();
+    }
+
+    // The chest's name and icon, when the player gave it any, are those of one save: the name says the icon.
+    void ExpectTheChestsNameAndIconOfOneSave(Core::UserId player) {
+        const auto& customized = meta().Get<State::EquipmentsCustomizationState>(player)->EquipmentsCustomization;
+        for (const auto& [id, chest] : customized) {
+            const std::string::size_type space = chest.Name.rfind(' ');
+            ASSERT_NE(space, std::string::npos) << "a name of no save: " << chest.Name;
+            EXPECT_EQ(chest.Name.substr(space + 1), std::to_string(chest.IconId.Value))
+                << "the chest's name and icon are of different saves";
+        }
+    }
+
+    // The part of the player's holdings that the backend and the stations did not make is a whole number of breads
+    // baked by hand.
     int BreadsBakedByHand(const Holdings& stored) {
         Holdings made = given;
         Testing::Add(made, Served());
+        Testing::Add(made, byHand);
         const Holdings rest = Testing::Difference(stored, made);
         const std::int64_t breads = rest.contains(Item("bread")) ? rest.at(Item("bread")) / 2 : 0;
         Holdings baked;
@@ -272,11 +344,23 @@ struct KilledDuringExchanges : Testing::ClientStartTest {
     Testing::TestBackend backend;
     // What the player was given: what the second start found, and the supplies since.
     Holdings given;
+    // What the client's own changes of the stations took and gave, and how many of each it stored.
+    Holdings byHand;
+    struct {
+        int Repairs = 0;
+        int Orders = 0;
+        int Collections = 0;
+        int Customizations = 0;
+    } operations;
+    // The batch of each station, by what the client stored after the stations were readied.
+    std::map<int, Core::RecipeId> batches;
+    std::size_t storedSeen = 0;
 };
 
 // Killed at random moments while it trades, upgrades and crafts in a seeded order: after every kill the backend holds
-// exactly what its start and the operations it carried out give, with any craft made by hand either stored whole or not
-// at all, and the next start finds what the backend holds.
+// exactly what its start and the operations it carried out give, with any craft made by hand and any repair, order and
+// collection at a station either stored whole or not at all, the chest's name and icon of one save, and the next start
+// finds what the backend holds.
 TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
     std::mt19937_64 random(Testing::SeedOfThisRun("exchange kill moments"));
     std::string counts;
@@ -303,15 +387,20 @@ TEST_F(KilledDuringExchanges, NothingIsLostOrDoubled) {
         if (round.IsFirst()) {
             Testing::MakeOfTheFirstClassAtHome(meta(), backend.Get<Testing::BackendRules>(), round.User);
         } else {
+            CountTheStationsChanges(round.User);
+            ExpectTheChestsNameAndIconOfOneSave(round.User);
             const int breads = BreadsBakedByHand(Testing::HoldingsOf(meta(), round.User));
             counts += fmt::format(" {0}/{1}", ServedCount(), breads);
         }
         // Between the starts, so that no client is told of it while it works.
         Supply(round.User);
-        ReadyTheWorkbench(round.User);
+        ReadyTheStations(round.User, round.Index % 2 == 0);
     };
     Testing::KillAgainAndAgain(backend, rounds, random);
     std::cout << "operations of the backend / breads baked by hand, after each kill:" << counts << '\n';
+    std::cout << fmt::format(
+        "stored by the client: {0} repairs, {1} orders, {2} collections, {3} changes of the chest\n",
+        operations.Repairs, operations.Orders, operations.Collections, operations.Customizations);
     std::cout << "calls:";
     for (const Services::RpcMethod method : CalledMethods()) {
         const std::string_view path = method.Path;
@@ -338,7 +427,7 @@ public:
     explicit Exchanger(std::uint64_t seed) : random(seed) {}
 
     void ExchangeOnce() {
-        switch (std::uniform_int_distribution<int>(0, 14)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 18)(random)) {
         case 0:
             Await(Find<Client::NpcShops::ClientExchangeService>()->ExchangeItemsAsync(
                 Core::IdOf<Core::NpcShopId>("trader_trophies"), 0, 0, Count(3)));
@@ -382,6 +471,18 @@ public:
             break;
         case 13:
             TakeAJewelApart();
+            break;
+        case 15:
+            RepairAStation();
+            break;
+        case 16:
+            OrderAtTheWorkbench();
+            break;
+        case 17:
+            CollectAtTheWorkbench();
+            break;
+        case 18:
+            RenameTheChest();
             break;
         default:
             FuseRings();
@@ -573,6 +674,60 @@ private:
         while (UI::LoadingNotificationScope::IsActive(store)) {
             Testing::TestBackend::StepFrame();
         }
+    }
+
+    // The first broken station, by its own repair recipe; one the player cannot afford is refused.
+    static void RepairAStation() {
+        const auto registry = Find<Rules::EquipmentItemRegistry>();
+        for (const auto& [id, station] : Find<State::EquipmentsState>()->Equipments) {
+            if (!station.IsRepaired) {
+                const int container = id;
+                const Core::RecipeId recipe =
+                    registry->Get(Rules::EquipmentItemRegistryUtils::GetEquipmentId(station)).RepairRecipe;
+                Find<Client::Crafting::EquipmentService>()->RepairEquipments({&container, 1}, recipe);
+                return;
+            }
+        }
+    }
+
+    // 1 to 20 crafts of bread or ingots; refused while a batch runs or when the player lacks the recipe's items.
+    void OrderAtTheWorkbench() {
+        if (const std::optional<int> workbench = Workbench()) {
+            Find<Client::Crafting::EquipmentService>()->StartCraft(
+                *workbench, Core::IdOf<Core::RecipeId>(Count(2) == 1 ? "smelt_iron" : "bake_bread"), Count(20));
+        }
+    }
+
+    static void CollectAtTheWorkbench() {
+        if (const std::optional<int> workbench = Workbench()) {
+            State::ItemList collected;
+            std::optional<State::Item> left;
+            Find<Client::Crafting::EquipmentService>()->CollectCraftResult(*workbench, collected, left);
+        }
+    }
+
+    // As the chest's window saves a new name and a new icon, in one batch; the name ends in the icon's number, so that
+    // the test can tell a name and an icon of different saves.
+    void RenameTheChest() {
+        std::vector<Core::EquipmentCustomizationId> icons;
+        for (const auto& [id, entry] : *Find<Rules::EquipmentCustomizationVisualRegistry>()) {
+            icons.push_back(id);
+        }
+        std::optional<int> chest;
+        for (const auto& [id, station] : Find<State::EquipmentsState>()->Equipments) {
+            if (station.EquipmentId == Item("camp_chest")) {
+                chest = id;
+            }
+        }
+        if (!chest || icons.empty()) {
+            return;
+        }
+        const Core::EquipmentCustomizationId icon = icons[Count(static_cast<int>(icons.size())) - 1];
+        StoreEvents saved;
+        saved.push_back(State::EquipmentCustomizationNameChangedEvent{
+            .EquipmentId = *chest, .Name = fmt::format("Chest {0} {1}", Count(999), icon.Value)});
+        saved.push_back(State::EquipmentCustomizationIconChangedEvent{.EquipmentId = *chest, .IconId = icon});
+        Find<IStore>()->Dispatch(std::move(saved));
     }
 
     void UpgradeTheWorkbench() {

@@ -33,6 +33,9 @@ public:
     bool IsActive() const { return isActive; }
     Rules::InteractiveAreaType AreaType() const { return areaType; }
     const Handle<Canvas::RectTransform>& InteractionArea() const { return interactionArea; }
+    // Where the step's description lies, centred, on a screen that leaves no room beside its target; unset, the
+    // description goes beside the target.
+    const Handle<Canvas::RectTransform>& DescriptionArea() const { return descriptionArea; }
     const std::vector<Handle<SceneObject>>& Effects() const { return effects; }
     // Whether it serves the step of that entry: the kind first, then the first id list of the step that is not empty.
     bool IsSuitable(const Rules::TutorialStepEntry& entry) const;
@@ -64,6 +67,7 @@ private:
     Need<Model::NotificationState> notificationState;
     Need<IStore> store;
     Handle<Canvas::RectTransform> interactionArea;
+    Handle<Canvas::RectTransform> descriptionArea;
     Handle<Canvas::Button> completeButton;
     Handle<Battle::VirtualButton> virtualButton;
     Rules::InteractiveAreaType areaType = Rules::InteractiveAreaType::None;
@@ -78,8 +82,8 @@ private:
     Routine layoutWait;
     std::vector<ScopedSubscription> subscriptions;
 
-    ORVANE_FIELDS(registry, stepsState, screenState, notificationState, store, interactionArea, completeButton,
-                  virtualButton, areaType, effects, playables)
+    ORVANE_FIELDS(registry, stepsState, screenState, notificationState, store, interactionArea, descriptionArea,
+                  completeButton, virtualButton, areaType, effects, playables)
 };
 
 } // namespace Orvane::Client::Tutorial

@@ -208,6 +208,9 @@ Routine TutorialStepUIComponent::Transition() {
                                                                 : TutorialUIUtils::DescriptionPlacement::Anywhere;
     currentParameters = TutorialUIUtils::GetTutorialParameters(
         *rootRect, *area, {entry.DescriptionWidth, entry.DescriptionHeight}, placement);
+    if (const Handle<Canvas::RectTransform>& place = wrapper.Provider->DescriptionArea()) {
+        TutorialUIUtils::PlaceDescriptionIn(currentParameters, *rootRect, *place);
+    }
     toggler->SetVisible(true);
     if (!entry.ShowInteractionAreaBorder) {
         selectionRoot->SetActive(false);

@@ -44,6 +44,17 @@ TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect&
     };
 }
 
+void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTransform& root,
+                        const Canvas::RectTransform& area) {
+    const Rect bounds = area.BoundsIn(root);
+    parameters.DescriptionPivot = {0.5f, 0.5f};
+    parameters.DescriptionAnchoredPosition = bounds.Center() - root.LocalRect().Center();
+    parameters.IsArrowActive = false;
+    parameters.ArrowAnchorMinMax = parameters.DescriptionPivot;
+    parameters.ArrowSizeDelta = {};
+    parameters.ArrowEulerZ = 0;
+}
+
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement) {
     const Vector2 c = target.Center();

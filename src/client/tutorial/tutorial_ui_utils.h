@@ -67,6 +67,9 @@ TutorialUIParamerters GetTutorialParameters(const Canvas::RectTransform& root, c
 // The same, from the root's size and the target's bounds in the root's space, whose origin is the root's centre.
 TutorialUIParamerters GetTutorialParameters(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                                             DescriptionPlacement placement = DescriptionPlacement::Anywhere);
+// Moves the description into the centre of that area, with no arrow: the target keeps its highlight and finger.
+void PlaceDescriptionIn(TutorialUIParamerters& parameters, const Canvas::RectTransform& root,
+                        const Canvas::RectTransform& area);
 DescriptionAnchor GetAnchor(const Vector2& rootSize, const Rect& target, const Vector2& descriptionSize,
                             DescriptionPlacement placement = DescriptionPlacement::Anywhere);
 Vector2 GetDescriptionAnchoredPosition(DescriptionAnchor anchor, const Rect& target);

@@ -26,6 +26,32 @@ public:
         notificationService.AddNotificationListener<CurrentUserMetaStoreChangeState>({this, &EarlyNotices::Keep});
     }
 
+    // A notice that overtook the answer to the load tells of a state newer than the one loaded; when the backend had
+    // none, somebody else's change (a friend's request) has created it since. The start installs the notice's state at
+    // its revision in place of what it loaded or would create, so that it sends no creation against a stale revision.
+    void Overtake(State::MetaStoreLoadResult& loaded) const {
+        for (const auto& [stateType, change] : latest) {
+            if (change.Revision <= loaded.Revisions.GetOrDefault(stateType)) {
+                continue;
+            }
+            StoreEvents events;
+            bool replaced = false;
+            for (StoreEvent& event : loaded.InitEvents) {
+                if (EventView(event).GetStateType() != stateType) {
+                    events.push_back(std::move(event));
+                } else if (!replaced) {
+                    events.emplace_back(InitializeState(change.State, change.Revision));
+                    replaced = true;
+                }
+            }
+            loaded.InitEvents = std::move(events);
+            // A state that the start neither loads nor creates takes the notice after the start, as any other.
+            if (replaced) {
+                loaded.Revisions.Set(stateType, change.Revision);
+            }
+        }
+    }
+
     void Apply(IStore& store, const State::MetaStoreLoadResult& loaded, ServerStateRevisions& revisions,
                MetaStoreEventSourcingMiddleware& middleware) const {
         for (const auto& [stateType, change] : latest) {
@@ -118,8 +144,9 @@ class MetaStoreLoadActivator::Server final : public IDependencyActivator {
         const auto earlyNotices = MakeRef<EarlyNotices>(*notificationService);
         const auto events = MakeRef<EventsOfTheStart>();
         store->AddMiddleware(Ref<IEventMiddleware>(events));
-        const State::MetaStoreLoadResult loaded = co_await registry->LoadAsync();
+        State::MetaStoreLoadResult loaded = co_await registry->LoadAsync();
         cancellation.Token().ThrowIfCancellationRequested();
+        earlyNotices->Overtake(loaded);
         const auto revisions = MakeRef<ServerStateRevisions>(loaded.Revisions);
         tree.Register(revisions);
 

@@ -8,6 +8,7 @@
 #include "client/items_received/items_received_popup.h"
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
+#include "client/tutorial/tutorial_overlay.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/group_component.h"
 #include "core/container/static_group.h"
@@ -19,6 +20,8 @@
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_canvas.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
@@ -75,6 +78,39 @@ struct InventoryRoad : Testing::TutorialClient {
         return std::ranges::any_of(steps, [](const Model::ActiveStep& step) {
             return step.Id == Core::IdOf<Core::TutorialStepId>("inventory_intro");
         });
+    }
+
+    static void ExpectTheTipClearOfTheSlots() {
+        const Canvas::RectTransform& root =
+            *Canvas::RectTransform::Of(Scenes::FindComponent<Tutorial::TutorialStepUIComponent>(true)->Owner());
+        const Rect tip =
+            Canvas::RectTransform::Of(In<Tutorial::TutorialStepUIComponent>("Shown/Description/Box"))->BoundsIn(root);
+        const Rect screen = root.LocalRect();
+        EXPECT_TRUE(tip.X >= screen.X && tip.Y >= screen.Y && tip.X + tip.Width <= screen.X + screen.Width &&
+                    tip.Y + tip.Height <= screen.Y + screen.Height)
+            << "the tip leaves the screen";
+        const auto overlaps = [&](const SceneObject& slot) {
+            const Rect r = Canvas::RectTransform::Of(slot)->BoundsIn(root);
+            return r.X < tip.X + tip.Width && tip.X < r.X + r.Width && r.Y < tip.Y + tip.Height &&
+                   tip.Y < r.Y + r.Height;
+        };
+        SceneObject& groups = In<InventoryRootUIComponent>("View/Panel/Groups");
+        for (const auto& group : groups.Children()) {
+            for (const auto& pocket : group->FindChild("Slots")->Children()) {
+                EXPECT_FALSE(pocket->IsActiveInHierarchy() && overlaps(*pocket)) << "the tip covers a pocket";
+            }
+        }
+        for (const std::string_view column : {"Armour", "Gear"}) {
+            SceneObject& slots = In<Loadout::PresetRootUIComponent>(std::string("View/Panel/Slots/") + column.data());
+            for (const auto& slot : slots.Children()) {
+                EXPECT_FALSE(overlaps(*slot)) << "the tip covers the loadout's slot " << slot->Name();
+            }
+        }
+        const auto orderOf = [](const SceneObject& owner) {
+            return owner.GetComponentInParents<Canvas::UICanvas>()->SortingOrder();
+        };
+        EXPECT_GT(orderOf(root.Owner()), orderOf(Scenes::FindComponent<Loadout::PresetRootUIComponent>(true)->Owner()))
+            << "the tip lies under the bag";
     }
 
     static int FirstEmptyPocket() {
@@ -240,12 +276,17 @@ TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAnd
         Render::Screen::SetSize(width, 1080);
         StepFrames(5);
         ASSERT_TRUE(IsTheBagsTipShown());
+        // The tip waits while the location's task card is up, and then lies whole on the screen, over everything,
+        // clear of the pockets and of the slots it tells the player to drag onto.
+        StepUntil([] { return In<Tutorial::TutorialStepUIComponent>("Shown/Description/Box").IsActiveInHierarchy(); });
+        StepFrames(5);
+        Testing::Picture::Take(name);
+        EXPECT_NO_FATAL_FAILURE(ExpectTheTipClearOfTheSlots());
         const int pocket = FirstEmptyPocket();
         ASSERT_GE(pocket, 0) << "no free pocket to drag into";
 
         DragByTouch(headSlot, Pocket(pocket));
         StepFrames(10);
-        Testing::Picture::Take(name);
         ASSERT_TRUE(State::IsEmpty(State::GetPresetSlot(*Inventory(), State::PresetSlot::Head)))
             << "the helmet dragged off its slot is still worn";
         EXPECT_EQ(Inventory()->Pockets.Items[static_cast<std::size_t>(pocket)], helmet)

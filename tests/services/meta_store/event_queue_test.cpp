@@ -71,6 +71,25 @@ TEST_F(EventQueue, ANoticeDuringStartUpIsNeitherMissedNorOverwritten) {
     EXPECT_THAT(store->Get<Diary>()->Entries, ElementsAre(0, 3, 5));
 }
 
+// A friend's request may create the player's state on the backend while the player's states are loading: the start
+// takes the state as the notice brings it instead of creating it a second time, against a revision that is gone.
+TEST_F(EventQueue, AStateThatAnotherCreatesWhileTheStatesLoadIsNotCreatedAgain) {
+    backend.Delay(MetaStore::Load, 0, 1);
+    const Task<> startUp = BeginStartOnline();
+    StepUntil([&] { return !backend.Calls(MetaStore::Load).empty(); });
+    StepSeconds(0.5);
+    Server().Change(user, {Append<Diary>(3)});
+    Await(startUp);
+    StepSeconds(1);
+    EXPECT_TRUE(Server().Stored.empty()) << "the diary was created a second time";
+    EXPECT_THAT(store->Get<Diary>()->Entries, ElementsAre(3));
+    ExpectInStep<Diary>();
+
+    Await(store->DispatchAsync({Append<Diary>(5)}));
+    EXPECT_THAT(store->Get<Diary>()->Entries, ElementsAre(3, 5));
+    ExpectInStep<Diary>();
+}
+
 TEST_F(EventQueue, TheEventsOfAFrameTravelInOneRequestWithOneTaskPerState) {
     StartOnline();
     store->Dispatch(InitializeState::Of<LastSeen>());

@@ -1,7 +1,9 @@
 #include "support/backend/backend_shop.h"
 
 #include "model/rewards/lootbox_api.h"
+#include "rules/exchange/altar_desires.h"
 #include "rules/rewards/loot_box_service.h"
+#include "services/contracts/meta.exchange.public.pb.h"
 #include "services/contracts/meta.goodspack.public.pb.h"
 #include "services/contracts/meta.lootbox.public.pb.h"
 #include "services/contracts/meta.shop.pb.h"
@@ -10,6 +12,7 @@
 #include "services/lootbox/lootbox_apis.h"
 #include "services/shop/purchase_services.h"
 #include "services/wheel_of_fortune/wheel_of_fortune_services.h"
+#include "state/inventory/currency_state.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
 
@@ -38,6 +41,27 @@ BackendShop::BackendShop(TestBackend& backend) : backend(backend) {
     ServePurchases();
     ServeLootBoxes();
     ServeEnterRewards();
+    ServeAltars();
+}
+
+// The altar's gem step: the token steps and the drop that uses the chance up are the client's own and the lootbox's.
+void BackendShop::ServeAltars() {
+    namespace Exchange = meta::exchange::public_;
+    backend.Serve(Exchange::AltarDesiresService::IncreaseChancePremium,
+                  [this](const Exchange::IncreaseAltarChancePremiumRequest& request, const BackendCall& call) {
+                      const Core::UserId user = backend.Get<BackendUsers>().UserOf(call);
+                      BackendOperation player(backend.Get<BackendRules>(), user);
+                      const Rules::ExchangeStatus status = Rules::AltarDesiresOperations::IncreaseChancePremium(
+                          player.Get<State::CurrencyState>(), player.Store(), Core::AltarId(request.altarid()),
+                          *backend.Get<BackendRules>().Get<Rules::AltarDesiresRegistry>());
+                      player.Commit();
+                      if (status == Rules::ExchangeStatus::Success) {
+                          ++AltarSteps;
+                      }
+                      Exchange::IncreaseAltarChancePremiumResponse response;
+                      response.set_status(static_cast<Exchange::ExchangeStatusGrpc>(status));
+                      return response;
+                  });
 }
 
 void BackendShop::ServePurchases() {

@@ -4,8 +4,8 @@
 
 namespace Orvane::Testing {
 
-// The shop's purchases for in-game currency, lootbox openings, the wheel's turns and the daily enter rewards, by the
-// game's own rules on the states that the backend holds (BackendRules).
+// The shop's purchases for in-game currency, lootbox openings, the wheel's turns, the altars' gem steps and the daily
+// enter rewards, by the game's own rules on the states that the backend holds (BackendRules).
 class BackendShop {
 public:
     explicit BackendShop(TestBackend& backend);
@@ -14,11 +14,13 @@ public:
     int Openings = 0;
     int Spins = 0;
     int EnterRewards = 0;
+    int AltarSteps = 0;
 
 private:
     void ServePurchases();
     void ServeLootBoxes();
     void ServeEnterRewards();
+    void ServeAltars();
 
     TestBackend& backend;
 };

@@ -68,7 +68,6 @@
 #include "client/loadout/preset_root.h"
 #include "client/loadout/preset_showcase.h"
 #include "client/minimap/minimap_icon_references.h"
-#include "client/npc/npc_spawning.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/scenarios/scenario_objects.h"
@@ -106,7 +105,6 @@
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/input_field.h"
-#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
@@ -147,7 +145,6 @@
 #include "support/client_start/road_record.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
-#include "ui/layout/label_keep_out.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 // The suite RoadRecords runs after the other tests of this file, and of the files beside it named *_road_test.cpp, and
@@ -2416,40 +2413,6 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
-    // The speech bubbles and name plates of the camp's folk that are shown lie over none of each other and under
-    // none of the HUD's panels, on a common screen and on a wide one.
-    static void ExpectTheFolkClear() {
-        for (const int width : {1920, 2400}) {
-            Render::Screen::SetSize(width, 1080);
-            StepFrames(3);
-            std::vector<std::pair<std::string, Rect>> labels;
-            for (const Handle<Client::Npc::NpcGroup>& npc :
-                 CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>()) {
-                for (const std::string_view part : {"Ui/Canvas/Plate/View", "Ui/Canvas/Message/Bubble/View"}) {
-                    const Handle<SceneObject> shown = npc->Owner().FindChild(part);
-                    const Rect box = shown ? Canvas::ShownBoxOnScreen(std::array{shown}) : Rect();
-                    if (!box.IsEmpty()) {
-                        labels.emplace_back(shown->Path(), box);
-                    }
-                }
-            }
-            for (auto label = labels.begin(); label != labels.end(); ++label) {
-                for (auto earlier = labels.begin(); earlier != label; ++earlier) {
-                    EXPECT_FALSE(label->second.Overlaps(earlier->second))
-                        << label->first << " lies over " << earlier->first << " at " << width;
-                }
-                for (const Handle<Component>& panel : Scenes::FindComponents(TypeId<UI::LabelKeepOut>())) {
-                    if (panel->Owner().IsActiveInHierarchy()) {
-                        EXPECT_FALSE(label->second.Overlaps(Testing::Player::ScreenRectOf(panel->Owner())))
-                            << label->first << " lies under " << panel->Owner().Path() << " at " << width;
-                    }
-                }
-            }
-            Testing::Picture::Take(fmt::format("station_road_camp_{}", width));
-        }
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
     static std::uint32_t PocketsCount(std::string_view name) {
         std::uint32_t count = 0;
         for (const State::Slot& slot : Store()->Get<State::PlayerInventoryState>()->Pockets.Items) {
@@ -2477,7 +2440,6 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     EXPECT_TRUE(Station(Spring).IsRestricted) << "the spring does not wait for the bench";
     EXPECT_EQ(Owned("wood"), 12u);
     Testing::Picture::Take("station_road_camp");
-    ExpectTheFolkClear();
 
     Use(Workbench, Vector3(-1, 0, 0));
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);

@@ -1,7 +1,6 @@
 #include "platform/ecs/column.h"
 
 #include <bit>
-#include <cstring>
 
 namespace Orvane::Ecs {
 
@@ -23,34 +22,65 @@ Column::~Column() {
     }
 }
 
+ChangeVersion Column::StampAt(std::int32_t index) const {
+    const Page& page = *blocks[BlockOf(index)].Values;
+    const NewestTag& newest = newestTags[BlockOf(index)];
+    const BlockBits bit = BitOf(index);
+    ChangeVersion stamp = page.Stamps[SlotOf(index)];
+    const auto take = [&stamp](ChangeVersion version) {
+        if (IsNewer(version, stamp)) {
+            stamp = version;
+        }
+    };
+    if (newest.Written & bit) {
+        take(newest.Version);
+    }
+    for (int tag = static_cast<int>(PageTag::First); tag <= static_cast<int>(PageTag::Last); ++tag) {
+        if (page.Tagged[tag] & bit) {
+            take(page.TagVersions[tag]);
+        }
+    }
+    return stamp;
+}
+
 void Column::NextTag(unsigned block, ChangeVersion version) {
     Page& page = *blocks[block].Values;
     NewestTag& newest = newestTags[block];
-    const PageTag next =
-        newest.Tag == PageTag::Last ? PageTag::First : static_cast<PageTag>(static_cast<int>(newest.Tag) + 1);
-    // The slots that bear the tag, eight at a time: a byte of `found` has its high bit set where the mark equals it.
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Lows = Ones * 0x7f;
-    for (unsigned word = 0; word < BlockSize / 8; ++word) {
-        std::uint64_t marks;
-        std::memcpy(&marks, &page.Marks[std::size_t{word} * 8], sizeof(marks));
-        const std::uint64_t differ = marks ^ (Ones * static_cast<std::uint64_t>(next));
-        for (std::uint64_t found = ~(((differ & Lows) + Lows) | differ | Lows); found != 0; found &= found - 1) {
-            const unsigned slot = word * 8 + std::countr_zero(found) / 8;
-            page.Stamps[slot] = page.TagVersions[static_cast<int>(next)];
-            page.Marks[slot] = PageTag::None;
+    if (newest.Tag != PageTag::None) {
+        page.Tagged[static_cast<int>(newest.Tag)] |= newest.Written;
+    }
+    const int next = newest.Tag == PageTag::Last ? static_cast<int>(PageTag::First) : static_cast<int>(newest.Tag) + 1;
+    const ChangeVersion retired = page.TagVersions[next];
+    for (BlockBits rest = page.Tagged[next]; rest != 0; rest &= rest - 1) {
+        ChangeVersion& stamp = page.Stamps[std::countr_zero(rest)];
+        if (IsNewer(retired, stamp)) {
+            stamp = retired;
         }
     }
-    page.TagVersions[static_cast<int>(next)] = version;
-    newest = {version, next};
+    page.Tagged[next] = 0;
+    page.TagVersions[next] = version;
+    newest = {.Written = 0, .Version = version, .Tag = static_cast<PageTag>(next)};
 }
 
+// A slot changed if any version that it holds is newer.
 BlockBits Column::ChangedAmong(unsigned block, BlockBits candidates, ChangeVersion since) const {
     const Block stored = BlockAt(block);
-    BlockBits changed = 0;
-    for (BlockBits rest = candidates & stored.Present; rest != 0; rest &= rest - 1) {
+    candidates &= stored.Present;
+    if (candidates == 0) {
+        return 0;
+    }
+    const Page& page = *stored.Values;
+    const NewestTag& newest = newestTags[block];
+    BlockBits changed = IsNewer(newest.Version, since) ? newest.Written : 0;
+    for (int tag = static_cast<int>(PageTag::First); tag <= static_cast<int>(PageTag::Last); ++tag) {
+        if (IsNewer(page.TagVersions[tag], since)) {
+            changed |= page.Tagged[tag];
+        }
+    }
+    changed &= candidates;
+    for (BlockBits rest = candidates & ~changed; rest != 0; rest &= rest - 1) {
         const int slot = std::countr_zero(rest);
-        changed |= BlockBits{IsNewer(stored.Values->StampOf(slot), since)} << slot;
+        changed |= BlockBits{IsNewer(page.Stamps[slot], since)} << slot;
     }
     return changed;
 }

@@ -11,29 +11,28 @@
 namespace Orvane::Ecs {
 
 // The tag of one of the last versions in which a loop wrote into a page (see Page). A type of its own rather than a
-// byte, so that the compiler knows that a mark written in a loop changes nothing else that the loop reads.
+// byte, so that it is not taken for a number.
 enum class PageTag : std::uint8_t { None = 0, First = 1, Last = 15 };
 
 // The values of one component in one block, behind their stamps. A page never moves, and all its values stay
 // constructed for as long as the column exists: that is why no reference to a component can dangle.
 //
-// A loop does not put its version in the stamp of each slot that it writes but the page's tag for that version in the
-// slot's mark, a byte, so that a loop that writes every entity of a block touches one line of marks where it would
-// touch four of stamps. The last versions in which loops wrote into the page have a tag each (see Column::PrepareTag);
-// before a tag stands for a new version, the slots that still bear it are given its version as their stamp. A slot
-// without a mark goes by its stamp.
+// A loop does not put its version in the stamp of each slot that it writes, nor anything else in the page: it gathers
+// the slots that it wrote in a word of its own and adds them, once it leaves the block, to those of the page's newest
+// tag, which the column keeps beside the tag (see Column::NewestTag), on a line that the loop has read anyway. The last
+// versions in which loops wrote into the page have a tag each (see Column::PrepareTag), and each tag the slots written
+// in its version; before a tag stands for a new version, the slots that it holds are given its version as their stamp.
+// A slot's stamp is the newest of its own and those of the tags that hold it: versions only grow, so that is the
+// version of its last write.
 struct alignas(64) Page {
-    // By tag; no slot bears tag 0.
+    // By tag; no slot is held by tag 0.
     ChangeVersion TagVersions[static_cast<int>(PageTag::Last) + 1] = {};
+    // The slots of each tag but the newest, whose slots the column holds until another tag follows it.
+    BlockBits Tagged[static_cast<int>(PageTag::Last) + 1] = {};
     ChangeVersion Stamps[BlockSize] = {};
-    // Right before the values, which a loop reads along with them.
-    PageTag Marks[BlockSize] = {};
 
     std::byte* Value(std::size_t slot, std::size_t size) {
         return reinterpret_cast<std::byte*>(this + 1) + slot * size;
-    }
-    ChangeVersion StampOf(unsigned slot) const {
-        return Marks[slot] != PageTag::None ? TagVersions[static_cast<int>(Marks[slot])] : Stamps[slot];
     }
 };
 
@@ -63,18 +62,14 @@ public:
 
     // These three need an index that has, or has had, the component.
     void* ValueAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->Value(SlotOf(index), Info->Size); }
-    ChangeVersion StampAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->StampOf(SlotOf(index)); }
-    // A write from elsewhere than a loop bears the newest tag if that stands for its version, and is stamped otherwise.
+    ChangeVersion StampAt(std::int32_t index) const;
+    // A write from elsewhere than a loop joins the newest tag if that stands for its version, and is stamped otherwise.
     void Stamp(std::int32_t index, ChangeVersion version) {
-        const NewestTag newest = newestTags[BlockOf(index)];
-        Page& page = *blocks[BlockOf(index)].Values;
+        NewestTag& newest = newestTags[BlockOf(index)];
         if (newest.Version == version) {
-            page.Marks[SlotOf(index)] = newest.Tag;
+            newest.Written |= BitOf(index);
         } else {
-            page.Stamps[SlotOf(index)] = version;
-            if (newest.Tag != PageTag::None) {
-                page.Marks[SlotOf(index)] = PageTag::None;
-            }
+            blocks[BlockOf(index)].Values->Stamps[SlotOf(index)] = version;
         }
         LastWrite = version;
     }
@@ -86,6 +81,15 @@ public:
         }
     }
     PageTag TagAt(unsigned block) const { return block < blockCount ? newestTags[block].Tag : PageTag::None; }
+    // What a loop wrote in the block while the tag was its page's newest.
+    void NoteWrites(unsigned block, PageTag tag, BlockBits written) {
+        NewestTag& newest = newestTags[block];
+        if (newest.Tag == tag) [[likely]] {
+            newest.Written |= written;
+        } else {
+            blocks[block].Values->Tagged[static_cast<int>(tag)] |= written;
+        }
+    }
 
     // Sets the bits of an absent component. Its value is whatever the slot held before.
     void Insert(std::int32_t index) {
@@ -125,9 +129,10 @@ public:
     const unsigned Ordinal = 0;
 
 private:
-    // A page's newest tag and the version that it stands for (0 before the first), apart from the blocks, which
-    // queries read in bulk.
+    // A page's newest tag, the version that it stands for (0 before the first) and the slots written in it, apart
+    // from the blocks, which queries read in bulk.
     struct NewestTag {
+        BlockBits Written = 0;
         ChangeVersion Version = 0;
         PageTag Tag = PageTag::None;
     };

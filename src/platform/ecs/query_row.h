@@ -12,21 +12,21 @@ namespace Orvane::Ecs {
 template <class T>
 class Writable {
 public:
-    // The tag stands for the loop's version in the page of the mark.
-    Writable(ValueOf<T>& value, PageTag& mark, PageTag tag) : value(value), mark(mark), tag(tag) {}
+    // `written` gathers the slots that the loop wrote in the block, and `slot` has the bit of this one.
+    Writable(ValueOf<T>& value, BlockBits& written, BlockBits slot) : value(value), written(written), slot(slot) {}
 
     const ValueOf<T>& operator*() const { return value; }
     const ValueOf<T>* operator->() const { return &value; }
 
     ValueOf<T>& Write() const {
-        mark = tag;
+        written |= slot;
         return value;
     }
 
 private:
     ValueOf<T>& value;
-    PageTag& mark;
-    PageTag tag;
+    BlockBits& written;
+    BlockBits slot;
 };
 
 namespace Detail {
@@ -54,7 +54,7 @@ template <class T>
 struct Term {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static const ValueOf<T>& Fetch(Page* page, PageTag /*tag*/, const Cursor& at) {
+    static const ValueOf<T>& Fetch(Page* page, BlockBits& /*written*/, const Cursor& at) {
         return ValueIn<ValueOf<T>>(page, at);
     }
 };
@@ -63,7 +63,7 @@ template <ObjectComponentClass T>
 struct Term<T> {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static Ref<T> Fetch(Page* page, PageTag /*tag*/, const Cursor& at) {
+    static Ref<T> Fetch(Page* page, BlockBits& /*written*/, const Cursor& at) {
         const auto& attached = ValueIn<AttachedObject>(page, at);
         return {static_cast<T*>(attached.IfAlive()), attached.Owner.AsObject()};
     }
@@ -73,8 +73,8 @@ template <class T>
 struct Term<Writable<T>> {
     using Fetched = TypeList<Writable<T>>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Write, ComponentType::Of<T>()); }
-    static Writable<T> Fetch(Page* page, PageTag tag, const Cursor& at) {
-        return {ValueIn<ValueOf<T>>(page, at), page->Marks[at.Slot], tag};
+    static Writable<T> Fetch(Page* page, BlockBits& written, const Cursor& at) {
+        return {ValueIn<ValueOf<T>>(page, at), written, BlockBits{1} << at.Slot};
     }
 };
 
@@ -82,7 +82,7 @@ template <>
 struct Term<Entity> {
     using Fetched = TypeList<Entity>;
     static void AddTo(QueryFilter& /*filter*/) {}
-    static Entity Fetch(Page* /*page*/, PageTag /*tag*/, const Cursor& at) {
+    static Entity Fetch(Page* /*page*/, BlockBits& /*written*/, const Cursor& at) {
         return at.Store->EntityAt(at.FirstIndex + static_cast<std::int32_t>(at.Slot));
     }
 };
@@ -98,20 +98,26 @@ template <class... Fetched>
 struct Row {
     template <std::size_t Index>
     decltype(auto) get() const {
-        return Term<__type_pack_element<Index, Fetched...>>::Fetch(Pages[Index], Tags[Index], At);
+        return Term<__type_pack_element<Index, Fetched...>>::Fetch(Pages[Index], Written[Index], At);
     }
 
     Cursor At;
     Page* Pages[sizeof...(Fetched)] = {};
-    PageTag Tags[sizeof...(Fetched)] = {};
+    // The iterator's, by term; not set in the iterator's own row.
+    BlockBits* Written = nullptr;
 };
+
+template <class T>
+inline constexpr bool IsWritableTerm = false;
+template <class T>
+inline constexpr bool IsWritableTerm<Writable<T>> = true;
 
 template <class List>
 class QueryIterator;
 
 // Walks the matches a run of neighbouring entities at a time. Within a run it only counts the slot up, so that the
 // compiler sees a plain loop over the slots of a page, as it would over an array, and keeps the run's pages in
-// registers.
+// registers, and with them the slots written, which go to their columns once the loop leaves the block.
 template <class... Fetched>
 class QueryIterator<TypeList<Fetched...>> {
 public:
@@ -124,18 +130,24 @@ public:
     }
     QueryIterator(const QueryIterator&) = delete;
     QueryIterator& operator=(const QueryIterator&) = delete;
-    ~QueryIterator() {
+    // Inlined also where an exception leaves the loop, so that the iterator's address goes nowhere.
+    [[gnu::always_inline]] ~QueryIterator() {
         if (loop) {
+            NoteWrites();
             loop->End();
         }
     }
 
+    // What the body gets points to `written`, which the iterator itself never does: an iterator that held its own
+    // address could not live in registers.
     decltype(auto) operator*() {
         row.At.Slot = slot;
         if constexpr (sizeof...(Fetched) == 1) {
-            return row.template get<0>();
+            return Term<Fetched...>::Fetch(row.Pages[0], written[0], row.At);
         } else {
-            return Row<Fetched...>(row);
+            Row<Fetched...> values(row);
+            values.Written = written;
+            return values;
         }
     }
 
@@ -156,6 +168,7 @@ private:
     // Inlined so that the iterator's address goes nowhere and its fields can live in registers.
     [[gnu::always_inline]] void Advance(BlockBits unvisited) {
         if (unvisited == 0 || epoch != row.At.Store->Epoch()) {
+            NoteWrites();
             unvisited = loop->Advance(unvisited);
             if (unvisited == 0) {
                 isDone = true;
@@ -163,11 +176,10 @@ private:
             }
             epoch = row.At.Store->Epoch();
             row.At.FirstIndex = loop->FirstIndex();
-            constexpr bool IsEntity[] = {std::is_same_v<Fetched, Entity>...};
             for (std::size_t term = 0, column = 0; term < sizeof...(Fetched); ++term) {
                 if (!IsEntity[term]) {
                     row.Pages[term] = loop->PageOf(column);
-                    row.Tags[term] = loop->TagOf(column);
+                    tags[term] = loop->TagOf(column);
                     ++column;
                 }
             }
@@ -177,6 +189,19 @@ private:
         rest = unvisited & ~RunTo(stop);
     }
 
+    [[gnu::always_inline]] void NoteWrites() {
+        for (std::size_t term = 0, column = 0; term < sizeof...(Fetched); ++term) {
+            if (IsWritable[term] && written[term] != 0) {
+                loop->NoteWrites(column, tags[term], written[term]);
+                written[term] = 0;
+            }
+            column += IsEntity[term] ? 0 : 1;
+        }
+    }
+
+    static constexpr bool IsEntity[] = {std::is_same_v<Fetched, Entity>...};
+    static constexpr bool IsWritable[] = {IsWritableTerm<Fetched>...};
+
     QueryLoop* loop;
     std::uint64_t epoch = 0;
     // The run of slots [slot, stop) of the block, and the later entities of the block still to visit.
@@ -185,6 +210,9 @@ private:
     BlockBits rest = 0;
     bool isDone = true;
     Row<Fetched...> row;
+    // By term: what a write marks in the block's page, and the slots written since the loop came to the block.
+    PageTag tags[sizeof...(Fetched)] = {};
+    BlockBits written[sizeof...(Fetched)] = {};
 };
 
 // A query that fetches nothing gives the entity.

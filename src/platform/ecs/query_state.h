@@ -79,7 +79,7 @@ private:
     std::vector<BlockMatch> gained;
     std::vector<BlockMatch> rebuilt;
     std::vector<const Column*> watched;
-    std::vector<const Column*> fetched;
+    std::vector<Column*> fetched;
     std::vector<Column*> written;
     Ref<EntityStore> store;
     QueryFilter filter;
@@ -103,6 +103,10 @@ public:
     Page* PageOf(std::size_t fetch) const { return state->fetched[fetch]->BlockAt(block).Values; }
     // What a write of the term marks in the page: Advance has made it stand for the loop's version.
     PageTag TagOf(std::size_t fetch) const { return state->fetched[fetch]->TagAt(block); }
+    // The slots of the block that the loop wrote through the term since it came to the block, with the tag of TagOf.
+    void NoteWrites(std::size_t fetch, PageTag tag, BlockBits written) const {
+        state->fetched[fetch]->NoteWrites(block, tag, written);
+    }
 
 private:
     EntityStore& store;

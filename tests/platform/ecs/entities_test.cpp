@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -444,6 +445,50 @@ TEST(Queries, ChangesCanBeWatchedFromOutside) {
     EXPECT_EQ(changed.SingleEntity(), written);
     EXPECT_FALSE(world.ChangedSince<Shield>(quiet, mark));
     EXPECT_GT(world.VersionOf<Shield>(written), mark);
+}
+
+// A loop notes what it wrote in a block when it leaves the block: also when it is left by a break or an exception.
+TEST(Queries, ALoopLeftEarlyKeepsItsWrites) {
+    World world;
+    for (int number = 0; number < 100; ++number) {
+        world.CreateEntityWith(Health{number});
+    }
+    Query<Writable<Health>> all(world);
+    Query<Changed<Health>> changed(world);
+    const auto changedValues = [&] {
+        std::vector<int> values;
+        for (const Entity entity : changed.Entities()) {
+            values.push_back(world.Get<Health>(entity).Value);
+        }
+        return values;
+    };
+    const auto writeUntil = [&](int first, int last) {
+        for (auto health : all) {
+            if (health->Value == first || health->Value == last) {
+                health.Write();
+            }
+            if (health->Value == last) {
+                return;
+            }
+        }
+    };
+
+    changed.SetChangedSince(world.MarkVersion());
+    writeUntil(3, 70);
+    EXPECT_EQ(changedValues(), (std::vector{3, 70}));
+
+    changed.SetChangedSince(world.MarkVersion());
+    EXPECT_THROW(
+        for (auto health : all) {
+            if (health->Value == 5 || health->Value == 90) {
+                health.Write();
+            }
+            if (health->Value == 90) {
+                throw std::runtime_error("left");
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(changedValues(), (std::vector{5, 90}));
 }
 
 // Loops and single writes over many versions, so that a block's tags are used again while some of its entities still

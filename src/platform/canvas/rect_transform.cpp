@@ -162,10 +162,12 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
 }
 
 const Roles& RectTransform::GetRoles() const {
-    const auto components = Owner().Components();
-    if (components.size() != componentsSeen || lastComponentSeen != components.back()) {
+    // Neither reads the list itself: a walk over many rectangles asks this of each.
+    const SceneObject& owner = Owner();
+    const auto components = owner.Components();
+    if (components.size() != componentsSeen || owner.TreeRevision() != treeRevisionSeen) {
         componentsSeen = components.size();
-        lastComponentSeen = components.back();
+        treeRevisionSeen = owner.TreeRevision();
         roles = {};
         for (const Ref<Component>& component : components) {
             if (auto* element = dynamic_cast<Element*>(component.Get())) {

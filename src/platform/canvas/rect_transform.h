@@ -115,9 +115,10 @@ private:
 
     Vector2 actualSize{};
     Vector2 announcedSize{};
+    // Good while the object keeps as many components and its tree has not changed, which it does when one is added.
     mutable Roles roles;
     mutable std::size_t componentsSeen = 0;
-    mutable Handle<Component> lastComponentSeen;
+    mutable std::uint32_t treeRevisionSeen = 0;
 
     ORVANE_FIELDS(anchor, pivot, at, size, margin, isSizedByLayout, isSettled)
 };

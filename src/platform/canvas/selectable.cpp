@@ -2,6 +2,7 @@
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
+#include "platform/canvas/text.h"
 
 namespace Orvane::Canvas {
 namespace {
@@ -95,6 +96,15 @@ void Selectable::OnStateChanged(SelectionState state, bool isInstant) {
     Graphic* tinted = target.IsSet() || own.empty() ? target.Get() : own.front().Get();
     if (tints && tinted) {
         tinted->FadeTint(TintOf(state), isInstant ? 0 : TintSeconds);
+    }
+    // A control that cannot be pressed dims its labels with its plate; a press or a hover tints the plate alone.
+    if (tints && Change(labelsDimmed, state == SelectionState::Disabled)) {
+        const Color labelTint = labelsDimmed ? disabledTint : Colors::White;
+        for (const Handle<Text>& label : Owner().GetComponentsInChildren<Text>(true)) {
+            if (label.Get() != tinted) {
+                label->FadeTint(labelTint, isInstant ? 0 : TintSeconds);
+            }
+        }
     }
 }
 

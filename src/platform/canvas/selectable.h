@@ -51,6 +51,7 @@ private:
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.6f};
 
     SelectionState shownState = SelectionState::Normal;
+    bool labelsDimmed = false;
     bool isPressed = false;
     bool isHovered = false;
     bool hasFocus = false;

@@ -5,6 +5,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/slider.h"
+#include "platform/canvas/text.h"
 #include "platform/content/instantiate.h"
 #include "platform/device/clipboard.h"
 #include "platform/input/feed.h"
@@ -29,24 +30,32 @@ protected:
     }
 };
 
+// A button that cannot be pressed dims its label with its plate; a press tints the plate alone.
 TEST_F(CanvasControls, AButtonCallsWhatDataBindsWhileItIsInteractable) {
     Show(R"x(<CanvasGroup name="Group">
               <Image name="Lamp" size="10" at="0 100" active="false"/>
-              <Button name="Switch" with="Image" size="200 60" onClick="Lamp.SetActive(true)"><Text>Light</Text></Button>
+              <Button name="Switch" with="Image" size="200 60" onClick="Lamp.SetActive(true)">
+                <Text name="Label">Light</Text>
+              </Button>
             </CanvasGroup>)x");
+    const auto label = [&] { return Named("Switch").FindChild("Label")->GetComponent<Text>()->CurrentTint(); };
     Get<CanvasGroup>("Group").SetInteractable(false);
     Player::TapText("Light");
     StepSeconds(0.2);
     EXPECT_FALSE(Named("Lamp").IsActiveSelf());
     EXPECT_LT(Get<Image>("Switch").CurrentTint().a, 1);
+    EXPECT_LT(label().a, 1) << "the label of a button that cannot be pressed stays bright";
 
     Get<CanvasGroup>("Group").SetInteractable(true);
     Player::Press(Named("Switch"));
     EXPECT_EQ(Get<Button>("Switch").State(), SelectionState::Pressed);
+    StepSeconds(0.2);
+    EXPECT_EQ(label(), Colors::White) << "a press tints the label";
     Player::Release();
     StepSeconds(0.2);
     EXPECT_TRUE(Named("Lamp").IsActiveSelf());
     EXPECT_EQ(Get<Image>("Switch").CurrentTint(), Colors::White);
+    EXPECT_EQ(label(), Colors::White);
 }
 
 TEST_F(CanvasControls, AShortcutClicksOnlyAButtonThatIsWithinReach) {

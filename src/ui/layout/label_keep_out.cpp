@@ -10,6 +10,9 @@ namespace Orvane::UI {
 
 namespace {
 
+// A label passes at most so many panels on its way down.
+constexpr int MostPanels = 8;
+
 struct KeepOuts {
     std::vector<Handle<LabelKeepOut>> Enabled;
 };
@@ -36,6 +39,22 @@ void LabelKeepOut::ShownRects(std::vector<Rect>& rects) {
         const Vector2 second = rect->LocalToScreen(local.Max());
         rects.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
     }
+}
+
+float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap) {
+    float down = 0;
+    for (int passed = 0; passed < MostPanels; ++passed) {
+        const Rect at{resting.X, resting.Y - down, resting.Width, resting.Height};
+        const auto panel = std::ranges::find_if(panels, [&](const Rect& shown) { return at.Overlaps(shown); });
+        if (panel == panels.end()) {
+            return down;
+        }
+        down = resting.Y + resting.Height - (panel->Y - gap);
+        if (resting.Y - down < 0) {
+            return 0;
+        }
+    }
+    return 0;
 }
 
 void LabelKeepOut::OnEnabled() {

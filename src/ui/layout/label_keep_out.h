@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/base/math/rect.h"
@@ -18,5 +19,9 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 };
+
+// In pixels, how far a label resting at `resting` must move down to lie under none of `panels`, `gap` clear of the
+// last one passed; 0 when that would take it off the bottom of the screen, where it could not be read at all.
+float DownOutFrom(const Rect& resting, std::span<const Rect> panels, float gap);
 
 } // namespace Orvane::UI

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/client/units/life_events.h"
@@ -209,6 +210,38 @@ TEST_F(AttackPictures, ABoltLeavesTheBowInAFlashFliesAndBurstsOnTheFoe) {
     const Picture hit = Picture::Take("vfx/bow_hit");
 
     EXPECT_GT(hit.CountDifferences(before, Around(chest, 40)), 500) << "a burst of light at the foe's chest";
+}
+
+// Remains or a box that still hold loot glow, and a glow must not read as the ring on the ground that marks the
+// player's target: seen from above, each of the sample game's glows lights the ground in the middle, under what it
+// marks, and not only a band round it.
+TEST_F(AttackPictures, ALootGlowLightsTheGroundUnderItsFindAndLiesInNoRing) {
+    camera->GetTransform().SetPosition({0, 4, -0.4f});
+    camera->GetTransform().LookAt({0, 0, 0});
+    StepFrames(2);
+    const Picture bare = Picture::Take();
+    const Vector3 ground{0, 0.05f, 0};
+    const float metre = camera->WorldToScreen({1, 0.05f, 0}).x - camera->WorldToScreen(ground).x;
+    for (const std::string_view glow : {"loot_glow", "gear_glow", "rare_glow"}) {
+        const Handle<SceneObject> object =
+            Instantiate(*Content::Load<SceneObject>(AssetReference::Parse(fmt::format("vfx/{0}", glow))), group);
+        const Handle<VFXEffect> effect = object->GetComponent<VFXEffect>();
+        ASSERT_TRUE(effect) << glow;
+        effect->Init();
+        effect->Play();
+        StepSeconds(1.5);
+        const Picture glowing = Picture::Take(fmt::format("vfx/{0}_from_above", glow));
+        // Of each square metre, the middle within a quarter of a metre of the find and the band round it that a
+        // target's ring would light, from 0.55 to 0.85 m out.
+        const float middle = static_cast<float>(glowing.CountDifferences(bare, Around(ground, 0.25f * metre))) / 0.25f;
+        const float band = static_cast<float>(glowing.CountDifferences(bare, Around(ground, 0.85f * metre)) -
+                                              glowing.CountDifferences(bare, Around(ground, 0.55f * metre))) /
+                           (1.7f * 1.7f - 1.1f * 1.1f);
+        EXPECT_GT(middle, 2 * band) << glow << " lights a ring round its find, as the target's marker does";
+        EXPECT_GT(middle, 0.1f * metre * metre) << glow << " leaves the ground under its find dark";
+        object->Destroy();
+        StepFrames(2);
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "core/store/store.h"
 #include "platform/base/time/time_span.h"
 #include "platform/base/types/type_of.h"
@@ -75,8 +75,6 @@ namespace {
 
 // Below this a change of place, in units of the canvas, is not worth a new layout.
 constexpr float StillShift = 0.5f;
-// How many panels, one below another, the bubble slides past at most.
-constexpr int MostPanels = 8;
 
 } // namespace
 
@@ -96,30 +94,22 @@ void UnitMessageClearance::OnLateFrame() {
         const float pixelsPerUnit = box.Height / view->LocalRect().Height;
         const Rect resting{box.X, box.Y + shift * pixelsPerUnit, box.Width, box.Height};
         UI::LabelKeepOut::ShownRects(panels);
-        wanted = Clearance(resting) / pixelsPerUnit;
+        // The bar and name of the widget that the bubble floats with are in its way too, so that sliding down from
+        // under a panel it never covers them: it goes on below them instead.
+        if (!footprint) {
+            footprint = GetComponentInParents<UnitWidgetFootprint>();
+        }
+        const Rect own = footprint ? ShownBoxOnScreen(*footprint) : Rect();
+        if (!own.IsEmpty()) {
+            panels.push_back(own);
+        }
+        wanted = UI::DownOutFrom(resting, panels, gap) / pixelsPerUnit;
     }
     if (std::abs(wanted - shift) < StillShift) {
         return;
     }
     shift = wanted;
     holder->SetAnchoredPosition(*rest - Vector2{0, shift});
-}
-
-// Down past each panel in the way in turn, as long as the bubble stays on the screen; none when it would leave it.
-float UnitMessageClearance::Clearance(const Rect& resting) {
-    float down = 0;
-    for (int passed = 0; passed < MostPanels; ++passed) {
-        const Rect at{resting.X, resting.Y - down, resting.Width, resting.Height};
-        const auto panel = std::ranges::find_if(panels, [&](const Rect& shown) { return at.Overlaps(shown); });
-        if (panel == panels.end()) {
-            return down;
-        }
-        down = resting.Y + resting.Height - (panel->Y - gap);
-        if (resting.Y - down < 0) {
-            return 0;
-        }
-    }
-    return 0;
 }
 
 } // namespace Orvane::Battle

@@ -20,6 +20,8 @@
 
 namespace Orvane::Battle {
 
+class UnitWidgetFootprint;
+
 // The settings of chat, read as the one entry of the section "chat".
 struct ChatVisualEntry {
     int MaxMessagesQueue = 50;
@@ -105,12 +107,11 @@ class UnitMessageRootUIComponent final
 };
 
 // Keeps a unit's speech bubble readable beside the screen's notes and panels (UI::LabelKeepOut): while the bubble would
-// lie under one, its holder slides down out from under it, never up, where the bubble would leave the screen, and comes
-// back over the unit once nothing is in its way.
+// lie under one, its holder slides down out from under it, and past the bar and name of its own widget if they are then
+// in the way; never up, where the bubble would leave the screen, and it comes back over the unit once nothing is in its
+// way.
 class UnitMessageClearance final : public Component {
     void OnLateFrame() override;
-    // In pixels, how far down the bubble at rest must move to lie under no panel.
-    float Clearance(const Rect& resting);
 
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
@@ -119,6 +120,7 @@ class UnitMessageClearance final : public Component {
     // In units of the canvas, how far below its place the holder stands.
     float shift = 0;
     std::vector<Rect> panels;
+    Handle<UnitWidgetFootprint> footprint;
 
     ORVANE_FIELDS(parts, gap)
 };

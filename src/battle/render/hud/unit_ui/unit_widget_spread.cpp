@@ -15,6 +15,7 @@
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/ecs/world.h"
+#include "ui/layout/label_keep_out.h"
 
 namespace Orvane::Battle {
 
@@ -39,7 +40,7 @@ Rect Raised(const WidgetPlace& place) {
 
 } // namespace
 
-void SpreadWidgets(std::span<WidgetPlace> places, float gap) {
+void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts) {
     InsertionSort(places, [](const WidgetPlace& a, const WidgetPlace& b) {
         return a.IsOwn != b.IsOwn ? a.IsOwn : a.Distance < b.Distance;
     });
@@ -61,6 +62,11 @@ void SpreadWidgets(std::span<WidgetPlace> places, float gap) {
             }
         }
     }
+    for (WidgetPlace& place : places) {
+        if (!place.IsOwn) {
+            place.Lift -= UI::DownOutFrom(Raised(place), keepOuts, gap);
+        }
+    }
 }
 
 Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint) {
@@ -68,6 +74,15 @@ Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint) {
 }
 
 namespace {
+
+// The box of a widget's shown parts together with its shown labels.
+Rect WithLabels(const Rect& box, const UnitWidgetFootprint& footprint) {
+    const Rect labels = Canvas::ShownBoxOnScreen(footprint.Labels());
+    if (labels.IsEmpty()) {
+        return box;
+    }
+    return Rect::FromCorners(glm::min(box.Min(), labels.Min()), glm::max(box.Max(), labels.Max()));
+}
 
 // Lifts the widgets over a crowd apart on the screen, after they have been moved to their units.
 class SpreadUnitWidgetsSystem final : public System {
@@ -109,7 +124,7 @@ private:
             const bool isOwn = Has<Self>(unit) && Has<Player>(unit);
             if (isOwn) {
                 // Placed first, the player's own widget is never lifted.
-                OwnBox() = box;
+                OwnBox() = WithLabels(box, *footprint);
             }
             // The box was measured where the widget stands now, lifted or not.
             const float pixelsPerMetre = PixelsPerMetre(*canvas, place.Position);
@@ -120,7 +135,8 @@ private:
                               .Index = static_cast<int>(owners.size())});
             owners.push_back({reference.Entity, place.Position, pixelsPerMetre});
         }
-        SpreadWidgets(places, gap);
+        UI::LabelKeepOut::ShownRects(keepOuts);
+        SpreadWidgets(places, gap, keepOuts);
         const float step = 1 - std::exp(-easing * Clock::DeltaTime());
         for (const WidgetPlace& spread : places) {
             const Owner& owner = owners[spread.Index];
@@ -154,6 +170,7 @@ private:
     std::vector<WidgetPlace> places;
     std::vector<Owner> owners;
     std::vector<Rect> shown;
+    std::vector<Rect> keepOuts;
 };
 
 } // namespace

@@ -21,21 +21,28 @@ struct WidgetPlace {
 
 // Keeps the widgets of a crowd from piling on one another. The player's own widget is placed first and the others by
 // the distance of their units, the nearest first: each stays where it is unless it overlaps one placed before it, and
-// then rises by the least that clears them all by the gap. Sorts the places in that order; allocates nothing.
-void SpreadWidgets(std::span<WidgetPlace> places, float gap);
+// then rises by the least that clears them all by the gap. Then every widget but the player's own that would lie under
+// one of the screen's panels in `keepOuts` (UI::LabelKeepOut) comes down out from under it instead, the gap clear, as
+// far as it stays on the screen: a unit by the top edge keeps its name readable. Sorts the places in that order;
+// allocates nothing.
+void SpreadWidgets(std::span<WidgetPlace> places, float gap, std::span<const Rect> keepOuts = {});
 
 // The parts of a unit's widget that take room on the screen while they are shown, and how far the widget is lifted
 // now. The widget rises over the unit's head, never sideways, so that it stays over its own unit.
 class UnitWidgetFootprint final : public Component {
 public:
     std::span<const Handle<SceneObject>> Parts() const { return parts; }
+    // What else floats with the widget but takes no room in a crowd, such as its speech bubble. Over the player's own
+    // unit, the labels of the world keep off these too.
+    std::span<const Handle<SceneObject>> Labels() const { return labels; }
     // In metres of the world, eased towards the height that the crowd asks for.
     float Lift = 0;
 
 private:
     std::vector<Handle<SceneObject>> parts;
+    std::vector<Handle<SceneObject>> labels;
 
-    ORVANE_FIELDS(parts)
+    ORVANE_FIELDS(parts, labels)
 };
 
 // The box on the screen round the parts of a widget that are shown, in pixels, y up; empty when none is.
@@ -45,8 +52,9 @@ Rect ShownBoxOnScreen(const UnitWidgetFootprint& footprint);
 // pixels, y up; none in a world that does not spread them.
 std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world);
 
-// The box on the screen of the widget over the local player's own unit, where the last spread of a crowd left it, in
-// pixels, y up; empty while none is shown. Labels of the world that are not units' widgets keep off it.
+// The box on the screen of the widget over the local player's own unit with its labels, such as a speech bubble,
+// where the last spread of a crowd left it, in pixels, y up; empty while none is shown. Labels of the world that are
+// not units' widgets keep off it.
 Rect ShownOwnUnitWidgetBox();
 
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems);

@@ -48,6 +48,7 @@ TEST(UnitWidgetSpread, TheNearerBarKeepsItsPlaceAndTheOthersRiseJustClearOfIt) {
 
 TEST(UnitWidgetSpread, NoTwoBarsOfACrowdOverlapAndEqualDistancesKeepTheirOrder) {
     std::vector<WidgetPlace> places;
+    places.reserve(24);
     for (int index = 0; index < 24; ++index) {
         places.push_back(Bar(index, static_cast<float>((index * 37) % 150), static_cast<float>((index * 11) % 40), 5));
     }
@@ -64,6 +65,39 @@ TEST(UnitWidgetSpread, NoTwoBarsOfACrowdOverlapAndEqualDistancesKeepTheirOrder) 
             EXPECT_FALSE(a.Overlaps(b)) << index << " and " << other;
         }
     }
+}
+
+// A bar under a panel of the screen, the top buttons say, comes down the gap clear of it, past a panel just below too,
+// but not off the bottom of the screen; the player's own bar stays where it is.
+TEST(UnitWidgetSpread, ABarUnderAPanelOfTheScreenComesDownOutFromUnderIt) {
+    const std::vector<Rect> panels = {{0, 1000, 300, 80}, {0, 950, 40, 50}, {500, 0, 300, 60}};
+    struct Case {
+        const char* Name;
+        WidgetPlace Place;
+        float Lift;
+    };
+    const Case cases[] = {
+        {"clear of the panels", Bar(0, 400, 900, 5), 0},
+        {"under the top buttons", Bar(0, 100, 990, 5), -14},
+        {"past the top buttons into the panel below them", Bar(0, 20, 990, 5), -64},
+        {"the player's own", Bar(0, 100, 990, 5, true), 0},
+        {"it would leave the screen", Bar(0, 550, 10, 5), 0},
+    };
+    for (const Case& each : cases) {
+        std::vector<WidgetPlace> places = {each.Place};
+        SpreadWidgets(places, Gap, panels);
+        EXPECT_FLOAT_EQ(places[0].Lift, each.Lift) << each.Name;
+    }
+}
+
+// A bar lifted out of a crowd into a panel comes down under the panel again: the panel goes before the crowd.
+TEST(UnitWidgetSpread, ABarLiftedUnderAPanelComesDownOutOfItsWay) {
+    const std::vector<Rect> panels = {{0, 1030, 300, 50}};
+    std::vector<WidgetPlace> places = {Bar(0, 0, 990, 5), Bar(1, 50, 1000, 6)};
+    SpreadWidgets(places, Gap, panels);
+    EXPECT_FLOAT_EQ(places[0].Lift, 0);
+    // Lifted to 1014, the bar would reach into the panel: it comes down to end the gap under it, at 1006.
+    EXPECT_FLOAT_EQ(places[1].OnScreen.Y + places[1].Lift, 1030 - Gap - 20);
 }
 
 // A bar lifted clear of another lands, once its lift is added back to its place in single precision, a hair below

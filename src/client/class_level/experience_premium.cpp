@@ -4,6 +4,7 @@
 #include "core/store/store.h"
 #include "core/time/time_provider_interface.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/ui_state_queue_state.h"
 #include "platform/canvas/button.h"
 #include "state/classes/player_class_state.h"
 #include "state/time/player_time_state.h"
@@ -13,9 +14,16 @@
 
 namespace Orvane::Client::ClassLevel {
 
+// The window waits in the queue of windows until no screen and no window is up, so that it never opens over a
+// dialogue that is still being read (or over a chest, a shop or another window). A second end while it waits or
+// shows queues nothing more: the window reads the latest end when it opens.
 void ClassExperiencePremiumController::OnAdded(const State::PlayerClassExperiencePremiumEndTimeChangedEvent&) {
-    store->Dispatch(Model::ActiveNotificationChangedEvent{
-        .ActiveNotification = Rules::NotificationType::ClassExperiencePremiumActivated});
+    if (Model::UIStateQueueUtils::IsInQueue(*store->Get<Model::UIStateQueueState>(),
+                                            Rules::NotificationType::ClassExperiencePremiumActivated)) {
+        return;
+    }
+    store->Dispatch(Model::UIStateAddedToQueueEvent{
+        .Notification = Rules::NotificationType::ClassExperiencePremiumActivated, .Priority = 0});
 }
 
 void ClassExperiencePremiumRootUIComponent::OnCreate() {

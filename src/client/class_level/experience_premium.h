@@ -21,7 +21,7 @@ class TimerUIComponent;
 
 namespace Orvane::Client::ClassLevel {
 
-// Announces the class experience premium whenever its end is set, over whatever window was open.
+// Announces the class experience premium whenever its end is set, once the player is free of screens and windows.
 class ClassExperiencePremiumController final : public ObjectComponent {
     void OnAdded(const State::PlayerClassExperiencePremiumEndTimeChangedEvent& changed);
 

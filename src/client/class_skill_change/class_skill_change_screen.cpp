@@ -57,8 +57,15 @@ int LockedUntilRank(const Rules::ClassEntry& entry, int classRank, Core::SkillId
     return required > classRank ? required : 0;
 }
 
+// The lock over a cell whose skill the class's rank has not reached yet.
+template <class CellState>
 void ShowRankLock(const Handle<UI::ViewToggler>& root, const Handle<ClassProgress::ClassRankLockUIComponent>& badge,
-                  const ClassProgress::ClassRankLockCurrentState& look) {
+                  const CellState& cell) {
+    const ClassProgress::ClassRankLockCurrentState look{.ClassId = cell.ClassId,
+                                                        .RequiredClassRank = cell.LockedUntilRank,
+                                                        .ClassVisualRegistry = cell.ClassVisualRegistry,
+                                                        .LeaderboardVisualRegistry = cell.LeaderboardVisualRegistry,
+                                                        .RankVisualRegistry = cell.RankVisualRegistry};
     if (root) {
         root->SetVisible(look.RequiredClassRank > 0);
     }
@@ -107,12 +114,7 @@ void ClassSkillChangeSelectionUIComponent::OnStateChanges() {
                                          state.FractionId));
     const Battle::SkillVisualEntry* visual = state.SkillVisualRegistry->TryGet(state.SkillId);
     skillNameText->SetText(visual ? state.LocalizationProvider->GetLocalizedString(visual->NameKeyId) : "");
-    ShowRankLock(rankLockRoot, rankLock,
-                 {.ClassId = state.ClassId,
-                  .RequiredClassRank = state.LockedUntilRank,
-                  .ClassVisualRegistry = state.ClassVisualRegistry,
-                  .LeaderboardVisualRegistry = state.LeaderboardVisualRegistry,
-                  .RankVisualRegistry = state.RankVisualRegistry});
+    ShowRankLock(rankLockRoot, rankLock, state);
 }
 
 void ClassSkillChangeSelectionUIComponent::OnRender() {
@@ -169,12 +171,7 @@ void ClassSkillChangeSlotUIComponent::OnStateChanges() {
     button->SetInteractable(!holdsSelected);
     UpdateComponent(skillView,
                     SkillLook(*state.SkillVisualRegistry, *state.FractionVisualRegistry, skill, state.FractionId));
-    ShowRankLock(rankLockRoot, rankLock,
-                 {.ClassId = state.ClassId,
-                  .RequiredClassRank = state.LockedUntilRank,
-                  .ClassVisualRegistry = state.ClassVisualRegistry,
-                  .LeaderboardVisualRegistry = state.LeaderboardVisualRegistry,
-                  .RankVisualRegistry = state.RankVisualRegistry});
+    ShowRankLock(rankLockRoot, rankLock, state);
 }
 
 void ClassSkillChangeSlotUIComponent::OnRender() {

@@ -8,6 +8,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_object.h"
 #include "ui/core/ui_component_core.h"
@@ -105,6 +106,18 @@ void DiaryQuestUIComponent::OnRender() {
             FormatText(context.LocalizationProvider->GetLocalizedString(visual->DisplayTextId), quest->Goal));
     }
     labelText->SetColor(look.TextColor);
+    if (look.IsStrikethrough) {
+        FitTheStrikeToTheText();
+    }
+}
+
+void DiaryQuestUIComponent::FitTheStrikeToTheText() {
+    // The line ends where the text ends, however long it is in the player's language.
+    const int count = labelText->CharacterCount();
+    const Rect area = labelText->GetRect().LocalRect();
+    const float end = count > 0 ? labelText->CharacterBox(count - 1).Max().x - area.X : 0.0f;
+    Canvas::RectTransform::Of(*strikethroughLine)
+        ->SetSize(Canvas::LayoutAxis::Horizontal, std::clamp(end, 0.0f, area.Width));
 }
 
 void DiaryStageElementUIComponent::OnStateChanges() {

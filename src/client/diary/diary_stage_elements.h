@@ -107,6 +107,7 @@ struct DiaryQuestCurrentState {
 // A quest of the chain under way, with its text and marks; the quest in progress of the followed diary says so.
 class DiaryQuestUIComponent final : public UI::UIComponent<DiaryQuestCurrentState> {
     void OnRender() override;
+    void FitTheStrikeToTheText();
 
     QuestStateUIParameters activeUIParameters;
     QuestStateUIParameters lockedUIParameters;

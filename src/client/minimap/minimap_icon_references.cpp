@@ -209,6 +209,12 @@ void MinimapPlayerCounterController::OnFrame() {
     if (!isActive || currentPlayersCount == playersCountData->Count) {
         return;
     }
+    // A count of nobody was taken before the players had come into the battle, the player too: the first real count
+    // is shown at once, and only its changes wait.
+    if (currentPlayersCount == 0) {
+        UpdateState();
+        return;
+    }
     timer += Clock::DeltaTime();
     if (timer >= UPDATE_INTERVAL) {
         UpdateState();

@@ -286,7 +286,8 @@ class MinimapIconsController final : public ObjectComponent {
                     OnBeforeBattleExit)
 };
 
-// Keeps the player count under the minimap of a farm location, at most every five seconds.
+// Keeps the player count under the minimap of a farm location, at most every five seconds; a first count of nobody,
+// taken before the players came, gives way at once.
 class MinimapPlayerCounterController final : public ObjectComponent {
 public:
     static constexpr float UPDATE_INTERVAL = 5.0f;

@@ -48,6 +48,7 @@ void MinimapTerrainUIComponent::OnRender() {
                               return;
                           }
                           image->SetTexture(load.Result()->Texture);
+                          pictureUv = load.Result()->Uv;
                           UpdateMinimapRectView();
                       }});
 }
@@ -66,7 +67,8 @@ void MinimapTerrainUIComponent::UpdateMinimapRectView() {
 
 // The window may reach past the picture, near the location's edge: there the map shows its own background rather than
 // the picture's edge pixels drawn out. The image covers only the part of the window that lies on the picture, and
-// shows only that part of it.
+// shows only that part of it. A small picture shares its texture with other sprites, so the part is taken within the
+// picture's own rectangle of the texture.
 void MinimapTerrainUIComponent::ShowWindow(const Rect& window) {
     const Vector2 low = glm::max(window.Min(), Vector2(0, 0));
     const Vector2 high = glm::min(window.Max(), Vector2(1, 1));
@@ -76,7 +78,7 @@ void MinimapTerrainUIComponent::ShowWindow(const Rect& window) {
         image->GetRect().SetOffsets({}, {});
         return;
     }
-    image->SetUv(Rect::FromCorners(low, high));
+    image->SetUv(Rect::FromCorners(pictureUv.PointAt(low), pictureUv.PointAt(high)));
     image->GetRect().SetAnchors({(low - window.Min()) / window.Size(), (high - window.Min()) / window.Size()});
     image->GetRect().SetOffsets({}, {});
 }

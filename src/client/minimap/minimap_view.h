@@ -76,6 +76,8 @@ class MinimapTerrainUIComponent final
     Handle<Canvas::RectTransform> mask;
     Handle<Canvas::RectTransform> imageRectTransform;
     LoadHandle<Render::Sprite> load;
+    // Where the loaded picture lies on its texture.
+    Rect pictureUv{0, 0, 1, 1};
 
     ORVANE_FIELDS(image, mask, imageRectTransform)
 };

@@ -19,7 +19,9 @@ Task<> NpcController::LoadVisualAsync(AssetReference reference) {
     }
     loadOp = Core::ContentExtensions::LoadAssetSafeWithGCAsync<SceneObject>(reference);
     const Ref<SceneObject> visual = co_await loadOp;
-    if (!IsEnabled()) {
+    // A figure loaded before comes at once, inside Init, before the component is enabled: only a character that is gone
+    // by then stands without one.
+    if (!IsAlive()) {
         co_return;
     }
     Instantiate(*visual, Owner());

@@ -1,5 +1,7 @@
 #include "client/recipe_fuse/fuse_controller.h"
 
+#include <algorithm>
+
 #include "client/analytics/analytics_event_builder.h"
 #include "client/analytics/analytics_vocabulary.h"
 #include "client/recipe_fuse/client_fuse_service.h"
@@ -40,10 +42,14 @@ void FuseController::OnFuseRequest(const Model::FuseRequest&) {
 }
 
 // The first candidates fill the slots in order; one that cannot be fused leaves its slot empty.
-void FuseController::SelectSuitableFuseItemsForRecipe(Core::RecipeId recipeId) {
+void FuseController::SelectSuitableFuseItemsForRecipe(Core::RecipeId recipeId,
+                                                      std::span<const State::SlotReference> consumed) {
     store->Dispatch(Model::FuseSelectedRecipeChangedEvent{.RecipeId = recipeId});
     const Rules::RecipeFuseParametersEntry& entry = recipeFuseParametersRegistry->Get(recipeId);
-    const std::vector<TargetItem> candidates = Rules::FuseUtils::GetFuseTargetItems(*playerItems, entry);
+    std::vector<TargetItem> candidates = Rules::FuseUtils::GetFuseTargetItems(*playerItems, entry);
+    std::erase_if(candidates, [&](const TargetItem& candidate) {
+        return std::ranges::find(consumed, candidate.Reference) != consumed.end();
+    });
     std::vector<TargetItem> slots(static_cast<std::size_t>(std::max(entry.ItemsCount, 0)));
     for (std::size_t index = 0; index < slots.size() && index < candidates.size(); ++index) {
         if (Rules::FuseStateUtils::ValidateTarget(candidates[index]) == FuseValidation::Valid) {
@@ -105,7 +111,7 @@ Task<> FuseController::FuseItemsAsync(Core::RecipeId recipeId, std::vector<State
     }
     UI::LoadingNotificationScope loading(store);
     store->Dispatch(Model::FuseSelectedItemsChangedEvent{});
-    const Rules::FuseResult result = co_await fuseService->FuseItemsAsync(recipeId, std::move(references));
+    const Rules::FuseResult result = co_await fuseService->FuseItemsAsync(recipeId, references);
     switch (result.Status) {
     case ExchangeStatus::NoRecipe:
     case ExchangeStatus::NoItem:
@@ -134,7 +140,12 @@ Task<> FuseController::FuseItemsAsync(Core::RecipeId recipeId, std::vector<State
         ShowNotEnoughCurrency(priceItem);
         break;
     }
-    SelectSuitableFuseItemsForRecipe(store->Get<Model::FuseState>()->SelectedRecipe);
+    // Online the answer comes once the first of the changed states is back, and the container that held the sources
+    // may still show them.
+    const bool used = result.Status == ExchangeStatus::Success;
+    SelectSuitableFuseItemsForRecipe(store->Get<Model::FuseState>()->SelectedRecipe,
+                                     used ? std::span<const State::SlotReference>(references)
+                                          : std::span<const State::SlotReference>());
 }
 
 void FuseController::ShowMessage(Core::UILocalizationId messageId) {

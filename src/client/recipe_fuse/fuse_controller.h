@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "client/analytics/analytics_controller_base.h"
 #include "configuration/core/currency_item.h"
 #include "configuration/declarations.h"
@@ -27,7 +29,9 @@ class FuseController final : public ObjectComponent {
     void OnClearSlotRequest(const Model::FuseClearSlotRequest& request);
     void OnFuseRequest(const Model::FuseRequest&);
 
-    void SelectSuitableFuseItemsForRecipe(Core::RecipeId recipeId);
+    // `consumed` are the slots that a fuse has just used up; they stay empty although the stored states may not show
+    // the change yet.
+    void SelectSuitableFuseItemsForRecipe(Core::RecipeId recipeId, std::span<const State::SlotReference> consumed = {});
     void SelectFuseSlot(const Rules::TargetItem& selected);
     void FuseItem();
     Task<> FuseItemsAsync(Core::RecipeId recipeId, std::vector<State::SlotReference> references,

@@ -304,18 +304,28 @@ void TutorialInteractiveAreaUIComponent::Block(BlockScreenType type) {
     }
 }
 
-// Measured a frame later, once the layout has placed the target.
+// Measured from the next frame on, once the layout has placed the target, and again whenever it moves: a menu that
+// lays its lines out over a few frames after it opens moves the target under the hole.
 Routine TutorialInteractiveAreaUIComponent::MeasureTarget() {
-    co_await NextFrame();
-    const Handle<Canvas::RectTransform> target = ProviderArea();
-    if (!target || !canvasTransform) {
-        co_return;
+    for (bool measured = false;; measured = true) {
+        co_await NextFrame();
+        const Handle<Canvas::RectTransform> target = ProviderArea();
+        if (!target || !canvasTransform) {
+            co_return;
+        }
+        const std::array<Vector3, 4> corners = target->WorldCorners();
+        if (!measured || corners != clickableAreaCorners) {
+            clickableAreaCorners = corners;
+            HoleOver(corners);
+        }
     }
-    clickableAreaCorners = target->WorldCorners();
+}
+
+void TutorialInteractiveAreaUIComponent::HoleOver(const std::array<Vector3, 4>& corners) {
     const Matrix4 toCanvas = canvasTransform->WorldToLocal();
     Vector2 bottomLeft{std::numeric_limits<float>::max()};
     Vector2 topRight{std::numeric_limits<float>::lowest()};
-    for (const Vector3& corner : clickableAreaCorners) {
+    for (const Vector3& corner : corners) {
         const Vector2 local = Vector2(toCanvas * Vector4(corner, 1));
         bottomLeft = glm::min(bottomLeft, local);
         topRight = glm::max(topRight, local);

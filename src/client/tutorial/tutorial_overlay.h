@@ -83,6 +83,7 @@ private:
     void Block(BlockScreenType type);
     void SetOffsets(const RectOffsetFloat& offsets);
     Routine MeasureTarget();
+    void HoleOver(const std::array<Vector3, 4>& corners);
     Handle<Canvas::RectTransform> ProviderArea() const;
 
     Handle<UI::ViewToggler> continueTextToggler;

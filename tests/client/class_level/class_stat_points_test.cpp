@@ -8,6 +8,7 @@
 #include "model/class_selection/class_upgrades_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/screens/ui_state_queue_state.h"
 #include "rules/classes/class_utils.h"
 #include "rules/items/item_modifier_registries.h"
 #include "rules/items/item_stat_enchant_registry.h"
@@ -198,11 +199,16 @@ TEST_F(ClassStatPoints, ALevelOfAnotherClassIsReportedWithItsOwnTable) {
     EXPECT_THAT(analytics->Of("level"), ElementsAre("level 3"));
 }
 
-TEST_F(ClassStatPoints, APremiumEndOpensItsWindow) {
+// The window waits in the queue for the screen to be clear, and two ends in a row queue it once.
+TEST_F(ClassStatPoints, APremiumEndQueuesItsWindowOnce) {
     Add<ClassExperiencePremiumController>();
     store->Dispatch(State::PlayerClassExperiencePremiumEndTimeChangedEvent{});
-    EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification,
-              Rules::NotificationType::ClassExperiencePremiumActivated);
+    store->Dispatch(State::PlayerClassExperiencePremiumEndTimeChangedEvent{});
+    EXPECT_EQ(store->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::None)
+        << "the window opened at once, over whatever was up";
+    const auto queue = store->Get<Model::UIStateQueueState>();
+    ASSERT_THAT(queue->SortedScreens, SizeIs(1));
+    EXPECT_EQ(queue->SortedScreens[0].Notification, Rules::NotificationType::ClassExperiencePremiumActivated);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "client/battle_pass/module.h"
+#include "client/diary/module.h"
 #include "client/goods_packs/goods_pack_element.h"
 #include "client/loadout/customization_screen.h"
 #include "client/tooltips/tooltip_data.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "state/classes/player_class_state.h"
@@ -267,6 +271,58 @@ TEST_F(GoodsPacksRow, ATapTellsTheRowFirstThenTheElement) {
     ShowPack("three");
     Testing::Player::Tap(Cells().at(1)->Owner());
     EXPECT_EQ(taps, (std::vector<std::string>{"row", "item"}));
+}
+
+// The marks that a diary's or the pass's reward lays over the thing shown leave its tier badge free to read.
+struct RewardMarks : Testing::GoodsPackWidgetTest {
+    RewardMarks() {
+        Render::Screen::SetSize(1920, 1080);
+        TypeRegistry::AddModule("orvane.client.diary", &Diary::RegisterDiaryTypes);
+        TypeRegistry::AddModule("orvane.client.battle_pass", &BattlePass::RegisterBattlePassTypes);
+    }
+
+    static Rect ScreenRect(const SceneObject& object) {
+        const auto corners = object.GetComponent<Canvas::RectTransform>()->WorldCorners();
+        return Rect::FromCorners(corners[0], corners[2]);
+    }
+};
+
+TEST_F(RewardMarks, NeitherTheLockNorTheTickCoversTheTier) {
+    const Handle<SceneObject> root = Show(R"(<Object size="800 400" with="RectTransform">
+          <Use from="ui/diary/reward" name="DiaryReward" at="-200 0"/>
+          <Use from="ui/battle_pass/reward" name="PassReward" at="200 0"/>
+        </Object>)");
+    // Every mark and badge at once, as laid out where each is shown.
+    const auto shown = [&](std::string_view path) -> SceneObject& {
+        SceneObject& found = At(*root, path);
+        for (SceneObject* object = &found; object; object = object->Parent().Get()) {
+            object->SetActive(true);
+        }
+        return found;
+    };
+    const char* badges[] = {"Item/Preview/Tier/Badge", "Equipment/Preview/Tier/Badge", "NpcShop/Preview/Tier"};
+    for (const char* reward : {"DiaryReward", "PassReward"}) {
+        for (const char* path : badges) {
+            shown(fmt::format("{0}/Element/{1}", reward, path));
+        }
+        for (const char* mark : {"Lock", "Check"}) {
+            for (SceneObject* object = root->FindChild(fmt::format("{0}/{1}", reward, mark)).Get(); object;
+                 object = object->Parent().Get()) {
+                object->SetActive(true);
+            }
+        }
+    }
+    StepFrame();
+    for (const char* reward : {"DiaryReward", "PassReward"}) {
+        for (const char* badge : badges) {
+            const Rect tier = ScreenRect(At(*root, fmt::format("{0}/Element/{1}", reward, badge)));
+            ASSERT_FALSE(tier.IsEmpty());
+            for (const char* mark : {"Lock", "Check"}) {
+                EXPECT_FALSE(ScreenRect(*root->FindChild(fmt::format("{0}/{1}", reward, mark))).Overlaps(tier))
+                    << reward << "'s " << mark << " covers the tier of " << badge;
+            }
+        }
+    }
 }
 
 } // namespace

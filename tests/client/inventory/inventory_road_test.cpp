@@ -1,13 +1,16 @@
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
+#include "client/dialogs/yes_no_notification_root.h"
 #include "client/inventory/inventory_root.h"
 #include "client/items_received/items_received_popup.h"
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
+#include "client/tooltips/item_info_tooltip.h"
 #include "client/tutorial/tutorial_overlay.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/group_component.h"
@@ -22,11 +25,15 @@
 #include "platform/base/exception.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/ui_canvas.h"
+#include "platform/input/key.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "rules/classes/class_utils.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/inventory/preset_rules.h"
 #include "rules/items/player_items_transfers.h"
+#include "state/classes/player_class_progress_state.h"
+#include "state/classes/player_class_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "support/canvas/player.h"
 #include "support/client_start/tutorial_client.h"
@@ -106,11 +113,13 @@ struct InventoryRoad : Testing::TutorialClient {
                 EXPECT_FALSE(overlaps(*slot)) << "the tip covers the loadout's slot " << slot->Name();
             }
         }
-        const auto orderOf = [](const SceneObject& owner) {
-            return owner.GetComponentInParents<Canvas::UICanvas>()->SortingOrder();
-        };
-        EXPECT_GT(orderOf(root.Owner()), orderOf(Scenes::FindComponent<Loadout::PresetRootUIComponent>(true)->Owner()))
+        EXPECT_GT(OrderOf(root.Owner()), OrderOf(Scenes::FindComponent<Loadout::PresetRootUIComponent>(true)->Owner()))
             << "the tip lies under the bag";
+    }
+
+    // The place of the object's canvas among those drawn: a higher one draws over it.
+    static int OrderOf(const SceneObject& object) {
+        return object.GetComponentInParents<Canvas::UICanvas>()->SortingOrder();
     }
 
     static int FirstEmptyPocket() {
@@ -261,11 +270,19 @@ TEST_F(InventoryRoad, TheHelmetDraggedFromThePocketsOntoItsSlotIsWornAgainAtBoth
 }
 
 // A new player meets the bag's first-opening tip, which points at the back button and asks for gear to be dragged:
-// while it shows, at both widths, the warden's helmet is dragged by touch from its slot into a pocket and back.
+// while it shows, at both widths, the warden's helmet is dragged by touch from its slot into a pocket and back. The bag
+// is opened while the keep's task is still told: its card goes with the HUD and holds the tip back no longer.
 TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAndBack) {
     StartInTheKeep();
+    const auto notification = [] { return Store()->Get<Model::NotificationState>()->ActiveNotification; };
+    ASSERT_EQ(notification(), Rules::NotificationType::LocationTask) << "the keep's task is not told on arrival";
     Testing::Player::Tap(In<HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
     StepFrames(30);
+    ASSERT_EQ(notification(), Rules::NotificationType::LocationTask) << "the task was told too briefly to be seen";
+    EXPECT_FALSE(Testing::Player::FindText("Defeat the guardians and open the chest"))
+        << "the task's card shows under the bag";
+    EXPECT_TRUE(In<Tutorial::TutorialStepUIComponent>("Shown/Description/Box").IsActiveInHierarchy())
+        << "the bag's tip waits for the task's card";
     SceneObject& headSlot = In<Loadout::PresetRootUIComponent>("View/Panel/Slots/Armour/Head");
     const State::Slot helmet = State::GetPresetSlot(*Inventory(), State::PresetSlot::Head);
     ASSERT_FALSE(State::IsEmpty(helmet)) << "the warden comes into the keep with a helmet";
@@ -276,8 +293,8 @@ TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAnd
         Render::Screen::SetSize(width, 1080);
         StepFrames(5);
         ASSERT_TRUE(IsTheBagsTipShown());
-        // The tip waits while the location's task card is up, and then lies whole on the screen, over everything,
-        // clear of the pockets and of the slots it tells the player to drag onto.
+        // The tip lies whole on the screen, over everything, clear of the pockets and of the slots it tells the player
+        // to drag onto.
         StepUntil([] { return In<Tutorial::TutorialStepUIComponent>("Shown/Description/Box").IsActiveInHierarchy(); });
         StepFrames(5);
         Testing::Picture::Take(name);
@@ -298,6 +315,33 @@ TEST_F(InventoryRoad, WhileTheBagsTipShowsTheHelmetIsDraggedByTouchOffItsSlotAnd
             << "the helmet dragged back onto its slot is not worn";
     }
     Render::Screen::SetSize(1920, 1080);
+
+    // The question of a deletion, asked while the tip still shows, darkens the tip with the bag: the finger and the
+    // words lie under its dimmer, and its buttons take the taps.
+    Give("bread", 1);
+    const int bread = PocketOf("bread");
+    ASSERT_GE(bread, 0);
+    Testing::Player::Tap(Pocket(bread));
+    StepFrames(5);
+    SceneObject& buttons = In<Tooltips::ItemInfoTooltipNotificationRootUIComponent>("ItemTooltip/Buttons");
+    const Handle<SceneObject> useDelete = buttons.FindChild("UseDelete/Delete");
+    Testing::Player::Tap(useDelete->IsActiveInHierarchy() ? *useDelete : *buttons.FindChild("SplitDelete/Delete"));
+    StepFrames(5);
+    ASSERT_TRUE(IsTheBagsTipShown());
+    SceneObject& fingers = In<Tutorial::TutorialStepUIComponent>("Shown/Effects/Fingers");
+    ASSERT_TRUE(fingers.IsActiveInHierarchy()) << "the tip shows no finger";
+    SceneObject& keep = In<Dialogs::YesNoNotificationRootUIComponent>("View/Panel/Buttons/Apply");
+    ASSERT_TRUE(keep.IsActiveInHierarchy()) << "no question asked";
+    EXPECT_LT(OrderOf(fingers), OrderOf(keep)) << "the tip's finger draws over the question";
+    Testing::Picture::Take("inventory_road_tip_delete_question");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(5);
+    Testing::Picture::Take("inventory_road_tip_delete_question_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(5);
+    Testing::Player::Tap(keep);
+    StepFrames(5);
+    EXPECT_EQ(PocketOf("bread"), bread) << "the bread was deleted although it was kept";
 }
 
 // Gear that the keep gives the warden, put on and taken off by double taps in the loadout: a broken hood is refused
@@ -352,6 +396,77 @@ TEST_F(InventoryRoad, ABrokenHoodIsRefusedABeltTakenOffSendsItsPotionsToThePocke
         << "the backpack came off with items in its pockets";
     EXPECT_EQ(Inventory()->Pockets.Items, carried);
     Testing::Picture::Take("inventory_road_backpack");
+}
+
+// A warden of the fourth rank, whose class has opened all four of the belt's quick slots, at both widths: the wide belt
+// put on opens the third and fourth, two more potions are put there by double taps, and the narrow belt put on again
+// sends those two to the pockets, while the first two stay at hand and nothing is lost or doubled.
+TEST_F(InventoryRoad, AtTheFourthRankTheWideBeltsLastTwoQuickSlotsEmptyIntoThePocketsWhenTheNarrowOneGoesOn) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(OpenTheBagPastItsTip());
+    // The experience of ranks 2 to 4 (100, 300, 700), as tomes give it on the class rank road; the new rank is
+    // announced over the bag.
+    const Core::ClassId warden = Store()->Get<State::PlayerClassState>()->CurrentClassId;
+    Store()->Dispatch(State::PlayerClassRankExperienceChangedEvent{.ClassId = warden, .ExperienceDelta = 1100});
+    StepFrames(5);
+    ASSERT_EQ(Rules::ClassUtils::GetClassRank(*Store()->Get<State::PlayerClassState>(), warden), 4);
+    ASSERT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification, Rules::NotificationType::ClassRankChanged);
+    StepSeconds(2);
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(5);
+    ASSERT_EQ(Store()->Get<Model::ScreenState>()->ActiveScreen, Rules::ScreenType::Preset);
+    Give("wide_belt", 1);
+    Give("swiftness_potion", 2);
+    const auto quick = [](int slot) -> SceneObject& {
+        return In<Loadout::PresetRootUIComponent>(fmt::format("View/Panel/Slots/Quick/Quick{0}", slot));
+    };
+    const auto worn = [](State::PresetSlot slot) { return State::GetPresetSlot(*Inventory(), slot); };
+    const auto carried = [](std::string_view item) {
+        return CountOf(Inventory()->Pockets.Items, item) + CountOf(Inventory()->Preset.Items, item);
+    };
+    const std::uint32_t swiftness = carried("swiftness_potion");
+    const std::uint32_t bread = carried("bread");
+    ASSERT_GT(bread, 0u) << "the warden carries no bread into the keep";
+
+    for (const auto& [width, name] :
+         {std::pair{1920, "inventory_road_quick_slots"}, std::pair{2400, "inventory_road_quick_slots_wide"}}) {
+        SCOPED_TRACE(width);
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(5);
+        for (const int slot : {3, 4}) {
+            EXPECT_TRUE(quick(slot).FindChild("Inactive")->IsActiveInHierarchy())
+                << "the narrow belt shows quick slot " << slot << " open";
+        }
+        DoubleTap(Pocket(PocketOf("wide_belt")));
+        ASSERT_EQ(Worn(State::PresetSlot::Belt), Core::IdOf<Core::ItemId>("wide_belt"));
+        for (const int slot : {3, 4}) {
+            EXPECT_FALSE(quick(slot).FindChild("Inactive")->IsActiveInHierarchy())
+                << "the wide belt leaves quick slot " << slot << " shut at the fourth rank";
+        }
+        DoubleTap(Pocket(PocketOf("swiftness_potion")));
+        DoubleTap(Pocket(PocketOf("bread")));
+        const State::Slot third = worn(State::PresetSlot::Pocket3);
+        const State::Slot fourth = worn(State::PresetSlot::Pocket4);
+        ASSERT_TRUE(third && fourth) << "the third and fourth quick slots took nothing";
+        EXPECT_EQ(third->Id, Core::IdOf<Core::ItemId>("swiftness_potion"));
+        EXPECT_EQ(fourth->Id, Core::IdOf<Core::ItemId>("bread"));
+        const State::Slot first = worn(State::PresetSlot::Pocket1);
+        const State::Slot second = worn(State::PresetSlot::Pocket2);
+        Testing::Picture::Take(name);
+
+        DoubleTap(Pocket(PocketOf("belt")));
+        ASSERT_EQ(Worn(State::PresetSlot::Belt), Core::IdOf<Core::ItemId>("belt")) << "the narrow belt did not go on";
+        EXPECT_TRUE(State::IsEmpty(worn(State::PresetSlot::Pocket3)) &&
+                    State::IsEmpty(worn(State::PresetSlot::Pocket4)))
+            << "the narrow belt keeps potions in the quick slots that it lacks";
+        EXPECT_EQ(worn(State::PresetSlot::Pocket1), first) << "the first quick slot did not keep its potion";
+        EXPECT_EQ(worn(State::PresetSlot::Pocket2), second) << "the second quick slot did not keep its potion";
+        EXPECT_GE(PocketOf("swiftness_potion"), 0) << "the third quick slot's potion is not in the pockets";
+        EXPECT_GE(PocketOf("bread"), 0) << "the fourth quick slot's bread is not in the pockets";
+        EXPECT_EQ(carried("swiftness_potion"), swiftness);
+        EXPECT_EQ(carried("bread"), bread);
+    }
+    Render::Screen::SetSize(1920, 1080);
 }
 
 // Twelve things received at once, as a large reward brings them, come in two pages: ten, and then two. A tap while a

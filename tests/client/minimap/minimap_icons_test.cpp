@@ -262,5 +262,27 @@ TEST_F(MinimapIcons, TheFarmsPlayerCountFollowsTheBattleAfterFiveSecondsOfDiffer
     EXPECT_EQ(shownCount(), 5);
 }
 
+// The battle counts nobody until the players have come, the player too: that first count gives way at once to the
+// first real one, and the changes after it wait their five seconds again.
+TEST_F(MinimapIcons, TheFarmsFirstCountOfNobodyGivesWayAtOnce) {
+    group->Define(Testing::MakeRegistry<Rules::LocationRegistry>(R"({"farm": {"MatchType": "Farm"}})"));
+    const Ref<Model::PlayersCountData> players = Model::PlayersCountData::WithValues(0, 0);
+    group->Define(players);
+    const auto shownCount = [this] { return store->Get<Model::RuntimeLocationState>()->PlayerCount; };
+    const auto farm = Spawn<GroupComponent>(game);
+    farm->Define(MakeRef<Model::CurrentLocationId>(Core::IdOf<Core::LocationId>("farm")));
+    Spawn<MinimapPlayerCounterController>(farm);
+    StepFrame();
+    EXPECT_EQ(shownCount(), 0);
+    players->Count = 1;
+    StepFrame();
+    EXPECT_EQ(shownCount(), 1) << "the player who stands there waited to be counted";
+    players->Count = 2;
+    StepSeconds(4.5);
+    EXPECT_EQ(shownCount(), 1);
+    StepSeconds(0.6);
+    EXPECT_EQ(shownCount(), 2);
+}
+
 } // namespace
 } // namespace Orvane::Client::Minimap

@@ -11,6 +11,8 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/content/catalog.h"
+#include "platform/content/content.h"
+#include "platform/render/sprite.h"
 #include "rules/locations/location_minimap_registry.h"
 #include "rules/locations/location_registry.h"
 #include "state/player/player_location_state.h"
@@ -44,23 +46,34 @@ struct MinimapTerrain : Testing::UITest {
 };
 
 // The image shows the square of twice the map's radius about the player, the radius grown from the mask to the image,
-// cut from a picture that covers the location.
+// cut from a picture that covers the location. A small picture shares its texture with other sprites, and the square is
+// cut from its own rectangle of that texture; a large one has a texture of its own.
 TEST_F(MinimapTerrain, ShowsTheSquareAboutThePlayerOfThePicture) {
-    target->GetTransform().SetPosition({5, 0, 0});
-    UpdateComponent(terrain, {.HasMap = true, .Radius = 10, .MinimapEntry = &entry, .CameraTarget = target});
-    StepFrames(2);
-    const Canvas::RawImage& image = Get<Canvas::RawImage>("Picture");
-    EXPECT_NEAR(image.Uv().X, (5 - radius + 26) / 60, 1e-5f);
-    EXPECT_NEAR(image.Uv().Y, (0 - radius + 18) / 40, 1e-5f);
-    EXPECT_NEAR(image.Uv().Width, 2 * radius / 60, 1e-5f);
-    EXPECT_NEAR(image.Uv().Height, 2 * radius / 40, 1e-5f);
-    EXPECT_NEAR(image.GetRect().Width(), 442, 0.01f) << "the picture fills the window";
-    EXPECT_TRUE(image.GetTexture()) << "the picture was not loaded";
+    Rules::LocationMinimapEntry large = entry;
+    large.Minimap = AssetReference::Parse("locations/sunken_keep_minimap");
+    for (const Rules::LocationMinimapEntry* location : {&entry, &large}) {
+        SCOPED_TRACE(location->Minimap.Describe());
+        const auto picture = Content::Load<Render::Sprite>(location->Minimap);
+        ASSERT_TRUE(picture);
+        target->GetTransform().SetPosition({5, 0, 0});
+        UpdateComponent(terrain, {.HasMap = true, .Radius = 10, .MinimapEntry = location, .CameraTarget = target});
+        StepFrames(2);
+        const Canvas::RawImage& image = Get<Canvas::RawImage>("Picture");
+        ASSERT_EQ(image.GetTexture(), picture->Texture) << "the picture was not loaded";
+        const Rect& whole = picture->Uv;
+        const auto expectWindow = [&](float left, float bottom, const char* what) {
+            EXPECT_NEAR(image.Uv().X, whole.X + left * whole.Width, 1e-5f) << what;
+            EXPECT_NEAR(image.Uv().Y, whole.Y + bottom * whole.Height, 1e-5f) << what;
+            EXPECT_NEAR(image.Uv().Width, 2 * radius / 60 * whole.Width, 1e-5f) << what;
+            EXPECT_NEAR(image.Uv().Height, 2 * radius / 40 * whole.Height, 1e-5f) << what;
+        };
+        expectWindow((5 - radius + 26) / 60, (0 - radius + 18) / 40, "the window about the player");
+        EXPECT_NEAR(image.GetRect().Width(), 442, 0.01f) << "the picture fills the window";
 
-    target->GetTransform().SetPosition({10, 0, 0});
-    StepFrame();
-    EXPECT_NEAR(image.Uv().X, (10 - radius + 26) / 60, 1e-5f) << "the window does not follow the player";
-    EXPECT_NEAR(image.Uv().Y, (0 - radius + 18) / 40, 1e-5f);
+        target->GetTransform().SetPosition({10, 0, 0});
+        StepFrame();
+        expectWindow((10 - radius + 26) / 60, (0 - radius + 18) / 40, "the window does not follow the player");
+    }
 }
 
 // Near the location's edge the window reaches past the picture: the image covers only the part on the picture, so the
@@ -73,9 +86,10 @@ TEST_F(MinimapTerrain, ShowsNothingPastThePicturesEdge) {
     const float bottom = (-10 - radius + 18) / 40;
     const float height = 2 * radius / 40;
     ASSERT_LT(bottom, 0);
-    EXPECT_NEAR(image.Uv().X, (5 - radius + 26) / 60, 1e-5f);
-    EXPECT_NEAR(image.Uv().Y, 0, 1e-6f);
-    EXPECT_NEAR(image.Uv().Height, bottom + height, 1e-5f);
+    const Rect& whole = Content::Load<Render::Sprite>(entry.Minimap)->Uv;
+    EXPECT_NEAR(image.Uv().X, whole.X + (5 - radius + 26) / 60 * whole.Width, 1e-5f);
+    EXPECT_NEAR(image.Uv().Y, whole.Y, 1e-6f) << "the picture's edge within its texture";
+    EXPECT_NEAR(image.Uv().Height, (bottom + height) * whole.Height, 1e-5f);
     EXPECT_NEAR(image.GetRect().Height(), 442 * (bottom + height) / height, 0.05f);
     EXPECT_NEAR(image.GetRect().Width(), 442, 0.05f);
     const float windowTop = Get<Canvas::RectTransform>("Map").WorldCorners()[2].y;

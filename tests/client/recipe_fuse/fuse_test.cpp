@@ -12,6 +12,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/content/content.h"
 #include "platform/content/instantiate.h"
+#include "services/exchange/exchange_apis.h"
 #include "services/exchange/exchange_shops.h"
 #include "support/analytics/analytics_fixture.h"
 #include "support/container/heard.h"
@@ -31,10 +32,24 @@ const Configuration::LocalizationProvider::Table MessageTexts{{Core::UILocalizat
                                                               {Core::UILocalizationId(3), "not enough"},
                                                               {Core::UILocalizationId(4), "to the storage"}};
 
+// A backend whose answer comes before the client's states show what it took, as online, where the answer waits only for
+// the first of the changed states.
+struct AnswerBeforeTheChange final : Services::IFuseServiceApi {
+    Task<Rules::FuseResult> FuseItemsAsync(Core::RecipeId, std::vector<State::SlotReference> sources) override {
+        Sources = sources;
+        co_return Rules::FuseResult{.Status = Rules::ExchangeStatus::Success, .HasFitInInventory = true};
+    }
+
+    std::vector<State::SlotReference> Sources;
+};
+
 // Recipe 1 melts two axes into a helmet for 50 gold and 5 essence.
 struct Fuse : ItemUpgradeTest {
-    Fuse() {
+    explicit Fuse(const Ref<Services::IFuseServiceApi>& backend = {}) : ItemUpgradeTest(!backend) {
         group->Define(MakeRef<Configuration::LocalizationProvider>(MessageTexts));
+        if (backend) {
+            group->Define(backend);
+        }
         Install([](DependencyTree& tree) { tree.Register<ClientFuseService>(); });
         store->Dispatch(InitializeState::Of<Model::FuseState>(), InitializeState::Of<Model::NotificationState>(),
                         InitializeState::Of<Model::SelectedNpcShopState>());
@@ -118,6 +133,28 @@ TEST_F(Fuse, AFuseAsksForThePriceTakesTheAxesAndRefillsTheSlots) {
     EXPECT_EQ(completions->Events[0].RecipeId, Recipe);
     EXPECT_EQ(completions->Events[0].NpcShopId, Shop);
     EXPECT_EQ(State().SelectedItems, (std::vector<TargetItem>(2))) << "refilled from what is left";
+}
+
+struct LateFuse : Fuse {
+    LateFuse() : Fuse(MakeRef<AnswerBeforeTheChange>()) {}
+
+    AnswerBeforeTheChange& Backend() {
+        return dynamic_cast<AnswerBeforeTheChange&>(*group->Cast<Services::IFuseServiceApi>());
+    }
+};
+
+TEST_F(LateFuse, TheSlotsAreNotRefilledWithWhatTheFuseTookBeforeTheStatesShowIt) {
+    for (int slot = 0; slot < 3; ++slot) {
+        player.Put(InPocket(slot), ItemOf("axe"));
+    }
+    player.Put(InPocket(3), ItemOf("essence", 5));
+    player.Give("gold", 50);
+    Choose(Recipe);
+    const std::vector<TargetItem> chosen = State().SelectedItems;
+    FuseNow();
+    ASSERT_EQ(Backend().Sources, (std::vector{chosen[0].Reference, chosen[1].Reference}));
+    EXPECT_EQ(State().SelectedItems, (std::vector<TargetItem>{At(InPocket(2)), TargetItem()}))
+        << "the axes that went into the fuse are offered again";
 }
 
 TEST_F(Fuse, AFreeRecipeGivesItsResultsAndTakesNothing) {

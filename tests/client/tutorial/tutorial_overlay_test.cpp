@@ -9,6 +9,7 @@
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/types/registry.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/render/screen.h"
 #include "state/tutorial/tutorial_state.h"
@@ -164,6 +165,21 @@ TEST_F(TutorialOverlay, AStepShownWhenTheWindowWidensIsLaidOutAgain) {
     EXPECT_TRUE(IsShown("Shown"));
     TapAt(ScreenRectOf("Other"));
     EXPECT_EQ(other->Count, 0);
+}
+
+// A target that its screen moves after the step is shown, as a menu laid out a few frames after it opens moves its
+// lines: the way through the overlay follows it, and the place it left is held off.
+TEST_F(TutorialOverlay, ABlockingStepLetsItsTargetBePressedWhereItHasMovedTo) {
+    Activate("block");
+    const Rect before = ScreenRectOf("Target");
+    Canvas::RectTransform::Of(Named("Target"))->SetAnchoredPosition({400, 300});
+    StepSeconds(0.5);
+    ASSERT_NE(ScreenRectOf("Target").X, before.X);
+    TapAt(before);
+    EXPECT_EQ(target->Count, 0) << "the place the target left still lets taps through";
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_EQ(target->Count, 1) << "the moved target cannot be pressed";
+    EXPECT_FALSE(IsActive("block"));
 }
 
 TEST_F(TutorialOverlay, ASkippableStepEndsAtATapAnywhere) {

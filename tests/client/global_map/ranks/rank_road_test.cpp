@@ -155,9 +155,10 @@ TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {
 
     OpenTheUpgrade();
     EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade);
-    // What the step changes, from now to then: the keep's foes a level up, a tenth more experience, twice the gold.
+    // What the step changes, from now to then: the keep's foes a level up, a tenth more experience, three times the
+    // bones of its chest instead of twice.
     const auto expectWhatTheStepBrings = [] {
-        for (const char* shown : {"+1", "+10%", "+100%"}) {
+        for (const char* shown : {"+1", "+10%", "+200%"}) {
             const Handle<Canvas::Text> next = Testing::Player::FindText(shown);
             ASSERT_TRUE(next) << shown << " is not shown";
             EXPECT_EQ(next->Owner().Name(), "Next") << shown << " is not what the next rank brings";

@@ -41,12 +41,8 @@ Core::ItemId Item(std::string_view name) {
 
 // The numbers of the fields that a message carries, read without its contract.
 std::set<int> FieldsOf(const std::string& bytes) {
-    google::protobuf::UnknownFieldSet fields;
-    EXPECT_TRUE(fields.ParseFromString(bytes));
     std::set<int> numbers;
-    for (int index = 0; index < fields.field_count(); ++index) {
-        numbers.insert(fields.field(index).number());
-    }
+    Testing::ForEachField(bytes, [&](const google::protobuf::UnknownField& field) { numbers.insert(field.number()); });
     return numbers;
 }
 

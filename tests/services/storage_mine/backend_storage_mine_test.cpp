@@ -72,27 +72,22 @@ struct Answer {
 
 Answer Read(const std::string& bytes) {
     Answer answer;
-    google::protobuf::UnknownFieldSet fields;
-    EXPECT_TRUE(fields.ParseFromString(bytes));
-    for (int index = 0; index < fields.field_count(); ++index) {
-        const google::protobuf::UnknownField& field = fields.field(index);
+    Testing::ForEachField(bytes, [&](const google::protobuf::UnknownField& field) {
         answer.Fields.insert(field.number());
         if (field.number() == 1) {
             answer.Error = field.varint();
         } else if (field.number() == 2 || field.number() == 3) {
-            google::protobuf::UnknownFieldSet itemFields;
-            EXPECT_TRUE(itemFields.ParseFromString(field.length_delimited()));
             ItemOfAnswer item;
-            for (int at = 0; at < itemFields.field_count(); ++at) {
-                if (itemFields.field(at).number() == 1) {
-                    item.Id = static_cast<std::int32_t>(itemFields.field(at).varint());
-                } else if (itemFields.field(at).number() == 2) {
-                    item.Count = itemFields.field(at).varint();
+            Testing::ForEachField(field.length_delimited(), [&](const google::protobuf::UnknownField& itemField) {
+                if (itemField.number() == 1) {
+                    item.Id = static_cast<std::int32_t>(itemField.varint());
+                } else if (itemField.number() == 2) {
+                    item.Count = itemField.varint();
                 }
-            }
+            });
             (field.number() == 2 ? answer.Rewards : answer.Cost).push_back(item);
         }
-    }
+    });
     return answer;
 }
 

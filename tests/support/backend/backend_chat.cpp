@@ -6,9 +6,9 @@
 #include "services/contracts/meta.moderation.chat.public.pb.h"
 #include "services/contracts/meta.moderation.rename.public.pb.h"
 #include "services/contracts/meta.moderation.reports.public.pb.h"
-#include "services/rooms/connection_wire.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seat_wire.h"
 #include "support/relay/loopback_relay.h"
 
 namespace Orvane::Testing {
@@ -32,12 +32,7 @@ BackendChat::BackendChat(TestBackend& backend) : backend(backend), relay(std::ma
                       const Relay::ConnectionParameters seat = relay->AddMember();
                       Seats[user] = seat;
                       meta::chat::common::ChatMemberGrpc member;
-                      *member.mutable_connection() = Services::ToWire({.OstrelServerGameHost = seat.ServerUdpHost,
-                                                                       .OstrelServerGamePort = seat.ServerUdpPort,
-                                                                       .PrivateMemberKey = seat.PrivateUserKey,
-                                                                       .MemberId = seat.MemberId,
-                                                                       .RoomId = seat.RoomId,
-                                                                       .ConnectionId = seat.ConnectionId});
+                      *member.mutable_connection() = WireOf(seat);
                       return member;
                   });
     using Moderation = meta::moderation::chat::public_::ChatModerationService;

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "services/contracts/matches.grouprooms.pb.h"
-#include "services/rooms/connection_wire.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seat_wire.h"
 #include "support/relay/loopback_relay.h"
 
 namespace Orvane::Testing {
@@ -51,12 +51,7 @@ BackendGroupSearch::BackendGroupSearch(TestBackend& backend)
                 status.set_canceled(true);
             } else {
                 group::GroupRoomsConnectionParams& ready = *status.mutable_ready();
-                *ready.mutable_connection() = Services::ToWire({.OstrelServerGameHost = ticket.Seat.ServerUdpHost,
-                                                                .OstrelServerGamePort = ticket.Seat.ServerUdpPort,
-                                                                .PrivateMemberKey = ticket.Seat.PrivateUserKey,
-                                                                .MemberId = ticket.Seat.MemberId,
-                                                                .RoomId = ticket.Seat.RoomId,
-                                                                .ConnectionId = ticket.Seat.ConnectionId});
+                *ready.mutable_connection() = WireOf(ticket.Seat);
                 ready.set_locationid(ticket.Location);
                 ready.set_locationtier(1);
                 ready.set_locationrank(1);

@@ -12,13 +12,13 @@
 #include "services/contracts/meta.maze.public.pb.h"
 #include "services/goods_packs/wire/converter.h"
 #include "services/grpc/rpc_exception.h"
-#include "services/rooms/connection_wire.h"
 #include "state/classes/player_class_state.h"
 #include "state/maze/maze_progress_state.h"
 #include "support/backend/backend_maze_floor.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seat_wire.h"
 #include "support/relay/loopback_relay.h"
 
 namespace Orvane::Testing {
@@ -30,15 +30,6 @@ using Rules::MazeFloorCompletionResult;
 using Rules::MazeStage;
 using Services::RpcException;
 using Services::StatusCode;
-
-Model::ConnectionParams ParamsOf(const Relay::ConnectionParameters& seat) {
-    return {.OstrelServerGameHost = seat.ServerUdpHost,
-            .OstrelServerGamePort = seat.ServerUdpPort,
-            .PrivateMemberKey = seat.PrivateUserKey,
-            .MemberId = seat.MemberId,
-            .RoomId = seat.RoomId,
-            .ConnectionId = seat.ConnectionId};
-}
 
 Rewards::GiveRewardResponse ReplyOf(const Rules::MazeFloorRewards& rewards) {
     using Services::Converter::Convert;
@@ -119,7 +110,7 @@ void BackendMaze::ServeEntrance() {
             ++Entered;
             EnteredFloors.push_back(floor);
             Rooms::MazeEntranceData& entrance = *reply.mutable_entrancedata();
-            *entrance.mutable_connection() = Services::ToWire(ParamsOf(seat));
+            *entrance.mutable_connection() = WireOf(seat);
             for (const Core::LocationId stage : stages) {
                 entrance.add_locations(stage.Value);
             }

@@ -18,8 +18,6 @@
 #include "battle/core/world/systems/ecs_world_initializer.h"
 #include "battle/locations/rooms/location_rooms.h"
 #include "core/container/static_group.h"
-#include "platform/content/catalog.h"
-#include "platform/content/markup/documents.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -28,6 +26,7 @@
 #include "rules/maze/maze_floor_state.h"
 #include "rules/maze/maze_registry.h"
 #include "support/backend/backend_rules.h"
+#include "support/backend/location_ground.h"
 #include "support/container/heard.h"
 
 namespace Orvane::Testing {
@@ -104,7 +103,7 @@ void MazeFloorMember::BuildStage(int index) {
     const Core::LocationId stage = At(stages, static_cast<std::size_t>(index));
     const Rules::LocationEntry& location = rules.Get<Rules::LocationRegistry>()->Get(stage);
 
-    LayTheGround(location);
+    ground = LayTheGroundOf(location);
 
     // A root of its own that survives the client's loads, and whose groups see nothing of the client's.
     const Ref<SceneObject> made = SceneObject::CreateDetached(fmt::format("Maze floor member: {0}", location.Name));
@@ -135,20 +134,6 @@ void MazeFloorMember::BuildStage(int index) {
     state->ChangeCurrentStageIndex(index);
     MazeBattleControllerUtils::InitMazeFloorBattle(*world, state, *rules.Get<Rules::MazeRegistry>());
     isFilled = false;
-}
-
-// Of the stage's scene, only what its units walk on: the floors and walls of its navigation, which join the mesh of the
-// process as the client's do. A client of this process that stands on the stage lays the same pieces.
-void MazeFloorMember::LayTheGround(const Rules::LocationEntry& location) {
-    const Markup::SceneContents contents = Markup::ReadScene(Catalog::Get().Require(location.SceneReference, ".scene"));
-    for (const Ref<SceneObject>& made : contents.Roots) {
-        if (made->Name() == "Navigation") {
-            Scenes::KeepAcrossLoads(*made);
-            ground = Handle<SceneObject>(made.Get());
-            return;
-        }
-    }
-    throw InvalidOperationException("The scene of {0} has no navigation", location.Name);
 }
 
 // The room forgets the stage: its objects go, as those of a member that leaves it.

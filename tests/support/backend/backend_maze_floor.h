@@ -54,7 +54,6 @@ public:
 
 private:
     void BuildStage(int index);
-    void LayTheGround(const Rules::LocationEntry& location);
     void EndStage();
     void OnFrame();
     void TryReport();

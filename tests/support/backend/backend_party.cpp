@@ -7,9 +7,9 @@
 #include "services/contracts/matches.customparty.chat.pb.h"
 #include "services/contracts/matches.customparty.group.pb.h"
 #include "services/contracts/matches.customparty.match.pb.h"
-#include "services/rooms/connection_wire.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_users.h"
+#include "support/backend/seat_wire.h"
 #include "support/relay/loopback_relay.h"
 
 namespace Orvane::Testing {
@@ -31,15 +31,6 @@ Core::UserId UserOfBytes(const std::string& bytes) {
 // The attachment as a JSON text of base64, which is how the notifications carry bytes.
 std::string Base64Text(const std::string& bytes) {
     return '"' + ToBase64(AsBytes(bytes)) + '"';
-}
-
-Services::SeatWire::ConnectionParams WireOf(const Relay::ConnectionParameters& seat) {
-    return Services::ToWire({.OstrelServerGameHost = seat.ServerUdpHost,
-                             .OstrelServerGamePort = seat.ServerUdpPort,
-                             .PrivateMemberKey = seat.PrivateUserKey,
-                             .MemberId = seat.MemberId,
-                             .RoomId = seat.RoomId,
-                             .ConnectionId = seat.ConnectionId});
 }
 
 } // namespace

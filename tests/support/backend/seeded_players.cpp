@@ -14,14 +14,30 @@
 
 namespace Orvane::Testing {
 
-StoreEvents ThroughTheTutorialInTheCamp() {
+namespace {
+
+// What every player past the tutorial has stored, standing in `location`.
+StoreEvents PastTheTutorialIn(Core::LocationId location) {
     return {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitHomeLocation},
             State::TutorialCompletedEvent{},
-            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId},
+            State::PlayerCurrentLocationChangedEvent{.LocationId = location},
             State::GlobalMapIsActiveStateChangedEvent{.IsActive = false},
             State::LastOnlineTimeChangedEvent{.Value = DateTime::UtcNow()},
-            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1},
-            TheNewCraftsToldOf()};
+            State::EnterRewardCollectedEvent{.CollectedTime = DateTime::UtcNow(), .Version = 1, .Day = 1}};
+}
+
+} // namespace
+
+StoreEvents ThroughTheTutorialInTheCamp() {
+    StoreEvents events = PastTheTutorialIn(Configuration::LocationConstant::HomeLocationId);
+    events.emplace_back(TheNewCraftsToldOf());
+    return events;
+}
+
+StoreEvents AtTheTutorialsEndIn(Core::LocationId location) {
+    StoreEvents events = PastTheTutorialIn(location);
+    events.emplace_back(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    return events;
 }
 
 State::TutorialViewedEvent TheNewCraftsToldOf() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ids/ids.h"
 #include "core/ids/user_id.h"
 #include "core/store/event_source.h"
 #include "state/tutorial/tutorial_state.h"
@@ -13,6 +14,11 @@ class BackendRules;
 // reward for coming back collected, since the test backend hands out none, and home often enough since to have heard
 // the smith's word of the new crafts.
 StoreEvents ThroughTheTutorialInTheCamp();
+
+// What makes a stored player one whose tutorial has just ended, standing in `location`, back today with the day's
+// reward collected: the market has been seen, so that a start begins the battle pass, and the smith has not yet told
+// of the new crafts.
+StoreEvents AtTheTutorialsEndIn(Core::LocationId location);
 
 // The smith tells of the crafts that the end of the tutorial opens at the first arrival home after it; a player who
 // has been home since has heard it.

@@ -6,6 +6,7 @@
 
 #include <fmt/ranges.h>
 #include <google/protobuf/text_format.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include "platform/base/bytes.h"
 #include "platform/base/exception.h"
@@ -46,6 +47,18 @@ Message MessageFrom(const std::string& text) {
         throw FormatException("Not a {0}: {1}", message.GetTypeName(), text);
     }
     return message;
+}
+
+// Calls `visit` with each field of a message, read without its contract.
+template <class Visit>
+void ForEachField(const std::string& bytes, Visit&& visit) {
+    google::protobuf::UnknownFieldSet fields;
+    if (!fields.ParseFromString(bytes)) {
+        throw FormatException("Not a message: {0}", Hex(bytes));
+    }
+    for (int index = 0; index < fields.field_count(); ++index) {
+        visit(fields.field(index));
+    }
 }
 
 template <class Message>

@@ -21,11 +21,11 @@
 #include "support/backend/backend_astral_tide.h"
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_chat.h"
-#include "support/backend/backend_farm_rooms.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_ratings.h"
+#include "support/backend/backend_shared_rooms.h"
 #include "support/backend/backend_storage_mine.h"
 #include "support/backend/test_backend.h"
 #include "support/backend_configuration/backend_configuration.h"
@@ -118,6 +118,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendStorageMine>();
     backend.Get<BackendFinalContainer>();
     backend.Get<BackendFarmRooms>();
+    backend.Get<BackendHubRooms>();
 }
 
 void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {

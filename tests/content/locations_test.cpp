@@ -101,7 +101,7 @@ struct SampleLocation : Testing::LocationTest {
 
         Configure<Rules::LocationKindRegistry>(R"({"keep": {}, "dungeon": {}, "camp": {}, "crypt": {}, "wilds": {}})");
         Configure<Rules::UnitConfigRegistry>(fmt::format(R"({{"skeleton": {0}, "wolf": {0}, "cultist": {0},
-            "golem": {0}}})",
+            "golem": {0}, "keep_golem": {0}}})",
                                                          UnitEntry));
         Configure<Rules::EffectChainRegistry>(R"({"spikes": {"BindTo": "Position", "OnCreate": {
             "Targets": {"TargetType": "Enemy", "AoeType": "Circle", "MaxDistance": 1.5},
@@ -224,7 +224,9 @@ struct SampleLocation : Testing::LocationTest {
         Render::Screen::SetSize(1600, 1000);
         for (const LocationBuild::Placement& thing : layout.Things) {
             const TileKind kind = thing.Meaning->Kind;
-            const std::string model = kind == TileKind::Unit ? "units/" + thing.Meaning->Name
+            // The keep's golem wears the figure of the golem it is made from.
+            const std::string figure = thing.Meaning->Name == "keep_golem" ? "golem" : thing.Meaning->Name;
+            const std::string model = kind == TileKind::Unit ? "units/" + figure
                                       : kind == TileKind::Trap || kind == TileKind::Mine || kind == TileKind::Terminal
                                           ? "kit/" + thing.Meaning->Name
                                           : "";
@@ -299,7 +301,7 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     const auto vault = Spawn<Heard<Model::PlayerEnterInLocationPartDoorZoneEvent>>(Logic().FindChild("Part1"));
     EXPECT_EQ(CountUnits("skeleton"), 2);
     EXPECT_EQ(CountUnits("wolf"), 3);
-    EXPECT_EQ(CountUnits("golem"), 1) << "The elite waits in the hall from the start";
+    EXPECT_EQ(CountUnits("keep_golem"), 1) << "The elite waits in the hall from the start";
     EXPECT_EQ(CountUnits("cultist"), 0) << "The crypt fills when it opens";
 
     // The gate of the crypt stops the player.
@@ -363,7 +365,7 @@ TEST_F(SunkenKeep, IsPlayedFromTheCourtyardThroughTheLockedCryptToTheExit) {
     ASSERT_TRUE(WalkTo({golem.x, 0, golem.z - 8}));
     ASSERT_TRUE(WalkTo({golem.x, 0, golem.z - 6}));
     ASSERT_TRUE(WalkTo({golem.x - 4, 0, golem.z - 4}));
-    EXPECT_EQ(CountUnits("golem"), 1);
+    EXPECT_EQ(CountUnits("keep_golem"), 1);
     const Vector3 exit = Where('E');
     ASSERT_TRUE(WalkTo({golem.x - 4, 0, exit.z - 4}));
     EXPECT_TRUE(exits->Events.empty());
@@ -401,7 +403,7 @@ struct SunkenKeepUpClose : SunkenKeep {
           }) {
         Configure<UnitVisualRegistry>(R"({"skeleton": {"Visual": "battle/units/skeleton"},
             "wolf": {"Visual": "battle/units/wolf"}, "cultist": {"Visual": "battle/units/cultist"},
-            "golem": {"Visual": "battle/units/golem"}})");
+            "golem": {"Visual": "battle/units/golem"}, "keep_golem": {"Visual": "battle/units/golem"}})");
         Configure<UnitTypeVisualRegistry>();
     }
 

@@ -513,6 +513,24 @@ TEST_F(BuiltReferences, TheDataKeepsTheRulesOfItsKinds) {
         }
     }
 
+    // The energy that the exit window and the map's panel show for a place's blacksmith is that of his repair shop.
+    std::set<std::int64_t> repairShops;
+    for (const JsonValue& id : kinds["NpcShopRepair#id"]) {
+        repairShops.insert(id.AsNumber<std::int64_t>());
+    }
+    int smiths = 0;
+    for (const JsonValue& visual : kinds["LocationVisualEntry"]) {
+        const JsonValue* smith = visual.Find("BlacksmithNpcId");
+        if (!smith || smith->AsNumber<std::int64_t>() == 0) {
+            continue;
+        }
+        ++smiths;
+        if (!repairShops.contains(smith->AsNumber<std::int64_t>())) {
+            faults.push_back(fmt::format("the blacksmith {0} of a place has no repair shop", smith->NumberText()));
+        }
+    }
+    EXPECT_GT(smiths, 0) << "no place has a blacksmith";
+
     for (const std::string_view kind : {"ClassEntry", "UnitConfig", "Trap"}) {
         for (const JsonValue& entry : kinds[std::string(kind)]) {
             const JsonValue* parameters = entry.Find("BattleParameters");

@@ -212,7 +212,8 @@ struct ChestRoad : MapRoad {
     // How near a foe's blows reach, with a step to spare: the golem's arm is long.
     static float Reach(Ecs::Entity foe) {
         const std::vector<Ecs::Entity> golems = Units("golem");
-        return std::ranges::count(golems, foe) > 0 ? 5.5f : KeptAway;
+        const std::vector<Ecs::Entity> keepGolems = Units("keep_golem");
+        return std::ranges::count(golems, foe) + std::ranges::count(keepGolems, foe) > 0 ? 5.5f : KeptAway;
     }
 
     static float Dot(const Vector2& first, const Vector2& second) { return first.x * second.x + first.y * second.y; }

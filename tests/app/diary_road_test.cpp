@@ -212,6 +212,27 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepUntil([] { return HasQuest("greet_the_trader"); }, 300);
     EXPECT_FALSE(HasQuest("greet_the_elder")) << "the done quest stays";
     EXPECT_EQ(Progress("wardens_diary")->ActiveQuestIndex, 1);
+    // The done quest is struck through from its first letter to its last, and no further.
+    OpenTheDiary();
+    int struck = 0;
+    for (const auto& quest : Part<Client::Diary::DiaryRootUIComponent>("Screen/List/Viewport/Content")
+                                 .GetComponentsInChildren<Client::Diary::DiaryQuestUIComponent>()) {
+        const Handle<SceneObject> strike = quest->Owner().FindChild("Label/Strike");
+        if (!strike->IsActiveInHierarchy()) {
+            continue;
+        }
+        ++struck;
+        const Handle<Canvas::Text> text = quest->Owner().FindChild("Label/Text")->GetComponent<Canvas::Text>();
+        const float left = text->GetRect().LocalRect().X;
+        const Rect first = text->CharacterBox(0);
+        const Rect last = text->CharacterBox(text->CharacterCount() - 1);
+        const float length = Canvas::RectTransform::Of(*strike)->Width();
+        EXPECT_LE(first.X - left, 1.0f) << text->GetText() << ": the line starts after its first letter";
+        EXPECT_GT(length, last.X - left) << text->GetText() << ": the line stops before its last letter";
+        EXPECT_LE(length, last.Max().x - left + 1.0f) << text->GetText() << ": the line runs on past the text";
+    }
+    EXPECT_EQ(struck, 1) << "the elder's quest is not struck through";
+    CloseTheDiary();
 
     TalkTo("camp_trader");
     StepUntil([] { return Active() == NotificationType::DiaryQuestChainCompleted; }, 600);

@@ -153,6 +153,25 @@ struct UpgradeRoad : Road {
         return Store()->Get<Model::NotificationState>()->ActiveNotification;
     }
 
+    // Holds that the remove button of each filled slot of these kinds leaves the level of its item readable; gives how
+    // many such slots there are.
+    static std::size_t ExpectRemovesLeaveLevelsReadable(std::initializer_list<Type> slots) {
+        std::vector<Ref<SceneObject>> removes;
+        std::vector<Ref<SceneObject>> levels;
+        for (const Type slot : slots) {
+            for (const Handle<Component>& found : Scenes::FindComponents(slot)) {
+                const Handle<SceneObject> remove = found->Owner().FindChild("Active/Clear");
+                const Handle<SceneObject> level = found->Owner().FindChild("Active/Preview/Level/Text");
+                if (remove && level && remove->IsActiveInHierarchy()) {
+                    removes.emplace_back(&*remove);
+                    levels.emplace_back(&*level);
+                }
+            }
+        }
+        EXPECT_THAT(Testing::Player::FindCoverings(removes, levels), testing::IsEmpty());
+        return removes.size();
+    }
+
     static void LookAtBothSizes(std::string_view name) {
         Testing::Picture::Take(std::string(name));
         Render::Screen::SetSize(2400, 1080);
@@ -316,22 +335,10 @@ TEST_F(UpgradeRoad, TheSmithRaisesASwordWithDonors) {
     EXPECT_GE(pieces, 1u);
     LookAtBothSizes("upgrades_level_chosen");
     // The remove buttons of the chosen sword and of the donors leave their levels readable.
-    std::vector<Ref<SceneObject>> removes;
-    std::vector<Ref<SceneObject>> levels;
-    const auto collect = [&](Type slot) {
-        for (const Handle<Component>& found : Scenes::FindComponents(slot)) {
-            const Handle<SceneObject> remove = found->Owner().FindChild("Active/Clear");
-            const Handle<SceneObject> level = found->Owner().FindChild("Active/Preview/Level/Text");
-            if (remove && level) {
-                removes.emplace_back(&*remove);
-                levels.emplace_back(&*level);
-            }
-        }
-    };
-    collect(TypeId<Client::ItemLeveling::ItemLevelUpgradeIgniteSlotUIComponent>());
-    collect(TypeId<Client::ItemLeveling::ItemLevelUpgradeResultSlotUIComponent>());
-    EXPECT_GE(removes.size(), 3u) << "the chosen sword and its two donors";
-    EXPECT_THAT(Testing::Player::FindCoverings(removes, levels), testing::IsEmpty());
+    EXPECT_GE(ExpectRemovesLeaveLevelsReadable({TypeId<Client::ItemLeveling::ItemLevelUpgradeIgniteSlotUIComponent>(),
+                                                TypeId<Client::ItemLeveling::ItemLevelUpgradeResultSlotUIComponent>()}),
+              3u)
+        << "the chosen sword and its two donors";
 
     TapText("Raise");
     StepFrames(5);
@@ -571,6 +578,10 @@ TEST_F(UpgradeRoad, TheTraderExtractsCrystalsFromARareSword) {
     StepFrames(3);
     ASSERT_EQ(Store()->Get<Model::RarityExtractionState>()->TargetItemSlot.Reference, slot);
     EXPECT_TRUE(FindText("A higher level raises the chance and the yield"));
+    EXPECT_EQ(
+        ExpectRemovesLeaveLevelsReadable({TypeId<Client::RarityExtraction::RarityExtractionSourceSlotUIComponent>()}),
+        1u)
+        << "the chosen sword's remove button";
     LookAtBothSizes("upgrades_extraction_chosen");
     TapText("Extract");
     StepFrames(5);

@@ -31,6 +31,7 @@
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "state/classes/player_class_state.h"
 #include "support/canvas/player.h"
 
 // The keep's golem is the tutorial's lesson. A player who walks up to it and holds attack falls, whatever the class;
@@ -59,14 +60,18 @@ struct Fight {
 };
 
 struct KeepGolem : MapRoad {
-    // From the class selection into the keep, and then at the door of the golem's hall, having lost what the rooms
-    // before cost: a share of its health.
+    // From the class selection into the keep, and then at the door of the golem's hall as a player comes there: a
+    // level up from the keep's chest, which refills its health, and then a share of it lost to the rooms before.
     void MeetTheGolemAs(std::string_view preview, float healthShare) {
         EnterTheKeepAs(preview);
-        const std::vector<Ecs::Entity> golems = Units("golem");
+        const std::vector<Ecs::Entity> golems = Units("keep_golem");
         ASSERT_EQ(golems.size(), 1u);
         golem = golems.front();
-        // A new player starts short of its full health; the rooms before take a share of what it started with.
+        // The chest's gift brings a new player its second level, and the level-up heals it in full.
+        const Core::ClassId classId = Store()->Get<State::PlayerClassState>()->CurrentClassId;
+        Store()->Dispatch(State::PlayerClassLevelChangedEvent{.ClassId = classId, .LevelDelta = 1});
+        StepSeconds(0.5);
+        ASSERT_EQ(Health(PlayerUnit()), MaxHealth(PlayerUnit())) << "the level-up did not refill the player's health";
         const float lost = (1 - healthShare) * Health(PlayerUnit());
         if (lost > 0) {
             World()
@@ -93,7 +98,7 @@ struct KeepGolem : MapRoad {
     // Walks up to the golem and holds attack until one of them falls.
     Fight Careless() {
         const double begun = Now();
-        FellTheNearestEnemy({"golem"});
+        FellTheNearestEnemy({"keep_golem"});
         StepUntil([&] { return IsPlayerDead() || !Stands(golem); }, 3600);
         return Result(begun);
     }
@@ -323,7 +328,7 @@ void WinsIfWatchful(KeepGolem& test, const ClassCase& of) {
 // player's own choice of a target, or behind a wall.
 TEST_F(KeepGolem, NoSpotOfTheCryptIsInSightOfWhereTheGolemWaits) {
     StartInTheKeep();
-    const std::vector<Ecs::Entity> golems = Units("golem");
+    const std::vector<Ecs::Entity> golems = Units("keep_golem");
     ASSERT_EQ(golems.size(), 1u);
     std::optional<Battle::RoamingSettings> guard;
     Vector3 home;
@@ -372,7 +377,7 @@ TEST_F(KeepGolem, NoSpotOfTheCryptIsInSightOfWhereTheGolemWaits) {
 // and has noticed no one, so a careful player never meets the three at once.
 TEST_F(KeepGolem, TheGolemKeepsToItsHallWhileTheRoomsBeforeAreFought) {
     EnterTheKeepAs(Warden.Preview);
-    const std::vector<Ecs::Entity> golems = Units("golem");
+    const std::vector<Ecs::Entity> golems = Units("keep_golem");
     ASSERT_EQ(golems.size(), 1u);
     golem = golems.front();
     const auto inItsHall = [&] {

@@ -75,7 +75,6 @@ TEST_F(LootBoxRoad, TenReliquariesOpenFromTheLowestRarityToTheHighestAndTheGuara
     EXPECT_TRUE(Testing::Player::FindText("An epic item within 5 openings"));
     LookAtBothSizes("client/lootboxes/screen");
 
-    // The second tab is the ember circle's coffer, of the same group and price.
     Testing::Player::TapText("+1");
     StepFrames(2);
     EXPECT_TRUE(Below(*screen, "LootBoxView/Info").IsActiveInHierarchy()) << "the more-items cell opens the contents";

@@ -9,7 +9,9 @@
 #include "app/camp_tutorials_road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
+#include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/world/battle_systems.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/global_map/location_panel/location_info_root.h"
 #include "client/global_map/nodes/camera.h"
@@ -19,6 +21,7 @@
 #include "client/loading/stage_transition_progress.h"
 #include "client/rate_us/rate_us_screen.h"
 #include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
 #include "model/user/user_storage.h"
@@ -80,6 +83,15 @@ void MapRoad::EnterTheKeepAs(std::string_view preview) {
     ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
 }
 
+void MapRoad::ComeOntoTheMapPastTheKeepsTrial(std::string_view preview) {
+    EnterTheKeepAs(preview);
+    FightInTheKeepAndFellItsGolem();
+    FinishTheKeepsFirstTrial();
+    GoHomeThroughTheWonKeepsPortal();
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+}
+
 void MapRoad::ComeOutOfTheKeepOntoTheMapSignedIn(const Testing::TestBackend& backend) {
     StartSignedIn(backend);
     EnterTheTutorial("Preview1");
@@ -93,11 +105,29 @@ void MapRoad::ComeOutOfTheKeepOntoTheMapSignedIn(const Testing::TestBackend& bac
 void MapRoad::FightInTheKeepAndFellItsGolem() {
     EXPECT_TRUE(FellTheNearestEnemy()) << "the attack button felled no enemy of the keep";
     // The golem, whose blows would break off the countdown at the portal, is laid low where it stands.
-    for (const Ecs::Entity golem : Units("golem")) {
+    for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
             {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
     }
     StepSeconds(0.5);
+}
+
+void MapRoad::FinishTheKeepsFirstTrial() {
+    const Core::QuestId first = Core::IdOf<Core::QuestId>("clear_the_keep");
+    for (const std::string_view kind : {"skeleton", "wolf"}) {
+        for (const Ecs::Entity foe : Units(kind)) {
+            if (Store()->Get<State::TutorialState>()->ActiveQuestId != first) {
+                break;
+            }
+            if (World().Get<Battle::HealthParameter>(foe).Value > 0) {
+                World().Write<Battle::HealthChangeRequestElement>(foe).Add(
+                    {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+                StepSeconds(0.3);
+            }
+        }
+    }
+    StepSeconds(0.5);
+    ASSERT_NE(Store()->Get<State::TutorialState>()->ActiveQuestId, first) << "the keep's first trial is not done";
 }
 
 void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed) {
@@ -108,6 +138,23 @@ void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed)
     ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
     ChooseTheWayOut(place, confirmed);
     EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the exit is not counted down";
+}
+
+void MapRoad::GoHomeThroughTheWonKeepsPortal() {
+    const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                {1, 0, 16}, {});
+    StepSeconds(0.3);
+    const Handle<Battle::VirtualJoystick> stick = keep->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
+    const Vector2 center = Testing::Player::Spot(*stick).Point;
+    Testing::Player::Press(center);
+    Testing::Player::Move(center + Vector2(0, 120));
+    StepUntil([&] { return !keep; }, 600);
+    Testing::Player::Release();
+    ASSERT_FALSE(keep) << "the won keep's portal did not lead out";
+    StepUntil([] { return CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
+    ArriveInTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "lantern_camp") << "the won keep's portal did not lead home";
 }
 
 void MapRoad::LeaveByTheMinimapFor(std::string_view place) {

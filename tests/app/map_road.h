@@ -28,10 +28,18 @@ namespace Orvane::App {
 struct MapRoad : Road {
     // From the class selection into the keep as a new player of the class of this figure.
     void EnterTheKeepAs(std::string_view preview);
+    // A new warden of this figure finishes the keep's first trial, goes home through the won keep and on to the map.
+    void ComeOntoTheMapPastTheKeepsTrial(std::string_view preview = "Preview1");
     // Signed in to the backend as a new warden, through the keep and out of it onto the global map.
     void ComeOutOfTheKeepOntoTheMapSignedIn(const Testing::TestBackend& backend);
     // One of the keep's enemies falls to the attack button, and its golem where it stands.
     static void FightInTheKeepAndFellItsGolem();
+    // The keep's first trial finished after that: its foes that stand from the start laid low where they stand until
+    // the first quest is done, which wins the keep at its first rank.
+    static void FinishTheKeepsFirstTrial();
+    // Once the keep is won, its exit portal leads home at once: the player walks into it from the golem's hall and
+    // arrives in the camp.
+    static void GoHomeThroughTheWonKeepsPortal();
     // Through the keep's exit portal: the player walks into it from the golem's hall, leaving the keep's rewards
     // behind is confirmed when asked (and must be, when `confirmed`), the place chosen, and the countdown begins.
     static void LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed);

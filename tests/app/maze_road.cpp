@@ -30,6 +30,7 @@
 #include "client/maze/maze_hud.h"
 #include "client/maze/maze_result_notification.h"
 #include "client/maze/maze_select_ability_screen.h"
+#include "client/minimap/minimap_view.h"
 #include "client/quests/quest_tracking_screens.h"
 #include "client/unit_parameters/unit_parameters_notification.h"
 #include "core/ids/id_of_name.h"
@@ -42,12 +43,15 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
+#include "platform/content/content.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/battle/maze_ability_registry.h"
@@ -77,10 +81,7 @@ std::set<std::string> MazeStageWaits() {
 }
 
 void MazeRoad::OpenTheTowerFromTheMap() {
-    EnterTheKeepAs("Preview1");
-    FightInTheKeepAndFellItsGolem();
-    LeaveTheKeepByItsPortalFor("World map", true);
-    WaitForTheMap();
+    ComeOntoTheMapPastTheKeepsTrial();
     OpenTheTower();
 }
 
@@ -561,6 +562,26 @@ void MazeRoad::ExpectTheAltarClearOfTheHud() {
     StepSeconds(1);
 }
 
+void MazeRoad::ExpectTheMinimapShowsTheGroundOf(std::string_view stage) {
+    const auto terrain = Scenes::FindComponent<Client::Minimap::MinimapTerrainUIComponent>();
+    ASSERT_TRUE(terrain) << "no map in the HUD on " << stage;
+    const Handle<Canvas::RawImage> image =
+        terrain->Owner().FindChild("Viewport/Map/Picture")->GetComponent<Canvas::RawImage>();
+    const Ref<Render::Sprite> picture =
+        Content::Load<Render::Sprite>(AssetReference::Parse(fmt::format("locations/{}_minimap", stage)));
+    ASSERT_TRUE(image && picture);
+    StepUntil([&] { return image->GetTexture() == picture->Texture; }, 60);
+    ASSERT_TRUE(image->IsEnabled() && image->Owner().IsActiveInHierarchy()) << "the map shows no picture on " << stage;
+    ASSERT_EQ(image->GetTexture(), picture->Texture) << "the map does not show the picture of " << stage;
+    const Rect& whole = picture->Uv;
+    const Rect& shown = image->Uv();
+    EXPECT_GT(shown.Width * shown.Height, 0) << "the map shows none of the ground of " << stage;
+    EXPECT_GE(shown.X, whole.X - 1e-5f) << stage;
+    EXPECT_GE(shown.Y, whole.Y - 1e-5f) << stage;
+    EXPECT_LE(shown.Max().x, whole.Max().x + 1e-5f) << "the map reaches past the picture of " << stage;
+    EXPECT_LE(shown.Max().y, whole.Max().y + 1e-5f) << "the map reaches past the picture of " << stage;
+}
+
 void MazeRoad::GoOnToTheNextStage(std::string_view next, Online online) {
     const Vector3 arch = PositionOf<Client::Maze::MazeFloorTransitionController>();
     UseWhatStandsAt(arch);
@@ -637,6 +658,10 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     StepSeconds(1);
     const int startTime = Seconds(ShownFloorTime());
     EXPECT_LE(startTime, 8 * 60) << "the first floors have eight minutes";
+    if (first) {
+        ExpectTheMinimapShowsTheGroundOf("maze_stair");
+        Testing::Picture::Take("road_maze_stair");
+    }
 
     // The stair: its dead, then the cultists behind the gate.
     ClearTheArenaAndTakeACard();
@@ -663,6 +688,7 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     WalkThrough({0, 0, -2}, 2.5f);
     ClearTheArenaAndTakeACard();
     if (first) {
+        ExpectTheMinimapShowsTheGroundOf("maze_vault");
         Testing::Picture::Take("road_maze_vault");
     }
     WalkThrough(PositionOf<Client::Maze::MazePartDoorController>(), 1.5f);
@@ -679,6 +705,7 @@ void MazeRoad::ClimbTheFirstFloor(bool first, Online online) {
     EXPECT_NE(Screen(), ScreenType::MazeSelectAbility) << "the last arena of the floor dealt cards";
     EXPECT_EQ(Abilities().CurrentAbilities.size(), 5u);
     if (first) {
+        ExpectTheMinimapShowsTheGroundOf("maze_sanctum");
         ExpectTheAltarClearOfTheHud();
     }
     UseWhatStandsAt(PositionOf<Client::Maze::MazeAltarIdProvider>(),

@@ -120,6 +120,9 @@ struct MazeRoad : MapRoad {
     // the HUD, the player's status, the buttons, the map, the maze's panel and the quests among them, from each spot
     // where the choir's foes stand, on a common screen and on a long one.
     static void ExpectTheAltarClearOfTheHud();
+    // The map in the HUD's corner shows the stage's own picture from above, cut from where that picture lies on its
+    // texture, and not some other part of the texture that the picture shares.
+    static void ExpectTheMinimapShowsTheGroundOf(std::string_view stage);
     // Whether something that the piece draws, seen and not faded out, lies over the area of the screen.
     static bool DrawsOver(const SceneObject& piece, const Rect& area);
     // The way on to the next stage, once the stage is cleared and its cards are taken.

@@ -29,6 +29,8 @@
 #include "model/flow/flow_events.h"
 #include "model/maze/maze_ability_state.h"
 #include "model/screens/notification_state.h"
+#include "model/tutorial/active_tutorial_steps_state.h"
+#include "model/tutorial/tutorial_utils.h"
 #include "platform/base/exception.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/text.h"
@@ -42,6 +44,7 @@
 #include "state/maze/maze_progress_state.h"
 #include "state/maze/maze_season_progress_state.h"
 #include "state/player/player_resurrection_state.h"
+#include "state/tutorial/tutorial_state.h"
 #include "support/built_content/built_content.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
@@ -51,9 +54,25 @@
 namespace Orvane::App {
 namespace {
 
-// The warden, back on the map from the keep, taps the maze's tower: its floors open on the first, with the best times
-// of the selected floor and its fee; the bonuses on the way up and at the player's floor, one picked, and back; then
-// the first floor is paid for and its first stage, one of the biome's small ones, is entered.
+// A new warden leaves the keep before its first trial is done and taps the maze's tower on the map: it is told to
+// finish the keep's trial first, and the tower stays shut, so the first quest's step cannot come back on a floor.
+TEST_F(MazeRoad, AWardenWhoLeftTheKeepEarlyIsToldToFinishItsTrialFirst) {
+    EnterTheKeepAs("Preview1");
+    FightInTheKeepAndFellItsGolem();
+    LeaveTheKeepByItsPortalFor("World map", true);
+    WaitForTheMap();
+    ASSERT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("clear_the_keep"));
+    Tap(NodeOnScreen("maze_node"));
+    StepSeconds(0.7);
+    EXPECT_EQ(Screen(), ScreenType::None) << "the tower opened before the keep's first trial was done";
+    EXPECT_TRUE(Testing::Player::FindText("Finish the keep's trial first.")) << "the map does not say why";
+    Testing::Picture::Take("road_maze_tower_shut");
+}
+
+// The warden, back on the map from the keep with its first trial done, taps the maze's tower: its floors open on the
+// first, with the best times of the selected floor and its fee; the bonuses on the way up and at the player's floor,
+// one picked, and back; then the first floor is paid for and its first stage, one of the biome's small ones, is
+// entered.
 TEST_F(MazeRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
     OpenTheTowerFromTheMap();
     EXPECT_TRUE(Testing::Player::FindText("Best times"));
@@ -82,6 +101,9 @@ TEST_F(MazeRoad, AWardenOpensTheMazesTowerFromItsNodeOnTheMap) {
     StepSeconds(1);
     EXPECT_EQ(Standing({"skeleton"}), 2u);
     EXPECT_EQ(Standing({"cultist"}), 0u);
+    EXPECT_FALSE(Model::TutorialUtils::HasActiveStep(*Store()->Get<Model::ActiveTutorialStepsState>(),
+                                                     Core::IdOf<Core::TutorialStepId>("strike")))
+        << "the keep's first step came back on the floor";
     ExpectOnlyWhatIsOffInSoloPlayWaits(MazeStageWaits());
 
     // The first arena cleared, three cards are dealt after a moment and spin; none is taken while they spin.
@@ -139,10 +161,7 @@ TEST_F(MazeRoad, AWardenClimbsTheFirstFloorThroughItsThreeStages) {
 // A warden that has cleared the first floor before, as the store keeps it: the tower opens on the second, the first is
 // picked and climbed again, and gives its experience alone. Its record is never worse than the time it had.
 TEST_F(MazeRoad, AWardenPlaysTheFirstFloorAgainForItsExperienceAlone) {
-    EnterTheKeepAs("Preview1");
-    FightInTheKeepAndFellItsGolem();
-    LeaveTheKeepByItsPortalFor("World map", true);
-    WaitForTheMap();
+    ComeOntoTheMapPastTheKeepsTrial();
     constexpr float record = 7 * 60 + 30;
     Store()->Dispatch(State::MazeFloorOpenedEvent{.Delta = 1},
                       State::MazeFloorRecordChangedEvent{.FloorIndex = 0, .Record = record});
@@ -167,10 +186,7 @@ TEST_F(MazeRoad, AWardenPlaysTheFirstFloorAgainForItsExperienceAlone) {
 // class. Local play never ends a season, so the road begins from that state as the backend would have stored it. The
 // tower collects the season's reward and shows the place; closed, the floors roll back, and a window tells how many.
 TEST_F(MazeRoad, AWardenWhoseSeasonEndedCollectsItsPlaceAndSeesTheTowerSink) {
-    EnterTheKeepAs("Preview1");
-    FightInTheKeepAndFellItsGolem();
-    LeaveTheKeepByItsPortalFor("World map", true);
-    WaitForTheMap();
+    ComeOntoTheMapPastTheKeepsTrial();
     const Core::ClassId warden = Store()->Get<State::PlayerClassState>()->CurrentClassId;
     Store()->Dispatch(
         State::MazeFloorOpenedEvent{.Delta = 4}, State::MazeFloorRollbackEvent{.Delta = -3},
@@ -258,31 +274,6 @@ TEST_F(MazeRoad, AWardenWhoGivesUpOnTheSecondStageTakesItsShareOfTheExperience) 
     EXPECT_EQ(ItemsBesidesGold(), items) << "a floor given up gave items";
     EXPECT_EQ(Progress().OpenedFloorIndex, 0) << "a floor given up opened the next";
     EXPECT_FALSE(Progress().FloorToRecord.Find(0)) << "a floor given up kept a time";
-}
-
-// A warden who falls in the first arena before striking, while the tutorial still asks for the first blow over the
-// attack button: the death notice comes in front of the tutorial's step, where it can be read and answered.
-TEST_F(MazeRoad, AWardenWhoFallsBeforeTheFirstBlowCanStillReadAndAnswerTheNotice) {
-    OpenTheTowerFromTheMap();
-    EnterTheSelectedFloor();
-    StepUntil([] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); }, 600);
-    ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial did not ask for the first blow";
-    LayThePlayerLow();
-    StepUntil(IsPlayerDead, 120);
-    StepSeconds(1);
-    ASSERT_TRUE(Testing::Player::FindText("Rise for time"));
-    EXPECT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial no longer asks for the first blow";
-    for (const int width : {1920, 2400}) {
-        Render::Screen::SetSize(width, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(fmt::format("road_maze_death_before_the_first_blow_{0}", width));
-    }
-    Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
-    // A tap reaches the notice's button only when nothing lies over it: the tutorial's step blocks the screen.
-    TapText("Rise for time");
-    StepSeconds(2);
-    EXPECT_FALSE(IsPlayerDead()) << "the warden did not rise";
 }
 
 // A warden that has opened the mystic too tries to change to it on a floor of the maze. The classes open from the side

@@ -21,7 +21,7 @@ struct ReturnHomeRoad : MapRoad {
     // The first foe falls to the attack button, the rest of the keep and then its golem where they stand.
     static void WinTheKeepAndFellItsGolem() {
         ASSERT_TRUE(FellTheNearestEnemy({"skeleton", "wolf"}));
-        for (const std::string_view kind : {"skeleton", "wolf", "cultist", "golem"}) {
+        for (const std::string_view kind : {"skeleton", "wolf", "cultist", "keep_golem"}) {
             for (const Ecs::Entity foe : Units(kind)) {
                 World().Write<Battle::HealthChangeRequestElement>(foe).Add(
                     {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
@@ -48,7 +48,7 @@ TEST_F(ReturnHomeRoad, OnTheMapBeforeComingHomeTheElderTellsTheWayThere) {
     ASSERT_EQ(Screen(), Rules::ScreenType::NpcDialogue) << "the elder does not speak on the map";
     StepSeconds(6);
     EXPECT_TRUE(Testing::Player::FindText(
-        "You are out on the wide land, warden. Our camp is the lantern in the hills: go to it and come in, and we "
+        "You are out on the wide land, friend. Our camp is the lantern in the hills: go to it and come in, and we "
         "shall speak by the fire."));
     LookAtBothSizes("return_home_elder");
     CampTutorials::ReadTheDialogueToItsEnd();

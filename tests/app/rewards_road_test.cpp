@@ -110,6 +110,31 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
     EXPECT_TRUE(altar->Owner().FindChild("Dormant")->IsActiveSelf());
 }
 
+// Each wish the altar offers has a box of its fraction in the shop's reliquaries, and the altar's button leads to it.
+TEST_F(RewardsRoad, TheAltarsWishOfTheWatchLeadsToTheWatchsCache) {
+    GoHome();
+    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "AltarDesires"});
+    const Handle<Client::Altar::AltarDesiresGroup> altar = Find<Client::Altar::AltarDesiresGroup>();
+    ASSERT_TRUE(altar);
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return Screen() == ScreenType::AltarDesires; }, 300);
+    StepFrames(3);
+    using Root = Client::Altar::AltarDesiresRootUIComponent;
+    Testing::Player::Tap(In<Root>("Altar/Body/Wish/Fraction/Next"));
+    StepFrames(3);
+    ASSERT_TRUE(Testing::Player::FindText("Greenwood Watch")) << "the wish after the wardens' is the watch's";
+    Testing::Player::Tap(In<Root>("Altar/Body/Wish/LootBoxes"));
+    StepFrames(3);
+    ASSERT_EQ(Screen(), ScreenType::LootBox) << "\"To the lootboxes\" leads nowhere for the watch";
+    EXPECT_EQ(Store()->Get<Model::LootBoxUIState>()->LootBoxId, Core::IdOf<Core::LootBoxId>("watch_cache"));
+    EXPECT_EQ(Store()->Get<Model::LootBoxUIState>()->PackId, Core::IdOf<Core::LootBoxPackId>("reliquary_pack"));
+    EXPECT_TRUE(Testing::Player::FindText("Watch cache"));
+    LookAtBothSizes("app/rewards/altar_watch_cache");
+}
+
 TEST_F(RewardsRoad, TheDailyRewardIsCollectedInTheCampAndTheNextWaitsForTheDayStart) {
     StartInTheKeep();
     CompleteTheTutorial();

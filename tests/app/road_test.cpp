@@ -25,6 +25,7 @@
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/chat/unit_chat_bubbles.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "battle/render/units/slots/unit_part_slots.h"
 #include "client/battle_hud/hud_root.h"
@@ -67,7 +68,11 @@
 #include "client/loadout/preset_preview.h"
 #include "client/loadout/preset_root.h"
 #include "client/loadout/preset_showcase.h"
+#include "client/location_state/location_container_group.h"
+#include "client/loot_effects/legendary_mine.h"
 #include "client/minimap/minimap_icon_references.h"
+#include "client/npc/npc_spawning.h"
+#include "client/npc/npc_visuals.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_target_validation_provider.h"
 #include "client/scenarios/scenario_objects.h"
@@ -90,12 +95,14 @@
 #include "model/flow/location_exit_block_state.h"
 #include "model/global_map/selection_state.h"
 #include "model/locations/location_progress_state.h"
+#include "model/match/battle_ticket.h"
 #include "model/match/location_requests.h"
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/popups/popup_state.h"
 #include "model/quests/quest_tracking_runtime_state.h"
 #include "model/screens/notification_state.h"
 #include "model/user/user_storage.h"
+#include "platform/animation/animator.h"
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
@@ -105,6 +112,7 @@
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/input_field.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/input/feed.h"
 #include "platform/render/screen.h"
@@ -138,13 +146,22 @@
 #include "state/locations/locations_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
+#include "support/backend/backend_diaries.h"
+#include "support/backend/backend_farm_room.h"
 #include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_rules.h"
+#include "support/backend/backend_shared_rooms.h"
+#include "support/backend/backend_shop.h"
+#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
+#include "ui/layout/label_keep_out.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 // The suite RoadRecords runs after the other tests of this file, and of the files beside it named *_road_test.cpp, and
@@ -602,7 +619,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     EXPECT_TRUE(keep) << "the golem's blows did not keep the player in";
 
     // With the golem felled, the way out is walked again, and stood through.
-    for (const Ecs::Entity golem : Units("golem")) {
+    for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
             {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
     }
@@ -706,7 +723,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                 {1, 0, 17.5f}, {});
     StepSeconds(0.3);
-    for (const Ecs::Entity golem : Units("golem")) {
+    for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
             {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
     }
@@ -807,7 +824,7 @@ TEST_F(Road, AWardenGainsALevelByKillsSpendsItsStatPointsAndResetsThem) {
     // Foes felled by the warden give its class the experience of a level, and the level its three stat points.
     const auto level = [&] { return Rules::ClassUtils::GetClassLevel(*store->Get<State::PlayerClassState>(), warden); };
     const int pointsOfANewClass = freePoints();
-    for (const char* kind : {"golem", "cultist", "skeleton", "wolf"}) {
+    for (const char* kind : {"keep_golem", "cultist", "skeleton", "wolf"}) {
         for (const Ecs::Entity foe : Units(kind)) {
             if (level() >= 2) {
                 break;
@@ -2280,6 +2297,106 @@ struct SignedInMapRoad : MapRoad {
     Testing::TestBackend backend;
 };
 
+// Signed in, the pines are a room that the backend's member computes: it fills the farm's rooms once the player comes,
+// and its crystal veins reach the client. One gathered goes spent, and its legendary gathering is sent to the room on
+// the player, with the vein's id, where every member hears it.
+TEST_F(SignedInMapRoad, ACrystalVeinGatheredInTheComputedPinesIsToldToTheRoom) {
+    ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));
+    Testing::BackendFarmRooms& farms = backend.Get<Testing::BackendFarmRooms>();
+    farms.ComputesTheRooms = true;
+    const Core::LocationId pines = Core::IdOf<Core::LocationId>("whispering_pines");
+    ASSERT_NO_FATAL_FAILURE(GoTo(pines, "whispering_pines"));
+    ASSERT_EQ(farms.Entries.size(), 1u) << "the pines were not entered through the farm rooms";
+    Testing::FarmRoomMember* const member = farms.MemberOf(pines.Value);
+    ASSERT_TRUE(member) << "the pines' room has no member that computes it";
+    StepUntil([&] { return member->IsFilled(); }, 600);
+    ASSERT_TRUE(member->IsFilled()) << "the member never saw the player come";
+    // The first visit tells of the pines' task over the HUD.
+    StepUntil([] { return CampTutorials::IsActive("pines_goal"); }, 300);
+    TapAwayTheTutorialStep("pines_goal");
+
+    using Client::LootEffects::LegendaryMineVisualController;
+    StepUntil([] { return static_cast<bool>(Scenes::FindComponent<LegendaryMineVisualController>()); }, 900);
+    const Handle<LegendaryMineVisualController> vein = Scenes::FindComponent<LegendaryMineVisualController>();
+    ASSERT_TRUE(vein) << "no crystal vein of the member reached the client";
+    EXPECT_FALSE(Contains(Testing::WaitingComponents(),
+                          std::string("LegendaryMineVisualController on CrystalVein (lacks NetworkClient)")))
+        << "the vein waits for the room in a network battle";
+    const auto group = vein->Owner().GetComponentInParents<Client::LocationState::LocationContainerGroup>(true);
+    ASSERT_TRUE(group);
+    const auto stage = vein->Owner().GetComponentInParents<Battle::IInteractionStageProvider>(true);
+    ASSERT_TRUE(stage);
+
+    // Set down beside the vein, and gathered by the interact button.
+    const Vector3 at = vein->Owner().GetTransform().Position();
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                at - Vector3(0, 0, 1.2f), {});
+    const auto target = [] { return Store()->Get<Battle::InteractionTargetState>(); };
+    StepUntil([&] { return target() && target()->HasTarget; }, 300);
+    ASSERT_TRUE(target() && target()->HasTarget) << "the vein is not offered";
+    const auto interact = Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>();
+    ASSERT_TRUE(interact);
+    const Handle<SceneObject> press = interact->Owner().FindChild("View/Press");
+    StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
+    ASSERT_TRUE(press->IsActiveInHierarchy()) << "the vein is offered, but no button for it is shown";
+    Testing::Picture::Take("road_pines_vein_offered");
+    Tap(*press);
+
+    bool heard = false;
+    StepUntil(
+        [&] {
+            for (const auto& event :
+                 member->Client().Reader.GetEvents<Client::LootEffects::LegendaryMineOpenedNetworkEvent>(
+                     Client::LootEffects::LegendaryMineOpenedNetworkEvent::EventId)) {
+                heard = heard || event.Data.InstanceId == group->GetId();
+            }
+            return heard;
+        },
+        900);
+    EXPECT_TRUE(heard) << "the room never heard of the vein's gathering";
+    EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the gathered vein is not spent";
+    // Its crystals sink away.
+    const Handle<SceneObject> model = vein->Owner().FindChild("Model");
+    ASSERT_TRUE(model);
+    const Handle<Animation::Animator> animator = model->GetComponent<Animation::Animator>();
+    ASSERT_TRUE(animator);
+    const auto sunk = [&] {
+        const Animation::NameId state = animator->CurrentState().Name;
+        return state == Animation::NameId("Sink") || state == Animation::NameId("Gone");
+    };
+    StepUntil(sunk, 120);
+    EXPECT_TRUE(sunk()) << "the gathered vein does not sink";
+    StepSeconds(1);
+    Testing::Picture::Take("road_pines_vein_gathered");
+}
+
+// Signed in, the market is a room of the backend's hub rooms: the warden walks into it from the map on the seat that
+// the backend gave, and home again through the map.
+TEST_F(SignedInMapRoad, TheMarketIsARoomOfTheBackendAndTheWayHomeLeadsOutOfIt) {
+    // Entering the market ends the tutorial, which begins the pass and the wardens' diary.
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));
+    OpenThePanelOf("greywatch_market");
+    ASSERT_NO_FATAL_FAILURE(EnterFromThePanel("greywatch_market"));
+    const auto& hub = backend.Get<Testing::BackendHubRooms>();
+    ASSERT_EQ(hub.Entries.size(), 1u) << "the market was not entered through the hub rooms";
+    EXPECT_EQ(hub.Entries[0].Location,
+              static_cast<std::int32_t>(Core::IdOf<Core::LocationId>("greywatch_market").Value));
+    const auto ticket = Find<Model::BattleTicket>();
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->MatchId, hub.Entries[0].Seat.RoomId) << "the market is played in another room than its seat's";
+    StepSeconds(2);
+    EXPECT_EQ(Scenes::Active().Name(), "greywatch_market") << "the market's room let the player go";
+    Testing::Picture::Take("road_signed_in_market");
+
+    LeaveByTheMinimapFor("World map");
+    WaitForTheMap();
+    OpenThePanelOf("lantern_camp");
+    ASSERT_NO_FATAL_FAILURE(EnterFromThePanel("lantern_camp"));
+    EXPECT_EQ(hub.Entries.size(), 1u) << "the way home entered the market again";
+}
+
 // The crypt is played solo, so from its second visit on what falls there is stored player state, which the backend
 // keeps: after a restart, which starts the player in the camp, the crypt comes back without the dead of its last
 // visit, and with the body searched then still opened and holding what was left. The first visit's dead are not kept,
@@ -2413,6 +2530,69 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
+    // The speech bubbles and name plates of the camp's folk that are shown lie over none of each other, of the
+    // player's own bar and line, and under none of the HUD's panels, on a common screen and on a wide one; nor does
+    // the player's own line lie over the player's own bar or under a panel.
+    static void ExpectTheFolkClear() {
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            std::vector<std::pair<std::string, Rect>> labels;
+            std::vector<Handle<SceneObject>> folks;
+            for (const Handle<Client::Npc::NpcGroup>& npc :
+                 CurrentBattle()->Owner().GetComponentsInChildren<Client::Npc::NpcGroup>()) {
+                for (const std::string_view part : {"Ui/Canvas/Plate/View", "Ui/Canvas/Message/Bubble/View"}) {
+                    const Handle<SceneObject> shown = npc->Owner().FindChild(part);
+                    folks.push_back(shown);
+                    const Rect box = shown ? Canvas::ShownBoxOnScreen(std::array{shown}) : Rect();
+                    if (!box.IsEmpty()) {
+                        labels.emplace_back(shown->Path(), box);
+                    }
+                }
+            }
+            std::vector<std::pair<std::string, Rect>> players{
+                {"the player's own bar", Battle::ShownOwnUnitWidgetBox()}};
+            for (const Handle<Component>& line :
+                 Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
+                const Handle<SceneObject> view = line->Owner().FindChild("View");
+                const Rect box = view ? Canvas::ShownBoxOnScreen(std::array{view}) : Rect();
+                if (box.IsEmpty() || std::ranges::find(folks, view) != folks.end()) {
+                    continue;
+                }
+                players.emplace_back(view->Path(), box);
+                // A player's own line, slid down from under a panel, lies over neither its own bar nor a panel.
+                const auto footprint = line->GetComponentInParents<Battle::UnitWidgetFootprint>();
+                ASSERT_TRUE(footprint) << view->Path() << " floats with no unit's widget";
+                EXPECT_FALSE(box.Overlaps(Battle::ShownBoxOnScreen(*footprint)))
+                    << view->Path() << " lies over its own bar at " << width;
+                for (const Handle<Component>& panel : Scenes::FindComponents(TypeId<UI::LabelKeepOut>())) {
+                    if (panel->Owner().IsActiveInHierarchy()) {
+                        EXPECT_FALSE(box.Overlaps(Testing::Player::ScreenRectOf(panel->Owner())))
+                            << view->Path() << " lies under " << panel->Owner().Path() << " at " << width;
+                    }
+                }
+            }
+            for (auto label = labels.begin(); label != labels.end(); ++label) {
+                for (const auto& [name, box] : players) {
+                    EXPECT_FALSE(label->second.Overlaps(box))
+                        << label->first << " lies over " << name << " at " << width;
+                }
+                for (auto earlier = labels.begin(); earlier != label; ++earlier) {
+                    EXPECT_FALSE(label->second.Overlaps(earlier->second))
+                        << label->first << " lies over " << earlier->first << " at " << width;
+                }
+                for (const Handle<Component>& panel : Scenes::FindComponents(TypeId<UI::LabelKeepOut>())) {
+                    if (panel->Owner().IsActiveInHierarchy()) {
+                        EXPECT_FALSE(label->second.Overlaps(Testing::Player::ScreenRectOf(panel->Owner())))
+                            << label->first << " lies under " << panel->Owner().Path() << " at " << width;
+                    }
+                }
+            }
+            Testing::Picture::Take(fmt::format("station_road_camp_{}", width));
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
     static std::uint32_t PocketsCount(std::string_view name) {
         std::uint32_t count = 0;
         for (const State::Slot& slot : Store()->Get<State::PlayerInventoryState>()->Pockets.Items) {
@@ -2440,6 +2620,7 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     EXPECT_TRUE(Station(Spring).IsRestricted) << "the spring does not wait for the bench";
     EXPECT_EQ(Owned("wood"), 12u);
     Testing::Picture::Take("station_road_camp");
+    ExpectTheFolkClear();
 
     Use(Workbench, Vector3(-1, 0, 0));
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
@@ -2686,6 +2867,48 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     EXPECT_EQ(swords(), swordsBefore + 1);
     EXPECT_EQ(Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold")), gold);
     Testing::Picture::Take("player_craft_road_no_ingots");
+
+    // A ward potion takes two healing potions: those of the pockets go first, and the one on the belt only when the
+    // pockets hold a single one.
+    const auto healing = [](const State::SlotList& slots) {
+        std::uint32_t count = 0;
+        for (const State::Slot& slot : slots) {
+            count += slot && slot->Id == Core::IdOf<Core::ItemId>("health_potion") ? slot->Count : 0;
+        }
+        return count;
+    };
+    const auto inPockets = [&] { return healing(Store()->Get<State::PlayerInventoryState>()->Pockets.Items); };
+    const auto onTheBelt = [&] { return healing(Store()->Get<State::PlayerInventoryState>()->Preset.Items); };
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("herb", 4)}, 0, "", "");
+    if (inPockets() % 2 == 0) {
+        Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("health_potion", 1)}, 0, "", "");
+    }
+    StepFrames(2);
+    const std::uint32_t worn = onTheBelt();
+    ASSERT_GE(worn, 1u) << "the belt carries no healing potion";
+    ASSERT_EQ(inPockets() % 2, 1u) << "the given potion went to the belt";
+    const std::uint32_t wards = Owned("ward_potion");
+    const auto brew = [&] {
+        select("brew_ward");
+        Tap(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/Craft"));
+        StepSeconds(1.5);
+        Store()->Dispatch(Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::None});
+        StepFrames(3);
+    };
+    for (int brewed = 1; inPockets() >= 2; ++brewed) {
+        const std::uint32_t before = inPockets();
+        brew();
+        ASSERT_EQ(Owned("ward_potion"), wards + brewed);
+        EXPECT_EQ(inPockets(), before - 2) << "the pockets did not pay for the ward potion";
+        EXPECT_EQ(onTheBelt(), worn) << "the belt paid while the pockets held enough";
+    }
+    ASSERT_EQ(inPockets(), 1u);
+    const std::uint32_t brewedBefore = Owned("ward_potion");
+    brew();
+    EXPECT_EQ(Owned("ward_potion"), brewedBefore + 1) << "one potion in the pockets and one on the belt brewed nothing";
+    EXPECT_EQ(inPockets(), 0u) << "the pockets' last potion was not spent";
+    EXPECT_EQ(onTheBelt(), worn - 1) << "the belt did not pay the rest";
+    Testing::Picture::Take("player_craft_road_ward");
 }
 
 // The chest, mended for its wood, opens beside the pockets under its name and tier, with as many slots as its tier
@@ -2903,6 +3126,29 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
     Testing::Picture::Take("station_road_order_taken_after_restart");
 }
 
+// Serves a window of the game for hand play of the bag and the stations: choose a class and a name and close the
+// window; the next start comes to the camp past the tutorial and the market's visit (which opens the storage), with
+// wood, herbs and ore for the stations and the crafts, gold and gems, eight tomes for the class's ranks, and a kit of
+// herbs and bread in the storage.
+TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
+    backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+        meta.Change(player,
+                    {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 300},
+                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 20}},
+                    Testing::BackendMetaStore::Notice::Withheld);
+        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+        const State::ItemList supplied{Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12),
+                                       Bundle("tome", 8)};
+        Rules::RouteToInventoryOrStorage(supplies.Items(), supplied, 0, "", "");
+        supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
+        supplies.Commit();
+    });
+}
+
 // Coming home, the camp's scenario gives the quest to light the watch's beacon, puts the ring before it and the
 // watchman beside it, and the player says what is asked; a restart before the player goes there brings the ring back.
 // Stepping into the ring completes the quest: the beacon burns, the watchman's flint is named, and the player says so.
@@ -3114,7 +3360,7 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(PotionsInPockets(), potions + 2) << "the quest's rewards did not arrive";
         Testing::Picture::Take("road_first_quest_done");
 
-        for (const Ecs::Entity golem : Units("golem")) {
+        for (const Ecs::Entity golem : Units("keep_golem")) {
             fell(golem);
         }
         StepSeconds(0.5);
@@ -3122,7 +3368,7 @@ struct NewPlayerRoad : MapRoad {
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
         StepSeconds(6);
         EXPECT_TRUE(Testing::Player::FindText(
-            "The keep is quiet at last, warden. Come home to the camp; I would speak with you by the fire."))
+            "The keep is quiet at last, friend. Come home to the camp; I would speak with you by the fire."))
             << "the elder does not call the player home";
         Testing::Picture::Take("road_elder_calls");
         ReadTheDialogueToItsEnd();
@@ -3174,7 +3420,7 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_TRUE(ExitShut()) << "the way out opens before the camp's work is done";
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
         StepSeconds(6);
-        EXPECT_TRUE(ShowsTextBeginning("Before you head north, warden")) << "the trader does not ask for the chest";
+        EXPECT_TRUE(ShowsTextBeginning("Before you head north, friend")) << "the trader does not ask for the chest";
         ReadTheDialogueToItsEnd();
         // The player says what the stone told once the dialogue has left the view free.
         StepSeconds(0.2);
@@ -3351,9 +3597,19 @@ TEST_F(SignedInNewPlayerRoad, RandomMovesSplitsAndSortsKeepEveryItemOnceAcrossAR
 // it; home from the market once the tutorial has ended, he tells of it and of the trader's dice and crucible, and the
 // word is stored as heard.
 TEST_F(NewPlayerRoad, HomeAfterTheTutorialTheSmithTellsOfTheCraftsThatItsEndOpened) {
+    // What each of the camp's folk stands in: the figure is a part of its own.
+    const auto parts = [] {
+        std::vector<std::size_t> counts;
+        for (const Handle<Component>& npc : Scenes::FindComponents(TypeId<Client::Npc::NpcController>())) {
+            counts.push_back(npc->Owner().Children().size());
+        }
+        return counts;
+    };
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
     StepSeconds(2);
+    const std::vector<std::size_t> firstVisit = parts();
+    ASSERT_FALSE(firstVisit.empty());
     EXPECT_NE(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "the smith tells of the new crafts before their time";
     ASSERT_NO_FATAL_FAILURE(GoTo(Core::IdOf<Core::LocationId>("greywatch_market"), "greywatch_market"));
     // What the market's quest ends with.
@@ -3363,17 +3619,34 @@ TEST_F(NewPlayerRoad, HomeAfterTheTutorialTheSmithTellsOfTheCraftsThatItsEndOpen
     EXPECT_FALSE(CampTutorials::Viewed("newCraftMechanics_tutorial"));
 
     ASSERT_NO_FATAL_FAILURE(GoTo(Configuration::LocationConstant::HomeLocationId, "lantern_camp"));
+    StepUntil([&] { return parts() == firstVisit; }, 120);
+    EXPECT_EQ(parts(), firstVisit) << "home again, the camp's folk stand without their figures";
     StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 600);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "home after the tutorial, the smith says nothing";
     EXPECT_TRUE(CampTutorials::Viewed("newCraftMechanics_tutorial")) << "the smith's word is not stored as heard";
     StepSeconds(8);
-    EXPECT_TRUE(ShowsTextBeginning("Back from Greywatch, warden? Then my whetstone is yours"));
+    EXPECT_TRUE(ShowsTextBeginning("Back from Greywatch, friend? Then my whetstone is yours"));
     LookAtBothSizes("road_smith_tells_of_new_crafts");
     ReadTheDialogueToItsEnd();
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());
     StepSeconds(2);
     PutAwayTheSeasonsPreview();
     EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None);
+}
+
+// Not run by the suite: serves windows started by hand for the homecoming after the tutorial. A player who has chosen a
+// class and a name and closed the window comes back to the camp once the tutorial has ended in Greywatch's market, and
+// has not yet heard the smith tell of the crafts that its end opened. The backend runs the pass and the diaries that
+// the end of the tutorial begins.
+TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheHomecomingAfterTheTutorialForHandPlay) {
+    backend.Get<Testing::BackendShop>();
+    backend.Get<Testing::BackendBattlePass>();
+    backend.Get<Testing::BackendDiaries>();
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        backend.Get<Testing::BackendMetaStore>().Change(
+            player, Testing::AtTheTutorialsEndIn(Configuration::LocationConstant::HomeLocationId),
+            Testing::BackendMetaStore::Notice::Withheld);
+    });
 }
 
 // The roads are the tests of this file and of the files beside it whose names end so.

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/shop_road.h"
@@ -196,7 +197,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                 {1, 0, 17.5f}, {});
     StepSeconds(0.3);
-    for (const Ecs::Entity golem : Units("golem")) {
+    for (const Ecs::Entity golem : Units("keep_golem")) {
         World().Write<Battle::HealthChangeRequestElement>(golem).Add(
             {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage});
     }
@@ -279,7 +280,8 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(12);
 
-    // The reliquaries stand in the treasury, a column high, with five legendary finds and the count of one more.
+    // The reliquaries stand in the treasury, a column high, with five legendary finds of the three boxes and the count
+    // of three more.
     GoToTab("treasury");
     const Handle<Client::ShopOffers::ShopOfferUIComponent> reliquaries = Card("reliquary_offer");
     ASSERT_TRUE(reliquaries) << "the treasury has no card of the reliquaries";
@@ -287,7 +289,13 @@ TEST_F(ShopRoad, TheCardsShowWhatTheyHoldAndOpenTheLootboxesAndTheWheel) {
     EXPECT_TRUE(legendary.IsActiveSelf());
     EXPECT_EQ(legendary.FindChild("Items")->ChildCount(), 5);
     EXPECT_TRUE(legendary.FindChild("More")->IsActiveSelf());
-    EXPECT_TRUE(Testing::Player::FindText("+1"));
+    EXPECT_TRUE(Testing::Player::FindText("+3"));
+    // In cells that small, an item's level still reads whole beside its tier badge.
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        EXPECT_THAT(Testing::Player::FindTextFaults(legendary), testing::IsEmpty()) << width;
+    }
     LookAtBothSizes("road_shop_reliquaries");
     Tap(*reliquaries->Owner().FindChild("Price/Root/Button"));
     StepFrames(3);

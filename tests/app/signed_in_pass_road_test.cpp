@@ -11,6 +11,7 @@
 #include "client/diary/diary_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/items_received/items_received_popup.h"
+#include "configuration/core/location_constant.h"
 #include "core/ids/id_of_name.h"
 #include "model/battle_pass/battle_pass_events.h"
 #include "model/npcs/spawned_npcs_state.h"
@@ -33,6 +34,8 @@
 #include "support/backend/backend_diaries.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_shop.h"
+#include "support/backend/hand_play.h"
+#include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
 #include "support/backend/wire_bytes.h"
 #include "support/canvas/player.h"
@@ -330,6 +333,21 @@ TEST_F(SignedInLongGoalsRoad, ADiaryCollectionIsTheBackendsAndARestartKeepsIt) {
     EXPECT_EQ(progress(*Store()->Get<State::DiariesState>()).ActiveStageIndex, 1)
         << "the restart forgot the stage reached";
     EXPECT_EQ(Gold(*Store()->Get<State::CurrencyState>()), Gold(*Stored<State::CurrencyState>()));
+}
+
+// Not run by the suite: serves windows started by hand for the pass and the diaries signed in. A player who has chosen
+// a class and a name and closed the window comes back past the tutorial and the market, in the camp, where the pass
+// begins and the diaries open, with the gems that premium costs.
+TEST_F(SignedInLongGoalsRoad, DISABLED_ServesTheCampForHandPlay) {
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+        meta.Change(player, Testing::AtTheTutorialsEndIn(Configuration::LocationConstant::HomeLocationId),
+                    Testing::BackendMetaStore::Notice::Withheld);
+        meta.Change(player,
+                    {Testing::TheNewCraftsToldOf(),
+                     State::PlayerCurrencyChangedEvent{.Id = IdOf<Core::ItemId>("gems"), .Delta = 150}},
+                    Testing::BackendMetaStore::Notice::Withheld);
+    });
 }
 
 } // namespace

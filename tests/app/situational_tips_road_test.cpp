@@ -14,6 +14,7 @@
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/button.h"
 #include "rules/containers/player_items_interface.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
@@ -144,6 +145,55 @@ TEST_F(SituationalTipsRoad, TheStorageExplainsItselfOnceAKitLiesInIt) {
                                                       0, "", "");
     StepSeconds(1);
     EXPECT_FALSE(CampTutorials::IsActive("storage_menu")) << "the storage's tip runs twice";
+}
+
+// A kit can come before the storage opens, which it does at the first visit to Greywatch: the menu's storage line is
+// then shown but cannot be pressed. Its tip points at it without holding the menu, so the player closes the menu and
+// plays on; once Greywatch is reached the line is pressed and the tip goes on to the kits.
+TEST_F(SituationalTipsRoad, AKitBeforeTheMarketLeavesTheMenuFreeUntilItsStorageOpens) {
+    StartInTheKeep();
+    Model::TutorialUtils::DeactivateTutorialStep(Core::IdOf<Core::TutorialStepId>("strike"), *Store(),
+                                                 *Store()->Get<Model::ActiveTutorialStepsState>());
+    CompleteTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(GoFromTheKeepToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheArrivalsWindows());
+    ASSERT_FALSE(Store()->Get<State::TutorialState>()->CompletedSteps.Contains(
+        State::TutorialStep::VisitNeutralCapitalLocation));
+
+    Find<Rules::IPlayerItems>()->CreateStorageElement({State::Item{.Id = Core::IdOf<Core::ItemId>("herb"), .Count = 3}},
+                                                      0, "", "");
+    ASSERT_TRUE(Shows("storage_menu")) << Where();
+    Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), NotificationType::SideMenu) << "the menu's button does not open the menu";
+    ASSERT_TRUE(Shows("storage_button")) << Where();
+    SceneObject& storage = In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Panel/Storage");
+    EXPECT_FALSE(storage.GetComponent<Canvas::Button>()->IsInteractable()) << "the storage opens before Greywatch";
+    LookAtBothSizes("situational_tips_storage_locked");
+
+    // The storage line does nothing yet, and the dimmer beside the menu closes it.
+    Testing::Player::Tap(storage);
+    StepFrames(10);
+    EXPECT_EQ(Notification(), NotificationType::SideMenu) << "the locked storage line opened something";
+    Testing::Player::Tap(In<Client::SideMenu::SideMenuNotificationRootUIComponent>("View/Background"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), NotificationType::None) << "the storage's tip holds the menu open: " << Where();
+    EXPECT_TRUE(CampTutorials::IsActive("storage_button")) << "the tip was lost before the storage could be opened";
+
+    // Greywatch visited, the line opens the storage and its tip ends there.
+    Store()->Dispatch(State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation});
+    Testing::Player::Tap(OnTheHud("Root/Buttons/SideMenu"));
+    StepFrames(10);
+    ASSERT_EQ(Notification(), NotificationType::SideMenu);
+    ASSERT_TRUE(Shows("storage_button")) << Where();
+    EXPECT_TRUE(storage.GetComponent<Canvas::Button>()->IsInteractable());
+    Testing::Player::Tap(storage);
+    StepFrames(10);
+    ASSERT_EQ(Notification(), NotificationType::PlayerStorage) << "the opened storage line opens no storage";
+    EXPECT_FALSE(CampTutorials::IsActive("storage_button"));
+    ASSERT_TRUE(Shows("storage_kits")) << Where();
+    TapAwayTheTutorialStep("storage_kits");
+    EXPECT_TRUE(CampTutorials::Viewed("storage_tutorial"));
 }
 
 // The tutorial's last quest done in Greywatch opens the diaries. Once their announcement is read, the diary button's

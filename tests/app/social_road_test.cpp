@@ -14,6 +14,7 @@
 #include "support/backend/backend_party.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
+#include "ui/notifications/loading_notification.h"
 
 namespace Orvane::App {
 namespace {
@@ -57,8 +58,11 @@ TEST_F(SocialRoad, AFriendRequestLightsItsTabAndIsAcceptedIntoBothLists) {
 
     Tap(*StaticGroup::Instance()->Owner().FindChild("StaticCanvas/Screens/FriendList/View/Panel/Requests/Top/Scroll/"
                                                     "Content/Request/Accept"));
-    StepWithBackendUntil(
-        [&] { return !Friends().Contacts.empty() && !Meta().Get<State::FriendListState>(bram)->Contacts.empty(); });
+    // The answer may be stored before the wait for it has closed: the tabs are under the loading overlay until then.
+    StepWithBackendUntil([&] {
+        return !Friends().Contacts.empty() && !Meta().Get<State::FriendListState>(bram)->Contacts.empty() &&
+               !UI::LoadingNotificationScope::IsActive(Store());
+    });
     EXPECT_EQ(Meta().Get<State::FriendListState>(self)->Contacts, std::vector{bram});
     EXPECT_EQ(Meta().Get<State::FriendListState>(bram)->Contacts, std::vector{self});
     EXPECT_TRUE(Meta().Get<State::FriendListState>(bram)->Outgoing.empty());

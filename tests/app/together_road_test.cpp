@@ -139,6 +139,17 @@ struct QuickGroup : TogetherClient {
 
     static bool Searching() { return ShownOnTheStaticCanvas("GroupSearch/View/Panel/Searching"); }
 
+    // The number by the minimap, shown only in a farm.
+    static std::string PlayersCounted() {
+        const Handle<Client::HUD::HUDRootUIComponent> hud =
+            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+        const Handle<SceneObject> counter = hud->Owner().FindChild("Root/Minimap/Frame/PlayerCount");
+        if (!counter || !counter->IsActiveInHierarchy()) {
+            return "hidden";
+        }
+        return std::string(counter->FindChild("Count")->GetComponent<Canvas::Text>()->GetText());
+    }
+
     // From the camp to the map, by the minimap and "Where to?", until the button shows.
     static void GoToTheMap() {
         GoFromTheCampToTheMap("together_quick_group");
@@ -150,9 +161,11 @@ struct QuickGroup : TogetherClient {
         ClientProcessChild::Reached("on the map");
     }
 
+    // Until the search shows, or has already ended in a match: a searcher that finds the other waiting may be seated
+    // before a frame ever shows it searching.
     static void Search() {
         Tap(*Button()->Owner().FindChild("View/Search"));
-        StepUntilTheOther(Searching);
+        StepUntilTheOther([] { return Searching() || InBattle(); });
     }
 
     // Until the search has found the others, and the location it found has loaded with the other player in it.
@@ -162,8 +175,15 @@ struct QuickGroup : TogetherClient {
         WaitForTheLocation();
         ClientProcessChild::Reached(fmt::format("entered {0}", Scenes::Active().Name()));
         EXPECT_FALSE(Store()->Get<State::PlayerLocationState>()->IsGlobalMapActive) << "the map is still active here";
+        StepFrames(3);
+        EXPECT_NE(PlayersCounted(), "0") << "the count under the map leaves out the player who stands there";
         StepUntilTheOther([] { return OtherPlayers().size() == 1; });
         StepSeconds(1);
+        // The count under the map follows the players of the farm within its five seconds.
+        for (int second = 0; second < 8 && PlayersCounted() != "2"; ++second) {
+            StepSeconds(1);
+        }
+        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm";
         Look(fmt::format("together_quick_group_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("met by the search");
     }
@@ -175,6 +195,7 @@ TEST_F(TogetherClient, DISABLED_FirstSearcher) {
     ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(FirstSearcher));
     ASSERT_NO_FATAL_FAILURE(QuickGroup::GoToTheMap());
     QuickGroup::Search();
+    ClientProcessChild::Reached("searching alone");
     StepUntilTheOther([] {
         return QuickGroup::Button()
                    ->Owner()
@@ -182,6 +203,7 @@ TEST_F(TogetherClient, DISABLED_FirstSearcher) {
                    ->GetComponent<Canvas::Text>()
                    ->GetText() == "1";
     });
+    ClientProcessChild::Reached("counted alone");
     Look("together_quick_group_searching");
     TapText("Cancel");
     StepUntilTheOther([] { return !QuickGroup::Searching(); });

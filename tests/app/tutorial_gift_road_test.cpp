@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,9 @@
 #include "model/screens/notification_state.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/input/feed.h"
 #include "platform/scene/component_search.h"
+#include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/canvas/player.h"
@@ -84,11 +89,22 @@ struct TutorialGiftRoad : MapRoad {
     }
 
     static int Gems() { return Owned("gems"); }
+    static std::uint32_t Bones() {
+        const Core::ItemId bone = Core::IdOf<Core::ItemId>("bone");
+        const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
+        std::uint32_t count = 0;
+        for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
+            for (const State::Slot& slot : *slots) {
+                count += slot && slot->Id == bone ? slot->Count : 0;
+            }
+        }
+        return count;
+    }
 };
 
 // The keep's chest, opened for a key while the golem's quest is under way: its rewards are taken, and only then does
-// the elder speak and the wardens' welcome arrive in its window, with its keepsake; the gift's doubled experience
-// announces itself first. Taken, the gift is the player's and the window is gone.
+// the elder speak; once his words are read, the gift's doubled experience announces itself, and then the wardens'
+// welcome arrives in its window, with its keepsake. Taken, the gift is the player's and the window is gone.
 TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift) {
     StartInTheKeep();
     ASSERT_NO_FATAL_FAILURE(WinTheKeep());
@@ -101,6 +117,29 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     EXPECT_EQ(Store()->Get<State::LocationsMaxRewardLevelState>()->MaxLocationRewards.Count(), 1u);
     StepSeconds(1);
     EXPECT_EQ(Active(), NotificationType::None) << "a window came over the chest";
+    // At the keep's first rank each way to open tells of the tithe's bones, by the share that it brings.
+    for (const auto& [option, share] :
+         {std::pair{"KeysOption", "+100%"}, std::pair{"GemsOption", "+300%"}, std::pair{"AdOption", "+200%"}}) {
+        const SceneObject& bonuses = In<FinalChest::FinalContainerOpenRootUIComponent>(std::string("Screen/Options/") +
+                                                                                       option + "/Panel/Bonuses");
+        EXPECT_TRUE(bonuses.IsActiveInHierarchy()) << option << " lists no bonus";
+        const auto within = [&](const SceneObject& object) {
+            for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+                if (at == &bonuses) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(std::ranges::any_of(Testing::Player::VisibleTexts(),
+                                        [&](const Handle<Canvas::Text>& text) {
+                                            return within(text->Owner()) &&
+                                                   text->GetText().find(share) != std::string::npos;
+                                        }))
+            << option << " does not tell of " << share << " bones";
+    }
+    LookAtBothSizes("tutorial_gift_final_chest");
+    const std::uint32_t bones = Bones();
     Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
     StepUntil([] { return ActiveScreen() == ScreenType::BoxContainer; }, 300);
     ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest did not open for a key";
@@ -114,17 +153,27 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
         StepFrames(5);
     }
     ASSERT_NE(ActiveScreen(), ScreenType::BoxContainer) << "the chest's box stayed open";
+    EXPECT_EQ(Bones(), bones + 4) << "the tithe did not double the chest's two bones";
 
-    // The elder speaks; the gift's doubled experience announces itself over his words, and is closed first.
+    // The elder speaks, and no window comes over his words while they are typed and read.
     StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
     ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not speak";
-    StepUntil([] { return Active() == NotificationType::ClassExperiencePremiumActivated; }, 300);
-    StepSeconds(0.5);
-    Testing::Player::Tap(In<ClassLevel::ClassExperiencePremiumRootUIComponent>("View/Panel/Close"));
-    StepSeconds(6);
+    for (int second = 0; second < 6; ++second) {
+        StepSeconds(1);
+        ASSERT_EQ(Active(), NotificationType::None) << "a window came over the elder's words after " << second << " s";
+    }
     EXPECT_TRUE(Shows("You have opened the keep's chest!"));
     Testing::Picture::Take("tutorial_gift_elder");
     CampTutorials::ReadTheDialogueToItsEnd();
+
+    // Then the gift's doubled experience announces itself, and is closed first.
+    StepUntil([] { return Active() == NotificationType::ClassExperiencePremiumActivated; }, 300);
+    ASSERT_EQ(Active(), NotificationType::ClassExperiencePremiumActivated) << "the doubled experience is not told of";
+    EXPECT_EQ(ActiveScreen(), ScreenType::None);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::Player::FindText("Double experience"));
+    Testing::Player::Tap(In<ClassLevel::ClassExperiencePremiumRootUIComponent>("View/Panel/Close"));
+    StepFrames(2);
 
     StepUntil([] { return Active() == NotificationType::Gift; }, 300);
     StepSeconds(0.5);
@@ -141,6 +190,34 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     StepFrames(2);
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_EQ(Store()->Get<Model::ActiveGiftState>()->GoodsPackId, Core::GoodsPackConfigId());
+}
+
+// A new player who falls in the keep before striking, while the first step still asks for the first blow over the
+// attack button: the death notice comes in front of the step, where it can be read and answered.
+TEST_F(TutorialGiftRoad, ANewPlayerWhoFallsBeforeTheFirstBlowCanStillReadAndAnswerTheNotice) {
+    StartInTheKeep();
+    // W and D walk up to the first foe; with it in reach, the step asks for the first blow.
+    Input::Feed::PressKey(Input::Key::W);
+    StepSeconds(2);
+    Input::Feed::ReleaseKey(Input::Key::W);
+    Input::Feed::PressKey(Input::Key::D);
+    StepUntil([] { return PlayerPosition().x > 8; }, 600);
+    Input::Feed::ReleaseKey(Input::Key::D);
+    StepUntil([] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); }, 600);
+    ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial did not ask for the first blow";
+    World()
+        .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+        .Add(
+            {.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = LivingEnemies(World())[0]});
+    StepUntil(IsPlayerDead, 120);
+    StepSeconds(1);
+    ASSERT_TRUE(Testing::Player::FindText("Rise again")) << "the death notice is not shown";
+    EXPECT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial no longer asks for the first blow";
+    LookAtBothSizes("tutorial_death_before_the_first_blow");
+    // A tap reaches the notice's button only when nothing lies over it: the tutorial's step blocks the screen.
+    Testing::Player::TapText("Rise again");
+    StepSeconds(2);
+    EXPECT_FALSE(IsPlayerDead()) << "the player did not rise";
 }
 
 } // namespace

@@ -187,9 +187,9 @@ def module_faults():
 
 
 # How many of our headers one header may pull in, directly or through the headers it includes. The heaviest pull in
-# about 165 (a screen's controllers, which read the battle's states); the widget headers that held their parts in full
-# pulled in 205 - 227 before they held them by declared classes, as building.md asks. The room above the heaviest is
-# for the headers that grow with their screens; lower the ceiling as the heaviest are mended.
+# up to 179 (controllers that read the battle's states, and the crafting and dialogue screens: `heaviest` lists them);
+# a widget header that held its parts in full would pull in over 200, and holds them by declared classes instead, as
+# building.md asks. Mend a header that grows past the ceiling rather than raise it; lower it as the heaviest are mended.
 HEADER_CEILING = 180
 
 

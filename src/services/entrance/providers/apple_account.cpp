@@ -37,6 +37,7 @@ Task<ProviderValidationResult> AppleProviderSignIn::SignInAsync() {
 }
 
 template <>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every platform's signature; the coroutines of the others keep it
 Task<AppleAuthRequest> ApplePlatform::Proof(std::string) {
     return AppleUtils::GetCredentialsAsync();
 }

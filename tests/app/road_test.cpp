@@ -148,12 +148,14 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
+#include "support/backend/backend_crafting.h"
 #include "support/backend/backend_diaries.h"
 #include "support/backend/backend_farm_room.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shared_rooms.h"
 #include "support/backend/backend_shop.h"
+#include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
 #include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
@@ -162,6 +164,7 @@
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 #include "ui/layout/label_keep_out.h"
+#include "ui/notifications/loading_notification.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 // The suite RoadRecords runs after the other tests of this file, and of the files beside it named *_road_test.cpp, and
@@ -3039,7 +3042,11 @@ TEST_F(StationRoad, ThePlayerMendsTheChestTakesFromItAndNamesIt) {
 
 // Signed in, so that the backend keeps the stations across a restart of the client.
 struct SignedInStationRoad : StationRoad {
-    SignedInStationRoad() { ServeTheClient(backend); }
+    // The stations' payments in gems are the backend's: a craft finished at once and a tier bought.
+    SignedInStationRoad() {
+        ServeTheClient(backend);
+        backend.Get<Testing::BackendCrafting>();
+    }
 
     Testing::TestBackend backend;
 };
@@ -3124,6 +3131,29 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
     EXPECT_EQ(Owned("iron_ingot"), 4u) << "the order's last two ingots were not taken out";
     EXPECT_FALSE(Station(Workbench).EquipmentCraft);
     Testing::Picture::Take("station_road_order_taken_after_restart");
+
+    // Finished at once for gems, which the backend takes: one gem for the one craft not done.
+    const Core::ItemId gems = Core::IdOf<Core::ItemId>("gems");
+    backend.Get<Testing::BackendMetaStore>().Change(backend.Get<Testing::BackendUsers>().Registered.back(),
+                                                    {State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 5}});
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("iron_ore", 3)}, 0, "", "");
+    StepWithBackendUntil([] { return Gems() == 5u; });
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    Tap(InCraft("View/Details/Craft/Button"));
+    StepFrames(2);
+    ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "no ingot was ordered";
+    Tap(InCraft("View/Details/SpeedUp/Button"));
+    StepFrames(2);
+    TapText("Finish");
+    StepWithBackendUntil([] { return Gems() == 4u && !UI::LoadingNotificationScope::IsActive(Store()); });
+    StepFrames(2);
+    EXPECT_LE(Station(Workbench).EquipmentCraft->EndTime, Find<Core::ITimeProvider>()->Current())
+        << "the paid ingot is not finished";
+    Tap(InCraft("View/Details/Progress/Collect"));
+    StepFrames(3);
+    EXPECT_EQ(Owned("iron_ingot"), 5u);
+    EXPECT_EQ(backend.Get<Testing::BackendCrafting>().Crafts.size(), 1u) << "the backend took no payment";
 }
 
 // Serves a window of the game for hand play of the bag and the stations: choose a class and a name and close the

@@ -111,6 +111,7 @@
 #include "platform/base/math/rect.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
@@ -2533,6 +2534,21 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
+    // A chosen cell cannot be pressed again, yet it is drawn lit: neither its plate nor its labels are dimmed as those
+    // of a control that is off.
+    static void ExpectLit(SceneObject& cell) {
+        StepSeconds(0.2);
+        const auto expectBright = [](Canvas::Graphic& graphic) {
+            EXPECT_EQ(graphic.CurrentTint().r, 1) << graphic.Owner().Path() << " is dimmed";
+            EXPECT_EQ(graphic.CurrentTint().a, 1) << graphic.Owner().Path() << " is dimmed";
+        };
+        for (const Handle<Canvas::Text>& label : cell.GetComponentsInChildren<Canvas::Text>()) {
+            expectBright(*label);
+        }
+        if (const Handle<Canvas::Image> plate = cell.GetComponent<Canvas::Image>()) {
+            expectBright(*plate);
+        }
+    }
     // The speech bubbles and name plates of the camp's folk that are shown lie over none of each other, of the
     // player's own bar and line, and under none of the HUD's panels, on a common screen and on a wide one; nor does
     // the player's own line lie over the player's own bar or under a panel.
@@ -2649,6 +2665,12 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     StepFrames(2);
     EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
               Core::IdOf<Core::RecipeId>("smelt_iron"));
+    for (const auto& cell :
+         InCraft("View/List").GetComponentsInChildren<Client::Crafting::EquipmentCraftRecipeUIComponent>()) {
+        if (cell->Owner().FindChild("Label/Text")->GetComponent<Canvas::Text>()->GetText() == "Iron ingot") {
+            ExpectLit(cell->Owner());
+        }
+    }
     Testing::Picture::Take("station_road_craft");
     // At either width the batch runs from one craft at the left end of the track to twenty at the right: the knob
     // stands at four, a press at the right end moves it there, and one back at four's place sets four again.
@@ -2832,6 +2854,12 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     };
     select("bake_bread");
     ASSERT_EQ(Store()->Get<Model::PlayerCraftState>()->SelectedRecipeId, Core::IdOf<Core::RecipeId>("bake_bread"));
+    for (const auto& cell : In<Client::Crafting::PlayerCraftRootUIComponent>("View/Recipes/List/Tiers")
+                                .GetComponentsInChildren<Client::Crafting::PlayerCraftRecipeUIComponent>()) {
+        if (cell->CurrentRecipe() == Core::IdOf<Core::RecipeId>("bake_bread")) {
+            ExpectLit(cell->Owner());
+        }
+    }
     Tap(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/Craft"));
     StepFrames(3);
     EXPECT_TRUE(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Working")

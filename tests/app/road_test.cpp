@@ -2740,6 +2740,8 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     TapText("Finish");
     StepSeconds(1);
     EXPECT_EQ(Gems(), 7u) << "three crafts not done cost one gem each";
+    EXPECT_THAT(Testing::Player::FindTextFaults(InCraft("View/Details/Progress")), testing::IsEmpty())
+        << "the finished batch's message and its countdown read over each other";
     Tap(InCraft("View/Details/Progress/Collect"));
     StepFrames(3);
     EXPECT_EQ(Owned("iron_ingot"), 4u);

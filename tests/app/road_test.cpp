@@ -2737,6 +2737,8 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
     Tap(InCraft("View/Details/SpeedUp/Button"));
     StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindText("The work still to be done is finished at once."))
+        << "the question does not say what the finish does, or names another currency than its price";
     TapText("Finish");
     StepSeconds(1);
     EXPECT_EQ(Gems(), 7u) << "three crafts not done cost one gem each";

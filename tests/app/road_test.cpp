@@ -2644,6 +2644,8 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     Use(Workbench, Vector3(-1, 0, 0));
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
     EXPECT_TRUE(Testing::Player::FindText("Workbench"));
+    EXPECT_TRUE(Testing::Player::FindText("Also brings back"))
+        << "the spring that comes back with the bench is not told";
     Testing::Picture::Take("station_road_repair");
     Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
     StepFrames(3);
@@ -2967,6 +2969,20 @@ TEST_F(StationRoad, ThePlayerMendsTheChestTakesFromItAndNamesIt) {
     Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "repaired_home_chest"});
     Use(Chest, Vector3(0, 0, -1));
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
+    // The chest's long name keeps clear of its tier, and a repair that brings no station back has no caption for them.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        SceneObject& panel = In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel");
+        EXPECT_THAT(Testing::Player::FindTextFaults(panel), testing::IsEmpty()) << width;
+        const std::array<Ref<SceneObject>, 1> tier{&*panel.FindChild("Tier")};
+        const std::array<Ref<SceneObject>, 1> name{&*panel.FindChild("Header")};
+        EXPECT_THAT(Testing::Player::FindCoverings(tier, name), testing::IsEmpty()) << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    EXPECT_FALSE(Testing::Player::FindText("Also brings back"));
+    Testing::Picture::Take("station_road_chest_repair");
     Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
     StepFrames(3);
     ASSERT_TRUE(Station(Chest).IsRepaired);

@@ -6,6 +6,7 @@
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/drawing/painter.h"
+#include "platform/canvas/element.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/mask.h"
 #include "platform/canvas/ui_canvas.h"
@@ -248,6 +249,7 @@ void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha
     Recording recording;
     Record(canvas, RolesOf(canvas), nullptr, alpha, &painter, recording);
     graphics.erase(graphics.begin() + static_cast<std::ptrdiff_t>(recording.Graphics), graphics.end());
+    elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(recording.Elements), elements.end());
     specials.erase(specials.begin() + static_cast<std::ptrdiff_t>(recording.Specials), specials.end());
     treeRevision = revision;
     isRecorded = true;
@@ -377,6 +379,11 @@ void PaintedTree::Record(const SceneObject& object, const Roles& roles, const In
         Keep(graphics, recording.Graphics, graphic);
     }
     node.GraphicEnd = static_cast<std::uint32_t>(recording.Graphics);
+    node.FirstElement = static_cast<std::uint32_t>(recording.Elements);
+    for (const Handle<Element>& element : roles.Elements) {
+        Keep(elements, recording.Elements, element);
+    }
+    node.ElementEnd = static_cast<std::uint32_t>(recording.Elements);
     if (roles.Group.IsSet() || roles.Mask.IsSet() || roles.Canvas.IsSet()) {
         node.Special = static_cast<std::int32_t>(recording.Specials);
         if (recording.Specials == specials.size()) {
@@ -428,12 +435,8 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
             index = node.End;
             continue;
         }
-        if (!isPlaceKept[index]) {
-            keptPlaces[index] = PlaceInParent(*node.Place);
-            isPlaceKept[index] = hasPlainParents ? 0 : 1;
-        }
         const Parts parts{*node.Place,
-                          &keptPlaces[index],
+                          &KeptPlace(index),
                           std::span(graphics).subspan(node.FirstGraphic, node.GraphicEnd - node.FirstGraphic),
                           held.Group,
                           held.Mask,
@@ -454,6 +457,73 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         specialStates[special] = StateOf(specials[special], static_cast<std::int32_t>(special) == root);
     }
     isDrawnKept = true;
+    return true;
+}
+
+// The place of a node in its parent, read from its transform only when it has moved since it was last read.
+const Placement& PaintedTree::KeptPlace(std::uint32_t index) {
+    if (!isPlaceKept[index]) {
+        keptPlaces[index] = PlaceInParent(*nodes[index].Place);
+        isPlaceKept[index] = hasPlainParents ? 0 : 1;
+    }
+    return keptPlaces[index];
+}
+
+// The walk of `HitTree` over the kept nodes: a group that lets the pointer through hides its object and all below it
+// from the pointer, a mask that the point misses hides only what lies below its object, and the objects reached are
+// asked from the last to the first, as a child lies in front of its parent and of the siblings before it.
+bool PaintedTree::Hit(const SceneObject& canvas, const Rect& area, const Vector2& point,
+                      std::vector<Handle<SceneObject>>& hits) {
+    if (!isRecorded || canvas.TreeRevision() != treeRevision || area != drawnArea) {
+        return false;
+    }
+    static const Special none;
+    reached.clear();
+    hitAbove.clear();
+    for (std::uint32_t index = 0; index < nodes.size();) {
+        const Node& node = nodes[index];
+        while (!hitAbove.empty() && hitAbove.back().End <= index) {
+            hitAbove.pop_back();
+        }
+        const Special& held = node.Special >= 0 ? specials[static_cast<std::size_t>(node.Special)] : none;
+        if (node.IsCut) {
+            if (!LeavesOut(held.Canvas.Get())) {
+                return false;
+            }
+            index = node.End;
+            continue;
+        }
+        Vector2 local = point;
+        if (!hitAbove.empty()) {
+            const Placement& place = KeptPlace(index);
+            if (LeavesOut(held.Canvas.Get()) || place.IsFlat()) {
+                index = node.End;
+                continue;
+            }
+            local = place.Inverse()(hitAbove.back().Point);
+        }
+        if (const CanvasGroup* group = SwitchedOn(held.Group); group && !group->BlocksPointer()) {
+            index = node.End;
+            continue;
+        }
+        reached.push_back({index, node.End, local});
+        if (const Mask* mask = SwitchedOn(held.Mask); mask && !mask->Area().Contains(local)) {
+            index = node.End;
+            continue;
+        }
+        hitAbove.push_back(reached.back());
+        ++index;
+    }
+    for (const Reached& at : reached | std::views::reverse) {
+        const Node& node = nodes[at.Index];
+        const auto catches = [&](const Handle<Element>& element) {
+            return SwitchedOn(element) && element->CatchesPointer(at.Point);
+        };
+        if (std::ranges::any_of(std::span(elements).subspan(node.FirstElement, node.ElementEnd - node.FirstElement),
+                                catches)) {
+            hits.emplace_back(&node.Place->Owner());
+        }
+    }
     return true;
 }
 

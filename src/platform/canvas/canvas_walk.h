@@ -16,6 +16,7 @@ class Transform;
 namespace Orvane::Canvas {
 
 class CanvasGroup;
+class Element;
 class Graphic;
 class Mask;
 class Painter;
@@ -43,18 +44,26 @@ public:
     // `area` is the rectangle of the canvas, whose size places what lies below it.
     void Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter);
 
+    // Adds the objects that a point in the canvas's local space hits, from front to back, as `HitTree` does, reading
+    // the kept tree instead of the objects: the places it keeps and the pointer's parts of each node. False, with
+    // nothing added, where the tree has changed since it was kept, or its canvas has another `area`: walk it then.
+    bool Hit(const SceneObject& canvas, const Rect& area, const Vector2& point, std::vector<Handle<SceneObject>>& hits);
+
     // Whether the last call read the shape of the tree from its objects.
     bool HasWalked() const { return hasWalked; }
     // Whether it drew what it had kept of the places, without reading the objects.
     bool HasDrawnAsKept() const { return hasDrawnAsKept; }
 
 private:
-    // An active object, the first of those below it that are listed after it, and its graphics.
+    // An active object, the first of those below it that are listed after it, its graphics and what of it catches
+    // the pointer.
     struct Node {
         const Transform* Place = nullptr;
         std::uint32_t End = 0;
         std::uint32_t FirstGraphic = 0;
         std::uint32_t GraphicEnd = 0;
+        std::uint32_t FirstElement = 0;
+        std::uint32_t ElementEnd = 0;
         std::int32_t Special = -1; // into `specials`, for an object with a group, a mask or a canvas
         bool IsCut = false;        // it has a canvas that stood alone, and nothing below it is listed
     };
@@ -90,7 +99,14 @@ private:
     // How far a walk has come through the kept handles.
     struct Recording {
         std::size_t Graphics = 0;
+        std::size_t Elements = 0;
         std::size_t Specials = 0;
+    };
+    // A node that a hit test reached, with the point in its own space.
+    struct Reached {
+        std::uint32_t Index = 0;
+        std::uint32_t End = 0;
+        Vector2 Point;
     };
     struct Parts;
 
@@ -108,15 +124,20 @@ private:
     void Index();
     void Unindex();
     void Prefetch(std::uint32_t index) const;
+    const Placement& KeptPlace(std::uint32_t index);
     static bool Draw(const Parts& parts, const Inherited* parent, float alpha, Inherited& state, Painter& painter,
                      std::vector<Drawn>* drawn = nullptr, std::uint32_t firstGraphic = 0, std::int32_t special = -1);
 
     std::vector<Node> nodes;
     std::vector<Handle<Graphic>> graphics;
+    std::vector<Handle<Element>> elements;
     std::vector<Special> specials;
     std::vector<Inherited> above;
     std::vector<Drawn> drawn;
     std::vector<SpecialState> specialStates;
+    // A hit test's scratch: the nodes it reached in the order of the walk, and those whose children it is in.
+    std::vector<Reached> reached;
+    std::vector<Reached> hitAbove;
     // The transforms whose children the kept tree places: a change below one of them is this tree's.
     std::vector<const Transform*> indexed;
     // The place of each node in its parent, and whether that still stands.

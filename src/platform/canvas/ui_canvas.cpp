@@ -166,13 +166,15 @@ bool UICanvas::IsHiddenFromAbove() const {
     return false;
 }
 
-void UICanvas::Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) const {
+void UICanvas::Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) {
     if (!takesPointer || IsHiddenFromAbove() || !CanvasGroup::TotalAt(Owner().Parent().Get()).BlocksPointer) {
         return;
     }
     const Vector3 scale = GetRect().WorldScale();
     if (const auto point = GetRect().ScreenToLocal(screenPoint); point && scale.x * scale.y != 0) {
-        HitTree(Owner(), *point, hits);
+        if (!painted.Hit(Owner(), OwnRect().LocalRect(), *point, hits)) {
+            HitTree(Owner(), *point, hits);
+        }
     }
 }
 

@@ -78,7 +78,7 @@ public:
     void FitToScreen();
     bool IsScreenRoot() const { return space == Render::DrawSpace::Screen && &Root() == this; }
     // Adds the objects of this canvas that are under the point, the frontmost first.
-    void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits) const;
+    void Raycast(const Vector2& screenPoint, std::vector<Handle<SceneObject>>& hits);
 
     void OnFieldsWritten() override { UpdateListing(); }
 

@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/mask.h"
+#include "platform/canvas/pointers.h"
 #include "support/canvas/canvas_test_fixture.h"
 #include "support/render/picture.h"
 
@@ -43,11 +44,63 @@ protected:
     std::pair<Picture, Picture> KeptAndWalked() {
         StepFrame();
         Picture kept = Picture::Take();
-        SceneObject& spare = Named("Spare");
-        spare.SetActive(!spare.IsActiveSelf());
+        ChangeTheTree();
         StepFrame();
         Picture walked = Picture::Take();
         return {std::move(kept), std::move(walked)};
+    }
+
+    // Toggles an object that nothing draws: the tree has changed, so the next frame and hit test walk it afresh.
+    void ChangeTheTree() {
+        SceneObject& spare = Named("Spare");
+        spare.SetActive(!spare.IsActiveSelf());
+    }
+
+    using Changes = std::vector<std::pair<std::string_view, std::function<void()>>>;
+
+    Changes EveryKindOfChange() {
+        return {
+            {"a move", [&] { Get<RectTransform>("Front").SetAnchoredPosition({500, 60}); }},
+            {"a turn", [&] { Named("Front").GetTransform().SetLocalRotation(RotationFromEuler({0, 0, 30})); }},
+            {"a parent resized", [&] { Get<RectTransform>("Group").SetSize({500, 300}); }},
+            {"a group's alpha", [&] { Get<CanvasGroup>("Group").SetAlpha(0.5f); }},
+            {"a mask switched off", [&] { Get<Mask>("Window").SetEnabled(false); }},
+            {"a mask switched on", [&] { Get<Mask>("Window").SetEnabled(true); }},
+            {"a colour", [&] { Get<Image>("Back").SetColor(Colors::Gray); }},
+            {"a graphic switched off", [&] { Get<Image>("Front").SetEnabled(false); }},
+            {"a graphic switched on", [&] { Get<Image>("Front").SetEnabled(true); }},
+            {"an object deactivated", [&] { Named("Stretched").SetActive(false); }},
+            {"an object activated", [&] { Named("Stretched").SetActive(true); }},
+            {"an order among siblings", [&] { Named("Back").MoveToLastSibling(); }},
+            {"a canvas of its own switched off", [&] { Get<UICanvas>("Lifted").SetEnabled(false); }},
+            {"a canvas within switched off", [&] { Get<UICanvas>("Inner").SetEnabled(false); }},
+            {"a canvas within switched on", [&] { Get<UICanvas>("Inner").SetEnabled(true); }},
+            {"a move deep below", [&] { Get<RectTransform>("Corner").SetAnchoredPosition({-60, -50}); }},
+            {"a scale", [&] { Named("Clipped").GetTransform().SetLocalScale({0.5f, 0.5f, 1}); }},
+            {"a graphic removed", [&] { Get<Image>("Back").DestroyComponent(); }},
+            {"a mask resized", [&] { Get<RectTransform>("Window").SetSize({120, 120}); }},
+            {"a tint faded at once", [&] { Get<Image>("Front").FadeTint(Colors::Red, 0); }},
+            {"a canvas within moved", [&] { Get<RectTransform>("Inner").SetAnchoredPosition({300, 200}); }},
+            {"an object moved to another parent", [&] { Named("Front").SetParent(Named("Stretched")); }},
+            {"a child added", [&] { Show(R"(<Image color="#0ff" anchor="0 0" size="50" at="60 60"/>)"); }},
+            {"an object destroyed", [&] { Named("Corner").Destroy(); }},
+        };
+    }
+
+    // What the pointer hits at points every 20 units across the group and a little beyond, by name from the front.
+    static std::vector<std::vector<std::string>> HitsAcross() {
+        std::vector<std::vector<std::string>> found;
+        std::vector<Handle<SceneObject>> hits;
+        for (float y = 200; y <= 640; y += 20) {
+            for (float x = 300; x <= 940; x += 20) {
+                Pointers::Raycast({x, y}, hits);
+                std::vector<std::string>& names = found.emplace_back();
+                for (const Handle<SceneObject>& hit : hits) {
+                    names.push_back(hit->Name());
+                }
+            }
+        }
+        return found;
     }
 };
 
@@ -85,33 +138,7 @@ TEST_F(CanvasKeptWalk, AStillCanvasDrawsWhatItKeptUntilSomethingBelowItMoves) {
 }
 
 TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
-    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
-        {"a move", [&] { Get<RectTransform>("Front").SetAnchoredPosition({500, 60}); }},
-        {"a turn", [&] { Named("Front").GetTransform().SetLocalRotation(RotationFromEuler({0, 0, 30})); }},
-        {"a parent resized", [&] { Get<RectTransform>("Group").SetSize({500, 300}); }},
-        {"a group's alpha", [&] { Get<CanvasGroup>("Group").SetAlpha(0.5f); }},
-        {"a mask switched off", [&] { Get<Mask>("Window").SetEnabled(false); }},
-        {"a mask switched on", [&] { Get<Mask>("Window").SetEnabled(true); }},
-        {"a colour", [&] { Get<Image>("Back").SetColor(Colors::Gray); }},
-        {"a graphic switched off", [&] { Get<Image>("Front").SetEnabled(false); }},
-        {"a graphic switched on", [&] { Get<Image>("Front").SetEnabled(true); }},
-        {"an object deactivated", [&] { Named("Stretched").SetActive(false); }},
-        {"an object activated", [&] { Named("Stretched").SetActive(true); }},
-        {"an order among siblings", [&] { Named("Back").MoveToLastSibling(); }},
-        {"a canvas of its own switched off", [&] { Get<UICanvas>("Lifted").SetEnabled(false); }},
-        {"a canvas within switched off", [&] { Get<UICanvas>("Inner").SetEnabled(false); }},
-        {"a canvas within switched on", [&] { Get<UICanvas>("Inner").SetEnabled(true); }},
-        {"a move deep below", [&] { Get<RectTransform>("Corner").SetAnchoredPosition({-60, -50}); }},
-        {"a scale", [&] { Named("Clipped").GetTransform().SetLocalScale({0.5f, 0.5f, 1}); }},
-        {"a graphic removed", [&] { Get<Image>("Back").DestroyComponent(); }},
-        {"a mask resized", [&] { Get<RectTransform>("Window").SetSize({120, 120}); }},
-        {"a tint faded at once", [&] { Get<Image>("Front").FadeTint(Colors::Red, 0); }},
-        {"a canvas within moved", [&] { Get<RectTransform>("Inner").SetAnchoredPosition({300, 200}); }},
-        {"an object moved to another parent", [&] { Named("Front").SetParent(Named("Stretched")); }},
-        {"a child added", [&] { Show(R"(<Image color="#0ff" anchor="0 0" size="50" at="60 60"/>)"); }},
-        {"an object destroyed", [&] { Named("Corner").Destroy(); }},
-    };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change] : EveryKindOfChange()) {
         SCOPED_TRACE(name);
         StepFrame();
         ASSERT_TRUE(Settle());
@@ -121,6 +148,31 @@ TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
         EXPECT_GT(kept.CountDifferences(before), 0);
         EXPECT_EQ(kept.CountDifferences(walked), 0);
     }
+}
+
+// The pointer reads a kept tree instead of the objects: after each change it finds what a fresh walk finds, at once and
+// after the change is drawn.
+TEST_F(CanvasKeptWalk, EveryChangeIsHitAsAFreshWalkHitsIt) {
+    Changes changes = EveryKindOfChange();
+    changes.emplace_back("a group that lets the pointer through",
+                         [&] { Get<CanvasGroup>("Group").SetBlocksPointer(false); });
+    changes.emplace_back("a group that stops it again", [&] { Get<CanvasGroup>("Group").SetBlocksPointer(true); });
+    std::size_t deepHits = 0;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        StepFrame();
+        ASSERT_TRUE(Settle());
+        change();
+        const auto atOnce = HitsAcross();
+        Picture::Take();
+        const auto drawn = HitsAcross();
+        ChangeTheTree();
+        const auto walked = HitsAcross();
+        EXPECT_EQ(atOnce, walked);
+        EXPECT_EQ(drawn, walked);
+        deepHits += std::ranges::count_if(walked, [](const auto& names) { return names.size() > 1; });
+    }
+    EXPECT_GT(deepHits, changes.size() * 100) << "the points reach too little below the canvas";
 }
 
 // What nothing reads between two changes must show too: a transform that is not read stays stale, and is changed again.

@@ -23,6 +23,7 @@
 #include "client/battle_pass/battle_pass_preview_screen.h"
 #include "client/diary/diary_notifications.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/match_flow/location_change_elements.h"
 #include "client/minimap/active_minimap_icons_state.h"
 #include "client/name_change/name_change_window.h"
 #include "client/npc_dialogue/dialogue_screen.h"
@@ -44,9 +45,11 @@
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/shown_box.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/locations/location_registry.h"
@@ -60,6 +63,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
 #include "support/render/picture.h"
+#include "ui/images/content_image.h"
 
 namespace Orvane::App {
 
@@ -113,6 +117,41 @@ void Road::LookAtBothSizes(const std::string& name) {
     Testing::Picture::Take(name);
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
+    Testing::Picture::Take(name + "_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+}
+
+void Road::LookAtThePlaceCardsAtBothSizes(const std::string& name) {
+    const auto expectPictures = [](std::string_view size) {
+        std::size_t cards = 0;
+        for (const Handle<Component>& found :
+             Scenes::FindComponents(TypeId<Client::MatchFlow::LocationChangeElementUIComponent>())) {
+            const SceneObject& card = found->Owner();
+            const Handle<SceneObject> label = card.FindChild("Card/Label");
+            const std::string place = label ? std::string(label->GetComponent<Canvas::Text>()->GetText()) : card.Name();
+            const Handle<UI::ContentImage> picture =
+                card.FindChild("Card/Illustration")->GetComponent<UI::ContentImage>();
+            const Handle<UI::ContentImage> icon = card.FindChild("Card/Icon")->GetComponent<UI::ContentImage>();
+            const auto shows = [](const UI::ContentImage& image) {
+                return image.Owner().IsActiveInHierarchy() && image.IsEnabled() && !image.IsLoading() &&
+                       image.GetSprite() && image.GetSprite()->Texture;
+            };
+            // Every place of the sample game has a picture; the world map shows its icon alone.
+            if (place == "World map") {
+                EXPECT_TRUE(shows(*icon)) << "the world map shows no icon at " << size;
+            } else {
+                EXPECT_TRUE(shows(*picture)) << place << " shows no picture at " << size;
+            }
+            ++cards;
+        }
+        EXPECT_GT(cards, 1u) << "the window of where to go shows no places at " << size;
+    };
+    expectPictures("16:9");
+    Testing::Picture::Take(name);
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(3);
+    expectPictures("20:9");
     Testing::Picture::Take(name + "_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);

@@ -48,6 +48,9 @@ struct Road : Testing::TutorialClient {
     static bool IsPlayerDead();
     // Saves a picture of the screen as NAME at 16:9, and as NAME_wide at 20:9.
     static void LookAtBothSizes(const std::string& name);
+    // Each card of the window of where to go shows its place's picture, loaded, and the world map's its icon; the
+    // current place's too, which is dimmed. At 16:9 and at 20:9, each also saved as NAME and NAME_wide.
+    static void LookAtThePlaceCardsAtBothSizes(const std::string& name);
     // Listens, from now on, for the team signals that the local player sends.
     static Handle<Testing::Heard<Battle::SendTeamSignalEvent>> HearTeamSignals();
     // Alone in a battle there is nobody to tell of a fall: no signal went out, none is active, and no line of the

@@ -608,7 +608,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
         ASSERT_TRUE(Testing::Player::FindText("Where to?")) << "the window of where to go is not shown";
         EXPECT_TRUE(Testing::Player::FindText("World map"));
         EXPECT_TRUE(Testing::Player::FindText("You are here"));
-        Testing::Picture::Take("road_exit_where_to");
+        LookAtThePlaceCardsAtBothSizes("road_exit_where_to");
         TapText(place);
         StepFrames(5);
         EXPECT_TRUE(Testing::Player::FindText("Stay still to leave")) << "the exit is not counted down";
@@ -676,7 +676,7 @@ TEST_F(Road, APlayerLeavesTheKeepThroughItsExitForTheCampAndTheWorldMap) {
     StepFrames(5);
     ASSERT_TRUE(Testing::Player::FindText("Where to?"));
     EXPECT_FALSE(Testing::Player::FindText("Stay still to leave"));
-    Testing::Picture::Take("road_exit_where_to_from_the_camp");
+    LookAtThePlaceCardsAtBothSizes("road_exit_where_to_from_the_camp");
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(5);
     EXPECT_FALSE(Testing::Player::FindText("Where to?"));

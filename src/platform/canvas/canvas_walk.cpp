@@ -414,24 +414,32 @@ void PaintedTree::Record(const SceneObject& object, const Roles& roles, const In
     nodes[index].End = static_cast<std::uint32_t>(nodes.size());
 }
 
+template <class Above>
+PaintedTree::Arrival PaintedTree::Arrive(std::uint32_t index, std::vector<Above>& above) const {
+    static const Special none;
+    while (!above.empty() && above.back().End <= index) {
+        above.pop_back();
+    }
+    const Node& node = nodes[index];
+    const Special& held = node.Special >= 0 ? specials[static_cast<std::size_t>(node.Special)] : none;
+    const Arrival::Kind kind =
+        !node.IsCut ? Arrival::Visit : (LeavesOut(held.Canvas.Get()) ? Arrival::StepOver : Arrival::Stale);
+    return {node, held, kind};
+}
+
 // False when a canvas that the list left out has come back into it.
 bool PaintedTree::Replay(float alpha, Painter& painter) {
     constexpr std::uint32_t ahead = 4;
-    static const Special none;
     above.clear();
     drawn.clear();
     isDrawnKept = false;
     for (std::uint32_t index = 0; index < nodes.size();) {
         Prefetch(index + ahead);
-        const Node& node = nodes[index];
-        while (!above.empty() && above.back().End <= index) {
-            above.pop_back();
+        const auto [node, held, is] = Arrive(index, above);
+        if (is == Arrival::Stale) {
+            return false;
         }
-        const Special& held = node.Special >= 0 ? specials[static_cast<std::size_t>(node.Special)] : none;
-        if (node.IsCut) {
-            if (!LeavesOut(held.Canvas.Get())) {
-                return false;
-            }
+        if (is == Arrival::StepOver) {
             index = node.End;
             continue;
         }
@@ -477,19 +485,14 @@ bool PaintedTree::Hit(const SceneObject& canvas, const Rect& area, const Vector2
     if (!isRecorded || canvas.TreeRevision() != treeRevision || area != drawnArea) {
         return false;
     }
-    static const Special none;
     reached.clear();
     hitAbove.clear();
     for (std::uint32_t index = 0; index < nodes.size();) {
-        const Node& node = nodes[index];
-        while (!hitAbove.empty() && hitAbove.back().End <= index) {
-            hitAbove.pop_back();
+        const auto [node, held, is] = Arrive(index, hitAbove);
+        if (is == Arrival::Stale) {
+            return false;
         }
-        const Special& held = node.Special >= 0 ? specials[static_cast<std::size_t>(node.Special)] : none;
-        if (node.IsCut) {
-            if (!LeavesOut(held.Canvas.Get())) {
-                return false;
-            }
+        if (is == Arrival::StepOver) {
             index = node.End;
             continue;
         }

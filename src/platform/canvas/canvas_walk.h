@@ -110,6 +110,16 @@ private:
     };
     struct Parts;
 
+    // What a walk over the kept nodes finds at one of them.
+    struct Arrival {
+        enum Kind { Visit, StepOver, Stale };
+        const Node& Found;
+        const Special& Held;
+        // A node that the list left out for its canvas is stepped over; should that canvas come back into the list,
+        // the list is stale and the walk stops.
+        Kind Is;
+    };
+
     static constexpr int WalksBeforeKeeping = 2;
 
     static void NoteMoved(const Transform& parent);
@@ -125,6 +135,9 @@ private:
     void Unindex();
     void Prefetch(std::uint32_t index) const;
     const Placement& KeptPlace(std::uint32_t index);
+    // Leaves the nodes of `above` that `index` is no longer below.
+    template <class Above>
+    Arrival Arrive(std::uint32_t index, std::vector<Above>& above) const;
     static bool Draw(const Parts& parts, const Inherited* parent, float alpha, Inherited& state, Painter& painter,
                      std::vector<Drawn>* drawn = nullptr, std::uint32_t firstGraphic = 0, std::int32_t special = -1);
 

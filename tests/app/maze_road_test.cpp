@@ -14,6 +14,7 @@
 #include "app/maze_road.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/parameters/parameter_table.h"
+#include "battle/core/world/battle_group.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/lookup/location/location_states.h"
 #include "client/battle_hud/hud_root.h"
@@ -67,6 +68,24 @@ TEST_F(MazeRoad, AWardenWhoLeftTheKeepEarlyIsToldToFinishItsTrialFirst) {
     EXPECT_EQ(Screen(), ScreenType::None) << "the tower opened before the keep's first trial was done";
     EXPECT_TRUE(Testing::Player::FindText("Finish the keep's trial first.")) << "the map does not say why";
     Testing::Picture::Take("road_maze_tower_shut");
+}
+
+// A warden on the first floor, with the keep's next quest, the golem's, still open, taps the map to leave: the floor
+// asks first whether to leave it, and the warden stays on the stage. Off: the tutorial's quest leads home from any
+// completed location (its fast travel runs before the floor's question, as the exit's order of operations has it),
+// and a maze stage counts as completed from its start, so the tap takes the warden to the camp at once and the paid
+// floor ends with no question and no result. Whether the tower waits for the keep to be won, or the floor's question
+// comes first, is to be decided.
+TEST_F(MazeRoad, DISABLED_AFloorLeftWhileTheKeepsGolemQuestIsOpenAsksFirst) {
+    OpenTheTowerFromTheMap();
+    ASSERT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("slay_the_golem"));
+    EnterTheSelectedFloor();
+    StepSeconds(1);
+    const Handle<Battle::BattleGroup> floor = CurrentBattle();
+    Tap(*floor->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root/Minimap"));
+    StepSeconds(1);
+    EXPECT_TRUE(floor) << "one tap on the map left the floor for " << Scenes::Active().Name();
+    EXPECT_TRUE(Testing::Player::FindText("Leave the floor?")) << "the floor did not ask first";
 }
 
 // The warden, back on the map from the keep with its first trial done, taps the maze's tower: its floors open on the

@@ -181,14 +181,16 @@ struct BattlePassRoad : App::Road {
         StepFrame();
     }
 
-    // Whether every shown widget of this kind has come in whole.
+    // Whether every shown widget of this kind has come in whole. A list's idle views wait in its pool, faded out and
+    // not interactable.
     template <class T>
     static bool AllShownWhole() {
         int shown = 0;
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<T>())) {
-            if (found->Owner().IsActiveInHierarchy()) {
+            const auto group = found->Owner().template GetComponent<Canvas::CanvasGroup>();
+            if (found->Owner().IsActiveInHierarchy() && group->IsInteractable()) {
                 ++shown;
-                if (found->Owner().template GetComponent<Canvas::CanvasGroup>()->Alpha() < 1) {
+                if (group->Alpha() < 1) {
                     return false;
                 }
             }

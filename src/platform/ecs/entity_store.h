@@ -71,9 +71,8 @@ public:
     template <std::size_t Size>
     void* FindSized(Entity entity, ComponentType type) const {
         const Column::Block stored = FindColumn(type).BlockAt(BlockOf(entity.Index));
-        return Exists(entity) && (stored.Present & BitOf(entity.Index)) != 0
-                   ? stored.Value(SlotOf(entity.Index), Size)
-                   : nullptr;
+        return Exists(entity) && (stored.Present & BitOf(entity.Index)) != 0 ? stored.Value(SlotOf(entity.Index), Size)
+                                                                             : nullptr;
     }
     template <std::size_t Size>
     void* GetSized(Entity entity, ComponentType type) const {

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "harness/figures.h"
-#include "platform/base/heap_pages.h"
 
 namespace {
 
@@ -28,9 +27,7 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
     return Counted(std::aligned_alloc(step, (size / step + 1) * step));
 }
 
-// The client's frames are measured on the heap that it plays on.
 int main(int argc, char** argv) {
-    Orvane::StartOverWithLargeHeapPages(argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,7 +11,6 @@
 #include "core/version/build_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/base/exception.h"
-#include "platform/base/heap_pages.h"
 #include "platform/base/process_state.h"
 #include "platform/content/catalog.h"
 #include "platform/content/scene_loading.h"
@@ -120,7 +119,6 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace Orvane;
-    StartOverWithLargeHeapPages(argv);
     App::Options options;
     try {
         options = App::ParseOptions(argc, argv);

@@ -165,14 +165,32 @@ struct BattlePassRoad : App::Road {
         }
     }
 
-    // Whether every shown widget of this kind has come in whole.
+    // A tap as a slow machine takes it, a third of a second a frame, and one such frame more: what it opens should be
+    // shown in that frame, not an empty page.
+    static void TapSlowly(std::string_view shown) {
+        const Handle<Canvas::Text> text = Testing::Player::FindText(shown);
+        if (!text) {
+            throw InvalidOperationException("No text on the screen reads \"{0}\"", shown);
+        }
+        const Testing::Player::Spot spot(text);
+        Clock::Advance(0.3);
+        Testing::Player::Press(spot);
+        Clock::Advance(0.3);
+        Testing::Player::Release();
+        Clock::Advance(0.3);
+        StepFrame();
+    }
+
+    // Whether every shown widget of this kind has come in whole. A list's idle views wait in its pool, faded out and
+    // not interactable.
     template <class T>
     static bool AllShownWhole() {
         int shown = 0;
         for (const Handle<Component>& found : Scenes::FindComponents(TypeId<T>())) {
-            if (found->Owner().IsActiveInHierarchy()) {
+            const auto group = found->Owner().template GetComponent<Canvas::CanvasGroup>();
+            if (found->Owner().IsActiveInHierarchy() && group->IsInteractable()) {
                 ++shown;
-                if (found->Owner().template GetComponent<Canvas::CanvasGroup>()->Alpha() < 1) {
+                if (group->Alpha() < 1) {
                     return false;
                 }
             }
@@ -198,22 +216,25 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_EQ(Store()->Get<Model::BattlePassPreviewState>()->ShownSeasonId, Pass().CurrentSeasonId);
     EXPECT_TRUE(Testing::Player::FindText("A new season of the pass"));
     LookAtBothSizes("app/battle_pass/preview");
-    Testing::Player::TapText("Open the pass");
-    StepSlowly();
+    TapSlowly("Open the pass");
     ASSERT_EQ(ActiveScreen(), ScreenType::BattlePassRewards);
+    EXPECT_TRUE(AllShownWhole<BattlePassLevelRewardsUIComponent>()) << "on a slow machine the rows come in late";
+    StepSlowly();
     EXPECT_TRUE(AllShownWhole<BattlePassLevelRewardsUIComponent>()) << "on a slow machine the rows stay faded";
     EXPECT_TRUE(Testing::Player::FindText("The Wardens' Pass"));
     EXPECT_TRUE(Testing::Player::FindText("Level 0"));
     LookAtBothSizes("app/battle_pass/rewards");
-    Testing::Player::TapText("Daily");
-    StepSlowly();
+    TapSlowly("Daily");
     EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassDailyQuests);
+    EXPECT_TRUE(AllShownWhole<BattlePassQuestUIComponent>()) << "on a slow machine the quests come in late";
+    StepSlowly();
     EXPECT_TRUE(AllShownWhole<BattlePassQuestUIComponent>()) << "on a slow machine the quests stay faded";
     EXPECT_TRUE(Testing::Player::FindText("Have a word with one of the camp's folk"));
     LookAtBothSizes("app/battle_pass/daily");
-    Testing::Player::TapText("Weekly");
-    StepSeconds(0.6);
+    TapSlowly("Weekly");
     EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassWeeklyQuests);
+    EXPECT_TRUE(AllShownWhole<BattlePassQuestUIComponent>()) << "on a slow machine the week's quests come in late";
+    StepSeconds(0.6);
     LookAtBothSizes("app/battle_pass/weekly");
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     StepSeconds(0.5);

@@ -5,7 +5,6 @@
 #include "core/container/static_group.h"
 #include "model/diaries/quest_tracking_changed_manually.h"
 #include "platform/base/async/waits.h"
-#include "platform/base/clock.h"
 #include "platform/base/collections/list.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/text/format.h"
@@ -129,15 +128,14 @@ void BattlePassQuestsContainerUIComponent::RevealActiveViews() {
 }
 
 Routine BattlePassQuestsContainerUIComponent::Reveal(Handle<Canvas::CanvasGroup> group, float delay) {
-    group->SetAlpha(0);
-    co_await Delay(delay);
-    for (float time = 0; group && time < 1; time += revealDuration > 0 ? Clock::DeltaTime() / revealDuration : 1) {
+    const RevealTiming timing(delay, revealDuration);
+    while (group) {
+        const float time = timing.Progress();
         group->SetAlpha(Clamp01(revealCurve.Evaluate(time)));
+        if (time >= 1) {
+            co_return;
+        }
         co_await NextFrame();
-    }
-    // The last frame may have passed the end: the view ends whole however long the frames were.
-    if (group) {
-        group->SetAlpha(Clamp01(revealCurve.Evaluate(1)));
     }
 }
 

@@ -28,6 +28,17 @@ void RevealRoutines::Stop() {
     routines.clear();
 }
 
+RevealTiming::RevealTiming(float delay, float duration)
+    : begin(Clock::PreciseTime() - Clock::DeltaTime() + delay), duration(duration) {}
+
+float RevealTiming::Progress() const {
+    const double elapsed = Clock::PreciseTime() - begin;
+    if (duration <= 0) {
+        return elapsed >= 0 ? 1.0f : 0.0f;
+    }
+    return Clamp01(static_cast<float>(elapsed / duration));
+}
+
 void BattlePassLevelRewardsDynamicScrollUIComponent::OnCreate() {
     onScroll = {this, &BattlePassLevelRewardsDynamicScrollUIComponent::UpdateMilestone};
 }
@@ -98,15 +109,14 @@ void BattlePassLevelRewardsDynamicScrollUIComponent::RevealActiveViews() {
 }
 
 Routine BattlePassLevelRewardsDynamicScrollUIComponent::Reveal(Handle<Canvas::CanvasGroup> group, float delay) {
-    group->SetAlpha(0);
-    co_await Delay(delay);
-    for (float time = 0; group && time < 1; time += revealDuration > 0 ? Clock::DeltaTime() / revealDuration : 1) {
+    const RevealTiming timing(delay, revealDuration);
+    while (group) {
+        const float time = timing.Progress();
         group->SetAlpha(Clamp01(revealCurve.Evaluate(time)));
+        if (time >= 1) {
+            co_return;
+        }
         co_await NextFrame();
-    }
-    // The last frame may have passed the end: the view ends whole however long the frames were.
-    if (group) {
-        group->SetAlpha(Clamp01(revealCurve.Evaluate(1)));
     }
 }
 

@@ -26,6 +26,21 @@ private:
     std::vector<Routine> routines;
 };
 
+// Where one view's fade stands, by game time. It counts from the start of the frame that began it, since what revealed
+// the view came within that frame: the first frame drawn shows its own share of the fade, and a slow frame shows the
+// rows instead of an empty page.
+class RevealTiming {
+public:
+    RevealTiming(float delay, float duration);
+
+    // From 0 before the view's turn to 1 once it is whole.
+    float Progress() const;
+
+private:
+    double begin;
+    float duration;
+};
+
 struct BattlePassLevelRewardsListCurrentState {
     bool IsScreenChanged = false; // the rewards tab has just been entered
     RewardClick OnItemClick;

@@ -1,6 +1,7 @@
 #include "platform/ecs/column.h"
 
 #include <bit>
+#include <memory>
 
 namespace Orvane::Ecs {
 
@@ -16,14 +17,17 @@ Column::~Column() {
             continue;
         }
         for (unsigned slot = 0; slot < BlockSize; ++slot) {
-            Info->Destruct(block.Values->Value(slot, Info->Size));
+            Info->Destruct(block.Value(slot, Info->Size));
         }
-        ::operator delete(block.Values, PageAlignment);
+    }
+    for (const Run& run : runs) {
+        ::operator delete(run.Values, PageAlignment);
+        delete[] run.Versions;
     }
 }
 
 ChangeVersion Column::StampAt(std::int32_t index) const {
-    const Page& page = *blocks[BlockOf(index)].Values;
+    const Page& page = *blocks[BlockOf(index)].Versions;
     const NewestTag& newest = newestTags[BlockOf(index)];
     const BlockBits bit = BitOf(index);
     ChangeVersion stamp = page.Stamps[SlotOf(index)];
@@ -44,7 +48,7 @@ ChangeVersion Column::StampAt(std::int32_t index) const {
 }
 
 void Column::NextTag(unsigned block, ChangeVersion version) {
-    Page& page = *blocks[block].Values;
+    Page& page = *blocks[block].Versions;
     NewestTag& newest = newestTags[block];
     if (newest.Tag != PageTag::None) {
         page.Tagged[static_cast<int>(newest.Tag)] |= newest.Written;
@@ -69,7 +73,7 @@ BlockBits Column::ChangedAmong(unsigned block, BlockBits candidates, ChangeVersi
     if (candidates == 0) {
         return 0;
     }
-    const Page& page = *stored.Values;
+    const Page& page = *stored.Versions;
     const NewestTag& newest = newestTags[block];
     BlockBits changed = IsNewer(newest.Version, since) ? newest.Written : 0;
     for (int tag = static_cast<int>(PageTag::First); tag <= static_cast<int>(PageTag::Last); ++tag) {
@@ -91,12 +95,23 @@ void Column::AllocatePage(unsigned block) {
         blocks.resize(blockCount + 1);
         newestTags.resize(blockCount);
     }
-    const std::size_t size = sizeof(Page) + std::size_t{BlockSize} * Info->Size;
-    auto* page = new (::operator new(size, PageAlignment)) Page();
-    for (unsigned slot = 0; slot < BlockSize; ++slot) {
-        Info->Construct(page->Value(slot, Info->Size));
+    const std::size_t pageSize = std::size_t{BlockSize} * Info->Size;
+    if (runs.empty() || usedInRun == runs.back().Blocks) {
+        const unsigned length = runs.empty() ? 1 : std::min(runs.back().Blocks * 2, LongestRun);
+        runs.reserve(runs.size() + 1);
+        std::unique_ptr<Page[]> versions(new Page[length]);
+        auto* values = static_cast<std::byte*>(::operator new(length * pageSize, PageAlignment));
+        runs.push_back({.Values = values, .Versions = versions.release(), .Blocks = length});
+        usedInRun = 0;
     }
-    blocks[block].Values = page;
+    const Run& run = runs.back();
+    Block& taken = blocks[block];
+    taken.Values = run.Values + usedInRun * pageSize;
+    taken.Versions = run.Versions + usedInRun;
+    ++usedInRun;
+    for (unsigned slot = 0; slot < BlockSize; ++slot) {
+        Info->Construct(taken.Value(slot, Info->Size));
+    }
 }
 
 } // namespace Orvane::Ecs

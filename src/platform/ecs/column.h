@@ -14,8 +14,9 @@ namespace Orvane::Ecs {
 // byte, so that it is not taken for a number.
 enum class PageTag : std::uint8_t { None = 0, First = 1, Last = 15 };
 
-// The values of one component in one block, behind their stamps. A page never moves, and all its values stay
-// constructed for as long as the column exists: that is why no reference to a component can dangle.
+// The stamps of one component's values in one block. The values themselves lie apart (see Column::Block), so that the
+// values of neighbouring blocks lie one after another. Neither moves, and all the values stay constructed for as long
+// as the column exists: that is why no reference to a component can dangle.
 //
 // A loop does not put its version in the stamp of each slot that it writes, nor anything else in the page: it gathers
 // the slots that it wrote in a word of its own and adds them, once it leaves the block, to those of the page's newest
@@ -30,10 +31,6 @@ struct alignas(64) Page {
     // The slots of each tag but the newest, whose slots the column holds until another tag follows it.
     BlockBits Tagged[static_cast<int>(PageTag::Last) + 1] = {};
     ChangeVersion Stamps[BlockSize] = {};
-
-    std::byte* Value(std::size_t slot, std::size_t size) {
-        return reinterpret_cast<std::byte*>(this + 1) + slot * size;
-    }
 };
 
 // One component of all the entities of a world, by entity index.
@@ -43,7 +40,11 @@ public:
         BlockBits Present = 0;
         // Never set without the bit in Present.
         BlockBits Enabled = 0;
-        Page* Values = nullptr;
+        // The block's values, a slot after another, and their stamps; both null until the block first has one.
+        std::byte* Values = nullptr;
+        Page* Versions = nullptr;
+
+        std::byte* Value(std::size_t slot, std::size_t size) const { return Values + slot * size; }
     };
 
     // Stands in for the column of any type that no entity has had yet.
@@ -61,7 +62,7 @@ public:
     bool IsEnabled(std::int32_t index) const { return BlockAt(BlockOf(index)).Enabled & BitOf(index); }
 
     // These three need an index that has, or has had, the component.
-    void* ValueAt(std::int32_t index) const { return blocks[BlockOf(index)].Values->Value(SlotOf(index), Info->Size); }
+    void* ValueAt(std::int32_t index) const { return blocks[BlockOf(index)].Value(SlotOf(index), Info->Size); }
     ChangeVersion StampAt(std::int32_t index) const;
     // A write from elsewhere than a loop joins the newest tag if that stands for its version, and is stamped otherwise.
     void Stamp(std::int32_t index, ChangeVersion version) {
@@ -69,7 +70,7 @@ public:
         if (newest.Version == version) {
             newest.Written |= BitOf(index);
         } else {
-            blocks[BlockOf(index)].Values->Stamps[SlotOf(index)] = version;
+            blocks[BlockOf(index)].Versions->Stamps[SlotOf(index)] = version;
         }
         LastWrite = version;
     }
@@ -87,7 +88,7 @@ public:
         if (newest.Tag == tag) [[likely]] {
             newest.Written |= written;
         } else {
-            blocks[block].Values->Tagged[static_cast<int>(tag)] |= written;
+            blocks[block].Versions->Tagged[static_cast<int>(tag)] |= written;
         }
     }
 
@@ -137,9 +138,21 @@ private:
         PageTag Tag = PageTag::None;
     };
 
+    // Pages are made in runs, each for twice as many blocks as the last up to LongestRun: the values of the blocks
+    // that the column gains one after another lie one after another, and a loop reads them as it would an array.
+    struct Run {
+        std::byte* Values;
+        Page* Versions;
+        unsigned Blocks;
+    };
+    static constexpr unsigned LongestRun = 32;
+
     void AllocatePage(unsigned block);
     void NextTag(unsigned block, ChangeVersion version);
 
+    std::vector<Run> runs;
+    // Of the last run's blocks.
+    unsigned usedInRun = 0;
     unsigned blockCount = 0;
     // One more than blockCount: the last is the empty block.
     std::vector<Block> blocks = std::vector<Block>(1);

@@ -71,9 +71,8 @@ public:
     template <std::size_t Size>
     void* FindSized(Entity entity, ComponentType type) const {
         const Column::Block stored = FindColumn(type).BlockAt(BlockOf(entity.Index));
-        return Exists(entity) && (stored.Present & BitOf(entity.Index)) != 0
-                   ? stored.Values->Value(SlotOf(entity.Index), Size)
-                   : nullptr;
+        return Exists(entity) && (stored.Present & BitOf(entity.Index)) != 0 ? stored.Value(SlotOf(entity.Index), Size)
+                                                                             : nullptr;
     }
     template <std::size_t Size>
     void* GetSized(Entity entity, ComponentType type) const {
@@ -81,7 +80,7 @@ public:
         if (!Exists(entity) || (stored.Present & BitOf(entity.Index)) == 0) [[unlikely]] {
             ThrowMissing(entity, type);
         }
-        return stored.Values->Value(SlotOf(entity.Index), Size);
+        return stored.Value(SlotOf(entity.Index), Size);
     }
     void* Write(Entity entity, ComponentType type);
     void* GetObject(Entity entity, ComponentType type) const;
@@ -99,7 +98,7 @@ public:
             return AddToOverwriteOtherwise(entity, type);
         }
         Attach(entity.Index, column);
-        return stored.Values->Value(SlotOf(entity.Index), column.Info->Size);
+        return stored.Value(SlotOf(entity.Index), column.Info->Size);
     }
     // The same for removing a component that has no code to run, from an entity that is not a husk, while nothing
     // waits for the end of a removal.

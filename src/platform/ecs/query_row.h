@@ -39,8 +39,8 @@ struct Cursor {
 };
 
 template <class T>
-T& ValueIn(Page* page, const Cursor& at) {
-    return *reinterpret_cast<T*>(page->Value(at.Slot, sizeof(T)));
+T& ValueIn(std::byte* values, const Cursor& at) {
+    return *reinterpret_cast<T*>(values + at.Slot * sizeof(T));
 }
 
 template <class... Types>
@@ -54,8 +54,8 @@ template <class T>
 struct Term {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static const ValueOf<T>& Fetch(Page* page, BlockBits& /*written*/, const Cursor& at) {
-        return ValueIn<ValueOf<T>>(page, at);
+    static const ValueOf<T>& Fetch(std::byte* values, BlockBits& /*written*/, const Cursor& at) {
+        return ValueIn<ValueOf<T>>(values, at);
     }
 };
 
@@ -63,8 +63,8 @@ template <ObjectComponentClass T>
 struct Term<T> {
     using Fetched = TypeList<T>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Read, ComponentType::Of<T>()); }
-    static Ref<T> Fetch(Page* page, BlockBits& /*written*/, const Cursor& at) {
-        const auto& attached = ValueIn<AttachedObject>(page, at);
+    static Ref<T> Fetch(std::byte* values, BlockBits& /*written*/, const Cursor& at) {
+        const auto& attached = ValueIn<AttachedObject>(values, at);
         return {static_cast<T*>(attached.IfAlive()), attached.Owner.AsObject()};
     }
 };
@@ -73,8 +73,8 @@ template <class T>
 struct Term<Writable<T>> {
     using Fetched = TypeList<Writable<T>>;
     static void AddTo(QueryFilter& filter) { filter.Add(QueryRule::Write, ComponentType::Of<T>()); }
-    static Writable<T> Fetch(Page* page, BlockBits& written, const Cursor& at) {
-        return {ValueIn<ValueOf<T>>(page, at), written, BlockBits{1} << at.Slot};
+    static Writable<T> Fetch(std::byte* values, BlockBits& written, const Cursor& at) {
+        return {ValueIn<ValueOf<T>>(values, at), written, BlockBits{1} << at.Slot};
     }
 };
 
@@ -82,7 +82,7 @@ template <>
 struct Term<Entity> {
     using Fetched = TypeList<Entity>;
     static void AddTo(QueryFilter& /*filter*/) {}
-    static Entity Fetch(Page* /*page*/, BlockBits& /*written*/, const Cursor& at) {
+    static Entity Fetch(std::byte* /*values*/, BlockBits& /*written*/, const Cursor& at) {
         return at.Store->EntityAt(at.FirstIndex + static_cast<std::int32_t>(at.Slot));
     }
 };
@@ -98,11 +98,11 @@ template <class... Fetched>
 struct Row {
     template <std::size_t Index>
     decltype(auto) get() const {
-        return Term<__type_pack_element<Index, Fetched...>>::Fetch(Pages[Index], Written[Index], At);
+        return Term<__type_pack_element<Index, Fetched...>>::Fetch(Values[Index], Written[Index], At);
     }
 
     Cursor At;
-    Page* Pages[sizeof...(Fetched)] = {};
+    std::byte* Values[sizeof...(Fetched)] = {};
     // The iterator's, by term; not set in the iterator's own row.
     BlockBits* Written = nullptr;
 };
@@ -143,7 +143,7 @@ public:
     decltype(auto) operator*() {
         row.At.Slot = slot;
         if constexpr (sizeof...(Fetched) == 1) {
-            return Term<Fetched...>::Fetch(row.Pages[0], written[0], row.At);
+            return Term<Fetched...>::Fetch(row.Values[0], written[0], row.At);
         } else {
             Row<Fetched...> values(row);
             values.Written = written;
@@ -178,7 +178,7 @@ private:
             row.At.FirstIndex = loop->FirstIndex();
             for (std::size_t term = 0, column = 0; term < sizeof...(Fetched); ++term) {
                 if (!IsEntity[term]) {
-                    row.Pages[term] = loop->PageOf(column);
+                    row.Values[term] = loop->ValuesOf(column);
                     tags[term] = loop->TagOf(column);
                     ++column;
                 }

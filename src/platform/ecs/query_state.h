@@ -100,7 +100,7 @@ public:
 
     EntityStore& Store() const { return store; }
     std::int32_t FirstIndex() const { return static_cast<std::int32_t>(block * BlockSize); }
-    Page* PageOf(std::size_t fetch) const { return state->fetched[fetch]->BlockAt(block).Values; }
+    std::byte* ValuesOf(std::size_t fetch) const { return state->fetched[fetch]->BlockAt(block).Values; }
     // What a write of the term marks in the page: Advance has made it stand for the loop's version.
     PageTag TagOf(std::size_t fetch) const { return state->fetched[fetch]->TagAt(block); }
     // The slots of the block that the loop wrote through the term since it came to the block, with the tag of TagOf.

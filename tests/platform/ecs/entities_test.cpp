@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -357,6 +358,36 @@ TEST(Entities, HoldHundredsOfTypesListedAtRunTime) {
     EXPECT_EQ(Query<>(world, QueryFilter().With(key)).SingleEntity(), unit);
     world.DestroyEntity(unit);
     EXPECT_TRUE(world.TypesOf(world.CreateEntity()).empty());
+}
+
+struct Named {
+    std::string Name;
+};
+
+// A column gains its pages in runs of blocks: across many of them, what a reference points to stays where it was, and
+// every value made is destroyed with the world (the sanitizers see a leak or a second destruction).
+TEST(Entities, ValuesStayPutAsAColumnGrowsAcrossRuns) {
+    World world;
+    std::vector<Entity> entities;
+    std::vector<const Named*> places;
+    for (int index = 0; index < 64 * 100; ++index) {
+        entities.push_back(world.CreateEntityWith(Named{fmt::format("an entity with a long name, number {0}", index)}));
+        places.push_back(&world.Get<Named>(entities.back()));
+        if (index % 97 == 0) {
+            world.CreateEntityWith(Health{index});
+        }
+    }
+    for (std::size_t index = 0; index < entities.size(); ++index) {
+        ASSERT_EQ(&world.Get<Named>(entities[index]), places[index]) << index;
+        ASSERT_EQ(places[index]->Name, fmt::format("an entity with a long name, number {0}", index));
+    }
+    int visited = 0;
+    for (auto [named, entity] : Query<Writable<Named>, Entity>(world)) {
+        named.Write().Name += "!";
+        ++visited;
+    }
+    EXPECT_EQ(visited, 64 * 100);
+    EXPECT_EQ(world.Get<Named>(entities.back()).Name.back(), '!');
 }
 
 TEST(Queries, LoopVisitsWhatMatchedAtItsStartAndStillDoes) {

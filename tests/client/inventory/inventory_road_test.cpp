@@ -25,6 +25,7 @@
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
@@ -513,6 +514,8 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
     Canvas::Text& hint = *popup.FindChild("Hint")->GetComponentInChildren<Canvas::Text>();
     Canvas::Text& title = *popup.GetComponentInChildren<Canvas::Text>();
     ASSERT_EQ(title.GetText(), "You received");
+    EXPECT_GE(popup.FindChild("Tap")->GetComponent<Canvas::Image>()->GetColor().a, 0.9f)
+        << "a screen under the window reads through its dimmer";
     for (const auto& [width, name] :
          {std::pair{1920, "inventory_road_received"}, std::pair{2400, "inventory_road_received_wide"}}) {
         SCOPED_TRACE(width);

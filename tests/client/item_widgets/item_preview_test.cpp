@@ -157,7 +157,9 @@ constexpr std::string_view ClickableRow = R"(
 TEST_F(ItemPreview, ATappedKindTellsWhichItIs) {
     const auto row = ShowWidget<ItemPreviewWithInfoContainerUIComponent>(ClickableRow);
     std::vector<State::Item> tapped;
-    const auto remember = [&](Handle<ItemPreviewWithInfoUIComponent> cell) { tapped.push_back(cell->GetItem()); };
+    const auto remember = [&](const Handle<ItemPreviewWithInfoUIComponent>& cell) {
+        tapped.push_back(cell->GetItem());
+    };
     UpdateComponent(
         row,
         {.Items = UI::SharedList<Item>({Of("sword"), Of("potion", 3)}), .OnClick = remember, .Preview = registries});

@@ -1,18 +1,23 @@
 #include <cstdint>
+#include <random>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/map_road.h"
 #include "app/modifier_slots.h"
 #include "client/accessory_disassembly/accessory_disassembly_screen.h"
+#include "client/battle_hud/hud_root.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/inventory/inventory_root.h"
 #include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_rarity_extraction/rarity_extraction_screen.h"
 #include "client/item_rarity_upgrade/change_modifier_popup.h"
 #include "client/item_rarity_upgrade/item_rarity_upgrade_screen.h"
 #include "client/item_rarity_upgrade/modifier_choice_slots.h"
 #include "client/item_reroll/reroll_modifier_screen.h"
+#include "client/loadout/preset_root.h"
 #include "client/recipe_fuse/fuse_screen.h"
 #include "core/ids/id_of_name.h"
 #include "model/item_upgrades/fuse_state.h"
@@ -361,6 +366,95 @@ TEST_F(SignedInUpgradeRoad, ARerollADisassemblyAndAFuseAreTheBackendsAndARestart
     const std::vector<State::Slot> swords = RareSwords(Items());
     ASSERT_EQ(swords.size(), 1u);
     EXPECT_TRUE(State::IsModifierLocked(*swords.front(), 0)) << "the restart forgot the reroll's lock";
+}
+
+// Signed in, a bag of many kinds and stacks is played with by touch: forty seeded drags, double taps, splits and sorts
+// in the pockets and the backpack, after each of which every piece is held exactly once. The backend comes to hold the
+// same, and a start on the same device finds the pockets as they were left.
+TEST_F(SignedInUpgradeRoad, RandomMovesSplitsAndSortsOfAFullBagKeepEveryPieceAndARestartFindsThem) {
+    ComeHome();
+    std::mt19937 random(29);
+    {
+        const char* kinds[] = {"health_potion", "wood",       "iron_ore",  "bread",
+                               "herb",          "iron_sword", "ruby_ring", "leather_hood"};
+        State::ItemList goods;
+        for (int piece = 0; piece < 16; ++piece) {
+            const std::string_view kind = kinds[random() % std::size(kinds)];
+            const bool stacks =
+                kind == "health_potion" || kind == "wood" || kind == "iron_ore" || kind == "bread" || kind == "herb";
+            goods.push_back(
+                {.Id = Id(kind), .Count = stacks ? 2 + static_cast<std::uint32_t>(random() % 4) : 1, .Durability = 1});
+        }
+        Testing::BackendOperation working(backend.Get<Testing::BackendRules>(), user);
+        Rules::RouteToInventoryOrStorage(working.Items(), goods, 0, "", "");
+        working.Commit();
+    }
+    StepWithBackendUntil([&] { return Held() == Stored(); });
+    const Testing::Holdings held = Held();
+
+    // The bag's first-opening tip, if it is still to come, is ended by the back button.
+    using Client::Inventory::InventoryRootUIComponent;
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap(In<Client::HUD::HUDRootUIComponent>("Root/Buttons/Preset"));
+        StepFrames(30);
+        if (opening == 0) {
+            Tap(In<Client::Loadout::PresetRootUIComponent>("View/Panel/Back/Group/Back"));
+            StepFrames(30);
+        }
+    }
+    ASSERT_EQ(ActiveScreen(), ScreenType::Preset);
+    const auto pocket = [](int slot) -> SceneObject& {
+        SceneObject& groups = In<InventoryRootUIComponent>("View/Panel/Groups");
+        return *groups.Children()[slot < 10 ? 0 : 1]
+                    ->FindChild("Slots")
+                    ->Children()[static_cast<std::size_t>(slot % 10)];
+    };
+    const auto pockets = [] { return Store()->Get<State::PlayerInventoryState>()->Pockets.Items; };
+    int changes = 0;
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(fmt::format("step {0}", step));
+        const int from = static_cast<int>(random() % 20);
+        const int to = static_cast<int>(random() % 20);
+        const State::SlotList before = pockets();
+        const std::size_t index = static_cast<std::size_t>(from);
+        const bool splits = index < before.size() && before[index] && before[index]->Count > 1;
+        switch (random() % 4) {
+        case 0:
+            Testing::Player::Press(pocket(from));
+            StepFrames(5);
+            Testing::Player::Move(pocket(to), 20);
+            StepFrames(25);
+            Testing::Player::Release();
+            break;
+        case 1:
+            Tap(pocket(from));
+            Tap(pocket(from));
+            break;
+        case 2:
+            if (splits) {
+                Tap(pocket(from));
+                StepFrames(5);
+                TapText("Split");
+                break;
+            }
+            [[fallthrough]];
+        default:
+            Tap(In<InventoryRootUIComponent>("View/Panel/Bar/Sort"));
+            break;
+        }
+        StepFrames(10);
+        ASSERT_EQ(Held(), held) << Testing::ToString(Held());
+        changes += pockets() != before ? 1 : 0;
+    }
+    EXPECT_GE(changes, 20) << "most of the touches left the pockets as they were";
+    StepWithBackendUntil([&] { return Held() == Stored(); });
+    const State::SlotList left = pockets();
+    Leave();
+
+    StartAgainInTheCamp(backend);
+    CloseWhatTheArrivalOpens();
+    EXPECT_EQ(Held(), held) << "the restart does not find every piece";
+    EXPECT_EQ(pockets(), left) << "the restart does not find the pockets as they were left";
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
-#include "platform/canvas/text.h"
 
 namespace Orvane::Canvas {
 namespace {
@@ -97,10 +96,11 @@ void Selectable::OnStateChanged(SelectionState state, bool isInstant) {
     if (tints && tinted) {
         tinted->FadeTint(TintOf(state), isInstant ? 0 : TintSeconds);
     }
-    // A control that cannot be pressed dims its labels with its plate; a press or a hover tints the plate alone.
+    // A control that cannot be pressed dims its labels and glyphs with its plate, so that a locked line of a menu
+    // does not read as one that can be used; a press or a hover tints the plate alone.
     if (tints && Change(labelsDimmed, state == SelectionState::Disabled)) {
         const Color labelTint = labelsDimmed ? disabledTint : Colors::White;
-        for (const Handle<Text>& label : Owner().GetComponentsInChildren<Text>(true)) {
+        for (const Handle<Graphic>& label : Owner().GetComponentsInChildren<Graphic>(true)) {
             if (label.Get() != tinted) {
                 label->FadeTint(labelTint, isInstant ? 0 : TintSeconds);
             }

@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/accessory_disassembly/accessory_disassembly_screen.h"
@@ -18,6 +23,7 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/canvas/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "rules/inventory/item_comparer.h"
 #include "rules/items/item_creation_service.h"
@@ -28,6 +34,7 @@
 #include "state/notifiers/active_notifiers_state.h"
 #include "support/canvas/player.h"
 #include "support/item_screens/item_screen_fixture.h"
+#include "support/render/picture.h"
 #include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::AccessoryDisassembly {
@@ -170,6 +177,40 @@ TEST_F(DisassemblyScreen, TheYieldOfTheChoiceIsShownOnce) {
     ChooseTheAmulet();
     EXPECT_EQ(ShownItems(), 2u) << "the amulet and its crystals";
     EXPECT_EQ(Reading("5"), 1u) << "the five crystals";
+}
+
+// At both widths of a phone: the amulet's two stars on the list lie clear of its tier badge, and in the chosen slot of
+// the badge and of the button that puts it back; the words of the button keep a gap off the icon of its price.
+TEST_F(DisassemblyScreen, TheAmuletsStarsAndTheButtonsWordsStayClearOfTheBadgeAndTheIcon) {
+    ChooseTheAmulet();
+    const auto candidates =
+        Part("View/Content/Items").GetComponentsInChildren<ItemLeveling::ItemTypedFuseSourceElementUIComponent>();
+    ASSERT_EQ(candidates.size(), 1u);
+    const SceneObject& listed = *candidates[0]->Owner().FindChild("Content/Preview");
+    const SceneObject& chosen = Part("View/Content/Details/Slots/Source/Active/Preview");
+    const Ref<SceneObject> clear(&Part("View/Content/Details/Slots/Source/Active/Clear"));
+    Canvas::Text& words = *Part("View/Content/Details/Pay/Button/Content").GetComponentInChildren<Canvas::Text>();
+    const SceneObject& icon = Part("View/Content/Details/Pay/Button/Content/Cost/Icon");
+    for (const auto& [shape, width] : {std::pair("16x9", 1920), std::pair("20x9", 2400)}) {
+        SCOPED_TRACE(shape);
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(2);
+        for (const SceneObject* preview : {&listed, &chosen}) {
+            const std::span<const Ref<SceneObject>> stars = preview->FindChild("Rank/Stars")->Children();
+            ASSERT_EQ(std::ranges::count_if(stars, [](const Ref<SceneObject>& star) { return star->IsActiveSelf(); }),
+                      2);
+            const std::array<Ref<SceneObject>, 2> over{Ref<SceneObject>(preview->FindChild("Tier/Badge").Get()), clear};
+            ASSERT_TRUE(over[0]->IsActiveInHierarchy()) << "the amulet shows no tier";
+            EXPECT_THAT(Testing::Player::FindCoverings(over, stars), testing::IsEmpty());
+        }
+
+        ASSERT_TRUE(icon.IsActiveInHierarchy()) << "the price shows no icon";
+        EXPECT_EQ(words.GetText(), "Take apart");
+        const float gap = Testing::Player::ScreenRectOf(icon).Min().x - Testing::Player::ScreenInkOf(words).Max().x;
+        EXPECT_GE(gap, 12) << "the words touch the price's icon";
+        EXPECT_THAT(Testing::Player::FindTextFaults(Part("View/Content")), testing::IsEmpty());
+        Testing::Picture::Take(fmt::format("disassembly_{0}", shape));
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/units/slots/unit_part_slots.h"
@@ -23,7 +25,9 @@
 #include "model/screens/screen_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/base/exception.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/canvas/ui_canvas.h"
 #include "platform/input/key.h"
 #include "platform/render/screen.h"
@@ -504,10 +508,43 @@ TEST_F(InventoryRoad, TwelveThingsReceivedComeTenAndThenTwoAndATapWhileAPagePlay
 
     StepSeconds(1);
     EXPECT_TRUE(hinted()) << "the played page asks for no tap";
+    // At both widths the title and the call to tap read clear of the HUD's words and buttons under the dimmer, and the
+    // slots of a bag or a belt lie clear of its wear bar.
+    const SceneObject& popup = In<ItemsReceived::ItemReceivedNotificationRootUIComponent>("View");
+    Canvas::Text& hint = *popup.FindChild("Hint")->GetComponentInChildren<Canvas::Text>();
+    Canvas::Text& title = *popup.GetComponentInChildren<Canvas::Text>();
+    ASSERT_EQ(title.GetText(), "You received");
+    EXPECT_GE(popup.FindChild("Tap")->GetComponent<Canvas::Image>()->GetColor().a, 0.9f)
+        << "a screen under the window reads through its dimmer";
     for (const auto& [width, name] :
          {std::pair{1920, "inventory_road_received"}, std::pair{2400, "inventory_road_received_wide"}}) {
+        SCOPED_TRACE(width);
         Render::Screen::SetSize(width, 1080);
         StepFrames(3);
+        for (const Handle<Canvas::Text>& text : Testing::Player::VisibleTexts()) {
+            for (Canvas::Text* own : {&hint, &title}) {
+                EXPECT_TRUE(text->Owner().IsWithin(popup) ||
+                            !Testing::Player::ScreenInkOf(*own).Overlaps(Testing::Player::ScreenInkOf(*text)))
+                    << "\"" << own->GetText() << "\" runs over \"" << text->GetText() << "\"";
+            }
+        }
+        for (const Ref<SceneObject>& button : In<HUD::HUDRootUIComponent>("Root/Buttons").Children()) {
+            EXPECT_FALSE(button->IsActiveInHierarchy() &&
+                         Testing::Player::ScreenInkOf(title).Overlaps(Testing::Player::ScreenRectOf(*button)))
+                << "the title runs over the HUD's " << button->Name();
+        }
+        int bags = 0;
+        for (const auto& cell : popup.GetComponentsInChildren<ItemsReceived::ItemReceivedElementUIComponent>()) {
+            const Handle<SceneObject> slots = cell->Owner().FindChild("Cell/Item/Slots");
+            if (slots && slots->IsActiveInHierarchy()) {
+                ++bags;
+                const Ref<SceneObject> label(slots.Get());
+                const Ref<SceneObject> bar(cell->Owner().FindChild("Cell/Item/Preview/Durability/Bar").Get());
+                EXPECT_THAT(Testing::Player::FindCoverings(std::span(&label, 1), std::span(&bar, 1)),
+                            testing::IsEmpty());
+            }
+        }
+        EXPECT_EQ(bags, 2) << "the travel pack and the wide belt do not show their slots";
         Testing::Picture::Take(name);
     }
     Render::Screen::SetSize(1920, 1080);

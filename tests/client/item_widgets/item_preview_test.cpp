@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/hud/module.h"
@@ -153,7 +157,9 @@ constexpr std::string_view ClickableRow = R"(
 TEST_F(ItemPreview, ATappedKindTellsWhichItIs) {
     const auto row = ShowWidget<ItemPreviewWithInfoContainerUIComponent>(ClickableRow);
     std::vector<State::Item> tapped;
-    const auto remember = [&](Handle<ItemPreviewWithInfoUIComponent> cell) { tapped.push_back(cell->GetItem()); };
+    const auto remember = [&](const Handle<ItemPreviewWithInfoUIComponent>& cell) {
+        tapped.push_back(cell->GetItem());
+    };
     UpdateComponent(
         row,
         {.Items = UI::SharedList<Item>({Of("sword"), Of("potion", 3)}), .OnClick = remember, .Preview = registries});
@@ -207,6 +213,34 @@ struct SampleItemPreviews : Testing::UITest {
     Ref<T> Registry() const {
         return group->Cast<T>();
     }
+
+    ItemPreviewCurrentState Preview() const {
+        return {.LocalizationProvider = Registry<Configuration::ILocalizationProvider>(),
+                .ItemRegistry = Registry<Configuration::ItemRegistry>(),
+                .ItemVisualRegistry = Registry<Rules::ItemVisualRegistry>(),
+                .ElementalRegistry = Registry<Rules::ElementalRegistry>(),
+                .ElementalVisualRegistry = Registry<Battle::ElementalVisualRegistry>(),
+                .FractionVisualRegistry = Registry<Battle::FractionVisualRegistry>(),
+                .TierVisualRegistry = Registry<Battle::TierVisualRegistry>(),
+                .ItemStatEnchantRegistry = Registry<Rules::ItemStatEnchantRegistry>(),
+                .ItemStatsRegistry = Registry<Rules::ItemStatsRegistry>(),
+                .StatVisualRegistry = Registry<Rules::StatVisualRegistry>(),
+                .ItemModifierStatRegistry = Registry<Rules::ItemModifierStatRegistry>(),
+                .ItemModifierElementalRegistry = Registry<Rules::ItemModifierElementalRegistry>(),
+                .ItemModifierParameterRegistry = Registry<Rules::ItemModifierParameterRegistry>(),
+                .ItemModifierVisualRegistry = Registry<Battle::ItemModifierVisualRegistry>(),
+                .RarityProvider = MakeRef<Rules::RarityProvider>(*Registry<Configuration::RarityRegistry>(),
+                                                                 *Registry<Rules::RarityVisualRegistry>()),
+                .RankVisualRegistry = Registry<Rules::RankVisualRegistry>()};
+    }
+
+    static Item Of(std::string_view name, std::uint32_t count, std::uint16_t rank, Core::RarityType rarity) {
+        return Item{.Id = IdOf<Core::ItemId>(name),
+                    .Count = count,
+                    .Rank = rank,
+                    .Rarity = static_cast<std::uint16_t>(rarity),
+                    .Durability = 1};
+    }
 };
 
 TEST_F(SampleItemPreviews, ACategoryShowsItsIconAndNameAndAnUnknownOneChangesNothing) {
@@ -233,38 +267,13 @@ TEST_F(SampleItemPreviews, ShowTierLevelCountRankAndRarityOfEachKind) {
         <ItemPreviewWithInfoContainerUIComponent name="Row" style="panel" size="1200 200" padding="36"
             template="@ui/item_widgets/item_preview_with_info" HorizontalGroup.spacing="24"
             HorizontalGroup.stretch="false"/>)");
-    ItemPreviewCurrentState preview{.LocalizationProvider = Registry<Configuration::ILocalizationProvider>(),
-                                    .ItemRegistry = Registry<Configuration::ItemRegistry>(),
-                                    .ItemVisualRegistry = Registry<Rules::ItemVisualRegistry>(),
-                                    .ElementalRegistry = Registry<Rules::ElementalRegistry>(),
-                                    .ElementalVisualRegistry = Registry<Battle::ElementalVisualRegistry>(),
-                                    .FractionVisualRegistry = Registry<Battle::FractionVisualRegistry>(),
-                                    .TierVisualRegistry = Registry<Battle::TierVisualRegistry>(),
-                                    .ItemStatEnchantRegistry = Registry<Rules::ItemStatEnchantRegistry>(),
-                                    .ItemStatsRegistry = Registry<Rules::ItemStatsRegistry>(),
-                                    .StatVisualRegistry = Registry<Rules::StatVisualRegistry>(),
-                                    .ItemModifierStatRegistry = Registry<Rules::ItemModifierStatRegistry>(),
-                                    .ItemModifierElementalRegistry = Registry<Rules::ItemModifierElementalRegistry>(),
-                                    .ItemModifierParameterRegistry = Registry<Rules::ItemModifierParameterRegistry>(),
-                                    .ItemModifierVisualRegistry = Registry<Battle::ItemModifierVisualRegistry>(),
-                                    .RarityProvider =
-                                        MakeRef<Rules::RarityProvider>(*Registry<Configuration::RarityRegistry>(),
-                                                                       *Registry<Rules::RarityVisualRegistry>()),
-                                    .RankVisualRegistry = Registry<Rules::RankVisualRegistry>()};
-    const auto item = [](std::string_view name, std::uint32_t count, std::uint16_t rank, Core::RarityType rarity) {
-        return Item{.Id = IdOf<Core::ItemId>(name),
-                    .Count = count,
-                    .Rank = rank,
-                    .Rarity = static_cast<std::uint16_t>(rarity),
-                    .Durability = 1};
-    };
     UpdateComponent(
-        row, {.Items = UI::SharedList<Item>(
-                  {item("ember_sword", 1, 4, Core::RarityType::Common), item("yew_bow", 1, 0, Core::RarityType::Epic),
-                   item("health_potion", 3, 0, Core::RarityType::Common),
-                   item("ruby_ring", 1, 4, Core::RarityType::Common), item("iron_ore", 24, 0, Core::RarityType::Common),
-                   item("iron_cuirass", 1, 1, Core::RarityType::Legendary)}),
-              .Preview = preview});
+        row,
+        {.Items = UI::SharedList<Item>(
+             {Of("ember_sword", 1, 4, Core::RarityType::Common), Of("yew_bow", 1, 0, Core::RarityType::Epic),
+              Of("health_potion", 3, 0, Core::RarityType::Common), Of("ruby_ring", 1, 4, Core::RarityType::Common),
+              Of("iron_ore", 24, 0, Core::RarityType::Common), Of("iron_cuirass", 1, 1, Core::RarityType::Legendary)}),
+         .Preview = Preview()});
     StepFrames(2);
     Testing::Picture::Take("item_previews");
 
@@ -277,6 +286,48 @@ TEST_F(SampleItemPreviews, ShowTierLevelCountRankAndRarityOfEachKind) {
     EXPECT_EQ(text(0, "Preview/Level/Text"), "Lv.5");
     EXPECT_EQ(text(2, "Preview/Count/Text"), "3");
     EXPECT_FALSE(cells[3]->Owner().FindChild("Preview/Level/Text")->IsActiveInHierarchy());
+}
+
+// The cells of the upgrade lists (128), of the fuse's picks (104) and of the rewards (112), at both widths of a phone:
+// a ring's two and three stars and a weapon's level share the top row with the tier badge, and none of them lies under
+// it.
+TEST_F(SampleItemPreviews, ARingsStarsAndAWeaponsLevelStayClearOfTheTierBadgeInEveryCellSize) {
+    for (const int cell : {104, 112, 128}) {
+        for (const int width : {1920, 2400}) {
+            SCOPED_TRACE(fmt::format("{0} px cells at {1}", cell, width));
+            Render::Screen::SetSize(width, 1080);
+            const auto grid = ShowWidget<ItemPreviewWithInfoContainerUIComponent>(fmt::format(R"(
+                <ItemPreviewWithInfoContainerUIComponent style="panel" size="720 200" padding="24"
+                    template="@ui/item_widgets/item_preview_with_info" with="GridGroup" GridGroup.cell="{0} {0}"
+                    GridGroup.spacing="12 12" GridGroup.columns="4"/>)",
+                                                                                              cell));
+            UpdateComponent(grid, {.Items = UI::SharedList<Item>({Of("ruby_ring", 1, 1, Core::RarityType::Common),
+                                                                  Of("ruby_ring", 1, 2, Core::RarityType::Common),
+                                                                  Of("ember_sword", 1, 0, Core::RarityType::Common),
+                                                                  Of("ember_sword", 1, 4, Core::RarityType::Common)}),
+                                   .Preview = Preview()});
+            StepFrames(2);
+            const auto cells = Views<ItemPreviewWithInfoUIComponent>(*grid);
+            ASSERT_EQ(cells.size(), 4u);
+            for (const int ring : {0, 1}) {
+                const SceneObject& preview = *cells[static_cast<std::size_t>(ring)]->Owner().FindChild("Preview");
+                const std::span<const Ref<SceneObject>> stars = preview.FindChild("Rank/Stars")->Children();
+                EXPECT_EQ(std::ranges::count_if(stars,
+                                                [](const Ref<SceneObject>& star) {
+                                                    return star->IsActiveInHierarchy() &&
+                                                           Testing::Player::ScreenRectOf(*star).Size().x >= 10;
+                                                }),
+                          ring + 2)
+                    << "the stars of rank " << ring + 1 << " do not all show";
+                const Ref<SceneObject> badge(preview.FindChild("Tier/Badge").Get());
+                ASSERT_TRUE(badge->IsActiveInHierarchy());
+                EXPECT_THAT(Testing::Player::FindCoverings(std::span(&badge, 1), stars), testing::IsEmpty());
+            }
+            EXPECT_THAT(Testing::Player::FindTextFaults(grid->Owner()), testing::IsEmpty());
+            Testing::Picture::Take(fmt::format("item_previews_{0}_{1}", cell, width));
+            grid->Owner().DestroyNow();
+        }
+    }
 }
 
 } // namespace

@@ -199,6 +199,16 @@ TEST_F(ItemTooltipRoad, ADropShowsItsTooltipAndCarriedItemsAreEquippedSplitLocke
     ASSERT_TRUE(wornOn) << "the hood tells where it is worn";
     EXPECT_NEAR(rightEdge(*wornOn->FindChild("Value")), rightEdge(*armour.FindChild("Value")), 1.0f)
         << "the value of where the hood is worn ends where its armour's ends, inside the border";
+    // The rows keep as far from the right border as from the left one, the comparison's arrow among them.
+    const Rect frame = Testing::Player::ScreenRectOf(InTooltip("ItemTooltip"));
+    const Rect details = Testing::Player::ScreenRectOf(InTooltip("ItemTooltip/Details"));
+    EXPECT_NEAR(frame.Max().x - details.Max().x, details.Min().x - frame.Min().x, 1.0f)
+        << "the details run into the right border";
+    for (const char* arrow : {"Better", "Worse"}) {
+        if (Shown(*armour.FindChild(arrow))) {
+            EXPECT_LE(rightEdge(*armour.FindChild(arrow)), details.Max().x + 0.5f) << "the arrow leaves the details";
+        }
+    }
     Testing::Picture::Take("client/tooltips/compared_hood");
     Testing::Player::Tap(InTooltip("ItemTooltip/Buttons/UseDelete/Use"));
     EXPECT_FALSE(IsTooltipOpen()) << "every action closes the tooltip";

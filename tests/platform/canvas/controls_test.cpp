@@ -30,21 +30,24 @@ protected:
     }
 };
 
-// A button that cannot be pressed dims its label with its plate; a press tints the plate alone.
+// A button that cannot be pressed dims its label and its glyph with its plate; a press tints the plate alone.
 TEST_F(CanvasControls, AButtonCallsWhatDataBindsWhileItIsInteractable) {
     Show(R"x(<CanvasGroup name="Group">
               <Image name="Lamp" size="10" at="0 100" active="false"/>
               <Button name="Switch" with="Image" size="200 60" onClick="Lamp.SetActive(true)">
+                <Image name="Glyph" size="40 40"/>
                 <Text name="Label">Light</Text>
               </Button>
             </CanvasGroup>)x");
     const auto label = [&] { return Named("Switch").FindChild("Label")->GetComponent<Text>()->CurrentTint(); };
+    const auto glyph = [&] { return Named("Switch").FindChild("Glyph")->GetComponent<Image>()->CurrentTint(); };
     Get<CanvasGroup>("Group").SetInteractable(false);
     Player::TapText("Light");
     StepSeconds(0.2);
     EXPECT_FALSE(Named("Lamp").IsActiveSelf());
     EXPECT_LT(Get<Image>("Switch").CurrentTint().a, 1);
     EXPECT_LT(label().a, 1) << "the label of a button that cannot be pressed stays bright";
+    EXPECT_LT(glyph().a, 1) << "the glyph of a button that cannot be pressed stays bright";
 
     Get<CanvasGroup>("Group").SetInteractable(true);
     Player::Press(Named("Switch"));
@@ -56,6 +59,7 @@ TEST_F(CanvasControls, AButtonCallsWhatDataBindsWhileItIsInteractable) {
     EXPECT_TRUE(Named("Lamp").IsActiveSelf());
     EXPECT_EQ(Get<Image>("Switch").CurrentTint(), Colors::White);
     EXPECT_EQ(label(), Colors::White);
+    EXPECT_EQ(glyph(), Colors::White);
 }
 
 TEST_F(CanvasControls, AShortcutClicksOnlyAButtonThatIsWithinReach) {

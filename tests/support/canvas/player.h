@@ -57,6 +57,8 @@ Handle<Canvas::Text> FindText(std::string_view shown);
 std::vector<std::string> FindTextFaults(const SceneObject& root);
 // Where the rectangle of an object lies on the screen, in pixels from the bottom left corner, once the layout is done.
 Rect ScreenRectOf(const SceneObject& object);
+// Where the letters of a text lie on the screen, as much of them as masks let through, once the layout is done.
+Rect ScreenInkOf(Canvas::Text& text);
 // Each of the rectangles of the objects of `front` that covers one of those of `back`, said as "FRONT covers BACK".
 // Objects that are switched off are left out.
 std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front, std::span<const Ref<SceneObject>> back);

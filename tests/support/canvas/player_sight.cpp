@@ -98,6 +98,11 @@ Rect ScreenRectOf(const SceneObject& object) {
     return rect ? OnScreen(*rect, rect->LocalRect()) : Rect();
 }
 
+Rect ScreenInkOf(Text& text) {
+    Layout::Flush();
+    return ShownPartOf(text);
+}
+
 std::vector<std::string> FindCoverings(std::span<const Ref<SceneObject>> front,
                                        std::span<const Ref<SceneObject>> back) {
     std::vector<std::string> coverings;

@@ -94,19 +94,28 @@ bool TerminalQuestTarget::IsSuitableFor(const Rules::InteractTerminalQuestParame
            (parameters.TerminalId == Core::RoomTerminalId() || parameters.TerminalId == *terminalId);
 }
 
+template <class TParameters>
+Core::EquipmentId StationQuestTargetBase<TParameters>::StationKind() const {
+    return equipmentConfigProvider->EquipmentId();
+}
+
+template <class TParameters>
+bool StationQuestTargetBase<TParameters>::IsRepaired() const {
+    return equipmentStateProvider->IsRepaired();
+}
+
 bool RepairEquipmentQuestTarget::IsSuitableFor(const Rules::RepairEquipmentQuestParameters& parameters) const {
-    return !equipmentStateProvider->IsRepaired() &&
-           Rules::MatchesOrUnspecified(parameters.EquipmentId, equipmentConfigProvider->EquipmentId());
+    return !IsRepaired() && Rules::MatchesOrUnspecified(parameters.EquipmentId, StationKind());
 }
 
 bool UpgradeEquipmentQuestTarget::IsSuitableFor(const Rules::UpgradeEquipmentParameters& parameters) const {
-    return equipmentStateProvider->IsRepaired() && parameters.EquipmentId == equipmentConfigProvider->EquipmentId();
+    return IsRepaired() && parameters.EquipmentId == StationKind();
 }
 
 // The station's tiers up to its own, each recipe of a tier in order, each thing that a recipe makes.
 bool CraftFromEquipmentQuestTarget::IsSuitableFor(const Rules::CraftFromEquipmentQuestParameters& parameters) const {
     const Rules::EquipmentItemEntry* config = equipmentConfigProvider->Config();
-    if (!equipmentStateProvider->IsRepaired() || !config) {
+    if (!IsRepaired() || !config) {
         return false;
     }
     const std::size_t tier = equipmentStateProvider->Tier();

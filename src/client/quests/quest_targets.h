@@ -197,36 +197,37 @@ class TerminalQuestTarget final : public QuestTargetBase<Rules::InteractTerminal
     ORVANE_FIELDS(currentInteractionStage, terminalId)
 };
 
-// A crafting station still broken, of the kind the quest names; any kind when it names none.
-class RepairEquipmentQuestTarget final : public QuestTargetBase<Rules::RepairEquipmentQuestParameters> {
-    bool IsSuitableFor(const Rules::RepairEquipmentQuestParameters& parameters) const override;
+// A crafting station that serves quests of one kind, read from the station's kind and its stored state.
+template <class TParameters>
+class StationQuestTargetBase : public QuestTargetBase<TParameters> {
+protected:
+    Core::EquipmentId StationKind() const;
+    bool IsRepaired() const;
 
     Need<Crafting::EquipmentConfigProvider> equipmentConfigProvider;
     Need<Model::EquipmentStateProvider> equipmentStateProvider;
 
     ORVANE_FIELDS(equipmentConfigProvider, equipmentStateProvider)
+};
+
+// A crafting station still broken, of the kind the quest names; any kind when it names none.
+class RepairEquipmentQuestTarget final : public StationQuestTargetBase<Rules::RepairEquipmentQuestParameters> {
+    bool IsSuitableFor(const Rules::RepairEquipmentQuestParameters& parameters) const override;
 };
 
 // A mended crafting station of the kind the quest names, which can be raised a tier.
-class UpgradeEquipmentQuestTarget final : public QuestTargetBase<Rules::UpgradeEquipmentParameters> {
+class UpgradeEquipmentQuestTarget final : public StationQuestTargetBase<Rules::UpgradeEquipmentParameters> {
     bool IsSuitableFor(const Rules::UpgradeEquipmentParameters& parameters) const override;
-
-    Need<Crafting::EquipmentConfigProvider> equipmentConfigProvider;
-    Need<Model::EquipmentStateProvider> equipmentStateProvider;
-
-    ORVANE_FIELDS(equipmentConfigProvider, equipmentStateProvider)
 };
 
 // A mended crafting station that can make, at its tier or a lower one, an item that the quest accepts.
-class CraftFromEquipmentQuestTarget final : public QuestTargetBase<Rules::CraftFromEquipmentQuestParameters> {
+class CraftFromEquipmentQuestTarget final : public StationQuestTargetBase<Rules::CraftFromEquipmentQuestParameters> {
     bool IsSuitableFor(const Rules::CraftFromEquipmentQuestParameters& parameters) const override;
 
-    Need<Crafting::EquipmentConfigProvider> equipmentConfigProvider;
-    Need<Model::EquipmentStateProvider> equipmentStateProvider;
     Need<Rules::RecipeRegistry> recipeRegistry;
     Need<Configuration::ItemRegistry> itemRegistry;
 
-    ORVANE_FIELDS(equipmentConfigProvider, equipmentStateProvider, recipeRegistry, itemRegistry)
+    ORVANE_FIELDS(recipeRegistry, itemRegistry)
 };
 
 // A character that serves quests of one kind. While it is a target of the tracked quest it is told so, and glows.

@@ -52,6 +52,15 @@ private:
     int id = 0;
 };
 
+// The things whose targets are valid now.
+std::vector<const SceneObject*> ThingsOf(const QuestTargetValidationProvider& provider) {
+    std::vector<const SceneObject*> things;
+    for (const Handle<Model::IQuestTarget>& target : provider.ValidQuestTargets()) {
+        things.push_back(&target->Group().Owner());
+    }
+    return things;
+}
+
 // What a character's glow is told, in order.
 struct GlowHeard final : ObjectComponent {
     void OnTargetActive(const Model::QuestTargetActive& target) { Heard.push_back(target.IsActive ? 1 : 0); }
@@ -110,13 +119,7 @@ struct QuestTargetKinds : QuestTargets {
 
     void Open(int id) { locations->Take(Keep).OpenedContainers.Add(id); }
 
-    std::vector<const SceneObject*> Valid() {
-        std::vector<const SceneObject*> things;
-        for (const Handle<Model::IQuestTarget>& target : Provider()->ValidQuestTargets()) {
-            things.push_back(&target->Group().Owner());
-        }
-        return things;
-    }
+    std::vector<const SceneObject*> Valid() { return ThingsOf(*Provider()); }
 
     Ref<State::LocationsState> locations;
 };
@@ -250,11 +253,7 @@ struct StationTargets : QuestTargets {
     std::vector<const SceneObject*> Valid(Core::QuestId quest) {
         Track(quest);
         Refresh();
-        std::vector<const SceneObject*> things;
-        for (const Handle<Model::IQuestTarget>& target : Provider()->ValidQuestTargets()) {
-            things.push_back(&target->Group().Owner());
-        }
-        return things;
+        return ThingsOf(*Provider());
     }
 
     Ref<State::EquipmentsState> stations;

@@ -13,6 +13,9 @@
 #include "client/item_leveling/item_level_upgrade_screen.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/npc_dialogue/dialogue_screen.h"
+#include "client/quests/quest_target_compass.h"
+#include "client/quests/quest_target_controller.h"
+#include "client/quests/quest_target_validation_provider.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
 #include "model/crafting/free_craft_state.h"
@@ -115,6 +118,21 @@ void CampTutorials::Use(int station, const Vector3& side) {
     Road::StepSeconds(1.2);
 }
 
+void CampTutorials::ExpectPointedAt(int station) {
+    Road::StepSeconds(0.5);
+    const SceneObject& battle = Road::CurrentBattle()->Owner();
+    const auto targets = battle.GetComponentInChildren<Client::Quests::QuestTargetValidationProvider>();
+    ASSERT_TRUE(targets && targets->ClosestQuestTarget()) << "the quest points at no station";
+    const Vector3 place = Flatten(PlaceOf(station));
+    EXPECT_LT(glm::distance(Flatten(targets->ClosestQuestTarget()->Position()), place), 0.5f)
+        << "the quest points elsewhere than at station " << station;
+    const auto controller = battle.GetComponentInChildren<Client::Quests::QuestTargetController>();
+    ASSERT_TRUE(controller && controller->Compass()) << "the player has no quest compass";
+    const float distance = glm::distance(Flatten(Road::PlayerPosition()), place);
+    EXPECT_EQ(controller->Compass()->IsShown(), distance >= 2)
+        << "the compass is wrong " << distance << " m from station " << station;
+}
+
 void CampTutorials::MendTheChest(const std::string& pictures) {
     ASSERT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("mend_the_chest"));
     ASSERT_FALSE(Station(Chest).IsRepaired);
@@ -125,6 +143,9 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     if (Road::ActiveScreen() == ScreenType::NpcDialogue) {
         ReadTheDialogueToItsEnd();
     }
+    // The quest's compass leads to the broken chest, and hides beside it.
+    ExpectPointedAt(Chest);
+    Road::LookAtBothSizes(pictures + "_chest_pointed_out");
 
     Use(Chest, Vector3(0, 0, -1));
     ASSERT_EQ(Road::ActiveScreen(), ScreenType::EquipmentRepair);
@@ -166,6 +187,9 @@ void CampTutorials::WorkTheBench(const std::string& pictures) {
     Tap(Road::In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
     Road::StepFrames(3);
     ASSERT_TRUE(Station(Workbench).IsRepaired) << "the chest's wood did not mend the bench";
+    // Mended, the bench makes the ingot that the quest asks for, and the quest's compass points at it.
+    CampTutorials::BackToTheWorld();
+    ExpectPointedAt(Workbench);
     EXPECT_FALSE(IsActive("craft_start")) << "the repair screen began the bench's tutorial";
 
     Use(Workbench, Vector3(-1, 0, 0));

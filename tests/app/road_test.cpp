@@ -3227,6 +3227,18 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
     });
 }
 
+// Serves a window of the game for hand play of the first homecoming: choose a class and a name and close the window;
+// the next start comes to the market of Greywatch as the tutorial has just ended there, and the way home by the map
+// brings the smith's word of the new crafts.
+TEST_F(SignedInStationRoad, DISABLED_ServesTheMarketAtTheTutorialsEndForHandPlay) {
+    backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        backend.Get<Testing::BackendMetaStore>().Change(
+            player, Testing::AtTheTutorialsEndIn(Core::IdOf<Core::LocationId>("greywatch_market")),
+            Testing::BackendMetaStore::Notice::Withheld);
+    });
+}
+
 // Coming home, the camp's scenario gives the quest to light the watch's beacon, puts the ring before it and the
 // watchman beside it, and the player says what is asked; a restart before the player goes there brings the ring back.
 // Stepping into the ring completes the quest: the beacon burns, the watchman's flint is named, and the player says so.

@@ -36,6 +36,7 @@
 #include "client/notifiers/module.h"
 #include "client/npc/module.h"
 #include "client/npc_shops/module.h"
+#include "client/quests/module.h"
 #include "client/scenarios/module.h"
 #include "core/container/group_builder.h"
 #include "location_build/location_build.h"
@@ -275,6 +276,8 @@ struct LanternCamp : SampleLocation {
               Battle::RegisterHudTypes(module);
               Client::ItemWidgets::RegisterItemWidgetTypes(module);
               Client::Crafting::RegisterCraftingTypes(module);
+              // The stations' quest targets.
+              Client::Quests::RegisterQuestTypes(module);
               // The altar of desires by the fire.
               Client::Altar::RegisterAltarTypes(module);
           }) {

@@ -9,6 +9,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/units/body/unit_bones.h"
 #include "battle/render/units/config/visual_registries.h"
+#include "client/crafting/stations/equipment_providers.h"
 #include "client/location_state/location_progress.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/npc/npc_spawning.h"
@@ -28,8 +29,10 @@
 #include "client/quests/quest_tracking_screens.h"
 #include "client/quests/tutorial_quest_sequence_controller.h"
 #include "configuration/core/generator_registries.h"
+#include "configuration/core/item_registry.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/battle/player_in_game_state.h"
+#include "model/crafting/equipment_state_provider.h"
 #include "model/flow/flow_events.h"
 #include "model/global_map/global_map_markers.h"
 #include "model/global_map/selection_state.h"
@@ -49,6 +52,7 @@
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/diaries/diaries_provider.h"
+#include "rules/exchange/config/recipe_registries.h"
 #include "rules/global_map/global_map_provider.h"
 #include "rules/maze/maze_locations_provider.h"
 #include "rules/units/unit_config_registry.h"
@@ -65,7 +69,8 @@ void RegisterQuestTypes(Module& module) {
     module.Add<KillUnitQuestTarget, InteractQuestObjectQuestTarget, KillUnitPackQuestTarget, MineQuestTarget,
                CollectItemQuestTarget, OpenContainerQuestTarget, InteractUnitContainerQuestTarget,
                InteractFinalLocationChestQuestTarget, ZoneQuestTarget, InteractNpcQuestTarget, ShowDialogQuestTarget,
-               SpendItemsQuestTarget>();
+               SpendItemsQuestTarget, TerminalQuestTarget, RepairEquipmentQuestTarget, UpgradeEquipmentQuestTarget,
+               CraftFromEquipmentQuestTarget>();
     module.Add<QuestTargetController, QuestTargetCompass>();
     module.Add<QuestTrackingPreviewUIComponent, ReadyCollectRewardsQuestTrackingPreviewDecorationUIComponent,
                SpendItemsQuestTrackingPreviewDecorationUIComponent, ManualQuestTrackingRootUIComponent,

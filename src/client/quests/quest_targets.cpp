@@ -5,14 +5,19 @@
 #include "battle/client/units/life_events.h"
 #include "battle/core/units/unit_navigation.h"
 #include "battle/core/units/unit_root.h"
+#include "client/crafting/stations/equipment_providers.h"
 #include "client/npc/npc_spawning.h"
 #include "configuration/core/generator_registries.h"
+#include "configuration/core/item_registry.h"
+#include "model/crafting/equipment_state_provider.h"
 #include "model/items/interactable_object_id_provider.h"
 #include "model/items/loot_container_providers.h"
 #include "model/locations/location_state_provider.h"
 #include "model/quests/quest_objects.h"
 #include "platform/scene/transform.h"
 #include "rules/containers/player_items_interface.h"
+#include "rules/exchange/config/recipe_registries.h"
+#include "rules/items/equipment_item_registry.h"
 #include "rules/items/player_items_index.h"
 #include "rules/quests/quest_logic_utils.h"
 #include "state/locations/location_state.h"
@@ -82,6 +87,49 @@ bool InteractUnitContainerQuestTarget::IsSuitableFor(const Rules::InteractUnitCo
 bool InteractFinalLocationChestQuestTarget::IsSuitableFor(
     const Rules::InteractFinalLocationChestQuestParameters&) const {
     return !IsContainerOpened(*location, *containerId);
+}
+
+bool TerminalQuestTarget::IsSuitableFor(const Rules::InteractTerminalQuestParameters& parameters) const {
+    return currentInteractionStage->Value() != Model::InteractionStage::Disabled &&
+           (parameters.TerminalId == Core::RoomTerminalId() || parameters.TerminalId == *terminalId);
+}
+
+template <class TParameters>
+Core::EquipmentId StationQuestTargetBase<TParameters>::StationKind() const {
+    return equipmentConfigProvider->EquipmentId();
+}
+
+template <class TParameters>
+bool StationQuestTargetBase<TParameters>::IsRepaired() const {
+    return equipmentStateProvider->IsRepaired();
+}
+
+bool RepairEquipmentQuestTarget::IsSuitableFor(const Rules::RepairEquipmentQuestParameters& parameters) const {
+    return !IsRepaired() && Rules::MatchesOrUnspecified(parameters.EquipmentId, StationKind());
+}
+
+bool UpgradeEquipmentQuestTarget::IsSuitableFor(const Rules::UpgradeEquipmentParameters& parameters) const {
+    return IsRepaired() && parameters.EquipmentId == StationKind();
+}
+
+// The station's tiers up to its own, each recipe of a tier in order, each thing that a recipe makes.
+bool CraftFromEquipmentQuestTarget::IsSuitableFor(const Rules::CraftFromEquipmentQuestParameters& parameters) const {
+    const Rules::EquipmentItemEntry* config = equipmentConfigProvider->Config();
+    if (!IsRepaired() || !config) {
+        return false;
+    }
+    const std::size_t tier = equipmentStateProvider->Tier();
+    for (std::size_t index = 0; index < config->TierConfigs.size() && index <= tier; ++index) {
+        for (const Rules::EquipmentCraftRecipeConfig& recipe : config->TierConfigs[index].CraftConfig.CraftRecipes) {
+            for (const State::Item& item : recipeRegistry->Get(recipe.RecipeId).ResultItems) {
+                if (Rules::IsEmptyOrContains(parameters.Items, item.Id) &&
+                    Rules::IsEmptyOrContains(parameters.ItemTypes, itemRegistry->Get(item.Id).Type)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 template <class TParameters>

@@ -16,13 +16,19 @@ class UnitNavigation;
 class UnitPackPersistentIdProvider;
 } // namespace Orvane::Battle
 
-namespace Orvane::Configuration {
-struct GeneratorConfigRegistry;
+namespace Orvane::Client::Crafting {
+class EquipmentConfigProvider;
 }
 
+namespace Orvane::Configuration {
+struct GeneratorConfigRegistry;
+struct ItemRegistry;
+} // namespace Orvane::Configuration
+
 namespace Orvane::Rules {
+struct RecipeRegistry;
 struct UnitConfigRegistry;
-}
+} // namespace Orvane::Rules
 
 namespace Orvane::Rules {
 class IPlayerItems;
@@ -33,6 +39,7 @@ class NpcIdProvider;
 }
 
 namespace Orvane::Model {
+class EquipmentStateProvider;
 class IContainerGeneratorProvider;
 class IInteractableObjectIdProvider;
 class LocationStateProvider;
@@ -178,6 +185,49 @@ class InteractFinalLocationChestQuestTarget final
     Need<Model::IInteractableObjectIdProvider> containerId;
 
     ORVANE_FIELDS(location, containerId)
+};
+
+// A room's terminal while it can be used: any terminal for a quest that names none.
+class TerminalQuestTarget final : public QuestTargetBase<Rules::InteractTerminalQuestParameters> {
+    bool IsSuitableFor(const Rules::InteractTerminalQuestParameters& parameters) const override;
+
+    Need<Battle::IInteractionStageProvider> currentInteractionStage;
+    Need<Core::RoomTerminalId> terminalId;
+
+    ORVANE_FIELDS(currentInteractionStage, terminalId)
+};
+
+// A crafting station that serves quests of one kind, read from the station's kind and its stored state.
+template <class TParameters>
+class StationQuestTargetBase : public QuestTargetBase<TParameters> {
+protected:
+    Core::EquipmentId StationKind() const;
+    bool IsRepaired() const;
+
+    Need<Crafting::EquipmentConfigProvider> equipmentConfigProvider;
+    Need<Model::EquipmentStateProvider> equipmentStateProvider;
+
+    ORVANE_FIELDS(equipmentConfigProvider, equipmentStateProvider)
+};
+
+// A crafting station still broken, of the kind the quest names; any kind when it names none.
+class RepairEquipmentQuestTarget final : public StationQuestTargetBase<Rules::RepairEquipmentQuestParameters> {
+    bool IsSuitableFor(const Rules::RepairEquipmentQuestParameters& parameters) const override;
+};
+
+// A mended crafting station of the kind the quest names, which can be raised a tier.
+class UpgradeEquipmentQuestTarget final : public StationQuestTargetBase<Rules::UpgradeEquipmentParameters> {
+    bool IsSuitableFor(const Rules::UpgradeEquipmentParameters& parameters) const override;
+};
+
+// A mended crafting station that can make, at its tier or a lower one, an item that the quest accepts.
+class CraftFromEquipmentQuestTarget final : public StationQuestTargetBase<Rules::CraftFromEquipmentQuestParameters> {
+    bool IsSuitableFor(const Rules::CraftFromEquipmentQuestParameters& parameters) const override;
+
+    Need<Rules::RecipeRegistry> recipeRegistry;
+    Need<Configuration::ItemRegistry> itemRegistry;
+
+    ORVANE_FIELDS(recipeRegistry, itemRegistry)
 };
 
 // A character that serves quests of one kind. While it is a target of the tracked quest it is told so, and glows.

@@ -1,5 +1,7 @@
 #include "client/tooltips/info_tooltip_frame.h"
 
+#include <utility>
+
 #include "client/content_delivery/download_tooltip.h"
 #include "client/inventory/tooltip_position_utils.h"
 #include "client/tooltips/info_tooltip_notification_utils.h"
@@ -23,6 +25,13 @@ bool InfoTooltipNotificationRootUIComponent::IsActive() {
     if (previous != notification && internalState.IsActive) {
         return false;
     }
+    // A tooltip belongs to the screen it was opened on.
+    const Rules::ScreenType screen =
+        currentState.ScreenState ? currentState.ScreenState->ActiveScreen : Rules::ScreenType::None;
+    const Rules::ScreenType previousScreen = std::exchange(internalState.PreviousScreenType, screen);
+    if (previousScreen != screen && internalState.IsActive) {
+        return false;
+    }
     const bool isDownload = dynamic_cast<const ContentDelivery::DownloadTooltipData*>(tooltip.TooltipData.Get());
     return isStaticTooltip == isDownload;
 }
@@ -35,6 +44,7 @@ void InfoTooltipNotificationRootUIComponent::OnDisabled() {
     if (internalState.IsActive) {
         Back();
     }
+    Model::BackTraceTargetExtension::TryUnregisterAsBackTraceTarget(this, *store);
 }
 
 // A frame that turns its tooltip away closes it altogether, whichever frame it belonged to.
@@ -44,7 +54,10 @@ void InfoTooltipNotificationRootUIComponent::OnStateChanges() {
         return;
     }
     UpdateInternalState()->IsActive = isActive;
-    if (!isActive) {
+    if (isActive) {
+        Model::BackTraceTargetExtension::TryRegisterAsBackTraceTarget(this, *store);
+    } else {
+        Model::BackTraceTargetExtension::TryUnregisterAsBackTraceTarget(this, *store);
         Back();
     }
 }

@@ -9,7 +9,9 @@
 #include "model/items/inventory_selection_state.h"
 #include "model/popups/popup_state.h"
 #include "model/popups/text_popup_state.h"
+#include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
+#include "model/screens/screen_state.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/screen.h"
 #include "support/built_content/built_content.h"
@@ -99,11 +101,17 @@ TEST_F(InfoTooltipFrame, APressOutsideItClosesItAndClearsTheSelection) {
     EXPECT_FALSE(IsShown("TooltipPanel"));
 }
 
-TEST_F(InfoTooltipFrame, ClosesWhenAWindowOpensOverItOrTheGameLogicIsLoadedAgain) {
+// A tooltip belongs to the screen that opened it: the screen closed under it, it goes too.
+TEST_F(InfoTooltipFrame, ClosesWhenAWindowOpensOverItItsScreenChangesOrTheGameLogicIsLoadedAgain) {
     const std::vector<std::function<void(IStore&)>> changes = {
         [](IStore& store) {
             store.Dispatch(
                 Model::ActiveNotificationChangedEvent{.ActiveNotification = Rules::NotificationType::Information});
+        },
+        [](IStore& store) {
+            const bool open = store.Get<Model::ScreenState>()->ActiveScreen == Rules::ScreenType::UnitContainer;
+            store.Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = open ? Rules::ScreenType::None
+                                                                                : Rules::ScreenType::UnitContainer});
         },
         [](IStore& store) { store.Dispatch(Model::GameLogicLoadStateChangedEvent{.IsCompleted = false}); },
     };
@@ -122,6 +130,28 @@ TEST_F(InfoTooltipFrame, ClosesWhenAWindowOpensOverItOrTheGameLogicIsLoadedAgain
         StepFrame();
         EXPECT_FALSE(IsViewShown());
     }
+}
+
+// The back key closes what was opened last: a tooltip over a screen goes first, and the screen stays.
+TEST_F(InfoTooltipFrame, TheBackKeyClosesItBeforeTheScreenThatOpenedIt) {
+    const auto trace = [&] { return store->Get<Model::BackTraceState>()->BackTrace; };
+    Open("Left", "Experience");
+    ASSERT_TRUE(IsViewShown());
+    ASSERT_EQ(trace().size(), 1u) << "the open tooltip is not in the back trace";
+    Select();
+    trace().back()->Back();
+    StepFrame();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(IsSelected());
+    EXPECT_TRUE(trace().empty());
+
+    Open("Left", "Experience");
+    ASSERT_EQ(trace().size(), 1u);
+    Testing::Player::Press(Vector2{1800, 60});
+    Testing::Player::Release();
+    StepFrame();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(trace().empty()) << "a tooltip closed by a press stays in the back trace";
 }
 
 TEST_F(InfoTooltipFrame, ATooltipAskedForWhileTheGameLogicIsNotLoadedWaitsForTheNextChange) {

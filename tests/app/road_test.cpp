@@ -2537,6 +2537,10 @@ struct StationRoad : Road {
         for (const int width : {1920, 2400}) {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
+            // What the HUD's panels keep out, only where they are seen: a hidden button's room is left to the labels.
+            std::vector<Rect> panels;
+            UI::LabelKeepOut::ShownRects(panels);
+            ASSERT_FALSE(panels.empty()) << "the HUD keeps no label out at " << width;
             std::vector<std::pair<std::string, Rect>> labels;
             std::vector<Handle<SceneObject>> folks;
             for (const Handle<Client::Npc::NpcGroup>& npc :
@@ -2565,11 +2569,8 @@ struct StationRoad : Road {
                 ASSERT_TRUE(footprint) << view->Path() << " floats with no unit's widget";
                 EXPECT_FALSE(box.Overlaps(Battle::ShownBoxOnScreen(*footprint)))
                     << view->Path() << " lies over its own bar at " << width;
-                for (const Handle<Component>& panel : Scenes::FindComponents(TypeId<UI::LabelKeepOut>())) {
-                    if (panel->Owner().IsActiveInHierarchy()) {
-                        EXPECT_FALSE(box.Overlaps(Testing::Player::ScreenRectOf(panel->Owner())))
-                            << view->Path() << " lies under " << panel->Owner().Path() << " at " << width;
-                    }
+                for (const Rect& panel : panels) {
+                    EXPECT_FALSE(box.Overlaps(panel)) << view->Path() << " lies under a panel at " << width;
                 }
             }
             for (auto label = labels.begin(); label != labels.end(); ++label) {
@@ -2581,11 +2582,8 @@ struct StationRoad : Road {
                     EXPECT_FALSE(label->second.Overlaps(earlier->second))
                         << label->first << " lies over " << earlier->first << " at " << width;
                 }
-                for (const Handle<Component>& panel : Scenes::FindComponents(TypeId<UI::LabelKeepOut>())) {
-                    if (panel->Owner().IsActiveInHierarchy()) {
-                        EXPECT_FALSE(label->second.Overlaps(Testing::Player::ScreenRectOf(panel->Owner())))
-                            << label->first << " lies under " << panel->Owner().Path() << " at " << width;
-                    }
+                for (const Rect& panel : panels) {
+                    EXPECT_FALSE(label->second.Overlaps(panel)) << label->first << " lies under a panel at " << width;
                 }
             }
             Testing::Picture::Take(fmt::format("station_road_camp_{}", width));

@@ -2531,8 +2531,8 @@ struct StationRoad : Road {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
     // The speech bubbles and name plates of the camp's folk that are shown lie over none of each other, of the
-    // player's own bar and line, and under none of the HUD's panels, on a common screen and on a wide one; nor does
-    // the player's own line lie over the player's own bar or under a panel.
+    // player's own bar and line and of the icons of the player's effects, and under none of the HUD's panels, on a
+    // common screen and on a wide one; nor does the player's own line lie over the player's own bar or under a panel.
     static void ExpectTheFolkClear() {
         for (const int width : {1920, 2400}) {
             Render::Screen::SetSize(width, 1080);
@@ -2556,6 +2556,16 @@ struct StationRoad : Road {
             }
             std::vector<std::pair<std::string, Rect>> players{
                 {"the player's own bar", Battle::ShownOwnUnitWidgetBox()}};
+            // The icons of the player's effects hang below the status panel.
+            const Handle<SceneObject> effects =
+                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+                    "Root/Status/Effects");
+            ASSERT_TRUE(effects) << "the status has no effects";
+            for (const Ref<SceneObject>& effect : effects->Children()) {
+                if (effect->IsActiveInHierarchy()) {
+                    players.emplace_back(effect->Path(), Testing::Player::ScreenRectOf(*effect));
+                }
+            }
             for (const Handle<Component>& line :
                  Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
                 const Handle<SceneObject> view = line->Owner().FindChild("View");

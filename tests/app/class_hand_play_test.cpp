@@ -4,7 +4,9 @@
 #include "rules/items/player_items_transfers.h"
 #include "state/classes/player_class_state.h"
 #include "state/inventory/currency_state.h"
+#include "state/quests/quests_state.h"
 #include "support/backend/backend_classes.h"
+#include "support/backend/backend_diaries.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shop.h"
@@ -46,6 +48,25 @@ TEST_F(ClassHandPlay, DISABLED_ServesAWindowForHandPlay) {
         Rules::RouteToInventoryOrStorage(supplies.Items(),
                                          {State::Item{.Id = Core::IdOf<Core::ItemId>("tome"), .Count = 8}}, 0, "", "");
         supplies.Commit();
+    });
+}
+
+// Serves a window of the game for hand play of a class opened by reputation: choose the warden and a name and close the
+// window; the next start comes to the camp past the tutorial with the lamplighter's trial in the keep fought. The
+// wardens' first stage played by hand, a word with the elder, the trader and the smith and its rewards collected in the
+// diary, earns the favour that the lamplighter waits for, and the class screen opens it.
+TEST_F(ClassHandPlay, DISABLED_ServesTheLamplightersFavourForHandPlay) {
+    BackendMetaStore& meta = backend.Get<BackendMetaStore>();
+    backend.Get<BackendDiaries>(); // the stage's rewards and chains collected
+    const Core::QuestId trial = Core::IdOf<Core::QuestId>("lamplighter_trial");
+    ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        StoreEvents events = ThroughTheTutorialInTheCamp();
+        if (!meta.Get<State::QuestsState>(player)->Quests.Contains(trial)) {
+            events.emplace_back(State::QuestAddedEvent{.QuestId = trial, .Source = State::QuestSource::ClassUnlock});
+        }
+        events.emplace_back(State::QuestProgressChangedEvent{.QuestId = trial, .Delta = 2});
+        events.emplace_back(State::QuestCompletedEvent{.QuestId = trial});
+        meta.Change(player, events, BackendMetaStore::Notice::Withheld);
     });
 }
 

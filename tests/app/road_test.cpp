@@ -2550,12 +2550,16 @@ struct StationRoad : Road {
         }
     }
     // The speech bubbles and name plates of the camp's folk that are shown lie over none of each other, of the
-    // player's own bar and line, and under none of the HUD's panels, on a common screen and on a wide one; nor does
-    // the player's own line lie over the player's own bar or under a panel.
+    // player's own bar and line and of the icons of the player's effects, and under none of the HUD's panels, on a
+    // common screen and on a wide one; nor does the player's own line lie over the player's own bar or under a panel.
     static void ExpectTheFolkClear() {
         for (const int width : {1920, 2400}) {
             Render::Screen::SetSize(width, 1080);
             StepFrames(3);
+            // What the HUD's panels keep out, only where they are seen: a hidden button's room is left to the labels.
+            std::vector<Rect> panels;
+            UI::LabelKeepOut::ShownRects(panels);
+            ASSERT_FALSE(panels.empty()) << "the HUD keeps no label out at " << width;
             std::vector<std::pair<std::string, Rect>> labels;
             std::vector<Handle<SceneObject>> folks;
             for (const Handle<Client::Npc::NpcGroup>& npc :
@@ -2571,6 +2575,16 @@ struct StationRoad : Road {
             }
             std::vector<std::pair<std::string, Rect>> players{
                 {"the player's own bar", Battle::ShownOwnUnitWidgetBox()}};
+            // The icons of the player's effects hang below the status panel.
+            const Handle<SceneObject> effects =
+                CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild(
+                    "Root/Status/Effects");
+            ASSERT_TRUE(effects) << "the status has no effects";
+            for (const Ref<SceneObject>& effect : effects->Children()) {
+                if (effect->IsActiveInHierarchy()) {
+                    players.emplace_back(effect->Path(), Testing::Player::ScreenRectOf(*effect));
+                }
+            }
             for (const Handle<Component>& line :
                  Scenes::FindComponents(TypeId<Battle::UnitMessageUIComponent>(), true)) {
                 const Handle<SceneObject> view = line->Owner().FindChild("View");
@@ -2584,11 +2598,8 @@ struct StationRoad : Road {
                 ASSERT_TRUE(footprint) << view->Path() << " floats with no unit's widget";
                 EXPECT_FALSE(box.Overlaps(Battle::ShownBoxOnScreen(*footprint)))
                     << view->Path() << " lies over its own bar at " << width;
-                for (const Handle<Component>& panel : Scenes::FindComponents(TypeId<UI::LabelKeepOut>())) {
-                    if (panel->Owner().IsActiveInHierarchy()) {
-                        EXPECT_FALSE(box.Overlaps(Testing::Player::ScreenRectOf(panel->Owner())))
-                            << view->Path() << " lies under " << panel->Owner().Path() << " at " << width;
-                    }
+                for (const Rect& panel : panels) {
+                    EXPECT_FALSE(box.Overlaps(panel)) << view->Path() << " lies under a panel at " << width;
                 }
             }
             for (auto label = labels.begin(); label != labels.end(); ++label) {
@@ -2600,11 +2611,8 @@ struct StationRoad : Road {
                     EXPECT_FALSE(label->second.Overlaps(earlier->second))
                         << label->first << " lies over " << earlier->first << " at " << width;
                 }
-                for (const Handle<Component>& panel : Scenes::FindComponents(TypeId<UI::LabelKeepOut>())) {
-                    if (panel->Owner().IsActiveInHierarchy()) {
-                        EXPECT_FALSE(label->second.Overlaps(Testing::Player::ScreenRectOf(panel->Owner())))
-                            << label->first << " lies under " << panel->Owner().Path() << " at " << width;
-                    }
+                for (const Rect& panel : panels) {
+                    EXPECT_FALSE(label->second.Overlaps(panel)) << label->first << " lies under a panel at " << width;
                 }
             }
             Testing::Picture::Take(fmt::format("station_road_camp_{}", width));

@@ -1,8 +1,13 @@
 #include "ui/layout/label_keep_out.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/process_state.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/element.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/layout_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/scene_object.h"
 
@@ -21,23 +26,60 @@ std::vector<Handle<LabelKeepOut>>& Enabled() {
     return ProcessState::Get<KeepOuts>().Enabled;
 }
 
+// Whether anything is drawn at or below an object that is switched on: a graphic of its own or of a child's.
+bool DrawsAnything(const SceneObject& object) {
+    const Canvas::RectTransform* rect = Canvas::RectTransform::Of(object);
+    if (rect && std::ranges::any_of(rect->GetRoles().Graphics, [](const Handle<Canvas::Graphic>& graphic) {
+            return Canvas::SwitchedOn(graphic) != nullptr;
+        })) {
+        return true;
+    }
+    return std::ranges::any_of(object.Children(), [](const Ref<SceneObject>& child) {
+        return child->IsActiveInHierarchy() && DrawsAnything(*child);
+    });
+}
+
+void Widen(std::optional<Rect>& box, const Canvas::RectTransform& rect) {
+    const Rect local = rect.LocalRect();
+    const Vector2 first = rect.LocalToScreen(local.Min());
+    const Vector2 second = rect.LocalToScreen(local.Max());
+    Vector2 low = glm::min(first, second);
+    Vector2 high = glm::max(first, second);
+    if (box) {
+        low = glm::min(low, box->Min());
+        high = glm::max(high, box->Max());
+    }
+    box = Rect::FromCorners(low, high);
+}
+
 } // namespace
 
+// A panel keeps labels out while something of it is seen: not while it, or a group over it, is wholly faded out, nor
+// while all it holds is switched off. A row or a column of a layout keeps out the box round its children that are
+// seen, so that the room of a button hidden at its end is left to the labels.
 void LabelKeepOut::ShownRects(std::vector<Rect>& rects) {
     rects.clear();
     std::erase_if(Enabled(), [](const Handle<LabelKeepOut>& keepOut) { return !keepOut; });
     for (const Handle<LabelKeepOut>& keepOut : Enabled()) {
-        if (!keepOut->Owner().IsActiveInHierarchy()) {
+        const SceneObject& owner = keepOut->Owner();
+        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(owner);
+        if (!rect || !owner.IsActiveInHierarchy() || Canvas::CanvasGroup::TotalAt(&owner).Alpha <= 0) {
             continue;
         }
-        const Canvas::RectTransform* rect = Canvas::RectTransform::Of(keepOut->Owner());
-        if (!rect) {
-            continue;
+        std::optional<Rect> box;
+        if (Canvas::SwitchedOn(rect->GetRoles().Layout)) {
+            for (const Ref<SceneObject>& child : owner.Children()) {
+                const Canvas::RectTransform* childRect = Canvas::RectTransform::Of(*child);
+                if (childRect && child->IsActiveInHierarchy() && DrawsAnything(*child)) {
+                    Widen(box, *childRect);
+                }
+            }
+        } else if (DrawsAnything(owner)) {
+            Widen(box, *rect);
         }
-        const Rect local = rect->LocalRect();
-        const Vector2 first = rect->LocalToScreen(local.Min());
-        const Vector2 second = rect->LocalToScreen(local.Max());
-        rects.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+        if (box) {
+            rects.push_back(*box);
+        }
     }
 }
 

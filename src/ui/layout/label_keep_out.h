@@ -9,10 +9,13 @@
 namespace Orvane::UI {
 
 // A panel of a screen that the labels floating over things of the world keep out from under, such as the HUD's own
-// panel, its buttons and its map: a label that would lie under it while it is shown moves out of its way.
+// panel, its buttons and its map: a label that would lie under it while it is seen moves out of its way. A hidden
+// panel, faded out or with nothing of it switched on, keeps nothing out; a row of buttons keeps out only the buttons
+// that are seen.
 class LabelKeepOut final : public Component {
 public:
-    // The rectangles on the screen, in pixels from the bottom left corner, of the panels shown now.
+    // The rectangles on the screen, in pixels from the bottom left corner, of the panels seen now; allocates nothing
+    // once `rects` has room for them.
     static void ShownRects(std::vector<Rect>& rects);
 
 private:

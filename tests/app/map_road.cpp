@@ -28,6 +28,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "state/battle_pass/battle_pass_state.h"
@@ -372,6 +373,16 @@ void MapRoad::ExpectTheTransitionToName(std::string_view stage) {
 
 Rules::ScreenType MapRoad::Screen() {
     return Store()->Get<Model::ScreenState>()->ActiveScreen;
+}
+
+std::string MapRoad::PlayersCounted() {
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    const Handle<SceneObject> counter = hud->Owner().FindChild("Root/Minimap/Frame/PlayerCount");
+    if (!counter || !counter->IsActiveInHierarchy()) {
+        return "hidden";
+    }
+    return std::string(counter->FindChild("Count")->GetComponent<Canvas::Text>()->GetText());
 }
 
 int MapRoad::Owned(std::string_view currency) {

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/match/players_counter.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
@@ -21,6 +24,7 @@
 #include "client/loading/stage_transition_progress.h"
 #include "client/rate_us/rate_us_screen.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/players_count_data.h"
 #include "model/flow/flow_events.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
@@ -383,6 +387,14 @@ std::string MapRoad::PlayersCounted() {
         return "hidden";
     }
     return std::string(counter->FindChild("Count")->GetComponent<Canvas::Text>()->GetText());
+}
+
+std::string MapRoad::PlayersInTheBattle() {
+    const auto shared = Find<Model::PlayersCountData>();
+    return fmt::format("the battle counts {0}, the screens read {1}, {2} players' units stand there",
+                       World().Singleton<Battle::PlayersCounter>().Count,
+                       shared ? std::to_string(shared->Count) : "nothing",
+                       Battle::Query<Battle::With<Battle::Player, Battle::UnitTag>>(World()).Count());
 }
 
 int MapRoad::Owned(std::string_view currency) {

@@ -70,7 +70,8 @@ struct PinesFarmer : TogetherClient {
         for (int second = 0; second < 8 && PlayersCounted() != "2"; ++second) {
             StepSeconds(1);
         }
-        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm";
+        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm: "
+                                         << PlayersInTheBattle();
         ClientProcessChild::Reached(fmt::format("counted {0}", PlayersCounted()));
     }
 

@@ -172,7 +172,8 @@ struct QuickGroup : TogetherClient {
         for (int second = 0; second < 8 && PlayersCounted() != "2"; ++second) {
             StepSeconds(1);
         }
-        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm";
+        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm: "
+                                         << PlayersInTheBattle();
         Look(fmt::format("together_quick_group_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("met by the search");
     }

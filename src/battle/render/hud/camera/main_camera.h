@@ -128,6 +128,16 @@ class LookAtTransform final : public Component {
     ORVANE_FIELDS(targetTransform)
 };
 
+// Turns its object the way the player's camera looks, as the unit widgets are turned: for a world canvas over an object
+// that is no unit, which would otherwise turn with the object.
+class FaceTheMainCamera final : public ObjectComponent {
+    void OnLateFrame() override;
+
+    Need<MainCamera> mainCamera;
+
+    ORVANE_FIELDS(mainCamera)
+};
+
 namespace CameraUtil {
 
 // Where the camera, keeping its rotation, would look straight at the point from its own height.

@@ -31,4 +31,10 @@ void FinalContainerInGameRootUIComponent::OnFrame() {
     }
 }
 
+void FinalContainerInGameRootUIComponent::OnLateFrame() {
+    if (mainCamera && internalState.IsVisible) {
+        Battle::CameraUtil::FaceTheCamera(plate->GetTransform(), *mainCamera);
+    }
+}
+
 } // namespace Orvane::Client::FinalChest

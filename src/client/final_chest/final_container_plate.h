@@ -4,6 +4,7 @@
 
 #include "battle/client/final_chest/final_container_record.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "platform/canvas/text.h"
@@ -34,17 +35,20 @@ class FinalContainerInGameRootUIComponent final
     void OnStateChanges() override;
     void OnRender() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     Need<Battle::UnitStates> unitStates;
     Need<Battle::FinalContainerGradeVisualRegistry> finalContainerGradeVisualRegistry;
     Need<Battle::FinalContainer> containerInfo;
     Need<Battle::IInteractionStageProvider> interactionStageProvider;
+    // Turns the plate to the camera; there is none where nothing is drawn.
+    Optional<Battle::MainCamera> mainCamera;
     Handle<SceneObject> plate;
     Handle<Canvas::Text> nameText;
     Handle<UI::ContentImage> iconImage;
 
-    ORVANE_FIELDS(unitStates, finalContainerGradeVisualRegistry, containerInfo, interactionStageProvider, plate,
-                  nameText, iconImage)
+    ORVANE_FIELDS(unitStates, finalContainerGradeVisualRegistry, containerInfo, interactionStageProvider, mainCamera,
+                  plate, nameText, iconImage)
 };
 
 } // namespace Orvane::Client::FinalChest

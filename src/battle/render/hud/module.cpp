@@ -45,7 +45,7 @@ void RegisterHudTypes(Module& module) {
     module.Add<TeamSignalsUIConfig, TeamSignalsNetworkController, ActiveTeamSignalsController,
                TeamSignalsCooldownController>();
     module.Add<MainCamera, MainCameraAuthoring, MainCameraSetter, CameraTarget, CameraRigTargetFollow,
-               CameraPresetController, LookAtTransform, FaceTheMainCamera>();
+               CameraPresetController, LookAtTransform>();
     module.Add<VirtualJoystick, VirtualButton, PlayerInputActions, FixedJoystick, MovingJoystick>();
     module.Add<ScreenMarkersController, ScreenMarkerUIComponent, ScreenMarkersContainerUIComponent,
                ScreenMarkersRootUIComponent>();

@@ -64,9 +64,9 @@ void LookAtTransform::OnLateFrame() {
     }
 }
 
-void FaceTheMainCamera::OnLateFrame() {
-    const Transform& view = mainCamera->GetTransform();
-    GetTransform().SetRotation(RotationFacing(view.Forward(), view.Up()));
+void CameraUtil::FaceTheCamera(Transform& transform, const MainCamera& camera) {
+    const Transform& view = camera.GetTransform();
+    transform.SetRotation(RotationFacing(view.Forward(), view.Up()));
 }
 
 Vector3 CameraUtil::GetCameraPosLookAtPoint(const Transform& camera, const Vector3& point) {

@@ -128,17 +128,11 @@ class LookAtTransform final : public Component {
     ORVANE_FIELDS(targetTransform)
 };
 
-// Turns its object the way the player's camera looks, as the unit widgets are turned: for a world canvas over an object
-// that is no unit, which would otherwise turn with the object.
-class FaceTheMainCamera final : public ObjectComponent {
-    void OnLateFrame() override;
-
-    Need<MainCamera> mainCamera;
-
-    ORVANE_FIELDS(mainCamera)
-};
-
 namespace CameraUtil {
+
+// Turns a world canvas that is no unit's widget the way the unit widgets are turned, the way the camera looks; without
+// it, the canvas would turn with its object, and a rotated chest would show its text mirrored.
+void FaceTheCamera(Transform& transform, const MainCamera& camera);
 
 // Where the camera, keeping its rotation, would look straight at the point from its own height.
 Vector3 GetCameraPosLookAtPoint(const Transform& camera, const Vector3& point);

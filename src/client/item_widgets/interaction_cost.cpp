@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "client/item_widgets/item_preview.h"
+#include "platform/content/content.h"
+#include "platform/content/instantiate.h"
+#include "platform/scene/scene_object.h"
 #include "rules/items/player_items_index.h"
 
 namespace Orvane::Client::ItemWidgets {
@@ -45,11 +48,30 @@ void InteractionCostUIComponent::OnRender() {
         fmt::format(fmt::runtime(isEnough ? enoughMask : notEnoughMask), held, cost.CostItem.Count));
 }
 
+void InteractionCostRootUIComponent::OnDefined() {
+    if (canvas || !mainCamera || !view.IsSet()) {
+        return;
+    }
+    const Handle<SceneObject> made = Orvane::Instantiate(*Content::Load<SceneObject>(view), SceneParent(Owner()));
+    canvas = Handle<Transform>(&made->GetTransform());
+    costView = made->GetComponentInChildren<InteractionCostUIComponent>(true);
+    HandleStateChange();
+}
+
 void InteractionCostRootUIComponent::OnStateChanges() {
+    if (!costView) {
+        return;
+    }
     UI::UpdateComponent(costView, {.Stage = interactionStageProvider->Value(),
                                    .InteractionCostData = interactionProvider->InteractionCostData(),
                                    .PlayerItems = Rules::EquatablePlayerItems(Ref<Rules::IPlayerItems>(playerItems)),
                                    .Previews = Ref<ItemPreviewRegistries>(previews)});
+}
+
+void InteractionCostRootUIComponent::OnLateFrame() {
+    if (mainCamera && canvas) {
+        Battle::CameraUtil::FaceTheCamera(*canvas, *mainCamera);
+    }
 }
 
 } // namespace Orvane::Client::ItemWidgets

@@ -6,9 +6,11 @@
 #include "battle/client/interaction/interactable_object.h"
 #include "battle/client/interaction/interaction_events.h"
 #include "battle/client/interaction/interaction_providers.h"
+#include "battle/render/hud/camera/main_camera.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/text.h"
+#include "platform/content/asset_reference.h"
 #include "rules/containers/player_items_interface.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
@@ -57,19 +59,25 @@ struct InteractionCostRootCurrentState {
     Snapshot<State::PlayerStorageState> Storage;
 };
 
-// Sits in the group of an object whose interaction has a price, and keeps its cost view to the stage and to what the
-// player holds.
+// Sits in the group of an object whose interaction has a price, places its cost view over it, and keeps the view to
+// the stage and to what the player holds.
 class InteractionCostRootUIComponent final : public UI::RootUIComponent<InteractionCostRootCurrentState> {
     void OnStateChanges() override;
+    void OnDefined() override;
     void OnStageChanged(const Battle::InteractionStageChangedEvent&) { HandleStateChange(); }
+    void OnLateFrame() override;
 
     Need<Battle::IInteractionStageProvider> interactionStageProvider;
     Need<Battle::IInteractionProvider> interactionProvider;
     Need<Rules::IPlayerItems> playerItems;
     Need<ItemPreviewRegistries> previews;
+    // The view is made from its blueprint only where the battle is drawn, by the camera that it then faces.
+    Optional<Battle::MainCamera> mainCamera;
+    AssetReference view;
+    Handle<Transform> canvas;
     Handle<InteractionCostUIComponent> costView;
 
-    ORVANE_FIELDS(interactionStageProvider, interactionProvider, playerItems, previews, costView)
+    ORVANE_FIELDS(interactionStageProvider, interactionProvider, playerItems, previews, mainCamera, view)
     ORVANE_HANDLERS(OnStageChanged)
 };
 

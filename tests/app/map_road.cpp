@@ -12,6 +12,7 @@
 #include "battle/core/match/players_counter.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/replication/replica.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
@@ -391,10 +392,14 @@ std::string MapRoad::PlayersCounted() {
 
 std::string MapRoad::PlayersInTheBattle() {
     const auto shared = Find<Model::PlayersCountData>();
-    return fmt::format("the battle counts {0}, the screens read {1}, {2} players' units stand there",
-                       World().Singleton<Battle::PlayersCounter>().Count,
-                       shared ? std::to_string(shared->Count) : "nothing",
-                       Battle::Query<Battle::With<Battle::Player, Battle::UnitTag>>(World()).Count());
+    using namespace Battle;
+    return fmt::format("the battle counts {0}, the screens read {1}, {2} players' units stand there: {3} of its own, "
+                       "{4} of {5} other players' copies",
+                       World().Singleton<PlayersCounter>().Count, shared ? std::to_string(shared->Count) : "nothing",
+                       Query<With<Player, UnitTag>>(World()).Count(),
+                       Query<With<Player, UnitTag, Self>>(World()).Count(),
+                       Query<With<Player, UnitTag, Replica>, Without<Self>>(World()).Count(),
+                       Query<With<Player, Replica>, Without<Self>>(World()).Count());
 }
 
 int MapRoad::Owned(std::string_view currency) {

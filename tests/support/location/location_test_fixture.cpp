@@ -301,7 +301,7 @@ void LocationTest::TapAttack() const {
     HoldAttack(false);
 }
 
-void LocationTest::CastSkill(Core::SkillId skill, std::optional<Vector2> aim) const {
+void LocationTest::CastSkill(Core::SkillId skill, const std::optional<Vector2>& aim) const {
     Give(PlayerSkillCastInput{true, skill, aim.has_value(), aim.value_or(Vector2())});
 }
 

@@ -39,6 +39,7 @@
 #include "model/screens/notification_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
@@ -52,6 +53,7 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
 #include "state/locations/location_rewards_state.h"
+#include "state/player/player_state.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_holdings.h"
 #include "support/backend/backend_meta_store.h"
@@ -416,6 +418,16 @@ struct ChestRoad : MapRoad {
         return shown.empty() ? std::string() : shown.front();
     }
 
+    // The count of its price's item that the cost view over the object shows, held against asked; "hidden" without
+    // one.
+    static std::string CostShownOver(const SceneObject& object) {
+        const Handle<SceneObject> count = object.FindChild("Cost/Cost/View/Count");
+        if (!count || !count->IsActiveInHierarchy()) {
+            return "hidden";
+        }
+        return std::string(count->GetComponent<Canvas::Text>()->GetText());
+    }
+
     static bool IsTheKeyholeTargeted() {
         return Target() && Target()->HasTarget && Target()->TargetGroup &&
                Target()->TargetGroup->Owner().GetComponent<Battle::InteractionCostAvailableProvider>();
@@ -562,6 +574,8 @@ struct ChestRoad : MapRoad {
         const auto stage = chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
         ASSERT_TRUE(stage);
         EXPECT_EQ(stage->Value(), Model::InteractionStage::Disabled) << "the emptied chest is not spent";
+        EXPECT_FALSE(chest->ChestGroup().Owner().FindChild("Plate/Canvas")->IsActiveInHierarchy())
+            << "the spent chest's plate is still shown";
         // Spent, it is no longer offered: neither its ring nor the interact button, and F opens nothing.
         EXPECT_FALSE(Target() && Target()->HasTarget && Target()->TargetGroup &&
                      &*Target()->TargetGroup == &chest->ChestGroup())
@@ -612,6 +626,9 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
     // The keyhole stands by the hall's western wall, before the way to the ossuary.
     ASSERT_NO_FATAL_FAILURE(Through({{-6, 0, -12}, {-4, 0, -9.4f}}));
     ASSERT_NO_FATAL_FAILURE(TryTheKeyholeWithoutItsKey());
+    // Over the keyhole the key it asks for, none of one held.
+    const Handle<SceneObject> keyhole(&Target()->TargetGroup->Owner());
+    EXPECT_EQ(CostShownOver(*keyhole), "0/1") << "the keyhole does not show what it asks for";
     // Over the threshold to the west lies the ossuary, where two skeletons guard the chest with the key.
     ASSERT_NO_FATAL_FAILURE(Through({{-6, 0, -12}, {-12, 0, -12}, {-14.5f, 0, -12}}));
     ASSERT_NO_FATAL_FAILURE(FellAll({"skeleton", "cultist"}));
@@ -624,9 +641,12 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
 
     // The key turns in the keyhole, and the shrine's gate opens on its cultists and its golem.
     ASSERT_NO_FATAL_FAILURE(Through({{-12, 0, -12}, {-6, 0, -12}, {-4, 0, -9.4f}}));
+    EXPECT_EQ(CostShownOver(*keyhole), "1/1") << "the keyhole does not count the key found";
+    Testing::Picture::Take(picture("keyhole_with_key"));
     ASSERT_NO_FATAL_FAILURE(UsePastTheRemains());
     StepSeconds(2);
     EXPECT_EQ(Held("key"), 0) << "the keyhole took no key";
+    EXPECT_EQ(CostShownOver(*keyhole), "hidden") << "the used keyhole still shows its price";
     ASSERT_NO_FATAL_FAILURE(Through({{1, 0, 0}, {1, 0, 3}, {1, 0, 6}}));
     ASSERT_NO_FATAL_FAILURE(FellAll({"skeleton", "cultist", "golem"}));
 
@@ -645,6 +665,14 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
         glm::length(fromMiddle) > 0.5f ? glm::normalize(fromMiddle) : glm::normalize(PlayerPosition() - at);
     WalkTo(at + front * 1.2f, 6);
     StayWhenAskedToLeave();
+    // A plate over the chest names its owner.
+    const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
+    ASSERT_TRUE(plate) << "the chest has no plate";
+    EXPECT_TRUE(plate->IsActiveInHierarchy()) << "the chest's plate is not shown";
+    EXPECT_EQ(plate->FindChild("Name")->GetComponent<Canvas::Text>()->GetText(),
+              Store()->Get<State::PlayerState>()->Name)
+        << "the plate does not name the chest's owner";
+    LookAtBothSizes(picture("final_chest_plate"));
     // Remains that lie nearer than the chest are searched first. What opens nothing there, such as remains whose loot
     // is still on its way from the backend, the player steps past, to one side of the chest's front and then the other.
     const auto isTheChestTargeted = [&] {
@@ -913,6 +941,10 @@ TEST_F(SignedInChestRoad, AWardenOpensTheCryptsOreVaultForItsOre) {
         ASSERT_TRUE(FightTheNearest({"skeleton", "cultist"}));
     }
     ASSERT_NO_FATAL_FAILURE(Through({{4, 0, -14}, {8.8f, 0, -14}}));
+    // Over the vault its price, and how much of it the player holds.
+    ASSERT_TRUE(Target() && Target()->TargetGroup) << "the vault is not offered";
+    const Handle<SceneObject> vault(&Target()->TargetGroup->Owner());
+    EXPECT_EQ(CostShownOver(*vault), fmt::format("{0}/3", ore)) << "the vault does not show its price";
     const int owned = OwnedItems();
     ASSERT_NO_FATAL_FAILURE(Use());
     StepUntil([&] { return !backend.Get<Testing::BackendStorageMine>().Opens.empty(); }, 600);

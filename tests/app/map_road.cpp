@@ -4,12 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/match/players_counter.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/replication/replica.h"
+#include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "client/battle_hud/hud_root.h"
@@ -21,6 +25,7 @@
 #include "client/loading/stage_transition_progress.h"
 #include "client/rate_us/rate_us_screen.h"
 #include "core/ids/id_of_name.h"
+#include "model/battle/players_count_data.h"
 #include "model/flow/flow_events.h"
 #include "model/popups/popup_state.h"
 #include "model/screens/screen_state.h"
@@ -28,6 +33,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/exception.h"
 #include "platform/base/types/type_of.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "state/battle_pass/battle_pass_state.h"
@@ -372,6 +378,28 @@ void MapRoad::ExpectTheTransitionToName(std::string_view stage) {
 
 Rules::ScreenType MapRoad::Screen() {
     return Store()->Get<Model::ScreenState>()->ActiveScreen;
+}
+
+std::string MapRoad::PlayersCounted() {
+    const Handle<Client::HUD::HUDRootUIComponent> hud =
+        CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
+    const Handle<SceneObject> counter = hud->Owner().FindChild("Root/Minimap/Frame/PlayerCount");
+    if (!counter || !counter->IsActiveInHierarchy()) {
+        return "hidden";
+    }
+    return std::string(counter->FindChild("Count")->GetComponent<Canvas::Text>()->GetText());
+}
+
+std::string MapRoad::PlayersInTheBattle() {
+    const auto shared = Find<Model::PlayersCountData>();
+    using namespace Battle;
+    return fmt::format("the battle counts {0}, the screens read {1}, {2} players' units stand there: {3} of its own, "
+                       "{4} of {5} other players' copies",
+                       World().Singleton<PlayersCounter>().Count, shared ? std::to_string(shared->Count) : "nothing",
+                       Query<With<Player, UnitTag>>(World()).Count(),
+                       Query<With<Player, UnitTag, Self>>(World()).Count(),
+                       Query<With<Player, UnitTag, Replica>, Without<Self>>(World()).Count(),
+                       Query<With<Player, Replica>, Without<Self>>(World()).Count());
 }
 
 int MapRoad::Owned(std::string_view currency) {

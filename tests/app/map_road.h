@@ -85,6 +85,10 @@ struct MapRoad : Road {
     static void ExpectTheTransitionToName(std::string_view stage);
 
     static Rules::ScreenType Screen();
+    // The number of players by the minimap, shown only in a farm; "hidden" elsewhere.
+    static std::string PlayersCounted();
+    // For a failure's message: what the battle's counter, the count shared with the screens and the players' units say.
+    static std::string PlayersInTheBattle();
     // What the player owns of this currency.
     static int Owned(std::string_view currency);
     // The messages queued on the popup.

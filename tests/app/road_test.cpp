@@ -2302,14 +2302,33 @@ struct SignedInMapRoad : MapRoad {
 };
 
 // Signed in, the pines are a room that the backend's member computes: it fills the farm's rooms once the player comes,
-// and its crystal veins reach the client. One gathered goes spent, and its legendary gathering is sent to the room on
-// the player, with the vein's id, where every member hears it.
-TEST_F(SignedInMapRoad, ACrystalVeinGatheredInTheComputedPinesIsToldToTheRoom) {
+// and its crystal veins reach the client. The player comes in from the map's panel and walks to a vein by the stick;
+// one gathered goes spent, its legendary gathering is sent to the room on the player, with the vein's id, where every
+// member hears it, and the crystals it gave are the backend's too.
+TEST_F(SignedInMapRoad, ACrystalVeinWalkedToInTheComputedPinesIsGatheredForTheRoomAndTheBackend) {
     ASSERT_NO_FATAL_FAILURE(ComeOutOfTheKeepOntoTheMapSignedIn(backend));
     Testing::BackendFarmRooms& farms = backend.Get<Testing::BackendFarmRooms>();
     farms.ComputesTheRooms = true;
+    const Core::UserId user = backend.Get<Testing::BackendUsers>().Registered.front();
+    auto& meta = backend.Get<Testing::BackendMetaStore>();
+    const Core::ItemId crystal = Core::IdOf<Core::ItemId>("crystal");
+    const auto crystals = [&](const State::PlayerInventoryState& inventory) {
+        int count = 0;
+        for (const State::Slot& slot : inventory.Pockets.Items) {
+            count += slot && slot->Id == crystal ? static_cast<int>(slot->Count) : 0;
+        }
+        return count;
+    };
+    const int storedBefore = crystals(*meta.Get<State::PlayerInventoryState>(user));
+
+    // The crypt's panel reveals the pines behind it; the pines' panel lets the player in.
+    OpenThePanelOf("hollow_crypt");
+    Tap(InPanel("View/Panel/Close"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(StateOf("whispering_pines").IsEnabled) << "the crypt's road does not reveal the pines";
+    OpenThePanelOf("whispering_pines");
+    ASSERT_NO_FATAL_FAILURE(EnterFromThePanel("whispering_pines"));
     const Core::LocationId pines = Core::IdOf<Core::LocationId>("whispering_pines");
-    ASSERT_NO_FATAL_FAILURE(GoTo(pines, "whispering_pines"));
     ASSERT_EQ(farms.Entries.size(), 1u) << "the pines were not entered through the farm rooms";
     Testing::FarmRoomMember* const member = farms.MemberOf(pines.Value);
     ASSERT_TRUE(member) << "the pines' room has no member that computes it";
@@ -2318,6 +2337,9 @@ TEST_F(SignedInMapRoad, ACrystalVeinGatheredInTheComputedPinesIsToldToTheRoom) {
     // The first visit tells of the pines' task over the HUD.
     StepUntil([] { return CampTutorials::IsActive("pines_goal"); }, 300);
     TapAwayTheTutorialStep("pines_goal");
+    // The player alone in the room is counted by the minimap.
+    StepSeconds(1);
+    EXPECT_EQ(PlayersCounted(), "1") << "the count under the map is not the one player of the computed farm";
 
     using Client::LootEffects::LegendaryMineVisualController;
     StepUntil([] { return static_cast<bool>(Scenes::FindComponent<LegendaryMineVisualController>()); }, 900);
@@ -2331,10 +2353,9 @@ TEST_F(SignedInMapRoad, ACrystalVeinGatheredInTheComputedPinesIsToldToTheRoom) {
     const auto stage = vein->Owner().GetComponentInParents<Battle::IInteractionStageProvider>(true);
     ASSERT_TRUE(stage);
 
-    // Set down beside the vein, and gathered by the interact button.
+    // Walked up to by the stick, and gathered by the interact button.
     const Vector3 at = vein->Owner().GetTransform().Position();
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                at - Vector3(0, 0, 1.2f), {});
+    ASSERT_TRUE(WalkTo(at - Vector3(0, 0, 1.2f), 20)) << "the stick did not bring the player to the vein";
     const auto target = [] { return Store()->Get<Battle::InteractionTargetState>(); };
     StepUntil([&] { return target() && target()->HasTarget; }, 300);
     ASSERT_TRUE(target() && target()->HasTarget) << "the vein is not offered";
@@ -2344,6 +2365,7 @@ TEST_F(SignedInMapRoad, ACrystalVeinGatheredInTheComputedPinesIsToldToTheRoom) {
     StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
     ASSERT_TRUE(press->IsActiveInHierarchy()) << "the vein is offered, but no button for it is shown";
     Testing::Picture::Take("road_pines_vein_offered");
+    const int heldBefore = crystals(*Store()->Get<State::PlayerInventoryState>());
     Tap(*press);
 
     bool heard = false;
@@ -2372,6 +2394,15 @@ TEST_F(SignedInMapRoad, ACrystalVeinGatheredInTheComputedPinesIsToldToTheRoom) {
     EXPECT_TRUE(sunk()) << "the gathered vein does not sink";
     StepSeconds(1);
     Testing::Picture::Take("road_pines_vein_gathered");
+
+    // The vein's generator gives two or three crystals; the backend keeps what the pockets got.
+    const int gathered = crystals(*Store()->Get<State::PlayerInventoryState>()) - heldBefore;
+    EXPECT_GE(gathered, 2) << "the vein gave no crystals";
+    EXPECT_LE(gathered, 3) << "the vein gave more crystals than its generator holds";
+    StepWithBackendUntil(
+        [&] { return crystals(*meta.Get<State::PlayerInventoryState>(user)) >= storedBefore + gathered; });
+    EXPECT_EQ(crystals(*meta.Get<State::PlayerInventoryState>(user)), storedBefore + gathered)
+        << "the backend does not hold the vein's crystals";
 }
 
 // Signed in, the market is a room of the backend's hub rooms: the warden walks into it from the map on the seat that

@@ -139,17 +139,6 @@ struct QuickGroup : TogetherClient {
 
     static bool Searching() { return ShownOnTheStaticCanvas("GroupSearch/View/Panel/Searching"); }
 
-    // The number by the minimap, shown only in a farm.
-    static std::string PlayersCounted() {
-        const Handle<Client::HUD::HUDRootUIComponent> hud =
-            CurrentBattle()->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>();
-        const Handle<SceneObject> counter = hud->Owner().FindChild("Root/Minimap/Frame/PlayerCount");
-        if (!counter || !counter->IsActiveInHierarchy()) {
-            return "hidden";
-        }
-        return std::string(counter->FindChild("Count")->GetComponent<Canvas::Text>()->GetText());
-    }
-
     // From the camp to the map, by the minimap and "Where to?", until the button shows.
     static void GoToTheMap() {
         GoFromTheCampToTheMap("together_quick_group");
@@ -183,7 +172,8 @@ struct QuickGroup : TogetherClient {
         for (int second = 0; second < 8 && PlayersCounted() != "2"; ++second) {
             StepSeconds(1);
         }
-        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm";
+        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm: "
+                                         << PlayersInTheBattle();
         Look(fmt::format("together_quick_group_{0}", ClientProcessChild::Name()));
         ClientProcessChild::Reached("met by the search");
     }

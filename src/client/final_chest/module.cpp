@@ -11,6 +11,7 @@
 #include "client/final_chest/final_container_open_controller.h"
 #include "client/final_chest/final_container_open_root.h"
 #include "client/final_chest/final_container_open_screen.h"
+#include "client/final_chest/final_container_plate.h"
 #include "client/shop_purchase/shop_screen_utils.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "client/tooltips/client_info_tooltips.h"
@@ -56,7 +57,8 @@ namespace Orvane::Client::FinalChest {
 void RegisterFinalChestTypes(Module& module) {
     module.Add<FinalContainerOpenController, FinalContainerOpenAnalyticsController>();
     module.Add<FinalContainerOpenRootUIComponent, FinalContainerOpenPreviewUIComponent,
-               FinalContainerRankBonusesTooltipsContainerUIComponent, FinalContainerAstralTideDescriptionUIComponent>();
+               FinalContainerRankBonusesTooltipsContainerUIComponent, FinalContainerAstralTideDescriptionUIComponent,
+               FinalContainerInGameRootUIComponent>();
 }
 
 } // namespace Orvane::Client::FinalChest

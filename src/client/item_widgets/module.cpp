@@ -9,6 +9,7 @@
 #include "client/dialogs/popups.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/item_widgets/durability_bar.h"
+#include "client/item_widgets/interaction_cost.h"
 #include "client/item_widgets/item_category.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_with_info.h"
@@ -40,6 +41,7 @@ void RegisterItemWidgetTypes(Module& module) {
     module.Add<QuickSlotUIComponent, QuickSlotContainerUIComponent>();
     module.Add<ActiveWeaponUIComponent, InteractionUIComponent, ActivePocketSlotUIComponent>();
     module.Add<AnimatedDurabilityBarUIComponent>();
+    module.Add<InteractionCostUIComponent, InteractionCostRootUIComponent>();
 }
 
 } // namespace Orvane::Client::ItemWidgets

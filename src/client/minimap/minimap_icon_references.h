@@ -27,6 +27,10 @@
 #include "rules/locations/location_registry.h"
 #include "state/locations/locations_state.h"
 
+namespace Orvane::Battle {
+class FinalContainerGenerators;
+} // namespace Orvane::Battle
+
 namespace Orvane::Client::Minimap {
 
 // A world object that is shown on the minimap, with the look its own condition calls for.
@@ -211,6 +215,14 @@ private:
 
     ORVANE_FIELDS(location, interactableObjectId, closed, opened, empty)
     ORVANE_HANDLERS(OnLocations, OnRuntimeLocation)
+};
+
+// The player's own final chest. The chest's generators are defined only on its owner's client, so another member's
+// chest has no icon.
+class FinalContainerMinimapIconReference final : public ContainerMinimapIconReference {
+    Need<Battle::FinalContainerGenerators> finalContainerGenerators;
+
+    ORVANE_FIELDS(finalContainerGenerators)
 };
 
 // What a dead unit leaves to be searched: hidden once nothing is left, or while the location keeps nothing of it.

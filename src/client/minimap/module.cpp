@@ -1,5 +1,6 @@
 #include "client/minimap/module.h"
 
+#include "battle/client/final_chest/final_container_components.h"
 #include "battle/render/hud/camera/main_camera.h"
 #include "client/common/scene_helpers.h"
 #include "client/minimap/minimap_hints.h"
@@ -28,8 +29,8 @@ void RegisterMinimapTypes(Module& module) {
     module.Add<PhantomMinimapIconReference, TrapMinimapIconReference, RoomObjectMinimapIconReference,
                NpcMinimapIconReference, MinimapFakeQuestIconReference, MineMinimapIconReference,
                MazeMinimapIconReference, PlayerMinimapIconReference, ContainerMinimapIconReference,
-               UnitContainerMinimapIconReference, EquipmentMinimapIconReference, UnitMinimapIconReference,
-               MinimapIconsController, MinimapPlayerCounterController>();
+               FinalContainerMinimapIconReference, UnitContainerMinimapIconReference, EquipmentMinimapIconReference,
+               UnitMinimapIconReference, MinimapIconsController, MinimapPlayerCounterController>();
     module.Add<MinimapIconUIComponent, MinimapIconsContainerUIComponent, MinimapTerrainUIComponent, MinimapUIComponent,
                LocationTooltipMinimapUIComponent, MinimapLocationPreviewUIComponent>();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/client/final_chest/final_container_components.h"
 #include "client/minimap/minimap_icon_references.h"
 #include "client/minimap/module.h"
 #include "core/container/static_group.h"
@@ -128,6 +129,28 @@ TEST_F(MinimapIcons, ABoxIsClosedThenOpenedThenEmptied) {
     box->Owner().Destroy();
     StepFrame();
     EXPECT_EQ(store->Get<ActiveMinimapIconsState>()->Icons.Count(), 0);
+}
+
+// The chest's generators are defined only for its owner: another member's chest waits for them and is never shown.
+TEST_F(MinimapIcons, OnlyTheOwnersFinalChestIsShownAndItGoesOnceEmptied) {
+    const std::string blueprint = R"(<FinalContainerMinimapIconReference closed.IconId="closed" opened.IconId="opened")"
+                                  R"( empty.IsHidden="true"/>)";
+    const auto others = Place<FinalContainerMinimapIconReference>(
+        blueprint, [](GroupComponent& group) { group.Define(MakeRef<FixedObjectId>(9)); });
+    EXPECT_FALSE(Shown(*others)) << "another member's chest has an icon";
+
+    Fill(10, 2);
+    const Handle<Battle::FinalContainerGenerators> generators = Spawn<Battle::FinalContainerGenerators>();
+    const auto own = Place<FinalContainerMinimapIconReference>(blueprint, [&](GroupComponent& group) {
+        group.Define(MakeRef<FixedObjectId>(10));
+        group.Define(Ref<Battle::FinalContainerGenerators>(generators.Get()));
+    });
+    EXPECT_EQ(ShownIcon(*own), Icon("closed"));
+    store->Dispatch(State::LocationContainerOpenedEvent{.LocationId = Keep, .ContainerId = 10});
+    EXPECT_EQ(ShownIcon(*own), Icon("opened"));
+    Fill(10, 0);
+    ASSERT_TRUE(Shown(*own));
+    EXPECT_TRUE(Shown(*own)->IsHidden) << "the emptied chest is still shown";
 }
 
 TEST_F(MinimapIcons, ABodyWithoutItemsIsHidden) {

@@ -34,6 +34,8 @@
 #include "battle/locations/setup/module.h"
 #include "battle/render/objects/systems/module.h"
 #include "battle/render/sound/systems/module.h"
+#include "client/final_chest/module.h"
+#include "client/item_widgets/module.h"
 #include "client/location_entry/module.h"
 #include "client/location_state/module.h"
 #include "client/loot_effects/module.h"
@@ -133,8 +135,11 @@ LocationTest::LocationTest(std::initializer_list<RegisterFunction> moreFolders, 
                   &Client::Minimap::RegisterMinimapTypes, &Client::Tutorial::RegisterGroundTooltipTypes,
                   &Client::Tutorial::RegisterLocationTutorialTypes, &Client::Tutorial::RegisterSituationalTutorialTypes,
                   &Client::LocationState::RegisterLocationStateTypes,
-                  // The glows of loot objects.
-                  &Client::LootEffects::RegisterLootEffectTypes, &Services::RegisterAstralTideTypes, &RegisterAllyTypes,
+                  // The glows of loot objects, and the price that a terminal or a vault shows over it where the
+                  // battle is drawn.
+                  &Client::LootEffects::RegisterLootEffectTypes, &Client::ItemWidgets::RegisterItemWidgetTypes,
+                  // The plate over a final chest.
+                  &Client::FinalChest::RegisterFinalChestTypes, &Services::RegisterAstralTideTypes, &RegisterAllyTypes,
                   &RegisterArenaTypes, &RegisterMazeBattleTypes, &RegisterBattleObjectTypes, &Audio::RegisterAudioTypes,
                   &RegisterSoundTypes}),
       YardEntry{.Name = "Yard",
@@ -296,7 +301,7 @@ void LocationTest::TapAttack() const {
     HoldAttack(false);
 }
 
-void LocationTest::CastSkill(Core::SkillId skill, std::optional<Vector2> aim) const {
+void LocationTest::CastSkill(Core::SkillId skill, const std::optional<Vector2>& aim) const {
     Give(PlayerSkillCastInput{true, skill, aim.has_value(), aim.value_or(Vector2())});
 }
 

@@ -57,7 +57,7 @@ protected:
 
     void HoldAttack(bool isPressed) const;
     void TapAttack() const;
-    void CastSkill(Core::SkillId skill, std::optional<Vector2> aim = {}) const;
+    void CastSkill(Core::SkillId skill, const std::optional<Vector2>& aim = {}) const;
     void PressInteract() const;
 
     // Writes an input that the screens own, creating it if they are not there.

@@ -22,6 +22,8 @@ struct InteractableObject {
 struct InteractionCostData {
     Rules::InteractionCostType InteractionCostType = Rules::InteractionCostType::Free;
     Configuration::ItemPrice CostItem;
+
+    bool operator==(const InteractionCostData&) const = default;
 };
 
 // The interactions of both stages.

@@ -64,6 +64,11 @@ void LookAtTransform::OnLateFrame() {
     }
 }
 
+void CameraUtil::FaceTheCamera(Transform& transform, const MainCamera& camera) {
+    const Transform& view = camera.GetTransform();
+    transform.SetRotation(RotationFacing(view.Forward(), view.Up()));
+}
+
 Vector3 CameraUtil::GetCameraPosLookAtPoint(const Transform& camera, const Vector3& point) {
     const Vector3 forward = camera.Forward();
     const Vector3 position = camera.Position();

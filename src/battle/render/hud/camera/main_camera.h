@@ -130,6 +130,10 @@ class LookAtTransform final : public Component {
 
 namespace CameraUtil {
 
+// Turns a world canvas that is no unit's widget the way the unit widgets are turned, the way the camera looks; without
+// it, the canvas would turn with its object, and a rotated chest would show its text mirrored.
+void FaceTheCamera(Transform& transform, const MainCamera& camera);
+
 // Where the camera, keeping its rotation, would look straight at the point from its own height.
 Vector3 GetCameraPosLookAtPoint(const Transform& camera, const Vector3& point);
 

@@ -1,0 +1,227 @@
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/camp_tutorials_road.h"
+#include "app/together_road.h"
+#include "battle/client/interaction/interaction_providers.h"
+#include "battle/render/presentation/presentation_states.h"
+#include "client/item_widgets/battle_item_widgets.h"
+#include "client/location_state/location_container_group.h"
+#include "client/loot_effects/legendary_mine.h"
+#include "core/ids/id_of_name.h"
+#include "platform/animation/animator.h"
+#include "platform/base/file.h"
+#include "platform/scene/scene.h"
+#include "state/inventory/player_inventory_state.h"
+#include "support/backend/backend_farm_room.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/backend_shared_rooms.h"
+#include "support/backend/hand_play.h"
+#include "support/canvas/player.h"
+#include "support/robustness/client_processes.h"
+#include "support/scene/scene_test_fixture.h"
+
+// Two players, each the real client in a process of its own, farm the pines in the one room that the backend's member
+// computes: what one gathers there the other sees gathered.
+
+// Each test of this file is a CTest entry of its own, so that the roads run side by side.
+
+namespace Orvane::App {
+namespace {
+
+using Client::LootEffects::LegendaryMineVisualController;
+using Testing::ClientProcess;
+namespace ClientProcessChild = Testing::ClientProcessChild;
+using Testing::Player::Tap;
+using namespace Together;
+
+constexpr std::string_view Miner = "Wulfric";
+constexpr std::string_view Onlooker = "Osgar";
+
+int CrystalsIn(const State::PlayerInventoryState& inventory) {
+    const Core::ItemId crystal = Core::IdOf<Core::ItemId>("crystal");
+    int count = 0;
+    for (const State::Slot& slot : inventory.Pockets.Items) {
+        count += slot && slot->Id == crystal ? static_cast<int>(slot->Count) : 0;
+    }
+    return count;
+}
+
+// One of the two farmers of the pines.
+struct PinesFarmer : TogetherClient {
+    // From the camp by the map's panel into the pines, until the other player stands there too and the minimap counts
+    // both.
+    static void ComeIntoThePinesWithTheOther() {
+        GoFromTheCampToTheMap("together_pines");
+        OpenThePanelOf("whispering_pines");
+        ASSERT_NO_FATAL_FAILURE(EnterFromThePanel("whispering_pines"));
+        ClientProcessChild::Reached("entered the pines");
+        StepUntil([] { return CampTutorials::IsActive("pines_goal"); }, 300);
+        TapAwayTheTutorialStep("pines_goal");
+        EXPECT_NE(PlayersCounted(), "0") << "the count under the map leaves out the player who stands there";
+        StepUntilTheOther([] { return OtherPlayers().size() == 1; });
+        ClientProcessChild::Reached("sees the other");
+        // The count under the map follows the players of the farm within its five seconds.
+        for (int second = 0; second < 8 && PlayersCounted() != "2"; ++second) {
+            StepSeconds(1);
+        }
+        EXPECT_EQ(PlayersCounted(), "2") << "the count under the map is not the two players of the farm: "
+                                         << PlayersInTheBattle();
+        ClientProcessChild::Reached(fmt::format("counted {0}", PlayersCounted()));
+    }
+
+    static std::vector<Handle<LegendaryMineVisualController>> Veins() {
+        std::vector<Handle<LegendaryMineVisualController>> veins;
+        for (const auto& found : Scenes::FindComponents(TypeId<LegendaryMineVisualController>())) {
+            veins.push_back(found.As<LegendaryMineVisualController>());
+        }
+        return veins;
+    }
+
+    static int IdOf(const LegendaryMineVisualController& vein) {
+        return vein.Owner().GetComponentInParents<Client::LocationState::LocationContainerGroup>(true)->GetId();
+    }
+
+    static bool IsSpent(const LegendaryMineVisualController& vein) {
+        const auto stage = vein.Owner().GetComponentInParents<Battle::IInteractionStageProvider>(true);
+        return stage && stage->Value() == Model::InteractionStage::Disabled;
+    }
+
+    // Whether its crystals have sunk away or are sinking.
+    static bool HasSunk(const LegendaryMineVisualController& vein) {
+        const Handle<SceneObject> model = vein.Owner().FindChild("Model");
+        const Handle<Animation::Animator> animator = model ? model->GetComponent<Animation::Animator>() : nullptr;
+        if (!animator) {
+            return false;
+        }
+        const Animation::NameId state = animator->CurrentState().Name;
+        return state == Animation::NameId("Sink") || state == Animation::NameId("Gone");
+    }
+};
+
+// The miner walks by the stick to the nearest crystal vein of the room and gathers it by the interact button.
+TEST_F(PinesFarmer, DISABLED_Miner) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Miner));
+    ASSERT_NO_FATAL_FAILURE(ComeIntoThePinesWithTheOther());
+    StepUntilTheOther([] { return !Veins().empty(); });
+    Handle<LegendaryMineVisualController> vein;
+    float nearest = 0;
+    for (const Handle<LegendaryMineVisualController>& each : Veins()) {
+        const Vector3 offset = each->Owner().GetTransform().Position() - PlayerPosition();
+        if (!vein || Dot(offset, offset) < nearest) {
+            vein = each;
+            nearest = Dot(offset, offset);
+        }
+    }
+    const int id = IdOf(*vein);
+    ASSERT_TRUE(WalkTo(vein->Owner().GetTransform().Position() - Vector3(0, 0, 1.2f), 20))
+        << "the stick did not bring the player to the vein";
+    const auto target = [] { return Store()->Get<Battle::InteractionTargetState>(); };
+    StepUntil([&] { return target() && target()->HasTarget; }, 300);
+    const Handle<SceneObject> press =
+        Scenes::FindComponent<Client::ItemWidgets::InteractionUIComponent>()->Owner().FindChild("View/Press");
+    StepUntil([&] { return press->IsActiveInHierarchy(); }, 120);
+    const int held = CrystalsIn(*Store()->Get<State::PlayerInventoryState>());
+    Tap(*press);
+    StepUntil([&] { return IsSpent(*vein); }, 900);
+    StepUntil([&] { return HasSunk(*vein); }, 120);
+    ClientProcessChild::Reached(fmt::format("gathered {0}", id));
+    const int holds = CrystalsIn(*Store()->Get<State::PlayerInventoryState>());
+    ClientProcessChild::Reached(fmt::format("crystals {0}", holds - held));
+    ClientProcessChild::Reached(fmt::format("holds {0}", holds));
+    Look("together_pines_gathered");
+    // Stays in the room until the other has seen it.
+    WaitForTheGo("seen");
+}
+
+// The onlooker stands in the room while the other gathers a vein, and sees that vein spent and sinking.
+TEST_F(PinesFarmer, DISABLED_Onlooker) {
+    ASSERT_NO_FATAL_FAILURE(ComeToTheCamp(Onlooker));
+    ASSERT_NO_FATAL_FAILURE(ComeIntoThePinesWithTheOther());
+    StepUntilTheOther([] { return !Veins().empty(); });
+    Handle<LegendaryMineVisualController> spent;
+    StepUntilTheOther([&] {
+        for (const Handle<LegendaryMineVisualController>& vein : Veins()) {
+            if (IsSpent(*vein)) {
+                spent = vein;
+            }
+        }
+        return static_cast<bool>(spent);
+    });
+    StepUntil([&] { return HasSunk(*spent); }, 300);
+    ClientProcessChild::Reached(fmt::format("saw {0} gathered", IdOf(*spent)));
+    Look("together_pines_seen_gathered");
+}
+
+// The test's own process is the backend, and computes the farm's room as its server does.
+struct PinesTogetherRoad : TogetherBackend {
+    PinesTogetherRoad() { farms.ComputesTheRooms = true; }
+
+    // The room's member runs its world on the frames of this process, which follow the machine's clock.
+    void StepTheRoom() {
+        const auto now = std::chrono::steady_clock::now();
+        SceneTest::StepFrame(std::chrono::duration<double>(now - stepped).count());
+        stepped = now;
+    }
+
+    Testing::BackendFarmRooms& farms = backend.Get<Testing::BackendFarmRooms>();
+    std::chrono::steady_clock::time_point stepped = std::chrono::steady_clock::now();
+};
+
+TEST_F(PinesTogetherRoad, AVeinThatOneGathersInTheComputedPinesIsSpentForTheOtherAndItsCrystalsAreStored) {
+    const Path folder = device / "clients";
+    ClientProcess miner(std::string(Miner), "PinesFarmer.DISABLED_Miner", backend, folder);
+    ClientProcess onlooker(std::string(Onlooker), "PinesFarmer.DISABLED_Onlooker", backend, folder);
+    const std::array clients = {&miner, &onlooker};
+    const bool ended = Testing::ServeUntilEnded(clients, std::chrono::minutes(9), [&] {
+        StepTheRoom();
+        if (Testing::Said(onlooker, "saw") && !File::Exists(GoMarker(folder, "seen"))) {
+            File::Write(GoMarker(folder, "seen"), "");
+        }
+        SeedOnceAllStopped(folder, clients, false);
+    });
+    EXPECT_TRUE(ended) << "the clients did not end in time";
+    for (ClientProcess* client : clients) {
+        EXPECT_TRUE(client->Passed()) << client->Log();
+        EXPECT_TRUE(client->HasReached("counted 2")) << client->Name();
+    }
+
+    const Core::LocationId pines = Core::IdOf<Core::LocationId>("whispering_pines");
+    ASSERT_EQ(farms.Entries.size(), 2u) << "the two did not enter through the farm rooms";
+    EXPECT_EQ(farms.Entries[0].Seat.RoomId, farms.Entries[1].Seat.RoomId) << "the two farm in two rooms";
+    const Testing::FarmRoomMember* member = farms.MemberOf(pines.Value);
+    ASSERT_TRUE(member && member->IsFilled()) << "nobody computed the pines' room";
+
+    const std::optional<std::string> gathered = Testing::Said(miner, "gathered");
+    ASSERT_TRUE(gathered) << "the miner gathered nothing";
+    EXPECT_EQ(Testing::Said(onlooker, "saw"), fmt::format("{0} gathered", *gathered))
+        << "the onlooker did not see the miner's vein gathered";
+    const std::optional<std::string> crystals = Testing::Said(miner, "crystals");
+    ASSERT_TRUE(crystals);
+    const int given = std::stoi(*crystals);
+    EXPECT_GE(given, 2) << "the vein gave no crystals";
+    EXPECT_LE(given, 3) << "the vein gave more crystals than its generator holds";
+    const Core::UserId user = UserOf(miner).value();
+    EXPECT_EQ(
+        std::to_string(CrystalsIn(*backend.Get<Testing::BackendMetaStore>().Get<State::PlayerInventoryState>(user))),
+        Testing::Said(miner, "holds"))
+        << "the backend does not hold the crystals that the miner's pockets do";
+}
+
+// Not run by the suite: serves windows started by hand that farm the pines together, in the room that this process
+// computes. A player who has chosen a class and a name and closed the window comes back in the camp past the tutorial,
+// with the pines open on the map.
+TEST_F(PinesTogetherRoad, DISABLED_ServesTheComputedPinesForHandPlay) {
+    Testing::ServeForHandPlay(
+        backend, device / "online_settings.json",
+        [&](Core::UserId user, const std::vector<Core::UserId>&) { Seed(user, {}); },
+        [&](const std::vector<Core::UserId>&) { StepTheRoom(); });
+}
+
+} // namespace
+} // namespace Orvane::App

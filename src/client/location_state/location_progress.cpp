@@ -29,7 +29,7 @@ void LocationProgressUIComponent::OnRender() {
     const bool isActive = internalState.IsActive;
     viewToggler->SetVisible(isActive);
     progressToggler->SetVisible(isActive && !progress.CanTakeRewards);
-    finalChestToggler->SetVisible(isActive && progress.CanTakeRewards && !progress.IsRewardsInteracted);
+    finalChestToggler->SetVisible(isActive && Model::IsFinalChestWaiting(progress));
     const Ref<Rules::LocationQuestVisualRegistry>& visuals = currentState.LocationQuestVisualRegistry;
     const Rules::LocationQuestVisualEntry* entry = visuals ? visuals->TryGet(currentState.LocationQuestId) : nullptr;
     if (!entry || !currentState.LocalizationProvider) {

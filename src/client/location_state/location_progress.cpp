@@ -154,6 +154,7 @@ void KeyFlyAnimatorUIComponent::OnInstantiated() {
                              .OnDestroy = [](View& view) { view->Owner().Destroy(); },
                              .MaxIdle = MaxPoolSize});
     std::vector<View> warm;
+    warm.reserve(InitialPoolSize);
     for (int index = 0; index < InitialPoolSize; ++index) {
         warm.push_back(pool.Get());
     }

@@ -117,7 +117,7 @@ struct ChestRoad : MapRoad {
 
     // A fight that leads past the shrine's way out asks whether to leave: the player stays.
     static void StayWhenAskedToLeave() {
-        if (Testing::Player::FindText("Leave now?")) {
+        if (Testing::Player::FindText("Leave now?") || Testing::Player::FindText("The chest is still closed")) {
             Testing::Player::TapText("Stay");
             StepFrames(5);
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/camp_tutorials_road.h"
+#include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/match/players_counter.h"
 #include "battle/core/movement/nav_agent.h"
@@ -68,7 +69,7 @@ bool OnTheMap() {
 // The exit's windows, from the first to the countdown; a location whose rewards are still to be taken asks first.
 void ChooseTheWayOut(std::string_view place, bool confirmed) {
     Road::StepFrames(10);
-    if (Testing::Player::FindText("Leave now?")) {
+    if (Testing::Player::FindText("Leave now?") || Testing::Player::FindText("The chest is still closed")) {
         TapText("Leave");
         Road::StepFrames(10);
     } else {
@@ -148,15 +149,20 @@ void MapRoad::LeaveTheKeepByItsPortalFor(std::string_view place, bool confirmed)
 
 void MapRoad::GoHomeThroughTheWonKeepsPortal() {
     const Handle<Battle::BattleGroup> keep = CurrentBattle();
+    // The tutorial's way home waits while the keep's final chest is closed: one tap on the minimap only asks.
+    StepUntil([] { return bool(Find<Battle::SelfFinalContainer>()); }, 600);
+    Tap(*keep->Owner().GetComponentInChildren<Client::HUD::HUDRootUIComponent>()->Owner().FindChild("Root/Minimap"));
+    StepFrames(10);
+    EXPECT_TRUE(Testing::Player::FindText("The chest is still closed")) << "a tap left the won keep's chest behind";
+    TapText("Stay");
+    StepFrames(10);
+    ASSERT_TRUE(keep) << "one tap on the minimap left the won keep with its chest closed";
     Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
                                                 {1, 0, 16}, {});
     StepSeconds(0.3);
-    const Handle<Battle::VirtualJoystick> stick = keep->Owner().GetComponentInChildren<Battle::VirtualJoystick>();
-    const Vector2 center = Testing::Player::Spot(*stick).Point;
-    Testing::Player::Press(center);
-    Testing::Player::Move(center + Vector2(0, 120));
-    StepUntil([&] { return !keep; }, 600);
-    Testing::Player::Release();
+    ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
+    ChooseTheWayOut("Lantern Camp", true);
+    StepUntil([&] { return !keep; }, 6000);
     ASSERT_FALSE(keep) << "the won keep's portal did not lead out";
     StepUntil([] { return CurrentBattle() && Find<Model::LoadCompleted>(); }, 6000);
     ArriveInTheLocation();

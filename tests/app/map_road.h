@@ -37,8 +37,9 @@ struct MapRoad : Road {
     // The keep's first trial finished after that: its foes that stand from the start laid low where they stand until
     // the first quest is done, which wins the keep at its first rank.
     static void FinishTheKeepsFirstTrial();
-    // Once the keep is won, its exit portal leads home at once: the player walks into it from the golem's hall and
-    // arrives in the camp.
+    // Once the keep is won, its final chest stands closed: a tap on the minimap asks first and the player stays; the
+    // player then walks into the exit portal from the golem's hall, leaves the chest behind when asked, chooses the
+    // camp and arrives there.
     static void GoHomeThroughTheWonKeepsPortal();
     // Through the keep's exit portal: the player walks into it from the golem's hall, leaving the keep's rewards
     // behind is confirmed when asked (and must be, when `confirmed`), the place chosen, and the countdown begins.

@@ -71,12 +71,9 @@ TEST_F(MazeRoad, AWardenWhoLeftTheKeepEarlyIsToldToFinishItsTrialFirst) {
 }
 
 // A warden on the first floor, with the keep's next quest, the golem's, still open, taps the map to leave: the floor
-// asks first whether to leave it, and the warden stays on the stage. Off: the tutorial's quest leads home from any
-// completed location (its fast travel runs before the floor's question, as the exit's order of operations has it),
-// and a maze stage counts as completed from its start, so the tap takes the warden to the camp at once and the paid
-// floor ends with no question and no result. Whether the tower waits for the keep to be won, or the floor's question
-// comes first, is to be decided.
-TEST_F(MazeRoad, DISABLED_AFloorLeftWhileTheKeepsGolemQuestIsOpenAsksFirst) {
+// asks first whether to leave it, and the warden stays on the stage. The tutorial's quest leads home from any completed
+// location and a maze stage counts as completed from its start, so the floor's question must come before it.
+TEST_F(MazeRoad, AFloorLeftWhileTheKeepsGolemQuestIsOpenAsksFirst) {
     OpenTheTowerFromTheMap();
     ASSERT_EQ(Store()->Get<State::TutorialState>()->ActiveQuestId, Core::IdOf<Core::QuestId>("slay_the_golem"));
     EnterTheSelectedFloor();

@@ -203,7 +203,7 @@ TEST_F(ShopRoad, APlayerShopsFromTheHUDAndTheMap) {
     }
     ASSERT_TRUE(WalkTo({1, 0, 20.5f}, 4)) << "the player did not reach the exit";
     StepSeconds(0.5);
-    if (Testing::Player::FindText("Leave now?")) {
+    if (Testing::Player::FindText("Leave now?") || Testing::Player::FindText("The chest is still closed")) {
         TapText("Leave");
         StepFrames(10);
     }

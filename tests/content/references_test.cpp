@@ -555,6 +555,43 @@ TEST_F(BuiltReferences, TheDataKeepsTheRulesOfItsKinds) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// Every node of the world map shows a picture: that of the place it leads to at its first rank, or its own. A node
+// without one is drawn as a bare disc.
+TEST_F(BuiltReferences, EveryNodeOfTheMapHasItsPicture) {
+    const auto named = [](const JsonValue* asset) {
+        if (!asset || asset->Kind() == JsonKind::Null) {
+            return false;
+        }
+        if (asset->Kind() == JsonKind::String) {
+            return !asset->AsString().empty();
+        }
+        return std::ranges::any_of(asset->Members(), [](const JsonValue& member) {
+            return (member.Kind() == JsonKind::String && !member.AsString().empty()) ||
+                   (member.Kind() == JsonKind::Number && member.NumberText() != "0");
+        });
+    };
+    std::map<std::string, std::map<std::int32_t, JsonValue>> kinds;
+    for (const BuiltEntry& entry : entries) {
+        const std::string text(entry.Data.Data.begin(), entry.Data.Data.end());
+        kinds[entry.Data.EntryName.Name].emplace(entry.Data.Id.Value, JsonValue::Parse(text));
+    }
+    std::vector<std::string> faults;
+    for (const auto& [id, visual] : kinds["GlobalMapNodeVisual"]) {
+        bool pictured = named(visual.Find("SmallIllustration"));
+        const auto node = kinds["GlobalMapNode"].find(id);
+        const JsonValue* byRank = node != kinds["GlobalMapNode"].end() ? node->second.Find("LocationByRank") : nullptr;
+        if (const JsonValue* first = byRank ? byRank->Find("DefaultValue") : nullptr) {
+            const auto place = kinds["LocationVisualEntry"].find(first->AsNumber<std::int32_t>());
+            pictured |= place != kinds["LocationVisualEntry"].end() && named(place->second.Find("SmallIllustration"));
+        }
+        if (!pictured) {
+            faults.push_back(fmt::format("the node {0} has no picture", id));
+        }
+    }
+    EXPECT_FALSE(kinds["GlobalMapNodeVisual"].empty());
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 TEST_F(BuiltReferences, ADanglingIdTextOrAssetIsReported) {
     const DanglingSample sample;
     ReferenceCollector collector;

@@ -29,7 +29,7 @@ void LocationProgressUIComponent::OnRender() {
     const bool isActive = internalState.IsActive;
     viewToggler->SetVisible(isActive);
     progressToggler->SetVisible(isActive && !progress.CanTakeRewards);
-    finalChestToggler->SetVisible(isActive && progress.CanTakeRewards && !progress.IsRewardsInteracted);
+    finalChestToggler->SetVisible(isActive && Model::IsFinalChestWaiting(progress));
     const Ref<Rules::LocationQuestVisualRegistry>& visuals = currentState.LocationQuestVisualRegistry;
     const Rules::LocationQuestVisualEntry* entry = visuals ? visuals->TryGet(currentState.LocationQuestId) : nullptr;
     if (!entry || !currentState.LocalizationProvider) {
@@ -154,6 +154,7 @@ void KeyFlyAnimatorUIComponent::OnInstantiated() {
                              .OnDestroy = [](View& view) { view->Owner().Destroy(); },
                              .MaxIdle = MaxPoolSize});
     std::vector<View> warm;
+    warm.reserve(InitialPoolSize);
     for (int index = 0; index < InitialPoolSize; ++index) {
         warm.push_back(pool.Get());
     }

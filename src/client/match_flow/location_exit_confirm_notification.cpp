@@ -61,14 +61,17 @@ void LocationExitConfirmNotificationRootUIComponent::OnRender() {
     }
     const Model::LocationProgressState* progress =
         currentState.LocationProgressState ? currentState.LocationProgressState.State.Get() : nullptr;
-    rewardsComponent->Owner().SetActive(internalState.IsFarmLocation && !(progress && progress->LocationCompleted));
-    if (progress && progress->LocationCompleted) {
+    // A closed chest is told of first, even in a place already cleared.
+    const bool chestWaiting = progress && Model::IsFinalChestWaiting(*progress);
+    const bool cleared = progress && progress->LocationCompleted && !chestWaiting;
+    rewardsComponent->Owner().SetActive(internalState.IsFarmLocation && !cleared);
+    if (cleared) {
         header->SetActive(false);
         descriptionText->SetText(Localized(descriptionLocationCompleteId));
         return;
     }
     header->SetActive(true);
-    if (progress && progress->CanTakeRewards) {
+    if (chestWaiting) {
         headerText->SetText(Localized(headerOpenChestTextId));
         descriptionText->SetText(Localized(descriptionOpenChestId));
         return;

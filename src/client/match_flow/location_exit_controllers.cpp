@@ -27,8 +27,10 @@ void ExitFromLocationController::ExecuteLocationExit() {
         return;
     }
     Prepare(true);
+    // A cleared place whose chest is still closed asks too: its rewards are never lost to one tap.
     const bool leavesRewardsBehind =
-        Rules::HasRewards(*locationRegistry, currentLocationId->Value) && !locationProgressState->LocationCompleted;
+        Rules::HasRewards(*locationRegistry, currentLocationId->Value) &&
+        (!locationProgressState->LocationCompleted || Model::IsFinalChestWaiting(*locationProgressState));
     Open(leavesRewardsBehind ? NotificationType::LocationExitConfirm : NotificationType::LocationExit);
 }
 

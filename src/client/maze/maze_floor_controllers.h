@@ -56,7 +56,8 @@ namespace Orvane::Client::Maze {
 // in the battle, no experience for kills, and a question before the player leaves the floor.
 class MazeController final : public ObjectComponent, public Model::ILocationExitOperation {
 public:
-    int Priority() const override { return 1; }
+    // Ahead of the tutorial's fast travel home: a paid floor is never left without its question.
+    int Priority() const override { return 3; }
     bool Interrupt() const override { return true; }
     void ExecuteLocationExit() override;
 

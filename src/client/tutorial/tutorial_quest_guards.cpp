@@ -183,6 +183,10 @@ void TutorialFastMoveLocationController::UpdateState() {
     if (!quest || !quest->EnableFastTravel || quest->TargetLocation == playerLocationState->CurrentLocationId) {
         return;
     }
+    // Not while the final chest waits: the ordinary exit then asks before its rewards are left behind.
+    if (locationProgressState && Model::IsFinalChestWaiting(*locationProgressState)) {
+        return;
+    }
     const bool completed = locationProgressState && locationProgressState->LocationCompleted;
     if (completed || !quest->RequireLocationComplete) {
         isActive = true;

@@ -17,6 +17,11 @@ struct LocationProgressState final : IMutableState {
     OrderedSet<int> KilledUnitPacks;
 };
 
+// The final chest stands ready and the player has not opened it yet: leaving now leaves its rewards behind.
+inline bool IsFinalChestWaiting(const LocationProgressState& state) {
+    return state.CanTakeRewards && !state.IsRewardsInteracted;
+}
+
 struct LocationProgressChangedEvent : EventSource<LocationProgressState> {
     LocationOpponentsProgress Value;
 

@@ -87,19 +87,27 @@ TEST_F(LocationExit, TheLastStepAsksWhereToGoOrToConfirmLeavingTheRewardsBehind)
     const struct {
         Core::LocationId Location;
         bool Completed;
+        bool ChestStands;
+        bool ChestOpened;
         NotificationType Window;
         bool Waits;
     } cases[] = {
-        {Home, false, NotificationType::LocationExit, false},
-        {Dungeon, false, NotificationType::LocationExitConfirm, true},
-        {Dungeon, true, NotificationType::LocationExit, true},
+        {Home, false, false, false, NotificationType::LocationExit, false},
+        {Dungeon, false, false, false, NotificationType::LocationExitConfirm, true},
+        {Dungeon, true, false, false, NotificationType::LocationExit, true},
+        // Cleared, but its chest still closed: its rewards are not left behind without a question.
+        {Dungeon, true, true, false, NotificationType::LocationExitConfirm, true},
+        {Dungeon, true, true, true, NotificationType::LocationExit, true},
     };
-    for (const auto& [location, completed, window, waits] : cases) {
-        SCOPED_TRACE(testing::Message() << location.Value << (completed ? " completed" : ""));
+    for (const auto& [location, completed, stands, opened, window, waits] : cases) {
+        SCOPED_TRACE(testing::Message() << location.Value << (completed ? " completed" : "") << (stands ? " chest" : "")
+                                        << (opened ? " opened" : ""));
         Enter(location, true);
         if (completed) {
             store->Dispatch(Model::LocationCompleteStateChangedEvent{.IsCompleted = true});
         }
+        store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = stands});
+        store->Dispatch(Model::LocationIsRewardsInteractedStateChangedEvent{.Value = opened});
         game->Send(Model::LocationExitEvent{});
         EXPECT_TRUE(started->Events.empty()) << "the exit starts a frame later";
         StepFrame();

@@ -75,7 +75,7 @@ TEST_F(TutorialGuards, TheExitIsBlockedOnlyInTheLocationsTheQuestNamesAndFreedFo
     EXPECT_TRUE(IsExitBlocked());
 }
 
-TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnlyOnceTheLocationIsCompleted) {
+TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnlyOnceTheLocationIsCompletedAndItsChestOpened) {
     const Handle<MatchFlow::LocationExitService> service = Spawn<MatchFlow::LocationExitService>(game);
     const Handle<TutorialFastMoveLocationController> fastMove = Spawn<TutorialFastMoveLocationController>(game);
     ASSERT_EQ(service->OperationCount(), 1u);
@@ -84,6 +84,11 @@ TEST_F(TutorialGuards, TheWayOutLeadsToTheQuestsTargetOnlyOnceTheLocationIsCompl
     EXPECT_FALSE(fastMove->Interrupt());
 
     store->Dispatch(Model::LocationCompleteStateChangedEvent{.IsCompleted = true});
+    // The final chest stands closed: the ordinary exit, which asks first, runs instead.
+    store->Dispatch(Model::LocationCanTakeRewardsStateChangedEvent{.Value = true});
+    fastMove->ExecuteLocationExit();
+    EXPECT_FALSE(fastMove->Interrupt());
+    store->Dispatch(Model::LocationIsRewardsInteractedStateChangedEvent{.Value = true});
     fastMove->ExecuteLocationExit();
     EXPECT_TRUE(fastMove->Interrupt());
     EXPECT_EQ(store->Get<Model::LocationExitIntentState>()->DestinationLocationId, Location("camp"));

@@ -19,16 +19,16 @@ void* AllocateLargePaged(std::size_t bytes) {
     if (start == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    const auto address = reinterpret_cast<std::uintptr_t>(start);
-    const std::uintptr_t aligned = (address + LargePageSize - 1) / LargePageSize * LargePageSize;
-    if (aligned > address) {
-        munmap(start, aligned - address);
+    auto* const first = static_cast<std::byte*>(start);
+    const std::size_t before =
+        (LargePageSize - reinterpret_cast<std::uintptr_t>(first) % LargePageSize) % LargePageSize;
+    std::byte* const memory = first + before;
+    if (before > 0) {
+        munmap(first, before);
     }
-    const std::uintptr_t end = address + mapped;
-    if (end > aligned + length) {
-        munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+    if (mapped > before + length) {
+        munmap(memory + length, mapped - before - length);
     }
-    void* memory = reinterpret_cast<void*>(aligned);
     // A refusal leaves small pages, which serve as well.
     madvise(memory, length, MADV_HUGEPAGE);
     return memory;

@@ -3,11 +3,22 @@
 #include <bit>
 #include <memory>
 
+#include "platform/base/large_pages.h"
+
 namespace Orvane::Ecs {
 
 namespace {
 
 constexpr std::align_val_t PageAlignment{alignof(Page)};
+
+// Once a column holds this much, each further run is a whole large page of values: a walk over a large column then
+// misses fewer address translations.
+constexpr std::size_t LargeColumnBytes = std::size_t{256} << 10;
+
+// A run longer than the longest of small pages is a large page's.
+bool IsLargePaged(unsigned blocks, unsigned longestRun) {
+    return blocks > longestRun;
+}
 
 } // namespace
 
@@ -21,7 +32,11 @@ Column::~Column() {
         }
     }
     for (const Run& run : runs) {
-        ::operator delete(run.Values, PageAlignment);
+        if (IsLargePaged(run.Blocks, LongestRun)) {
+            FreeLargePaged(run.Values, std::size_t{run.Blocks} * BlockSize * Info->Size);
+        } else {
+            ::operator delete(run.Values, PageAlignment);
+        }
         delete[] run.Versions;
     }
 }
@@ -97,10 +112,15 @@ void Column::AllocatePage(unsigned block) {
     }
     const std::size_t pageSize = std::size_t{BlockSize} * Info->Size;
     if (runs.empty() || usedInRun == runs.back().Blocks) {
-        const unsigned length = runs.empty() ? 1 : std::min(runs.back().Blocks * 2, LongestRun);
+        unsigned length = runs.empty() ? 1 : std::min(runs.back().Blocks * 2, LongestRun);
+        if (blockCount * pageSize >= LargeColumnBytes && pageSize < LargePageSize / LongestRun) {
+            length = static_cast<unsigned>(LargePageSize / pageSize);
+        }
         runs.reserve(runs.size() + 1);
         std::unique_ptr<Page[]> versions(new Page[length]);
-        auto* values = static_cast<std::byte*>(::operator new(length * pageSize, PageAlignment));
+        const std::size_t runBytes = length * pageSize;
+        auto* values = static_cast<std::byte*>(
+            IsLargePaged(length, LongestRun) ? AllocateLargePaged(runBytes) : ::operator new(runBytes, PageAlignment));
         runs.push_back({.Values = values, .Versions = versions.release(), .Blocks = length});
         usedInRun = 0;
     }

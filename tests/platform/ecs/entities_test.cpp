@@ -364,13 +364,15 @@ struct Named {
     std::string Name;
 };
 
-// A column gains its pages in runs of blocks: across many of them, what a reference points to stays where it was, and
-// every value made is destroyed with the world (the sanitizers see a leak or a second destruction).
+// A column gains its pages in runs of blocks, and once large in runs of a large page: across many of them, what a
+// reference points to stays where it was, and every value made is destroyed with the world (the sanitizers see a leak
+// or a second destruction).
 TEST(Entities, ValuesStayPutAsAColumnGrowsAcrossRuns) {
     World world;
     std::vector<Entity> entities;
     std::vector<const Named*> places;
-    for (int index = 0; index < 64 * 100; ++index) {
+    constexpr int Count = 64 * 300;
+    for (int index = 0; index < Count; ++index) {
         entities.push_back(world.CreateEntityWith(Named{fmt::format("an entity with a long name, number {0}", index)}));
         places.push_back(&world.Get<Named>(entities.back()));
         if (index % 97 == 0) {
@@ -386,7 +388,7 @@ TEST(Entities, ValuesStayPutAsAColumnGrowsAcrossRuns) {
         named.Write().Name += "!";
         ++visited;
     }
-    EXPECT_EQ(visited, 64 * 100);
+    EXPECT_EQ(visited, Count);
     EXPECT_EQ(world.Get<Named>(entities.back()).Name.back(), '!');
 }
 

@@ -166,7 +166,10 @@ void CampTutorials::MendTheChest(const std::string& pictures) {
     EXPECT_FALSE(IsActive("chest_intro")) << "a tap on the overlay does not go on";
     ASSERT_TRUE(IsActive("chest_take"));
     Road::StepSeconds(0.5);
-    EXPECT_TRUE(Shows("The workbench wants its wood and ore: take everything out."));
+    // The text says what the framed button does, whichever of its ways it shows: each moves from the chest to the bag.
+    EXPECT_TRUE(Shows("The workbench wants its wood and ore: move them from the chest into your bag."));
+    EXPECT_EQ(Road::In<ChestScreen>("View/Panel/Bar/TakeAll/Label").GetComponent<Canvas::Text>()->GetText(),
+              "Take all");
     Road::LookAtBothSizes(pictures + "_chest_take");
     TapTheFramed(Road::In<ChestScreen>("View/Panel/Bar/TakeAll"));
     EXPECT_FALSE(IsActive("chest_take"));

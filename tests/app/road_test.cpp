@@ -2780,6 +2780,21 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     StepFrames(2);
     EXPECT_TRUE(Testing::Player::FindText("The work still to be done is finished at once."))
         << "the question does not say what the finish does, or names another currency than its price";
+    {
+        // One way out beside the finish is enough: the back arrow, which every question keeps.
+        const Handle<SceneObject> question =
+            Scenes::FindComponent<Client::Dialogs::YesNoNotificationRootUIComponent>()->Owner().FindChild("View/Panel");
+        ASSERT_TRUE(question);
+        const auto isShown = [&](std::string_view path) {
+            const Handle<SceneObject> found = question->FindChild(path);
+            EXPECT_TRUE(found) << path << " is not in the question";
+            return found && found->IsActiveInHierarchy();
+        };
+        EXPECT_TRUE(isShown("BackArea"));
+        EXPECT_FALSE(isShown("Buttons/Cancel")) << "Cancel beside the back arrow";
+        EXPECT_FALSE(isShown("Close")) << "a close button beside the back arrow";
+        Testing::Picture::Take("station_road_finish_now");
+    }
     TapText("Finish");
     StepSeconds(1);
     EXPECT_EQ(Gems(), 7u) << "three crafts not done cost one gem each";

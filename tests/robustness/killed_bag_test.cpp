@@ -85,13 +85,7 @@ TEST_F(KilledInTheBag, EveryPieceIsHeldOnceAfterEachKill) {
         if (round.IsFirst()) {
             return false;
         }
-        const Holdings held = Testing::HoldingsOf(meta(), round.User);
-        EXPECT_EQ(round.Said("holds"), Testing::ToString(held)) << "the start did not find what the backend kept";
-        // The second's arrival at home places the camp's stations with what they hold; later starts change nothing.
-        if (round.Index == 1) {
-            accounted = held;
-        }
-        EXPECT_EQ(Testing::ToString(held), Testing::ToString(accounted)) << "the start changed what the player holds";
+        Testing::CheckHeldAtTheStart(meta(), round, accounted);
         layouts.insert(round.Said("pockets").value_or(""));
         return true;
     };

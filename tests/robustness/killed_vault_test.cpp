@@ -122,14 +122,8 @@ TEST_F(KilledAtTheVault, EachOpeningIsPaidAndRewardedWholeOrNotAtAll) {
         if (round.IsFirst()) {
             return false;
         }
-        const Holdings held = Testing::HoldingsOf(meta(), round.User);
-        EXPECT_EQ(round.Said("holds"), Testing::ToString(held)) << "the start did not find what the backend kept";
+        Testing::CheckHeldAtTheStart(meta(), round, accounted);
         EXPECT_EQ(round.Said("scene"), "hollow_crypt") << "the start did not reach the crypt";
-        // The second's arrival at home places the camp's stations with what they hold; later starts change nothing.
-        if (round.Index == 1) {
-            accounted = held;
-        }
-        EXPECT_EQ(Testing::ToString(held), Testing::ToString(accounted)) << "the start changed what the player holds";
         return true;
     };
     rounds.Killed = [&](const Testing::KillRound& round) {

@@ -46,7 +46,7 @@ Handle<SceneObject> FindHandler(Handle<SceneObject> object) {
 // Calls every switched-on handler on an object, if there is one. What a handler throws is logged.
 // To pass an event on: Send(FindHandler<IDragHandler>(Owner().Parent()), &IDragHandler::OnDrag, event).
 template <class Handler, class... Args>
-void Send(Handle<SceneObject> object, void (Handler::*method)(Args&...), Args&... args) {
+void Send(const Handle<SceneObject>& object, void (Handler::*method)(Args&...), Args&... args) {
     for (std::size_t index = 0; object && index < object->Components().size(); ++index) {
         const Ref<Component> component = object->Components()[index];
         if (auto* handler = component->IsSwitchedOn() ? dynamic_cast<Handler*>(component.Get()) : nullptr) {

@@ -160,6 +160,26 @@ TEST_F(SettingsScreen, EachChangeAppliesAtOnce) {
 }
 
 // What the sliders set is what the buses play at, with the sample game's bank.
+// The support id must read for every id the game makes, the longest among them: a GUID, when no device key is known,
+// in each digit, so that the widest of the font is tried too.
+TEST_F(SettingsScreen, EveryUserIdStaysReadable) {
+    Open();
+    for (const char digit : std::string_view("0123456789abcdef")) {
+        SCOPED_TRACE(digit);
+        auto info = MakeRef<Model::ClientInfoState>(*store->Get<Model::ClientInfoState>());
+        info->DeviceMapKey.clear();
+        const auto run = [&](std::size_t count) { return std::string(count, digit); };
+        info->UserId = fmt::format("{0}-{1}-{1}-{1}-{2}", run(8), run(4), run(12));
+        store->Dispatch(InitializeState(info));
+        StepFrame();
+        auto& text = Get<Canvas::Text>("UserId");
+        ASSERT_EQ(text.GetText().size(), 36u);
+        EXPECT_GE(text.GetLayout().FontSize(), 0.8f * text.FontSize()) << text.GetText() << " is hard to read";
+        EXPECT_THAT(Testing::Player::FindTextFaults(Named("InfoRow")), testing::IsEmpty());
+    }
+    Testing::Picture::Take("client/settings/longest_user_id");
+}
+
 TEST_F(SettingsScreen, TheBusesFollowTheVolumeSliders) {
     Audio::OpenLoopback();
     Audio::LoadBank(*Content::Load<Audio::Bank>("sound/main"));

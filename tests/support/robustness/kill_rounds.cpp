@@ -29,6 +29,15 @@ std::optional<std::string> KillRound::Said(std::string_view key) const {
     return Testing::Said(Client, key);
 }
 
+void CheckHeldAtTheStart(BackendMetaStore& meta, const KillRound& round, Holdings& accounted) {
+    const Holdings held = HoldingsOf(meta, round.User);
+    EXPECT_EQ(round.Said("holds"), ToString(held)) << "the start did not find what the backend kept";
+    if (round.Index == 1) {
+        accounted = held;
+    }
+    EXPECT_EQ(ToString(held), ToString(accounted)) << "the start changed what the player holds";
+}
+
 void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random) {
     std::optional<Core::UserId> first;
     for (int index = 0; index <= rounds.Kills && !::testing::Test::HasFailure(); ++index) {

@@ -9,6 +9,7 @@
 
 #include "core/ids/user_id.h"
 #include "platform/base/file.h"
+#include "support/backend/backend_holdings.h"
 #include "support/robustness/client_processes.h"
 
 // The one loop of the kill tests of a client signed in to the backend of the test: a child started again and again on
@@ -55,6 +56,11 @@ struct KillRounds {
 // what reached the backend whole before the kill is still answered; `Killed`. Each start finds a seed of its own from
 // `random`, which also draws the moments.
 void KillAgainAndAgain(const TestBackend& backend, const KillRounds& rounds, std::mt19937_64& random);
+
+// At a start after the first: the child must have found what the backend keeps, and the start must change nothing of
+// it. The second start's arrival at home places the camp's stations with what they hold, so what it finds becomes
+// `accounted`; every later start must find that.
+void CheckHeldAtTheStart(BackendMetaStore& meta, const KillRound& round, Holdings& accounted);
 
 namespace KillRoundChild {
 

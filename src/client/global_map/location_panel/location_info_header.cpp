@@ -5,6 +5,7 @@
 #include "client/global_map/location_panel/battle_warnings.h"
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/npc_shops/repair_energy_bar.h"
 #include "core/numbers/numbers_utils.h"
 #include "model/flow/player_location_state_utils.h"

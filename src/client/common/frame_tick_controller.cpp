@@ -5,7 +5,7 @@
 namespace Orvane::Client::Common {
 
 // The list is replaced whole, so that a frame walks the handlers it began with.
-void FrameTickController::AddTick(Handler handler) {
+void FrameTickController::AddTick(const Handler& handler) {
     auto current = std::atomic_load(&handlers);
     while (true) {
         auto next = std::make_shared<Handlers>(*current);

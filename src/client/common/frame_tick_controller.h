@@ -13,7 +13,7 @@ class FrameTickController final : public AutoDefineComponent {
 public:
     using Handler = std::shared_ptr<const Action>;
 
-    void AddTick(Handler handler);
+    void AddTick(const Handler& handler);
     void RemoveTick(const Handler& handler);
 
 private:

@@ -38,7 +38,7 @@ struct Drawn : Component {
 struct Picture final : Drawn {};
 
 struct Caption final : Drawn {
-    void SetShout(std::string words) { text = words + '!'; }
+    void SetShout(const std::string& words) { text = words + '!'; }
 
     std::string text;
     int size = 10;

@@ -111,6 +111,7 @@
 #include "platform/base/math/rect.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
@@ -148,12 +149,14 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
 #include "support/backend/backend_classes.h"
+#include "support/backend/backend_crafting.h"
 #include "support/backend/backend_diaries.h"
 #include "support/backend/backend_farm_room.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_rules.h"
 #include "support/backend/backend_shared_rooms.h"
 #include "support/backend/backend_shop.h"
+#include "support/backend/backend_users.h"
 #include "support/backend/hand_play.h"
 #include "support/backend/seeded_players.h"
 #include "support/backend/test_backend.h"
@@ -162,6 +165,7 @@
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 #include "ui/layout/label_keep_out.h"
+#include "ui/notifications/loading_notification.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
 // The suite RoadRecords runs after the other tests of this file, and of the files beside it named *_road_test.cpp, and
@@ -2530,6 +2534,21 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
+    // A chosen cell cannot be pressed again, yet it is drawn lit: neither its plate nor its labels are dimmed as those
+    // of a control that is off.
+    static void ExpectLit(SceneObject& cell) {
+        StepSeconds(0.2);
+        const auto expectBright = [](Canvas::Graphic& graphic) {
+            EXPECT_EQ(graphic.CurrentTint().r, 1) << graphic.Owner().Path() << " is dimmed";
+            EXPECT_EQ(graphic.CurrentTint().a, 1) << graphic.Owner().Path() << " is dimmed";
+        };
+        for (const Handle<Canvas::Text>& label : cell.GetComponentsInChildren<Canvas::Text>()) {
+            expectBright(*label);
+        }
+        if (const Handle<Canvas::Image> plate = cell.GetComponent<Canvas::Image>()) {
+            expectBright(*plate);
+        }
+    }
     // The speech bubbles and name plates of the camp's folk that are shown lie over none of each other, of the
     // player's own bar and line, and under none of the HUD's panels, on a common screen and on a wide one; nor does
     // the player's own line lie over the player's own bar or under a panel.
@@ -2625,6 +2644,8 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     Use(Workbench, Vector3(-1, 0, 0));
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
     EXPECT_TRUE(Testing::Player::FindText("Workbench"));
+    EXPECT_TRUE(Testing::Player::FindText("Also brings back"))
+        << "the spring that comes back with the bench is not told";
     Testing::Picture::Take("station_road_repair");
     Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
     StepFrames(3);
@@ -2646,6 +2667,12 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     StepFrames(2);
     EXPECT_EQ(Store()->Get<Model::EquipmentCraftRecipeState>()->SelectedRecipe,
               Core::IdOf<Core::RecipeId>("smelt_iron"));
+    for (const auto& cell :
+         InCraft("View/List").GetComponentsInChildren<Client::Crafting::EquipmentCraftRecipeUIComponent>()) {
+        if (cell->Owner().FindChild("Label/Text")->GetComponent<Canvas::Text>()->GetText() == "Iron ingot") {
+            ExpectLit(cell->Owner());
+        }
+    }
     Testing::Picture::Take("station_road_craft");
     // At either width the batch runs from one craft at the left end of the track to twenty at the right: the knob
     // stands at four, a press at the right end moves it there, and one back at four's place sets four again.
@@ -2712,9 +2739,13 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
     Tap(InCraft("View/Details/SpeedUp/Button"));
     StepFrames(2);
+    EXPECT_TRUE(Testing::Player::FindText("The work still to be done is finished at once."))
+        << "the question does not say what the finish does, or names another currency than its price";
     TapText("Finish");
     StepSeconds(1);
     EXPECT_EQ(Gems(), 7u) << "three crafts not done cost one gem each";
+    EXPECT_THAT(Testing::Player::FindTextFaults(InCraft("View/Details/Progress")), testing::IsEmpty())
+        << "the finished batch's message and its countdown read over each other";
     Tap(InCraft("View/Details/Progress/Collect"));
     StepFrames(3);
     EXPECT_EQ(Owned("iron_ingot"), 4u);
@@ -2829,6 +2860,12 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     };
     select("bake_bread");
     ASSERT_EQ(Store()->Get<Model::PlayerCraftState>()->SelectedRecipeId, Core::IdOf<Core::RecipeId>("bake_bread"));
+    for (const auto& cell : In<Client::Crafting::PlayerCraftRootUIComponent>("View/Recipes/List/Tiers")
+                                .GetComponentsInChildren<Client::Crafting::PlayerCraftRecipeUIComponent>()) {
+        if (cell->CurrentRecipe() == Core::IdOf<Core::RecipeId>("bake_bread")) {
+            ExpectLit(cell->Owner());
+        }
+    }
     Tap(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/Craft"));
     StepFrames(3);
     EXPECT_TRUE(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Working")
@@ -2932,6 +2969,20 @@ TEST_F(StationRoad, ThePlayerMendsTheChestTakesFromItAndNamesIt) {
     Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "repaired_home_chest"});
     Use(Chest, Vector3(0, 0, -1));
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentRepair);
+    // The chest's long name keeps clear of its tier, and a repair that brings no station back has no caption for them.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        SceneObject& panel = In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel");
+        EXPECT_THAT(Testing::Player::FindTextFaults(panel), testing::IsEmpty()) << width;
+        const std::array<Ref<SceneObject>, 1> tier{&*panel.FindChild("Tier")};
+        const std::array<Ref<SceneObject>, 1> name{&*panel.FindChild("Header")};
+        EXPECT_THAT(Testing::Player::FindCoverings(tier, name), testing::IsEmpty()) << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
+    EXPECT_FALSE(Testing::Player::FindText("Also brings back"));
+    Testing::Picture::Take("station_road_chest_repair");
     Tap(In<Client::Crafting::EquipmentRepairRootUIComponent>("View/Panel/Repair"));
     StepFrames(3);
     ASSERT_TRUE(Station(Chest).IsRepaired);
@@ -3039,7 +3090,11 @@ TEST_F(StationRoad, ThePlayerMendsTheChestTakesFromItAndNamesIt) {
 
 // Signed in, so that the backend keeps the stations across a restart of the client.
 struct SignedInStationRoad : StationRoad {
-    SignedInStationRoad() { ServeTheClient(backend); }
+    // The stations' payments in gems are the backend's: a craft finished at once and a tier bought.
+    SignedInStationRoad() {
+        ServeTheClient(backend);
+        backend.Get<Testing::BackendCrafting>();
+    }
 
     Testing::TestBackend backend;
 };
@@ -3124,6 +3179,29 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
     EXPECT_EQ(Owned("iron_ingot"), 4u) << "the order's last two ingots were not taken out";
     EXPECT_FALSE(Station(Workbench).EquipmentCraft);
     Testing::Picture::Take("station_road_order_taken_after_restart");
+
+    // Finished at once for gems, which the backend takes: one gem for the one craft not done.
+    const Core::ItemId gems = Core::IdOf<Core::ItemId>("gems");
+    backend.Get<Testing::BackendMetaStore>().Change(backend.Get<Testing::BackendUsers>().Registered.back(),
+                                                    {State::PlayerCurrencyChangedEvent{.Id = gems, .Delta = 5}});
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("iron_ore", 3)}, 0, "", "");
+    StepWithBackendUntil([] { return Gems() == 5u; });
+    Use(Workbench, Vector3(-1, 0, 0));
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);
+    Tap(InCraft("View/Details/Craft/Button"));
+    StepFrames(2);
+    ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "no ingot was ordered";
+    Tap(InCraft("View/Details/SpeedUp/Button"));
+    StepFrames(2);
+    TapText("Finish");
+    StepWithBackendUntil([] { return Gems() == 4u && !UI::LoadingNotificationScope::IsActive(Store()); });
+    StepFrames(2);
+    EXPECT_LE(Station(Workbench).EquipmentCraft->EndTime, Find<Core::ITimeProvider>()->Current())
+        << "the paid ingot is not finished";
+    Tap(InCraft("View/Details/Progress/Collect"));
+    StepFrames(3);
+    EXPECT_EQ(Owned("iron_ingot"), 5u);
+    EXPECT_EQ(backend.Get<Testing::BackendCrafting>().Crafts.size(), 1u) << "the backend took no payment";
 }
 
 // Serves a window of the game for hand play of the bag and the stations: choose a class and a name and close the

@@ -86,7 +86,8 @@ void AltarDesiresProgressUIComponent::OnStateChanges() {
         edit->IsFree = free;
         edit->IsEnoughItems =
             items.GetCurrencyCount(altar.PaidIncreaseCost.Item.Id) >= altar.PaidIncreaseCost.Item.Count;
-        edit->IsDisable = currentState.IsPaidChanceUsed;
+        // Once the wish is certain a premium step would take gems for nothing: the drop cannot do better than sure.
+        edit->IsDisable = currentState.IsPaidChanceUsed || currentState.BaseChance + currentState.AdditionalChance >= 1;
         edit->ItemVisualRegistry = currentState.ItemVisualRegistry;
     }
     {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/altar/altar_screen.h"
@@ -130,6 +131,30 @@ TEST_F(AltarScreen, ThePremiumStepIsConfirmedBoughtOnceAndTheWishStepsRound) {
     EXPECT_EQ(Wish().TargetItem, Core::IdOf<Core::ItemId>("yew_bow"));
     EXPECT_EQ(Total(), "100%") << "the only item of its list, with the premium step on top";
     EXPECT_FLOAT_EQ(Wish().AdditionalChance, 0.1f) << "the chance stays with the altar";
+}
+
+// The only bow of its list is already certain: a premium step there would take gems and change nothing.
+TEST_F(AltarScreen, AChanceAlreadyCertainOffersNoPremiumStep) {
+    store->Dispatch(State::AltarTargetItemChangedEvent{.Id = Altar, .TargetItem = Core::IdOf<Core::ItemId>("yew_bow")});
+    store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 10});
+    Carry("bone", 50);
+    Open();
+    ASSERT_EQ(Total(), "100%");
+    for (const std::string_view button : {"Premium", "Token", "Token10"}) {
+        EXPECT_FALSE(
+            Part(fmt::format("Body/Chance/Buttons/{}", button)).GetComponent<Canvas::Button>()->IsInteractable())
+            << button;
+    }
+    Press("Body/Chance/Buttons/Premium");
+    EXPECT_FALSE(store->Get<Model::YesNoNotificationState>()->IsActive);
+    EXPECT_EQ(service->calls, 0);
+    EXPECT_EQ(Wish().AdditionalChance, 0);
+    EXPECT_EQ(store->Get<State::CurrencyState>()->Currency.At(Core::IdOf<Core::ItemId>("gems")), 10u);
+
+    Press("Body/Wish/Fraction/Next");
+    EXPECT_EQ(Total(), "50%");
+    EXPECT_TRUE(Part("Body/Chance/Buttons/Premium").GetComponent<Canvas::Button>()->IsInteractable())
+        << "a wish that is not yet certain may still be raised";
 }
 
 TEST_F(AltarScreen, ADropOfTheWishUsesTheAltarUp) {

@@ -49,7 +49,10 @@ void EquipmentCraftResultProgressUIComponent::OnCreate() {
 void EquipmentCraftResultProgressUIComponent::ShowTimer(DateTime now, bool isEnded) {
     const State::EquipmentCraftProgress& progress = currentState.CraftProgress;
     const Ref<Configuration::ILocalizationProvider> localization = currentState.Context->LocalizationProvider;
-    if (progress.IsCraftActive && isEnded) {
+    // A finished batch switches its countdown off: the message takes its place, and the last second it read goes.
+    const bool isFinished = progress.IsCraftActive && isEnded;
+    timerComponent->Owner().SetActive(!isFinished);
+    if (isFinished) {
         UpdateComponent(timerComponent)->IsActive = false;
         craftResultMessageText->SetText(Localize(*currentState.Context, craftFinishedMessageKey));
         return;

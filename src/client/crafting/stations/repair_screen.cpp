@@ -68,6 +68,9 @@ void EquipmentRepairRootUIComponent::ShowStation(int /*id*/, const State::Equipm
     for (const Core::ItemId equipment : config.UnlockedEquipments.EquipmentIds) {
         unlocked.push_back(State::Item{.Id = equipment, .Count = 1, .Durability = 1});
     }
+    if (unlocksCaption) {
+        unlocksCaption->SetActive(!unlocked.empty());
+    }
     UpdateComponent(equipmentsPreviewContainer, {.Items = UI::SharedList<State::Item>(std::move(unlocked)),
                                                  .OnClick = {this, &EquipmentRepairRootUIComponent::OnPreviewClick},
                                                  .Preview = itemPreviewRegistries->Preview()});

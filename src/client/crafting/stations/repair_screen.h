@@ -78,6 +78,8 @@ private:
     Handle<Canvas::Text> blockerText;
     Handle<RecipeRequirementItemsContainerUIComponent> requirementItemsContainer;
     Handle<EquipmentsPreviewContainerUIComponent> equipmentsPreviewContainer;
+    // The caption over the stations that the repair brings back, shown only when it brings any.
+    Handle<SceneObject> unlocksCaption;
     Handle<Canvas::Button> repairButton;
     Handle<Canvas::Button> closeButton;
     std::vector<int> repairIds;
@@ -85,7 +87,7 @@ private:
     ORVANE_FIELDS(equipmentService, playerItems, localizationProvider, itemRegistry, itemVisualRegistry,
                   fractionVisualRegistry, recipeRegistry, equipmentItemRegistry, itemPreviewRegistries, viewToggler,
                   fractionIcon, headerText, tierText, recipeRoot, blockerRoot, blockerText, requirementItemsContainer,
-                  equipmentsPreviewContainer, repairButton, closeButton)
+                  equipmentsPreviewContainer, unlocksCaption, repairButton, closeButton)
 };
 
 } // namespace Orvane::Client::Crafting

@@ -187,9 +187,9 @@ def module_faults():
 
 
 # How many of our headers one header may pull in, directly or through the headers it includes. The heaviest pull in
-# up to 179 (controllers that read the battle's states, and the crafting and dialogue screens: `heaviest` lists them);
-# a widget header that held its parts in full would pull in over 200, and holds them by declared classes instead, as
-# building.md asks. Mend a header that grows past the ceiling rather than raise it; lower it as the heaviest are mended.
+# up to 167 (the location's analytics controllers and the dialogue screen: `heaviest` lists them); a widget header that
+# held its parts in full would pull in over 200, and holds them by declared classes instead, as building.md asks. Mend a
+# header that grows past the ceiling rather than raise it: the room below it is for the features still to come.
 HEADER_CEILING = 180
 
 

@@ -20,5 +20,7 @@ class PlayerEntity;
 struct RoleVisualRegistry;
 struct SkillAimState;
 struct TierVisualRegistry;
+class UnitClassUIComponent;
+class UnitNameUIComponent;
 struct UnitVisualRegistry;
 } // namespace Orvane::Battle

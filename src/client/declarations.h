@@ -11,10 +11,17 @@ class MoveItemsButtonUIComponent;
 class SortItemsButtonUIComponent;
 } // namespace Orvane::Client::Common
 
+namespace Orvane::Client::FractionReputation {
+class FractionReputationLevelUIComponent;
+} // namespace Orvane::Client::FractionReputation
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewRegistries;
 } // namespace Orvane::Client::ItemWidgets
 
+namespace Orvane::Client::Notifiers {
+class ActiveNotifiersProvider;
+class NotifierUIComponent;
+} // namespace Orvane::Client::Notifiers
 namespace Orvane::Client::ShopScreens {
 class CurrencyItemContainerUIComponent;
 } // namespace Orvane::Client::ShopScreens

@@ -4,6 +4,7 @@
 // manner of <iosfwd>). A header that needs one of them only by name includes this instead of declaring it again.
 
 namespace Orvane::State {
+struct ActiveNotifiersState;
 struct CurrencyState;
 struct DiariesState;
 struct GlobalMapState;

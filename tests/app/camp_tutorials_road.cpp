@@ -63,8 +63,7 @@ void TapTheInteractButton() {
 
 // Whether a visible text begins so.
 bool Shows(std::string_view start) {
-    return std::ranges::any_of(Testing::Player::VisibleTexts(),
-                               [&](const Handle<Canvas::Text>& text) { return text->GetText().starts_with(start); });
+    return static_cast<bool>(Testing::Player::FindTextBeginning(start));
 }
 
 bool IsFree() {

@@ -470,17 +470,7 @@ struct ChestRoad : MapRoad {
     }
 
     // How many of this item the player carries.
-    static int Held(std::string_view item) {
-        const Core::ItemId id = Core::IdOf<Core::ItemId>(item);
-        int count = 0;
-        const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
-        for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
-            for (const State::Slot& slot : *slots) {
-                count += slot && slot->Id == id ? static_cast<int>(slot->Count) : 0;
-            }
-        }
-        return count;
-    }
+    static int Held(std::string_view item) { return static_cast<int>(Carried(item)); }
 
     // What the chest holds, slot by slot.
     static std::vector<State::Item> ChestItems(int container) {

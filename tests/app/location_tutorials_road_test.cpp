@@ -34,11 +34,7 @@ const Core::LocationId Crypt = Core::IdOf<Core::LocationId>("hollow_crypt");
 
 // A player past the start tutorial, sent from place to place as the map's panels send it.
 struct LocationTutorialsRoad : Road {
-    static bool Shows(std::string_view start) {
-        return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
-            return text->GetText().starts_with(start);
-        });
-    }
+    static bool Shows(std::string_view start) { return static_cast<bool>(Testing::Player::FindTextBeginning(start)); }
 
     static bool CryptWon() {
         return State::IsStepComplete(*Store()->Get<State::TutorialState>(), State::TutorialStep::CatacombCompleted);

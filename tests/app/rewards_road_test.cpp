@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/altar/altar_interaction.h"
 #include "client/altar/altar_screen.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
@@ -58,6 +57,13 @@ struct RewardsRoad : Road {
     static const State::AltarState& Altar() {
         return Store()->Get<State::AltarsState>()->Altars.At(Core::IdOf<Core::AltarId>("keep_altar"));
     }
+
+    // The altar's screen opened, as by a player who has had its tutorial, which the screen tutorials' road plays.
+    static void OpenTheAltarAsAPlayerWhoKnowsIt() {
+        Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "AltarDesires"});
+        OpenTheAltar();
+        ASSERT_EQ(Screen(), ScreenType::AltarDesires) << "the altar's screen does not open";
+    }
 };
 
 TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
@@ -66,17 +72,10 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
                                      {{.Id = Core::IdOf<Core::ItemId>("bone"), .Count = 10, .Durability = 1}}, 0, "",
                                      "");
     Rules::AddCurrency(*Store(), Core::IdOf<Core::ItemId>("gems"), 2000);
-    // As a player who has had the altar's tutorial, which the screen tutorials' road plays.
-    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "AltarDesires"});
     const Handle<Client::Altar::AltarDesiresGroup> altar = Find<Client::Altar::AltarDesiresGroup>();
     ASSERT_TRUE(altar);
     EXPECT_TRUE(altar->Owner().FindChild("Dormant")->IsActiveSelf());
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
-    StepSeconds(0.5);
-    Testing::Player::HitKey(Input::Key::F);
-    StepUntil([] { return Screen() == ScreenType::AltarDesires; }, 300);
-    StepFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenTheAltarAsAPlayerWhoKnowsIt());
     using Root = Client::Altar::AltarDesiresRootUIComponent;
 
     Testing::Player::Tap(In<Root>("Altar/Body/Chance/Buttons/Token"));
@@ -113,15 +112,7 @@ TEST_F(RewardsRoad, TheCampsAltarIsChargedStepByStepAndADropOfTheWishUsesItUp) {
 // Each wish the altar offers has a box of its fraction in the shop's reliquaries, and the altar's button leads to it.
 TEST_F(RewardsRoad, TheAltarsWishOfTheWatchLeadsToTheWatchsCache) {
     GoHome();
-    Store()->Dispatch(State::TutorialViewedEvent{.TutorialId = "AltarDesires"});
-    const Handle<Client::Altar::AltarDesiresGroup> altar = Find<Client::Altar::AltarDesiresGroup>();
-    ASSERT_TRUE(altar);
-    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
-    StepSeconds(0.5);
-    Testing::Player::HitKey(Input::Key::F);
-    StepUntil([] { return Screen() == ScreenType::AltarDesires; }, 300);
-    StepFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenTheAltarAsAPlayerWhoKnowsIt());
     using Root = Client::Altar::AltarDesiresRootUIComponent;
     Testing::Player::Tap(In<Root>("Altar/Body/Wish/Fraction/Next"));
     StepFrames(3);

@@ -20,6 +20,7 @@
 #include "battle/core/world/ecs_world.h"
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
+#include "client/altar/altar_interaction.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
 #include "client/diary/diary_notifications.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
@@ -167,6 +168,18 @@ int Road::OwnedItems() {
     }
     for (const auto& [currency, amount] : Store()->Get<State::CurrencyState>()->Currency) {
         count += static_cast<int>(amount);
+    }
+    return count;
+}
+
+std::uint32_t Road::Carried(std::string_view item) {
+    const Core::ItemId id = Core::IdOf<Core::ItemId>(item);
+    const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
+    std::uint32_t count = 0;
+    for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
+        for (const State::Slot& slot : *slots) {
+            count += slot && slot->Id == id ? slot->Count : 0;
+        }
     }
     return count;
 }
@@ -438,6 +451,17 @@ void Road::Answer(std::string_view npc, std::string_view option) {
     }
     Testing::Player::TapText(option);
     StepFrames(3);
+}
+
+void Road::OpenTheAltar() {
+    const auto altar = Scenes::FindComponent<Client::Altar::AltarDesiresGroup>();
+    ASSERT_TRUE(altar) << "the camp has no altar";
+    Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
+                                                altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
+    StepSeconds(0.5);
+    Testing::Player::HitKey(Input::Key::F);
+    StepUntil([] { return ActiveScreen() == Rules::ScreenType::AltarDesires; }, 300);
+    StepSeconds(0.5);
 }
 
 void Road::TalkTo(std::string_view npc) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ struct Road : Testing::TutorialClient {
     static int ClassExperience();
     // The count of every item carried and worn, and of every coin.
     static int OwnedItems();
+    // How many of this item the player carries, in the pockets and on the belt.
+    static std::uint32_t Carried(std::string_view item);
     // The enemies of this kind, standing or not.
     static std::vector<Ecs::Entity> Units(std::string_view name);
     // A finger on the stick steers the player straight at the point; false if it does not get there in time.
@@ -91,6 +94,8 @@ struct Road : Testing::TutorialClient {
     // A screen's own tutorial, the first time the screen opens: while its step is shown, the step is read and tapped
     // away, as a player does who has met it.
     static void TapAwayTheTutorialStep(std::string_view step);
+    // Beside the camp's altar, the interact key opens its screen, and half a second passes.
+    static void OpenTheAltar();
     // Stands before the character and speaks with it until its dialogue has opened, then leaves it.
     static void TalkTo(std::string_view npc);
     // Speaks with the character, pages through its greeting, and takes the answer that reads so.

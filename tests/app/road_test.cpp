@@ -3423,13 +3423,6 @@ struct NewPlayerRoad : MapRoad {
     // Where the camp's scenario places the old stone.
     static Vector3 Stone() { return {-5, 0, 5}; }
 
-    // Whether a text on the screen begins so, as the first page of a long line does.
-    static bool ShowsTextBeginning(std::string_view start) {
-        return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
-            return text->GetText().starts_with(start);
-        });
-    }
-
     // Taps the next button of the open dialogue, as a reader does once each page has typed out, until it closes.
     static void ReadTheDialogueToItsEnd() {
         const Handle<Client::NpcDialogue::DialogueAnimationUIComponent> pages =
@@ -3443,18 +3436,8 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_EQ(ActiveScreen(), Rules::ScreenType::None) << "the dialogue does not close";
     }
 
-    // The health potions that the player carries, in the pockets and on the belt.
-    static std::uint32_t PotionsInPockets() {
-        const Core::ItemId potion = Core::IdOf<Core::ItemId>("health_potion");
-        const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
-        std::uint32_t count = 0;
-        for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
-            for (const State::Slot& slot : *slots) {
-                count += slot && slot->Id == potion ? slot->Count : 0;
-            }
-        }
-        return count;
-    }
+    // The health potions that the player carries.
+    static std::uint32_t PotionsInPockets() { return Carried("health_potion"); }
 
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
@@ -3543,7 +3526,7 @@ struct NewPlayerRoad : MapRoad {
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
         StepSeconds(0.5);
         EXPECT_EQ(Tutorial()->ActiveQuestId, Quest("read_the_old_stone")) << "speaking with the elder did not count";
-        EXPECT_TRUE(ShowsTextBeginning("Before you go, read the old stone by the path."))
+        EXPECT_TRUE(Testing::Player::FindTextBeginning("Before you go, read the old stone by the path."))
             << "the elder does not point to the stone";
         ReadTheDialogueToItsEnd();
         EXPECT_TRUE(ExitShut()) << "the way out opens before the stone was read";
@@ -3564,7 +3547,8 @@ struct NewPlayerRoad : MapRoad {
         EXPECT_TRUE(ExitShut()) << "the way out opens before the camp's work is done";
         StepUntil([] { return ActiveScreen() == Rules::ScreenType::NpcDialogue; }, 300);
         StepSeconds(6);
-        EXPECT_TRUE(ShowsTextBeginning("Before you head north, friend")) << "the trader does not ask for the chest";
+        EXPECT_TRUE(Testing::Player::FindTextBeginning("Before you head north, friend"))
+            << "the trader does not ask for the chest";
         ReadTheDialogueToItsEnd();
         // The player says what the stone told once the dialogue has left the view free.
         StepSeconds(0.2);
@@ -3769,7 +3753,7 @@ TEST_F(NewPlayerRoad, HomeAfterTheTutorialTheSmithTellsOfTheCraftsThatItsEndOpen
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::NpcDialogue) << "home after the tutorial, the smith says nothing";
     EXPECT_TRUE(CampTutorials::Viewed("newCraftMechanics_tutorial")) << "the smith's word is not stored as heard";
     StepSeconds(8);
-    EXPECT_TRUE(ShowsTextBeginning("Back from Greywatch, friend? Then my whetstone is yours"));
+    EXPECT_TRUE(Testing::Player::FindTextBeginning("Back from Greywatch, friend? Then my whetstone is yours"));
     LookAtBothSizes("road_smith_tells_of_new_crafts");
     ReadTheDialogueToItsEnd();
     ASSERT_NO_FATAL_FAILURE(CollectTheDailyReward());

@@ -2,7 +2,6 @@
 
 #include "app/camp_tutorials_road.h"
 #include "app/road.h"
-#include "battle/core/movement/nav_agent.h"
 #include "client/altar/altar_interaction.h"
 #include "client/altar/altar_screen.h"
 #include "core/store/store.h"
@@ -20,17 +19,6 @@ using Rules::ScreenType;
 // Home in Lantern Camp, where the screens of the camp's objects are first opened.
 struct ScreenTutorialsRoad : Road {
     static ScreenType Screen() { return Store()->Get<Model::ScreenState>()->ActiveScreen; }
-
-    static void OpenTheAltar() {
-        const auto altar = Scenes::FindComponent<Client::Altar::AltarDesiresGroup>();
-        ASSERT_TRUE(altar) << "the camp has no altar";
-        Battle::NavMeshAgentExtensions::SetPosition(World(), World().Get<Battle::NavMeshAgentReference>(PlayerUnit()),
-                                                    altar->GetTransform().Position() + Vector3(1.6f, 0, 0), {});
-        StepSeconds(0.5);
-        Testing::Player::HitKey(Input::Key::F);
-        StepUntil([] { return Screen() == ScreenType::AltarDesires; }, 300);
-        StepSeconds(0.5);
-    }
 
     // A tap where nothing of the screen answers, which a step that covers the screen takes.
     static void TapTheOverlay() {

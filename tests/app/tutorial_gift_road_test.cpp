@@ -59,11 +59,7 @@ struct TutorialGiftRoad : MapRoad {
         ASSERT_TRUE(Store()->Get<Model::LocationProgressState>()->CanTakeRewards) << "the keep is not won";
     }
 
-    static bool Shows(std::string_view start) {
-        return std::ranges::any_of(Testing::Player::VisibleTexts(), [&](const Handle<Canvas::Text>& text) {
-            return text->GetText().starts_with(start);
-        });
-    }
+    static bool Shows(std::string_view start) { return static_cast<bool>(Testing::Player::FindTextBeginning(start)); }
 
     static bool NoWindow() { return Active() == NotificationType::None && ActiveScreen() == ScreenType::None; }
 
@@ -89,17 +85,7 @@ struct TutorialGiftRoad : MapRoad {
     }
 
     static int Gems() { return Owned("gems"); }
-    static std::uint32_t Bones() {
-        const Core::ItemId bone = Core::IdOf<Core::ItemId>("bone");
-        const Ref<State::PlayerInventoryState> inventory = Store()->Get<State::PlayerInventoryState>();
-        std::uint32_t count = 0;
-        for (const State::SlotList* slots : {&inventory->Pockets.Items, &inventory->Preset.Items}) {
-            for (const State::Slot& slot : *slots) {
-                count += slot && slot->Id == bone ? slot->Count : 0;
-            }
-        }
-        return count;
-    }
+    static std::uint32_t Bones() { return Carried("bone"); }
 };
 
 // The keep's chest, opened for a key while the golem's quest is under way: its rewards are taken, and only then does

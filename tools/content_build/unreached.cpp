@@ -30,14 +30,14 @@ void CollectClasses(const SceneObject& object, std::unordered_set<Type>& classes
     }
 }
 
+// The files are read for their shape alone: what they place is known before their fields are set.
 std::unordered_set<Type> PlacedClasses() {
     std::unordered_set<Type> placed;
-    for (const AssetFile* file : Catalog::Get().Files(".blueprint")) {
-        CollectClasses(*Markup::ReadBlueprint(*file), placed);
-    }
-    for (const AssetFile* file : Catalog::Get().Files(".scene")) {
-        for (const Ref<SceneObject>& root : Markup::ReadScene(*file).Roots) {
-            CollectClasses(*root, placed);
+    for (const std::string_view extension : {".blueprint", ".scene"}) {
+        for (const AssetFile* file : Catalog::Get().Files(extension)) {
+            for (const Ref<SceneObject>& root : Markup::ReadShape(*file).Roots) {
+                CollectClasses(*root, placed);
+            }
         }
     }
     return placed;

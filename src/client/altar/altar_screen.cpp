@@ -1,5 +1,6 @@
 #include "client/altar/altar_screen.h"
 
+#include "battle/render/units/config/visual_registries.h"
 #include "client/common/utilities.h"
 #include "client/item_widgets/item_preview_registries.h"
 #include "client/lootbox/lootbox_screen_utils.h"

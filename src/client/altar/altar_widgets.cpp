@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/common/currency_buttons.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "platform/base/collections/list.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/text/format.h"

@@ -4,16 +4,23 @@
 
 #include "battle/render/presentation/presentation_registries.h"
 #include "client/item_widgets/item_preview_state.h"
-#include "client/item_widgets/item_preview_with_info.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/ids/rarity_type.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
+#include "platform/canvas/rect_transform.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/exchange/config/altar_desires_registry.h"
 #include "state/player/player_state.h"
 #include "ui/core/container_ui_component.h"
+#include "ui/core/shared_list.h"
 #include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 #include "ui/progress/progress_ui_component.h"
+
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewWithInfoUIComponent;
+} // namespace Orvane::Client::ItemWidgets
 
 namespace Orvane::Canvas {
 class Button;

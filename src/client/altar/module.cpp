@@ -5,6 +5,7 @@
 #include "client/altar/altar_screen.h"
 #include "client/common/currency_buttons.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/shop_screens/currency_item_container.h"
 #include "configuration/core/item_registry.h"
 #include "model/shop/available_offers_interface.h"

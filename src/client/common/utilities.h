@@ -1,9 +1,6 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
-#include <vector>
-
+#include "client/common/frame_tick_controller.h"
 #include "configuration/core/currency_item.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/container/object_component.h"
@@ -47,22 +44,6 @@ namespace PlayableUtils {
 bool IsPlaying(const Animation::TimelinePlayer& director);
 
 } // namespace PlayableUtils
-
-// Callbacks once a frame, while it is on. Handlers may come and go from any thread.
-class FrameTickController final : public AutoDefineComponent {
-public:
-    using Handler = std::shared_ptr<const Action>;
-
-    void AddTick(Handler handler);
-    void RemoveTick(const Handler& handler);
-
-private:
-    using Handlers = std::vector<Handler>;
-
-    void OnFrame() override;
-
-    std::shared_ptr<const Handlers> handlers = std::make_shared<Handlers>();
-};
 
 // Keeps emojis and markup out of a text field as the player types.
 class TextInputValidator final : public Component {

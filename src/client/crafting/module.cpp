@@ -18,6 +18,7 @@
 #include "client/crafting/stations/craft_screen.h"
 #include "client/crafting/stations/equipment_providers.h"
 #include "client/crafting/stations/repair_grid_layout.h"
+#include "client/crafting/stations/repair_previews.h"
 #include "client/crafting/stations/repair_screen.h"
 #include "client/crafting/stations/station_display.h"
 #include "client/crafting/stations/station_interaction.h"

@@ -3,6 +3,8 @@
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/currency_buttons.h"
 #include "client/crafting/crafting_recipe.h"
+#include "client/crafting/player_craft_lists.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/tooltips/item_detailed_info.h"
 #include "client/tooltips/item_parameters_utils.h"
 #include "configuration/core/item_registry.h"

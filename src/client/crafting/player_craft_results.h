@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "battle/declarations.h"
 #include "client/common/common_buttons.h"
-#include "client/crafting/player_craft_lists.h"
-#include "client/item_widgets/item_preview_with_info.h"
+#include "client/declarations.h"
+#include "client/item_widgets/item_preview_click.h"
 #include "configuration/core/currency_item.h"
 #include "core/time/time_provider_interface.h"
+#include "platform/canvas/declarations.h"
+#include "rules/containers/player_items_interface.h"
 #include "state/inventory/currency_state.h"
+#include "state/items/item.h"
 #include "state/player/player_state.h"
 #include "ui/core/shared_list.h"
+#include "ui/core/ui_component.h"
+#include "ui/declarations.h"
 
 namespace Orvane::Rules {
 struct ItemCategoryVisualRegistry;
@@ -23,6 +29,25 @@ struct FractionVisualEntry;
 namespace Orvane::UI {
 class ProgressTimerUIComponent;
 }
+
+namespace Orvane::Model {
+struct FreeCraftRecipesState;
+} // namespace Orvane::Model
+
+namespace Orvane::Rules {
+struct PlayerCraftRecipeEntry;
+struct RecipeCustomVisualEntry;
+struct RecipeCustomVisualRegistry;
+struct RecipeEntry;
+} // namespace Orvane::Rules
+
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewWithInfoContainerUIComponent;
+} // namespace Orvane::Client::ItemWidgets
+
+namespace Orvane::Client::Crafting {
+struct PlayerCraftContext;
+} // namespace Orvane::Client::Crafting
 
 namespace Orvane::Client::Tooltips {
 class ItemDetailedInfoRegistries;

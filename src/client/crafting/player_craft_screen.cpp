@@ -8,6 +8,7 @@
 #include "client/crafting/player_craft_recipes_util.h"
 #include "client/crafting/player_craft_results.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/notifiers/notifiers.h"
 #include "client/shop_purchase/shop_screen_utils.h"
 #include "client/shop_screens/currency_item_container.h"

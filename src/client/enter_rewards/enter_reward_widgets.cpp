@@ -1,5 +1,7 @@
 #include "client/enter_rewards/enter_reward_widgets.h"
 
+#include "client/item_widgets/item_preview.h"
+#include "client/item_widgets/item_preview_registries.h"
 #include "configuration/localization/localization_provider.h"
 #include "platform/base/collections/list.h"
 #include "platform/base/text/format.h"

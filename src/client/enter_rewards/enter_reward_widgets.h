@@ -2,18 +2,22 @@
 
 #include <vector>
 
+#include "client/declarations.h"
 #include "client/goods_packs/goods_pack_element.h"
-#include "client/item_widgets/item_preview.h"
-#include "client/item_widgets/item_preview_registries.h"
 #include "configuration/localization/locale.h"
 #include "core/time/time_provider_interface.h"
 #include "platform/base/math/color.h"
+#include "platform/canvas/declarations.h"
 #include "rules/client_core/reward_registries.h"
 #include "rules/goods_packs/goods_pack_element.h"
 #include "state/time/player_time_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/ui_component.h"
 #include "ui/text/timer_ui_component.h"
+
+namespace Orvane::Client::ItemWidgets {
+class BaseItemPreviewDetailsUIComponent;
+} // namespace Orvane::Client::ItemWidgets
 
 namespace Orvane::Canvas {
 class Button;

@@ -3,6 +3,8 @@
 #include "client/enter_rewards/enter_rewards_analytics.h"
 #include "client/enter_rewards/enter_rewards_controller.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
+#include "client/item_widgets/item_preview.h"
+#include "client/item_widgets/item_preview_registries.h"
 #include "platform/base/types/registry.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"

@@ -2,33 +2,53 @@
 
 #include <vector>
 
-#include "battle/render/units/config/visual_registries.h"
-#include "client/common/fraction_reputation.h"
-#include "client/content_delivery/download_button.h"
-#include "client/energy_keys/energy_keys_preview.h"
-#include "client/global_map/astral_tide/astral_tide_preview.h"
-#include "client/shop_screens/currency_item_container.h"
-#include "client/shop_screens/shop_button.h"
-#include "configuration/localization/localization_provider.h"
+#include "battle/declarations.h"
+#include "client/declarations.h"
+#include "configuration/declarations.h"
 #include "core/container/object_component.h"
-#include "core/time/time_provider_interface.h"
-#include "model/content_delivery/download_state.h"
-#include "model/locations/astral_tide_state.h"
+#include "core/declarations.h"
+#include "core/ids/ids.h"
+#include "model/declarations.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
-#include "model/shop/available_offers_interface.h"
-#include "model/shop/shop_schedule_interface.h"
-#include "rules/client_core/item_visual_registry.h"
-#include "rules/diaries/diary_registry.h"
-#include "state/diaries/diaries_state.h"
-#include "state/energy/energy_state.h"
-#include "state/global_map/global_map_state.h"
-#include "state/inventory/currency_state.h"
-#include "state/inventory/player_inventory_state.h"
-#include "state/player/player_location_state.h"
-#include "state/time/player_time_state.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/declarations.h"
+
+namespace Orvane::Model {
+struct AstralTideState;
+struct DownloadState;
+class IAvailableShopOffersService;
+class IShopScheduleService;
+} // namespace Orvane::Model
+namespace Orvane::Rules {
+struct AstralTideVisualRegistry;
+struct EnergyKeysRegistry;
+} // namespace Orvane::Rules
+namespace Orvane::Services {
+class GlobalMapNodeDataProvider;
+} // namespace Orvane::Services
+namespace Orvane::State {
+struct EnergyState;
+struct PlayerTimeState;
+} // namespace Orvane::State
+namespace Orvane::Client::ContentDelivery {
+class DownloadButtonUIComponent;
+} // namespace Orvane::Client::ContentDelivery
+namespace Orvane::Client::EnergyKeys {
+class EnergyKeysPreviewUIComponent;
+} // namespace Orvane::Client::EnergyKeys
+namespace Orvane::Client::FractionReputation {
+class FractionReputationsContainerUIComponent;
+} // namespace Orvane::Client::FractionReputation
+namespace Orvane::Client::ShopScreens {
+class ShopButtonUIComponent;
+} // namespace Orvane::Client::ShopScreens
+namespace Orvane::Client::GlobalMap {
+class AstralTidePreviewUIComponent;
+} // namespace Orvane::Client::GlobalMap
 
 namespace Orvane::Client::GlobalMap {
 

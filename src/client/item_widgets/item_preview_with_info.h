@@ -1,16 +1,13 @@
 #pragma once
 
 #include "client/item_widgets/item_preview.h"
+#include "client/item_widgets/item_preview_click.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
 #include "ui/core/equatable_list.h"
 #include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::ItemWidgets {
-
-class ItemPreviewWithInfoUIComponent;
-
-using ItemPreviewClick = Callback<void(Handle<ItemPreviewWithInfoUIComponent>)>;
 
 struct ItemPreviewWithInfoCurrentState {
     State::Item Item;

@@ -1,6 +1,7 @@
 #include "client/match_flow/module.h"
 
 #include "battle/render/hud/config/hud_visual_registries.h"
+#include "battle/render/hud/lookup/units/unit_states.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/global_map/location_panel/hidden_rewards.h"
 #include "client/match_flow/game_in_group_analytics_provider.h"
@@ -17,7 +18,14 @@
 #include "client/match_flow/server_selection.h"
 #include "client/match_flow/stage_switch.h"
 #include "platform/base/types/registry.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/quests/tutorial_quest_chain_restrictions.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/player/player_state.h"
+#include "ui/progress/progress_bars.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::MatchFlow {
 

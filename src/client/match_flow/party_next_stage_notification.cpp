@@ -2,9 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "battle/render/hud/lookup/units/unit_states.h"
+#include "battle/render/units/config/visual_registries.h"
+#include "client/match_flow/stage_switch.h"
 #include "platform/base/clock.h"
 #include "platform/base/math/scalar.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
 #include "platform/canvas/text/rich_text.h"
+#include "rules/classes/class_config_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/player/player_state.h"
+#include "ui/progress/progress_bars.h"
+#include "ui/togglers/view_toggler.h"
 
 namespace Orvane::Client::MatchFlow {
 

@@ -2,20 +2,29 @@
 
 #include <string>
 
-#include "battle/render/hud/lookup/units/unit_states.h"
-#include "battle/render/units/config/visual_registries.h"
-#include "client/match_flow/stage_switch.h"
+#include "battle/declarations.h"
 #include "client/match_making/group_match_making_elements.h"
 #include "platform/animation/tween.h"
 #include "platform/base/math/color.h"
-#include "platform/canvas/button.h"
-#include "platform/canvas/text.h"
-#include "rules/classes/class_config_registry.h"
-#include "rules/ranks/rank_visual_registry.h"
-#include "state/player/player_state.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/progress/progress_bars.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/declarations.h"
+
+namespace Orvane::Battle {
+class UnitStates;
+} // namespace Orvane::Battle
+namespace Orvane::Model {
+struct BattlePartyState;
+struct PlayerInGameState;
+} // namespace Orvane::Model
+namespace Orvane::UI {
+class RectProgressBarUIComponent;
+} // namespace Orvane::UI
+namespace Orvane::Client::MatchFlow {
+struct NextStageSwitchState;
+} // namespace Orvane::Client::MatchFlow
 
 namespace Orvane::Client::MatchFlow {
 

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "battle/render/hud/unit_ui/unit_class_widgets.h"
-#include "battle/render/hud/unit_ui/unit_status_widgets.h"
-#include "battle/render/units/config/visual_registries.h"
+#include "battle/declarations.h"
 #include "client/moderation/moderation_states.h"
 #include "core/time/time_provider_interface.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/types/described_once.h"
-#include "platform/canvas/button.h"
-#include "rules/ranks/rank_visual_registry.h"
+#include "platform/canvas/declarations.h"
+#include "rules/declarations.h"
 #include "services/moderation/moderation_services.h"
 #include "ui/core/root_ui_component.h"
-#include "ui/togglers/view_toggler.h"
+#include "ui/declarations.h"
 
 namespace Orvane::Client::Moderation {
 

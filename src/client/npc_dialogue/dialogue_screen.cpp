@@ -1,5 +1,6 @@
 #include "client/npc_dialogue/dialogue_screen.h"
 
+#include "client/common/fraction_reputation.h"
 #include "platform/base/async/waits.h"
 #include "platform/scene/scene_object.h"
 

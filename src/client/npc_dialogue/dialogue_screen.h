@@ -4,6 +4,7 @@
 
 #include "client/npc/dialogue_option_execution.h"
 #include "client/npc/dialogue_orchestration.h"
+#include "client/npc_dialogue/dialogue_events.h"
 #include "client/npc_dialogue/dialogue_widgets.h"
 #include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
@@ -16,6 +17,10 @@
 #include "ui/images/portraits.h"
 #include "ui/text/text_utils.h"
 #include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::FractionReputation {
+class FractionReputationsContainerUIComponent;
+} // namespace Orvane::Client::FractionReputation
 
 namespace Orvane::Client::NpcDialogue {
 
@@ -129,9 +134,6 @@ private:
                   completeChangeTimeline)
     ORVANE_METHODS(OnNextClick, OnSkipButtonClick)
 };
-
-// Played as text is typed out.
-struct TextAppearSoundEvent : SingletonEvent<TextAppearSoundEvent> {};
 
 struct NpcDialogueRootCurrentState {
     Snapshot<Model::ScreenState> ScreenState;

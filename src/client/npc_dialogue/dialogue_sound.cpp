@@ -1,5 +1,7 @@
 #include "client/npc_dialogue/dialogue_sound.h"
 
+#include "model/npcs/npc_dialogue_state.h"
+
 namespace Orvane::Client::NpcDialogue {
 
 void NPCDialogueSoundController::OnScreenChanged(const StateChanged<Model::ScreenState>& changed) {

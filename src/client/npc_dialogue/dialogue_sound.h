@@ -1,9 +1,14 @@
 #pragma once
 
 #include "battle/render/sound/sound_registries.h"
-#include "client/npc_dialogue/dialogue_screen.h"
+#include "client/npc_dialogue/dialogue_events.h"
+#include "model/screens/screen_state.h"
 #include "ui/screens/screen_groups.h"
 #include "ui/sound/base_sound_controller.h"
+
+namespace Orvane::Model {
+struct NPCDialogueState;
+} // namespace Orvane::Model
 
 namespace Orvane::Client::NpcDialogue {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/common/fraction_reputation.h"
 #include "platform/base/async/waits.h"
 #include "platform/base/math/scalar.h"
 #include "platform/base/random/random.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/render/units/config/visual_registries.h"
-#include "client/common/fraction_reputation.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/npcs/dialogue_options.h"
@@ -20,6 +19,10 @@
 #include "ui/core/container_ui_component.h"
 #include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
+
+namespace Orvane::Client::FractionReputation {
+class ReputationRestrictionLevelUIComponent;
+} // namespace Orvane::Client::FractionReputation
 
 namespace Orvane::Client::NpcDialogue {
 

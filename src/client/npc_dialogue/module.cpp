@@ -1,5 +1,6 @@
 #include "client/npc_dialogue/module.h"
 
+#include "client/common/fraction_reputation.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/npc_dialogue/dialogue_sound.h"
 #include "client/npc_dialogue/dialogue_widgets.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/render/hud/input/player_input_actions.h"
+#include "battle/client/input/input_devices.h"
 #include "battle/render/hud/lookup/player/player_states.h"
-#include "client/common/utilities.h"
+#include "client/common/frame_tick_controller.h"
 #include "client/quest_progress/quest_progress_controller_base.h"
 #include "rules/quests/world_quest_parameters.h"
 

@@ -2,17 +2,30 @@
 
 #include <algorithm>
 
+#include "battle/render/hud/config/hud_visual_registries.h"
 #include "battle/render/hud/unit_ui/unit_class_widgets.h"
 #include "battle/render/hud/unit_ui/unit_status_widgets.h"
+#include "battle/render/hud/unit_ui/unit_ui_creation.h"
+#include "battle/render/units/config/visual_registries.h"
 #include "client/maze/maze_achievements.h"
 #include "client/moderation/player_card_actions.h"
+#include "client/party/custom_party_members_state.h"
 #include "client/tooltips/info_tooltip_notification_utils.h"
 #include "core/container/static_group.h"
+#include "model/chat/chat_moderator_state.h"
 #include "model/flow/player_location_state_utils.h"
 #include "model/friends/friend_events.h"
 #include "model/party/custom_party_events.h"
 #include "platform/base/collections/sort.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
+#include "rules/classes/class_config_registry.h"
 #include "rules/classes/class_utils.h"
+#include "rules/locations/location_registry.h"
+#include "rules/ranks/rank_visual_registry.h"
+#include "state/friends/friend_list_state.h"
+#include "state/player/player_location_state.h"
+#include "state/tutorial/tutorial_state.h"
 
 namespace Orvane::Client::Tooltips {
 

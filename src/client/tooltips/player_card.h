@@ -2,36 +2,40 @@
 
 #include <memory>
 
-#include "battle/render/hud/config/hud_visual_registries.h"
-#include "battle/render/hud/unit_ui/unit_ui_creation.h"
-#include "battle/render/units/config/visual_registries.h"
-#include "client/party/custom_party_members_state.h"
+#include "battle/declarations.h"
 #include "client/tooltips/player_tooltip_data.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/time/time_provider_interface.h"
-#include "model/chat/chat_moderator_state.h"
 #include "model/party/custom_party_states.h"
 #include "platform/base/async/task.h"
 #include "platform/base/types/described_once.h"
-#include "platform/canvas/button.h"
-#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/declarations.h"
 #include "platform/canvas/rect_transform.h"
 #include "rules/classes/active_class.h"
-#include "rules/classes/class_config_registry.h"
-#include "rules/locations/location_registry.h"
-#include "rules/ranks/rank_visual_registry.h"
+#include "rules/declarations.h"
 #include "services/moderation/moderation_services.h"
-#include "state/friends/friend_list_state.h"
-#include "state/player/player_location_state.h"
-#include "state/tutorial/tutorial_state.h"
+#include "state/declarations.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
 
 namespace Orvane::Battle {
-class UnitClassUIComponent;
 class UnitClassesContainerUIComponent;
-class UnitNameUIComponent;
+struct UIGeneralEntry;
+struct UIGeneralRegistry;
 } // namespace Orvane::Battle
+namespace Orvane::Model {
+struct ChatModeratorState;
+} // namespace Orvane::Model
+namespace Orvane::Rules {
+struct LocationEntry;
+} // namespace Orvane::Rules
+namespace Orvane::State {
+struct FriendListState;
+struct TutorialState;
+} // namespace Orvane::State
+namespace Orvane::Client::Party {
+struct CustomPartyMembersState;
+} // namespace Orvane::Client::Party
 
 namespace Orvane::Client::Maze {
 class AchievementsContainerUIComponent;

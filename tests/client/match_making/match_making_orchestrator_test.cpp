@@ -23,10 +23,13 @@
 #include "support/player_items/test_player.h"
 #include "support/reputation/open_reputation.h"
 #include "support/rooms/notified_backend_test_fixture.h"
+#include "support/rooms/recording_switcher.h"
 #include "support/scripted_map/scripted_map.h"
 
 namespace Orvane::Client::MatchMaking {
 namespace {
+
+using Testing::RecordingSwitcher;
 
 using Group = matches::grouprooms::GroupRoomsMatchmaking;
 using Hub = matches::HubRooms::HubMatchmaking;
@@ -39,22 +42,6 @@ constexpr Core::LocationId Floor{22};
 
 const std::string SeatText =
     R"({OstrelServerGameHost: "127.0.0.1" OstrelServerGamePort: 2 PrivateMemberKey: "k" MemberId: 4 RoomId: 5 ConnectionId: 6})";
-
-class RecordingSwitcher final : public Model::IMatchSwitcher {
-public:
-    Task<> GoToMatchAsync(Model::GoToMatch request) override {
-        Requests.push_back(std::move(request));
-        return {};
-    }
-    Task<> GoToGlobalMapAsync() override {
-        ++GlobalMapLoads;
-        return {};
-    }
-    Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
-
-    std::vector<Model::GoToMatch> Requests;
-    int GlobalMapLoads = 0;
-};
 
 class RecordingReconnect final : public Model::IReconnectService {
 public:

@@ -33,6 +33,7 @@
 #include "support/render/picture.h"
 #include "support/reputation/open_reputation.h"
 #include "support/rooms/notified_backend_test_fixture.h"
+#include "support/rooms/recording_switcher.h"
 #include "support/time/test_time.h"
 #include "ui/core/ui_update_controller.h"
 
@@ -40,6 +41,8 @@
 // member: his invitations, his answers and his requests come as its notifications.
 namespace Orvane::Client::Party {
 namespace {
+
+using Testing::RecordingSwitcher;
 
 using Groups = matches::customparty::group::CustomPartyGroupService;
 using Matches = matches::customparty::match::CustomPartyMatchService;
@@ -51,18 +54,6 @@ const std::string MembersChanged = "346F14F8-F42C-4952-82A9-0D12CADCDB84";
 const std::string InvitedToGroup = "71F72C90-FC90-4D6B-9964-D0F58B1F0589";
 const std::string InvitedToMatch = "5DA1140E-5369-48BE-B759-3E6BB7417EA6";
 const Core::LocationId Pines = Core::IdOf<Core::LocationId>("whispering_pines");
-
-class RecordingSwitcher final : public Model::IMatchSwitcher {
-public:
-    Task<> GoToMatchAsync(Model::GoToMatch request) override {
-        Requests.push_back(std::move(request));
-        return {};
-    }
-    Task<> GoToGlobalMapAsync() override { return {}; }
-    Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
-
-    std::vector<Model::GoToMatch> Requests;
-};
 
 class NoReconnect final : public Model::IReconnectService {
 public:

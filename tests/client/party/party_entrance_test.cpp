@@ -20,9 +20,12 @@
 #include "support/analytics/analytics_fixture.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
+#include "support/rooms/recording_switcher.h"
 
 namespace Orvane::Client::Party {
 namespace {
+
+using Testing::RecordingSwitcher;
 
 using testing::HasSubstr;
 
@@ -44,18 +47,6 @@ public:
     Task<Services::JoinMatchStatusGrpc> JoinMatchAsync() override { co_return Services::JoinMatchStatusGrpc::Ok; }
 
     MatchStartResultListener Started;
-};
-
-class RecordingSwitcher final : public Model::IMatchSwitcher {
-public:
-    Task<> GoToMatchAsync(Model::GoToMatch request) override {
-        Requests.push_back(std::move(request));
-        return {};
-    }
-    Task<> GoToGlobalMapAsync() override { return {}; }
-    Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
-
-    std::vector<Model::GoToMatch> Requests;
 };
 
 class RecordingReconnect final : public Model::IReconnectService {

@@ -8,6 +8,7 @@
 #include "platform/content/content.h"
 #include "platform/content/content_exception.h"
 #include "platform/content/instantiate.h"
+#include "platform/content/markup/documents.h"
 #include "platform/content/scene_loading.h"
 #include "platform/scene/scene_event.h"
 #include "support/scene/scene_test_fixture.h"
@@ -37,7 +38,7 @@ struct Drawn : Component {
 struct Picture final : Drawn {};
 
 struct Caption final : Drawn {
-    void SetShout(std::string words) { text = words + '!'; }
+    void SetShout(const std::string& words) { text = words + '!'; }
 
     std::string text;
     int size = 10;
@@ -300,6 +301,35 @@ TEST_F(Blueprints, ASceneRefersAcrossItsRootsAndABrokenOneUnloadsNothing) {
 
     Await(UnloadSceneAsync(scene));
     EXPECT_FALSE(scene || Scenes::FindComponent<Board>());
+}
+
+// Read for its shape, a blueprint or a scene has every object and component that it and what it nests place, and no
+// field set, so that no asset a field names is loaded; a read after it sets the fields again.
+TEST_F(Blueprints, AShapeHasTheComponentsOfWhatItNestsAndNoFieldSet) {
+    Write("ui/test.blueprint", R"(<Board title="Title"><Caption name="Title">Bag</Caption>
+        <Use from="ui/item_tile"><At path="Icon"><with.Switch/></At></Use>
+    </Board>)");
+    Write("scenes/shelf.scene", R"(<Scene><Use from="ui/item_tile" count="3"/></Scene>)");
+
+    const Markup::SceneContents blueprint = Markup::ReadShape(Catalog::Get().Require("ui/test", ".blueprint"));
+    ASSERT_EQ(blueprint.Roots.size(), 1u);
+    const Handle<Board> board = blueprint.Roots[0]->GetComponent<Board>();
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->title);
+    EXPECT_EQ(board->GetComponentInChildren<Caption>()->text, "");
+    const Handle<Picture> icon = board->GetComponentInChildren<Picture>();
+    ASSERT_TRUE(icon) << "the nested tile's icon is missing";
+    EXPECT_TRUE(icon->GetComponent<Switch>()) << "what the blueprint adds to the nested icon is missing";
+    EXPECT_FALSE(icon->Shades) << "the icon's palette was loaded";
+
+    const Markup::SceneContents scene = Markup::ReadShape(Catalog::Get().Require("scenes/shelf", ".scene"));
+    ASSERT_EQ(scene.Roots.size(), 1u);
+    const Handle<Tile> tile = scene.Roots[0]->GetComponent<Tile>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->count, 1);
+    EXPECT_FALSE(tile->icon);
+
+    EXPECT_EQ(Content::Load<Board>("ui/test")->title->text, "Bag");
 }
 
 TEST_F(Blueprints, CopiesAreMadeLaterUnlessTheParentIsGone) {

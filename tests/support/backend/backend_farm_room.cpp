@@ -1,82 +1,10 @@
 #include "support/backend/backend_farm_room.h"
 
-#include "battle/core/movement/movement_components.h"
-#include "battle/core/movement/navigation_components.h"
-#include "battle/core/replication/network_client_component.h"
-#include "battle/core/replication/systems/module.h"
-#include "battle/core/spawning/reset_location_request.h"
-#include "battle/core/units/blueprints/unit_blueprint_components.h"
-#include "battle/core/units/unit_tags.h"
-#include "battle/core/world/battle_group.h"
-#include "battle/core/world/ecs_world.h"
-#include "battle/core/world/location_parameters.h"
-#include "battle/core/world/systems/ecs_world_initializer.h"
-#include "battle/locations/rooms/location_rooms.h"
-#include "platform/scene/frame_loop.h"
-#include "platform/scene/scene.h"
-#include "rules/locations/location_registry.h"
-#include "support/backend/backend_rules.h"
-#include "support/backend/location_ground.h"
-
 namespace Orvane::Testing {
 
-using namespace Battle;
-
 FarmRoomMember::FarmRoomMember(BackendRules& rules, Ref<Relay::NetworkClient> client, Core::LocationId location)
-    : client(std::move(client)) {
-    const Rules::LocationEntry& entry = rules.Get<Rules::LocationRegistry>()->Get(location);
-    ground = LayTheGroundOf(entry);
-
-    // A root of its own that survives the client's loads, and whose groups see nothing of the client's.
-    const Ref<SceneObject> made = SceneObject::CreateDetached(fmt::format("Farm room member: {0}", entry.Name));
-    const Handle<GameGroup> game = made->AddComponent<GameGroup>();
-    const Ref<SceneObject> battleObject = SceneObject::CreateDetached("Battle");
-    const Handle<BattleGroup> battle = battleObject->AddComponent<BattleGroup>();
-    battleObject->SetParent(made.Get());
-    Scenes::KeepAcrossLoads(*made);
-    root = Handle<SceneObject>(made.Get());
-
-    const auto initializer = MakeRef<EcsWorldInitializer>(MakeRef<UnitBlueprintComponents>());
-    initializer->IsConnectedToServer = true;
-    initializer->Registries = rules.Registries();
-    initializer->Groups = {Handle<GroupComponent>(game.Get()), Handle<GroupComponent>(battle.Get())};
-    world = initializer->CreateWorld(fmt::format("Farm room member:{0}", entry.Name));
-    battle->Define(MakeRef<EcsWorld>(world));
-    CreateNetworkClientEntity(*world, this->client);
-    StartNetworkUpdates(*world);
-    authority.emplace(*world);
-    authority->OpenMatch(location);
-
-    world->CreateEntityWith(LocationParameters{location, entry.LocationKind, entry.MatchType});
-    world->CreateEntityWith(NavMeshOffset{});
-    world->CreateEntityWith(AllowNavColliders{});
-    world->CreateEntityWith(LocationRooms{entry.Rooms, nullptr, nullptr});
-    frames = FrameLoop::Subscribe(Phase::EarlyUpdate, Action([this] { OnFrame(); }));
-}
-
-FarmRoomMember::~FarmRoomMember() {
-    frames = {};
-    authority.reset();
-    if (world) {
-        world->Dispose();
-    }
-    if (root) {
-        root->Destroy();
-    }
-    if (ground) {
-        ground->Destroy();
-    }
-}
-
-void FarmRoomMember::OnFrame() {
-    if (!isFilled && HasAPlayer()) {
-        world->CreateEntityWith(ResetLocationRequest{});
-        isFilled = true;
-    }
-}
-
-bool FarmRoomMember::HasAPlayer() const {
-    return Ecs::Query<Ecs::With<Player, UnitTag>>(*world).Count() > 0;
+    : RoomMember(rules, std::move(client), "Farm room member") {
+    Open(location);
 }
 
 } // namespace Orvane::Testing

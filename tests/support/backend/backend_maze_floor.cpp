@@ -4,29 +4,18 @@
 #include "battle/core/interaction/interaction_utils.h"
 #include "battle/core/maze/maze_components.h"
 #include "battle/core/maze/maze_utils.h"
-#include "battle/core/movement/movement_components.h"
-#include "battle/core/movement/navigation_components.h"
 #include "battle/core/replication/network_client_component.h"
 #include "battle/core/replication/systems/module.h"
-#include "battle/core/spawning/reset_location_request.h"
-#include "battle/core/units/blueprints/unit_blueprint_components.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_group.h"
+#include "battle/core/world/battle_systems.h"
 #include "battle/core/world/ecs_world.h"
-#include "battle/core/world/location_parameters.h"
 #include "battle/core/world/server_time_provider.h"
-#include "battle/core/world/systems/ecs_world_initializer.h"
-#include "battle/locations/rooms/location_rooms.h"
 #include "core/container/static_group.h"
-#include "platform/scene/frame_loop.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/scene_object.h"
-#include "rules/locations/location_registry.h"
 #include "rules/maze/maze_completion_utils.h"
 #include "rules/maze/maze_floor_state.h"
 #include "rules/maze/maze_registry.h"
 #include "support/backend/backend_rules.h"
-#include "support/backend/location_ground.h"
 #include "support/container/heard.h"
 
 namespace Orvane::Testing {
@@ -75,99 +64,42 @@ class ReplicaInteractionSystem final : public System {
 
 MazeFloorMember::MazeFloorMember(BackendRules& rules, Ref<Relay::NetworkClient> client, std::uint16_t floorIndex,
                                  std::vector<Core::LocationId> stages, Completion completed)
-    : rules(rules),
-      client(std::move(client)),
+    : RoomMember(rules, std::move(client), "Maze floor member"),
       stages(std::move(stages)),
       completed(std::move(completed)),
       state(MakeRef<Rules::MazeFloorState>(floorIndex, static_cast<int>(this->stages.size()))) {
     BuildStage(0);
-    frames = FrameLoop::Subscribe(Phase::EarlyUpdate, Action([this] { OnFrame(); }));
-}
-
-MazeFloorMember::~MazeFloorMember() {
-    frames = {};
-    if (world) {
-        world->Dispose();
-    }
-    if (root) {
-        root->Destroy();
-    }
-    if (ground) {
-        ground->Destroy();
-    }
 }
 
 // As the client makes a stage of local play: the location's singletons, then the floor from its state.
 void MazeFloorMember::BuildStage(int index) {
     stageIndex = index;
-    const Core::LocationId stage = At(stages, static_cast<std::size_t>(index));
-    const Rules::LocationEntry& location = rules.Get<Rules::LocationRegistry>()->Get(stage);
-
-    ground = LayTheGroundOf(location);
-
-    // A root of its own that survives the client's loads, and whose groups see nothing of the client's.
-    const Ref<SceneObject> made = SceneObject::CreateDetached(fmt::format("Maze floor member: {0}", location.Name));
-    const Handle<GameGroup> game = made->AddComponent<GameGroup>();
-    const Ref<SceneObject> battleObject = SceneObject::CreateDetached("Battle");
-    const Handle<BattleGroup> battle = battleObject->AddComponent<BattleGroup>();
-    heardRequests = battleObject->AddComponent<Heard<CompleteMazeFloorRequest>>();
-    battleObject->SetParent(made.Get());
-    Scenes::KeepAcrossLoads(*made);
-    root = Handle<SceneObject>(made.Get());
-
-    const auto initializer = MakeRef<EcsWorldInitializer>(MakeRef<UnitBlueprintComponents>());
-    initializer->IsConnectedToServer = true;
-    initializer->Registries = rules.Registries();
-    initializer->Groups = {Handle<GroupComponent>(game.Get()), Handle<GroupComponent>(battle.Get())};
-    world = initializer->CreateWorld(fmt::format("Maze floor member:{0}", location.Name));
-    world->AddSystem(Ecs::SystemEntry::Of<ReplicaInteractionSystem>().In<InitializationGroup>());
-    battle->Define(MakeRef<EcsWorld>(world));
-    CreateNetworkClientEntity(*world, client);
-    StartNetworkUpdates(*world);
-    authority.emplace(*world);
-    authority->OpenMatch(stage);
-
-    world->CreateEntityWith(LocationParameters{stage, location.LocationKind, location.MatchType});
-    world->CreateEntityWith(NavMeshOffset{});
-    world->CreateEntityWith(AllowNavColliders{});
-    world->CreateEntityWith(LocationRooms{location.Rooms, nullptr, nullptr});
+    Open(At(stages, static_cast<std::size_t>(index)));
     state->ChangeCurrentStageIndex(index);
-    MazeBattleControllerUtils::InitMazeFloorBattle(*world, state, *rules.Get<Rules::MazeRegistry>());
-    isFilled = false;
+    MazeBattleControllerUtils::InitMazeFloorBattle(World(), state, *GameRules().Get<Rules::MazeRegistry>());
 }
 
-// The room forgets the stage: its objects go, as those of a member that leaves it.
-void MazeFloorMember::EndStage() {
-    authority->DeleteOwnObjects();
-    client->Update();
-    authority.reset();
-    world->Dispose();
-    world = nullptr;
-    root->Destroy();
-    ground->Destroy();
-    heardRequests = nullptr;
+void MazeFloorMember::PrepareBattle(SceneObject& battle) {
+    heardRequests = battle.AddComponent<Heard<CompleteMazeFloorRequest>>();
+}
+
+void MazeFloorMember::PrepareWorld(Ecs::World& opened) {
+    opened.AddSystem(Ecs::SystemEntry::Of<ReplicaInteractionSystem>().In<InitializationGroup>());
 }
 
 void MazeFloorMember::OnFrame() {
-    if (!isFilled && HasAPlayer()) {
-        world->CreateEntityWith(ResetLocationRequest{});
-        isFilled = true;
-    }
     if (heardRequests && !heardRequests->Events.empty()) {
         const float time = heardRequests->Events.front().CompletionTime;
         heardRequests->Events.clear();
         completed(Rules::MazeCompletionUtils::CalculateDuration(*state, time));
     }
     TryReport();
-    const std::optional<Core::LocationId> next = authority->AgreedStage();
+    const std::optional<Core::LocationId> next = Authority().AgreedStage();
     if (next && stageIndex + 1 < static_cast<int>(stages.size()) && *next == stages[stageIndex + 1]) {
-        EndStage();
+        Leave();
+        heardRequests = nullptr;
         BuildStage(stageIndex + 1);
     }
-}
-
-bool MazeFloorMember::HasAPlayer() const {
-    return Ecs::Query<Ecs::With<Player, UnitTag>>(*world).Count() > 0;
 }
 
 void MazeFloorMember::ReportFloorCompleted(const MazeFloorCompletedList& results) {
@@ -176,9 +108,9 @@ void MazeFloorMember::ReportFloorCompleted(const MazeFloorCompletedList& results
 }
 
 void MazeFloorMember::TryReport() {
-    if (report && world->HasSingleton<MazeFloor>() &&
-        ObjectIdOf(*world, world->SingletonEntity<MazeFloor>()) != Relay::NetworkObjectId::Empty) {
-        authority->ReportFloorCompleted(*report);
+    if (report && World().HasSingleton<MazeFloor>() &&
+        ObjectIdOf(World(), World().SingletonEntity<MazeFloor>()) != Relay::NetworkObjectId::Empty) {
+        Authority().ReportFloorCompleted(*report);
         report.reset();
     }
 }

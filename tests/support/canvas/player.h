@@ -52,6 +52,9 @@ void HitKey(Input::Key key);
 std::vector<Handle<Canvas::Text>> VisibleTexts();
 // The frontmost of them that reads so without its tags; empty when there is none.
 Handle<Canvas::Text> FindText(std::string_view shown);
+// The frontmost of them that begins so without its tags, as the first page of a long line does; empty when there is
+// none.
+Handle<Canvas::Text> FindTextBeginning(std::string_view start);
 // What a player would find wrong with the visible texts below an object: those that spill out of their rectangle,
 // leave the screen or overlap one another.
 std::vector<std::string> FindTextFaults(const SceneObject& root);

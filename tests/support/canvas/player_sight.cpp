@@ -92,6 +92,16 @@ Handle<Text> FindText(std::string_view shown) {
     return found;
 }
 
+Handle<Text> FindTextBeginning(std::string_view start) {
+    Handle<Text> found;
+    RichText read;
+    for (const Handle<Text>& text : VisibleTexts()) {
+        read.Parse(text->GetText());
+        found = ToUtf8(read.Characters).starts_with(start) ? text : found;
+    }
+    return found;
+}
+
 Rect ScreenRectOf(const SceneObject& object) {
     Layout::Flush();
     const RectTransform* rect = RectTransform::Of(object);

@@ -1,9 +1,12 @@
 #include "client/crafting/stations/craft_screen.h"
 
 #include "battle/render/units/config/visual_registries.h"
+#include "client/common/fraction_reputation.h"
 #include "client/item_widgets/item_preview.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/notifiers/notifiers.h"
 #include "client/shop_purchase/shop_screen_utils.h"
+#include "client/shop_screens/currency_item_container.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/numbers/numbers_utils.h"
 #include "model/items/item_received_state.h"
@@ -15,7 +18,10 @@
 #include "rules/client_core/item_visual_registry.h"
 #include "rules/crafting/craft_utils.h"
 #include "rules/crafting/fuse_utils.h"
+#include "rules/diaries/diary_registry.h"
 #include "rules/reputation/reputation_restriction_service.h"
+#include "state/diaries/diaries_state.h"
+#include "state/notifiers/active_notifiers_state.h"
 #include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::Crafting {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "client/common/fraction_reputation.h"
 #include "client/crafting/stations/craft_details.h"
-#include "client/notifiers/notifiers.h"
-#include "client/shop_screens/currency_item_container.h"
+#include "client/declarations.h"
 #include "model/crafting/equipment_craft_recipe_state.h"
 #include "model/crafting/equipment_service.h"
 #include "model/crafting/free_craft_state.h"
@@ -11,16 +9,16 @@
 #include "model/screens/back_trace_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/base/collections/ordered_map.h"
-#include "rules/diaries/diary_registry.h"
-#include "state/diaries/diaries_state.h"
+#include "rules/declarations.h"
+#include "state/declarations.h"
 #include "state/equipment/equipments_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
-#include "state/notifiers/active_notifiers_state.h"
 #include "ui/core/container_ui_component.h"
 #include "ui/core/equatable_list.h"
 #include "ui/core/root_ui_component.h"
+#include "ui/declarations.h"
 
 namespace Orvane::Client::ItemWidgets {
 class ItemPreviewRegistries;

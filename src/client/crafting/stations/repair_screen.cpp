@@ -1,8 +1,9 @@
 #include "client/crafting/stations/repair_screen.h"
 
 #include "battle/render/units/config/visual_registries.h"
-#include "client/crafting/stations/repair_grid_layout.h"
+#include "client/crafting/stations/repair_previews.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "configuration/localization/localization_provider.h"
 #include "core/numbers/numbers_utils.h"
 #include "core/store/store.h"
@@ -10,20 +11,6 @@
 #include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Client::Crafting {
-
-void EquipmentsPreviewContainerUIComponent::OnRender() {
-    if (!repairEquipmentsLayout) {
-        return;
-    }
-    const int count = currentState.Items.Count();
-    for (const EquipmentsPreviewLayoutConfig& config : layoutConfigs) {
-        if (config.ItemsCount >= count) {
-            repairEquipmentsLayout->SetSize(config.CellSize);
-            repairEquipmentsLayout->SetSpacing(config.Spacing);
-            return;
-        }
-    }
-}
 
 void EquipmentRepairRootUIComponent::OnCreate() {
     repairButton->OnClick.Subscribe(this, [this] { OnRepairClick(); });

@@ -2,7 +2,6 @@
 
 #include "client/crafting/recipe_requirement_items.h"
 #include "client/declarations.h"
-#include "client/item_widgets/item_preview_with_info.h"
 #include "configuration/declarations.h"
 #include "core/store/state.h"
 #include "model/crafting/equipment_service.h"
@@ -20,31 +19,17 @@
 #include "ui/images/content_image.h"
 #include "ui/togglers/view_toggler.h"
 
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewWithInfoUIComponent;
+} // namespace Orvane::Client::ItemWidgets
+
 namespace Orvane::Battle {
 struct FractionVisualRegistry;
 }
 
 namespace Orvane::Client::Crafting {
 
-class RepairEquipmentsGridFlowLayoutGroup;
-
-struct EquipmentsPreviewLayoutConfig {
-    int ItemsCount = 0;
-    Vector2 CellSize;
-    Vector2 Spacing;
-
-    ORVANE_FIELDS(ItemsCount, CellSize, Spacing)
-};
-
-// The stations that a repair brings back as well, in cells sized to how many there are.
-class EquipmentsPreviewContainerUIComponent final : public ItemWidgets::ItemPreviewWithInfoContainerUIComponent {
-    void OnRender() override;
-
-    Handle<RepairEquipmentsGridFlowLayoutGroup> repairEquipmentsLayout;
-    std::vector<EquipmentsPreviewLayoutConfig> layoutConfigs;
-
-    ORVANE_FIELDS(repairEquipmentsLayout, layoutConfigs)
-};
+class EquipmentsPreviewContainerUIComponent;
 
 struct EquipmentRepairCurrentState {
     Snapshot<Model::ScreenState> ScreenState;

@@ -1,10 +1,13 @@
 #include "client/global_map/location_panel/location_info_header.h"
 
+#include <utility>
+
 #include "battle/render/objects/location_visuals.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/global_map/location_panel/battle_warnings.h"
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/npc_shops/repair_energy_bar.h"
 #include "core/numbers/numbers_utils.h"
 #include "model/flow/player_location_state_utils.h"
@@ -94,8 +97,9 @@ void GlobalMapHubLocationInfoUIComponent::OnStateChanges() {
 
 void GlobalMapBattleLocationInfoUIComponent::OnCreate() {
     resourcesButton->OnClick.Subscribe(this, [this] { SetResourcesActive(!internalState.IsResourcesActive); });
-    resources->InitState().OnClick = {
-        this, [this](Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> item) { currentState.OnItemClick(item); }};
+    resources->InitState().OnClick = {this, [this](Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> item) {
+                                          currentState.OnItemClick(std::move(item));
+                                      }};
 }
 
 void GlobalMapBattleLocationInfoUIComponent::OnStateChanges() {
@@ -150,8 +154,9 @@ void GlobalMapBattleLocationInfoUIComponent::SetResourcesActive(bool isActive) {
 }
 
 void GlobalMapLocationInfoHeaderUIComponent::OnCreate() {
-    battleInfo->InitState().OnItemClick = {
-        this, [this](Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> item) { currentState.OnItemClick(item); }};
+    battleInfo->InitState().OnItemClick = {this, [this](Handle<ItemWidgets::ItemPreviewWithInfoUIComponent> item) {
+                                               currentState.OnItemClick(std::move(item));
+                                           }};
 }
 
 void GlobalMapLocationInfoHeaderUIComponent::OnStateChanges() {

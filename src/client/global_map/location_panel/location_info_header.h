@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/global_map/location_panel/location_panel_context.h"
-#include "client/item_widgets/item_preview_with_info.h"
+#include "client/item_widgets/item_preview_click.h"
 #include "configuration/localization/localization_state.h"
 #include "model/locations/astral_tide_state.h"
 #include "platform/canvas/button.h"
@@ -21,6 +21,10 @@
 #include "ui/images/rank_preview.h"
 #include "ui/input/screen_input.h"
 #include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Client::ItemWidgets {
+class ItemPreviewWithInfoContainerUIComponent;
+} // namespace Orvane::Client::ItemWidgets
 
 namespace Orvane::Rules {
 struct GlobalMapNodeEntry;

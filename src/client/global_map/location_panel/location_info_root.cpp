@@ -8,6 +8,7 @@
 #include "client/global_map/ranks/rank_bonus_widgets.h"
 #include "client/global_map/ranks/rank_selection.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/party/custom_party_localization.h"
 #include "client/tooltips/client_info_tooltips.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"

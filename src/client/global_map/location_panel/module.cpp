@@ -16,6 +16,7 @@
 #include "client/global_map/ranks/rank_selection.h"
 #include "client/global_map/ranks/rank_upgrade_description.h"
 #include "client/item_widgets/item_preview_registries.h"
+#include "client/item_widgets/item_preview_with_info.h"
 #include "client/npc_shops/repair_energy_bar.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "configuration/localization/localization_provider.h"

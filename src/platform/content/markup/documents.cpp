@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/base/closing_scope.h"
 #include "platform/base/process_state.h"
@@ -38,6 +39,8 @@ public:
 
     // The blueprints being built, outermost first.
     std::vector<const AssetFile*> Building;
+    // Whether the objects being read are left without their fields.
+    bool ShapesOnly = false;
 
 private:
     void ReadSharedStyles() {
@@ -64,6 +67,12 @@ void RefuseRepeat(const Element& root) {
     }
 }
 
+void FinishUnlessShapesOnly(ObjectBuilder& builder) {
+    if (!Library::Get().ShapesOnly) {
+        builder.Finish();
+    }
+}
+
 } // namespace
 
 SceneContents ReadScene(const AssetFile& file) {
@@ -83,7 +92,7 @@ SceneContents ReadScene(const AssetFile& file) {
         RefuseRepeat(child);
         contents.Roots.push_back(builder.Build(child));
     }
-    builder.Finish();
+    FinishUnlessShapesOnly(builder);
     return contents;
 }
 
@@ -96,8 +105,20 @@ Ref<SceneObject> ReadBlueprint(const AssetFile& file) {
 
     ObjectBuilder builder;
     const Ref<SceneObject> blueprint = builder.Build(*root);
-    builder.Finish();
+    FinishUnlessShapesOnly(builder);
     return blueprint;
+}
+
+SceneContents ReadShape(const AssetFile& file) {
+    Library& library = Library::Get();
+    const bool wasShapesOnly = std::exchange(library.ShapesOnly, true);
+    const ClosingScope done([&] { library.ShapesOnly = wasShapesOnly; });
+    if (file.Extension == ".scene") {
+        return ReadScene(file);
+    }
+    SceneContents contents{.Name = std::filesystem::path(file.Path).stem().string()};
+    contents.Roots.push_back(ReadBlueprint(file));
+    return contents;
 }
 
 Ref<SceneObject> ReadNestedBlueprint(const Attribute& from) {

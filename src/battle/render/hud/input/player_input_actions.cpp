@@ -1,6 +1,8 @@
 #include "battle/render/hud/input/player_input_actions.h"
 
+#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/input/joystick_utils.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "platform/base/types/type_of.h"
 
 namespace Orvane::Battle {

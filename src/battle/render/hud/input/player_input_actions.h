@@ -1,12 +1,14 @@
 #pragma once
 
 #include "battle/client/input/input_devices.h"
-#include "battle/render/hud/camera/main_camera.h"
-#include "battle/render/hud/input/virtual_controls.h"
+#include "battle/declarations.h"
+#include "core/container/object_component.h"
 #include "model/battle/player_input_state.h"
 #include "platform/base/types/described_once.h"
 
 namespace Orvane::Battle {
+
+class VirtualJoystick;
 
 // The move intent of the local player: the stick, turned by the camera's yaw.
 class PlayerInputActions final : public AutoDefineComponentInGroup<StaticGroup>, public IPlayerInputActions {

@@ -1,4 +1,6 @@
+#include "battle/render/hud/camera/main_camera.h"
 #include "battle/render/hud/input/player_input_actions.h"
+#include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/module.h"
 #include "platform/content/catalog.h"
 #include "platform/input/feed.h"

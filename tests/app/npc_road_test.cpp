@@ -851,6 +851,28 @@ TEST_F(CampShopsRoad, TheSmithsRepairsExplainThemselvesTheFirstTimeTheyOpen) {
     Leave();
 }
 
+// A player with nothing worn meets no repairs' tutorial, whose last step would wait on a Mend button that cannot be
+// pressed: the screen opens and closes by the back key, and the tutorial waits for the first visit with worn gear.
+TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWithNothingWorn) {
+    GoHome(Core::IdOf<Core::QuestId>("slay_the_golem"));
+    CompleteTheTutorial();
+    ASSERT_EQ(WornItems(), 0) << "the new player already wears worn gear";
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    EXPECT_FALSE(CampTutorials::IsActive("repair_items"));
+    EXPECT_FALSE(CampTutorials::IsActive("repair_mend"));
+    TakeBothPictures("npc_shops_repair_nothing_worn");
+    Leave();
+    EXPECT_FALSE(CampTutorials::Viewed("npcRepair_tutorial")) << "a tutorial never shown is stored as seen";
+
+    Rules::ExchangeSteps::Deliver(*Find<Rules::IPlayerItems>(),
+                                  State::ItemList{{.Id = Id("hunting_bow"), .Count = 1, .Durability = 0.4f}});
+    StepFrames(3);
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    EXPECT_TRUE(CampTutorials::IsActive("repair_items")) << "worn gear does not bring the tutorial";
+}
+
 // The trader's trophies take the selected count of bones and, after a question, everything the tab allows; a trade
 // that the player's favour does not reach cannot be picked. Her resources sell ingots for ore and gold, the selected
 // count and then what is left.

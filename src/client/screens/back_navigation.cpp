@@ -1,5 +1,6 @@
 #include "client/screens/back_navigation.h"
 
+#include "core/version/build_settings.h"
 #include "model/screens/screen_type_extensions.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/device/application.h"
@@ -87,7 +88,9 @@ void BackActionHandler::GoBack() {
 }
 
 void BackActionHandler::RequestQuit() {
-    Model::YesNoNotificationParameters parameters = closeMessage.GetParameters(*localizationProvider, {});
+    const bool local = Core::BuildSettingsUtils::Get().LocalPlay && localCloseMessage.HeaderId.Value != 0;
+    Model::YesNoNotificationParameters parameters =
+        (local ? localCloseMessage : closeMessage).GetParameters(*localizationProvider, {});
     parameters.OnApplyClick = Action([] { Application::Quit(); });
     store->Dispatch(Model::YesNoNotificationParametersChangedEvent{.Parameters = parameters});
 }

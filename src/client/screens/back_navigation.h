@@ -57,10 +57,12 @@ private:
     Need<Configuration::LocalizationState> localizationState;
     Input::InputAction backAction;
     Model::YesNoNotificationLocalizationParameters closeMessage;
+    // Asked instead in local play, where nothing is kept from one start to the next; unset, the same question.
+    Model::YesNoNotificationLocalizationParameters localCloseMessage;
 
     bool listening = false;
 
-    ORVANE_FIELDS(store, localizationProvider, localizationState, backAction, closeMessage)
+    ORVANE_FIELDS(store, localizationProvider, localizationState, backAction, closeMessage, localCloseMessage)
     ORVANE_HANDLERS(OnBackAction)
 };
 

@@ -7,6 +7,7 @@
 #include "client/screens/back_navigation.h"
 #include "client/screens/module.h"
 #include "client/shop_screens/module.h"
+#include "core/version/build_settings.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
@@ -41,11 +42,14 @@ struct YesNoDialog : Testing::UITest {
         group->Define(MakeRef<Configuration::LocalizationProvider>(
             Configuration::LocalizationProvider::Table{{Core::UILocalizationId{1}, "Leave the game?"},
                                                        {Core::UILocalizationId{2}, "Leave"},
-                                                       {Core::UILocalizationId{3}, "Stay"}}));
+                                                       {Core::UILocalizationId{3}, "Stay"},
+                                                       {Core::UILocalizationId{4}, "Your progress is kept."},
+                                                       {Core::UILocalizationId{5}, "Nothing is kept."}}));
         store->Dispatch(InitializeState::Of<Configuration::LocalizationState>());
         Show(R"(<Object>
                   <Use from="ui/dialogs/yes_no"/>
-                  <BackActionHandler backAction="Escape" closeMessage="1 0 2 3 true true false false 0 true true"/>
+                  <BackActionHandler backAction="Escape" closeMessage="1 4 2 3 true true false false 0 true true"
+                                     localCloseMessage="1 5 2 3 true true false false 0 true true"/>
                 </Object>)");
         StepFrame();
     }
@@ -182,6 +186,25 @@ TEST_F(YesNoDialog, TheBackKeyLeavesAFullScreenThatNothingShowsBeforeAskingToQui
     Testing::Player::HitKey(Input::Key::Escape);
     StepFrame();
     EXPECT_TRUE(IsOpen()) << "over the world view it asks";
+}
+
+// Local play keeps nothing from one start to the next, and the question to quit does not promise that it does.
+TEST_F(YesNoDialog, TheQuestionToQuitSaysProgressIsKeptOnlyOnline) {
+    const Core::BuildSettings before = Core::BuildSettingsUtils::Get();
+    for (const bool local : {true, false}) {
+        SCOPED_TRACE(local ? "local" : "online");
+        Core::BuildSettings settings = before;
+        settings.LocalPlay = local;
+        Core::BuildSettingsUtils::Set(settings);
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrame();
+        ASSERT_TRUE(IsOpen());
+        EXPECT_EQ(TextOf("Description"), local ? "Nothing is kept." : "Your progress is kept.");
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrame();
+        EXPECT_FALSE(IsOpen());
+    }
+    Core::BuildSettingsUtils::Set(before);
 }
 
 } // namespace

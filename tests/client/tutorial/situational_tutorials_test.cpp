@@ -35,6 +35,7 @@
 #include "state/tutorial/tutorial_state.h"
 #include "support/container/container_test_fixture.h"
 #include "support/container/heard.h"
+#include "support/player_items/test_player.h"
 #include "support/reputation/open_reputation.h"
 
 namespace Orvane::Client::Tutorial {
@@ -116,7 +117,6 @@ TEST_F(SituationalTutorials, EachScreensTutorialRunsOnceTheFirstTimeItsScreenOpe
     const Case cases[] = {
         {"AltarDesiresTutorialController", ScreenType::AltarDesires, "AltarDesires", 1},
         {"InventoryTutorialController", ScreenType::Preset, "inventory_tutorial", 999},
-        {"NpcRepairTutorialController", ScreenType::NpcRepair, "npcRepair_tutorial", 1},
         {"RarityExtractionTutorialController", ScreenType::NpcItemRarityExtraction, "rarity_extraction_tutorial", 999},
         {"RerollModificatorTutorialController", ScreenType::NpcItemReroll, "rerollModificator_tutorial", 1},
         {"UpgradeRarityTutorialController", ScreenType::NpcItemRarityUpgrade, "upgradeRarity_tutorial", 1},
@@ -142,6 +142,31 @@ TEST_F(SituationalTutorials, EachScreensTutorialRunsOnceTheFirstTimeItsScreenOpe
         StepFrame();
         Open(ScreenType::None);
     }
+}
+
+// Its last step waits on the Mend button, which only a worn piece makes usable: with nothing worn it does not begin,
+// and is not stored as seen; with a worn piece it runs once, as any screen's tutorial.
+TEST_F(SituationalTutorials, TheRepairsTutorialWaitsForSomethingWorn) {
+    const Testing::TestPlayer player{store};
+    player.DefineIn(*group);
+    Put(R"(<NpcRepairTutorialController steps="1, 2"/>)");
+    player.Put(Testing::InPocket(0), Testing::ItemOf("sword"));
+    Open(ScreenType::NpcRepair);
+    EXPECT_TRUE(ActiveSteps().empty()) << "nothing worn, and the tutorial began";
+    EXPECT_FALSE(Viewed("npcRepair_tutorial"));
+    Open(ScreenType::None);
+
+    State::Item worn = Testing::ItemOf("axe");
+    worn.Durability = 0.5f;
+    player.Put(Testing::InPocket(1), worn);
+    Open(ScreenType::NpcRepair);
+    EXPECT_EQ(ActiveSteps(), (std::vector{std::pair{Step(1), 1}, {Step(2), 1}}));
+    Deactivate(1);
+    Deactivate(2);
+    EXPECT_TRUE(Viewed("npcRepair_tutorial"));
+    Open(ScreenType::None);
+    Open(ScreenType::NpcRepair);
+    EXPECT_TRUE(ActiveSteps().empty());
 }
 
 TEST_F(SituationalTutorials, ATutorialOfTheHighestPriorityGoesBeforeTheQuestsStepsAndEndsWithItsLastStep) {

@@ -11,6 +11,11 @@ struct ScreenState;
 
 namespace Orvane::Rules {
 struct ClassMulticlassPairRegistry;
+class IPlayerItems;
+} // namespace Orvane::Rules
+
+namespace Orvane::Configuration {
+struct ItemRegistry;
 }
 
 namespace Orvane::Client::Tutorial {
@@ -65,11 +70,21 @@ public:
                                          Rules::ScreenType::Preset) {}
 };
 
+// Its last step waits on the Mend button, which nothing but a worn piece makes usable: with nothing worn the tutorial
+// waits, unseen, for a visit that has something to mend.
 class NpcRepairTutorialController final : public ScreenOpenedTutorialController {
 public:
     NpcRepairTutorialController()
         : ScreenOpenedTutorialController("npcRepair_tutorial", Model::TutorialPriority::High,
                                          Rules::ScreenType::NpcRepair) {}
+
+private:
+    bool CanStartTutorial() const override;
+
+    Need<Rules::IPlayerItems> playerItems;
+    Need<Configuration::ItemRegistry> itemRegistry;
+
+    ORVANE_FIELDS(playerItems, itemRegistry)
 };
 
 class RarityExtractionTutorialController final : public ScreenOpenedTutorialController {

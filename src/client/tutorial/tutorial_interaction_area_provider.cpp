@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/render/hud/input/virtual_controls.h"
+#include "model/tutorial/active_tutorial_interaction_areas_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/animation/timeline_player.h"
@@ -60,6 +61,23 @@ void TutorialInteractionAreaProvider::SetParameterId(std::int64_t id) {
 void TutorialInteractionAreaProvider::Bind(Core::TutorialStepId stepId) {
     currentStepId = stepId;
     isActive = true;
+    // A new binding starts as pressable in the store: the next frame says otherwise if it is not.
+    toldPressable = true;
+}
+
+bool TutorialInteractionAreaProvider::CanBePressed() const {
+    return !completeButton || completeButton->IsInteractable();
+}
+
+void TutorialInteractionAreaProvider::OnFrame() {
+    if (!isActive || currentStepId.Value == 0) {
+        return;
+    }
+    const bool pressable = CanBePressed();
+    if (pressable != toldPressable) {
+        toldPressable = pressable;
+        store->Dispatch(Model::TutorialInteractionAreaPressableChanged{.StepId = currentStepId, .Pressable = pressable});
+    }
 }
 
 void TutorialInteractionAreaProvider::Init() {

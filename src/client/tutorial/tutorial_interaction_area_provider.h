@@ -48,6 +48,8 @@ public:
     // Set by the controller that binds steps to their targets.
     void Bind(Core::TutorialStepId stepId);
     void Unbind() { isActive = false; }
+    // Whether a player can press it now: a control that its screen has made inactive cannot be.
+    bool CanBePressed() const;
     Core::TutorialStepId CurrentStepId() const { return currentStepId; }
 
     void SetAreaType(Rules::InteractiveAreaType type) { areaType = type; }
@@ -56,6 +58,8 @@ private:
     void Init() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    // While it serves a step, tells the store when it can no longer be pressed, and when it can again.
+    void OnFrame() override;
     // Only while switched on: a target on a hidden screen serves no step.
     bool IsDefinable() const override { return IsSwitchedOn() && !isRedefining; }
     void OnClick();
@@ -75,6 +79,8 @@ private:
     std::vector<Handle<Animation::TimelinePlayer>> playables;
 
     bool isActive = false;
+    // What the store was last told of the step it serves.
+    bool toldPressable = true;
     bool layoutReady = false;
     bool isRedefining = false;
     std::int64_t parameterId = 0;

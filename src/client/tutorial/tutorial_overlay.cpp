@@ -81,6 +81,12 @@ void TutorialRootUIComponent::OnStateChanges() {
     }
     const Handle<Component>* bound = areas->ActiveProviders.Find(step);
     auto* provider = bound ? dynamic_cast<TutorialInteractionAreaProvider*>(bound->Get()) : nullptr;
+    if (provider && areas->IsUnpressable(step)) {
+        // Its target cannot be pressed now: the step waits unshown and lets every tap through until it can.
+        edit->InteractionAreaProviderWrapper.reset();
+        stepWithoutProvider = {};
+        return;
+    }
     if (provider) {
         edit->InteractionAreaProviderWrapper = TutorialInteractionAreaProviderWrapper{provider};
         stepWithoutProvider = {};

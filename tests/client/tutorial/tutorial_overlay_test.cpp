@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/tutorial/active_tutorial_interaction_areas_controller.h"
+#include "client/screens/back_navigation.h"
 #include "client/tutorial/module.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "client/tutorial/tutorial_overlay.h"
@@ -179,6 +180,32 @@ TEST_F(TutorialOverlay, ABlockingStepLetsItsTargetBePressedWhereItHasMovedTo) {
     EXPECT_EQ(target->Count, 0) << "the place the target left still lets taps through";
     TapAt(ScreenRectOf("Target"));
     EXPECT_EQ(target->Count, 1) << "the moved target cannot be pressed";
+    EXPECT_FALSE(IsActive("block"));
+}
+
+// A target greyed out, as a Mend button for want of gold: the step holds no one, neither taps nor the back key, and
+// comes back over its target once that can be pressed again.
+TEST_F(TutorialOverlay, ABlockingStepWaitsUnshownWhileItsTargetCannotBePressed) {
+    store->Dispatch(InitializeState::Of<Model::BackTraceState>());
+    Add<Client::Screens::BackActionAvailableController>();
+    const auto backAvailable = [&] { return store->Get<Model::BackTraceState>()->BackActionAvailable; };
+    const Handle<Canvas::Button> button = Named("Target").GetComponent<Canvas::Button>();
+    button->SetInteractable(false);
+    Activate("block");
+    EXPECT_FALSE(IsShown("Shown")) << "the step frames a control that cannot be pressed";
+    EXPECT_TRUE(backAvailable()) << "the back key is held by a step that cannot end";
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 1) << "taps elsewhere are held by a step that cannot end";
+    EXPECT_TRUE(IsActive("block"));
+
+    button->SetInteractable(true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("Shown"));
+    EXPECT_FALSE(backAvailable());
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 1);
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_EQ(target->Count, 1);
     EXPECT_FALSE(IsActive("block"));
 }
 

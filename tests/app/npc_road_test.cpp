@@ -873,6 +873,32 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWithNothingWorn) {
     EXPECT_TRUE(CampTutorials::IsActive("repair_items")) << "worn gear does not bring the tutorial";
 }
 
+// A player with worn gear and no gold meets the repairs' tutorial, whose last step frames a Mend button that cannot
+// be pressed: that step lets the player go, and the back key closes the screen.
+TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWhoCannotPayForAMend) {
+    GoShopping();
+    ASSERT_GE(WornItems(), 1);
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = -static_cast<int>(Gold())});
+    StepFrames(2);
+    ASSERT_EQ(Gold(), 0u);
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_items"));
+    Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    StepSeconds(0.5);
+    Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_mend"));
+    StepSeconds(0.5);
+    ASSERT_FALSE(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details/Preview/Mend")
+                     .GetComponent<Canvas::Button>()
+                     ->IsInteractable())
+        << "the Mend button can be pressed with no gold";
+    TakeBothPictures("npc_shops_repair_tutorial_no_gold");
+    Leave();
+}
+
 // The trader's trophies take the selected count of bones and, after a question, everything the tab allows; a trade
 // that the player's favour does not reach cannot be picked. Her resources sell ingots for ore and gold, the selected
 // count and then what is left.

@@ -145,6 +145,7 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
+#include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
@@ -3774,6 +3775,28 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheHomecomingAfterTheTutorialForHan
         backend.Get<Testing::BackendMetaStore>().Change(
             player, Testing::AtTheTutorialsEndIn(Configuration::LocationConstant::HomeLocationId),
             Testing::BackendMetaStore::Notice::Withheld);
+    });
+}
+
+// Not run by the suite: serves windows started by hand for the camp's work. A player who has chosen a class and a name
+// and closed the window comes back to the camp just home from the keep, with the golem slain and the elder not yet
+// spoken to: the elder, the old stone, the chest, the workbench and the smith's anvil follow in the tutorial's order.
+TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheCampJustHomeFromTheKeepForHandPlay) {
+    backend.Get<Testing::BackendShop>();
+    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        const Core::QuestId elder = Core::IdOf<Core::QuestId>("speak_with_the_elder");
+        StoreEvents events;
+        for (const auto& [quest, state] : meta.Get<State::QuestsState>(player)->Quests) {
+            if (state.Source == State::QuestSource::Tutorial) {
+                events.emplace_back(State::QuestRemovedEvent{.QuestId = quest});
+            }
+        }
+        events.emplace_back(State::QuestAddedEvent{.QuestId = elder, .Source = State::QuestSource::Tutorial});
+        events.emplace_back(State::TutorialStartedEvent{.QuestId = elder});
+        events.emplace_back(
+            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
     });
 }
 

@@ -3298,7 +3298,7 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
         meta.Change(player,
                     {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
                      State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 300},
-                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 20}},
+                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 60}},
                     Testing::BackendMetaStore::Notice::Withheld);
         Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
         const State::ItemList supplied{Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12),

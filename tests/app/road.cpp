@@ -42,6 +42,7 @@
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/selectable.h"
@@ -127,11 +128,13 @@ namespace {
 
 // A cell, such as a tab or a recipe, that is itself a control is the chosen one of its row when it cannot be pressed
 // while a cell of the same kind beside it can. A row that is off as a whole has no chosen one; a button inside a cell,
-// such as an empty quick slot's, is off for its own reasons.
+// such as an empty quick slot's, and a cell that its own group fades, such as an empty slot or a locked tab, are off
+// for their own reasons.
 bool IsChosen(const Canvas::Selectable& control) {
     const SceneObject& owner = control.Owner();
     const Handle<UI::UIComponentBase> cell = owner.GetComponent<UI::UIComponentBase>();
-    if (!cell || !owner.Parent()) {
+    const Handle<Canvas::CanvasGroup> group = owner.GetComponent<Canvas::CanvasGroup>();
+    if (!cell || !owner.Parent() || (group && group->Alpha() < 1)) {
         return false;
     }
     const UI::UIComponentBase& cellComponent = *cell;

@@ -22,6 +22,7 @@
 #include "battle/render/hud/input/virtual_controls.h"
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
+#include "client/common/currency_buttons.h"
 #include "client/diary/diary_notifications.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/minimap/active_minimap_icons_state.h"
@@ -129,12 +130,13 @@ namespace {
 // A cell, such as a tab or a recipe, that is itself a control is the chosen one of its row when it cannot be pressed
 // while a cell of the same kind beside it can. A row that is off as a whole has no chosen one; a button inside a cell,
 // such as an empty quick slot's, and a cell that its own group fades, such as an empty slot or a locked tab, are off
-// for their own reasons.
+// for their own reasons, as is a button that pays, which is off while its price cannot be met.
 bool IsChosen(const Canvas::Selectable& control) {
     const SceneObject& owner = control.Owner();
     const Handle<UI::UIComponentBase> cell = owner.GetComponent<UI::UIComponentBase>();
     const Handle<Canvas::CanvasGroup> group = owner.GetComponent<Canvas::CanvasGroup>();
-    if (!cell || !owner.Parent() || (group && group->Alpha() < 1)) {
+    if (!cell || !owner.Parent() || (group && group->Alpha() < 1) ||
+        owner.GetComponent<Client::Common::CurrencyButtonUIComponent>()) {
         return false;
     }
     const UI::UIComponentBase& cellComponent = *cell;

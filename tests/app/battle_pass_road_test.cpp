@@ -89,14 +89,6 @@ struct BattlePassRoad : App::Road {
         return Find<Notifiers::ActiveNotifiersProvider>()->IsNotifierActive(
             Core::IdOf<Core::NotifierSectionId>(section));
     }
-    static void LookAtBothSizes(const std::string& name) {
-        Testing::Picture::Take(name);
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(name + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
     // The prompts that greet a player who comes home: the daily rewards, then the season's preview.
     static void CloseTheDailyRewards() {
         if (Active() == NotificationType::EnterRewards) {

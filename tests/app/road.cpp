@@ -51,6 +51,7 @@
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
+#include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -253,6 +254,15 @@ std::vector<Ecs::Entity> Road::Units(std::string_view name) {
         }
     }
     return units;
+}
+
+void Road::WalkUpToTheKeepsFirstFoe() {
+    Input::Feed::PressKey(Input::Key::W);
+    StepSeconds(2);
+    Input::Feed::ReleaseKey(Input::Key::W);
+    Input::Feed::PressKey(Input::Key::D);
+    StepUntil([] { return PlayerPosition().x > 8; }, 600);
+    Input::Feed::ReleaseKey(Input::Key::D);
 }
 
 bool Road::WalkTo(const Vector3& target, double seconds) {

@@ -48,6 +48,8 @@ struct Road : Testing::TutorialClient {
     static std::vector<Ecs::Entity> Units(std::string_view name);
     // A finger on the stick steers the player straight at the point; false if it does not get there in time.
     static bool WalkTo(const Vector3& target, double seconds = 12);
+    // From the keep's entry, W and then D walk the player up to the first foe.
+    static void WalkUpToTheKeepsFirstFoe();
     static bool IsPlayerDead();
     // Saves a picture of the screen as NAME at 16:9, and as NAME_wide at 20:9.
     // Then the chosen control of each row on screen is drawn lit.

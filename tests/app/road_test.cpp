@@ -3525,13 +3525,8 @@ struct NewPlayerRoad : MapRoad {
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
         ExpectTheTutorialQuestTracked();
-        // W and D walk up to the first foe; with it in reach, the first quest's step frames the attack button.
-        Input::Feed::PressKey(Input::Key::W);
-        StepSeconds(2);
-        Input::Feed::ReleaseKey(Input::Key::W);
-        Input::Feed::PressKey(Input::Key::D);
-        StepUntil([] { return PlayerPosition().x > 8; }, 600);
-        Input::Feed::ReleaseKey(Input::Key::D);
+        // With the first foe in reach, the first quest's step frames the attack button.
+        WalkUpToTheKeepsFirstFoe();
         StepSeconds(0.5);
         FollowTheFirstTutorialStep(preview);
         const auto fell = [](Ecs::Entity foe) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/road.h"
@@ -30,6 +33,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "rules/battle_pass/battle_pass_registries.h"
 #include "rules/items/player_items_transfers.h"
 #include "state/battle_pass/battle_pass_state.h"
@@ -84,14 +88,6 @@ struct BattlePassRoad : App::Road {
     static bool IsDotOn(std::string_view section) {
         return Find<Notifiers::ActiveNotifiersProvider>()->IsNotifierActive(
             Core::IdOf<Core::NotifierSectionId>(section));
-    }
-    static void LookAtBothSizes(const std::string& name) {
-        Testing::Picture::Take(name);
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(name + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
     }
     // The prompts that greet a player who comes home: the daily rewards, then the season's preview.
     static void CloseTheDailyRewards() {
@@ -198,6 +194,20 @@ struct BattlePassRoad : App::Road {
         return shown > 0;
     }
 
+    // The numbers of the levels a player can read on the rewards tab, top to bottom: the rows of the list whose
+    // number the viewport lets through, then the pinned milestone.
+    static std::vector<int> LevelNumbersInSight() {
+        std::vector<int> numbers;
+        for (const Handle<Canvas::Text>& text : Testing::Player::VisibleTexts()) {
+            const Transform* number = text->Owner().GetTransform().ParentTransform();
+            if (number && number->Owner().Name() == "Number" &&
+                text->Owner().GetComponentInParents<BattlePassLevelRewardsUIComponent>()) {
+                numbers.push_back(std::stoi(text->GetText()));
+            }
+        }
+        return numbers;
+    }
+
     static void MoveTheClock(int seconds) {
         Store()->Dispatch(State::PlayerTimerOffsetChangedEvent{.Delta = seconds});
         StepSeconds(1);
@@ -223,6 +233,7 @@ TEST_F(BattlePassRoad, ASeasonIsPlayedFromItsPreviewToItsEndAndPremiumPaysItsCol
     EXPECT_TRUE(AllShownWhole<BattlePassLevelRewardsUIComponent>()) << "on a slow machine the rows stay faded";
     EXPECT_TRUE(Testing::Player::FindText("The Wardens' Pass"));
     EXPECT_TRUE(Testing::Player::FindText("Level 0"));
+    EXPECT_EQ(LevelNumbersInSight(), (std::vector{1, 2, 3, 4})) << "a level hides between the rows and the milestone";
     LookAtBothSizes("app/battle_pass/rewards");
     TapSlowly("Daily");
     EXPECT_EQ(ActiveScreen(), ScreenType::BattlePassDailyQuests);

@@ -136,15 +136,6 @@ struct CardRoad : AnotherPlayerRoad {
         StepFrames(3);
     }
 
-    static void LookAtBothSizes(std::string_view name) {
-        Testing::Picture::Take(std::string(name));
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(std::string(name) + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
-
     static NotificationType ActiveNotification() {
         return Store()->Get<Model::NotificationState>()->ActiveNotification;
     }
@@ -371,7 +362,6 @@ TEST_F(CardRoad, TheCardsInvitationFormsAPartyWhenBramAccepts) {
 }
 
 struct LocalCardRoad : Road {
-    static void LookAtBothSizes(std::string_view name) { CardRoad::LookAtBothSizes(name); }
 
     // A new player in the tutorial's keep opens the leaderboard from the side menu.
     void OpenTheBoardInTheKeep() {

@@ -87,15 +87,6 @@ struct DiaryRoad : Road {
         return *part;
     }
 
-    static void LookAtBothSizes(const std::string& name) {
-        Testing::Picture::Take(name);
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(name + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
-
     // Home, where the tutorial ends, with the day's reward taken out of the way when it is offered.
     void GoHome() {
         StartInTheKeep();

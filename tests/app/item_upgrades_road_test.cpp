@@ -171,15 +171,6 @@ struct UpgradeRoad : Road {
         EXPECT_THAT(Testing::Player::FindCoverings(removes, levels), testing::IsEmpty());
         return removes.size();
     }
-
-    static void LookAtBothSizes(std::string_view name) {
-        Testing::Picture::Take(std::string(name));
-        Render::Screen::SetSize(2400, 1080);
-        StepFrames(3);
-        Testing::Picture::Take(std::string(name) + "_wide");
-        Render::Screen::SetSize(1920, 1080);
-        StepFrames(3);
-    }
 };
 
 // The smith reforges an iron sword into an ember sword for 120 gold and 2 crystals and shows both; with too little gold

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@
 #include "battle/render/hud/team_signals/team_signal_notifications.h"
 #include "client/altar/altar_interaction.h"
 #include "client/battle_pass/battle_pass_preview_screen.h"
+#include "client/common/currency_buttons.h"
 #include "client/diary/diary_notifications.h"
 #include "client/enter_rewards/enter_rewards_screens.h"
 #include "client/match_flow/location_change_elements.h"
@@ -43,10 +45,13 @@
 #include "model/npcs/spawned_npcs_state.h"
 #include "model/screens/notification_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/pointers.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/selectable.h"
 #include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
+#include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -64,6 +69,7 @@
 #include "support/canvas/player.h"
 #include "support/client_start/road_record.h"
 #include "support/render/picture.h"
+#include "ui/core/ui_component.h"
 #include "ui/images/content_image.h"
 
 namespace Orvane::App {
@@ -114,13 +120,68 @@ int Road::ClassExperience() {
     return experience ? *experience : 0;
 }
 
-void Road::LookAtBothSizes(const std::string& name) {
+void Road::LookAtBothSizes(std::string_view name) {
     Testing::Picture::Take(name);
     Render::Screen::SetSize(2400, 1080);
     StepFrames(3);
-    Testing::Picture::Take(name + "_wide");
+    Testing::Picture::Take(std::string(name) + "_wide");
     Render::Screen::SetSize(1920, 1080);
     StepFrames(3);
+    ExpectTheChosenLit();
+}
+
+namespace {
+
+// A cell, such as a tab or a recipe, that is itself a control is the chosen one of its row when it cannot be pressed
+// while a cell of the same kind beside it can. A row that is off as a whole has no chosen one; a button inside a cell,
+// such as an empty quick slot's, and a cell that its own group fades, such as an empty slot or a locked tab, are off
+// for their own reasons, as is a button that pays, which is off while its price cannot be met.
+bool IsChosen(const Canvas::Selectable& control) {
+    const SceneObject& owner = control.Owner();
+    const Handle<UI::UIComponentBase> cell = owner.GetComponent<UI::UIComponentBase>();
+    const Handle<Canvas::CanvasGroup> group = owner.GetComponent<Canvas::CanvasGroup>();
+    if (!cell || !owner.Parent() || (group && group->Alpha() < 1) ||
+        owner.GetComponent<Client::Common::CurrencyButtonUIComponent>()) {
+        return false;
+    }
+    const UI::UIComponentBase& cellComponent = *cell;
+    const std::type_info& kind = typeid(cellComponent);
+    for (const Ref<SceneObject>& peer : owner.Parent()->Children()) {
+        if (peer.Get() == &owner || !peer->IsActiveInHierarchy() ||
+            std::ranges::none_of(peer->Components(), [&](const Ref<Component>& component) {
+                const Component& peerComponent = *component;
+                return typeid(peerComponent) == kind;
+            })) {
+            continue;
+        }
+        const Handle<Canvas::Selectable> other = peer->GetComponent<Canvas::Selectable>();
+        if (other && other->IsSwitchedOn() && other->IsInteractable()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void Road::ExpectTheChosenLit() {
+    const auto dimmed = [](const Canvas::Graphic& graphic) {
+        const Color tint = graphic.CurrentTint();
+        return tint.a < 1 || std::max({tint.r, tint.g, tint.b}) < 0.9f;
+    };
+    for (const Handle<Component>& found : Scenes::FindComponents(TypeId<Canvas::Selectable>())) {
+        const Handle<Canvas::Selectable> control = found.As<Canvas::Selectable>();
+        if (control->State() != Canvas::SelectionState::Disabled || !IsChosen(*control)) {
+            continue;
+        }
+        for (const Handle<Canvas::Graphic>& graphic : control->Owner().GetComponentsInChildren<Canvas::Graphic>()) {
+            const bool isLabel = graphic.As<Canvas::Text>() != nullptr;
+            if ((isLabel || &graphic->Owner() == &control->Owner()) && dimmed(*graphic)) {
+                ADD_FAILURE() << "the chosen " << control->Owner().Path() << " is dimmed at "
+                              << graphic->Owner().Path();
+            }
+        }
+    }
 }
 
 void Road::LookAtThePlaceCardsAtBothSizes(const std::string& name) {
@@ -193,6 +254,15 @@ std::vector<Ecs::Entity> Road::Units(std::string_view name) {
         }
     }
     return units;
+}
+
+void Road::WalkUpToTheKeepsFirstFoe() {
+    Input::Feed::PressKey(Input::Key::W);
+    StepSeconds(2);
+    Input::Feed::ReleaseKey(Input::Key::W);
+    Input::Feed::PressKey(Input::Key::D);
+    StepUntil([] { return PlayerPosition().x > 8; }, 600);
+    Input::Feed::ReleaseKey(Input::Key::D);
 }
 
 bool Road::WalkTo(const Vector3& target, double seconds) {

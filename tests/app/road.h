@@ -48,9 +48,15 @@ struct Road : Testing::TutorialClient {
     static std::vector<Ecs::Entity> Units(std::string_view name);
     // A finger on the stick steers the player straight at the point; false if it does not get there in time.
     static bool WalkTo(const Vector3& target, double seconds = 12);
+    // From the keep's entry, W and then D walk the player up to the first foe.
+    static void WalkUpToTheKeepsFirstFoe();
     static bool IsPlayerDead();
     // Saves a picture of the screen as NAME at 16:9, and as NAME_wide at 20:9.
-    static void LookAtBothSizes(const std::string& name);
+    // Then the chosen control of each row on screen is drawn lit.
+    static void LookAtBothSizes(std::string_view name);
+    // The control that cannot be pressed among peers that can, as the chosen tab, card or cell, keeps the colours of
+    // its plate and labels: a control that is off dims them, and the chosen one would read as switched off.
+    static void ExpectTheChosenLit();
     // Each card of the window of where to go shows its place's picture, loaded, and the world map's its icon; the
     // current place's too, which is dimmed. At 16:9 and at 20:9, each also saved as NAME and NAME_wide.
     static void LookAtThePlaceCardsAtBothSizes(const std::string& name);

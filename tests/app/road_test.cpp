@@ -145,6 +145,7 @@
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/locations/locations_state.h"
+#include "state/player/player_location_state.h"
 #include "state/quests/quests_state.h"
 #include "state/tutorial/tutorial_state.h"
 #include "support/backend/backend_battle_pass.h"
@@ -2565,6 +2566,20 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
+    // The box round a text's characters on the screen, rather than round its rectangle.
+    static Rect InkOf(const SceneObject& object) {
+        Canvas::Text& text = *object.GetComponent<Canvas::Text>();
+        if (text.GetText().empty()) {
+            return {};
+        }
+        const Canvas::RectTransform& rect = *Canvas::RectTransform::Of(object);
+        Rect ink = text.CharacterBox(0);
+        for (int i = 1; i < static_cast<int>(text.GetText().size()); ++i) {
+            const Rect box = text.CharacterBox(i);
+            ink = Rect::FromCorners(glm::min(ink.Min(), box.Min()), glm::max(ink.Max(), box.Max()));
+        }
+        return Rect::FromCorners(rect.LocalToScreen(ink.Min()), rect.LocalToScreen(ink.Max()));
+    }
     // A chosen cell cannot be pressed again, yet it is drawn lit: neither its plate nor its labels are dimmed as those
     // of a control that is off.
     static void ExpectLit(SceneObject& cell) {
@@ -2737,9 +2752,31 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     ASSERT_TRUE(Station(Workbench).EquipmentCraft) << "no batch was ordered";
     EXPECT_EQ(Station(Workbench).EquipmentCraft->TotalCrafts, 4) << "the slider did not stand at what the ore allows";
     EXPECT_EQ(Owned("iron_ore"), 0u);
+    // The batch's bar fills as the work goes on, as the plate's does, and the recipe's bar with it.
+    {
+        std::vector<Handle<SceneObject>> bars{&InCraft("View/Details/Running/Bar/Fill/Image")};
+        for (const auto& cell :
+             InCraft("View/List").GetComponentsInChildren<Client::Crafting::EquipmentCraftRecipeUIComponent>()) {
+            if (const Handle<SceneObject> bar = cell->Owner().FindChild("Progress/Bar/Fill/Image");
+                bar && bar->IsActiveInHierarchy()) {
+                bars.push_back(bar);
+            }
+        }
+        ASSERT_EQ(bars.size(), 2u) << "the ordered recipe shows no bar";
+        const auto filled = [](const SceneObject& bar) { return bar.GetComponent<Canvas::Image>()->FillAmount(); };
+        std::vector<float> early;
+        for (const Handle<SceneObject>& bar : bars) {
+            early.push_back(filled(*bar));
+            EXPECT_LT(early.back(), 0.1f) << bar->Path() << " begins full";
+        }
+        StepSeconds(10);
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            EXPECT_GT(filled(*bars[i]), early[i] + 0.05f) << bars[i]->Path() << " does not fill as the batch goes on";
+        }
+    }
 
     Tap(InCraft("View/Close"));
-    StepSeconds(31);
+    StepSeconds(21);
     EXPECT_TRUE(Testing::Player::FindText("1/4")) << "the plate does not count the first ingot";
     Testing::Picture::Take("station_road_plate");
     // Where the player comes into the camp the bench stands in the view's upper corner, under the minimap at 20:9: its
@@ -2824,11 +2861,20 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     StepFrames(3);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentUpgrade);
     Testing::Picture::Take("station_road_upgrade");
-    Render::Screen::SetSize(2400, 1080);
-    StepFrames(3);
-    Testing::Picture::Take("station_road_upgrade_wide");
-    Render::Screen::SetSize(1920, 1080);
-    StepFrames(3);
+    for (const int width : {2400, 1920}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        if (width == 2400) {
+            Testing::Picture::Take("station_road_upgrade_wide");
+        }
+        const std::string buttons = "View/Upgrade/Panel/Next/NextCost/Recipe/Buttons/";
+        const auto widthOf = [&](const std::string& path) {
+            return Testing::Player::ScreenRectOf(In<Client::Crafting::EquipmentUpgradeRootUIComponent>(buttons + path))
+                .Width;
+        };
+        EXPECT_NEAR(widthOf("Upgrade"), widthOf("ForGems/Button"), 1)
+            << width << ": the upgrade for items is not as wide as the one for gems";
+    }
     Tap(In<Client::Crafting::EquipmentUpgradeRootUIComponent>(
         "View/Upgrade/Panel/Next/NextCost/Recipe/Buttons/Upgrade"));
     StepSeconds(1);
@@ -2882,6 +2928,8 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     };
     const std::uint32_t swordsBefore = swords();
     const std::uint32_t herbs = Owned("herb");
+    Rules::RouteToInventoryOrStorage(*Find<Rules::IPlayerItems>(), {Bundle("wood", 100)}, 0, "", "");
+    StepFrames(2);
     const std::uint32_t wood = Owned("wood");
     const std::uint32_t bread = Owned("bread");
 
@@ -2914,6 +2962,41 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     };
     select("bake_bread");
     ASSERT_EQ(Store()->Get<Model::PlayerCraftState>()->SelectedRecipeId, Core::IdOf<Core::RecipeId>("bake_bread"));
+    // At either width: a cell's tick keeps off its count; the craft's two buttons are as wide as each other; each count
+    // of what the recipe asks for, three digits of wood too, fits its slot with room to spare.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        for (const auto& cell : In<Client::Crafting::PlayerCraftRootUIComponent>("View/Recipes/List/Tiers")
+                                    .GetComponentsInChildren<Client::Crafting::PlayerCraftRecipeUIComponent>()) {
+            const Handle<SceneObject> tick = cell->Owner().FindChild("Check");
+            const Handle<SceneObject> count = cell->Owner().FindChild("Item/Count/Text");
+            if (tick->IsActiveInHierarchy() && count && count->IsActiveInHierarchy()) {
+                EXPECT_FALSE(Testing::Player::ScreenRectOf(*tick).Overlaps(InkOf(*count)))
+                    << width << ": the tick of " << cell->Owner().Path() << " lies over its count";
+            }
+        }
+        const std::string buttons = "View/Result/ItemLayout/Price/Recipe/Buttons/";
+        EXPECT_NEAR(
+            Testing::Player::ScreenRectOf(In<Client::Crafting::PlayerCraftRootUIComponent>(buttons + "Craft")).Width,
+            Testing::Player::ScreenRectOf(In<Client::Crafting::PlayerCraftRootUIComponent>(buttons + "ForGold/Button"))
+                .Width,
+            1)
+            << width << ": the button that takes the items is not as wide as the one that takes gold";
+        const SceneObject& required =
+            In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Required");
+        EXPECT_THAT(Testing::Player::FindTextFaults(required), testing::IsEmpty()) << width;
+        for (const Handle<Canvas::Text>& count : required.GetComponentsInChildren<Canvas::Text>()) {
+            if (count->GetText().empty()) {
+                continue;
+            }
+            const Rect slot = Testing::Player::ScreenRectOf(*count->Owner().Parent());
+            const Rect ink = InkOf(count->Owner());
+            EXPECT_GE(slot.Max().x - ink.Max().x, 6) << width << ": " << count->GetText() << " touches its slot's edge";
+        }
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     for (const auto& cell : In<Client::Crafting::PlayerCraftRootUIComponent>("View/Recipes/List/Tiers")
                                 .GetComponentsInChildren<Client::Crafting::PlayerCraftRecipeUIComponent>()) {
         if (cell->CurrentRecipe() == Core::IdOf<Core::RecipeId>("bake_bread")) {
@@ -3270,7 +3353,7 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
         meta.Change(player,
                     {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
                      State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 300},
-                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 20}},
+                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 60}},
                     Testing::BackendMetaStore::Notice::Withheld);
         Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
         const State::ItemList supplied{Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12),
@@ -3442,13 +3525,8 @@ struct NewPlayerRoad : MapRoad {
     // From the entry into the keep, by the first quest and the golem's, to the elder's call home, read to its end.
     static void PlayTheKeep(std::string_view preview) {
         ExpectTheTutorialQuestTracked();
-        // W and D walk up to the first foe; with it in reach, the first quest's step frames the attack button.
-        Input::Feed::PressKey(Input::Key::W);
-        StepSeconds(2);
-        Input::Feed::ReleaseKey(Input::Key::W);
-        Input::Feed::PressKey(Input::Key::D);
-        StepUntil([] { return PlayerPosition().x > 8; }, 600);
-        Input::Feed::ReleaseKey(Input::Key::D);
+        // With the first foe in reach, the first quest's step frames the attack button.
+        WalkUpToTheKeepsFirstFoe();
         StepSeconds(0.5);
         FollowTheFirstTutorialStep(preview);
         const auto fell = [](Ecs::Entity foe) {
@@ -3774,6 +3852,28 @@ TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheHomecomingAfterTheTutorialForHan
         backend.Get<Testing::BackendMetaStore>().Change(
             player, Testing::AtTheTutorialsEndIn(Configuration::LocationConstant::HomeLocationId),
             Testing::BackendMetaStore::Notice::Withheld);
+    });
+}
+
+// Not run by the suite: serves windows started by hand for the camp's work. A player who has chosen a class and a name
+// and closed the window comes back to the camp just home from the keep, with the golem slain and the elder not yet
+// spoken to: the elder, the old stone, the chest, the workbench and the smith's anvil follow in the tutorial's order.
+TEST_F(SignedInNewPlayerRoad, DISABLED_ServesTheCampJustHomeFromTheKeepForHandPlay) {
+    backend.Get<Testing::BackendShop>();
+    Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        const Core::QuestId elder = Core::IdOf<Core::QuestId>("speak_with_the_elder");
+        StoreEvents events;
+        for (const auto& [quest, state] : meta.Get<State::QuestsState>(player)->Quests) {
+            if (state.Source == State::QuestSource::Tutorial) {
+                events.emplace_back(State::QuestRemovedEvent{.QuestId = quest});
+            }
+        }
+        events.emplace_back(State::QuestAddedEvent{.QuestId = elder, .Source = State::QuestSource::Tutorial});
+        events.emplace_back(State::TutorialStartedEvent{.QuestId = elder});
+        events.emplace_back(
+            State::PlayerCurrentLocationChangedEvent{.LocationId = Configuration::LocationConstant::HomeLocationId});
+        meta.Change(player, events, Testing::BackendMetaStore::Notice::Withheld);
     });
 }
 

@@ -182,13 +182,8 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
 // attack button: the death notice comes in front of the step, where it can be read and answered.
 TEST_F(TutorialGiftRoad, ANewPlayerWhoFallsBeforeTheFirstBlowCanStillReadAndAnswerTheNotice) {
     StartInTheKeep();
-    // W and D walk up to the first foe; with it in reach, the step asks for the first blow.
-    Input::Feed::PressKey(Input::Key::W);
-    StepSeconds(2);
-    Input::Feed::ReleaseKey(Input::Key::W);
-    Input::Feed::PressKey(Input::Key::D);
-    StepUntil([] { return PlayerPosition().x > 8; }, 600);
-    Input::Feed::ReleaseKey(Input::Key::D);
+    // With the first foe in reach, the step asks for the first blow.
+    WalkUpToTheKeepsFirstFoe();
     StepUntil([] { return static_cast<bool>(Testing::Player::FindText(FirstStepInstruction)); }, 600);
     ASSERT_TRUE(Testing::Player::FindText(FirstStepInstruction)) << "the tutorial did not ask for the first blow";
     World()

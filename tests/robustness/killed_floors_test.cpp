@@ -16,6 +16,8 @@
 #include "platform/base/file.h"
 #include "platform/base/time/date_time.h"
 #include "platform/scene/scene.h"
+#include "rules/containers/player_items_interface.h"
+#include "rules/items/player_items_index.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/maze/maze_registry.h"
 #include "rules/screens/notification_type.h"
@@ -62,7 +64,7 @@ Core::ItemId Item(std::string_view name) {
     return Core::IdOf<Core::ItemId>(name);
 }
 
-// Enough for every fee of the run: the floors cost gold and ore in turn.
+// The floors cost gold and ore in turn; a long round spends all of the ore.
 constexpr int SuppliedGold = 400;
 constexpr std::uint32_t SuppliedOre = 400;
 
@@ -224,12 +226,31 @@ TEST(KilledFloorsChild, DISABLED_EntersFloorAfterFloor) {
         const Ref<Model::BattleTicket> ticket = battle ? battle->Cast<Model::BattleTicket>() : nullptr;
         return ticket && Scenes::Active().Name().starts_with("maze_") ? ticket->MatchId : 0;
     };
+    const Ref<Rules::IPlayerItems> items = Child::Find<Rules::IPlayerItems>();
+    const auto holdsTheFee = [&](int floor) {
+        const Configuration::CurrencyItem price =
+            Model::MazeUtils::GetMazeFloorCost(maze, static_cast<std::uint16_t>(floor));
+        return Rules::GetItemCount(*items, price.Id) + items->GetCurrencyCount(price.Id) >= price.Count;
+    };
     for (;;) {
         const std::uint64_t before = room();
         const int opened = store->Get<State::MazeProgressState>()->OpenedFloorIndex;
-        const auto floor = static_cast<std::uint16_t>(std::uniform_int_distribution<int>(0, 3)(random) == 0
-                                                          ? std::uniform_int_distribution<int>(0, opened)(random)
-                                                          : opened);
+        int drawn = std::uniform_int_distribution<int>(0, 3)(random) == 0
+                        ? std::uniform_int_distribution<int>(0, opened)(random)
+                        : opened;
+        // The tower's button enters no floor whose fee the player does not hold: the floors take gold and ore in turn,
+        // and a long round spends the ore first. The highest floor below the drawn one whose fee it holds is entered
+        // instead, and the client waits to be killed when it holds none.
+        while (drawn >= 0 && !holdsTheFee(drawn)) {
+            --drawn;
+        }
+        if (drawn < 0) {
+            ClientProcessChild::Reached("no fee held");
+            for (;;) {
+                Child::StepFrame();
+            }
+        }
+        const auto floor = static_cast<std::uint16_t>(drawn);
         const Configuration::CurrencyItem price = Model::MazeUtils::GetMazeFloorCost(maze, floor);
         store->Dispatch(State::SetMazeEntranceFeeEvent{.Price = {.Id = price.Id, .Count = price.Count}});
         StaticGroup::Instance()->Send(Model::MazeEntranceRequested::WithFloorIndex(floor));

@@ -185,21 +185,32 @@ public:
 private:
     static constexpr int MostActsOnAScreen = 6;
     static constexpr int MostCloserTaps = 8;
+    static constexpr int MostTips = 3;
 
     // Leaves the place by the back key, or failing that by a closing button. Says why not when neither leads on, or
     // when the back key goes round without coming out where the player came from.
     std::string Leave(const Place& place) {
         Place at = place;
         std::vector<std::string> through;
-        const BackOutcome outcome = FollowBack(way, [&]() -> std::optional<Place> {
-            if (!BackKeyLeaves(at)) {
-                return std::nullopt;
-            }
-            // A quit that the monkey agreed to ends the way, as another scene would.
-            at = Application::IsQuitRequested() ? Place{.Scene = "quit"} : Here();
-            through.push_back(at.Name());
-            return at;
-        });
+        const auto followBack = [&] {
+            at = place;
+            through.clear();
+            return FollowBack(way, [&]() -> std::optional<Place> {
+                if (!BackKeyLeaves(at)) {
+                    return std::nullopt;
+                }
+                // A quit that the monkey agreed to ends the way, as another scene would.
+                at = Application::IsQuitRequested() ? Place{.Scene = "quit"} : Here();
+                through.push_back(at.Name());
+                return at;
+            });
+        };
+        BackOutcome outcome = followBack();
+        // A tip of the tutorial that covers the place and asks for a tap anywhere holds the back key until the player
+        // reads it and taps; one tip may follow another.
+        for (int tip = 0; tip < MostTips && outcome == BackOutcome::DidNotMove && TapAwayATip(); ++tip) {
+            outcome = followBack();
+        }
         if (outcome == BackOutcome::WentRound) {
             return fmt::format("the back key goes round from {0}: {1}", place.Name(), fmt::join(through, "; "));
         }
@@ -215,6 +226,21 @@ private:
             }
         }
         return "nothing leads on from " + place.Name();
+    }
+
+    // Taps the tutorial's tip away where it asks for a tap anywhere; says whether one asked.
+    static bool TapAwayATip() {
+        for (const Handle<Canvas::Text>& text : Player::VisibleTexts()) {
+            const Handle<SceneObject>& parent = text->Owner().Parent();
+            if (!parent || parent->Name() != "Continue" || parent->Path().find("Tutorial") == std::string::npos) {
+                continue;
+            }
+            // On the words themselves, which the overlay's own catcher of taps lies over.
+            Player::Tap(Player::ScreenRectOf(text->Owner()).Center());
+            Testing::TutorialClient::StepFrames(3);
+            return true;
+        }
+        return false;
     }
 
     static bool IsCloser(const SceneObject& control) {

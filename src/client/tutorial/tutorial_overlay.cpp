@@ -94,9 +94,14 @@ void TutorialRootUIComponent::OnStateChanges() {
     }
     edit->InteractionAreaProviderWrapper.reset();
     // A screen that has just opened switches its targets on in the same frame, maybe after this: the step is looked
-    // at again a moment later, and only a step still without its target is an error.
+    // at again a moment later, and only a step still without its target once the grace has passed is an error. Any
+    // other change of the steps or targets in between looks at it sooner, and is no error.
+    const float now = Clock::UnscaledTime();
     if (std::exchange(stepWithoutProvider, step) != step) {
-        ScheduleUpdate(ProviderGraceSeconds);
+        missingSince = now;
+    }
+    if (now - missingSince < ProviderGraceSeconds) {
+        ScheduleUpdate(ProviderGraceSeconds - (now - missingSince));
         return;
     }
     if (!std::exchange(ProcessState::Get<ProviderErrorLogged>().Value, true)) {

@@ -254,6 +254,7 @@ private:
     Handle<TutorialStepUIComponent> stepUIComponent;
 
     Core::TutorialStepId stepWithoutProvider;
+    float missingSince = 0;
 
     ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepUIComponent)
 };

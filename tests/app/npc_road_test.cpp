@@ -873,8 +873,8 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWithNothingWorn) {
     EXPECT_TRUE(CampTutorials::IsActive("repair_items")) << "worn gear does not bring the tutorial";
 }
 
-// A player with worn gear and no gold meets the repairs' tutorial, whose last step frames a Mend button that cannot
-// be pressed: that step lets the player go, and the back key closes the screen.
+// A player with worn gear and no gold meets the repairs' tutorial, whose last step would frame a Mend button that
+// cannot be pressed: that step waits unshown, the back key closes the screen, and it comes back once gold is there.
 TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWhoCannotPayForAMend) {
     GoShopping();
     ASSERT_GE(WornItems(), 1);
@@ -895,7 +895,22 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWhoCannotPayForAMend) {
                      .GetComponent<Canvas::Button>()
                      ->IsInteractable())
         << "the Mend button can be pressed with no gold";
+    EXPECT_FALSE(FindText("Mend the chosen piece.")) << "the step frames a Mend button that cannot be pressed";
     TakeBothPictures("npc_shops_repair_tutorial_no_gold");
+    Leave();
+
+    // With gold for a mend the step is back over the button, and the mend ends it.
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 500});
+    StepFrames(2);
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_mend"));
+    EXPECT_TRUE(FindText("Mend the chosen piece.")) << "the step does not come back once the mend can be paid";
+    const int worn = WornItems();
+    Tap(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details/Preview/Mend"));
+    StepFrames(3);
+    EXPECT_EQ(WornItems(), worn - 1) << "the framed button mended nothing";
+    EXPECT_TRUE(CampTutorials::Viewed("npcRepair_tutorial"));
     Leave();
 }
 

@@ -33,6 +33,8 @@ public:
     bool IsActive() const { return isActive; }
     Rules::InteractiveAreaType AreaType() const { return areaType; }
     const Handle<Canvas::RectTransform>& InteractionArea() const { return interactionArea; }
+    // Points the step at a part of its control, such as one cell of a list; a shown step is laid out over it afresh.
+    void SetInteractionArea(Handle<Canvas::RectTransform> area) { interactionArea = std::move(area); }
     // Where the step's description lies, centred, on a screen that leaves no room beside its target; unset, the
     // description goes beside the target.
     const Handle<Canvas::RectTransform>& DescriptionArea() const { return descriptionArea; }

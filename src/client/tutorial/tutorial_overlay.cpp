@@ -164,9 +164,15 @@ void TutorialStepUIComponent::OnStateChanges() {
     }
 }
 
-// A window resized, or a phone turned, while a step is shown moves its target: the step is laid out again.
+// A window resized, or a phone turned, while a step is shown moves its target: the step is laid out again. So it is
+// when its target points the step at another rectangle, such as the cell of a list that has just been filled.
 void TutorialStepUIComponent::OnFrame() {
-    if (!laidOut || !rootRect || rootRect->Size() == currentParameters.RootWidthHeight) {
+    if (!laidOut || !rootRect) {
+        return;
+    }
+    const auto& wrapper = currentState.InteractionAreaProviderWrapper;
+    const bool areaChanged = wrapper && wrapper->Provider && AreaOf(*wrapper->Provider).Get() != laidOutArea.Get();
+    if (rootRect->Size() == currentParameters.RootWidthHeight && !areaChanged) {
         return;
     }
     laidOut = false;
@@ -213,6 +219,7 @@ Routine TutorialStepUIComponent::Transition() {
     if (!area) {
         co_return;
     }
+    laidOutArea = area;
     previousParameters = currentParameters;
     const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
                                                                 ? TutorialUIUtils::DescriptionPlacement::Beside

@@ -862,6 +862,18 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWithNothingWorn) {
     EXPECT_FALSE(CampTutorials::IsActive("repair_items"));
     EXPECT_FALSE(CampTutorials::IsActive("repair_mend"));
     TakeBothPictures("npc_shops_repair_nothing_worn");
+    // At both widths the list, and the words of an empty one, keep to the left of the details.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect list =
+            Testing::Player::ScreenRectOf(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Items/Scroll"));
+        const Rect details =
+            Testing::Player::ScreenRectOf(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details"));
+        EXPECT_LE(list.X + list.Width, details.X) << "the list runs under the details at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Leave();
     EXPECT_FALSE(CampTutorials::Viewed("npcRepair_tutorial")) << "a tutorial never shown is stored as seen";
 

@@ -11,11 +11,13 @@
 #include "client/crafting/stations/equipment_providers.h"
 #include "client/crafting/stations/repair_screen.h"
 #include "client/item_leveling/item_level_upgrade_screen.h"
+#include "client/item_leveling/typed_item_pickers.h"
 #include "client/item_widgets/battle_item_widgets.h"
 #include "client/npc_dialogue/dialogue_screen.h"
 #include "client/quests/quest_target_compass.h"
 #include "client/quests/quest_target_controller.h"
 #include "client/quests/quest_target_validation_provider.h"
+#include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "core/ids/id_of_name.h"
 #include "core/store/store.h"
 #include "model/crafting/free_craft_state.h"
@@ -257,12 +259,22 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
     using Root = Client::ItemLeveling::ItemLevelUpgradeRootUIComponent;
     ASSERT_TRUE(IsActive("level_target"));
     EXPECT_TRUE(Shows("First the weapon to raise"));
+    // The frame goes round the weapon that its tap chooses, not round the middle of the list.
+    const auto list =
+        Road::In<Root>("View/Content/Items/Scroll").GetComponent<Client::Tutorial::TutorialInteractionAreaProvider>();
+    ASSERT_TRUE(list && list->InteractionArea());
+    SceneObject& framed = list->InteractionArea()->Owner();
+    const auto cell = framed.GetComponent<Client::ItemLeveling::ItemTypedFuseSourceElementUIComponent>();
+    ASSERT_TRUE(cell) << "the weapon's step frames " << framed.Name() << ", not a weapon";
+    const Rules::TargetItem weapon = cell->TargetItem();
+    EXPECT_FALSE(weapon.IsStack()) << "the weapon's step frames a stack";
     Road::LookAtBothSizes(pictures + "_level_target");
-    TapTheFramed(Road::In<Root>("View/Content/Items/Scroll"));
+    TapTheFramed(framed);
     EXPECT_FALSE(IsActive("level_target"));
     const auto& upgrade = *Road::Store()->Get<Model::ItemLevelUpgradeState>();
     ASSERT_FALSE(upgrade.TargetItemSlot.IsStack()) << "the framed tap chose no weapon";
     EXPECT_NE(upgrade.TargetItemSlot.Item.Id, Core::ItemId());
+    EXPECT_TRUE(upgrade.TargetItemSlot.IsSameReference(weapon)) << "the framed weapon is not the one chosen";
 
     Road::StepSeconds(0.5);
     ASSERT_TRUE(IsActive("level_donor"));
@@ -275,12 +287,19 @@ void CampTutorials::RaiseTheBlade(const std::string& pictures) {
 
     Road::StepSeconds(0.5);
     ASSERT_TRUE(IsActive("level_raise"));
+    // Nothing is charged: the price is shown struck out, as the workbench's hurry shows its gems.
+    SceneObject& price = Road::In<Root>("View/Content/Details/Upgrade/Content");
+    EXPECT_TRUE(price.FindChild("Free")->IsActiveInHierarchy()) << "the free raise's price is not struck out";
+    EXPECT_FALSE(price.FindChild("Cost")->IsActiveInHierarchy()) << "the free raise shows a price to pay";
+    const std::uint32_t ingots = Road::Carried("iron_ingot");
     Road::LookAtBothSizes(pictures + "_level_raise");
     TapTheFramed(Road::In<Root>("View/Content/Details/Upgrade"));
     Road::StepSeconds(0.5);
     EXPECT_FALSE(IsActive("level_raise"));
     EXPECT_TRUE(Viewed("item_level_upgrade"));
     EXPECT_FALSE(IsFree()) << "the upgrade stays free after the tutorial";
+    // The free raise takes nothing, the donor neither: the ingot stays in the bag and in the list.
+    EXPECT_EQ(Road::Carried("iron_ingot"), ingots);
     EXPECT_EQ(ActiveQuest(), Core::IdOf<Core::QuestId>("reach_greywatch")) << "the strengthened weapon did not count";
 
     // The way back is pointed out, and the framed back button takes the player out of the anvil's screen.

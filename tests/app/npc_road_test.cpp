@@ -862,6 +862,18 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWithNothingWorn) {
     EXPECT_FALSE(CampTutorials::IsActive("repair_items"));
     EXPECT_FALSE(CampTutorials::IsActive("repair_mend"));
     TakeBothPictures("npc_shops_repair_nothing_worn");
+    // At both widths the list, and the words of an empty one, keep to the left of the details.
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepFrames(3);
+        const Rect list =
+            Testing::Player::ScreenRectOf(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Items/Scroll"));
+        const Rect details =
+            Testing::Player::ScreenRectOf(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details"));
+        EXPECT_LE(list.X + list.Width, details.X) << "the list runs under the details at " << width;
+    }
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(3);
     Leave();
     EXPECT_FALSE(CampTutorials::Viewed("npcRepair_tutorial")) << "a tutorial never shown is stored as seen";
 
@@ -871,6 +883,47 @@ TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWithNothingWorn) {
     OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
     StepSeconds(0.5);
     EXPECT_TRUE(CampTutorials::IsActive("repair_items")) << "worn gear does not bring the tutorial";
+}
+
+// A player with worn gear and no gold meets the repairs' tutorial, whose last step would frame a Mend button that
+// cannot be pressed: that step waits unshown, the back key closes the screen, and it comes back once gold is there.
+TEST_F(CampShopsRoad, TheSmithsRepairsHoldNoPlayerWhoCannotPayForAMend) {
+    GoShopping();
+    ASSERT_GE(WornItems(), 1);
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = -static_cast<int>(Gold())});
+    StepFrames(2);
+    ASSERT_EQ(Gold(), 0u);
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_items"));
+    Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    StepSeconds(0.5);
+    Tap(Testing::Player::Spot(960, 1040));
+    StepFrames(3);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_mend"));
+    StepSeconds(0.5);
+    ASSERT_FALSE(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details/Preview/Mend")
+                     .GetComponent<Canvas::Button>()
+                     ->IsInteractable())
+        << "the Mend button can be pressed with no gold";
+    EXPECT_FALSE(FindText("Mend the chosen piece.")) << "the step frames a Mend button that cannot be pressed";
+    TakeBothPictures("npc_shops_repair_tutorial_no_gold");
+    Leave();
+
+    // With gold for a mend the step is back over the button, and the mend ends it.
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Id("gold"), .Delta = 500});
+    StepFrames(2);
+    OpenShop("camp_smith", "Repairs", Rules::ScreenType::NpcRepair);
+    StepSeconds(0.5);
+    ASSERT_TRUE(CampTutorials::IsActive("repair_mend"));
+    EXPECT_TRUE(FindText("Mend the chosen piece.")) << "the step does not come back once the mend can be paid";
+    const int worn = WornItems();
+    Tap(Part<Client::NpcShops::NpcRepairRootUIComponent>("View/Panel/Details/Preview/Mend"));
+    StepFrames(3);
+    EXPECT_EQ(WornItems(), worn - 1) << "the framed button mended nothing";
+    EXPECT_TRUE(CampTutorials::Viewed("npcRepair_tutorial"));
+    Leave();
 }
 
 // The trader's trophies take the selected count of bones and, after a question, everything the tab allows; a trade

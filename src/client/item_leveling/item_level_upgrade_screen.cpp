@@ -14,7 +14,9 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "model/shop/shop_screen_states.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/component_search.h"
 #include "platform/scene/scene_object.h"
 #include "rules/client_core/npc_registries.h"
 #include "rules/exchange/config/npc_shop_registries.h"
@@ -38,6 +40,9 @@ using Rules::ScreenType;
 using Rules::TargetItem;
 
 void ItemLevelUpgradeRootUIComponent::OnCreate() {
+    if (itemsTutorialArea) {
+        itemsListArea = itemsTutorialArea->InteractionArea();
+    }
     {
         TypedPickerCurrentState& picker = sourceItems->InitState().Picker;
         picker.BlockDelegate = {this, &ItemLevelUpgradeRootUIComponent::IsBlocked};
@@ -218,6 +223,32 @@ void ItemLevelUpgradeRootUIComponent::Back() {
     store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
     UpdateInternalState()->SuitableItems.SetRevision(-1);
     Send<StaticGroup>(Model::ItemLevelUpgradeResetRequest{});
+}
+
+// The tutorial chooses the first candidate that is not a stack, as the list holds them before they are grouped by tier;
+// the frame goes round that weapon's cell, or round the whole list while the cell is not there.
+void ItemLevelUpgradeRootUIComponent::OnFrame() {
+    if (!itemsTutorialArea || !itemsTutorialArea->IsActive()) {
+        return;
+    }
+    Handle<Canvas::RectTransform> area = itemsListArea;
+    const UI::EquatableList<Rules::TargetItem>& candidates = internalState.SuitableItems;
+    for (int index = 0; index < candidates.Count(); ++index) {
+        if (candidates[index].IsStack()) {
+            continue;
+        }
+        for (const Handle<ItemTypedFuseSourceElementUIComponent>& cell :
+             sourceItems->GetComponentsInChildren<ItemTypedFuseSourceElementUIComponent>()) {
+            if (cell->TargetItem().IsSameReference(candidates[index])) {
+                area = Canvas::RectTransform::Of(cell->Owner());
+                break;
+            }
+        }
+        break;
+    }
+    if (itemsTutorialArea->InteractionArea().Get() != area.Get()) {
+        itemsTutorialArea->SetInteractionArea(area);
+    }
 }
 
 } // namespace Orvane::Client::ItemLeveling

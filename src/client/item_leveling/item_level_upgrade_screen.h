@@ -3,6 +3,7 @@
 #include "battle/declarations.h"
 #include "client/declarations.h"
 #include "client/item_leveling/level_upgrade_details.h"
+#include "client/tutorial/tutorial_interaction_area_provider.h"
 #include "model/declarations.h"
 #include "model/screens/back_trace_state.h"
 #include "state/declarations.h"
@@ -71,6 +72,8 @@ private:
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
+    // While a tutorial step points into the list, it frames the weapon that its tap chooses.
+    void OnFrame() override;
 
     void OnSelect(const Rules::TargetItem& item);
     void OnTabClick(Configuration::ItemType type);
@@ -103,12 +106,15 @@ private:
     Core::UILocalizationId armorHeaderId;
     Core::UILocalizationId defaultHeaderId;
     Handle<SceneObject> emptyMessageRoot;
+    // The list's tutorial target, and the list's own rectangle that it frames while no weapon is there to frame.
+    Handle<Tutorial::TutorialInteractionAreaProvider> itemsTutorialArea;
+    Handle<Canvas::RectTransform> itemsListArea;
 
     ORVANE_FIELDS(playerItems, comparer, localizationProvider, itemRegistry, npcItemTypedRankUpgradeRegistry,
                   itemLevelingRegistry, itemLevelPresetRegistry, itemDonationRegistry, itemLevelDonationPresetRegistry,
                   fractionVisualRegistry, previews, changes, viewToggler, contentViewToggler, currencyContainer,
                   tabsContainer, sourceItems, upgradeDetails, headerText, weaponHeaderId, armorHeaderId,
-                  defaultHeaderId, emptyMessageRoot)
+                  defaultHeaderId, emptyMessageRoot, itemsTutorialArea)
     ORVANE_METHODS(Back)
 };
 

@@ -128,7 +128,10 @@ void BackActionAvailableController::RefreshBackActionAvailable() {
     const Core::TutorialStepId step =
         Model::TutorialUtils::GetSuitableStep(*tutorialState, screen, notification, *registry);
     const Rules::TutorialStepEntry* entry = registry->TryGet(step);
-    if (entry && entry->BlockScreen) {
+    // A step whose target cannot be pressed holds no one: the back key goes on working until the target can be.
+    const Ref<Model::ActiveTutorialInteractionAreasState> areas =
+        store->Get<Model::ActiveTutorialInteractionAreasState>();
+    if (entry && entry->BlockScreen && !(areas && areas->IsUnpressable(step))) {
         SetBackActionAvailable(!Model::TutorialUtils::IsScreenStateSuitable(entry, screen, notification));
         return;
     }

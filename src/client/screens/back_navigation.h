@@ -8,6 +8,7 @@
 #include "model/screens/back_trace_state.h"
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
+#include "model/tutorial/active_tutorial_interaction_areas_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
@@ -90,6 +91,9 @@ class BackActionAvailableController final : public ObjectComponent {
     void OnStepsChanged(const StateChanged<Model::ActiveTutorialStepsState>&) { RefreshBackActionAvailable(); }
     void OnScreenChanged(const StateChanged<Model::ScreenState>&) { RefreshBackActionAvailable(); }
     void OnNotificationChanged(const StateChanged<Model::NotificationState>&) { RefreshBackActionAvailable(); }
+    void OnAreasChanged(const StateChanged<Model::ActiveTutorialInteractionAreasState>&) {
+        RefreshBackActionAvailable();
+    }
 
     void RefreshBackActionAvailable();
     void SetBackActionAvailable(bool available);
@@ -102,7 +106,7 @@ class BackActionAvailableController final : public ObjectComponent {
     Need<Model::NotificationState> notificationState;
 
     ORVANE_FIELDS(store, backTrace, tutorialState, registry, screenState, notificationState)
-    ORVANE_HANDLERS(OnStepsChanged, OnScreenChanged, OnNotificationChanged)
+    ORVANE_HANDLERS(OnStepsChanged, OnScreenChanged, OnNotificationChanged, OnAreasChanged)
 };
 
 } // namespace Orvane::Client::Screens

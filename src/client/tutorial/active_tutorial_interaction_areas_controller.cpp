@@ -76,8 +76,8 @@ ActiveTutorialInteractionAreasController::FindStep(const TutorialInteractionArea
 void ActiveTutorialInteractionAreasController::ActivateInteractionArea(TutorialInteractionAreaProvider& provider,
                                                                        Core::TutorialStepId stepId) {
     provider.Bind(stepId);
-    store->Dispatch(
-        Model::TutorialInteractionAreaActivated{.StepId = stepId, .Provider = Handle<Component>(&provider)});
+    store->Dispatch(Model::TutorialInteractionAreaActivated{
+        .StepId = stepId, .Provider = Handle<Component>(&provider), .Pressable = provider.CanItsStepEnd()});
 }
 
 void ActiveTutorialInteractionAreasController::DeactivateInteractionArea(TutorialInteractionAreaProvider* provider,

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "battle/render/hud/input/virtual_controls.h"
+#include "model/tutorial/active_tutorial_interaction_areas_state.h"
 #include "model/tutorial/active_tutorial_steps_state.h"
 #include "model/tutorial/tutorial_utils.h"
 #include "platform/animation/timeline_player.h"
 #include "platform/base/async/waits.h"
+#include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "platform/scene/scene_object.h"
 
@@ -57,9 +59,38 @@ void TutorialInteractionAreaProvider::SetParameterId(std::int64_t id) {
     UpdateActiveStatus();
 }
 
+// The binding tells the store at once what it finds, so that a step over a control already off never shows.
 void TutorialInteractionAreaProvider::Bind(Core::TutorialStepId stepId) {
     currentStepId = stepId;
     isActive = true;
+    toldPressable = CanItsStepEnd();
+    stuckSeconds = 0;
+}
+
+bool TutorialInteractionAreaProvider::CanBePressed() const {
+    return !completeButton || completeButton->IsInteractable();
+}
+
+bool TutorialInteractionAreaProvider::CanItsStepEnd() const {
+    const Rules::TutorialStepEntry* entry = registry->TryGet(currentStepId);
+    if (!entry || !entry->BlockScreen || entry->Skippable || entry->CustomAction) {
+        return true;
+    }
+    return CanBePressed();
+}
+
+void TutorialInteractionAreaProvider::OnFrame() {
+    if (!isActive || currentStepId.Value == 0) {
+        return;
+    }
+    const bool canEnd = CanItsStepEnd();
+    stuckSeconds = canEnd ? 0 : stuckSeconds + Clock::UnscaledDeltaTime();
+    const bool pressable = canEnd || (toldPressable && stuckSeconds < OffAfterSeconds);
+    if (pressable != toldPressable) {
+        toldPressable = pressable;
+        store->Dispatch(Model::TutorialInteractionAreaPressableChanged{
+            .StepId = currentStepId, .Provider = Handle<Component>(this), .Pressable = pressable});
+    }
 }
 
 void TutorialInteractionAreaProvider::Init() {

@@ -33,6 +33,8 @@ public:
     bool IsActive() const { return isActive; }
     Rules::InteractiveAreaType AreaType() const { return areaType; }
     const Handle<Canvas::RectTransform>& InteractionArea() const { return interactionArea; }
+    // Points the step at a part of its control, such as one cell of a list; a shown step is laid out over it afresh.
+    void SetInteractionArea(Handle<Canvas::RectTransform> area) { interactionArea = std::move(area); }
     // Where the step's description lies, centred, on a screen that leaves no room beside its target; unset, the
     // description goes beside the target.
     const Handle<Canvas::RectTransform>& DescriptionArea() const { return descriptionArea; }
@@ -48,6 +50,11 @@ public:
     // Set by the controller that binds steps to their targets.
     void Bind(Core::TutorialStepId stepId);
     void Unbind() { isActive = false; }
+    // Whether a player can press it now: a control that its screen or a group above it has made inactive cannot be.
+    bool CanBePressed() const;
+    // Whether the step it serves can end: it can unless only a press of this control ends it and the control cannot be
+    // pressed. A step that a tap anywhere ends, whose action the overlay runs, or that holds nothing back, always can.
+    bool CanItsStepEnd() const;
     Core::TutorialStepId CurrentStepId() const { return currentStepId; }
 
     void SetAreaType(Rules::InteractiveAreaType type) { areaType = type; }
@@ -56,6 +63,8 @@ private:
     void Init() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    // While it serves a step, tells the store when that step can no longer end, and when it can again.
+    void OnFrame() override;
     // Only while switched on: a target on a hidden screen serves no step.
     bool IsDefinable() const override { return IsSwitchedOn() && !isRedefining; }
     void OnClick();
@@ -74,7 +83,14 @@ private:
     std::vector<Handle<SceneObject>> effects;
     std::vector<Handle<Animation::TimelinePlayer>> playables;
 
+    // A control greyed for less than this, as while its screen is drawn afresh or its request is out, is only busy:
+    // the step it serves stays. One that stays greyed is off, for want of gold or of anything to do.
+    static constexpr float OffAfterSeconds = 0.5f;
+
     bool isActive = false;
+    // What the store was last told of the step it serves, and for how long it has not been able to end.
+    bool toldPressable = true;
+    float stuckSeconds = 0;
     bool layoutReady = false;
     bool isRedefining = false;
     std::int64_t parameterId = 0;

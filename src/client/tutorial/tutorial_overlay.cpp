@@ -81,6 +81,12 @@ void TutorialRootUIComponent::OnStateChanges() {
     }
     const Handle<Component>* bound = areas->ActiveProviders.Find(step);
     auto* provider = bound ? dynamic_cast<TutorialInteractionAreaProvider*>(bound->Get()) : nullptr;
+    if (provider && areas->IsUnpressable(step)) {
+        // Its target cannot be pressed now: the step waits unshown and lets every tap through until it can.
+        edit->InteractionAreaProviderWrapper.reset();
+        stepWithoutProvider = {};
+        return;
+    }
     if (provider) {
         edit->InteractionAreaProviderWrapper = TutorialInteractionAreaProviderWrapper{provider};
         stepWithoutProvider = {};
@@ -88,9 +94,14 @@ void TutorialRootUIComponent::OnStateChanges() {
     }
     edit->InteractionAreaProviderWrapper.reset();
     // A screen that has just opened switches its targets on in the same frame, maybe after this: the step is looked
-    // at again a moment later, and only a step still without its target is an error.
+    // at again a moment later, and only a step still without its target once the grace has passed is an error. Any
+    // other change of the steps or targets in between looks at it sooner, and is no error.
+    const float now = Clock::UnscaledTime();
     if (std::exchange(stepWithoutProvider, step) != step) {
-        ScheduleUpdate(ProviderGraceSeconds);
+        missingSince = now;
+    }
+    if (now - missingSince < ProviderGraceSeconds) {
+        ScheduleUpdate(ProviderGraceSeconds - (now - missingSince));
         return;
     }
     if (!std::exchange(ProcessState::Get<ProviderErrorLogged>().Value, true)) {
@@ -153,9 +164,15 @@ void TutorialStepUIComponent::OnStateChanges() {
     }
 }
 
-// A window resized, or a phone turned, while a step is shown moves its target: the step is laid out again.
+// A window resized, or a phone turned, while a step is shown moves its target: the step is laid out again. So it is
+// when its target points the step at another rectangle, such as the cell of a list that has just been filled.
 void TutorialStepUIComponent::OnFrame() {
-    if (!laidOut || !rootRect || rootRect->Size() == currentParameters.RootWidthHeight) {
+    if (!laidOut || !rootRect) {
+        return;
+    }
+    const auto& wrapper = currentState.InteractionAreaProviderWrapper;
+    const bool areaChanged = wrapper && wrapper->Provider && AreaOf(*wrapper->Provider).Get() != laidOutArea.Get();
+    if (rootRect->Size() == currentParameters.RootWidthHeight && !areaChanged) {
         return;
     }
     laidOut = false;
@@ -202,6 +219,7 @@ Routine TutorialStepUIComponent::Transition() {
     if (!area) {
         co_return;
     }
+    laidOutArea = area;
     previousParameters = currentParameters;
     const TutorialUIUtils::DescriptionPlacement placement = entry.Conditions.HasAttackTarget
                                                                 ? TutorialUIUtils::DescriptionPlacement::Beside

@@ -221,6 +221,7 @@ private:
     Routine transition;
     // Set once the shown step is laid out over its target, for the size of the root it was measured in.
     bool laidOut = false;
+    Handle<Canvas::RectTransform> laidOutArea;
     // Set while the shown step is laid out again for a new size of the root.
     bool relayout = false;
 
@@ -254,6 +255,7 @@ private:
     Handle<TutorialStepUIComponent> stepUIComponent;
 
     Core::TutorialStepId stepWithoutProvider;
+    float missingSince = 0;
 
     ORVANE_FIELDS(tutorialStepRegistry, localizationProvider, stepUIComponent)
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/screens/back_navigation.h"
 #include "client/tutorial/active_tutorial_interaction_areas_controller.h"
 #include "client/tutorial/module.h"
 #include "client/tutorial/tutorial_interaction_area_provider.h"
@@ -107,7 +108,8 @@ struct TutorialOverlay : Testing::UITest {
                       "DescriptionTextKeyId": "tip", "DescriptionWidth": 300, "DescriptionHeight": 100},
             "skip": {"InteractiveArea": "MenuButton", "BlockScreen": true, "Skippable": true},
             "action": {"InteractiveArea": "MenuButton", "BlockScreen": true, "CustomAction": true},
-            "late": {"InteractiveArea": "MenuButton", "StartDelay": 2}})");
+            "late": {"InteractiveArea": "MenuButton", "StartDelay": 2},
+            "aside": {"InteractiveArea": "BackButton"}})");
         Testing::DefineTexts(*group, {{IdOf<Core::UILocalizationId>("tip"), "Open the menu"},
                                       {IdOf<Core::UILocalizationId>("tutorial.continue"), "Tap anywhere to go on"}});
         Add<ActiveTutorialInteractionAreasController>();
@@ -180,6 +182,87 @@ TEST_F(TutorialOverlay, ABlockingStepLetsItsTargetBePressedWhereItHasMovedTo) {
     TapAt(ScreenRectOf("Target"));
     EXPECT_EQ(target->Count, 1) << "the moved target cannot be pressed";
     EXPECT_FALSE(IsActive("block"));
+}
+
+// A target greyed out, as a Mend button for want of gold: the step holds no one, neither taps nor the back key, and
+// comes back over its target once that can be pressed again. Greyed for a moment while the step shows, as while its
+// request is out, it is only busy and the step stays; greyed for good, the step lets the player go again.
+TEST_F(TutorialOverlay, ABlockingStepWaitsUnshownWhileItsTargetIsOffButNotWhileItIsBusy) {
+    store->Dispatch(InitializeState::Of<Model::BackTraceState>());
+    Add<Client::Screens::BackActionAvailableController>();
+    const auto backAvailable = [&] { return store->Get<Model::BackTraceState>()->BackActionAvailable; };
+    const Handle<Canvas::Button> button = Named("Target").GetComponent<Canvas::Button>();
+    button->SetInteractable(false);
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("block")});
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrame();
+        ASSERT_FALSE(IsShown("Shown")) << "the step frames a control that cannot be pressed, at frame " << frame;
+    }
+    EXPECT_TRUE(backAvailable()) << "the back key is held by a step that cannot end";
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 1) << "taps elsewhere are held by a step that cannot end";
+    EXPECT_TRUE(IsActive("block"));
+
+    button->SetInteractable(true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("Shown"));
+    EXPECT_FALSE(backAvailable());
+    button->SetInteractable(false);
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsShown("Shown")) << "a target busy for a moment let its step go";
+    EXPECT_FALSE(backAvailable());
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 1) << "a target busy for a moment let taps through";
+    button->SetInteractable(true);
+    StepSeconds(0.5);
+    button->SetInteractable(false);
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("Shown")) << "a target off for good holds its step";
+    EXPECT_TRUE(backAvailable());
+
+    button->SetInteractable(true);
+    StepSeconds(0.5);
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_EQ(target->Count, 1);
+    EXPECT_FALSE(IsActive("block"));
+}
+
+// A step that a tap anywhere ends, or whose action the overlay runs, holds no one whatever its target shows: it stays
+// over a greyed target, as the diary's tip over the Track button of the diary already followed.
+TEST_F(TutorialOverlay, AStepThatATapEndsShowsOverAGreyedTarget) {
+    Named("Target").GetComponent<Canvas::Button>()->SetInteractable(false);
+    int runs = 0;
+    const auto owner = MakeRef<Data>();
+    Activate("action", {owner, [&] { ++runs; }});
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("Shown")) << "a step whose action the overlay runs waits on its target's button";
+    TapAt(ScreenRectOf("Target"));
+    EXPECT_EQ(runs, 1);
+    store->Dispatch(Model::TutorialStepDeactivatedEvent{.StepId = Step("action")});
+
+    Activate("skip");
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("Continue")) << "a step that a tap ends waits on its target's button";
+    TapAt(ScreenRectOf("Other"));
+    EXPECT_EQ(other->Count, 0);
+    EXPECT_FALSE(IsActive("skip"));
+}
+
+// A target that comes a moment after its step, while other steps come and go, is no error: only a step still without
+// its target once the grace has passed is one.
+TEST_F(TutorialOverlay, ATargetThatComesWithinTheGraceIsNoErrorWhateverElseChanges) {
+    Show(R"(<Button name="Back" anchor="TopLeft" size="120 80" at="100 -100" with="TutorialInteractionAreaProvider"
+                    TutorialInteractionAreaProvider.areaType="BackButton"/>)");
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("aside"), .Priority = -1});
+    StepSeconds(0.5);
+    Named("Target").SetActive(false);
+    store->Dispatch(Model::TutorialStepActivatedEvent{.StepId = Step("block")});
+    StepFrame();
+    store->Dispatch(Model::TutorialInteractionAreaDeactivated{.StepId = Step("skip")});
+    StepFrame();
+    Named("Target").SetActive(true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("Shown"));
 }
 
 TEST_F(TutorialOverlay, ASkippableStepEndsAtATapAnywhere) {

@@ -20,6 +20,8 @@ constexpr float OutermostEdge = 0.05f;
 constexpr float CapitalMiddle = 0.36f;
 constexpr float SpriteSize = 1.05f;
 constexpr float StrikeHeight = 0.27f;
+// Through figures alone the stroke goes higher, clear of the bar of a 4, which lies where the lower one would.
+constexpr float FigureStrikeHeight = 0.38f;
 constexpr float StrikeThickness = 0.07f;
 constexpr float ShadowBlur = 0.06f;
 
@@ -80,15 +82,30 @@ private:
         }
     }
 
+    bool IsStruck(int character) const { return look.IsStruck || text.StyleAt(character).IsStruck; }
+
+    // A stroke runs through the middle of the small letters, or, through figures alone such as a price, higher.
+    float StrikeHeightOf(const CharacterRange& shown) const {
+        for (int character = shown.First; character < shown.End; ++character) {
+            const char32_t code = text.CharacterAt(character);
+            if (IsStruck(character) && !(code >= U'0' && code <= U'9') && code != U' ' && code != U',' &&
+                code != U'.' && code != U'%' && code != U'+' && code != U'-') {
+                return StrikeHeight;
+            }
+        }
+        return FigureStrikeHeight;
+    }
+
     void AddSpritesAndStrikes(const TextLine& line, const CharacterRange& shown) {
+        const float strikeHeight = StrikeHeightOf(shown);
         for (int character = shown.First; character < shown.End; ++character) {
             const CharacterStyle& style = text.StyleAt(character);
             const Vector2 pen{layout.CharacterStart(character), line.Origin.y};
             if (style.Sprite >= 0 && !coat.Color) {
                 AddSprite(text.Content().SpriteNames[static_cast<std::size_t>(style.Sprite)], pen);
             }
-            if (style.IsStruck || look.IsStruck) {
-                const Rect stroke{0, StrikeHeight, text.AdvanceAt(character), StrikeThickness};
+            if (IsStruck(character)) {
+                const Rect stroke{0, strikeHeight, text.AdvanceAt(character), StrikeThickness};
                 mesh.SetTexture(nullptr);
                 mesh.AddQuad(Place(stroke, pen), ColorOf(character));
             }

@@ -22,6 +22,14 @@ protected:
     ShapedText text;
     TextLayout layout;
 
+public:
+    const ShapedText& Shaped(std::string_view markup) {
+        Arrange(markup);
+        return text;
+    }
+    const TextLayout& Laid() const { return layout; }
+
+protected:
     std::vector<std::string> Arrange(std::string_view markup) {
         text.Shape(markup, Font::Default());
         layout.Arrange(text, frame);
@@ -175,6 +183,33 @@ TEST_F(TextLayoutTest, AnyTextInAnyBoxKeepsEveryCharacter) {
         ASSERT_EQ(layout.CharacterBox(next).Width, 0);
         CanvasMesh mesh;
         AddText(mesh, text, layout, {.Page = layout.PageCount() - 1});
+    }
+}
+
+// The lowest edge of the strokes that strike the text, above the first line's baseline, in ems.
+float StrikeAbove(TextLayoutTest& test, std::string_view markup) {
+    CanvasMesh mesh;
+    AddText(mesh, test.Shaped(markup), test.Laid(), {.IsStruck = true});
+    const std::span<const CanvasMesh::Run> runs = mesh.Runs();
+    float lowest = std::numeric_limits<float>::max();
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const int end = run + 1 < runs.size() ? runs[run + 1].FirstVertex : mesh.VertexCount();
+        for (int vertex = runs[run].FirstVertex; !runs[run].Texture && vertex < end; ++vertex) {
+            lowest = std::min(lowest, mesh.Vertices()[static_cast<std::size_t>(vertex)].Position.y);
+        }
+    }
+    return (lowest - test.Laid().Lines().front().Origin.y) / test.Laid().FontSize();
+}
+
+// Struck words are struck through the middle of their small letters; a struck price, of figures alone, higher, where
+// the bar of a 4 does not hide the stroke.
+TEST_F(TextLayoutTest, AStrokeThroughFiguresAloneClearsTheBarOfAFour) {
+    frame.Box = {0, 0, 1000, 100};
+    const float word = StrikeAbove(*this, "done");
+    EXPECT_NEAR(word, 0.27f, 0.01f);
+    EXPECT_NEAR(StrikeAbove(*this, "Kill 4 wolves"), word, 0.01f);
+    for (const std::string_view price : {"4", "1,240", "40%"}) {
+        EXPECT_NEAR(StrikeAbove(*this, price), 0.38f, 0.01f) << price;
     }
 }
 

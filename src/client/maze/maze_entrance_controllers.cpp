@@ -12,11 +12,11 @@ namespace Orvane::Client::Maze {
 
 namespace {
 
-// True when no fee is set aside. A fee in a currency is paid from the purse, which the containers' count leaves out.
+// True when no fee is set aside.
 bool HoldsTheFeeSetAside(IStore& store, Rules::IPlayerItems& items) {
     const Ref<State::LocationEnterPriceState> prices = store.Get<State::LocationEnterPriceState>();
     const auto& fee = prices ? prices->MazeLocationEnterPrice : std::nullopt;
-    return !fee || Rules::GetItemCount(items, fee->Id) + items.GetCurrencyCount(fee->Id) >= fee->Count;
+    return !fee || Rules::HoldsTheFee(items, fee->Id, fee->Count);
 }
 
 } // namespace

@@ -132,8 +132,7 @@ bool BackendMaze::HoldsTheFee(Core::UserId user, std::uint16_t floor) {
     const Rules::MazeEntry& maze = rules.Get<Rules::MazeRegistry>()->GetSingleton();
     const Configuration::CurrencyItem fee = Model::MazeUtils::GetMazeFloorCost(maze, floor);
     BackendOperation player(rules, user);
-    Rules::IPlayerItems& items = player.Items();
-    return Rules::GetItemCount(items, fee.Id) + items.GetCurrencyCount(fee.Id) >= fee.Count;
+    return Rules::HoldsTheFee(player.Items(), fee.Id, fee.Count);
 }
 
 void BackendMaze::PutUpTheFloor(Core::UserId user, FloorRun& run) {

@@ -102,6 +102,17 @@ struct RankRoad : Testing::TutorialClient {
         StepFrames(2);
     }
 
+    // The up-arrow over a node on the map, and the dot on its panel's raise.
+    static bool ArrowOver(std::string_view node) {
+        const Handle<GlobalMapNodeUIComponent> shown = Nodes()->Nodes.At(Core::IdOf<Core::GlobalMapNodeId>(node));
+        return shown->Owner().FindChild("View/Button/Icon/Marks/Upgrade")->IsActiveInHierarchy();
+    }
+    static bool DotOnTheRaise() {
+        return In<GlobalMapLocationInfoRootUIComponent>(
+                   "View/Panel/Description/Battle/RankUpgrade/Root/Upgrade/Notifier/Dot")
+            .IsActiveInHierarchy();
+    }
+
     static SceneObject& InUpgrade(std::string_view path) {
         return In<GlobalMapLocationRankUpgradeRootUIComponent>(path);
     }
@@ -184,6 +195,8 @@ TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart)
     Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = raid});
     Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
     StepFrames(2);
+    EXPECT_FALSE(ArrowOver("ember_crypt")) << "an arrow over a rank whose price is not held";
+    EXPECT_FALSE(DotOnTheRaise()) << "a dot on a raise whose price is not held";
     OpenTheUpgrade();
     ASSERT_EQ(Active(), NotificationType::LocationRankUpgrade);
     SceneObject& raise = InUpgrade("UpgradeView/Panel/Footer/Buttons/RaiseRank");
@@ -208,7 +221,19 @@ TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart)
     Rules::RouteToInventoryOrStorage(*items, {State::Item{.Id = Core::IdOf<Core::ItemId>("crystal"), .Count = 4}}, 0,
                                      "", "");
     Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 300});
+    // The panel reads the holdings as it opens; the nodes at the next change of the map's states, as at the map's
+    // next opening.
+    Testing::Player::HitKey(Input::Key::Escape);
     StepFrames(2);
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(2);
+    Store()->Dispatch(State::NodeEnabledEvent{.NodeId = raid},
+                      Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+    StepFrames(2);
+    EXPECT_TRUE(ArrowOver("ember_crypt")) << "no arrow once the price is held";
+    EXPECT_TRUE(DotOnTheRaise()) << "no dot once the price is held";
+    OpenTheUpgrade();
+    ASSERT_EQ(Active(), NotificationType::LocationRankUpgrade);
     const int gold = Gold();
     Testing::Player::Tap(raise);
     StepFrames(2);
@@ -233,6 +258,7 @@ TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart)
     EXPECT_EQ(Active(), NotificationType::None);
     EXPECT_EQ(RankOf("ember_crypt"), 6);
     EXPECT_EQ(Gold(), gold - 300) << "a step down gives nothing back";
+    EXPECT_FALSE(ArrowOver("ember_crypt")) << "the crystals were spent";
 }
 
 TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {

@@ -230,7 +230,7 @@ TEST(KilledFloorsChild, DISABLED_EntersFloorAfterFloor) {
     const auto holdsTheFee = [&](int floor) {
         const Configuration::CurrencyItem price =
             Model::MazeUtils::GetMazeFloorCost(maze, static_cast<std::uint16_t>(floor));
-        return Rules::GetItemCount(*items, price.Id) + items->GetCurrencyCount(price.Id) >= price.Count;
+        return Rules::HoldsTheFee(*items, price.Id, price.Count);
     };
     for (;;) {
         const std::uint64_t before = room();

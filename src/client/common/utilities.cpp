@@ -9,9 +9,8 @@ namespace Orvane::Client::Common {
 
 namespace AdsUtils {
 
-void ShowMessage(IStore& store, std::string_view text) {
-    store.Dispatch(Model::PopupMessageAddedEvent{
-        .Message = {.Position = Model::MessagePopupPosition::Bot, .Message = std::string(text)}});
+void ShowMessage(IStore& store, std::string_view text, Model::MessagePopupPosition position) {
+    store.Dispatch(Model::PopupMessageAddedEvent{.Message = {.Position = position, .Message = std::string(text)}});
 }
 
 void ShowAd(IStore& store, const Model::AdsRuntimeState& adsRuntimeState, Core::AdConfigId adConfigId,

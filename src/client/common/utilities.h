@@ -7,6 +7,7 @@
 #include "core/store/store.h"
 #include "model/ads/ads_provider_interface.h"
 #include "model/ads/ads_runtime_state.h"
+#include "model/popups/popup_state.h"
 #include "platform/animation/timeline_player.h"
 #include "platform/canvas/input_field.h"
 #include "rules/containers/player_items_interface.h"
@@ -21,7 +22,9 @@ void ShowAd(IStore& store, const Model::AdsRuntimeState& adsRuntimeState, Core::
             Callback<void()> successCallback, Model::IAdsProviderService& adsProviderService,
             const Rules::AdsSettingsVisualEntry& adsSettingsVisualEntry,
             const Ref<Configuration::ILocalizationProvider>& localizationProvider);
-void ShowMessage(IStore& store, std::string_view text);
+// At the foot of the screen unless told another place, such as one inside the frame of the window that asked.
+void ShowMessage(IStore& store, std::string_view text,
+                 Model::MessagePopupPosition position = Model::MessagePopupPosition::Bot);
 void OnFailedAdWatch(Model::AdFailReason reason, IStore& store,
                      const Configuration::ILocalizationProvider& localizationProvider,
                      const Rules::AdsSettingsVisualEntry& adsSettingsVisualEntry);

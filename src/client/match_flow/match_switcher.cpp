@@ -81,8 +81,7 @@ bool MatchSwitcher::CanPayForEntrance(const GoToMatch& request) const {
     if (!price) {
         return true;
     }
-    // A fee in a currency is paid from the purse, which the containers' count leaves out.
-    return Rules::GetItemCount(*playerItems, price->Id) + playerItems->GetCurrencyCount(price->Id) >= price->Count;
+    return Rules::HoldsTheFee(*playerItems, price->Id, price->Count);
 }
 
 bool MatchSwitcher::IsLoading() const {

@@ -3,10 +3,30 @@
 #include "client/maze/maze_match_utils.h"
 #include "configuration/localization/localization_provider.h"
 #include "model/popups/popup_state.h"
+#include "rules/items/player_items_index.h"
 #include "services/rooms/network_client_factory.h"
 #include "services/rooms/room_services.h"
+#include "state/global_map/location_enter_price_state.h"
 
 namespace Orvane::Client::Maze {
+
+namespace {
+
+// True when no fee is set aside.
+bool HoldsTheFeeSetAside(IStore& store, Rules::IPlayerItems& items) {
+    const Ref<State::LocationEnterPriceState> prices = store.Get<State::LocationEnterPriceState>();
+    const auto& fee = prices ? prices->MazeLocationEnterPrice : std::nullopt;
+    return !fee || Rules::HoldsTheFee(items, fee->Id, fee->Count);
+}
+
+} // namespace
+
+void SayWhyTheFloorIsNotEntered(IStore& store, Rules::IPlayerItems& items,
+                                const Configuration::ILocalizationProvider& localization) {
+    const Core::UILocalizationId why = HoldsTheFeeSetAside(store, items) ? FloorClosedId : FloorFeeLackingId;
+    store.Dispatch(Model::PopupMessageAddedEvent{.Message = {.Position = Model::MessagePopupPosition::Default,
+                                                             .Message = localization.GetLocalizedString(why)}});
+}
 
 void OnlineMazeEntranceController::OnEntranceRequested(const Model::MazeEntranceRequested& request) {
     if (requestProcessing) {
@@ -27,6 +47,7 @@ Task<> OnlineMazeEntranceController::EnterAsync(std::uint16_t floorIndex) {
     }
     requestProcessing = false;
     if (!response.EntranceData) {
+        SayWhyTheFloorIsNotEntered(*store, *playerItems, *localizationProvider);
         co_return;
     }
     const Services::MazeEntranceData& entrance = *response.EntranceData;
@@ -36,13 +57,14 @@ Task<> OnlineMazeEntranceController::EnterAsync(std::uint16_t floorIndex) {
                                Rules::MatchMakingSearchType::Solo, entrance.Connection->RoomId);
 }
 
+// The match switcher would drop a floor whose fee is not held without a word.
 void NoServerMazeEntranceController::OnEntranceRequested(const Model::MazeEntranceRequested& request) {
     const std::vector<Core::LocationId> stages = locations->GetLocations(request.RequestedFloorIndex);
     if (stages.empty()) {
         Log::Warning("The maze has no stages for floor {0}", request.RequestedFloorIndex);
-        store->Dispatch(Model::PopupMessageAddedEvent{
-            .Message = {.Position = Model::MessagePopupPosition::Default,
-                        .Message = localizationProvider->GetLocalizedString(FloorClosedId)}});
+    }
+    if (stages.empty() || !HoldsTheFeeSetAside(*store, *playerItems)) {
+        SayWhyTheFloorIsNotEntered(*store, *playerItems, *localizationProvider);
         return;
     }
     MazeMatchUtils::StartMatch(request.RequestedFloorIndex, stages, Group(), *matchSwitcher, nullptr,

@@ -6,6 +6,7 @@
 #include "core/store/store.h"
 #include "model/match/match_switcher.h"
 #include "model/maze/maze_flow_events.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/maze/maze_locations_provider.h"
 
 namespace Orvane::Relay {
@@ -18,6 +19,14 @@ class IMazeRoomsMatchmakingService;
 
 namespace Orvane::Client::Maze {
 
+constexpr Core::UILocalizationId FloorClosedId = Core::IdOf<Core::UILocalizationId>("maze.floor.closed");
+constexpr Core::UILocalizationId FloorFeeLackingId = Core::IdOf<Core::UILocalizationId>("maze.floor.no_fee");
+
+// A floor that is not entered says why, rather than nothing: for want of the fee set aside for it, or because it is
+// not open.
+void SayWhyTheFloorIsNotEntered(IStore& store, Rules::IPlayerItems& items,
+                                const Configuration::ILocalizationProvider& localization);
+
 // Online: the backend gives the floor a room and its stages. One request at a time.
 class OnlineMazeEntranceController final : public ObjectComponent {
 public:
@@ -29,17 +38,18 @@ private:
     Need<Services::IMazeRoomsMatchmakingService> rooms;
     Need<Model::IMatchSwitcher> matchSwitcher;
     Need<Relay::CodecRegistry> codecRegistry;
+    Need<IStore> store;
+    Need<Rules::IPlayerItems> playerItems;
+    Need<Configuration::ILocalizationProvider> localizationProvider;
     bool requestProcessing = false;
 
-    ORVANE_FIELDS(rooms, matchSwitcher, codecRegistry)
+    ORVANE_FIELDS(rooms, matchSwitcher, codecRegistry, store, playerItems, localizationProvider)
     ORVANE_HANDLERS(OnEntranceRequested)
 };
 
-// Local play: the client picks the stages itself. A floor on which no biome is open yet says so, rather than nothing.
+// Local play: the client picks the stages itself.
 class NoServerMazeEntranceController final : public ObjectComponent {
 public:
-    static constexpr Core::UILocalizationId FloorClosedId = Core::IdOf<Core::UILocalizationId>("maze.floor.closed");
-
     void OnEntranceRequested(const Model::MazeEntranceRequested& request);
 
 private:
@@ -47,8 +57,9 @@ private:
     Need<Rules::IMazeLocationsProvider> locations;
     Need<Model::IMatchSwitcher> matchSwitcher;
     Need<Configuration::ILocalizationProvider> localizationProvider;
+    Need<Rules::IPlayerItems> playerItems;
 
-    ORVANE_FIELDS(store, locations, matchSwitcher, localizationProvider)
+    ORVANE_FIELDS(store, locations, matchSwitcher, localizationProvider, playerItems)
     ORVANE_HANDLERS(OnEntranceRequested)
 };
 

@@ -60,6 +60,10 @@ bool IsEnoughCurrency(IPlayerItemIndex& index, const Configuration::CurrencyItem
     return index.GetCurrencyCount(cost.Id) >= cost.Count;
 }
 
+bool HoldsTheFee(IPlayerItemIndex& index, Core::ItemId id, std::uint32_t count) {
+    return GetItemCount(index, id) + index.GetCurrencyCount(id) >= count;
+}
+
 bool IsEnoughCurrency(const State::CurrencyState& state, const Configuration::CurrencyItem& price) {
     return state.Currency.GetOrDefault(price.Id) >= price.Count;
 }

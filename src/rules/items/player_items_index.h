@@ -56,6 +56,8 @@ bool IsEnoughItems(IPlayerItemIndex& index, std::span<const Configuration::ItemP
                    std::uint32_t times);
 
 bool IsEnoughCurrency(IPlayerItemIndex& index, const Configuration::CurrencyItem& cost);
+// An entrance fee names a currency or an item: the purse and the containers together are counted.
+bool HoldsTheFee(IPlayerItemIndex& index, Core::ItemId id, std::uint32_t count);
 bool IsEnoughCurrency(const State::CurrencyState& state, const Configuration::CurrencyItem& price);
 
 constexpr Configuration::CurrencyItem ToCurrency(const State::Item& source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/goods_packs/config/node_rank_registry.h"
+#include "rules/items/player_items_index.h"
 #include "rules/reputation/reputation_restriction_service.h"
 #include "state/global_map/global_map_state.h"
 
@@ -27,6 +28,21 @@ inline bool CanUpgradeRank(const Rules::GlobalMapNodeRankEntry& rankEntry, const
     return !required || std::ranges::any_of(required->RequiredReputationVariants, [&](const auto& variant) {
         return Rules::IsEnoughReputation(diariesState, variant.FractionId, variant.ReputationLevel, diaryRegistry);
     });
+}
+
+// Whether the player holds the price of the step up from `rank` at the tier: its currency and its items, each as the
+// backend takes them. A tier row may list fewer item costs than ranks: the missing ones ask for nothing. A rank without
+// a price cannot be bought.
+inline bool CanPayRankUpgrade(const Rules::GlobalMapNodeRankEntry& rankEntry, std::uint8_t nodeTier, std::uint16_t rank,
+                              Rules::IPlayerItemIndex& items) {
+    if (rankEntry.UpgradeConfigs.empty()) {
+        return false;
+    }
+    const Rules::TierToRankedList& row = Rules::GetTierConfig(rankEntry, nodeTier);
+    if (rank >= row.UpgradeCurrencyByRank.size() || !Rules::IsEnoughCurrency(items, row.UpgradeCurrencyByRank[rank])) {
+        return false;
+    }
+    return rank >= row.UpgradeItemCostByRank.size() || Rules::IsEnoughItems(items, row.UpgradeItemCostByRank[rank], 1);
 }
 
 } // namespace GlobalMapNodeRankExtensions

@@ -13,6 +13,7 @@
 #include "client/notifiers/module.h"
 #include "client/npc_shops/module.h"
 #include "client/tooltips/tooltip_data.h"
+#include "model/crafting/free_craft_state.h"
 #include "model/locations/astral_tide_state.h"
 #include "model/match/location_requests.h"
 #include "model/popups/popup_state.h"
@@ -110,7 +111,12 @@ struct LocationPanel : Testing::UITest {
         Configure<Battle::HiddenRewardVisualRegistry>(
             R"({"930": {"CustomLabelId": "location_panel.hard_mode", "HeaderId": "location_panel.drops", "Tier": 2},
             "931": {"CustomLabelId": "location_panel.resources"}})");
-        Configure<Rules::GlobalMapNodeRankRegistry>(R"({"900": {"LocationMaxRank": [{"Tier": 1, "MaxRank": 9}]}})");
+        // The step from rank 8 costs 50 gold and a potion.
+        Configure<Rules::GlobalMapNodeRankRegistry>(R"({"900": {"LocationMaxRank": [{"Tier": 1, "MaxRank": 9}],
+            "UpgradeConfigs": [{"Tier": 1, "UpgradeCurrencyByRank": [{"Id": "gold", "Count": 0}, {"Id": "gold", "Count": 0},
+                {"Id": "gold", "Count": 0}, {"Id": "gold", "Count": 0}, {"Id": "gold", "Count": 0}, {"Id": "gold", "Count": 0},
+                {"Id": "gold", "Count": 0}, {"Id": "gold", "Count": 0}, {"Id": "gold", "Count": 50}],
+              "UpgradeItemCostByRank": [[], [], [], [], [], [], [], [], [{"Id": "health_potion", "Count": 1}]]}]}})");
         Configure<Rules::LocationEntrancePriceRegistry>(
             R"({"902": {"IsPaidEntrance": true, "Price": {"Id": "health_potion", "Count": 2}}})");
         Configure<Battle::LocationRecommendedParametersRegistry>(R"({
@@ -339,6 +345,29 @@ TEST_F(LocationPanel, ShowsTheNextRanksBonusesTheDropsTheChestAndTheGearWarning)
     StepFrame();
     EXPECT_EQ(Text("Warnings/Line/Message"), "Your gear is far too weak: tier II, level 5 is advised");
     StepFrames(2); // the warning's icon loads
+}
+
+// The raise's dot says that there is something to do: it lights only once the player holds the whole price of the
+// step, and for nothing when the screen is free. The panel reads the holdings as it opens.
+TEST_F(LocationPanel, TheRaisesDotLightsOnlyOnceItsPriceIsHeld) {
+    const auto dotOnOpening = [this] {
+        store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+        StepFrames(2);
+        Open();
+        return Shown("RankUpgrade/Root/Upgrade/Notifier/Dot");
+    };
+    const auto gold = [this](int delta) {
+        store->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = delta});
+    };
+    EXPECT_FALSE(dotOnOpening()) << "neither the gold nor the potion is held";
+    gold(50);
+    EXPECT_FALSE(dotOnOpening()) << "the gold without the potion";
+    Give("health_potion", 1);
+    EXPECT_TRUE(dotOnOpening()) << "the whole price is held";
+    gold(-1);
+    EXPECT_FALSE(dotOnOpening()) << "one gold short";
+    store->Dispatch(Model::FreeCraftScreenAddedEvent{.ScreenType = Rules::ScreenType::LocationInfo});
+    EXPECT_TRUE(dotOnOpening()) << "a free raise asks for nothing";
 }
 
 TEST_F(LocationPanel, AnUnpayableEntranceIsRefusedAndTheFeeIsTakenOnce) {

@@ -9,6 +9,7 @@
 #include "model/maze/maze_result_notification_state.h"
 #include "model/maze/maze_season_rewards_ui_state.h"
 #include "model/maze/maze_utils.h"
+#include "model/popups/popup_state.h"
 #include "model/screens/notification_state.h"
 #include "platform/base/async/completion_source.h"
 #include "platform/base/exception.h"
@@ -17,12 +18,14 @@
 #include "rules/maze/maze_locations_provider.h"
 #include "services/ratings/rating_provider.h"
 #include "services/rooms/room_services.h"
+#include "state/global_map/location_enter_price_state.h"
 #include "state/maze/maze_progress_state.h"
 #include "state/maze/maze_season_progress_state.h"
 #include "state/notifiers/active_notifiers_state.h"
 #include "state/player/player_resurrection_state.h"
 #include "support/container/container_test_fixture.h"
 #include "support/expected_log.h"
+#include "support/player_items/test_player.h"
 #include "ui/notifications/loading_notification.h"
 
 namespace Orvane::Client::Maze {
@@ -79,13 +82,38 @@ struct NobodyId final : Model::IUserIdProvider {
     Core::UserId GetUserId() const override { return {}; }
 };
 
+// Each text reads as its id's name.
+struct NamedTexts final : Configuration::ILocalizationProvider {
+    const std::string& GetLocalizedString(Core::UILocalizationId id) const override {
+        static const std::string closed = "closed", noFee = "no fee", other = "other";
+        return id == FloorClosedId ? closed : id == FloorFeeLackingId ? noFee : other;
+    }
+};
+
 struct MazeFlow : Testing::ContainerTest {
+    MazeFlow() {
+        player.DefineIn(*group);
+        DefineNew<NamedTexts>();
+        store->Dispatch(InitializeState::Of<Model::PopupState>(),
+                        InitializeState::Of<State::LocationEnterPriceState>());
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> said;
+        for (const Model::PopupMessage& message : store->Get<Model::PopupState>()->MessagesQueue) {
+            said.push_back(message.Message);
+        }
+        return said;
+    }
+
     void OpenFloors() {
         store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
         store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::MazeFloors});
     }
 
     Rules::NotificationType Notification() const { return store->Get<Model::NotificationState>()->ActiveNotification; }
+
+    Testing::TestPlayer player{store};
 };
 
 TEST_F(MazeFlow, TheOnlineEntranceSendsOneCallAtATimeAndHearsAgainAfterAFailure) {
@@ -107,6 +135,24 @@ TEST_F(MazeFlow, TheOnlineEntranceSendsOneCallAtATimeAndHearsAgainAfterAFailure)
     }
     group->Send(Model::MazeEntranceRequested::WithFloorIndex(6));
     EXPECT_EQ(rooms->Floors, (std::vector{3, 5, 6}));
+}
+
+// A floor that the backend refuses says why: for want of the fee set aside for it, or as closed. Nothing is entered.
+TEST_F(MazeFlow, ARefusedFloorSaysWhyOnline) {
+    const auto rooms = DefineNew<HeldRooms>();
+    DefineNew<NoMatches>();
+    group->Define(Relay::CodecRegistryBuilder::Build());
+    Add<OnlineMazeEntranceController>();
+    store->Dispatch(State::SetMazeEntranceFeeEvent{.Price = {.Id = Testing::ItemIdOf("gold"), .Count = 10}});
+    player.Give("gold", 9);
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(1));
+    rooms->Answer.TrySetResult({.IsError = true});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"no fee"}) << "9 gold of the 10 set aside";
+    store->Dispatch(Model::PopupMessagesClearedEvent{});
+    player.Give("gold", 1);
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(1));
+    rooms->Answer.TrySetResult({.IsError = true});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"closed"}) << "the fee is held: the floor is not open";
 }
 
 struct MazeSeasonEnd : MazeFlow {
@@ -200,12 +246,35 @@ struct FixedFloors final : Rules::IMazeLocationsProvider {
     const OrderedMap<Rules::MazeStage, LocationSet>& StageToLocations() const override { return stages; }
     const std::vector<Rules::MazeFloorParameters>& FloorLocationsData() const override { return Rows; }
     Task<> InitializeAsync() override { return {}; }
-    std::vector<Core::LocationId> GetLocations(std::uint16_t) override { return {}; }
+    std::vector<Core::LocationId> GetLocations(std::uint16_t) override { return Stages; }
 
+    std::vector<Core::LocationId> Stages;
     LocationSet all;
     OrderedMap<Rules::MazeStage, LocationSet> stages;
     std::vector<Rules::MazeFloorParameters> Rows;
 };
+
+TEST_F(MazeFlow, ALocalFloorWhoseFeeIsNotHeldIsNotEnteredAndSaysWhy) {
+    struct CountedMatches final : Model::IMatchSwitcher {
+        Task<> GoToMatchAsync(Model::GoToMatch) override {
+            ++Asked;
+            return {};
+        }
+        Task<> GoToGlobalMapAsync() override { return {}; }
+        Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
+        int Asked = 0;
+    };
+    DefineNew<FixedFloors>()->Stages = {Core::LocationId(5)};
+    const auto matches = DefineNew<CountedMatches>();
+    Add<NoServerMazeEntranceController>();
+    store->Dispatch(State::SetMazeEntranceFeeEvent{.Price = {.Id = Testing::ItemIdOf("gold"), .Count = 10}});
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(0));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"no fee"});
+    EXPECT_EQ(matches->Asked, 0);
+    player.Give("gold", 10);
+    group->Send(Model::MazeEntranceRequested::WithFloorIndex(0));
+    EXPECT_EQ(matches->Asked, 1);
+}
 
 TEST_F(MazeFlow, ANewFloorMarksItsNewBiomesAndItsBetterChancesInOneBatch) {
     store->Dispatch(InitializeState(store->Get<State::ActiveNotifiersState>()));

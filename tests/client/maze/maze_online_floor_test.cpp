@@ -29,6 +29,7 @@
 #include "services/maze/maze_reward_apis.h"
 #include "services/ratings/rating_provider.h"
 #include "services/rooms/room_services_grpc.h"
+#include "state/classes/module.h"
 #include "state/containers/module.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/module.h"
@@ -39,6 +40,7 @@
 #include "support/backend/wire_bytes.h"
 #include "support/container/heard.h"
 #include "support/maze/no_maze_locations.h"
+#include "support/player_items/test_player.h"
 #include "support/relay/loopback_relay.h"
 
 // Signed in, a floor of the maze as the backend and the relay carry it: the room and the stages from the maze's room
@@ -71,6 +73,11 @@ struct RecordedMatches final : Model::IMatchSwitcher {
     Task<> SwitchStageAsync(Core::LocationId) override { return {}; }
 
     std::vector<Model::GoToMatch> Requests;
+};
+
+struct NoTexts final : Configuration::ILocalizationProvider {
+    const std::string& GetLocalizedString(Core::UILocalizationId) const override { return Text; }
+    std::string Text;
 };
 
 struct NoRatings final : Services::IRatingService {
@@ -108,6 +115,7 @@ struct OnlineMazeFloor : Testing::OnlineStoreTest {
         TypeRegistry::AddModule("orvane.state.containers", &State::RegisterContainerStateTypes);
         TypeRegistry::AddModule("orvane.state.inventory", &State::RegisterInventoryStateTypes);
         TypeRegistry::AddModule("orvane.state.maze", &State::RegisterMazeStateTypes);
+        TypeRegistry::AddModule("orvane.state.classes", &State::RegisterClassStateTypes);
         StartOnline();
         group->Define(connector);
         group->Define(codecs);
@@ -158,6 +166,10 @@ struct OnlineMazeFloor : Testing::OnlineStoreTest {
 };
 
 TEST_F(OnlineMazeFloor, TheRoomServiceSeatsTheFloorAndTheRoomsResultIsRewardedByTheBackend) {
+    // What a refused floor would say why with.
+    DefineNew<NoTexts>();
+    const Testing::TestPlayer player(store);
+    player.DefineIn(*group);
     Add<OnlineMazeEntranceController>();
     group->Send(Model::MazeEntranceRequested::WithFloorIndex(1));
     StepUntil([&] { return !matches->Requests.empty(); });

@@ -5,6 +5,7 @@
 #include "configuration/registry/config_serializer.h"
 #include "core/ids/id_of_name.h"
 #include "core/network/core_codecs.h"
+#include "rules/items/player_items_transfers.h"
 #include "rules/maze/maze_season_registry.h"
 #include "services/contracts/matches.maze.public.pb.h"
 #include "services/contracts/matches.ratings.public.pb.h"
@@ -70,7 +71,18 @@ struct BackendMazeFloors : Testing::OnlineStoreTest {
         Server().Change(user, State::PlayerInventoryLoadHandler().GetCreateEvents());
         Testing::ChooseTheFirstClass(backend, user);
         playerClass = Server().Get<State::PlayerClassState>(user)->CurrentClassId;
+        GiveTheFees();
         Maze();
+    }
+
+    // The floors' fees, which the client pays by itself once it stands on a floor: floor 0 takes 10 gold, floor 1 ten
+    // ore.
+    void GiveTheFees() {
+        Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Item("gold"), .Delta = 100}});
+        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), user);
+        Rules::RouteToInventoryOrStorage(supplies.Items(), {State::Item{.Id = Item("iron_ore"), .Count = 20}}, 0, "",
+                                         "");
+        supplies.Commit();
     }
 
     Testing::BackendMaze& Maze() { return backend.Get<Testing::BackendMaze>(); }
@@ -146,6 +158,19 @@ TEST_F(BackendMazeFloors, EntersOnlyOpenedFloorsOnStagesOfItsBiomesWithASeatOfIt
                                 {.Target = user, .Duration = 481, .IsSuccess = false, .IsNewRecord = true}}))
         << "eight minutes are floor 0's time";
     player->Dispose();
+}
+
+// A floor whose fee the player does not hold is refused before anyone is seated, and the refusal changes nothing.
+TEST_F(BackendMazeFloors, RefusesAFloorWhoseFeeThePlayerDoesNotHoldBeforeSeatingAnyone) {
+    Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Item("gold"), .Delta = -95}});
+    const Holdings before = Held();
+    EXPECT_EQ(Testing::Hex(Enter("").SerializeAsString()), "10 01") << "5 gold of floor 0's 10";
+    EXPECT_EQ(Maze().Entered, 0);
+    EXPECT_FALSE(Maze().RunOf(user)) << "the player was seated";
+    EXPECT_TRUE(Held() == before) << "the refusal changed what the player holds";
+    Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Item("gold"), .Delta = 5}});
+    EXPECT_TRUE(Enter("").has_entrancedata()) << "the whole fee is held";
+    EXPECT_EQ(Maze().Entered, 1);
 }
 
 TEST_F(BackendMazeFloors, RewardsEachEndedRunOnceByTheSharedRule) {

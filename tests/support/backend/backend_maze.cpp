@@ -4,8 +4,11 @@
 #include "configuration/core/item_registry.h"
 #include "core/container/dependency_tree.h"
 #include "core/time/time_provider_interface.h"
+#include "model/maze/maze_utils.h"
 #include "rules/classes/class_config_registry.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
+#include "rules/items/player_items_index.h"
 #include "rules/maze/config_registry_provider.h"
 #include "rules/maze/maze_locations_provider.h"
 #include "services/contracts/matches.maze.public.pb.h"
@@ -83,8 +86,9 @@ const BackendMaze::FloorRun* BackendMaze::RunOf(Core::UserId user) const {
     return found == runs.end() ? nullptr : &found->second;
 }
 
-// A floor above the highest opened one, or one on which no biome is open, cannot be entered. A new entrance leaves the
-// run before it unrewarded.
+// A floor above the highest opened one, one on which no biome is open, or one whose fee the player does not hold,
+// cannot be entered: the refusal comes before a seat is given, and changes nothing. A new entrance leaves the run
+// before it unrewarded.
 void BackendMaze::ServeEntrance() {
     backend.Serve(
         Rooms::MazeRoomsPublicService::Enter, [this](const Rooms::EnterMazeRequest& request, const BackendCall& call) {
@@ -97,7 +101,7 @@ void BackendMaze::ServeEntrance() {
             }
             const auto floor = static_cast<std::uint16_t>(request.floorindex());
             const std::vector<Core::LocationId> stages = locations->GetLocations(floor);
-            if (stages.empty()) {
+            if (stages.empty() || !HoldsTheFee(user, floor)) {
                 reply.set_error(true);
                 return reply;
             }
@@ -120,6 +124,15 @@ void BackendMaze::ServeEntrance() {
             }
             return reply;
         });
+}
+
+// The client pays the fee by itself once it stands on the floor, from the purse or its containers.
+bool BackendMaze::HoldsTheFee(Core::UserId user, std::uint16_t floor) {
+    BackendRules& rules = backend.Get<BackendRules>();
+    const Rules::MazeEntry& maze = rules.Get<Rules::MazeRegistry>()->GetSingleton();
+    const Configuration::CurrencyItem fee = Model::MazeUtils::GetMazeFloorCost(maze, floor);
+    BackendOperation player(rules, user);
+    return Rules::HoldsTheFee(player.Items(), fee.Id, fee.Count);
 }
 
 void BackendMaze::PutUpTheFloor(Core::UserId user, FloorRun& run) {

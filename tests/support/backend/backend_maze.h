@@ -88,6 +88,7 @@ private:
     void ServeRewards();
     // The run is over; its room stays for whoever is still in it.
     void Leave(Core::UserId user);
+    bool HoldsTheFee(Core::UserId user, std::uint16_t floor);
     // Writes the floor's object, by the world that fights it, or by hand.
     void PutUpTheFloor(Core::UserId user, FloorRun& run);
     void Tell(FloorRun& run, const Battle::MazeFloorCompletedList& results);

@@ -22,6 +22,7 @@
 #include "support/backend/backend_basics.h"
 #include "support/backend/backend_chat.h"
 #include "support/backend/backend_final_container.h"
+#include "support/backend/backend_global_map.h"
 #include "support/backend/backend_meta_store.h"
 #include "support/backend/backend_notifications.h"
 #include "support/backend/backend_ratings.h"
@@ -119,6 +120,7 @@ void ClientStartTest::ServeTheClient(TestBackend& backend) {
     backend.Get<BackendFinalContainer>();
     backend.Get<BackendFarmRooms>();
     backend.Get<BackendHubRooms>();
+    backend.Get<BackendGlobalMap>();
 }
 
 void ClientStartTest::StartAndAcceptTheServer(const TestBackend& backend) {

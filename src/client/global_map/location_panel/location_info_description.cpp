@@ -149,6 +149,7 @@ void GlobalMapLocationInfoDescriptionUIComponent::UpdateBattlePart() {
                                       .ActiveQuestId = currentState.ActiveQuestId,
                                       .GlobalMapState = currentState.GlobalMapState,
                                       .DiariesState = currentState.DiariesState,
+                                      .PlayerItems = currentState.PlayerItems,
                                       .Context = currentState.Context});
     const Core::LocationBonusPreviewPresetId preset =
         DescriptionByTier(*internalState.LocationVisualEntry, currentState.LocationId, node.CurrentTier)

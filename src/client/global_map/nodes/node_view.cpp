@@ -208,9 +208,7 @@ void GlobalMapNodeDetailsUIComponent::UpdateNodeParameters() {
         (!restriction || restrictions.IsEnoughReputation(restriction->RestrictionId, restriction->ReputationLevel));
     const std::span<const Core::LocationId> locations = context.GlobalMapProvider->GetLocationIdsByGlobalMapNode(id);
     const Rules::GlobalMapNodeRankEntry* rankEntry = context.NodeRankRegistry->TryGet(id);
-    internalState.CanUpgrade =
-        rankEntry && Services::CanUpgradeRank(*rankEntry, currentState.NodeState, *currentState.DiariesState,
-                                              *context.DiaryRegistry, internalState.NodeTier);
+    internalState.CanUpgrade = rankEntry && CanRaiseNow(*rankEntry);
     const Rules::QuestEntry* quest = currentState.ActiveQuest;
     internalState.IsQuestLocation =
         quest && Rules::QuestValidationUtils::AreQuestRequirementsMet(*currentState.PlayerItems, quest) &&
@@ -219,6 +217,19 @@ void GlobalMapNodeDetailsUIComponent::UpdateNodeParameters() {
     internalState.HasMazeSeasonReward =
         maze && maze->GlobalMapNodeId == id && currentState.MazeSeasonProgressState->IsCompleted;
     internalState.IsAstralTideLocation = IsAstralTideLocation(locations);
+}
+
+// The up-arrow says, as the panel's dot does, that the rank can be raised now: it can rise, and its price is held.
+bool GlobalMapNodeDetailsUIComponent::CanRaiseNow(const Rules::GlobalMapNodeRankEntry& rankEntry) const {
+    const GlobalMapNodeContext& context = *currentState.Context;
+    const State::NodeState& node = currentState.NodeState;
+    const std::uint8_t tier = internalState.NodeTier;
+    if (!Services::CanUpgradeRank(rankEntry, node, *currentState.DiariesState, *context.DiaryRegistry, tier)) {
+        return false;
+    }
+    Rules::IPlayerItems& items = *currentState.PlayerItems;
+    return items.IsFree(Rules::ScreenType::LocationInfo) ||
+           Services::CanPayRankUpgrade(rankEntry, tier, node.Rank, items);
 }
 
 void GlobalMapNodeDetailsUIComponent::OnStateChanges() {

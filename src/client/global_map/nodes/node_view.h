@@ -26,6 +26,10 @@
 #include "ui/declarations.h"
 #include "ui/togglers/view_toggler.h"
 
+namespace Orvane::Rules {
+struct GlobalMapNodeRankEntry;
+}
+
 namespace Orvane::Client::Common {
 class GlobalMapNodePointerUIComponent;
 }
@@ -177,6 +181,7 @@ class GlobalMapNodeDetailsUIComponent final
     void OnStateChanges() override;
     void OnRender() override;
     void UpdateNodeParameters();
+    bool CanRaiseNow(const Rules::GlobalMapNodeRankEntry& rankEntry) const;
     bool IsAstralTideLocation(std::span<const Core::LocationId> locations) const;
 
     Handle<SceneObject> nameRoot;

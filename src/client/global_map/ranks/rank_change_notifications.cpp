@@ -107,11 +107,17 @@ void GlobalMapLocationRankUpgradeNotificationRootUIComponent::OnStateChanges() {
     const bool wasActive = internalState.IsActive;
     UpdateInternalState()->IsActive =
         UI::NotificationRoot::Follow(this, currentState.Notification, NotificationType::LocationRankChanged, *store);
-    if (!internalState.IsActive || wasActive) {
+    if (!internalState.IsActive) {
         return;
     }
+    // Signed in, the notice of the node's new rank can come after the success that opened the popup, behind that of
+    // the price paid: the reveal is shown again for the rank reached, rather than for the one left.
     const Core::GlobalMapNodeId nodeId = currentState.RankChange->NodeId;
     const std::uint16_t rank = currentState.GlobalMap->NodeStates.At(nodeId).Rank;
+    if (wasActive && rank == internalState.ShownRank) {
+        return;
+    }
+    UpdateInternalState()->ShownRank = rank;
     if (progressStarRevealTimelines.empty()) {
         currentStarRevealTimeline = nullptr;
     } else {

@@ -86,6 +86,7 @@ struct GlobalMapLocationRankUpgradeNotificationCurrentState {
 struct GlobalMapLocationRankUpgradeNotificationInternalState {
     bool IsActive = false;
     bool IsAnimating = false;
+    std::uint16_t ShownRank = 0;
 };
 
 // Shows the rank that a node has just reached: the reveal of its new star, which cannot be cut short.

@@ -56,8 +56,7 @@ void GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::OnStateChanges() {
     const bool isMaxRank = Rules::GetMaxNodeRank(*rankEntry, nodeTier) == rank;
     const auto edit = UpdateInternalState();
     edit->IsMaxRank = isMaxRank;
-    UpdateComponent(upgradableNotifier)->IsActive =
-        Services::CanUpgradeRank(*rankEntry, nodeState, *currentState.DiariesState, *context.DiaryRegistry, nodeTier);
+    UpdateComponent(upgradableNotifier)->IsActive = CanRaiseNow(*rankEntry, nodeState, nodeTier);
     edit->IsQuestTarget = IsQuestRankTarget(isMaxRank);
     if (isMaxRank) {
         return;
@@ -109,6 +108,19 @@ void GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::OnRender() {
     readyQuestIndicatorVFX->SetVisible(internalState.IsQuestTarget);
     rankUpgradeButtonText->SetText(
         currentState.Context->LocalizationProvider->GetLocalizedString(isMaxRank ? infoId : upgradeId));
+}
+
+// A dot on a raise that would be refused for its price would ask the player for something that cannot be done.
+bool GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::CanRaiseNow(const Rules::GlobalMapNodeRankEntry& rankEntry,
+                                                                         const State::NodeState& nodeState,
+                                                                         std::uint8_t nodeTier) const {
+    const LocationPanelContext& context = *currentState.Context;
+    if (!Services::CanUpgradeRank(rankEntry, nodeState, *currentState.DiariesState, *context.DiaryRegistry, nodeTier)) {
+        return false;
+    }
+    Rules::IPlayerItems& items = *currentState.PlayerItems;
+    return items.IsFree(Rules::ScreenType::LocationInfo) ||
+           Services::CanPayRankUpgrade(rankEntry, nodeTier, nodeState.Rank, items);
 }
 
 bool GlobalMapLocationInfoRankUpgradeDescriptionUIComponent::IsQuestRankTarget(bool isMaxRank) const {

@@ -5,11 +5,16 @@
 #include "client/notifiers/notifiers.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/global_map/node_data.h"
 #include "state/diaries/diaries_state.h"
 #include "state/global_map/global_map_state.h"
 #include "ui/core/ui_component.h"
 #include "ui/togglers/view_toggler.h"
+
+namespace Orvane::Rules {
+struct GlobalMapNodeRankEntry;
+}
 
 namespace Orvane::Client::FractionReputation {
 class FractionReputationLevelUIComponent;
@@ -25,6 +30,7 @@ struct RankUpgradeDescriptionCurrentState {
     RankBonusClick OnBonusClick;
     Snapshot<State::GlobalMapState> GlobalMapState;
     Snapshot<State::DiariesState> DiariesState;
+    Rules::EquatablePlayerItems PlayerItems;
     Ref<LocationPanelContext> Context;
 };
 
@@ -35,13 +41,16 @@ struct RankUpgradeDescriptionInternalState {
 };
 
 // Whether a node's rank can still be raised, what the next rank brings, and the reputation that it still wants. Its
-// button opens the rank upgrade screen.
+// dot says that the raise can be made now: the rank can rise and the player holds its price. Its button opens the rank
+// upgrade screen.
 class GlobalMapLocationInfoRankUpgradeDescriptionUIComponent final
     : public UI::UIComponent<RankUpgradeDescriptionCurrentState, RankUpgradeDescriptionInternalState> {
     void OnCreate() override;
     void OnStateChanges() override;
     void OnRender() override;
     bool IsQuestRankTarget(bool isMaxRank) const;
+    bool CanRaiseNow(const Rules::GlobalMapNodeRankEntry& rankEntry, const State::NodeState& nodeState,
+                     std::uint8_t nodeTier) const;
 
     Handle<UI::ViewToggler> root;
     Handle<UI::ViewToggler> upgradeRankRoot;

@@ -45,6 +45,8 @@ using Rules::NotificationType;
 namespace {
 
 constexpr std::string_view CurrencySource = "LocationRankUpgrade";
+// The foot of the screen lies across the window's lower edge; the middle place is inside its frame at every width.
+constexpr Model::MessagePopupPosition MessagePlace = Model::MessagePopupPosition::Default;
 
 } // namespace
 
@@ -194,7 +196,8 @@ void GlobalMapLocationRankUpgradeRootUIComponent::OnUpgradeRankClick() {
         const Rules::RequiredReputation& restriction = internalState.ReputationRestriction;
         Common::AdsUtils::ShowMessage(*store,
                                       FormatText(localizationProvider->GetLocalizedString(notEnoughReputationId),
-                                                 restriction.ReputationLevel, restriction.FractionId.Value));
+                                                 restriction.ReputationLevel, restriction.FractionId.Value),
+                                      MessagePlace);
         return;
     }
     UpgradeRankAsync(currentState.Selection->SelectedNodeId);
@@ -272,7 +275,7 @@ Task<> GlobalMapLocationRankUpgradeRootUIComponent::UpgradeRankAsync(Core::Globa
 }
 
 void GlobalMapLocationRankUpgradeRootUIComponent::ShowText(Core::UILocalizationId id) {
-    Common::AdsUtils::ShowMessage(*store, localizationProvider->GetLocalizedString(id));
+    Common::AdsUtils::ShowMessage(*store, localizationProvider->GetLocalizedString(id), MessagePlace);
 }
 
 } // namespace Orvane::Client::GlobalMap

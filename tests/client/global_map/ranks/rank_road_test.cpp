@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/render/units/config/visual_registries.h"
@@ -31,8 +32,10 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "rules/client_core/location_visual_registries.h"
+#include "rules/containers/player_items_interface.h"
 #include "rules/diaries/diary_registry.h"
 #include "rules/global_map/location_bonus_registries.h"
+#include "rules/items/player_items_transfers.h"
 #include "rules/quests/quest_registry.h"
 #include "rules/ranks/rank_visual_registry.h"
 #include "state/diaries/diaries_state.h"
@@ -51,6 +54,10 @@ namespace Orvane::Client::GlobalMap {
 namespace {
 
 using Rules::NotificationType;
+
+std::string Said(const Rect& rect) {
+    return fmt::format("({0}, {1}) {2}x{3}", rect.X, rect.Y, rect.Width, rect.Height);
+}
 
 // The real client out of the keep onto the global map, where the player raises the keep's rank and lowers it again.
 struct RankRoad : Testing::TutorialClient {
@@ -76,6 +83,9 @@ struct RankRoad : Testing::TutorialClient {
             ->NodeStates.At(Core::IdOf<Core::GlobalMapNodeId>("sunken_keep"))
             .Rank;
     }
+    static std::uint16_t RankOf(std::string_view node) {
+        return Store()->Get<State::GlobalMapState>()->NodeStates.At(Core::IdOf<Core::GlobalMapNodeId>(node)).Rank;
+    }
     static int Gold() {
         return static_cast<int>(
             Store()->Get<State::CurrencyState>()->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold")));
@@ -90,6 +100,34 @@ struct RankRoad : Testing::TutorialClient {
         ASSERT_TRUE(button && button->IsActiveInHierarchy());
         Testing::Player::Tap(*button);
         StepFrames(2);
+    }
+
+    // The up-arrow over a node on the map, and the dot on its panel's raise.
+    static bool ArrowOver(std::string_view node) {
+        const Handle<GlobalMapNodeUIComponent> shown = Nodes()->Nodes.At(Core::IdOf<Core::GlobalMapNodeId>(node));
+        return shown->Owner().FindChild("View/Button/Icon/Marks/Upgrade")->IsActiveInHierarchy();
+    }
+    static bool DotOnTheRaise() {
+        return In<GlobalMapLocationInfoRootUIComponent>(
+                   "View/Panel/Description/Battle/RankUpgrade/Root/Upgrade/Notifier/Dot")
+            .IsActiveInHierarchy();
+    }
+
+    static SceneObject& InUpgrade(std::string_view path) {
+        return In<GlobalMapLocationRankUpgradeRootUIComponent>(path);
+    }
+
+    // A message over a window lies inside its frame, clear of its buttons, or not on it at all: never across its edge.
+    static void ExpectTheMessageInsideTheUpgrade(std::string_view message) {
+        const Handle<Canvas::Text> text = Testing::Player::FindText(message);
+        ASSERT_TRUE(text) << message << " is not shown";
+        const Rect banner = Testing::Player::ScreenRectOf(*text->Owner().Parent());
+        const Rect window = Testing::Player::ScreenRectOf(InUpgrade("UpgradeView/Panel"));
+        const int width = Render::Screen::Width();
+        EXPECT_EQ(window.Intersection(banner), banner)
+            << width << "x1080: the message " << Said(banner) << " lies across the window " << Said(window);
+        const Rect buttons = Testing::Player::ScreenRectOf(InUpgrade("UpgradeView/Panel/Footer"));
+        EXPECT_FALSE(buttons.Overlaps(banner)) << width << "x1080: the message covers the window's buttons";
     }
 
     static void TakeAWidePicture(std::string_view name) {
@@ -145,6 +183,82 @@ TEST_F(RankRoad, TheRaidsHardRankIsOfferedAsAToggleOnceRaised) {
     StepFrames(2);
     EXPECT_EQ(selected(), 7) << "and on again the hard rank";
     EXPECT_TRUE(hardMode());
+}
+
+// The raid starts at rank 6, where its window offers a raise and no lowering: a rank is never lowered below the one
+// the node starts at. A raise that the player cannot pay is refused with a word inside the window; paid, it makes rank
+// 7, whose window offers the lowering back to 6, which gives nothing back.
+TEST_F(RankRoad, TheRaidIsRefusedItsHardRankUntilPaidAndIsLoweredBackToItsStart) {
+    OpenTheKeepsPanel();
+    const auto raid = Core::IdOf<Core::GlobalMapNodeId>("ember_crypt");
+    Store()->Dispatch(State::NodeInitEvent{.NodeId = raid, .StartRank = 6, .IsEnabled = true, .IsFogDisabled = true});
+    Store()->Dispatch(Model::GlobalMapSelectionNodeChangedEvent{.SelectedNodeId = raid});
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+    StepFrames(2);
+    EXPECT_FALSE(ArrowOver("ember_crypt")) << "an arrow over a rank whose price is not held";
+    EXPECT_FALSE(DotOnTheRaise()) << "a dot on a raise whose price is not held";
+    OpenTheUpgrade();
+    ASSERT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    SceneObject& raise = InUpgrade("UpgradeView/Panel/Footer/Buttons/RaiseRank");
+    SceneObject& lower = InUpgrade("UpgradeView/Panel/Footer/Buttons/LowerRank");
+    EXPECT_TRUE(raise.IsActiveInHierarchy());
+    EXPECT_FALSE(lower.IsActiveInHierarchy()) << "the raid's start rank is lowered";
+
+    Testing::Player::Tap(raise);
+    StepSeconds(0.4); // the message has come in
+    EXPECT_EQ(RankOf("ember_crypt"), 6);
+    EXPECT_EQ(Active(), NotificationType::LocationRankUpgrade) << "the refusal closed the window";
+    ExpectTheMessageInsideTheUpgrade("You lack what this rank asks for.");
+    Testing::Picture::Take("client/global_map/rank_refused");
+    Render::Screen::SetSize(2400, 1080);
+    StepFrames(2);
+    ExpectTheMessageInsideTheUpgrade("You lack what this rank asks for.");
+    Testing::Picture::Take("client/global_map/rank_refused_wide");
+    Render::Screen::SetSize(1920, 1080);
+    StepFrames(2);
+
+    const Ref<Rules::IPlayerItems> items = Find<Rules::IPlayerItems>();
+    Rules::RouteToInventoryOrStorage(*items, {State::Item{.Id = Core::IdOf<Core::ItemId>("crystal"), .Count = 4}}, 0,
+                                     "", "");
+    Store()->Dispatch(State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 300});
+    // The panel reads the holdings as it opens; the nodes at the next change of the map's states, as at the map's
+    // next opening.
+    Testing::Player::HitKey(Input::Key::Escape);
+    StepFrames(2);
+    Store()->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::None});
+    StepFrames(2);
+    Store()->Dispatch(State::NodeEnabledEvent{.NodeId = raid},
+                      Model::ActiveScreenChangedEvent{.ActiveScreen = Rules::ScreenType::LocationInfo});
+    StepFrames(2);
+    EXPECT_TRUE(ArrowOver("ember_crypt")) << "no arrow once the price is held";
+    EXPECT_TRUE(DotOnTheRaise()) << "no dot once the price is held";
+    OpenTheUpgrade();
+    ASSERT_EQ(Active(), NotificationType::LocationRankUpgrade);
+    const int gold = Gold();
+    Testing::Player::Tap(raise);
+    StepFrames(2);
+    ASSERT_EQ(Active(), NotificationType::LocationRankChanged);
+    EXPECT_EQ(RankOf("ember_crypt"), 7);
+    EXPECT_EQ(Gold(), gold - 300);
+    EXPECT_EQ(Rules::GetItemCount(*items, Core::IdOf<Core::ItemId>("crystal")), 0u);
+    StepSeconds(1.5);
+    Testing::Player::Tap(In<GlobalMapLocationRankUpgradeNotificationRootUIComponent>("View/Panel/Close"));
+    StepFrames(2);
+    ASSERT_EQ(Active(), NotificationType::None);
+
+    OpenTheUpgrade();
+    ASSERT_TRUE(lower.IsActiveInHierarchy()) << "rank 7 over a start of 6 cannot be lowered";
+    EXPECT_FALSE(raise.IsActiveInHierarchy()) << "rank 7 is the first tier's last";
+    Testing::Player::Tap(lower);
+    StepFrames(2);
+    ASSERT_EQ(Active(), NotificationType::LocationRankDowngradeNotification);
+    Testing::Player::Tap(
+        In<GlobalMapLocationRankDowngradeNotificationRootUIComponent>("View/Panel/Buttons/ConfirmLower"));
+    StepFrames(2);
+    EXPECT_EQ(Active(), NotificationType::None);
+    EXPECT_EQ(RankOf("ember_crypt"), 6);
+    EXPECT_EQ(Gold(), gold - 300) << "a step down gives nothing back";
+    EXPECT_FALSE(ArrowOver("ember_crypt")) << "the crystals were spent";
 }
 
 TEST_F(RankRoad, TheKeepsRankIsRaisedForItsPriceAndLoweredAgain) {

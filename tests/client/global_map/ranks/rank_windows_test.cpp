@@ -322,6 +322,23 @@ TEST_F(RankWindows, TheNewRankCannotBeClosedDuringItsReveal) {
     EXPECT_FALSE(Dot(1, "Lit") || Dot(2, "New"));
 }
 
+// Signed in, the notice of the node's new rank can come after the popup opened on the success, behind that of the
+// price: the popup shows the rank reached once it is known, and reveals its star.
+TEST_F(RankWindows, TheNewRankIsShownWhenItsNoticeComesAfterThePopupOpened) {
+    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 1},
+                    Model::GlobalMapLocationRankChangeNotificationNodeChangedEvent{.NodeId = Node});
+    Open(NotificationType::LocationRankChanged);
+    EXPECT_TRUE(IsShown("OneStar")) << "the rank left, as the store still holds it";
+    store->Dispatch(State::NodeRankChangedEvent{.NodeId = Node, .Rank = 2});
+    StepFrame();
+    EXPECT_TRUE(IsShown("TwoStars")) << "the rank reached";
+    EXPECT_FALSE(IsShown("OneStar"));
+    StepSeconds(1);
+    EXPECT_TRUE(Dot(1, "Lit"));
+    EXPECT_TRUE(Dot(2, "New")) << "the reveal of the rank reached";
+    EXPECT_FALSE(Dot(1, "New"));
+}
+
 TEST_F(RankWindows, ARankThatAsksForReputationNamesItAndShowsItsFaction) {
     Configure<Rules::DiaryRegistry>(R"({"1": {"FractionId": "wardens"}})");
     Configure<Rules::GlobalMapNodeRankRegistry>(R"({"6": {"LocationMaxRank": [{"Tier": 2, "MaxRank": 3}],

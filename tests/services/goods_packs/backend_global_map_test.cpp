@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "core/ids/id_of_name.h"
+#include "services/contracts/meta.goodspack.public.pb.h"
+#include "state/containers/module.h"
+#include "state/global_map/global_map_state.h"
+#include "state/global_map/module.h"
+#include "state/inventory/currency_state.h"
+#include "state/inventory/load_handler.h"
+#include "state/inventory/module.h"
+#include "support/backend/backend_global_map.h"
+#include "support/backend/online_store_test_fixture.h"
+#include "support/backend/wire_bytes.h"
+#include "support/built_content/built_content.h"
+
+// The test backend's node ranks as a client reaches them, by the paths and the answers' bytes of the map's goods pack
+// service, on the sample game's keep: its step from rank 0 costs 20 gold, and it starts at rank 0.
+namespace Orvane {
+namespace {
+
+namespace Wire = meta::goodspack::public_;
+
+constexpr const char* UpgradePath = "/meta.goodspack.public.GoodsPackGlobalMapService/UpgradeNodeRank";
+constexpr const char* DowngradePath = "/meta.goodspack.public.GoodsPackGlobalMapService/DowngradeNodeRank";
+
+const Core::GlobalMapNodeId Keep = Core::IdOf<Core::GlobalMapNodeId>("sunken_keep");
+
+struct BackendNodeRanks : Testing::OnlineStoreTest {
+    BackendNodeRanks() {
+        TypeRegistry::AddModule("orvane.state.containers", &State::RegisterContainerStateTypes);
+        TypeRegistry::AddModule("orvane.state.inventory", &State::RegisterInventoryStateTypes);
+        TypeRegistry::AddModule("orvane.state.global_map", &State::RegisterGlobalMapStateTypes);
+        StartOnline();
+        Testing::MountBuiltContent();
+        Server().Change(user, State::PlayerInventoryLoadHandler().GetCreateEvents());
+        Server().Change(user, {State::NodeInitEvent{.NodeId = Keep, .IsEnabled = true}});
+        backend.Get<Testing::BackendGlobalMap>();
+    }
+
+    // The answer's bytes: field 1 the status, Success 1, NoCurrency 2, NoResources 3, InvalidArguments 4.
+    std::string Raise(int tier) {
+        Wire::UpgradeNodeRankRequest request; // field 1 the node (sint32), 2 the tier
+        request.set_nodeid(Keep.Value);
+        request.set_tier(static_cast<std::uint32_t>(tier));
+        return Testing::Hex(
+            Await(connector->Call(
+                      Services::UnaryMethod<Wire::UpgradeNodeRankRequest, Wire::UpgradeNodeRankResponse>{{UpgradePath}},
+                      request))
+                .SerializeAsString());
+    }
+    std::string Lower() {
+        Wire::DowngradeNodeRankRequest request; // field 1 the node
+        request.set_nodeid(Keep.Value);
+        return Testing::Hex(
+            Await(connector->Call(
+                      Services::UnaryMethod<Wire::DowngradeNodeRankRequest, Wire::DowngradeNodeRankResponse>{
+                          {DowngradePath}},
+                      request))
+                .SerializeAsString());
+    }
+    int Rank() { return Server().Get<State::GlobalMapState>(user)->NodeStates.At(Keep).Rank; }
+    std::uint32_t Gold() {
+        return Server().Get<State::CurrencyState>(user)->Currency.GetOrDefault(Core::IdOf<Core::ItemId>("gold"));
+    }
+};
+
+// A refusal changes nothing; a step up takes its price once; a step down gives nothing back and stops at the start.
+TEST_F(BackendNodeRanks, ARankIsRaisedForItsPriceAndLoweredToItsStart) {
+    const std::uint32_t gold = Gold();
+    Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"),
+                                                             .Delta = 19 - static_cast<int>(gold)}});
+    EXPECT_EQ(Raise(0), "08 02") << "19 gold of 20";
+    EXPECT_EQ(Rank(), 0);
+    EXPECT_EQ(Gold(), 19u);
+    Server().Change(user, {State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 1}});
+    EXPECT_EQ(Raise(0), "08 01");
+    EXPECT_EQ(Rank(), 1);
+    EXPECT_EQ(Gold(), 0u);
+    EXPECT_EQ(Raise(0), "08 03") << "the step from rank 1 asks for bones too";
+    EXPECT_EQ(Lower(), "08 01");
+    EXPECT_EQ(Rank(), 0);
+    EXPECT_EQ(Gold(), 0u) << "a step down gives nothing back";
+    EXPECT_EQ(Lower(), "08 04") << "below the start";
+    EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Raised, 1);
+    EXPECT_EQ(backend.Get<Testing::BackendGlobalMap>().Lowered, 1);
+    Settle();
+}
+
+} // namespace
+} // namespace Orvane

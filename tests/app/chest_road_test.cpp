@@ -22,6 +22,7 @@
 #include "battle/core/world/location_parameters.h"
 #include "battle/locations/progress/location_progress.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/dialogs/yes_no_notification_root.h"
@@ -42,8 +43,10 @@
 #include "model/screens/notification_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
@@ -566,6 +569,23 @@ struct ChestRoad : MapRoad {
         }
     }
 
+    // The plate over the chest is read where the player stands to use it: it lies clear of the player's own bar, on a
+    // common screen and on a wide one.
+    void ExpectThePlateClearOfTheOwnBar() const {
+        const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
+        ASSERT_TRUE(plate && plate->IsActiveInHierarchy()) << "the chest's plate is not shown";
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{plate});
+            const Rect bar = Battle::ShownOwnUnitWidgetBox();
+            EXPECT_FALSE(box.IsEmpty()) << "the plate is not on the screen at " << width;
+            EXPECT_FALSE(box.Overlaps(bar)) << "the chest's plate lies under the player's own bar at " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+    }
+
     void ExpectTheChestSpent() const {
         StepSeconds(1);
         const auto stage = chest->ChestGroup().Owner().GetComponent<Battle::FinalContainerInteractionStageProvider>();
@@ -670,6 +690,7 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
               Store()->Get<State::PlayerState>()->Name)
         << "the plate does not name the chest's owner";
     LookAtBothSizes(picture("final_chest_plate"));
+    ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
     // Remains that lie nearer than the chest are searched first. What opens nothing there, such as remains whose loot
     // is still on its way from the backend, the player steps past, to one side of the chest's front and then the other.
     const auto isTheChestTargeted = [&] {
@@ -834,6 +855,8 @@ void ChestRoad::OpenTheChestOfTheClearedPlace(std::string_view node, Core::Locat
     ASSERT_TRUE(chest) << "no final chest stands in the cleared place";
     const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
     WalkTo(at + glm::normalize(PlayerPosition() - at) * 1.2f, 6);
+    ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
+    LookAtBothSizes(fmt::format("chest_road_cleared_{0}_plate", node));
     ASSERT_TRUE(WaitFor(
         [&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); }, 300))
         << "the chest is not offered";

@@ -14,11 +14,15 @@
 #include "battle/client/final_chest/final_container_components.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/client/interaction/interaction_cost_steps.h"
+#include "battle/core/life/health_change.h"
 #include "battle/core/movement/movement_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/units/navigation_utils.h"
+#include "battle/core/world/location_parameters.h"
+#include "battle/locations/progress/location_progress.h"
 #include "battle/render/hud/input/virtual_controls.h"
+#include "battle/render/hud/unit_ui/unit_widget_spread.h"
 #include "battle/render/presentation/presentation_states.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/dialogs/yes_no_notification_root.h"
@@ -39,20 +43,24 @@
 #include "model/screens/notification_state.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/shown_box.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_search.h"
 #include "platform/scene/scene.h"
 #include "rules/containers/player_items_interface.h"
 #include "rules/items/player_containers.h"
 #include "rules/items/player_items_transfers.h"
 #include "rules/locations/final_container_registries.h"
+#include "rules/locations/location_registry.h"
 #include "state/containers/container_updates.h"
 #include "state/energy/energy_state.h"
 #include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/inventory/player_storage_state.h"
 #include "state/locations/location_rewards_state.h"
+#include "state/locations/locations_state.h"
 #include "state/player/player_state.h"
 #include "support/backend/backend_final_container.h"
 #include "support/backend/backend_holdings.h"
@@ -523,6 +531,8 @@ struct ChestRoad : MapRoad {
     void ClearTheCryptUpToItsFinalChest(const ClassCase& of);
     void OpenTheChestForKeys(const ClassCase& of);
     void OpenTheChestForGems(const ClassCase& of);
+    void OpenTheChestOfTheClearedPlace(std::string_view node, Core::LocationId place);
+    static void ExpectNoEmptyCard(const std::string& pictures);
 
     // The crypt's final chest, once it stands.
     Ref<Battle::SelfFinalContainer> chest;
@@ -557,6 +567,23 @@ struct ChestRoad : MapRoad {
         if (signedInTo != nullptr) {
             EXPECT_EQ(signedInTo->Get<Testing::BackendFinalContainer>().Opens.size(), 1u) << "it was opened again";
         }
+    }
+
+    // The plate over the chest is read where the player stands to use it: it lies clear of the player's own bar, on a
+    // common screen and on a wide one.
+    void ExpectThePlateClearOfTheOwnBar() const {
+        const Handle<SceneObject> plate = chest->ChestGroup().Owner().FindChild("Plate/Canvas");
+        ASSERT_TRUE(plate && plate->IsActiveInHierarchy()) << "the chest's plate is not shown";
+        for (const int width : {1920, 2400}) {
+            Render::Screen::SetSize(width, 1080);
+            StepFrames(3);
+            const Rect box = Canvas::ShownBoxOnScreen(std::array{plate});
+            const Rect bar = Battle::ShownOwnUnitWidgetBox();
+            EXPECT_FALSE(box.IsEmpty()) << "the plate is not on the screen at " << width;
+            EXPECT_FALSE(box.Overlaps(bar)) << "the chest's plate lies under the player's own bar at " << width;
+        }
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
     }
 
     void ExpectTheChestSpent() const {
@@ -663,6 +690,7 @@ void ChestRoad::ClearTheCryptUpToItsFinalChest(const ClassCase& of) {
               Store()->Get<State::PlayerState>()->Name)
         << "the plate does not name the chest's owner";
     LookAtBothSizes(picture("final_chest_plate"));
+    ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
     // Remains that lie nearer than the chest are searched first. What opens nothing there, such as remains whose loot
     // is still on its way from the backend, the player steps past, to one side of the chest's front and then the other.
     const auto isTheChestTargeted = [&] {
@@ -796,6 +824,88 @@ TEST_F(ChestRoad, AMysticClearsTheCryptAndBuysItsFinalChestForGems) {
     if (!HasFatalFailure()) {
         OpenTheChestForGems(Mystic);
     }
+}
+
+// A player who comes back to a place whose foes all fell on the last visit finds its final chest standing at once,
+// and opens its screen; the ways to open it at the place's first rank.
+void ChestRoad::OpenTheChestOfTheClearedPlace(std::string_view node, Core::LocationId place) {
+    ComeOntoTheMapPastTheKeepsTrial();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenThePanelOf(node);
+    StoreEvents cleared{State::LocationResetEvent{.LocationId = place}};
+    for (const Rules::RoomConfig& room : Find<Rules::LocationRegistry>()->Get(place).Rooms) {
+        for (const Rules::UnitSpawnerConfig& spawner : room.Spawners) {
+            cleared.emplace_back(
+                State::LocationUnitDiedEvent{.LocationId = place, .InstanceId = spawner.InstanceId.Value});
+        }
+    }
+    Store()->Dispatch(std::move(cleared));
+    EnterFromThePanel(node);
+    ASSERT_EQ(Scenes::Active().Name(), node);
+    ArriveInTheLocation();
+    for (int frame = 0; frame < 900 && !Find<Battle::SelfFinalContainer>(); ++frame) {
+        StepFrame();
+    }
+    // A word of the elder's that the place's end brings is read to its end.
+    for (int page = 0; page < 6 && Testing::Player::FindText("Skip"); ++page) {
+        Testing::Player::TapText("Skip");
+        StepSeconds(0.5);
+    }
+    chest = Find<Battle::SelfFinalContainer>();
+    ASSERT_TRUE(chest) << "no final chest stands in the cleared place";
+    const Vector3 at = World().Get<Ecs::LocalTransform>(chest->Entity).Position;
+    WalkTo(at + glm::normalize(PlayerPosition() - at) * 1.2f, 6);
+    ASSERT_NO_FATAL_FAILURE(ExpectThePlateClearOfTheOwnBar());
+    LookAtBothSizes(fmt::format("chest_road_cleared_{0}_plate", node));
+    ASSERT_TRUE(WaitFor(
+        [&] { return Target() && Target()->TargetGroup && &*Target()->TargetGroup == &chest->ChestGroup(); }, 300))
+        << "the chest is not offered";
+    ASSERT_NO_FATAL_FAILURE(Use());
+    ASSERT_EQ(ActiveScreen(), Rules::ScreenType::FinalContainerOpen) << "the chest opens no screen";
+    StepFrames(2);
+}
+
+// Every way to open that the chest's screen offers shows what its reward carries, or the chest itself where the place's
+// rank carries no bonus: never a card with a blank middle.
+void ChestRoad::ExpectNoEmptyCard(const std::string& pictures) {
+    const auto screen = Scenes::FindComponent<Client::FinalChest::FinalContainerOpenRootUIComponent>();
+    ASSERT_TRUE(screen);
+    int shown = 0;
+    for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+        const SceneObject& panel = *screen->Owner().FindChild(fmt::format("Screen/Options/{0}/Panel", option));
+        if (!panel.IsActiveInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const Handle<SceneObject> picture = panel.FindChild("Chest");
+        EXPECT_TRUE(panel.FindChild("Bonuses")->IsActiveInHierarchy() || (picture && picture->IsActiveInHierarchy()))
+            << option << " stands with a blank middle";
+        // A bonus's worth is written on its own slot, as on the map's panel, not far below it.
+        for (const Ref<SceneObject>& line : panel.FindChild("Bonuses/Lines")->Children()) {
+            if (!line->IsActiveInHierarchy()) {
+                continue;
+            }
+            const auto slot =
+                line->FindChild("Default/Background")->GetComponent<Canvas::RectTransform>()->WorldCorners();
+            const auto value = line->FindChild("Default/Value")->GetComponent<Canvas::RectTransform>()->WorldCorners();
+            const auto [low, high] = std::minmax({slot[0].y, slot[1].y, slot[2].y, slot[3].y});
+            const float middle = (value[0].y + value[2].y) / 2;
+            EXPECT_TRUE(middle > low && middle < high)
+                << option << ": a bonus's worth lies " << low - middle << " below its slot";
+        }
+    }
+    EXPECT_GT(shown, 0) << "the chest offers no way to open it";
+    LookAtBothSizes(pictures);
+}
+
+TEST_F(ChestRoad, BackInTheClearedKeepItsChestShowsNoEmptyCard) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedPlace("sunken_keep", Core::LocationId(1161706185)));
+    ExpectNoEmptyCard("chest_road_keep_final_chest");
+}
+
+TEST_F(ChestRoad, BackInTheClearedCryptItsChestShowsNoEmptyCard) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheChestOfTheClearedPlace("hollow_crypt", Crypt));
+    ExpectNoEmptyCard("chest_road_crypt_final_chest_first_rank");
 }
 
 // With full pockets nothing is lost: the remains of a foe keep what finds no room, their take-all greyed, and the

@@ -58,7 +58,9 @@ void FinalContainerOpenPreviewUIComponent::OnStateChanges() {
 
 void FinalContainerOpenPreviewUIComponent::OnRender() {
     viewToggler->SetVisible(currentState.IsActive);
-    bonusesRoot->SetActive(!currentState.LocationRankBonuses.Elements().empty());
+    const bool hasBonuses = !currentState.LocationRankBonuses.Elements().empty();
+    bonusesRoot->SetActive(hasBonuses);
+    noBonusesRoot->SetActive(!hasBonuses);
 }
 
 } // namespace Orvane::Client::FinalChest

@@ -69,11 +69,13 @@ class FinalContainerOpenPreviewUIComponent final : public UI::UIComponent<FinalC
 
     Handle<UI::ViewToggler> viewToggler;
     Handle<SceneObject> bonusesRoot;
+    // Shown in the bonuses' place while there are none, so that no card stands with a blank middle.
+    Handle<SceneObject> noBonusesRoot;
     Handle<FinalContainerRankBonusesTooltipsContainerUIComponent> bonusesContainer;
     Handle<FinalContainerAstralTideDescriptionUIComponent> astralTideDescription;
     Handle<Canvas::Button> button;
 
-    ORVANE_FIELDS(viewToggler, bonusesRoot, bonusesContainer, astralTideDescription, button)
+    ORVANE_FIELDS(viewToggler, bonusesRoot, noBonusesRoot, bonusesContainer, astralTideDescription, button)
 };
 
 } // namespace Orvane::Client::FinalChest

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/client/final_chest/self_final_container.h"
@@ -39,6 +40,7 @@
 #include "support/canvas/player.h"
 #include "support/container/heard.h"
 #include "support/location_rules/location_rules.h"
+#include "support/render/picture.h"
 #include "support/time/test_time.h"
 #include "support/ui/ui_test_fixture.h"
 #include "ui/notifications/info_tooltip_state.h"
@@ -196,6 +198,29 @@ TEST_F(FinalChestScreen, TheAdButtonSaysWhatItDoesAndSpinsWhileAnAdLoads) {
     StepFrames(2);
     EXPECT_TRUE(label.IsActiveInHierarchy());
     EXPECT_FALSE(loading.IsActiveInHierarchy());
+}
+
+// From its second tier the keep's tithe adds no bones, so no way to open its chest carries a bonus there: each card
+// shows the chest in the bonuses' place, not a blank middle, at either width; with bonuses, only they are shown.
+TEST_F(FinalChestScreen, ACardWithoutBonusesShowsTheChestInTheirPlace) {
+    for (const auto [tier, hasBonuses] : {std::pair{0, true}, std::pair{1, false}}) {
+        for (const int width : {1920, 2400}) {
+            SCOPED_TRACE(fmt::format("tier {0} at {1}", tier, width));
+            Render::Screen::SetSize(width, 1080);
+            group->Undefine(group->Cast<Model::CurrentLocationData>());
+            group->Define(MakeRef<Model::CurrentLocationData>(Keep, static_cast<std::uint8_t>(tier), 0, DateTime()));
+            Open(static_cast<FinalContainerOpenSourceType>(1 | 4 | 8));
+            for (const std::string_view option : {"KeysOption", "GemsOption", "AdOption"}) {
+                ASSERT_TRUE(IsOptionShown(option));
+                EXPECT_EQ(Inside(option, "Panel/Bonuses").IsActiveInHierarchy(), hasBonuses) << option;
+                EXPECT_EQ(Inside(option, "Panel/Chest").IsActiveInHierarchy(), !hasBonuses) << option;
+            }
+            Testing::Picture::Take(fmt::format("final_chest_tier_{0}_{1}", tier, width));
+            store->Dispatch(Model::ActiveScreenChangedEvent{.ActiveScreen = ScreenType::None});
+            StepFrames(2);
+            group->Undefine(group->Cast<Model::OpenableFinalContainer>());
+        }
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
@@ -78,6 +79,8 @@
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
+#include "client/tooltips/item_detailed_info.h"
+#include "client/tooltips/item_info_tooltip.h"
 #include "client/tooltips/stat_parameter_tooltips.h"
 #include "client/unit_parameters/unit_parameters_notification.h"
 #include "configuration/core/location_constant.h"
@@ -166,6 +169,7 @@
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 #include "ui/layout/label_keep_out.h"
+#include "ui/notifications/info_tooltip_state.h"
 #include "ui/notifications/loading_notification.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
@@ -2566,6 +2570,49 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
+    // Gives the player's unit another attack speed, as an effect would.
+    static void SetPlayersAttackSpeed(float speed) {
+        Battle::AttackSpeedParameter& parameter = World().Write<Battle::AttackSpeedParameter>(PlayerUnit());
+        parameter.Value = parameter.BaseValue = parameter.FullValue = speed;
+        StepFrames(3);
+    }
+    // The player's craft result and the tooltip of its result follow the player's own attack speed, which derives them
+    // again; their rows keep the weapon's own attacks per second.
+    static void ExpectTheResultFollowsThePlayersAttackSpeed() {
+        using Client::Crafting::PlayerCraftResultItemDescriptionUIComponent;
+        SceneObject& panel = In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Item");
+        const Handle<PlayerCraftResultItemDescriptionUIComponent> result =
+            panel.GetComponent<PlayerCraftResultItemDescriptionUIComponent>();
+        const auto rows = [](const SceneObject& values) {
+            std::vector<std::string> texts;
+            for (const Handle<Canvas::Text>& text : values.GetComponentsInChildren<Canvas::Text>()) {
+                texts.push_back(text->GetText());
+            }
+            return texts;
+        };
+        const std::vector<std::string> shown = rows(*panel.FindChild("Values"));
+        ASSERT_FALSE(shown.empty()) << "the sword's result shows no values";
+        const float speed = World().Get<Battle::AttackSpeedParameter>(PlayerUnit()).Value;
+        EXPECT_EQ(UI::UpdateComponent(result)->PlayerAttackSpeedParameter.Value, speed);
+        SetPlayersAttackSpeed(speed + 0.5f);
+        EXPECT_EQ(UI::UpdateComponent(result)->PlayerAttackSpeedParameter.Value, speed + 0.5f)
+            << "the result did not follow the player's attack speed";
+        EXPECT_EQ(rows(*panel.FindChild("Values")), shown) << "the rows read the player's speed over the sword's";
+
+        Tap(*panel.FindChild("Head/Info"));
+        StepFrames(3);
+        SceneObject& tooltip = In<Client::Tooltips::ItemInfoTooltipNotificationRootUIComponent>("ItemTooltip/Details");
+        ASSERT_TRUE(tooltip.IsActiveInHierarchy()) << "the result's tooltip did not open";
+        const Handle<Client::Tooltips::ItemDetailedInfoUIComponent> details =
+            tooltip.GetComponent<Client::Tooltips::ItemDetailedInfoUIComponent>();
+        EXPECT_EQ(UI::UpdateComponent(details)->PlayerAttackSpeedParameter.Value, speed + 0.5f);
+        SetPlayersAttackSpeed(speed);
+        EXPECT_EQ(UI::UpdateComponent(details)->PlayerAttackSpeedParameter.Value, speed)
+            << "the tooltip did not follow the player's attack speed";
+        UI::IntoTooltipUtils::HideItemInfo(*Store());
+        StepFrames(3);
+        EXPECT_EQ(UI::UpdateComponent(result)->PlayerAttackSpeedParameter.Value, speed);
+    }
     // The box round a text's characters on the screen, rather than round its rectangle.
     static Rect InkOf(const SceneObject& object) {
         Canvas::Text& text = *object.GetComponent<Canvas::Text>();
@@ -3018,6 +3065,7 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     StepFrames(3);
 
     select("forge_iron_sword");
+    ExpectTheResultFollowsThePlayersAttackSpeed();
     Tap(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/Craft"));
     StepSeconds(1.5);
     EXPECT_EQ(Owned("iron_ingot"), 0u) << "the sword did not take its three ingots";

@@ -44,6 +44,7 @@
 #include "client/container_screens/equipment_container_root.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/crafting/player_craft_lists.h"
+#include "client/crafting/player_craft_results.h"
 #include "client/crafting/player_craft_screen.h"
 #include "client/crafting/stations/container_customization.h"
 #include "client/crafting/stations/craft_screen.h"

@@ -3393,9 +3393,10 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
 // Serves a window of the game for hand play of the bag and the stations: choose a class and a name and close the
 // window; the next start comes to the camp past the tutorial and the market's visit (which opens the storage), with
 // wood, herbs and ore for the stations and the crafts, gold and gems, eight tomes for the class's ranks, and a kit of
-// herbs and bread in the storage.
+// herbs and bread in the storage. The shop sells for that gold, such as the starter kit.
 TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
     backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
+    backend.Get<Testing::BackendShop>();
     Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
         Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
         meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
@@ -3408,6 +3409,32 @@ TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
         const State::ItemList supplied{Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12),
                                        Bundle("tome", 8)};
         Rules::RouteToInventoryOrStorage(supplies.Items(), supplied, 0, "", "");
+        supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
+        supplies.Commit();
+    });
+}
+
+// Serves a window of the game for hand play of the storage's kits: as the camp above, with the pockets and the backpack
+// full of armour and weapons, so that what the shop sells for the gold, such as the starter kit, does not fit and
+// comes as a new kit of the storage.
+TEST_F(SignedInStationRoad, DISABLED_ServesAFullBagForHandPlay) {
+    backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
+    backend.Get<Testing::BackendShop>();
+    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+        meta.Change(player,
+                    {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
+                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 600}},
+                    Testing::BackendMetaStore::Notice::Withheld);
+        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+        State::ItemList gear;
+        for (const std::string_view name : {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass", "leather_hood",
+                                            "leather_boots", "leather_pants", "leather_jerkin", "ember_sword"}) {
+            gear.push_back(Bundle(name, 1));
+            gear.push_back(Bundle(name, 1));
+        }
+        Rules::RouteToInventoryOrStorage(supplies.Items(), gear, 0, "", "");
         supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
         supplies.Commit();
     });

@@ -87,7 +87,7 @@ TEST_F(ClassUnlockNotification, EachClassHasAPageThatTakesNoTapUntilItsAnimation
 }
 
 // Once a page has played, its prompt keeps clear of the class's name, whose letters reach below its line, and of the
-// lower band, at either width.
+// lower band, at either width; a tap on a band goes on.
 TEST_F(ClassUnlockNotification, ThePromptKeepsClearOfTheClassName) {
     Announce({Ranger, Mystic});
     for (const int width : {1920, 2400}) {
@@ -105,8 +105,12 @@ TEST_F(ClassUnlockNotification, ThePromptKeepsClearOfTheClassName) {
         EXPECT_FALSE(prompt.Overlaps(Testing::Player::ScreenRectOf(*root->Owner().FindChild("View/BandBottom"))))
             << width << ": the prompt lies on the lower band";
         Testing::Picture::Take(fmt::format("class_unlock_prompt_{0}", width));
-        TapTheWindow();
+        // A tap on a band goes on as well as one anywhere else.
+        Testing::Player::Tap(Testing::Player::ScreenRectOf(*root->Owner().FindChild("View/BandBottom")).Center());
+        StepSeconds(0.1);
+        EXPECT_FALSE(IsPromptShown()) << width << ": a tap on the lower band did not go on";
     }
+    EXPECT_EQ(Notification(), NotificationType::None);
 }
 
 TEST_F(ClassUnlockNotification, OverTheClassChangeScreenTheLastPageGivesWayToItsClassDetails) {

@@ -3282,6 +3282,31 @@ struct SignedInStationRoad : StationRoad {
         backend.Get<Testing::BackendCrafting>();
     }
 
+    // Serves a window for hand play: each player who has chosen a class and a name and closed the window comes next
+    // time to the camp past the tutorial and the market's visit, with this gold and these gems, carrying these items,
+    // and with a kit of herbs and bread in the storage. The shop sells for that money.
+    void ServeTheCampForHandPlay(int gold, int gems, const State::ItemList& carried) {
+        backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
+        backend.Get<Testing::BackendShop>();
+        Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+            Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+            meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+            StoreEvents arrived{
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation}};
+            for (const auto& [currency, amount] : {std::pair{"gold", gold}, std::pair{"gems", gems}}) {
+                if (amount > 0) {
+                    arrived.emplace_back(
+                        State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>(currency), .Delta = amount});
+                }
+            }
+            meta.Change(player, arrived, Testing::BackendMetaStore::Notice::Withheld);
+            Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+            Rules::RouteToInventoryOrStorage(supplies.Items(), carried, 0, "", "");
+            supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
+            supplies.Commit();
+        });
+    }
+
     Testing::TestBackend backend;
 };
 
@@ -3395,49 +3420,21 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
 // wood, herbs and ore for the stations and the crafts, gold and gems, eight tomes for the class's ranks, and a kit of
 // herbs and bread in the storage. The shop sells for that gold, such as the starter kit.
 TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
-    backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
-    backend.Get<Testing::BackendShop>();
-    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
-        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
-        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
-        meta.Change(player,
-                    {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
-                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 300},
-                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 60}},
-                    Testing::BackendMetaStore::Notice::Withheld);
-        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
-        const State::ItemList supplied{Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12),
-                                       Bundle("tome", 8)};
-        Rules::RouteToInventoryOrStorage(supplies.Items(), supplied, 0, "", "");
-        supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
-        supplies.Commit();
-    });
+    ServeTheCampForHandPlay(300, 60,
+                            {Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12), Bundle("tome", 8)});
 }
 
 // Serves a window of the game for hand play of the storage's kits: as the camp above, with the pockets and the backpack
 // full of armour and weapons, so that what the shop sells for the gold, such as the starter kit, does not fit and
 // comes as a new kit of the storage.
 TEST_F(SignedInStationRoad, DISABLED_ServesAFullBagForHandPlay) {
-    backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
-    backend.Get<Testing::BackendShop>();
-    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
-        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
-        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
-        meta.Change(player,
-                    {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
-                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 600}},
-                    Testing::BackendMetaStore::Notice::Withheld);
-        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
-        State::ItemList gear;
-        for (const std::string_view name : {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass", "leather_hood",
-                                            "leather_boots", "leather_pants", "leather_jerkin", "ember_sword"}) {
-            gear.push_back(Bundle(name, 1));
-            gear.push_back(Bundle(name, 1));
-        }
-        Rules::RouteToInventoryOrStorage(supplies.Items(), gear, 0, "", "");
-        supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
-        supplies.Commit();
-    });
+    State::ItemList gear;
+    for (const std::string_view name : {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass", "leather_hood",
+                                        "leather_boots", "leather_pants", "leather_jerkin", "ember_sword"}) {
+        gear.push_back(Bundle(name, 1));
+        gear.push_back(Bundle(name, 1));
+    }
+    ServeTheCampForHandPlay(600, 0, gear);
 }
 
 // Serves a window of the game for hand play of the first homecoming: choose a class and a name and close the window;

@@ -4,8 +4,10 @@
 #include "app/road.h"
 #include "client/battle_hud/hud_root.h"
 #include "client/class_change/class_cards.h"
+#include "client/class_change/class_change_screen.h"
 #include "client/class_change/class_details.h"
 #include "model/screens/notification_state.h"
+#include "platform/scene/scene.h"
 #include "support/canvas/player.h"
 
 // Each test of this file is a CTest entry of its own
@@ -67,6 +69,15 @@ TEST_F(ClassTutorialsRoad, TheClassesExplainTheirCardsTheFirstTimeTheyOpen) {
     ASSERT_NO_FATAL_FAILURE(OpenTheClasses());
     StepSeconds(0.5);
     EXPECT_FALSE(CampTutorials::IsActive("classes_cards")) << "the tutorial runs twice";
+
+    // Without a back key, the screen's own back button leads out.
+    const Handle<SceneObject> back =
+        Scenes::FindComponent<Client::ClassChange::ClassChangeRootUIComponent>(true)->Owner().FindChild(
+            "View/Back/Group/Back");
+    ASSERT_TRUE(back && back->IsActiveInHierarchy()) << "the classes have no way back by touch";
+    Testing::Player::Tap(*back);
+    StepFrames(10);
+    EXPECT_EQ(ActiveScreen(), ScreenType::None) << "the back button left the classes open";
 }
 
 // A card tapped as the screen opens, before its step shows, brings up the class's details: the step that tells of the

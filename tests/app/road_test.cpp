@@ -21,6 +21,7 @@
 #include "battle/core/ai/model/behaviour_components.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
+#include "battle/core/parameters/unit_parameters.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/camera/main_camera.h"
@@ -43,6 +44,7 @@
 #include "client/container_screens/equipment_container_root.h"
 #include "client/container_screens/location_container_root.h"
 #include "client/crafting/player_craft_lists.h"
+#include "client/crafting/player_craft_results.h"
 #include "client/crafting/player_craft_screen.h"
 #include "client/crafting/stations/container_customization.h"
 #include "client/crafting/stations/craft_screen.h"
@@ -78,6 +80,8 @@
 #include "client/scenarios/scenario_objects.h"
 #include "client/skills/skill_buttons.h"
 #include "client/start/first_scene_activator.h"
+#include "client/tooltips/item_detailed_info.h"
+#include "client/tooltips/item_info_tooltip.h"
 #include "client/tooltips/stat_parameter_tooltips.h"
 #include "client/unit_parameters/unit_parameters_notification.h"
 #include "configuration/core/location_constant.h"
@@ -166,6 +170,7 @@
 #include "support/location/waiting_components.h"
 #include "support/render/picture.h"
 #include "ui/layout/label_keep_out.h"
+#include "ui/notifications/info_tooltip_state.h"
 #include "ui/notifications/loading_notification.h"
 
 // Each test of this file is a CTest entry of its own, so that the roads run side by side.
@@ -2566,6 +2571,49 @@ struct StationRoad : Road {
     static SceneObject& InCraft(std::string_view path) {
         return In<Client::Crafting::EquipmentCraftRootUIComponent>(path);
     }
+    // Gives the player's unit another attack speed, as an effect would.
+    static void SetPlayersAttackSpeed(float speed) {
+        Battle::AttackSpeedParameter& parameter = World().Write<Battle::AttackSpeedParameter>(PlayerUnit());
+        parameter.Value = parameter.BaseValue = parameter.FullValue = speed;
+        StepFrames(3);
+    }
+    // The player's craft result and the tooltip of its result follow the player's own attack speed, which derives them
+    // again; their rows keep the weapon's own attacks per second.
+    static void ExpectTheResultFollowsThePlayersAttackSpeed() {
+        using Client::Crafting::PlayerCraftResultItemDescriptionUIComponent;
+        SceneObject& panel = In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Item");
+        const Handle<PlayerCraftResultItemDescriptionUIComponent> result =
+            panel.GetComponent<PlayerCraftResultItemDescriptionUIComponent>();
+        const auto rows = [](const SceneObject& values) {
+            std::vector<std::string> texts;
+            for (const Handle<Canvas::Text>& text : values.GetComponentsInChildren<Canvas::Text>()) {
+                texts.push_back(text->GetText());
+            }
+            return texts;
+        };
+        const std::vector<std::string> shown = rows(*panel.FindChild("Values"));
+        ASSERT_FALSE(shown.empty()) << "the sword's result shows no values";
+        const float speed = World().Get<Battle::AttackSpeedParameter>(PlayerUnit()).Value;
+        EXPECT_EQ(UI::UpdateComponent(result)->PlayerAttackSpeedParameter.Value, speed);
+        SetPlayersAttackSpeed(speed + 0.5f);
+        EXPECT_EQ(UI::UpdateComponent(result)->PlayerAttackSpeedParameter.Value, speed + 0.5f)
+            << "the result did not follow the player's attack speed";
+        EXPECT_EQ(rows(*panel.FindChild("Values")), shown) << "the rows read the player's speed over the sword's";
+
+        Tap(*panel.FindChild("Head/Info"));
+        StepFrames(3);
+        SceneObject& tooltip = In<Client::Tooltips::ItemInfoTooltipNotificationRootUIComponent>("ItemTooltip/Details");
+        ASSERT_TRUE(tooltip.IsActiveInHierarchy()) << "the result's tooltip did not open";
+        const Handle<Client::Tooltips::ItemDetailedInfoUIComponent> details =
+            tooltip.GetComponent<Client::Tooltips::ItemDetailedInfoUIComponent>();
+        EXPECT_EQ(UI::UpdateComponent(details)->PlayerAttackSpeedParameter.Value, speed + 0.5f);
+        SetPlayersAttackSpeed(speed);
+        EXPECT_EQ(UI::UpdateComponent(details)->PlayerAttackSpeedParameter.Value, speed)
+            << "the tooltip did not follow the player's attack speed";
+        UI::IntoTooltipUtils::HideItemInfo(*Store());
+        StepFrames(3);
+        EXPECT_EQ(UI::UpdateComponent(result)->PlayerAttackSpeedParameter.Value, speed);
+    }
     // The box round a text's characters on the screen, rather than round its rectangle.
     static Rect InkOf(const SceneObject& object) {
         Canvas::Text& text = *object.GetComponent<Canvas::Text>();
@@ -3018,6 +3066,7 @@ TEST_F(StationRoad, ThePlayerCraftsBreadAndASwordThatIsPutOn) {
     StepFrames(3);
 
     select("forge_iron_sword");
+    ExpectTheResultFollowsThePlayersAttackSpeed();
     Tap(In<Client::Crafting::PlayerCraftRootUIComponent>("View/Result/ItemLayout/Price/Recipe/Buttons/Craft"));
     StepSeconds(1.5);
     EXPECT_EQ(Owned("iron_ingot"), 0u) << "the sword did not take its three ingots";
@@ -3233,6 +3282,31 @@ struct SignedInStationRoad : StationRoad {
         backend.Get<Testing::BackendCrafting>();
     }
 
+    // Serves a window for hand play: each player who has chosen a class and a name and closed the window comes next
+    // time to the camp past the tutorial and the market's visit, with this gold and these gems, carrying these items,
+    // and with a kit of herbs and bread in the storage. The shop sells for that money.
+    void ServeTheCampForHandPlay(int gold, int gems, const State::ItemList& carried) {
+        backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
+        backend.Get<Testing::BackendShop>();
+        Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
+            Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
+            meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
+            StoreEvents arrived{
+                State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation}};
+            for (const auto& [currency, amount] : {std::pair{"gold", gold}, std::pair{"gems", gems}}) {
+                if (amount > 0) {
+                    arrived.emplace_back(
+                        State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>(currency), .Delta = amount});
+                }
+            }
+            meta.Change(player, arrived, Testing::BackendMetaStore::Notice::Withheld);
+            Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
+            Rules::RouteToInventoryOrStorage(supplies.Items(), carried, 0, "", "");
+            supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
+            supplies.Commit();
+        });
+    }
+
     Testing::TestBackend backend;
 };
 
@@ -3344,24 +3418,23 @@ TEST_F(SignedInStationRoad, AnOrderRunsOnWhileTheClientIsClosedAndKeepsWhatDoesN
 // Serves a window of the game for hand play of the bag and the stations: choose a class and a name and close the
 // window; the next start comes to the camp past the tutorial and the market's visit (which opens the storage), with
 // wood, herbs and ore for the stations and the crafts, gold and gems, eight tomes for the class's ranks, and a kit of
-// herbs and bread in the storage.
+// herbs and bread in the storage. The shop sells for that gold, such as the starter kit.
 TEST_F(SignedInStationRoad, DISABLED_ServesTheCampForHandPlay) {
-    backend.Get<Testing::BackendBattlePass>(); // which the market's visit opens
-    Testing::ServeForHandPlay(backend, device / "online_settings.json", [&](Core::UserId player, const auto&) {
-        Testing::BackendMetaStore& meta = backend.Get<Testing::BackendMetaStore>();
-        meta.Change(player, Testing::ThroughTheTutorialInTheCamp(), Testing::BackendMetaStore::Notice::Withheld);
-        meta.Change(player,
-                    {State::TutorialStepCompletedEvent{.Step = State::TutorialStep::VisitNeutralCapitalLocation},
-                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gold"), .Delta = 300},
-                     State::PlayerCurrencyChangedEvent{.Id = Core::IdOf<Core::ItemId>("gems"), .Delta = 60}},
-                    Testing::BackendMetaStore::Notice::Withheld);
-        Testing::BackendOperation supplies(backend.Get<Testing::BackendRules>(), player);
-        const State::ItemList supplied{Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12),
-                                       Bundle("tome", 8)};
-        Rules::RouteToInventoryOrStorage(supplies.Items(), supplied, 0, "", "");
-        supplies.Items().CreateStorageElement({Bundle("herb", 5), Bundle("bread", 2)}, 0, "", "");
-        supplies.Commit();
-    });
+    ServeTheCampForHandPlay(300, 60,
+                            {Bundle("wood", 12), Bundle("herb", 8), Bundle("iron_ore", 12), Bundle("tome", 8)});
+}
+
+// Serves a window of the game for hand play of the storage's kits: as the camp above, with the pockets and the backpack
+// full of armour and weapons, so that what the shop sells for the gold, such as the starter kit, does not fit and
+// comes as a new kit of the storage.
+TEST_F(SignedInStationRoad, DISABLED_ServesAFullBagForHandPlay) {
+    State::ItemList gear;
+    for (const std::string_view name : {"iron_helm", "iron_boots", "iron_greaves", "iron_cuirass", "leather_hood",
+                                        "leather_boots", "leather_pants", "leather_jerkin", "ember_sword"}) {
+        gear.push_back(Bundle(name, 1));
+        gear.push_back(Bundle(name, 1));
+    }
+    ServeTheCampForHandPlay(600, 0, gear);
 }
 
 // Serves a window of the game for hand play of the first homecoming: choose a class and a name and close the window;

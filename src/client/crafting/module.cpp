@@ -1,5 +1,6 @@
 #include "client/crafting/module.h"
 
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "client/common/currency_buttons.h"
 #include "client/common/fraction_reputation.h"
 #include "client/common/tabs.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/core/parameters/unit_parameters.h"
 #include "battle/declarations.h"
 #include "client/common/common_buttons.h"
 #include "client/declarations.h"
@@ -61,6 +62,8 @@ using AreaClick = Callback<void(const Handle<Canvas::RectTransform>&)>;
 
 struct PlayerCraftResultItemDescriptionCurrentState {
     State::Item Item;
+    // The player's own attack speed: a change of it derives the panel again, whose rows read the weapon's own speed.
+    Battle::AttackSpeedParameter PlayerAttackSpeedParameter;
     AreaClick OnResultPreviewClick;
     Ref<Tooltips::ItemDetailedInfoRegistries> Registries;
     Ref<Rules::ItemCategoryVisualRegistry> CategoryVisualRegistry;
@@ -102,6 +105,7 @@ class PlayerCraftResultItemDescriptionUIComponent final
 struct PlayerCraftResultSetDescriptionCurrentState {
     Core::RecipeId RecipeId;
     UI::SharedList<State::Item> Items;
+    Battle::AttackSpeedParameter PlayerAttackSpeedParameter;
     Ref<Tooltips::ItemDetailedInfoRegistries> Registries;
     Ref<Rules::ItemCategoryVisualRegistry> CategoryVisualRegistry;
     Ref<Battle::TierVisualRegistry> TierVisualRegistry;

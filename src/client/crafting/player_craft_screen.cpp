@@ -1,5 +1,6 @@
 #include "client/crafting/player_craft_screen.h"
 
+#include "battle/render/hud/lookup/player/player_states.h"
 #include "battle/render/units/config/visual_registries.h"
 #include "client/common/fraction_reputation.h"
 #include "client/crafting/crafting_recipe.h"
@@ -223,14 +224,19 @@ void PlayerCraftRootUIComponent::OnStateChanges() {
         edit->PlayerState = currentState.PlayerState;
     }
     if (recipe && !recipe->ResultItems.empty()) {
+        const Battle::AttackSpeedParameter attackSpeed = currentState.PlayerBattleParametersState
+                                                             ? currentState.PlayerBattleParametersState->AttackSpeed()
+                                                             : Battle::AttackSpeedParameter{};
         UpdateComponent(itemDescription,
                         {.Item = recipe->ResultItems.front(),
+                         .PlayerAttackSpeedParameter = attackSpeed,
                          .OnResultPreviewClick = {this, &PlayerCraftRootUIComponent::OnResultPreviewClick},
                          .Registries = itemDetailedInfoRegistries,
                          .CategoryVisualRegistry = itemCategoryVisualRegistry,
                          .TierVisualRegistry = tierVisualRegistry});
         UpdateComponent(setDescription, {.RecipeId = selected,
                                          .Items = UI::SharedList<State::Item>(recipe->ResultItems),
+                                         .PlayerAttackSpeedParameter = attackSpeed,
                                          .Registries = itemDetailedInfoRegistries,
                                          .CategoryVisualRegistry = itemCategoryVisualRegistry,
                                          .TierVisualRegistry = tierVisualRegistry,

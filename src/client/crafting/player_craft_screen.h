@@ -6,6 +6,7 @@
 #include "client/common/common_buttons.h"
 #include "client/crafting/player_craft_groups.h"
 #include "client/declarations.h"
+#include "model/battle/player_in_game_state.h"
 #include "model/crafting/crafting_block_state.h"
 #include "model/crafting/free_craft_state.h"
 #include "model/crafting/player_craft_state.h"
@@ -60,6 +61,7 @@ class IReputationRestrictionsProvider;
 
 namespace Orvane::Battle {
 struct ElementalVisualRegistry;
+class PlayerBattleParametersState;
 struct FractionVisualRegistry;
 struct ReputationRestrictionVisualRegistry;
 struct TierVisualRegistry;
@@ -83,8 +85,10 @@ struct PlayerCraftRootCurrentState {
     Snapshot<Model::ScreenState> ScreenState;
     Snapshot<Model::PlayerCraftState> PlayerCraftState;
     Snapshot<Model::CraftingBlockState> CraftingBlockState;
+    Snapshot<Model::PlayerInGameState> PlayerInGameState;
     Snapshot<Model::FreeCraftRecipesState> FreeCraftRecipesState;
     Snapshot<State::ActiveNotifiersState> ActiveNotifiersState;
+    Snapshot<Battle::PlayerBattleParametersState> PlayerBattleParametersState;
     Snapshot<State::DiariesState> DiariesState;
     Snapshot<State::PlayerInventoryState> PlayerInventoryState;
     Snapshot<State::PlayerStorageState> PlayerStorageState;

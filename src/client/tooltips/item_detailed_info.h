@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/core/parameters/unit_parameters.h"
 #include "battle/declarations.h"
 #include "battle/render/hud/effects/effect_ui_utils.h"
 #include "client/declarations.h"
@@ -303,6 +304,8 @@ struct ItemDetailedInfoCurrentState {
     State::Item Item;
     bool IsPreset = false;
     bool IsItemCreated = false;
+    // The player's own attack speed: a change of it derives the rows again, which read the weapon's own speed.
+    Battle::AttackSpeedParameter PlayerAttackSpeedParameter;
     const Rules::ClassEntry* ClassEntry = nullptr;
     Snapshot<State::PlayerInventoryState> PlayerInventoryState;
     Ref<ItemDetailedInfoRegistries> Registries;

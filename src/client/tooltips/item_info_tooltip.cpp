@@ -142,6 +142,7 @@ void ItemInfoTooltipNotificationRootUIComponent::OnStateChanges() {
     UpdateComponent(detailedInfoUIComponent, {.Item = data.Item,
                                               .IsPreset = data.IsPreset(),
                                               .IsItemCreated = data.IsCreatedItem,
+                                              .PlayerAttackSpeedParameter = PlayerAttackSpeed(),
                                               .ClassEntry = CurrentClass(),
                                               .PlayerInventoryState = currentState.PlayerInventoryState,
                                               .Registries = detailedInfoRegistries.Lock()});
@@ -167,6 +168,12 @@ const Rules::ClassEntry* ItemInfoTooltipNotificationRootUIComponent::CurrentClas
         return classConfigRegistry->TryGet(currentState.PlayerClassState->CurrentClassId);
     }
     return nullptr;
+}
+
+// Nothing before the first battle has filled it.
+Battle::AttackSpeedParameter ItemInfoTooltipNotificationRootUIComponent::PlayerAttackSpeed() const {
+    return currentState.PlayerBattleParametersState ? currentState.PlayerBattleParametersState->AttackSpeed()
+                                                    : Battle::AttackSpeedParameter{};
 }
 
 void ItemInfoTooltipNotificationRootUIComponent::OnRender() {

@@ -15,6 +15,8 @@
 #include "ui/notifications/info_tooltip_state.h"
 
 namespace Orvane::Battle {
+struct AttackSpeedParameter;
+class PlayerBattleParametersState;
 class PlayerBlockersState;
 class PlayerConsumableState;
 class UnitStates;
@@ -59,6 +61,7 @@ struct ItemInfoTooltipCurrentState {
     Snapshot<Battle::PlayerConsumableState> PlayerConsumableState;
     Snapshot<Battle::PlayerBlockersState> PlayerBlockersState;
     Snapshot<Battle::UnitStates> UnitStates;
+    Snapshot<Battle::PlayerBattleParametersState> PlayerBattleParametersState;
     Snapshot<Model::PlayerInGameState> PlayerInGameState;
     Snapshot<UI::InfoTooltipState> InfoTooltipState;
     Snapshot<State::PlayerInventoryState> PlayerInventoryState;
@@ -97,6 +100,7 @@ private:
     bool HoldsItem() const;
     const State::SlotReference& Slot() const { return internalState.TooltipData->ContainerSlotData.Reference; }
     const Rules::ClassEntry* CurrentClass() const;
+    Battle::AttackSpeedParameter PlayerAttackSpeed() const;
     void Close();
 
     Need<Configuration::ILocalizationProvider> localizationProvider;

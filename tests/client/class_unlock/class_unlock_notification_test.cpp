@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/battle_hud/battle_screens_fixture.h"
@@ -9,11 +10,14 @@
 #include "model/screens/notification_state.h"
 #include "model/screens/screen_state.h"
 #include "platform/animation/particles/module.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "rules/client_core/multiclass_registries.h"
 #include "support/canvas/player.h"
 #include "support/configuration/registries.h"
 #include "support/configuration/texts.h"
+#include "support/render/picture.h"
 
 namespace Orvane::Client::ClassUnlock {
 namespace {
@@ -29,7 +33,8 @@ struct ClassUnlockNotification : HUD::BattleScreens {
         TypeRegistry::AddModule("orvane.platform.animation.particles", &Animation::RegisterParticleTypes);
         TypeRegistry::AddModule("orvane.client.class_unlock", &RegisterClassUnlockTypes);
         Testing::DefineTexts(*group, {{Core::IdOf<Core::UILocalizationId>("class.ranger"), "Ranger"},
-                                      {Core::IdOf<Core::UILocalizationId>("class.mystic"), "Mystic"}});
+                                      {Core::IdOf<Core::UILocalizationId>("class.mystic"), "Mystic"},
+                                      {Core::IdOf<Core::UILocalizationId>("class_unlock.tap"), "Tap to continue"}});
         auto& visuals = *group->Cast<Battle::ClassVisualRegistry>();
         visuals.Add(Ranger, Testing::ReadEntry<Battle::ClassVisualEntry>(R"({"NameKeyId": "class.ranger"})"));
         visuals.Add(Mystic, Testing::ReadEntry<Battle::ClassVisualEntry>(R"({"NameKeyId": "class.mystic"})"));
@@ -79,6 +84,33 @@ TEST_F(ClassUnlockNotification, EachClassHasAPageThatTakesNoTapUntilItsAnimation
     TapTheWindow();
     EXPECT_EQ(Notification(), NotificationType::None) << "the last page leaves no notification off the class screen";
     EXPECT_FALSE(root->Owner().FindChild("View")->IsActiveInHierarchy());
+}
+
+// Once a page has played, its prompt keeps clear of the class's name, whose letters reach below its line, and of the
+// lower band, at either width; a tap on a band goes on.
+TEST_F(ClassUnlockNotification, ThePromptKeepsClearOfTheClassName) {
+    Announce({Ranger, Mystic});
+    for (const int width : {1920, 2400}) {
+        Render::Screen::SetSize(width, 1080);
+        StepSeconds(2);
+        ASSERT_TRUE(IsPromptShown()) << width;
+        const Rect name =
+            Testing::Player::ScreenInkOf(*root->Owner().FindChild("View/Name")->GetComponent<Canvas::Text>());
+        const Rect prompt =
+            Testing::Player::ScreenInkOf(*root->Owner().FindChild("View/Idle/Tap/Text")->GetComponent<Canvas::Text>());
+        ASSERT_GT(name.Height, 0) << width;
+        ASSERT_GT(prompt.Height, 0) << width;
+        const float gap = std::max(prompt.Min().y - name.Max().y, name.Min().y - prompt.Max().y);
+        EXPECT_GE(gap, 24) << width << ": the prompt touches the class's name";
+        EXPECT_FALSE(prompt.Overlaps(Testing::Player::ScreenRectOf(*root->Owner().FindChild("View/BandBottom"))))
+            << width << ": the prompt lies on the lower band";
+        Testing::Picture::Take(fmt::format("class_unlock_prompt_{0}", width));
+        // A tap on a band goes on as well as one anywhere else.
+        Testing::Player::Tap(Testing::Player::ScreenRectOf(*root->Owner().FindChild("View/BandBottom")).Center());
+        StepSeconds(0.1);
+        EXPECT_FALSE(IsPromptShown()) << width << ": a tap on the lower band did not go on";
+    }
+    EXPECT_EQ(Notification(), NotificationType::None);
 }
 
 TEST_F(ClassUnlockNotification, OverTheClassChangeScreenTheLastPageGivesWayToItsClassDetails) {

@@ -160,6 +160,7 @@ struct PlayerBattleParametersLookup {
 class PlayerBattleParametersState final : public LookupState<PlayerBattleParametersLookup> {
 public:
     UnitBattleParametersState Parameters() const { return lookupCache.State; }
+    const AttackSpeedParameter& AttackSpeed() const { return lookupCache.State.AttackSpeedParameter; }
 };
 
 // The shown effects of one unit, and the effect ids that may be shown at all. A new battle keeps the last effects until

@@ -10,10 +10,12 @@
 #include "app/camp_tutorials_road.h"
 #include "battle/client/final_chest/self_final_container.h"
 #include "battle/core/life/health_change.h"
+#include "battle/core/life/life_cycle.h"
 #include "battle/core/match/players_counter.h"
 #include "battle/core/movement/nav_agent.h"
 #include "battle/core/parameters/plain_parameters.h"
 #include "battle/core/replication/replica.h"
+#include "battle/core/spawning/spawn_request.h"
 #include "battle/core/units/unit_tags.h"
 #include "battle/core/world/battle_systems.h"
 #include "battle/render/hud/input/virtual_controls.h"
@@ -35,6 +37,7 @@
 #include "platform/base/exception.h"
 #include "platform/base/types/type_of.h"
 #include "platform/canvas/text.h"
+#include "platform/ecs/component.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "state/battle_pass/battle_pass_state.h"
@@ -399,13 +402,29 @@ std::string MapRoad::PlayersCounted() {
 std::string MapRoad::PlayersInTheBattle() {
     const auto shared = Find<Model::PlayersCountData>();
     using namespace Battle;
+    // Every entity of another player, switched off or not, with what of it the counter looks at.
+    std::string others;
+    for (const Ecs::Entity other :
+         Query<With<Player>, Without<Self>, Ecs::IncludeDisabledEntities>(World()).Entities()) {
+        others += fmt::format("; {0} has", World().NameOf(other));
+        for (const Ecs::ComponentType type : World().TypesOf(other)) {
+            for (const Ecs::ComponentType looked :
+                 {Ecs::ComponentType::Of<UnitTag>(), Ecs::ComponentType::Of<Replica>(),
+                  Ecs::ComponentType::Of<Core::AllyId>(), Ecs::ComponentType::Of<SpawnRequest>(),
+                  Ecs::ComponentType::Of<DeadTag>(), Ecs::ComponentType::Of<Ecs::DisabledTag>()}) {
+                if (type == looked) {
+                    others += " " + type.Name();
+                }
+            }
+        }
+    }
     return fmt::format("the battle counts {0}, the screens read {1}, {2} players' units stand there: {3} of its own, "
-                       "{4} of {5} other players' copies",
+                       "{4} of {5} other players' copies{6}",
                        World().Singleton<PlayersCounter>().Count, shared ? std::to_string(shared->Count) : "nothing",
                        Query<With<Player, UnitTag>>(World()).Count(),
                        Query<With<Player, UnitTag, Self>>(World()).Count(),
                        Query<With<Player, UnitTag, Replica>, Without<Self>>(World()).Count(),
-                       Query<With<Player, Replica>, Without<Self>>(World()).Count());
+                       Query<With<Player, Replica>, Without<Self>>(World()).Count(), others);
 }
 
 int MapRoad::Owned(std::string_view currency) {

@@ -2929,6 +2929,32 @@ TEST_F(StationRoad, ThePlayerMendsTheWorkbenchAndTheSpringAndWorksAndRaisesTheBe
     EXPECT_EQ(Station(Workbench).Tier, 2);
     EXPECT_EQ(Owned("iron_ingot"), 2u) << "the upgrade did not take its two ingots";
     EXPECT_EQ(Owned("wood"), 7u);
+    // The third tier's items are not there and its 40 gems are more than the player holds: the upgrade for gems takes
+    // only the gems, so it is offered, its price drawn short as every short price is, and a tap asks for gems.
+    {
+        const std::string forGems = "View/Upgrade/Panel/Next/NextCost/Recipe/Buttons/ForGems/Button";
+        const SceneObject& button = In<Client::Crafting::EquipmentUpgradeRootUIComponent>(forGems);
+        const Handle<Canvas::Text> price = button.FindChild("Content/Cost/Price")->GetComponent<Canvas::Text>();
+        ASSERT_LT(Owned("gems"), 40);
+        EXPECT_EQ(price->GetText(), "40");
+        EXPECT_EQ(price->GetColor(), Color(1, 0, 0, 1)) << "the short price in gems is not drawn short";
+        EXPECT_TRUE(button.GetComponent<Canvas::Button>()->IsInteractable()) << "the upgrade for gems is not offered";
+        Testing::Picture::Take("station_road_upgrade_short_of_gems");
+        Render::Screen::SetSize(2400, 1080);
+        StepFrames(3);
+        Testing::Picture::Take("station_road_upgrade_short_of_gems_wide");
+        Render::Screen::SetSize(1920, 1080);
+        StepFrames(3);
+        Tap(button);
+        StepFrames(3);
+        EXPECT_EQ(Store()->Get<Model::NotificationState>()->ActiveNotification,
+                  Rules::NotificationType::ShopPurchaseCurrency)
+            << "too few gems do not ask for more";
+        EXPECT_EQ(Station(Workbench).Tier, 2);
+        Testing::Player::HitKey(Input::Key::Escape);
+        StepFrames(3);
+        ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentUpgrade);
+    }
     Tap(In<Client::Crafting::EquipmentUpgradeRootUIComponent>("View/Tabs/Work"));
     StepFrames(3);
     ASSERT_EQ(ActiveScreen(), Rules::ScreenType::EquipmentCraft);

@@ -8,6 +8,7 @@
 #include "app/camp_tutorials_road.h"
 #include "app/map_road.h"
 #include "battle/client/final_chest/self_final_container.h"
+#include "battle/client/player/player_entity.h"
 #include "battle/core/life/health_change.h"
 #include "battle/core/movement/nav_agent.h"
 #include "client/class_level/experience_premium.h"
@@ -15,17 +16,25 @@
 #include "client/final_chest/final_container_open_root.h"
 #include "client/gifts/gifts.h"
 #include "client/gifts/reward_pack.h"
+#include "client/goods_packs/goods_pack_element.h"
 #include "core/ids/id_of_name.h"
+#include "model/flow/flow_events.h"
 #include "model/goods_packs/active_gift_state.h"
 #include "model/locations/location_progress_state.h"
 #include "model/screens/notification_state.h"
+#include "model/user/user_storage.h"
+#include "platform/base/json/json_value.h"
 #include "platform/canvas/text.h"
 #include "platform/ecs/local_transform.h"
 #include "platform/input/feed.h"
 #include "platform/scene/component_search.h"
+#include "services/meta_store/event_queue.h"
+#include "state/inventory/currency_state.h"
 #include "state/inventory/player_inventory_state.h"
 #include "state/locations/location_rewards_state.h"
 #include "state/tutorial/tutorial_state.h"
+#include "support/backend/backend_meta_store.h"
+#include "support/backend/test_backend.h"
 #include "support/canvas/player.h"
 #include "support/render/picture.h"
 
@@ -86,6 +95,87 @@ struct TutorialGiftRoad : MapRoad {
 
     static int Gems() { return Owned("gems"); }
     static std::uint32_t Bones() { return Carried("bone"); }
+
+    // The keep's chest opened for a key and emptied, and the elder's words read to their end.
+    static void TakeTheChestAndHearTheElder() {
+        ASSERT_NO_FATAL_FAILURE(UseTheChest(ScreenType::FinalContainerOpen));
+        ASSERT_EQ(ActiveScreen(), ScreenType::FinalContainerOpen) << "the chest does not offer to open";
+        Testing::Player::Tap(In<FinalChest::FinalContainerOpenRootUIComponent>("Screen/Options/KeysOption/Panel/Open"));
+        StepUntil([] { return ActiveScreen() == ScreenType::BoxContainer; }, 300);
+        ASSERT_EQ(ActiveScreen(), ScreenType::BoxContainer) << "the chest did not open for a key";
+        StepSeconds(1);
+        const auto box =
+            CurrentBattle()->Owner().GetComponentInChildren<ContainerScreens::BoxContainerRootUIComponent>();
+        ASSERT_TRUE(box);
+        for (int tap = 0; tap < 3 && ActiveScreen() == ScreenType::BoxContainer; ++tap) {
+            Testing::Player::Tap(*box->Owner().FindChild("View/Panel/Bar/TakeAll"));
+            StepFrames(5);
+        }
+        ASSERT_NE(ActiveScreen(), ScreenType::BoxContainer) << "the chest's box stayed open";
+        StepUntil([] { return ActiveScreen() == ScreenType::NpcDialogue; }, 600);
+        ASSERT_EQ(ActiveScreen(), ScreenType::NpcDialogue) << "the elder does not speak";
+        CampTutorials::ReadTheDialogueToItsEnd();
+    }
+
+    // The gift's window comes first, before the doubled experience that the gift gives.
+    static void ExpectTheGift() {
+        StepUntil([] { return Active() != NotificationType::None; }, 300);
+        ASSERT_EQ(Active(), NotificationType::Gift) << "the gift's window does not come first";
+        EXPECT_EQ(ActiveScreen(), ScreenType::None);
+        StepSeconds(0.5);
+        const auto gift = Scenes::FindComponent<Gifts::GiftNotificationRootUIComponent>();
+        ASSERT_TRUE(gift->Owner().FindChild("GiftView")->IsActiveInHierarchy());
+        EXPECT_TRUE(Testing::Player::FindText("A welcome from the wardens"));
+    }
+
+    // Whether the gift's window lists gems among what it holds.
+    static bool ListsGems() {
+        const auto gift = Scenes::FindComponent<Gifts::GiftNotificationRootUIComponent>();
+        const auto contents = gift->Owner()
+                                  .FindChild("GiftView/GiftPanel/GiftContents")
+                                  ->GetComponent<GoodsPacks::GoodsPacksContainerUIComponent>();
+        return std::ranges::any_of(contents->Elements(), [](const Rules::GoodsPackElement& element) {
+            return element.Type == Rules::GoodsPackElementType::Currency &&
+                   element.Item.Id == Core::IdOf<Core::ItemId>("gems");
+        });
+    }
+
+    // "Take it" closes the gift, and then the doubled experience that it gave announces itself and is closed.
+    static void TakeTheGiftAndHearOfItsDoubledExperience() {
+        Testing::Player::TapText("Take it");
+        StepFrames(2);
+        EXPECT_EQ(Store()->Get<Model::ActiveGiftState>()->GoodsPackId, Core::GoodsPackConfigId());
+        StepUntil([] { return Active() == NotificationType::ClassExperiencePremiumActivated; }, 300);
+        ASSERT_EQ(Active(), NotificationType::ClassExperiencePremiumActivated)
+            << "the doubled experience is not told of";
+        StepSeconds(0.5);
+        EXPECT_TRUE(Testing::Player::FindText("Double experience"));
+        Testing::Picture::Take("tutorial_gift_doubled_experience");
+        Testing::Player::Tap(In<ClassLevel::ClassExperiencePremiumRootUIComponent>("View/Panel/Close"));
+        StepFrames(2);
+        EXPECT_EQ(Active(), NotificationType::None);
+    }
+
+    // Felled where the player stands, the tutorial's death screen's "Rise again" starts the keep afresh.
+    static void FallAndRiseInTheKeepAfresh() {
+        const Handle<Battle::BattleGroup> fallenIn = CurrentBattle();
+        World()
+            .Write<Battle::HealthChangeRequestElement>(PlayerUnit())
+            .Add({.Delta = 1e6f, .HealthChangeType = Battle::HealthChangeType::Damage, .Source = PlayerUnit()});
+        StepUntil(IsPlayerDead, 120);
+        StepSeconds(1);
+        ASSERT_TRUE(Testing::Player::FindText("Rise again")) << "the death notice is not shown";
+        Testing::Player::TapText("Rise again");
+        StepUntil(
+            [&] {
+                return !fallenIn && CurrentBattle() && CurrentBattle()->Cast<Battle::PlayerEntity>() &&
+                       Find<Model::LoadCompleted>();
+            },
+            6000);
+        ASSERT_FALSE(fallenIn) << "the fall did not start the keep afresh";
+        StepSeconds(2);
+        ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    }
 };
 
 // The keep's chest, opened for a key while the golem's quest is under way: its rewards are taken, and only then does
@@ -152,30 +242,101 @@ TEST_F(TutorialGiftRoad, TheKeepsChestOpenedBringsTheEldersWordAndTheWardensGift
     Testing::Picture::Take("tutorial_gift_elder");
     CampTutorials::ReadTheDialogueToItsEnd();
 
-    // Then the gift's doubled experience announces itself, and is closed first.
-    StepUntil([] { return Active() == NotificationType::ClassExperiencePremiumActivated; }, 300);
-    ASSERT_EQ(Active(), NotificationType::ClassExperiencePremiumActivated) << "the doubled experience is not told of";
-    EXPECT_EQ(ActiveScreen(), ScreenType::None);
-    StepSeconds(0.5);
-    EXPECT_TRUE(Testing::Player::FindText("Double experience"));
-    Testing::Player::Tap(In<ClassLevel::ClassExperiencePremiumRootUIComponent>("View/Panel/Close"));
-    StepFrames(2);
-
-    StepUntil([] { return Active() == NotificationType::Gift; }, 300);
-    StepSeconds(0.5);
+    // Then the wardens' welcome arrives in its window, with its keepsake and the gems it gives.
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
     const auto gift = Scenes::FindComponent<Gifts::GiftNotificationRootUIComponent>();
-    ASSERT_TRUE(gift->Owner().FindChild("GiftView")->IsActiveInHierarchy());
-    EXPECT_TRUE(Testing::Player::FindText("A welcome from the wardens"));
     const auto keepsake =
         gift->Owner().FindChild("GiftView/GiftPanel/GiftKeepsake")->GetComponent<Gifts::RewardPackUIComponent>();
     ASSERT_TRUE(keepsake->Owner().IsActiveInHierarchy()) << "the gift shows no keepsake";
     EXPECT_EQ(keepsake->GetItem().Id, Core::IdOf<Core::ItemId>("health_potion"));
+    EXPECT_TRUE(ListsGems()) << "the gift does not show the gems it gives";
     LookAtBothSizes("tutorial_gift");
     EXPECT_EQ(Gems(), gems + 20) << "the gift was not granted";
+    ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
+}
+
+// A new player who falls in the keep after the wardens' welcome plays the keep again from its start, and its chest
+// brings the elder and the gift again, as it does each time during the golem's quest: its potions come again, but its
+// gems were the player's once, and the window no longer tells of them.
+TEST_F(TutorialGiftRoad, AGiftTakenAgainAfterAFallBringsNoGemsAgain) {
+    StartInTheKeep();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+    ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
+    const int gems = Gems();
+
+    ASSERT_NO_FATAL_FAILURE(FallAndRiseInTheKeepAfresh());
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    const std::uint32_t potions = Carried("health_potion");
+    ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+    EXPECT_FALSE(ListsGems()) << "the gift given again tells of gems it does not give";
+    LookAtBothSizes("tutorial_gift_again");
+    EXPECT_EQ(Gems(), gems) << "the gift's gems were given again";
+    // The chest brings what it draws beside them.
+    EXPECT_GE(Carried("health_potion"), potions + 3) << "the gift given again brought no potions";
     Testing::Player::TapText("Take it");
     StepFrames(2);
-    EXPECT_EQ(Active(), NotificationType::None);
-    EXPECT_EQ(Store()->Get<Model::ActiveGiftState>()->GoodsPackId, Core::GoodsPackConfigId());
+    EXPECT_EQ(Gems(), gems);
+}
+
+struct SignedInGiftRoad : TutorialGiftRoad {
+    SignedInGiftRoad() { ServeTheClient(backend); }
+
+    int GemsOnTheBackend() {
+        return static_cast<int>(
+            backend.Get<Testing::BackendMetaStore>().Get<State::CurrencyState>(user)->Currency.GetOrDefault(
+                Core::IdOf<Core::ItemId>("gems")));
+    }
+
+    Testing::TestBackend backend;
+    Core::UserId user;
+};
+
+// Signed in, the gift's gems travel to the backend as the gift's own event, which the backend applies by the same
+// rule: started again, the player plays the keep from its start, and the gift that its chest brings again adds no gems
+// on the client nor on the backend.
+TEST_F(SignedInGiftRoad, AGiftTakenAgainAfterAStartAgainBringsNoGemsToTheBackend) {
+    StartSignedIn(backend);
+    EnterTheTutorial("Preview1");
+    StepSeconds(1);
+    user = Find<Model::IUserIdProvider>()->GetUserId();
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    const int gems = Gems();
+    ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+    ASSERT_NO_FATAL_FAILURE(TakeTheGiftAndHearOfItsDoubledExperience());
+    EXPECT_EQ(Gems(), gems + 20);
+    StepWithBackendUntil([&] { return GemsOnTheBackend() == gems + 20; });
+    EXPECT_EQ(GemsOnTheBackend(), gems + 20) << "the gift's gems did not reach the backend";
+    const auto& wire = backend.Get<Testing::BackendMetaStore>().StoredOnTheWire;
+    const auto giftEvent = [](const Testing::BackendMetaStore::WireEvent& event) {
+        return event.Type == Guid::Parse("7EBFD285-E82B-4027-B42C-62C8DC1064DB");
+    };
+    ASSERT_EQ(std::ranges::count_if(wire, giftEvent), 1);
+    const JsonValue sent = JsonValue::Parse(std::ranges::find_if(wire, giftEvent)->Json);
+    EXPECT_EQ(sent.At("Gift").NumberText(), std::to_string(Core::IdOf<Core::GoodsPackConfigId>("tutorial_gift").Value));
+    EXPECT_EQ(sent.At("Currency").At(std::to_string(Core::IdOf<Core::ItemId>("gems").Value)).NumberText(), "20");
+
+    StartAgain(OnlineSettings(backend));
+    StepUntilFirstScene();
+    WaitForTheLocation();
+    ASSERT_EQ(Scenes::Active().Name(), "sunken_keep");
+    EXPECT_EQ(Gems(), gems + 20) << "the start again lost the gift's gems";
+    ASSERT_NO_FATAL_FAILURE(WinTheKeep());
+    ASSERT_NO_FATAL_FAILURE(TakeTheChestAndHearTheElder());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheGift());
+    EXPECT_FALSE(ListsGems());
+    Testing::Player::TapText("Take it");
+    StepFrames(2);
+    StepWithBackendUntil([] {
+        const Ref<Services::MetaStoreEventSourcingMiddleware> queue =
+            Find<Services::MetaStoreEventSourcingMiddleware>();
+        return queue && queue->EventsSent() == queue->EventsQueued();
+    });
+    EXPECT_EQ(Gems(), gems + 20) << "the gift given again gave its gems again";
+    EXPECT_EQ(GemsOnTheBackend(), gems + 20) << "the backend holds the gift's gems twice";
 }
 
 // A new player who falls in the keep before striking, while the first step still asks for the first blow over the

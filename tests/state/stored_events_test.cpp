@@ -91,6 +91,13 @@ TEST_F(StoredEvents, Storage) {
                "Id": 638000000000000001, "Items": [null, {"Id": 2, "Count": 1, "Durability": 0.5}]}}})");
 }
 
+TEST_F(StoredEvents, Currency) {
+    Expect(R"(PlayerCurrencyChangedEvent {"Id": 3, "Delta": 4}
+              GiftCurrencyReceivedEvent {"Gift": 7, "Currency": {"3": 20, "5": 1}}
+              GiftCurrencyReceivedEvent {"Gift": 7, "Currency": {"3": 20, "5": 1}})",
+           R"({"Currency": {"3": 24, "5": 1}, "ReceivedGifts": [7]})");
+}
+
 TEST_F(StoredEvents, Tutorial) {
     Expect(R"(TutorialStartedEvent {"QuestId": 3}
               TutorialStepCompletedEvent {"Step": 19}

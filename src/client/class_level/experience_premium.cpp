@@ -1,5 +1,7 @@
 #include "client/class_level/experience_premium.h"
 
+#include <limits>
+
 #include "configuration/localization/localization_provider.h"
 #include "core/store/store.h"
 #include "core/time/time_provider_interface.h"
@@ -15,15 +17,18 @@
 namespace Orvane::Client::ClassLevel {
 
 // The window waits in the queue of windows until no screen and no window is up, so that it never opens over a
-// dialogue that is still being read (or over a chest, a shop or another window). A second end while it waits or
-// shows queues nothing more: the window reads the latest end when it opens.
+// dialogue that is still being read (or over a chest, a shop or another window). It tells of what something else
+// granted, so it comes after every window waiting beside it: a gift's window, queued just after the gift has set the
+// end, opens before it. A second end while it waits or shows queues nothing more: the window reads the latest end
+// when it opens.
 void ClassExperiencePremiumController::OnAdded(const State::PlayerClassExperiencePremiumEndTimeChangedEvent&) {
     if (Model::UIStateQueueUtils::IsInQueue(*store->Get<Model::UIStateQueueState>(),
                                             Rules::NotificationType::ClassExperiencePremiumActivated)) {
         return;
     }
-    store->Dispatch(Model::UIStateAddedToQueueEvent{
-        .Notification = Rules::NotificationType::ClassExperiencePremiumActivated, .Priority = 0});
+    store->Dispatch(
+        Model::UIStateAddedToQueueEvent{.Notification = Rules::NotificationType::ClassExperiencePremiumActivated,
+                                        .Priority = std::numeric_limits<int>::min()});
 }
 
 void ClassExperiencePremiumRootUIComponent::OnCreate() {

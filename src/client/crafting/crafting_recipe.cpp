@@ -58,8 +58,9 @@ void CraftingRecipeUIComponent::OnStateChanges() {
     edit->CurrencyItem = price;
     edit->IsFree = isFree;
     edit->IsEnoughItems = held >= price.Count;
-    // A currency craft takes the recipe's items too: without them it is not offered.
-    edit->IsDisable = !isFree && !HasRequiredItems(currentState.PlayerItems, recipe);
+    // A currency craft that takes the recipe's items too is not offered without them. One that takes only the
+    // currency is offered whatever the items, its price drawn short when the currency is.
+    edit->IsDisable = currencyCraftTakesItems && !isFree && !HasRequiredItems(currentState.PlayerItems, recipe);
     edit->ItemVisualRegistry = currentState.ItemVisualRegistry;
 }
 

@@ -66,9 +66,12 @@ class CraftingRecipeUIComponent final
     Handle<Common::CurrencyButtonUIComponent> currencyButtonUIComponent;
     Handle<UI::ViewToggler> blockToggler;
     Handle<Canvas::Text> blockedText;
+    // Whether the craft for currency also takes the recipe's items, and so is not offered without them. A station's
+    // upgrade for gems takes only the gems.
+    bool currencyCraftTakesItems = true;
 
     ORVANE_FIELDS(requirementItemsContainer, recipeToggler, progressRoot, timerProgress, buttonsRoot, craftButton,
-                  currencyPriceToggler, currencyButtonUIComponent, blockToggler, blockedText)
+                  currencyPriceToggler, currencyButtonUIComponent, blockToggler, blockedText, currencyCraftTakesItems)
 };
 
 } // namespace Orvane::Client::Crafting

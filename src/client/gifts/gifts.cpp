@@ -44,8 +44,9 @@ Ref<const RewardPack> KeepsakeOf(const Rules::GoodsPackProvider& packs, Core::Go
 void GiftController::OnGiftReceived(const Model::GiftReceived& gift) {
     const Rules::GoodsPackUnpackingResult result =
         goodsPackService->Unpack(gift.Id, Rules::UnpackingSource::Gift, Rules::GoodsPackDecorations{});
-    store->Dispatch(
-        Model::ActiveGiftChangedEvent{.GoodsPackId = gift.Id, .IsEnoughSpace = !result.IsInventoryRewardSentToStorage});
+    store->Dispatch(Model::ActiveGiftChangedEvent{.GoodsPackId = gift.Id,
+                                                  .IsEnoughSpace = !result.IsInventoryRewardSentToStorage,
+                                                  .IsCurrencyGiven = !result.NewCurrency.empty()});
     // A second gift while the first one's window is waiting or open replaces what it shows; queueing the window again
     // would leave an entry that the window's closing cannot take off.
     if (Model::UIStateQueueUtils::IsInQueue(*store->Get<Model::UIStateQueueState>(), NotificationType::Gift)) {
@@ -74,12 +75,15 @@ void GiftNotificationRootUIComponent::OnStateChanges() {
     if (!isActive) {
         return;
     }
-    UpdateComponent(containerUIComponent, {.Id = gift,
-                                           .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
-                                                         .DiariesState = currentState.DiariesState,
-                                                         .GlobalMapState = currentState.GlobalMapState,
-                                                         .PlayerState = currentState.PlayerState},
-                                           .Context = context});
+    UpdateComponent(containerUIComponent,
+                    {.Id = gift,
+                     .Snapshots = {.PlayerClassState = currentState.PlayerClassState,
+                                   .DiariesState = currentState.DiariesState,
+                                   .GlobalMapState = currentState.GlobalMapState,
+                                   .PlayerState = currentState.PlayerState},
+                     .Context = context,
+                     .LeftOut = currentState.GiftState->IsCurrencyGiven ? Rules::GoodsPackElementType{}
+                                                                        : Rules::GoodsPackElementType::Currency});
     ShowKeepsake(gift);
 }
 

@@ -335,6 +335,9 @@ void GoodsPacksContainerUIComponent::OnStateChanges() {
                                                 .ItemTypes = itemType,
                                                 .IsSkipArmorRecipe = skipArmorRecipes};
         elements = currentState.Context->GoodsPackProvider->GetGoodsPackElements(currentState.Id, filter, typeOrder);
+        std::erase_if(elements, [this](const Rules::GoodsPackElement& element) {
+            return Rules::HasFlag(currentState.LeftOut, element.Type);
+        });
     }
     if (reverseOrder) {
         std::ranges::reverse(elements);

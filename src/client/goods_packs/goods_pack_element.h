@@ -134,6 +134,9 @@ struct GoodsPacksContainerCurrentState {
     GoodsPacksContainerClick OnGoodsPackGroupClick;
     GoodsPackSnapshots Snapshots;
     Ref<GoodsPackContext> Context;
+    // Kinds of elements left out beside those that the template leaves out, such as the currency of a gift that
+    // brought none.
+    Rules::GoodsPackElementType LeftOut{};
 };
 
 // The elements of one goods pack in a row, of the kinds and item types that the template keeps, capped where the

@@ -51,6 +51,8 @@ struct GoodsPackUnpackingResult {
     std::vector<EquipmentUpgradeConfig> EquipmentUpgrades;
     std::vector<Core::LocationId> UnlockedLocations;
     bool IsInventoryRewardSentToStorage = false;
+    // The packs are gifts: the currency of each is given once a player, and a gift given again brings none.
+    bool IsGift = false;
     int ClassLevelExperience = 0;
     int ClassExperiencePremiumMinutes = 0;
     int BattlePassLevels = 0;

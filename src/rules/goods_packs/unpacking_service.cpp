@@ -14,8 +14,20 @@ GoodsPackUnpackingService::GoodsPackUnpackingService(std::vector<Ref<IGoodsPackU
 GoodsPackUnpackingResult GoodsPackUnpackingService::Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
                                                            const GoodsPackDecorations& decorations,
                                                            const DateTime& currentTime) {
-    GoodsPackUnpackingResult result{.Status = GoodsPackUnpackStatus::Success, .UnpackedIds = ids};
-    for (const Core::GoodsPackConfigId id : ids) {
+    return UnpackInto({.Status = GoodsPackUnpackStatus::Success, .UnpackedIds = ids}, decorations, currentTime);
+}
+
+GoodsPackUnpackingResult GoodsPackUnpackingService::UnpackGifts(const std::vector<Core::GoodsPackConfigId>& ids,
+                                                                const GoodsPackDecorations& decorations,
+                                                                const DateTime& currentTime) {
+    return UnpackInto({.Status = GoodsPackUnpackStatus::Success, .UnpackedIds = ids, .IsGift = true}, decorations,
+                      currentTime);
+}
+
+GoodsPackUnpackingResult GoodsPackUnpackingService::UnpackInto(GoodsPackUnpackingResult result,
+                                                               const GoodsPackDecorations& decorations,
+                                                               const DateTime& currentTime) {
+    for (const Core::GoodsPackConfigId id : result.UnpackedIds) {
         for (const auto& component : components) {
             component->AddToResult(id, result);
         }

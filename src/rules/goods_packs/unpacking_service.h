@@ -30,6 +30,12 @@ public:
                                     const DateTime& currentTime) {
         return Unpack(std::vector{id}, decorations, currentTime);
     }
+
+    // As Unpack, for gifts: a gift's currency is given once a player. Given again, a gift gives everything else it
+    // holds, and its result holds no currency.
+    virtual GoodsPackUnpackingResult UnpackGifts(const std::vector<Core::GoodsPackConfigId>& ids,
+                                                 const GoodsPackDecorations& decorations,
+                                                 const DateTime& currentTime) = 0;
 };
 
 class GoodsPackUnpackingService final : public IGoodsPackUnpackingService {
@@ -39,8 +45,13 @@ public:
     using IGoodsPackUnpackingService::Unpack;
     GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
                                     const GoodsPackDecorations& decorations, const DateTime& currentTime) override;
+    GoodsPackUnpackingResult UnpackGifts(const std::vector<Core::GoodsPackConfigId>& ids,
+                                         const GoodsPackDecorations& decorations, const DateTime& currentTime) override;
 
 private:
+    GoodsPackUnpackingResult UnpackInto(GoodsPackUnpackingResult result, const GoodsPackDecorations& decorations,
+                                        const DateTime& currentTime);
+
     std::vector<Ref<IGoodsPackUnpackingComponent>> components; // by their order
 };
 

@@ -13,7 +13,11 @@ using Rules::GoodsPackUnpackingResult;
 GoodsPackUnpackingResult ClientGoodsPackService::Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
                                                         Rules::UnpackingSource source,
                                                         const Rules::GoodsPackDecorations& decorations) {
-    GoodsPackUnpackingResult result = unpackingService->Unpack(ids, decorations, timeProvider->Current());
+    // A gift's currency is given once a player, however often the gift is.
+    const DateTime now = timeProvider->Current();
+    GoodsPackUnpackingResult result = source == Rules::UnpackingSource::Gift
+                                          ? unpackingService->UnpackGifts(ids, decorations, now)
+                                          : unpackingService->Unpack(ids, decorations, now);
     RegisterUnpackResult(result, source);
     return result;
 }

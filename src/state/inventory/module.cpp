@@ -23,6 +23,7 @@ void RegisterInventoryStateTypes(Module& module) {
 
     module.Add<CurrencyState>("53701F36-1C35-48AD-AAE6-CBF4F5685573");
     module.Add<PlayerCurrencyChangedEvent>("2E41B58E-4347-4F12-9C6B-6D7E6FF00802");
+    module.Add<GiftCurrencyReceivedEvent>("7EBFD285-E82B-4027-B42C-62C8DC1064DB");
 }
 
 } // namespace Orvane::State

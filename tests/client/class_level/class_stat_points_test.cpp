@@ -199,8 +199,9 @@ TEST_F(ClassStatPoints, ALevelOfAnotherClassIsReportedWithItsOwnTable) {
     EXPECT_THAT(analytics->Of("level"), ElementsAre("level 3"));
 }
 
-// The window waits in the queue for the screen to be clear, and two ends in a row queue it once.
-TEST_F(ClassStatPoints, APremiumEndQueuesItsWindowOnce) {
+// The window waits in the queue for the screen to be clear, and two ends in a row queue it once. It tells of what
+// something else granted, and so waits behind the window of what granted it, queued just after the end was set.
+TEST_F(ClassStatPoints, APremiumEndQueuesItsWindowOnceBehindWhatGrantedIt) {
     Add<ClassExperiencePremiumController>();
     store->Dispatch(State::PlayerClassExperiencePremiumEndTimeChangedEvent{});
     store->Dispatch(State::PlayerClassExperiencePremiumEndTimeChangedEvent{});
@@ -209,6 +210,12 @@ TEST_F(ClassStatPoints, APremiumEndQueuesItsWindowOnce) {
     const auto queue = store->Get<Model::UIStateQueueState>();
     ASSERT_THAT(queue->SortedScreens, SizeIs(1));
     EXPECT_EQ(queue->SortedScreens[0].Notification, Rules::NotificationType::ClassExperiencePremiumActivated);
+
+    store->Dispatch(Model::UIStateAddedToQueueEvent{.Notification = Rules::NotificationType::Gift, .Priority = 0});
+    const auto after = store->Get<Model::UIStateQueueState>();
+    ASSERT_THAT(after->SortedScreens, SizeIs(2));
+    EXPECT_EQ(after->SortedScreens[0].Notification, Rules::NotificationType::Gift)
+        << "the doubled experience comes before the gift that grants it";
 }
 
 } // namespace

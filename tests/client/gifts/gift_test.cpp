@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "client/gifts/gifts.h"
@@ -22,13 +24,14 @@ class ScriptedUnpacking final : public Model::IClientGoodsPackService {
 public:
     std::vector<Core::GoodsPackConfigId> Unpacked;
     bool IsFull = false;
+    std::vector<Configuration::CurrencyItem> Currency;
 
 private:
     Rules::GoodsPackUnpackingResult Unpack(const std::vector<Core::GoodsPackConfigId>& ids,
                                            Rules::UnpackingSource source, const Rules::GoodsPackDecorations&) override {
         EXPECT_EQ(source, Rules::UnpackingSource::Gift);
         Unpacked.insert(Unpacked.end(), ids.begin(), ids.end());
-        return {.IsInventoryRewardSentToStorage = IsFull};
+        return {.NewCurrency = Currency, .IsInventoryRewardSentToStorage = IsFull};
     }
     void RegisterUnpackResult(const Rules::GoodsPackUnpackingResult&, Rules::UnpackingSource) override {}
 };
@@ -145,6 +148,31 @@ TEST_F(GiftWindow, ItsKeepsakeIsTheFirstItemOrElseTheExperience) {
     Receive("nothing");
     EXPECT_FALSE(keepsake()->Owner().IsActiveInHierarchy());
     EXPECT_TRUE(At(*window, "GiftGlyph").IsActiveInHierarchy());
+}
+
+// A gift whose currency the player was given before brings none, and its window does not tell of it.
+TEST_F(GiftWindow, ListsTheCurrencyOnlyWhenTheGiftGaveIt) {
+    const State::Item gems = Testing::ItemOf("sword", 20);
+    Contents[Pack("welcome")].push_back({.Type = Rules::GoodsPackElementType::Currency, .Item = gems});
+    const auto listsCurrency = [&] {
+        return std::ranges::any_of(
+            At(*window, "GiftContents").GetComponent<GoodsPacks::GoodsPacksContainerUIComponent>()->Elements(),
+            [](const Rules::GoodsPackElement& element) {
+                return element.Type == Rules::GoodsPackElementType::Currency;
+            });
+    };
+    unpacking->Currency = {{gems.Id, 20}};
+    Receive("welcome");
+    Activate(NotificationType::Gift);
+    EXPECT_TRUE(listsCurrency());
+    window->GetComponent<GiftNotificationRootUIComponent>()->Back();
+    StepFrame();
+
+    unpacking->Currency.clear();
+    Receive("welcome");
+    Activate(NotificationType::Gift);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_FALSE(listsCurrency()) << "the window tells of currency that the gift did not give";
 }
 
 TEST_F(GiftWindow, StaysHiddenWithoutAGiftEvenWhenItsTurnComes) {

@@ -7,6 +7,7 @@
 #include "state/diaries/diaries_state.h"
 #include "state/equipment/equipments_state.h"
 #include "state/global_map/global_map_state.h"
+#include "state/inventory/currency_state.h"
 #include "state/player/customization_state.h"
 #include "state/player/player_resurrection_state.h"
 #include "state/time/player_time_state.h"
@@ -31,6 +32,15 @@ struct Unpacking : Testing::GoodsPackTest {
         return group->Cast<IGoodsPackUnpackingService>()->Unpack(ids, {}, time);
     }
 
+    GoodsPackUnpackingResult UnpackGifts(std::initializer_list<std::string_view> names) {
+        if (!group->Cast<IGoodsPackUnpackingService>()) {
+            Install(&GoodsPackUnpackingServiceActivator::Install);
+        }
+        std::vector<Core::GoodsPackConfigId> ids;
+        std::ranges::transform(names, std::back_inserter(ids), &Pack);
+        return group->Cast<IGoodsPackUnpackingService>()->UnpackGifts(ids, {}, Now);
+    }
+
     Ref<State::PlayerClassState> classes = store->Get<State::PlayerClassState>();
 };
 
@@ -53,6 +63,30 @@ TEST_F(Unpacking, StacksItemsAndMergesCurrencies) {
     EXPECT_EQ(std::tuple(player.Count("wood"), player.Count("gems"), player.Count("gold")), std::tuple(14u, 5u, 30u));
     EXPECT_FALSE(result.IsInventoryRewardSentToStorage);
     EXPECT_TRUE(player.Kits().empty());
+}
+
+// A gift's currency is the player's once: given again, or twice at once, the gift brings everything else it holds and
+// no currency, while a pack that is no gift brings its currency each time.
+TEST_F(Unpacking, AGiftsCurrencyIsGivenOnceAPlayer) {
+    Configure<UnpackingInventoryItemsConfigRegistry>(R"({"welcome": {"Items": [{"Id": "wood", "Count": 3}]}})");
+    Configure<UnpackingCurrencyConfigRegistry>(R"({
+        "welcome": {"Currency": [{"Id": "gems", "Count": 20}, {"Id": "gold", "Count": 5}]},
+        "daily": {"Currency": [{"Id": "gems", "Count": 1}]}})");
+    const std::vector<Configuration::CurrencyItem> given{{ItemIdOf("gems"), 20}, {ItemIdOf("gold"), 5}};
+
+    EXPECT_EQ(UnpackGifts({"welcome", "welcome"}).NewCurrency, given);
+    EXPECT_EQ(std::tuple(player.Count("wood"), player.Count("gems"), player.Count("gold")), std::tuple(6u, 20u, 5u));
+    const GoodsPackUnpackingResult again = UnpackGifts({"welcome"});
+    EXPECT_TRUE(again.IsSuccess());
+    EXPECT_TRUE(again.NewCurrency.empty()) << "a gift given again tells of currency";
+    EXPECT_EQ(std::tuple(player.Count("wood"), player.Count("gems"), player.Count("gold")), std::tuple(9u, 20u, 5u));
+    EXPECT_EQ(store->Get<State::CurrencyState>()->ReceivedGifts, std::vector{Pack("welcome")});
+
+    Unpack({"welcome", "daily"});
+    UnpackGifts({"daily"});
+    EXPECT_EQ(std::tuple(player.Count("gems"), player.Count("gold")), std::tuple(42u, 10u));
+    EXPECT_TRUE(UnpackGifts({"daily"}).NewCurrency.empty());
+    EXPECT_EQ(player.Count("gems"), 42u);
 }
 
 TEST_F(Unpacking, PutsAllOverflowIntoOneKit) {

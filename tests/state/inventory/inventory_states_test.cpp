@@ -37,6 +37,25 @@ TEST(CurrencyState, NeitherGoesBelowZeroNorWraps) {
     EXPECT_EQ(state.Currency.At(gold), UINT32_MAX - 1);
 }
 
+// The backend applies the same event: a client that sends a gift's currency twice, or two clients of one player that
+// each give the gift, give its currency once. An amount that would wrap gives nothing and marks nothing.
+TEST(CurrencyState, AGiftsCurrencyIsGivenOnce) {
+    const Core::ItemId gems(1);
+    const Core::ItemId gold(2);
+    const GiftCurrencyReceivedEvent welcome{.Gift = Core::GoodsPackConfigId(7), .Currency = {{gems, 20}, {gold, 5}}};
+    CurrencyState state;
+    welcome.ApplyTo(state);
+    welcome.ApplyTo(state);
+    EXPECT_EQ(state.Currency, (OrderedMap<Core::ItemId, std::uint32_t>{{gems, 20}, {gold, 5}}));
+    EXPECT_EQ(state.ReceivedGifts, std::vector{Core::GoodsPackConfigId(7)});
+
+    const GiftCurrencyReceivedEvent huge{.Gift = Core::GoodsPackConfigId(8),
+                                         .Currency = {{gold, 1}, {gems, UINT32_MAX}}};
+    EXPECT_THROW(huge.ApplyTo(state), OverflowException);
+    EXPECT_EQ(state.Currency, (OrderedMap<Core::ItemId, std::uint32_t>{{gems, 20}, {gold, 5}}));
+    EXPECT_FALSE(HasReceivedGiftCurrency(state, Core::GoodsPackConfigId(8)));
+}
+
 TEST(StorageState, AnElementGoesWithItsLastItem) {
     const auto store = MakeRef<Store>();
     const auto& elements = store->Get<PlayerStorageState>()->Elements;

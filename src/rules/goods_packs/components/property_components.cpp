@@ -1,8 +1,11 @@
 #include "rules/goods_packs/components/property_components.h"
 
+#include <algorithm>
+
 #include "core/collections/collection_extensions.h"
 #include "rules/items/items_utils.h"
 #include "rules/items/player_items_transfers.h"
+#include "state/inventory/currency_state.h"
 #include "state/player/player_resurrection_state.h"
 
 namespace Orvane::Rules {
@@ -30,6 +33,10 @@ void GoodsPackCurrencyUnpackingComponent::AddToResult(Core::GoodsPackConfigId id
 
 void GoodsPackCurrencyUnpackingComponent::Unpack(GoodsPackUnpackingResult& result, const GoodsPackDecorations&,
                                                  const DateTime&) {
+    if (result.IsGift) {
+        UnpackGifts(result);
+        return;
+    }
     OrderedMap<Core::ItemId, std::uint32_t> totals;
     for (const Configuration::CurrencyItem& currency : result.NewCurrency) {
         totals[currency.Id] += currency.Count;
@@ -38,6 +45,35 @@ void GoodsPackCurrencyUnpackingComponent::Unpack(GoodsPackUnpackingResult& resul
     for (const auto& [id, count] : totals) {
         result.NewCurrency.push_back({id, count});
         AddCurrency(*store, id, count);
+    }
+}
+
+// Each gift's currency travels in one event, which gives it only when the player has not had it, on the backend as
+// here; the result holds what this client sees given.
+void GoodsPackCurrencyUnpackingComponent::UnpackGifts(GoodsPackUnpackingResult& result) {
+    const Ref<State::CurrencyState> held = store->Get<State::CurrencyState>();
+    std::vector<State::GiftCurrencyReceivedEvent> events;
+    OrderedMap<Core::ItemId, std::uint32_t> totals;
+    for (const Core::GoodsPackConfigId gift : result.UnpackedIds) {
+        const auto given = [gift](const State::GiftCurrencyReceivedEvent& event) { return event.Gift == gift; };
+        if (State::HasReceivedGiftCurrency(*held, gift) || std::ranges::any_of(events, given)) {
+            continue;
+        }
+        State::GiftCurrencyReceivedEvent event{.Gift = gift};
+        for (const Configuration::CurrencyItem& currency : packs->GetOrDefault(gift).Currency) {
+            event.Currency[currency.Id] += currency.Count;
+            totals[currency.Id] += currency.Count;
+        }
+        if (!event.Currency.empty()) {
+            events.push_back(std::move(event));
+        }
+    }
+    result.NewCurrency.clear();
+    for (const auto& [id, count] : totals) {
+        result.NewCurrency.push_back({id, count});
+    }
+    for (const State::GiftCurrencyReceivedEvent& event : events) {
+        store->Dispatch(event);
     }
 }
 

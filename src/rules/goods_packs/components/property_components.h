@@ -36,6 +36,8 @@ public:
                 const DateTime& currentTime) override;
 
 private:
+    void UnpackGifts(GoodsPackUnpackingResult& result);
+
     Need<IStore> store;
     Need<UnpackingCurrencyConfigRegistry> packs;
 

@@ -218,11 +218,18 @@ PaintedTree::~PaintedTree() {
 void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter) {
     const std::uint32_t revision = canvas.TreeRevision();
     hasWalked = !isRecorded || revision != treeRevision;
+    hasPlacedWhatMoved = false;
     hasDrawnAsKept = !hasWalked && IsDrawnAsKept(area, alpha);
-    if (hasDrawnAsKept) {
+    if (hasDrawnAsKept && !moved.empty()) {
+        hasDrawnAsKept = false;
+        hasPlacedWhatMoved = PlaceWhatMoved();
+    }
+    if (hasDrawnAsKept || hasPlacedWhatMoved) {
         DrawAsKept(painter);
         return;
     }
+    isDrawnKept = false;
+    moved.clear();
     if (area != drawnArea) {
         std::ranges::fill(isPlaceKept, std::uint8_t{0});
     }
@@ -273,6 +280,8 @@ void PaintedTree::Index() {
     }
     keptPlaces.resize(nodes.size());
     isPlaceKept.assign(nodes.size(), 0);
+    drawings.resize(nodes.size());
+    moved.reserve(MostMoved);
 }
 
 void PaintedTree::Unindex() {
@@ -288,7 +297,11 @@ void PaintedTree::NoteMoved(const Transform& parent) {
     if (!tree) {
         return;
     }
-    tree->isDrawnKept = false;
+    if (tree->isDrawnKept && tree->moved.size() < MostMoved) {
+        tree->moved.push_back(node);
+    } else {
+        tree->isDrawnKept = false;
+    }
     std::vector<std::uint8_t>& kept = tree->isPlaceKept;
     if (node < kept.size() && node < tree->nodes.size()) {
         const std::size_t end = std::min<std::size_t>(tree->nodes[node].End, kept.size());
@@ -433,6 +446,8 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
     above.clear();
     drawn.clear();
     isDrawnKept = false;
+    moved.clear();
+    std::ranges::fill(drawings, NodeDrawing{});
     for (std::uint32_t index = 0; index < nodes.size();) {
         Prefetch(index + ahead);
         const auto [node, held, is] = Arrive(index, above);
@@ -457,6 +472,7 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         }
         state.End = node.End;
         above.push_back(state);
+        drawings[index] = {state, static_cast<std::uint32_t>(drawn.size())};
         ++index;
     }
     const std::int32_t root = nodes.empty() ? -1 : nodes.front().Special;
@@ -465,6 +481,70 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         specialStates[special] = StateOf(specials[special], static_cast<std::int32_t>(special) == root);
     }
     isDrawnKept = true;
+    return true;
+}
+
+// Places anew what lies below the rectangles that were told to move, in what the last replay drew. False where that
+// would draw other graphics or clips than it did: a node that was drawn is no longer, or the other way round.
+bool PaintedTree::PlaceWhatMoved() {
+    std::ranges::sort(moved);
+    std::uint32_t placedEnd = 0;
+    for (const std::uint32_t parent : moved) {
+        if (parent < placedEnd) {
+            continue; // below one placed already
+        }
+        if (!PlaceBelow(parent)) {
+            isDrawnKept = false;
+            moved.clear();
+            return false;
+        }
+        placedEnd = nodes[parent].End;
+    }
+    moved.clear();
+    return true;
+}
+
+// As Replay does below one node, writing the new places into what it drew.
+bool PaintedTree::PlaceBelow(std::uint32_t parent) {
+    const NodeDrawing& from = drawings[parent];
+    if (from.ChildrenDrawn == NotDrawn) {
+        return true; // nothing below it was drawn, and what it is itself has not changed
+    }
+    above.clear();
+    above.push_back(from.State);
+    std::uint32_t next = from.ChildrenDrawn;
+    for (std::uint32_t index = parent + 1; index < nodes[parent].End;) {
+        const auto [node, held, is] = Arrive(index, above);
+        (void)held;
+        if (is == Arrival::Stale) {
+            return false;
+        }
+        if (is == Arrival::StepOver) {
+            index = node.End;
+            continue;
+        }
+        // The specials are as they were when `drawn` was kept, and so the alphas and clips: only the places change.
+        const SpecialState* special =
+            node.Special >= 0 ? &specialStates[static_cast<std::size_t>(node.Special)] : nullptr;
+        const float alpha =
+            above.back().Alpha * (special && special->GroupAlpha >= 0 ? special->GroupAlpha : 1.0f);
+        const Placement place = above.back().Place * KeptPlace(index);
+        const bool isDrawn = !(special && special->LeavesOut) && alpha > 0 && !place.IsFlat();
+        NodeDrawing& drawing = drawings[index];
+        if (isDrawn != (drawing.ChildrenDrawn != NotDrawn)) {
+            return false;
+        }
+        if (!isDrawn) {
+            index = node.End;
+            continue;
+        }
+        for (; next < drawing.ChildrenDrawn; ++next) {
+            drawn[next].Place = place;
+        }
+        drawing.State.Place = place;
+        above.push_back(drawing.State);
+        ++index;
+    }
     return true;
 }
 

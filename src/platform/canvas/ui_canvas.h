@@ -86,6 +86,8 @@ public:
     bool HasWalked() const { return painted.HasWalked(); }
     // Whether it drew what it had kept of the places below it, without reading them.
     bool HasDrawnAsKept() const { return painted.HasDrawnAsKept(); }
+    // Whether it drew what it had kept with only the places that were told to move read again.
+    bool HasPlacedWhatMoved() const { return painted.HasPlacedWhatMoved(); }
 
 private:
     void TakeRole(Roles& roles) override { roles.Canvas = this; }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/canvas_list.h"
 #include "platform/canvas/drawing/painter.h"
 #include "platform/canvas/element.h"
 #include "platform/canvas/graphic.h"
@@ -319,9 +320,18 @@ PaintedTree::SpecialState PaintedTree::StateOf(const Special& special, bool isRo
             .LeavesOut = !isRoot && LeavesOut(special.Canvas.Get())};
 }
 
-bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) const {
+PaintedTree::RoleChanges PaintedTree::CurrentRoleChanges() {
+    return {DrawingRoleChanges(), CanvasList::Changes()};
+}
+
+// The specials lie apart in memory: they are looked at only when some group, mask or canvas may have changed.
+bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) {
     if (!isDrawnKept || hasPlainParents || area != drawnArea || alpha != drawnAlpha) {
         return false;
+    }
+    const RoleChanges now = CurrentRoleChanges();
+    if (now == specialsSeen) {
+        return true;
     }
     const std::int32_t root = nodes.empty() ? -1 : nodes.front().Special;
     for (std::size_t index = 0; index < specials.size(); ++index) {
@@ -329,6 +339,7 @@ bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) const {
             return false;
         }
     }
+    specialsSeen = now;
     return true;
 }
 
@@ -480,6 +491,7 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
     for (std::size_t special = 0; special < specials.size(); ++special) {
         specialStates[special] = StateOf(specials[special], static_cast<std::int32_t>(special) == root);
     }
+    specialsSeen = CurrentRoleChanges();
     isDrawnKept = true;
     return true;
 }

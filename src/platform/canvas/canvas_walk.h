@@ -84,6 +84,14 @@ private:
 
         bool operator==(const SpecialState&) const = default;
     };
+    // What may change the specials' states: while neither grows, they stand as they were found.
+    struct RoleChanges {
+        std::uint64_t Elements = 0;
+        std::uint64_t Canvases = 0;
+
+        bool operator==(const RoleChanges&) const = default;
+    };
+    static RoleChanges CurrentRoleChanges();
     // A graphic drawn, or a mask's clip added, with what it inherited.
     struct Drawn {
         std::uint32_t Index = 0; // into `graphics`, or into `specials` for a clip
@@ -142,7 +150,7 @@ private:
     bool Replay(float alpha, Painter& painter);
     bool PlaceWhatMoved();
     bool PlaceBelow(std::uint32_t parent);
-    bool IsDrawnAsKept(const Rect& area, float alpha) const;
+    bool IsDrawnAsKept(const Rect& area, float alpha);
     void DrawAsKept(Painter& painter) const;
     static SpecialState StateOf(const Special& special, bool isRoot);
     void Index();
@@ -162,6 +170,8 @@ private:
     std::vector<Inherited> above;
     std::vector<Drawn> drawn;
     std::vector<SpecialState> specialStates;
+    // When `specialStates` were last found as they are.
+    RoleChanges specialsSeen;
     std::vector<NodeDrawing> drawings;
     // The nodes whose children were told to move since the last replay, while `drawn` is kept.
     std::vector<std::uint32_t> moved;

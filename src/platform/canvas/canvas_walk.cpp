@@ -139,13 +139,14 @@ Placement PlaceInParent(const SceneObject& object) {
     return PlaceInParent(object.GetTransform());
 }
 
+// With `isRectKept`, the graphic's rectangle is known to be as it was when it was last described.
 [[gnu::always_inline]] inline void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha,
-                                                int clip, Painter& painter) {
+                                                int clip, Painter& painter, bool isRectKept = false) {
     Graphic* graphic = SwitchedOn(handle);
     if (!graphic) {
         return;
     }
-    DrawItem item = graphic->Describe();
+    DrawItem item = isRectKept ? graphic->DescribeWithKeptRect() : graphic->Describe();
     item.Place = place;
     item.Tint.a *= alpha;
     item.Clip = clip;
@@ -199,13 +200,18 @@ struct PaintedTree::Parts {
         for (std::uint32_t index = 0; index < parts.Graphics.size(); ++index) {
             PaintGraphic(parts.Graphics[index], state.Place, state.Alpha, state.Clip, painter);
             if (drawn) {
-                drawn->push_back({firstGraphic + index, false, state.Alpha, state.Clip, state.Place});
+                drawn->push_back(
+                    {.Index = firstGraphic + index, .Alpha = state.Alpha, .Clip = state.Clip, .Place = state.Place});
             }
         }
     }
     if (mask) {
         if (drawn) {
-            drawn->push_back({static_cast<std::uint32_t>(special), true, state.Alpha, state.Clip, state.Place});
+            drawn->push_back({.Index = static_cast<std::uint32_t>(special),
+                              .IsClip = true,
+                              .Alpha = state.Alpha,
+                              .Clip = state.Clip,
+                              .Place = state.Place});
         }
         state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
     }
@@ -343,10 +349,15 @@ bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) {
     return true;
 }
 
-void PaintedTree::DrawAsKept(Painter& painter) const {
-    for (const Drawn& item : drawn) {
+// A rectangle below the canvas that changed tells its parent, which is kept here, so that one that was not placed anew
+// has the size and pivot that its graphics last saw.
+void PaintedTree::DrawAsKept(Painter& painter) {
+    for (Drawn& item : drawn) {
         if (!item.IsClip) {
-            PaintGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, painter);
+            PaintGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, painter, !item.IsPlacedAnew);
+            if (item.IsPlacedAnew) {
+                item.IsPlacedAnew = false;
+            }
             continue;
         }
         const Mask* mask = specials[item.Index].Mask.Get();
@@ -538,8 +549,7 @@ bool PaintedTree::PlaceBelow(std::uint32_t parent) {
         // The specials are as they were when `drawn` was kept, and so the alphas and clips: only the places change.
         const SpecialState* special =
             node.Special >= 0 ? &specialStates[static_cast<std::size_t>(node.Special)] : nullptr;
-        const float alpha =
-            above.back().Alpha * (special && special->GroupAlpha >= 0 ? special->GroupAlpha : 1.0f);
+        const float alpha = above.back().Alpha * (special && special->GroupAlpha >= 0 ? special->GroupAlpha : 1.0f);
         const Placement place = above.back().Place * KeptPlace(index);
         const bool isDrawn = !(special && special->LeavesOut) && alpha > 0 && !place.IsFlat();
         NodeDrawing& drawing = drawings[index];
@@ -552,6 +562,7 @@ bool PaintedTree::PlaceBelow(std::uint32_t parent) {
         }
         for (; next < drawing.ChildrenDrawn; ++next) {
             drawn[next].Place = place;
+            drawn[next].IsPlacedAnew = true;
         }
         drawing.State.Place = place;
         above.push_back(drawing.State);

@@ -96,6 +96,8 @@ private:
     struct Drawn {
         std::uint32_t Index = 0; // into `graphics`, or into `specials` for a clip
         bool IsClip = false;
+        // Placed anew since it was last drawn: its rectangle may have changed too.
+        bool IsPlacedAnew = false;
         float Alpha = 1;
         int Clip = -1;
         Placement Place;
@@ -151,7 +153,7 @@ private:
     bool PlaceWhatMoved();
     bool PlaceBelow(std::uint32_t parent);
     bool IsDrawnAsKept(const Rect& area, float alpha);
-    void DrawAsKept(Painter& painter) const;
+    void DrawAsKept(Painter& painter);
     static SpecialState StateOf(const Special& special, bool isRoot);
     void Index();
     void Unindex();

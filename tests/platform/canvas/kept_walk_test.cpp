@@ -219,6 +219,29 @@ TEST_F(CanvasKeptWalk, MovesInFramesInARowEachShow) {
     }
 }
 
+// A canvas of its own inside the group takes the group's alpha and the switches above it as they change, and loses
+// them when it leaves.
+TEST_F(CanvasKeptWalk, ACanvasOfItsOwnFollowsWhatIsAboveIt) {
+    const Color lifted = Colors::Magenta;
+    ASSERT_TRUE(Settle());
+    ASSERT_GT(Picture::Take().CountNear(lifted), 0);
+    const std::vector<std::pair<std::string_view, std::function<void()>>> steps = {
+        {"the group faded out", [&] { Get<CanvasGroup>("Group").SetAlpha(0); }},
+        {"the group switched off", [&] { Get<CanvasGroup>("Group").SetEnabled(false); }},
+        {"the group switched on", [&] { Get<CanvasGroup>("Group").SetEnabled(true); }},
+        {"the canvas moved out of the group", [&] { Named("Lifted").SetParent(Named("Spare")); }},
+        {"the canvas moved back", [&] { Named("Lifted").SetParent(Named("Group")); }},
+        {"the group faded in", [&] { Get<CanvasGroup>("Group").SetAlpha(1); }},
+    };
+    const std::vector<bool> isShown = {false, true, false, true, false, true};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(steps[step].first);
+        steps[step].second();
+        StepFrame();
+        EXPECT_EQ(Picture::Take().CountNear(lifted) > 0, isShown[step]);
+    }
+}
+
 TEST_F(CanvasKeptWalk, AFadeShowsInEachFrameUntilItEnds) {
     Get<Image>("Front").FadeAlpha(0, 1);
     StepSeconds(0.25);

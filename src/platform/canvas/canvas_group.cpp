@@ -4,6 +4,27 @@
 
 namespace Orvane::Canvas {
 
+void CanvasGroup::SetAlpha(float value) {
+    if (Change(alpha, Clamp01(value))) {
+        NoteDrawingRoleChange();
+    }
+}
+
+void CanvasGroup::OnFieldsWritten() {
+    NoteDrawingRoleChange();
+    AnnounceIfChanged();
+}
+
+void CanvasGroup::OnEnabled() {
+    NoteDrawingRoleChange();
+    AnnounceIfChanged();
+}
+
+void CanvasGroup::OnDisabled() {
+    NoteDrawingRoleChange();
+    AnnounceIfChanged();
+}
+
 void CanvasGroup::SetInteractable(bool value) {
     interactable = value;
     AnnounceIfChanged();

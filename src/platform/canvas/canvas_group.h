@@ -8,7 +8,7 @@ namespace Orvane::Canvas {
 class CanvasGroup final : public Element {
 public:
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = Clamp01(value); }
+    void SetAlpha(float value);
 
     // Whether the selectables in it respond.
     bool IsInteractable() const { return interactable; }
@@ -26,12 +26,12 @@ public:
     };
     static Total TotalAt(const SceneObject* object);
 
-    void OnFieldsWritten() override { AnnounceIfChanged(); }
+    void OnFieldsWritten() override;
 
 private:
     void TakeRole(Roles& roles) override { roles.Group = this; }
-    void OnEnabled() override { AnnounceIfChanged(); }
-    void OnDisabled() override { AnnounceIfChanged(); }
+    void OnEnabled() override;
+    void OnDisabled() override;
     void AnnounceIfChanged();
     static void Announce(const SceneObject& object);
 

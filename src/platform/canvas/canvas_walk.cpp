@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/canvas_list.h"
 #include "platform/canvas/drawing/painter.h"
 #include "platform/canvas/element.h"
 #include "platform/canvas/graphic.h"
@@ -138,13 +139,14 @@ Placement PlaceInParent(const SceneObject& object) {
     return PlaceInParent(object.GetTransform());
 }
 
+// With `isRectKept`, the graphic's rectangle is known to be as it was when it was last described.
 [[gnu::always_inline]] inline void PaintGraphic(const Handle<Graphic>& handle, const Placement& place, float alpha,
-                                                int clip, Painter& painter) {
+                                                int clip, Painter& painter, bool isRectKept = false) {
     Graphic* graphic = SwitchedOn(handle);
     if (!graphic) {
         return;
     }
-    DrawItem item = graphic->Describe();
+    DrawItem item = isRectKept ? graphic->DescribeWithKeptRect() : graphic->Describe();
     item.Place = place;
     item.Tint.a *= alpha;
     item.Clip = clip;
@@ -198,13 +200,18 @@ struct PaintedTree::Parts {
         for (std::uint32_t index = 0; index < parts.Graphics.size(); ++index) {
             PaintGraphic(parts.Graphics[index], state.Place, state.Alpha, state.Clip, painter);
             if (drawn) {
-                drawn->push_back({firstGraphic + index, false, state.Alpha, state.Clip, state.Place});
+                drawn->push_back(
+                    {.Index = firstGraphic + index, .Alpha = state.Alpha, .Clip = state.Clip, .Place = state.Place});
             }
         }
     }
     if (mask) {
         if (drawn) {
-            drawn->push_back({static_cast<std::uint32_t>(special), true, state.Alpha, state.Clip, state.Place});
+            drawn->push_back({.Index = static_cast<std::uint32_t>(special),
+                              .IsClip = true,
+                              .Alpha = state.Alpha,
+                              .Clip = state.Clip,
+                              .Place = state.Place});
         }
         state.Clip = painter.Add(Clip{state.Place, mask->Shape(), mask->ShapeTexture(), state.Clip});
     }
@@ -218,11 +225,18 @@ PaintedTree::~PaintedTree() {
 void PaintedTree::Paint(const SceneObject& canvas, const Rect& area, float alpha, Painter& painter) {
     const std::uint32_t revision = canvas.TreeRevision();
     hasWalked = !isRecorded || revision != treeRevision;
+    hasPlacedWhatMoved = false;
     hasDrawnAsKept = !hasWalked && IsDrawnAsKept(area, alpha);
-    if (hasDrawnAsKept) {
+    if (hasDrawnAsKept && !moved.empty()) {
+        hasDrawnAsKept = false;
+        hasPlacedWhatMoved = PlaceWhatMoved();
+    }
+    if (hasDrawnAsKept || hasPlacedWhatMoved) {
         DrawAsKept(painter);
         return;
     }
+    isDrawnKept = false;
+    moved.clear();
     if (area != drawnArea) {
         std::ranges::fill(isPlaceKept, std::uint8_t{0});
     }
@@ -273,6 +287,8 @@ void PaintedTree::Index() {
     }
     keptPlaces.resize(nodes.size());
     isPlaceKept.assign(nodes.size(), 0);
+    drawings.resize(nodes.size());
+    moved.reserve(MostMoved);
 }
 
 void PaintedTree::Unindex() {
@@ -288,7 +304,11 @@ void PaintedTree::NoteMoved(const Transform& parent) {
     if (!tree) {
         return;
     }
-    tree->isDrawnKept = false;
+    if (tree->isDrawnKept && tree->moved.size() < MostMoved) {
+        tree->moved.push_back(node);
+    } else {
+        tree->isDrawnKept = false;
+    }
     std::vector<std::uint8_t>& kept = tree->isPlaceKept;
     if (node < kept.size() && node < tree->nodes.size()) {
         const std::size_t end = std::min<std::size_t>(tree->nodes[node].End, kept.size());
@@ -306,9 +326,18 @@ PaintedTree::SpecialState PaintedTree::StateOf(const Special& special, bool isRo
             .LeavesOut = !isRoot && LeavesOut(special.Canvas.Get())};
 }
 
-bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) const {
+PaintedTree::RoleChanges PaintedTree::CurrentRoleChanges() {
+    return {DrawingRoleChanges(), CanvasList::Changes()};
+}
+
+// The specials lie apart in memory: they are looked at only when some group, mask or canvas may have changed.
+bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) {
     if (!isDrawnKept || hasPlainParents || area != drawnArea || alpha != drawnAlpha) {
         return false;
+    }
+    const RoleChanges now = CurrentRoleChanges();
+    if (now == specialsSeen) {
+        return true;
     }
     const std::int32_t root = nodes.empty() ? -1 : nodes.front().Special;
     for (std::size_t index = 0; index < specials.size(); ++index) {
@@ -316,13 +345,19 @@ bool PaintedTree::IsDrawnAsKept(const Rect& area, float alpha) const {
             return false;
         }
     }
+    specialsSeen = now;
     return true;
 }
 
-void PaintedTree::DrawAsKept(Painter& painter) const {
-    for (const Drawn& item : drawn) {
+// A rectangle below the canvas that changed tells its parent, which is kept here, so that one that was not placed anew
+// has the size and pivot that its graphics last saw.
+void PaintedTree::DrawAsKept(Painter& painter) {
+    for (Drawn& item : drawn) {
         if (!item.IsClip) {
-            PaintGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, painter);
+            PaintGraphic(graphics[item.Index], item.Place, item.Alpha, item.Clip, painter, !item.IsPlacedAnew);
+            if (item.IsPlacedAnew) {
+                item.IsPlacedAnew = false;
+            }
             continue;
         }
         const Mask* mask = specials[item.Index].Mask.Get();
@@ -433,6 +468,8 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
     above.clear();
     drawn.clear();
     isDrawnKept = false;
+    moved.clear();
+    std::ranges::fill(drawings, NodeDrawing{});
     for (std::uint32_t index = 0; index < nodes.size();) {
         Prefetch(index + ahead);
         const auto [node, held, is] = Arrive(index, above);
@@ -457,6 +494,7 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
         }
         state.End = node.End;
         above.push_back(state);
+        drawings[index] = {state, static_cast<std::uint32_t>(drawn.size())};
         ++index;
     }
     const std::int32_t root = nodes.empty() ? -1 : nodes.front().Special;
@@ -464,7 +502,72 @@ bool PaintedTree::Replay(float alpha, Painter& painter) {
     for (std::size_t special = 0; special < specials.size(); ++special) {
         specialStates[special] = StateOf(specials[special], static_cast<std::int32_t>(special) == root);
     }
+    specialsSeen = CurrentRoleChanges();
     isDrawnKept = true;
+    return true;
+}
+
+// Places anew what lies below the rectangles that were told to move, in what the last replay drew. False where that
+// would draw other graphics or clips than it did: a node that was drawn is no longer, or the other way round.
+bool PaintedTree::PlaceWhatMoved() {
+    std::ranges::sort(moved);
+    std::uint32_t placedEnd = 0;
+    for (const std::uint32_t parent : moved) {
+        if (parent < placedEnd) {
+            continue; // below one placed already
+        }
+        if (!PlaceBelow(parent)) {
+            isDrawnKept = false;
+            moved.clear();
+            return false;
+        }
+        placedEnd = nodes[parent].End;
+    }
+    moved.clear();
+    return true;
+}
+
+// As Replay does below one node, writing the new places into what it drew.
+bool PaintedTree::PlaceBelow(std::uint32_t parent) {
+    const NodeDrawing& from = drawings[parent];
+    if (from.ChildrenDrawn == NotDrawn) {
+        return true; // nothing below it was drawn, and what it is itself has not changed
+    }
+    above.clear();
+    above.push_back(from.State);
+    std::uint32_t next = from.ChildrenDrawn;
+    for (std::uint32_t index = parent + 1; index < nodes[parent].End;) {
+        const auto [node, held, is] = Arrive(index, above);
+        (void)held;
+        if (is == Arrival::Stale) {
+            return false;
+        }
+        if (is == Arrival::StepOver) {
+            index = node.End;
+            continue;
+        }
+        // The specials are as they were when `drawn` was kept, and so the alphas and clips: only the places change.
+        const SpecialState* special =
+            node.Special >= 0 ? &specialStates[static_cast<std::size_t>(node.Special)] : nullptr;
+        const float alpha = above.back().Alpha * (special && special->GroupAlpha >= 0 ? special->GroupAlpha : 1.0f);
+        const Placement place = above.back().Place * KeptPlace(index);
+        const bool isDrawn = !(special && special->LeavesOut) && alpha > 0 && !place.IsFlat();
+        NodeDrawing& drawing = drawings[index];
+        if (isDrawn != (drawing.ChildrenDrawn != NotDrawn)) {
+            return false;
+        }
+        if (!isDrawn) {
+            index = node.End;
+            continue;
+        }
+        for (; next < drawing.ChildrenDrawn; ++next) {
+            drawn[next].Place = place;
+            drawn[next].IsPlacedAnew = true;
+        }
+        drawing.State.Place = place;
+        above.push_back(drawing.State);
+        ++index;
+    }
     return true;
 }
 

@@ -31,9 +31,10 @@ struct Roles;
 // or gained a component. A tree whose revision changes from frame to frame is walked as it stands, and kept only once
 // it stays the same.
 //
-// Of a kept tree, the places, alphas and clips of what was drawn are kept too, and drawn again as they are while no
-// rectangle below the canvas has been told to move (PlacementChanges), the canvas keeps its size and alpha, and its
-// groups, masks and inner canvases are as they were. The graphics themselves are read afresh in each frame.
+// Of a kept tree, the places, alphas and clips of what was drawn are kept too, and drawn again as they are while the
+// canvas keeps its size and alpha, and its groups, masks and inner canvases are as they were. Where a rectangle below
+// the canvas has been told to move (PlacementChanges), only what lies below it is placed anew, as long as that draws
+// the same graphics and clips as before. The graphics themselves are read afresh in each frame.
 class PaintedTree {
 public:
     PaintedTree() = default;
@@ -53,6 +54,8 @@ public:
     bool HasWalked() const { return hasWalked; }
     // Whether it drew what it had kept of the places, without reading the objects.
     bool HasDrawnAsKept() const { return hasDrawnAsKept; }
+    // Whether it drew what it had kept, with only the places below the rectangles that were told to move read again.
+    bool HasPlacedWhatMoved() const { return hasPlacedWhatMoved; }
 
 private:
     // An active object, the first of those below it that are listed after it, its graphics and what of it catches
@@ -81,10 +84,20 @@ private:
 
         bool operator==(const SpecialState&) const = default;
     };
+    // What may change the specials' states: while neither grows, they stand as they were found.
+    struct RoleChanges {
+        std::uint64_t Elements = 0;
+        std::uint64_t Canvases = 0;
+
+        bool operator==(const RoleChanges&) const = default;
+    };
+    static RoleChanges CurrentRoleChanges();
     // A graphic drawn, or a mask's clip added, with what it inherited.
     struct Drawn {
         std::uint32_t Index = 0; // into `graphics`, or into `specials` for a clip
         bool IsClip = false;
+        // Placed anew since it was last drawn: its rectangle may have changed too.
+        bool IsPlacedAnew = false;
         float Alpha = 1;
         int Clip = -1;
         Placement Place;
@@ -95,6 +108,15 @@ private:
         float Alpha = 1;
         int Clip = -1;
     };
+    // How a node was drawn by the last replay: what its children inherited, and where in `drawn` what they drew
+    // begins; NotDrawn where nothing at or below it was.
+    struct NodeDrawing {
+        Inherited State;
+        std::uint32_t ChildrenDrawn = NotDrawn;
+    };
+    static constexpr std::uint32_t NotDrawn = ~std::uint32_t{0};
+    // The rectangles told to move since the last replay, past which all is replayed.
+    static constexpr std::size_t MostMoved = 32;
 
     // How far a walk has come through the kept handles.
     struct Recording {
@@ -128,8 +150,10 @@ private:
     void Record(const SceneObject& object, const Roles& roles, const Inherited* parent, float alpha, Painter* painter,
                 Recording& recording);
     bool Replay(float alpha, Painter& painter);
-    bool IsDrawnAsKept(const Rect& area, float alpha) const;
-    void DrawAsKept(Painter& painter) const;
+    bool PlaceWhatMoved();
+    bool PlaceBelow(std::uint32_t parent);
+    bool IsDrawnAsKept(const Rect& area, float alpha);
+    void DrawAsKept(Painter& painter);
     static SpecialState StateOf(const Special& special, bool isRoot);
     void Index();
     void Unindex();
@@ -148,6 +172,11 @@ private:
     std::vector<Inherited> above;
     std::vector<Drawn> drawn;
     std::vector<SpecialState> specialStates;
+    // When `specialStates` were last found as they are.
+    RoleChanges specialsSeen;
+    std::vector<NodeDrawing> drawings;
+    // The nodes whose children were told to move since the last replay, while `drawn` is kept.
+    std::vector<std::uint32_t> moved;
     // A hit test's scratch: the nodes it reached in the order of the walk, and those whose children it is in.
     std::vector<Reached> reached;
     std::vector<Reached> hitAbove;
@@ -164,6 +193,7 @@ private:
     bool isRecorded = false;
     bool hasWalked = false;
     bool hasDrawnAsKept = false;
+    bool hasPlacedWhatMoved = false;
     // Whether `drawn` holds what the kept tree draws with places that have not moved since.
     bool isDrawnKept = false;
     // A plain transform below a rectangle is not told of: what lies below one is read in each frame.

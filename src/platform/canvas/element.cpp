@@ -4,6 +4,19 @@
 #include "platform/canvas/layout.h"
 
 namespace Orvane::Canvas {
+namespace {
+
+std::uint64_t drawingRoleChanges = 0;
+
+} // namespace
+
+std::uint64_t DrawingRoleChanges() {
+    return drawingRoleChanges;
+}
+
+void NoteDrawingRoleChange() {
+    ++drawingRoleChanges;
+}
 
 void Element::MarkLayoutDirty() const {
     if (GetType() && IsAlive()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/canvas/rect_transform.h"
 
 namespace Orvane::Canvas {
@@ -45,6 +47,11 @@ private:
 
     virtual void TakeRole(Roles& /*roles*/) {}
 };
+
+// Grows whenever a canvas group or a mask changes how what lies below it is drawn: it is switched, a group's alpha or a
+// mask's fields change. What was found of them is good until then.
+std::uint64_t DrawingRoleChanges();
+void NoteDrawingRoleChange();
 
 // The component if it is there and switched on; otherwise null.
 template <class T>

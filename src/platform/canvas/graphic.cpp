@@ -81,6 +81,17 @@ Render::Material* Graphic::MaterialForDrawing() {
 
 DrawItem Graphic::Describe() {
     Mesh();
+    return Described();
+}
+
+DrawItem Graphic::DescribeWithKeptRect() {
+    if (isMeshDirty) {
+        Rebuild();
+    }
+    return Described();
+}
+
+DrawItem Graphic::Described() {
     Render::Material* chosen = MaterialForDrawing();
     return {.Mesh = &mesh,
             .Revision = meshRevision,

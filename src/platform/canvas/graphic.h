@@ -52,6 +52,8 @@ public:
     const CanvasMesh& Mesh();
     // For the canvas: the mesh, the material and the tint.
     DrawItem Describe();
+    // The same, for a canvas that knows the rectangle to be as it was at the last description: it is not read.
+    DrawItem DescribeWithKeptRect();
 
 protected:
     explicit Graphic(bool takesPointer = true) : takesPointer(takesPointer) {}
@@ -71,6 +73,7 @@ protected:
 private:
     void TakeRole(Roles& roles) override { roles.Graphics.emplace_back(this); }
     void Rebuild();
+    DrawItem Described();
 
     Color color = Colors::White;
     Ref<Render::Material> material;

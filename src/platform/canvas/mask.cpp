@@ -16,6 +16,21 @@ const Image* ImageOn(const RectTransform& rect) {
 
 } // namespace
 
+void Mask::OnFieldsWritten() {
+    NoteDrawingRoleChange();
+    Element::OnFieldsWritten();
+}
+
+void Mask::OnEnabled() {
+    NoteDrawingRoleChange();
+    Element::OnEnabled();
+}
+
+void Mask::OnDisabled() {
+    NoteDrawingRoleChange();
+    Element::OnDisabled();
+}
+
 Patches ImageMask::Shape() const {
     const Image* image = ImageOn(GetRect());
     return image ? image->Shape() : Mask::Shape();

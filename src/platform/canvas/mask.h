@@ -18,6 +18,12 @@ public:
     virtual Render::Texture* ShapeTexture() const { return nullptr; }
     virtual bool HidesOwnGraphics() const { return false; }
 
+    void OnFieldsWritten() override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
     void TakeRole(Roles& roles) override { roles.Mask = this; }
 

@@ -1,5 +1,7 @@
 #include "platform/canvas/ui_canvas.h"
 
+#include <utility>
+
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_list.h"
 #include "platform/canvas/drawing/painter.h"
@@ -19,14 +21,11 @@ UICanvas* CanvasOn(const SceneObject& object) {
     return rect ? rect->GetRoles().Canvas.Get() : nullptr;
 }
 
-// Whether a canvas above is switched off, and the alpha of the groups above, in one walk.
-struct Above {
-    bool IsHidden = false;
-    float Alpha = 1;
-};
+} // namespace
 
-Above LookAbove(const SceneObject* object) {
-    Above above;
+// Whether a canvas above is switched off, and the alpha of the groups above, in one walk.
+UICanvas::Above UICanvas::LookAbove(const SceneObject* object) {
+    Above found;
     for (; object; object = object->Parent().Get()) {
         const RectTransform* rect = RectTransform::Of(*object);
         if (!rect) {
@@ -34,16 +33,14 @@ Above LookAbove(const SceneObject* object) {
         }
         const Roles& roles = rect->GetRoles();
         if (const UICanvas* canvas = roles.Canvas.Get(); canvas && !canvas->IsSwitchedOn()) {
-            above.IsHidden = true;
+            found.IsHidden = true;
         }
         if (const CanvasGroup* group = SwitchedOn(roles.Group)) {
-            above.Alpha *= group->Alpha();
+            found.Alpha *= group->Alpha();
         }
     }
-    return above;
+    return found;
 }
-
-} // namespace
 
 float CanvasScaler::ScaleFor(const Vector2& screenSize) const {
     const Vector2 ratio = screenSize / Reference;
@@ -202,8 +199,13 @@ Render::Placement UICanvas::GetPlacement() {
     return {.Layer = Owner().Layer(), .Bounds = bounds, .SortingOrder = SortingOrder()};
 }
 
+// What lies above changes only where a canvas comes, goes, moves or is switched, or a group changes.
 void UICanvas::Submit(Render::DrawList& list) {
-    const Above above = LookAbove(Owner().Parent().Get());
+    const std::pair now(CanvasList::Changes(), DrawingRoleChanges());
+    if (now != aboveSeen) {
+        above = LookAbove(Owner().Parent().Get());
+        aboveSeen = now;
+    }
     if (above.IsHidden) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/canvas/canvas_walk.h"
 #include "platform/canvas/element.h"
@@ -86,6 +87,8 @@ public:
     bool HasWalked() const { return painted.HasWalked(); }
     // Whether it drew what it had kept of the places below it, without reading them.
     bool HasDrawnAsKept() const { return painted.HasDrawnAsKept(); }
+    // Whether it drew what it had kept with only the places that were told to move read again.
+    bool HasPlacedWhatMoved() const { return painted.HasPlacedWhatMoved(); }
 
 private:
     void TakeRole(Roles& roles) override { roles.Canvas = this; }
@@ -100,6 +103,12 @@ private:
 
     // Both are asked for several times a frame: the root is kept while no canvas comes, goes, moves or is switched.
     const UICanvas& Root() const;
+    // Whether a canvas above is switched off, and the alpha of the groups above.
+    struct Above {
+        bool IsHidden = false;
+        float Alpha = 1;
+    };
+    static Above LookAbove(const SceneObject* object);
     RectTransform& OwnRect() const;
     const Render::Camera* ViewingCamera() const;
     bool IsHiddenFromAbove() const;
@@ -119,6 +128,9 @@ private:
     mutable RectTransform* rect = nullptr;
     mutable const UICanvas* root = nullptr;
     mutable std::uint64_t rootSeen = 0;
+    // What was found above, and when: the changes of the canvases and of the groups that it stands for.
+    Above above;
+    std::pair<std::uint64_t, std::uint64_t> aboveSeen{~std::uint64_t{0}, ~std::uint64_t{0}};
 
     ORVANE_FIELDS(space, order, scaler, takesPointer, overScenery)
 };

@@ -77,6 +77,9 @@ protected:
             {"a canvas within switched on", [&] { Get<UICanvas>("Inner").SetEnabled(true); }},
             {"a move deep below", [&] { Get<RectTransform>("Corner").SetAnchoredPosition({-60, -50}); }},
             {"a scale", [&] { Named("Clipped").GetTransform().SetLocalScale({0.5f, 0.5f, 1}); }},
+            {"a scale to nothing", [&] { Named("Clipped").GetTransform().SetLocalScale({0, 0, 1}); }},
+            {"a scale from nothing", [&] { Named("Clipped").GetTransform().SetLocalScale({1, 1, 1}); }},
+            {"a mask moved", [&] { Get<RectTransform>("Window").SetAnchoredPosition({170, 130}); }},
             {"a graphic removed", [&] { Get<Image>("Back").DestroyComponent(); }},
             {"a mask resized", [&] { Get<RectTransform>("Window").SetSize({120, 120}); }},
             {"a tint faded at once", [&] { Get<Image>("Front").FadeTint(Colors::Red, 0); }},
@@ -130,11 +133,17 @@ TEST_F(CanvasKeptWalk, AStillCanvasDrawsWhatItKeptUntilSomethingBelowItMoves) {
     Get<RectTransform>("Corner").SetAnchoredPosition({-40, -40});
     Picture::Take();
     EXPECT_FALSE(canvas->HasDrawnAsKept());
+    EXPECT_TRUE(canvas->HasPlacedWhatMoved()) << "only what lies below the moved rectangle's parent is placed anew";
     Picture::Take();
     EXPECT_TRUE(canvas->HasDrawnAsKept());
     Get<CanvasGroup>("Group").SetAlpha(0.5f);
     Picture::Take();
     EXPECT_FALSE(canvas->HasDrawnAsKept());
+    EXPECT_FALSE(canvas->HasPlacedWhatMoved());
+    Picture::Take();
+    Named("Clipped").GetTransform().SetLocalScale({0, 0, 1});
+    Picture::Take();
+    EXPECT_FALSE(canvas->HasPlacedWhatMoved()) << "what was drawn is no longer: everything is placed again";
 }
 
 TEST_F(CanvasKeptWalk, EveryChangeShowsAsAFreshWalkShowsIt) {
@@ -184,6 +193,52 @@ TEST_F(CanvasKeptWalk, ChangesInFramesInARowEachShow) {
         Get<CanvasGroup>("Group").SetAlpha(1 - 0.2f * static_cast<float>(step));
         const auto [kept, walked] = KeptAndWalked();
         EXPECT_EQ(kept.CountDifferences(walked), 0);
+    }
+}
+
+// Moves at several depths in a frame, each placed anew below its own parent, and below a mask, nothing else changed.
+TEST_F(CanvasKeptWalk, MovesInFramesInARowEachShow) {
+    ASSERT_TRUE(Settle());
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        const float by = 10.0f * static_cast<float>(step);
+        if (step % 2 == 1) {
+            Get<RectTransform>("Corner").SetAnchoredPosition({-30.0f - by, -30});
+            Named("Clipped").GetTransform().SetLocalRotation(RotationFromEuler({0, 0, 10 + by}));
+        } else {
+            Get<RectTransform>("Front").SetAnchoredPosition({480, 100 + by});
+            Get<RectTransform>("Inner").SetAnchoredPosition({400 - by, 300});
+        }
+        StepFrame();
+        const Picture kept = Picture::Take();
+        EXPECT_TRUE(canvas->HasPlacedWhatMoved());
+        ChangeTheTree();
+        StepFrame();
+        EXPECT_EQ(kept.CountDifferences(Picture::Take()), 0);
+        ASSERT_TRUE(Settle());
+    }
+}
+
+// A canvas of its own inside the group takes the group's alpha and the switches above it as they change, and loses
+// them when it leaves.
+TEST_F(CanvasKeptWalk, ACanvasOfItsOwnFollowsWhatIsAboveIt) {
+    const Color lifted = Colors::Magenta;
+    ASSERT_TRUE(Settle());
+    ASSERT_GT(Picture::Take().CountNear(lifted), 0);
+    const std::vector<std::pair<std::string_view, std::function<void()>>> steps = {
+        {"the group faded out", [&] { Get<CanvasGroup>("Group").SetAlpha(0); }},
+        {"the group switched off", [&] { Get<CanvasGroup>("Group").SetEnabled(false); }},
+        {"the group switched on", [&] { Get<CanvasGroup>("Group").SetEnabled(true); }},
+        {"the canvas moved out of the group", [&] { Named("Lifted").SetParent(Named("Spare")); }},
+        {"the canvas moved back", [&] { Named("Lifted").SetParent(Named("Group")); }},
+        {"the group faded in", [&] { Get<CanvasGroup>("Group").SetAlpha(1); }},
+    };
+    const std::vector<bool> isShown = {false, true, false, true, false, true};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(steps[step].first);
+        steps[step].second();
+        StepFrame();
+        EXPECT_EQ(Picture::Take().CountNear(lifted) > 0, isShown[step]);
     }
 }
 

@@ -74,8 +74,9 @@ Task<> MetaStoreTransactionOrchestrator::Process(Callback<Task<>()> command, Cal
         if (IsTimeout(start)) {
             co_await ForceUpdateStateAsync(std::move(statesToUpdate));
         }
+        // The notices of the command's other states follow the first on the same stream.
+        co_await DelayRealTime(SettleSeconds);
     }
-    co_await DelayRealTime(SettleSeconds);
 }
 
 Task<bool> MetaStoreTransactionOrchestrator::PollUntil(Callback<bool()> condition) {

@@ -262,6 +262,19 @@ TEST_F(DiaryRoad, TheWardensDiaryIsPlayedStageByStageWithItsWindows) {
     StepSeconds(1.5);
     EXPECT_TRUE(FindText("Stage completed"));
     LookAtBothSizes("app/diary/stage_completed");
+    // The new level sits at the foot of the emblem's ring: on a badge drawn over the ring, which would cross its
+    // digits.
+    const SceneObject& emblem =
+        Part<Client::Diary::DiaryStageCompletedNotificationRootUIComponent>("View/Dialog/Emblem");
+    const Handle<SceneObject> badge = emblem.FindChild("Badge");
+    ASSERT_TRUE(badge) << "the level stands on the ring itself";
+    const Handle<Canvas::Text> level = badge->GetComponentInChildren<Canvas::Text>();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetText(), "1");
+    const Rect backing = Testing::Player::ScreenRectOf(*badge);
+    const Rect digits = Testing::Player::ScreenRectOf(level->Owner());
+    EXPECT_EQ(backing.Intersection(digits), digits) << "the level reaches past its badge onto the ring";
+    EXPECT_GT(badge->SiblingIndex(), emblem.FindChild("Ring")->SiblingIndex()) << "the ring is drawn over it";
     // The wardens' favour opens the watch's stores: the stage's reward shows the shop at its first tier, and a tap on
     // it tells of the shop.
     Handle<Client::GoodsPacks::GoodsPackElementUIComponent> stores;

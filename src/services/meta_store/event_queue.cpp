@@ -26,7 +26,9 @@ MetaStoreEventSourcingMiddleware::MetaStoreEventSourcingMiddleware(Ref<State::IM
 }
 
 void MetaStoreEventSourcingMiddleware::Invoke(const EventView& newEvent, const Ref<StoreTaskCompletionSource>& tcs) {
-    if (newEvent.As<IStoredEvent>()) {
+    if (const auto* replacement = newEvent.As<IInitializeState>()) {
+        ApplyUnsent(*replacement->State);
+    } else if (newEvent.As<IStoredEvent>()) {
         eventQueue.push_back({newEvent.Keep(), tcs, CurrentFrame()});
         ++eventsQueued;
     }
@@ -44,7 +46,7 @@ void MetaStoreEventSourcingMiddleware::OnStateChangedFromServer(const CurrentUse
 Task<> MetaStoreEventSourcingMiddleware::RunCycle() {
     try {
         while (!cancellationToken.IsCancellationRequested()) {
-            if (IsOldestEventReady()) {
+            if (holds == 0 && IsOldestEventReady()) {
                 co_await DoCycle();
             }
             co_await DelayRealTime(SecondsBetweenPasses, cancellationToken);
@@ -71,6 +73,15 @@ Task<> MetaStoreEventSourcingMiddleware::DoCycle() {
 
 bool MetaStoreEventSourcingMiddleware::IsOldestEventReady() const {
     return !eventQueue.empty() && eventQueue.front().CreatedAtFrame < CurrentFrame();
+}
+
+void MetaStoreEventSourcingMiddleware::ApplyUnsent(IMutableState& replaced) const {
+    const Type stateType = ClassOf(replaced);
+    for (const EventWithCreatedFrame& entry : eventQueue) {
+        if (const EventView event(entry.Event); event.GetStateType() == stateType) {
+            event.ApplyTo(replaced);
+        }
+    }
 }
 
 MetaStoreEventSourcingMiddleware::Batch MetaStoreEventSourcingMiddleware::GroupEvents() {

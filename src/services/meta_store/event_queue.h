@@ -21,10 +21,16 @@ public:
 
     void Start() { RunCycle(); }
 
-    // `tcs` is committed when the event is stored.
+    // `tcs` is committed when the event is stored. A state that the backend replaces gets the events of it that are
+    // still to be sent once more: they go out on top of the backend's, so the client ends as the backend will.
     void Invoke(const EventView& newEvent, const Ref<StoreTaskCompletionSource>& tcs) override;
     // Lets the next request for the state carry this revision, unless a higher one is known.
     void UpdateStateFromServer(Type stateType, std::uint64_t revision);
+
+    // While sends are held, events wait in the queue: a command that changes states on the backend runs without the
+    // client's own events for the same states racing it with a revision that the command makes old.
+    void HoldSends() { ++holds; }
+    void ReleaseSends() { --holds; }
 
     // Equal when the backend has everything.
     std::int64_t EventsQueued() const { return eventsQueued; }
@@ -49,6 +55,7 @@ private:
     Task<> RunCycle();
     Task<> DoCycle();
     bool IsOldestEventReady() const;
+    void ApplyUnsent(IMutableState& replaced) const;
     Batch GroupEvents();
     void RaiseRevision(const State::StoreTask& sent);
     void OnStateChangedFromServer(const CurrentUserMetaStoreChangeState& notice);
@@ -64,6 +71,7 @@ private:
     OrderedMap<Type, State::StoreTask> taskPool;
     std::int64_t eventsQueued = 0;
     std::int64_t eventsSent = 0;
+    int holds = 0;
 };
 
 } // namespace Orvane::Services

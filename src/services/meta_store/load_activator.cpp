@@ -82,17 +82,18 @@ private:
 
 // Takes the stored events from the start of the load on. A component that the loaded states complete may dispatch while
 // they are installed, before the event queue runs, as the diaries that the end of the tutorial opens do at a start;
-// such an event is held until the queue is there, and not lost to the backend. The loaded init events, which the queue
-// has sent already, are let through unsent.
+// such an event is held until the queue is there, and not lost to the backend. From then on the queue is told of every
+// event, the backend's replacements of states too. The loaded init events, which the queue has sent already, are let
+// through unsent.
 class EventsOfTheStart final : public IEventMiddleware {
 public:
     void Invoke(const EventView& newEvent, const Ref<StoreTaskCompletionSource>& tcs) override {
-        if (newEvent.Address() == unsent || !newEvent.As<IStoredEvent>()) {
+        if (newEvent.Address() == unsent) {
             return;
         }
         if (queue) {
             queue->Invoke(newEvent, tcs);
-        } else {
+        } else if (newEvent.As<IStoredEvent>()) {
             held.push_back({newEvent.Keep(), tcs});
         }
     }

@@ -15,6 +15,20 @@ constexpr float PollSeconds = 0.01f;
 // Long enough for the screens to have shown the change when the caller goes on.
 constexpr float SettleSeconds = 0.034f;
 
+// Holds the event queue's sends for as long as it lives.
+class HeldSends {
+public:
+    explicit HeldSends(Ref<MetaStoreEventSourcingMiddleware> middleware) : middleware(std::move(middleware)) {
+        this->middleware->HoldSends();
+    }
+    HeldSends(const HeldSends&) = delete;
+    HeldSends& operator=(const HeldSends&) = delete;
+    ~HeldSends() { middleware->ReleaseSends(); }
+
+private:
+    Ref<MetaStoreEventSourcingMiddleware> middleware;
+};
+
 } // namespace
 
 MetaStoreTransactionOrchestrator::MetaStoreTransactionOrchestrator(Ref<Store> store,
@@ -45,19 +59,24 @@ Task<> MetaStoreTransactionOrchestrator::Process(Callback<Task<>()> command, Cal
     }
 
     const std::uint64_t currentRevision = revision;
-    co_await command();
-    if (!isSuccess()) {
-        co_return;
-    }
+    {
+        // What the client dispatches meanwhile goes out once the command's change is known, with its revisions.
+        const HeldSends held(middleware);
+        co_await command();
+        if (!isSuccess()) {
+            co_return;
+        }
 
-    const DateTime start = DateTime::UtcNow();
-    if (!co_await PollUntil([&] { return revision > currentRevision || IsTimeout(start); })) {
-        co_return;
+        const DateTime start = DateTime::UtcNow();
+        if (!co_await PollUntil([&] { return revision > currentRevision || IsTimeout(start); })) {
+            co_return;
+        }
+        if (IsTimeout(start)) {
+            co_await ForceUpdateStateAsync(std::move(statesToUpdate));
+        }
+        // The notices of the command's other states follow the first on the same stream.
+        co_await DelayRealTime(SettleSeconds);
     }
-    if (IsTimeout(start)) {
-        co_await ForceUpdateStateAsync(std::move(statesToUpdate));
-    }
-    co_await DelayRealTime(SettleSeconds);
 }
 
 Task<bool> MetaStoreTransactionOrchestrator::PollUntil(Callback<bool()> condition) {

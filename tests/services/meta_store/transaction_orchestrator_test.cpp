@@ -1,3 +1,4 @@
+#include "platform/base/async/completion_source.h"
 #include "platform/base/async/frame_awaitable.h"
 #include "platform/base/clock.h"
 #include "services/contracts/meta.store.pb.h"
@@ -73,6 +74,28 @@ TEST_F(Transactions, TheNextStartsWhenTheLastHasReturnedInWhateverWay) {
     EXPECT_EQ(Await(refused), -1);
     EXPECT_THAT([&] { throwing.Result(); }, testing::ThrowsMessage<Exception>("1"));
     EXPECT_LT(Elapsed(), 2);
+}
+
+// While a command runs on the backend, the client goes on dispatching, here to the very state that the command changes.
+// Those events wait until the command's change is known and then go out on top of it: not refused for the revision that
+// they would have carried, and not lost on the client when the notice replaces the state.
+TEST_F(Transactions, WhatTheClientDispatchesMeanwhileGoesOutOnTopOfTheCommandsChange) {
+    backend.Delay(MetaStore::Store, 1);
+    const CompletionSource<int> answer;
+    const auto transaction = orchestrator->ProcessTransactionAsync<int>(
+        [answer] { return answer.GetTask(); }, [](int result) { return result > 0; }, StateTypes<Ledger>());
+    StepFrames(2);
+    store->Dispatch(Append<Ledger>(1));
+    StepSeconds(0.5);
+    Server().Change(user, {Append<Ledger>(2)});
+    StepSeconds(0.5);
+    answer.SetResult(1);
+    EXPECT_EQ(Await(transaction), 1);
+    Settle();
+
+    EXPECT_TRUE(fatalErrors->Reported.empty());
+    EXPECT_THAT(Server().Get<Ledger>(user)->Entries, ElementsAre(2, 1));
+    ExpectInStep<Ledger>();
 }
 
 TEST_F(Transactions, ShuttingDownEndsBothWaitsWithoutAFailure) {

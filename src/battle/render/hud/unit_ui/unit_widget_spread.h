@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -56,9 +57,31 @@ std::span<const Rect> ShownUnitWidgetBoxes(const Ecs::World& world);
 // where the last spread of a crowd left it, in pixels, y up; empty while none is shown. Labels of the world that are
 // not units' widgets keep off it.
 Rect ShownOwnUnitWidgetBox();
+// The same without its labels: the bar and name alone, which stay over the unit.
+Rect ShownOwnUnitBarBox();
+
+// Keeps a notice of a screen off the bar and name over the player's own unit, which the notices' keep-outs cannot move:
+// while the notice at its place would lie over them, it slides up clear of them, or down past them when there is no
+// room above, and comes back to its place once they are out of its way. The speech bubble over the unit keeps out
+// from under the notice by itself (UI::LabelKeepOut).
+class OwnUnitBarClearance final : public Component {
+    void OnLateFrame() override;
+
+    std::vector<Handle<SceneObject>> parts;
+    float gap = 8;
+
+    std::optional<Vector2> rest;
+    // In units of the canvas, how far above its place the notice stands; below it when negative.
+    float shift = 0;
+
+    static constexpr float StillShift = 0.5f;
+
+    ORVANE_FIELDS(parts, gap)
+};
 
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems);
 
 } // namespace Orvane::Battle
 
 ORVANE_DESCRIBED_ONCE(Orvane::Battle::UnitWidgetFootprint)
+ORVANE_DESCRIBED_ONCE(Orvane::Battle::OwnUnitBarClearance)

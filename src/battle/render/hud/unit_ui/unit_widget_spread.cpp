@@ -201,12 +201,9 @@ Rect ShownOwnUnitBarBox() {
 }
 
 void OwnUnitBarClearance::OnLateFrame() {
-    auto* holder = Canvas::RectTransform::Of(Owner());
+    Canvas::RectTransform* holder = place.Holder(Owner());
     if (!holder) {
         return;
-    }
-    if (!rest) {
-        rest = holder->AnchoredPosition();
     }
     float wanted = 0;
     const Rect box = Canvas::ShownBoxOnScreen(parts);
@@ -215,7 +212,7 @@ void OwnUnitBarClearance::OnLateFrame() {
     if (!box.IsEmpty() && !bar.IsEmpty() && height > 0) {
         // A panel of a screen canvas stands in one ratio to the screen's pixels.
         const float pixelsPerUnit = box.Height / height;
-        const Rect resting{box.X, box.Y - shift * pixelsPerUnit, box.Width, box.Height};
+        const Rect resting{box.X, box.Y - place.Shift() * pixelsPerUnit, box.Width, box.Height};
         const Rect kept{bar.X - gap, bar.Y - gap, bar.Width + 2 * gap, bar.Height + 2 * gap};
         if (resting.Overlaps(kept)) {
             const float up = kept.Y + kept.Height - resting.Y;
@@ -224,11 +221,7 @@ void OwnUnitBarClearance::OnLateFrame() {
             wanted = (roomAbove ? up : -down) / pixelsPerUnit;
         }
     }
-    if (std::abs(wanted - shift) < StillShift) {
-        return;
-    }
-    shift = wanted;
-    holder->SetAnchoredPosition(*rest + Vector2{0, shift});
+    place.SlideTo(*holder, wanted);
 }
 
 void AddUnitWidgetSpreadSystems(Ecs::SystemRegistry& systems) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "battle/core/world/ecs_world.h"
+#include "battle/render/hud/unit_ui/sliding_place.h"
 #include "platform/base/math/rect.h"
 #include "platform/base/types/described_once.h"
 #include "platform/scene/component.h"
@@ -70,11 +70,7 @@ class OwnUnitBarClearance final : public Component {
     std::vector<Handle<SceneObject>> parts;
     float gap = 8;
 
-    std::optional<Vector2> rest;
-    // In units of the canvas, how far above its place the notice stands; below it when negative.
-    float shift = 0;
-
-    static constexpr float StillShift = 0.5f;
+    SlidingPlace place;
 
     ORVANE_FIELDS(parts, gap)
 };
